@@ -115,6 +115,8 @@ AppGuider::~AppGuider()
     delete m_loadingDialog;
     if (m_translator && !m_translationFile.isEmpty())
         QCoreApplication::removeTranslator(m_translator);
+    if (m_toolkitTranslator)
+        QCoreApplication::removeTranslator(m_toolkitTranslator);
     SystemConfigManager::deleteInstance();
 }
 

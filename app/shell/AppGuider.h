@@ -70,6 +70,8 @@ public:
     // Installs the translation file of the display name; false when the file
     // is missing or does not load (the previous translation stays).
     bool loadLanguage(const QString& language);
+    // The toolkit's own translator beside the program's, replaced with it.
+    void loadToolkitLanguage(const QString& language);
     static void showAlreadyRunning();
 
     // Makes sure the server link stands; false when it does not. The one
@@ -85,6 +87,9 @@ public:
 
     // The translation file for a display name, relative to the program folder.
     static QString translationFileOf(const QString& language);
+    // The toolkit's translation for a language, beside the program or in the
+    // toolkit's own folder; empty when neither has it.
+    static QString toolkitTranslationFileOf(const QString& programFolder, const QString& language);
     // The user's documents folder, made when a fresh home lacks it: the
     // new-project dialog offers it and refuses a folder that does not exist.
     static QString defaultProjectFolder();
@@ -226,6 +231,7 @@ private:
     LanguageSelectedDialog* m_languageDialog = nullptr;
     CreateProjectForm* m_createProjectForm = nullptr;
     QTranslator* m_translator = nullptr;
+    QTranslator* m_toolkitTranslator = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;
 
     bool m_initialized = false;

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -34,6 +35,21 @@ QString AppGuider::translationFileOf(const QString& language)
     if (language == AppConstants::LangRu)
         return QStringLiteral("/Lang/Tessmate_ru.qm");
     return QStringLiteral("/Lang/Tessmate_en.qm");
+}
+
+QString AppGuider::toolkitTranslationFileOf(const QString& programFolder, const QString& language)
+{
+    // "/Lang/Tessmate_fr.qm" -> "qtbase_fr.qm": the toolkit's own texts (file
+    // dialogs, standard buttons) in the same language, laid beside the
+    // program's, else from the toolkit's own folder.
+    QString suffix = translationFileOf(language).section(QLatin1Char('/'), -1);
+    suffix = suffix.mid(suffix.indexOf(QLatin1Char('_')));
+    const QString name = QStringLiteral("qtbase") + suffix;
+    const QString beside = programFolder + QStringLiteral("/Lang/") + name;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    const QString shipped = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1Char('/') + name;
+    return QFileInfo(shipped).isFile() ? shipped : QString();
 }
 
 QStringList AppGuider::languagesInFolder(const QString& folder)
@@ -128,8 +144,28 @@ bool AppGuider::loadLanguage(const QString& language)
     }
     m_translator = translator;
     m_translationFile = file;
+    loadToolkitLanguage(language);
     retranslateForm();
     return true;
+}
+
+void AppGuider::loadToolkitLanguage(const QString& language)
+{
+    if (m_toolkitTranslator) {
+        QCoreApplication::removeTranslator(m_toolkitTranslator);
+        delete m_toolkitTranslator;
+        m_toolkitTranslator = nullptr;
+    }
+    const QString file = toolkitTranslationFileOf(ProgramFolder::path(), language);
+    if (file.isEmpty())
+        return;
+    auto* translator = new QTranslator(this);
+    if (!translator->load(file)) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    m_toolkitTranslator = translator;
 }
 
 void AppGuider::applyLanguage(const QString& language)

@@ -5,128 +5,128 @@
     <name>AddBatchItemDialog</name>
     <message>
         <source>批次名称</source>
-        <translation type="unfinished"></translation>
+        <translation>批次名称</translation>
     </message>
     <message>
         <source>批次名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>批次名称：</translation>
     </message>
 </context>
 <context>
     <name>AddCabinetForm</name>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>参数错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>参数错误！</translation>
     </message>
     <message>
         <source>文件错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>文件错误！</translation>
     </message>
     <message>
         <source>该制造商下已有同名箱体！</source>
-        <translation type="unfinished"></translation>
+        <translation>该制造商下已有同名箱体！</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>请添加箱体!</source>
-        <translation type="unfinished"></translation>
+        <translation>请添加箱体!</translation>
     </message>
 </context>
 <context>
     <name>AddCabinetImportForm</name>
     <message>
         <source>制造商</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商</translation>
     </message>
     <message>
         <source>箱体名称</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体名称</translation>
     </message>
     <message>
         <source>箱体文件</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体文件</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>箱体配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体配置文件</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>请选择制造商!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择制造商!</translation>
     </message>
     <message>
         <source>制造商名称只能为数字、字母、下划线、空格!</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商名称只能为数字、字母、下划线、空格!</translation>
     </message>
     <message>
         <source>箱体名称不能为空!</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体名称不能为空!</translation>
     </message>
     <message>
         <source>箱体名称只能为数字、字母、下划线、空格!</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体名称只能为数字、字母、下划线、空格!</translation>
     </message>
     <message>
         <source>箱体文件不能为空!</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体文件不能为空!</translation>
     </message>
     <message>
         <source>箱体文件不存在!</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体文件不存在!</translation>
     </message>
 </context>
 <context>
     <name>AddCabinetsDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>批量添加</source>
-        <translation type="unfinished"></translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>1.箱体选择</source>
-        <translation type="unfinished"></translation>
+        <translation>1.箱体选择</translation>
     </message>
     <message>
         <source>2.屏体大小</source>
-        <translation type="unfinished"></translation>
+        <translation>2.屏体大小</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -164,350 +164,350 @@
     <name>AddHotBackUpInfo</name>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>主发送卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>主发送卡序号</translation>
     </message>
     <message>
         <source>主网口序号</source>
-        <translation type="unfinished"></translation>
+        <translation>主网口序号</translation>
     </message>
     <message>
         <source>备份发送卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>备份发送卡序号</translation>
     </message>
     <message>
         <source>备份网口序号</source>
-        <translation type="unfinished"></translation>
+        <translation>备份网口序号</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>AddOffLineDevicesDialog</name>
     <message>
         <source>添加设备</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>可选设备</source>
-        <translation type="unfinished"></translation>
+        <translation>可选设备</translation>
     </message>
     <message>
         <source>已选设备</source>
-        <translation type="unfinished"></translation>
+        <translation>已选设备</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>级联个数</source>
-        <translation type="unfinished"></translation>
+        <translation>级联个数</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>通信口</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>移除</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>只能输入数字!</source>
-        <translation type="unfinished"></translation>
+        <translation>只能输入数字!</translation>
     </message>
     <message>
         <source>设备级联个数不能超过20!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备级联个数不能超过20!</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>设备数目不能超过200个！</source>
-        <translation type="unfinished"></translation>
+        <translation>设备数目不能超过200个！</translation>
     </message>
 </context>
 <context>
     <name>AdjustRecvingParam</name>
     <message>
         <source>启用18位模式</source>
-        <translation type="unfinished"></translation>
+        <translation>启用18位模式</translation>
     </message>
     <message>
         <source>启用CrispView</source>
-        <translation type="unfinished"></translation>
+        <translation>启用CrispView</translation>
     </message>
     <message>
         <source>颜色参数未能发送：没有连接的设备。</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色参数未能发送：没有连接的设备。</translation>
     </message>
 </context>
 <context>
     <name>AdvancedDialog</name>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>在线状态</source>
-        <translation type="unfinished"></translation>
+        <translation>在线状态</translation>
     </message>
     <message>
         <source>箱体接收卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体接收卡序号</translation>
     </message>
     <message>
         <source>自动连线</source>
-        <translation type="unfinished"></translation>
+        <translation>自动连线</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>显示网格</translation>
     </message>
     <message>
         <source>吸附模式</source>
-        <translation type="unfinished"></translation>
+        <translation>吸附模式</translation>
     </message>
     <message>
         <source>箱体边缘吸附</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体边缘吸附</translation>
     </message>
     <message>
         <source>吸附到网格</source>
-        <translation type="unfinished"></translation>
+        <translation>吸附到网格</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettingsDialog</name>
     <message>
         <source>常规</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>源类型</source>
-        <translation type="unfinished"></translation>
+        <translation>源类型</translation>
     </message>
     <message>
         <source>当前源</source>
-        <translation type="unfinished"></translation>
+        <translation>当前源</translation>
     </message>
     <message>
         <source>排布</source>
-        <translation type="unfinished"></translation>
+        <translation>排布</translation>
     </message>
     <message>
         <source>分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>刷新率</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新率</translation>
     </message>
     <message>
         <source>位深</source>
-        <translation type="unfinished"></translation>
+        <translation>位深</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>设置失败，请检查设备连接！</source>
-        <translation type="unfinished"></translation>
+        <translation>设置失败，请检查设备连接！</translation>
     </message>
 </context>
 <context>
     <name>AppGuider</name>
     <message>
         <source>功能</source>
-        <translation type="unfinished"></translation>
+        <translation>功能</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>程序已启动。</source>
-        <translation type="unfinished"></translation>
+        <translation>程序已启动。</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>新建离线设计</source>
-        <translation type="unfinished"></translation>
+        <translation>新建离线设计</translation>
     </message>
     <message>
         <source>新建在线设计</source>
-        <translation type="unfinished"></translation>
+        <translation>新建在线设计</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>最近打开</source>
-        <translation type="unfinished"></translation>
+        <translation>最近打开</translation>
     </message>
     <message>
         <source>设备列表</source>
-        <translation type="unfinished"></translation>
+        <translation>设备列表</translation>
     </message>
     <message>
         <source>正在刷新设备</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新设备</translation>
     </message>
     <message>
         <source>台</source>
-        <translation type="unfinished"></translation>
+        <translation>台</translation>
     </message>
     <message>
         <source>屏列表</source>
-        <translation type="unfinished"></translation>
+        <translation>屏列表</translation>
     </message>
     <message>
         <source>正在刷新显示屏信息</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新显示屏信息</translation>
     </message>
     <message>
         <source>编辑窗口尚未提供，新设计停在交接处。</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑窗口尚未提供，新设计停在交接处。</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>工程文件</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件</translation>
     </message>
     <message>
         <source>是否删除当前历史记录?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除当前历史记录?</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>K-Relay不支持当前设备的设置!</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Relay不支持当前设备的设置!</translation>
     </message>
     <message>
         <source>屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕</translation>
     </message>
     <message>
         <source>双击配屏</source>
-        <translation type="unfinished"></translation>
+        <translation>双击配屏</translation>
     </message>
     <message>
         <source>编辑窗口尚未提供，显示屏停在交接处。</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑窗口尚未提供，显示屏停在交接处。</translation>
     </message>
     <message>
         <source>服务已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>服务已连接</translation>
     </message>
     <message>
         <source>服务未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>服务未连接</translation>
     </message>
     <message>
         <source>服务已退出</source>
-        <translation type="unfinished"></translation>
+        <translation>服务已退出</translation>
     </message>
     <message>
         <source>通讯服务未正常运行,请重新启动软件!</source>
-        <translation type="unfinished"></translation>
+        <translation>通讯服务未正常运行,请重新启动软件!</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？</source>
-        <translation type="unfinished"></translation>
+        <translation>底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？</translation>
     </message>
     <message>
         <source>工程文件无法打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件无法打开。</translation>
     </message>
 </context>
 <context>
@@ -641,736 +641,736 @@
     <name>BatchItemWidget</name>
     <message>
         <source>固定</source>
-        <translation type="unfinished"></translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
 </context>
 <context>
     <name>BatchNameDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>BatchNameRules</name>
     <message>
         <source>名称不能为空。</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能为空。</translation>
     </message>
     <message>
         <source>输入的名称已存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的名称已存在。</translation>
     </message>
     <message>
         <source>名称不能包含特殊字符。</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能包含特殊字符。</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>CabinetAdvanceInfoFrame</name>
     <message>
         <source>程序版本</source>
-        <translation type="unfinished"></translation>
+        <translation>程序版本</translation>
     </message>
     <message>
         <source>刷新设备</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新设备</translation>
     </message>
     <message>
         <source>下载</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>流水号</source>
-        <translation type="unfinished"></translation>
+        <translation>流水号</translation>
     </message>
     <message>
         <source>灯板详情</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板详情</translation>
     </message>
 </context>
 <context>
     <name>CabinetEditFrame</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>制造商</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>来自.rcfgx文件</source>
-        <translation type="unfinished"></translation>
+        <translation>来自.rcfgx文件</translation>
     </message>
     <message>
         <source>宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>宽</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>重量</source>
-        <translation type="unfinished"></translation>
+        <translation>重量</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>功率</translation>
     </message>
     <message>
         <source>点间距</source>
-        <translation type="unfinished"></translation>
+        <translation>点间距</translation>
     </message>
     <message>
         <source>电压</source>
-        <translation type="unfinished"></translation>
+        <translation>电压</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>箱体文件</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体文件</translation>
     </message>
     <message>
         <source>文件错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件错误!</translation>
     </message>
     <message>
         <source>箱体规格与当前箱体不符</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体规格与当前箱体不符</translation>
     </message>
     <message>
         <source>制造商不能为空!</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商不能为空!</translation>
     </message>
     <message>
         <source>制造商只能为数字、字母、下划线、汉字!</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商只能为数字、字母、下划线、汉字!</translation>
     </message>
     <message>
         <source>名称不能为空!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能为空!</translation>
     </message>
     <message>
         <source>当前点间距大小不合理，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>当前点间距大小不合理，是否继续？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>箱体库中已有同名的箱体文件，是否替换？</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体库中已有同名的箱体文件，是否替换？</translation>
     </message>
     <message>
         <source>箱体文件无法复制到箱体库</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体文件无法复制到箱体库</translation>
     </message>
     <message>
         <source>箱体名称重复！</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体名称重复！</translation>
     </message>
     <message>
         <source>请选择.rcfgx文件</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择.rcfgx文件</translation>
     </message>
 </context>
 <context>
     <name>CabinetGridBuilder</name>
     <message>
         <source>没有选择箱体类型。</source>
-        <translation type="unfinished"></translation>
+        <translation>没有选择箱体类型。</translation>
     </message>
     <message>
         <source>箱体尺寸 %1x%2 无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体尺寸 %1x%2 无效。</translation>
     </message>
     <message>
         <source>箱体列数和行数 %1x%2 无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体列数和行数 %1x%2 无效。</translation>
     </message>
     <message>
         <source>没有选择连线方式。</source>
-        <translation type="unfinished"></translation>
+        <translation>没有选择连线方式。</translation>
     </message>
     <message>
         <source>未知的设备型号 %1。</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的设备型号 %1。</translation>
     </message>
     <message>
         <source>设备型号 %1 没有发送口描述。</source>
-        <translation type="unfinished"></translation>
+        <translation>设备型号 %1 没有发送口描述。</translation>
     </message>
     <message>
         <source>屏体 %1x%2 过大。</source>
-        <translation type="unfinished"></translation>
+        <translation>屏体 %1x%2 过大。</translation>
     </message>
     <message>
         <source>设备型号 %1 的输出口数 %2 无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>设备型号 %1 的输出口数 %2 无效。</translation>
     </message>
     <message>
         <source>箱体 %1x%2 超出设备最大带载 %3x%4。</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体 %1x%2 超出设备最大带载 %3x%4。</translation>
     </message>
     <message>
         <source>一个箱体 %1x%2 超出一个输出口的带载。</source>
-        <translation type="unfinished"></translation>
+        <translation>一个箱体 %1x%2 超出一个输出口的带载。</translation>
     </message>
     <message>
         <source>屏体需要 %1 台设备，超过上限 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>屏体需要 %1 台设备，超过上限 %2。</translation>
     </message>
     <message>
         <source>一个输出口带不下一整列 %1 个箱体，请减小设备最大带载高度。</source>
-        <translation type="unfinished"></translation>
+        <translation>一个输出口带不下一整列 %1 个箱体，请减小设备最大带载高度。</translation>
     </message>
     <message>
         <source>一个输出口带不下一整行 %1 个箱体，请减小设备最大带载宽度。</source>
-        <translation type="unfinished"></translation>
+        <translation>一个输出口带不下一整行 %1 个箱体，请减小设备最大带载宽度。</translation>
     </message>
 </context>
 <context>
     <name>CabinetManageFrame</name>
     <message>
         <source>导出选中箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>导出选中箱体</translation>
     </message>
     <message>
         <source>导出全部箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>导出全部箱体</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>管理箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>管理箱体</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>添加箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>添加箱体</translation>
     </message>
     <message>
         <source>不支持多个箱体同时修改</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持多个箱体同时修改</translation>
     </message>
     <message>
         <source>请选择需要修改的箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择需要修改的箱体</translation>
     </message>
     <message>
         <source>编辑箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑箱体</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>请选择需要删除的箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择需要删除的箱体</translation>
     </message>
     <message>
         <source>箱体不能全部删除</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体不能全部删除</translation>
     </message>
     <message>
         <source>是否删除选中箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除选中箱体</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>选择目录</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目录</translation>
     </message>
     <message>
         <source>导出的箱体未包含配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>导出的箱体未包含配置文件</translation>
     </message>
     <message>
         <source>部分箱体文件未能导出</source>
-        <translation type="unfinished"></translation>
+        <translation>部分箱体文件未能导出</translation>
     </message>
 </context>
 <context>
     <name>CabinetMonitorWidget</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>接收卡状态</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡状态</translation>
     </message>
     <message>
         <source>监控卡状态</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡状态</translation>
     </message>
     <message>
         <source>接收卡冗余生效</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡冗余生效</translation>
     </message>
     <message>
         <source>接收卡正常</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡正常</translation>
     </message>
     <message>
         <source>监控卡正常</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡正常</translation>
     </message>
     <message>
         <source>监控卡异常</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡异常</translation>
     </message>
 </context>
 <context>
     <name>CabinetPropertyFrame</name>
     <message>
         <source>正常显示</source>
-        <translation type="unfinished"></translation>
+        <translation>正常显示</translation>
     </message>
     <message>
         <source>红色</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>白色</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>横线</source>
-        <translation type="unfinished"></translation>
+        <translation>横线</translation>
     </message>
     <message>
         <source>竖线</source>
-        <translation type="unfinished"></translation>
+        <translation>竖线</translation>
     </message>
     <message>
         <source>斜线</source>
-        <translation type="unfinished"></translation>
+        <translation>斜线</translation>
     </message>
     <message>
         <source>256灰度</source>
-        <translation type="unfinished"></translation>
+        <translation>256灰度</translation>
     </message>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>老化</translation>
     </message>
     <message>
         <source>发送卡</source>
-        <translation type="unfinished"></translation>
+        <translation>发送卡</translation>
     </message>
     <message>
         <source>网口号</source>
-        <translation type="unfinished"></translation>
+        <translation>网口号</translation>
     </message>
     <message>
         <source>接收卡</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡</translation>
     </message>
     <message>
         <source>制造商:</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商:</translation>
     </message>
     <message>
         <source>名称:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称:</translation>
     </message>
     <message>
         <source>重量</source>
-        <translation type="unfinished"></translation>
+        <translation>重量</translation>
     </message>
     <message>
         <source>功率</source>
-        <translation type="unfinished"></translation>
+        <translation>功率</translation>
     </message>
     <message>
         <source>电压</source>
-        <translation type="unfinished"></translation>
+        <translation>电压</translation>
     </message>
     <message>
         <source>像素宽</source>
-        <translation type="unfinished"></translation>
+        <translation>像素宽</translation>
     </message>
     <message>
         <source>像素高</source>
-        <translation type="unfinished"></translation>
+        <translation>像素高</translation>
     </message>
     <message>
         <source>箱体宽</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体宽</translation>
     </message>
     <message>
         <source>箱体高</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体高</translation>
     </message>
     <message>
         <source>点间距</source>
-        <translation type="unfinished"></translation>
+        <translation>点间距</translation>
     </message>
     <message>
         <source>制造商</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>重定向</source>
-        <translation type="unfinished"></translation>
+        <translation>重定向</translation>
     </message>
     <message>
         <source>测试画面</source>
-        <translation type="unfinished"></translation>
+        <translation>测试画面</translation>
     </message>
     <message>
         <source>映射位置</source>
-        <translation type="unfinished"></translation>
+        <translation>映射位置</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>通信口</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>旋转中心</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转中心</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>组合名称</source>
-        <translation type="unfinished"></translation>
+        <translation>组合名称</translation>
     </message>
     <message>
         <source>组合颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>组合颜色</translation>
     </message>
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</translation>
     </message>
 </context>
 <context>
     <name>CabinetSelectionFrame</name>
     <message>
         <source>厂商</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
 </context>
 <context>
     <name>CabinetsAlignmentDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>顶端对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>顶端对齐</translation>
     </message>
     <message>
         <source>底端对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>底端对齐</translation>
     </message>
     <message>
         <source>左对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>垂直居中</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直居中</translation>
     </message>
     <message>
         <source>水平居中</source>
-        <translation type="unfinished"></translation>
+        <translation>水平居中</translation>
     </message>
     <message>
         <source>对齐方式</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐方式</translation>
     </message>
 </context>
 <context>
     <name>CabinetsItemToolTipWidget</name>
     <message>
         <source>双击查看详情</source>
-        <translation type="unfinished"></translation>
+        <translation>双击查看详情</translation>
     </message>
     <message>
         <source>连接：</source>
-        <translation type="unfinished"></translation>
+        <translation>连接：</translation>
     </message>
     <message>
         <source>温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>温度：</translation>
     </message>
     <message>
         <source>湿度：</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度：</translation>
     </message>
     <message>
         <source>电压：</source>
-        <translation type="unfinished"></translation>
+        <translation>电压：</translation>
     </message>
     <message>
         <source>风扇：</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇：</translation>
     </message>
     <message>
         <source>电源：</source>
-        <translation type="unfinished"></translation>
+        <translation>电源：</translation>
     </message>
     <message>
         <source>箱门：</source>
-        <translation type="unfinished"></translation>
+        <translation>箱门：</translation>
     </message>
     <message>
         <source>烟雾：</source>
-        <translation type="unfinished"></translation>
+        <translation>烟雾：</translation>
     </message>
     <message>
         <source>排线: </source>
-        <translation type="unfinished"></translation>
+        <translation>排线: </translation>
     </message>
 </context>
 <context>
     <name>CalcBandFrame</name>
     <message>
         <source>带载</source>
-        <translation type="unfinished"></translation>
+        <translation>带载</translation>
     </message>
     <message>
         <source>网口</source>
-        <translation type="unfinished"></translation>
+        <translation>网口</translation>
     </message>
 </context>
 <context>
     <name>CanvasPropertyFrame</name>
     <message>
         <source>单位</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <source>网格颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>网格颜色</translation>
     </message>
     <message>
         <source>网格宽</source>
-        <translation type="unfinished"></translation>
+        <translation>网格宽</translation>
     </message>
     <message>
         <source>网格高</source>
-        <translation type="unfinished"></translation>
+        <translation>网格高</translation>
     </message>
     <message>
         <source>显示屏名称</source>
-        <translation type="unfinished"></translation>
+        <translation>显示屏名称</translation>
     </message>
     <message>
         <source>禁止编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止编辑</translation>
     </message>
     <message>
         <source>不能输入</source>
-        <translation type="unfinished"></translation>
+        <translation>不能输入</translation>
     </message>
 </context>
 <context>
     <name>CardConfigDialog</name>
     <message>
         <source>风扇配置</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇配置</translation>
     </message>
     <message>
         <source>电源配置</source>
-        <translation type="unfinished"></translation>
+        <translation>电源配置</translation>
     </message>
     <message>
         <source>监控卡配置</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡配置</translation>
     </message>
 </context>
 <context>
     <name>ColorAdjustFrame</name>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>色温</source>
-        <translation type="unfinished"></translation>
+        <translation>色温</translation>
     </message>
     <message>
         <source>自定义色温</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义色温</translation>
     </message>
     <message>
         <source>配置色温表</source>
-        <translation type="unfinished"></translation>
+        <translation>配置色温表</translation>
     </message>
     <message>
         <source>全屏调节</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏调节</translation>
     </message>
     <message>
         <source>设置至默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>设置至默认值</translation>
     </message>
     <message>
         <source>恢复至默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复至默认值</translation>
     </message>
     <message>
         <source>颜色参数未能发送：没有连接的设备。</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色参数未能发送：没有连接的设备。</translation>
     </message>
     <message>
         <source>色温无法由当前的基色数据计算。</source>
-        <translation type="unfinished"></translation>
+        <translation>色温无法由当前的基色数据计算。</translation>
     </message>
 </context>
 <context>
@@ -1588,63 +1588,63 @@
     <name>ColourGamutSerializeController</name>
     <message>
         <source>颜色文件无法生成。</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色文件无法生成。</translation>
     </message>
     <message>
         <source>无法创建文件夹 %1。</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
     <message>
         <source>无法写入文件 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：%2</translation>
     </message>
     <message>
         <source>%1 不是文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文件。</translation>
     </message>
     <message>
         <source>文件 %1 过大。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 过大。</translation>
     </message>
     <message>
         <source>无法读取文件 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件 %1：%2</translation>
     </message>
     <message>
         <source>颜色色域文件 %1 无法读取：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色色域文件 %1 无法读取：%2</translation>
     </message>
     <message>
         <source>文件 %1 不存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不存在。</translation>
     </message>
     <message>
         <source>专家配置文件 %1 无法导入：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>专家配置文件 %1 无法导入：%2</translation>
     </message>
     <message>
         <source>一个屏幕的色域多于 %1 个。</source>
-        <translation type="unfinished"></translation>
+        <translation>一个屏幕的色域多于 %1 个。</translation>
     </message>
     <message>
         <source>文件大于程序写出的任何颜色文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大于程序写出的任何颜色文件。</translation>
     </message>
     <message>
         <source>文件不是可读的颜色文件（损坏、截断或嵌套过深）。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不是可读的颜色文件（损坏、截断或嵌套过深）。</translation>
     </message>
     <message>
         <source>文件中没有色域设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有色域设置。</translation>
     </message>
     <message>
         <source>文件中的屏幕多于 %1 个。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中的屏幕多于 %1 个。</translation>
     </message>
     <message>
         <source>文件中没有专家颜色设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有专家颜色设置。</translation>
     </message>
 </context>
 <context>
@@ -1682,1801 +1682,1801 @@
     <name>ColourPage</name>
     <message>
         <source>正在切换校正类型，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切换校正类型，请稍候。</translation>
     </message>
 </context>
 <context>
     <name>ControllorProtocolFrame</name>
     <message>
         <source>启用控制</source>
-        <translation type="unfinished"></translation>
+        <translation>启用控制</translation>
     </message>
     <message>
         <source>协议</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>起始地址</source>
-        <translation type="unfinished"></translation>
+        <translation>起始地址</translation>
     </message>
 </context>
 <context>
     <name>CreateProjectForm</name>
     <message>
         <source>一般模式</source>
-        <translation type="unfinished"></translation>
+        <translation>一般模式</translation>
     </message>
     <message>
         <source>智能模式</source>
-        <translation type="unfinished"></translation>
+        <translation>智能模式</translation>
     </message>
     <message>
         <source>2.箱体选择</source>
-        <translation type="unfinished"></translation>
+        <translation>2.箱体选择</translation>
     </message>
     <message>
         <source>普通模式</source>
-        <translation type="unfinished"></translation>
+        <translation>普通模式</translation>
     </message>
     <message>
         <source>3.箱体选择</source>
-        <translation type="unfinished"></translation>
+        <translation>3.箱体选择</translation>
     </message>
     <message>
         <source>4.屏体大小</source>
-        <translation type="unfinished"></translation>
+        <translation>4.屏体大小</translation>
     </message>
     <message>
         <source>5.设备最大带载</source>
-        <translation type="unfinished"></translation>
+        <translation>5.设备最大带载</translation>
     </message>
     <message>
         <source>6.连线方式</source>
-        <translation type="unfinished"></translation>
+        <translation>6.连线方式</translation>
     </message>
     <message>
         <source>3.屏体大小</source>
-        <translation type="unfinished"></translation>
+        <translation>3.屏体大小</translation>
     </message>
     <message>
         <source>4.设备最大带载</source>
-        <translation type="unfinished"></translation>
+        <translation>4.设备最大带载</translation>
     </message>
     <message>
         <source>5.连线方式</source>
-        <translation type="unfinished"></translation>
+        <translation>5.连线方式</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>创建项目</source>
-        <translation type="unfinished"></translation>
+        <translation>创建项目</translation>
     </message>
     <message>
         <source>1.项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>1.项目名称</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>路径</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>箱体管理</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体管理</translation>
     </message>
     <message>
         <source>2.设备选择</source>
-        <translation type="unfinished"></translation>
+        <translation>2.设备选择</translation>
     </message>
     <message>
         <source>最大宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>最大宽度</translation>
     </message>
     <message>
         <source>最大高度</source>
-        <translation type="unfinished"></translation>
+        <translation>最大高度</translation>
     </message>
     <message>
         <source>自动连线</source>
-        <translation type="unfinished"></translation>
+        <translation>自动连线</translation>
     </message>
     <message>
         <source>超出最优带载</source>
-        <translation type="unfinished"></translation>
+        <translation>超出最优带载</translation>
     </message>
     <message>
         <source>选择目录</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目录</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>名称不能为空!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能为空!</translation>
     </message>
     <message>
         <source>名称只能为数字、字母、下划线、汉字!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称只能为数字、字母、下划线、汉字!</translation>
     </message>
     <message>
         <source>路径不能为空!</source>
-        <translation type="unfinished"></translation>
+        <translation>路径不能为空!</translation>
     </message>
     <message>
         <source>路径不存在!</source>
-        <translation type="unfinished"></translation>
+        <translation>路径不存在!</translation>
     </message>
     <message>
         <source>工程文件 %1 已存在，是否替换？</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件 %1 已存在，是否替换？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>
     <message>
         <source>箱体列数</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体列数</translation>
     </message>
     <message>
         <source>箱体行数</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体行数</translation>
     </message>
 </context>
 <context>
     <name>CustomAdjustBrightness</name>
     <message>
         <source>R亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>R亮度</translation>
     </message>
     <message>
         <source>G亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>G亮度</translation>
     </message>
     <message>
         <source>B亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>B亮度</translation>
     </message>
     <message>
         <source>同步</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>颜色参数未能发送：没有连接的设备。</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色参数未能发送：没有连接的设备。</translation>
     </message>
 </context>
 <context>
     <name>CustomAdjustGain</name>
     <message>
         <source>R增益</source>
-        <translation type="unfinished"></translation>
+        <translation>R增益</translation>
     </message>
     <message>
         <source>G增益</source>
-        <translation type="unfinished"></translation>
+        <translation>G增益</translation>
     </message>
     <message>
         <source>B增益</source>
-        <translation type="unfinished"></translation>
+        <translation>B增益</translation>
     </message>
     <message>
         <source>同步</source>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>增益值无法由当前的芯片计算。</source>
-        <translation type="unfinished"></translation>
+        <translation>增益值无法由当前的芯片计算。</translation>
     </message>
     <message>
         <source>颜色参数未能发送：没有连接的设备。</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色参数未能发送：没有连接的设备。</translation>
     </message>
 </context>
 <context>
     <name>DataListGet</name>
     <message>
         <source>外部音频</source>
-        <translation type="unfinished"></translation>
+        <translation>外部音频</translation>
     </message>
 </context>
 <context>
     <name>DataSourceConfigDialog</name>
     <message>
         <source>温度配置</source>
-        <translation type="unfinished"></translation>
+        <translation>温度配置</translation>
     </message>
     <message>
         <source>湿度配置</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度配置</translation>
     </message>
     <message>
         <source>电压配置</source>
-        <translation type="unfinished"></translation>
+        <translation>电压配置</translation>
     </message>
     <message>
         <source>接收卡温度</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡温度</translation>
     </message>
     <message>
         <source>灯板温度</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板温度</translation>
     </message>
     <message>
         <source>HUB温度</source>
-        <translation type="unfinished"></translation>
+        <translation>HUB温度</translation>
     </message>
     <message>
         <source>平均值</source>
-        <translation type="unfinished"></translation>
+        <translation>平均值</translation>
     </message>
     <message>
         <source>监控卡湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡湿度</translation>
     </message>
     <message>
         <source>灯板湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板湿度</translation>
     </message>
     <message>
         <source>HUB湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>HUB湿度</translation>
     </message>
     <message>
         <source>接收卡电压</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡电压</translation>
     </message>
     <message>
         <source>监控卡电压</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡电压</translation>
     </message>
     <message>
         <source>灯板电压</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板电压</translation>
     </message>
     <message>
         <source>HUB电压</source>
-        <translation type="unfinished"></translation>
+        <translation>HUB电压</translation>
     </message>
 </context>
 <context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
 </context>
 <context>
     <name>DeviceMonitorInfoWidget</name>
     <message>
         <source>冗余生效</source>
-        <translation type="unfinished"></translation>
+        <translation>冗余生效</translation>
     </message>
     <message>
         <source>信号源无信号</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源无信号</translation>
     </message>
     <message>
         <source>单击查看详情</source>
-        <translation type="unfinished"></translation>
+        <translation>单击查看详情</translation>
     </message>
 </context>
 <context>
     <name>DeviceMonitorWidget</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>热备份</source>
-        <translation type="unfinished"></translation>
+        <translation>热备份</translation>
     </message>
     <message>
         <source>输入源</source>
-        <translation type="unfinished"></translation>
+        <translation>输入源</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
 </context>
 <context>
     <name>DeviceTable</name>
     <message>
         <source>网口</source>
-        <translation type="unfinished"></translation>
+        <translation>网口</translation>
     </message>
 </context>
 <context>
     <name>DeviceToolWidget</name>
     <message>
         <source>重连设备</source>
-        <translation type="unfinished"></translation>
+        <translation>重连设备</translation>
     </message>
     <message>
         <source>刷新设备</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新设备</translation>
     </message>
     <message>
         <source>热备份</source>
-        <translation type="unfinished"></translation>
+        <translation>热备份</translation>
     </message>
     <message>
         <source>亮暗线</source>
-        <translation type="unfinished"></translation>
+        <translation>亮暗线</translation>
     </message>
     <message>
         <source>测试画面</source>
-        <translation type="unfinished"></translation>
+        <translation>测试画面</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂</translation>
     </message>
     <message>
         <source>亮度调节</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度调节</translation>
     </message>
     <message>
         <source>多批次调节</source>
-        <translation type="unfinished"></translation>
+        <translation>多批次调节</translation>
     </message>
     <message>
         <source>亮暗线恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>亮暗线恢复</translation>
     </message>
 </context>
 <context>
     <name>DeviceWidget</name>
     <message>
         <source>设为主设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设为主设备</translation>
     </message>
 </context>
 <context>
     <name>DevicesMacthing</name>
     <message>
         <source>匹配设备</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配设备</translation>
     </message>
     <message>
         <source>离线设备</source>
-        <translation type="unfinished"></translation>
+        <translation>离线设备</translation>
     </message>
     <message>
         <source>在线设备</source>
-        <translation type="unfinished"></translation>
+        <translation>在线设备</translation>
     </message>
     <message>
         <source>台</source>
-        <translation type="unfinished"></translation>
+        <translation>台</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>该端口下设备已经被匹配，不能再次匹配！</source>
-        <translation type="unfinished"></translation>
+        <translation>该端口下设备已经被匹配，不能再次匹配！</translation>
     </message>
     <message>
         <source>不同设备类型不能匹配！</source>
-        <translation type="unfinished"></translation>
+        <translation>不同设备类型不能匹配！</translation>
     </message>
     <message>
         <source>该设备已经被匹配！</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备已经被匹配！</translation>
     </message>
     <message>
         <source>在线端口下的设备少于离线端口下的设备，不能匹配！</source>
-        <translation type="unfinished"></translation>
+        <translation>在线端口下的设备少于离线端口下的设备，不能匹配！</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
     <name>Dialog_Processing</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>是否取消当前操作?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否取消当前操作?</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>EditToolWidget</name>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>箱体走线</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体走线</translation>
     </message>
     <message>
         <source>删除连接</source>
-        <translation type="unfinished"></translation>
+        <translation>删除连接</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>固化</source>
-        <translation type="unfinished"></translation>
+        <translation>固化</translation>
     </message>
 </context>
 <context>
     <name>EquipmentProperty</name>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>端口号</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号</translation>
     </message>
     <message>
         <source>网口数</source>
-        <translation type="unfinished"></translation>
+        <translation>网口数</translation>
     </message>
     <message>
         <source>固件</source>
-        <translation type="unfinished"></translation>
+        <translation>固件</translation>
     </message>
     <message>
         <source>映射</source>
-        <translation type="unfinished"></translation>
+        <translation>映射</translation>
     </message>
     <message>
         <source>分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;高级</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a style=&apos;color: rgb(210,210,210);font: SimSun Arial;&apos; href=&quot;高级/&quot;&gt;高级</translation>
     </message>
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</translation>
     </message>
 </context>
 <context>
     <name>ErrorRateCheck</name>
     <message>
         <source>刷新次数:</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新次数:</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>正在刷新误码率信息...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新误码率信息...</translation>
     </message>
     <message>
         <source>误码率信息刷新失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>误码率信息刷新失败！</translation>
     </message>
     <message>
         <source>误码率信息刷新成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>误码率信息刷新成功！</translation>
     </message>
     <message>
         <source>故障</source>
-        <translation type="unfinished"></translation>
+        <translation>故障</translation>
     </message>
 </context>
 <context>
     <name>ExportImage</name>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>泰斯美特显示技术</source>
-        <translation type="unfinished"></translation>
+        <translation>泰斯美特显示技术</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>正视图</source>
-        <translation type="unfinished"></translation>
+        <translation>正视图</translation>
     </message>
     <message>
         <source>背视图</source>
-        <translation type="unfinished"></translation>
+        <translation>背视图</translation>
     </message>
     <message>
         <source>存储路径</source>
-        <translation type="unfinished"></translation>
+        <translation>存储路径</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>设备连接及颜色标识表</source>
-        <translation type="unfinished"></translation>
+        <translation>设备连接及颜色标识表</translation>
     </message>
     <message>
         <source>设备冗余关系表</source>
-        <translation type="unfinished"></translation>
+        <translation>设备冗余关系表</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>公司名称</source>
-        <translation type="unfinished"></translation>
+        <translation>公司名称</translation>
     </message>
     <message>
         <source>公司logo</source>
-        <translation type="unfinished"></translation>
+        <translation>公司logo</translation>
     </message>
     <message>
         <source>推荐尺寸4:1</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐尺寸4:1</translation>
     </message>
     <message>
         <source>启用水印</source>
-        <translation type="unfinished"></translation>
+        <translation>启用水印</translation>
     </message>
     <message>
         <source>箱体颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体颜色</translation>
     </message>
     <message>
         <source>接口</source>
-        <translation type="unfinished"></translation>
+        <translation>接口</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>设备名称</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>设备名-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名-ID</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>通信口</translation>
     </message>
     <message>
         <source>选择目录</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目录</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>文件夹 </source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 </translation>
     </message>
     <message>
         <source> 已存在，是否替换？</source>
-        <translation type="unfinished"></translation>
+        <translation> 已存在，是否替换？</translation>
     </message>
     <message>
         <source>保留两者</source>
-        <translation type="unfinished"></translation>
+        <translation>保留两者</translation>
     </message>
     <message>
         <source>替换</source>
-        <translation type="unfinished"></translation>
+        <translation>替换</translation>
     </message>
     <message>
         <source>请选择保存路径！</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择保存路径！</translation>
     </message>
     <message>
         <source>公司名称为空，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>公司名称为空，是否继续？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>公司名字输入过长，请重新输入！</source>
-        <translation type="unfinished"></translation>
+        <translation>公司名字输入过长，请重新输入！</translation>
     </message>
     <message>
         <source>公司logo为空，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>公司logo为空，是否继续？</translation>
     </message>
     <message>
         <source>正在导出设备及屏体信息，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出设备及屏体信息，请稍候。</translation>
     </message>
     <message>
         <source>已导出到目录</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出到目录</translation>
     </message>
     <message>
         <source>设备关系表导出失败</source>
-        <translation type="unfinished"></translation>
+        <translation>设备关系表导出失败</translation>
     </message>
     <message>
         <source>屏体图导出失败</source>
-        <translation type="unfinished"></translation>
+        <translation>屏体图导出失败</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕</translation>
     </message>
     <message>
         <source>导出图片已超出限定尺寸5000*5000，将被压缩处理，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>导出图片已超出限定尺寸5000*5000，将被压缩处理，是否继续？</translation>
     </message>
     <message>
         <source>标题 : </source>
-        <translation type="unfinished"></translation>
+        <translation>标题 : </translation>
     </message>
     <message>
         <source>日期 : </source>
-        <translation type="unfinished"></translation>
+        <translation>日期 : </translation>
     </message>
     <message>
         <source>注：</source>
-        <translation type="unfinished"></translation>
+        <translation>注：</translation>
     </message>
     <message>
         <source>C-发送卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>C-发送卡序号</translation>
     </message>
     <message>
         <source>P-网口序号</source>
-        <translation type="unfinished"></translation>
+        <translation>P-网口序号</translation>
     </message>
     <message>
         <source>RV-接收卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>RV-接收卡序号</translation>
     </message>
     <message>
         <source>A-旋转角度</source>
-        <translation type="unfinished"></translation>
+        <translation>A-旋转角度</translation>
     </message>
     <message>
         <source>WH-箱体大小</source>
-        <translation type="unfinished"></translation>
+        <translation>WH-箱体大小</translation>
     </message>
     <message>
         <source>压缩比例</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩比例</translation>
     </message>
     <message>
         <source>屏体带载：</source>
-        <translation type="unfinished"></translation>
+        <translation>屏体带载：</translation>
     </message>
     <message>
         <source>实际带载像素点：</source>
-        <translation type="unfinished"></translation>
+        <translation>实际带载像素点：</translation>
     </message>
     <message>
         <source>实际带载像素宽：</source>
-        <translation type="unfinished"></translation>
+        <translation>实际带载像素宽：</translation>
     </message>
     <message>
         <source>实际带载像素高：</source>
-        <translation type="unfinished"></translation>
+        <translation>实际带载像素高：</translation>
     </message>
     <message>
         <source>电压：</source>
-        <translation type="unfinished"></translation>
+        <translation>电压：</translation>
     </message>
     <message>
         <source>重量：</source>
-        <translation type="unfinished"></translation>
+        <translation>重量：</translation>
     </message>
     <message>
         <source>尺寸：</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸：</translation>
     </message>
 </context>
 <context>
     <name>FanConfigCenterContentWidget</name>
     <message>
         <source>风扇个数</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇个数</translation>
     </message>
     <message>
         <source>脉冲个数</source>
-        <translation type="unfinished"></translation>
+        <translation>脉冲个数</translation>
     </message>
     <message>
         <source>个/转</source>
-        <translation type="unfinished"></translation>
+        <translation>个/转</translation>
     </message>
     <message>
         <source>请选中需要设置的接收卡！</source>
-        <translation type="unfinished"></translation>
+        <translation>请选中需要设置的接收卡！</translation>
     </message>
 </context>
 <context>
     <name>FaultReportDialog</name>
     <message>
         <source>程序异常退出</source>
-        <translation type="unfinished"></translation>
+        <translation>程序异常退出</translation>
     </message>
     <message>
         <source>程序异常退出，崩溃报告已保存到：</source>
-        <translation type="unfinished"></translation>
+        <translation>程序异常退出，崩溃报告已保存到：</translation>
     </message>
     <message>
         <source>程序：%1  版本：%2  启动时间：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>程序：%1  版本：%2  启动时间：%3</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>GraphicalHotBackup</name>
     <message>
         <source>热备份</source>
-        <translation type="unfinished"></translation>
+        <translation>热备份</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>自适应</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <source>删除所有设备</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有设备</translation>
     </message>
     <message>
         <source>删除所有数据</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有数据</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>备注：</source>
-        <translation type="unfinished"></translation>
+        <translation>备注：</translation>
     </message>
     <message>
         <source>高级模式</source>
-        <translation type="unfinished"></translation>
+        <translation>高级模式</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>提示：同一个端口的设备才能进行设备间备份</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：同一个端口的设备才能进行设备间备份</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>向下还原</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>部分备份信息无法图形显示，应用时保持不变。</source>
-        <translation type="unfinished"></translation>
+        <translation>部分备份信息无法图形显示，应用时保持不变。</translation>
     </message>
     <message>
         <source>主网口掉线</source>
-        <translation type="unfinished"></translation>
+        <translation>主网口掉线</translation>
     </message>
     <message>
         <source>备份网口启用</source>
-        <translation type="unfinished"></translation>
+        <translation>备份网口启用</translation>
     </message>
     <message>
         <source>主备份设备</source>
-        <translation type="unfinished"></translation>
+        <translation>主备份设备</translation>
     </message>
     <message>
         <source>从备份设备</source>
-        <translation type="unfinished"></translation>
+        <translation>从备份设备</translation>
     </message>
     <message>
         <source>正在刷新网口状态，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新网口状态，请稍候。</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>编辑区无设备！</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑区无设备！</translation>
     </message>
     <message>
         <source>是否删除所有设备？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除所有设备？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>设备未备份，无备份数据！</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未备份，无备份数据！</translation>
     </message>
     <message>
         <source>是否清除所有备份数据？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否清除所有备份数据？</translation>
     </message>
 </context>
 <context>
     <name>HelpToolWidget</name>
     <message>
         <source>测试工具</source>
-        <translation type="unfinished"></translation>
+        <translation>测试工具</translation>
     </message>
     <message>
         <source>用户手册</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
 </context>
 <context>
     <name>HotBackUpDialog</name>
     <message>
         <source>热备份</source>
-        <translation type="unfinished"></translation>
+        <translation>热备份</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>通信口</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <source>主发送卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>主发送卡序号</translation>
     </message>
     <message>
         <source>主网口序号</source>
-        <translation type="unfinished"></translation>
+        <translation>主网口序号</translation>
     </message>
     <message>
         <source>备份发送卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>备份发送卡序号</translation>
     </message>
     <message>
         <source>备份网口序号</source>
-        <translation type="unfinished"></translation>
+        <translation>备份网口序号</translation>
     </message>
     <message>
         <source>双击编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>双击编辑</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>简洁模式</source>
-        <translation type="unfinished"></translation>
+        <translation>简洁模式</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>无选中项！</source>
-        <translation type="unfinished"></translation>
+        <translation>无选中项！</translation>
     </message>
     <message>
         <source>是否删除选中项？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除选中项？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>是否清空当前热备份信息？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否清空当前热备份信息？</translation>
     </message>
     <message>
         <source>第%1行：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1行：%2</translation>
     </message>
     <message>
         <source>通信口%1的修改尚未应用，请切换到该通信口后再应用。</source>
-        <translation type="unfinished"></translation>
+        <translation>通信口%1的修改尚未应用，请切换到该通信口后再应用。</translation>
     </message>
 </context>
 <context>
     <name>HotBackUpGuiderWidget</name>
     <message>
         <source>上一张</source>
-        <translation type="unfinished"></translation>
+        <translation>上一张</translation>
     </message>
     <message>
         <source>下一张</source>
-        <translation type="unfinished"></translation>
+        <translation>下一张</translation>
     </message>
     <message>
         <source>下次不再提示</source>
-        <translation type="unfinished"></translation>
+        <translation>下次不再提示</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>下一步</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>添加设备</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>点击左侧设备区设备条，添加至右侧编辑区。</source>
-        <translation type="unfinished"></translation>
+        <translation>点击左侧设备区设备条，添加至右侧编辑区。</translation>
     </message>
     <message>
         <source>设备内备份</source>
-        <translation type="unfinished"></translation>
+        <translation>设备内备份</translation>
     </message>
     <message>
         <source>点击右侧编辑区设备右上角备份按钮，进入设备内备份状态。</source>
-        <translation type="unfinished"></translation>
+        <translation>点击右侧编辑区设备右上角备份按钮，进入设备内备份状态。</translation>
     </message>
     <message>
         <source>设备内备份2</source>
-        <translation type="unfinished"></translation>
+        <translation>设备内备份2</translation>
     </message>
     <message>
         <source>将设备编辑区网口图标拖动至当前设备备份区域，进入设备内备份状态。</source>
-        <translation type="unfinished"></translation>
+        <translation>将设备编辑区网口图标拖动至当前设备备份区域，进入设备内备份状态。</translation>
     </message>
     <message>
         <source>设备间备份</source>
-        <translation type="unfinished"></translation>
+        <translation>设备间备份</translation>
     </message>
     <message>
         <source>将右侧编辑区一设备拖拽至同一通信口下其它设备上，进入设备间备份状态。</source>
-        <translation type="unfinished"></translation>
+        <translation>将右侧编辑区一设备拖拽至同一通信口下其它设备上，进入设备间备份状态。</translation>
     </message>
     <message>
         <source>设备间备份2</source>
-        <translation type="unfinished"></translation>
+        <translation>设备间备份2</translation>
     </message>
     <message>
         <source>将设备编辑区网口图标拖动至同一通信口下其它设备上，进入设备间备份状态。</source>
-        <translation type="unfinished"></translation>
+        <translation>将设备编辑区网口图标拖动至同一通信口下其它设备上，进入设备间备份状态。</translation>
     </message>
     <message>
         <source>切换主从设备状态</source>
-        <translation type="unfinished"></translation>
+        <translation>切换主从设备状态</translation>
     </message>
     <message>
         <source>点击右侧编辑区设备右侧切换按钮，设置单独为主或单独为从。</source>
-        <translation type="unfinished"></translation>
+        <translation>点击右侧编辑区设备右侧切换按钮，设置单独为主或单独为从。</translation>
     </message>
 </context>
 <context>
     <name>HotBackupDeviceWidget</name>
     <message>
         <source>备份</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>删除设备</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备</translation>
     </message>
     <message>
         <source>设为主设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设为主设备</translation>
     </message>
     <message>
         <source>取消备份</source>
-        <translation type="unfinished"></translation>
+        <translation>取消备份</translation>
     </message>
     <message>
         <source>（已配屏）</source>
-        <translation type="unfinished"></translation>
+        <translation>（已配屏）</translation>
     </message>
     <message>
         <source>设为从设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设为从设备</translation>
     </message>
     <message>
         <source>Port Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>网口名称：</translation>
     </message>
     <message>
         <source>Device ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>设备ID：</translation>
     </message>
     <message>
         <source>BackUp PortID: </source>
-        <translation type="unfinished"></translation>
+        <translation>备份网口ID：</translation>
     </message>
 </context>
 <context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不存在!</translation>
     </message>
     <message>
         <source>只能输入数字!</source>
-        <translation type="unfinished"></translation>
+        <translation>只能输入数字!</translation>
     </message>
     <message>
         <source>主发送卡不存在!</source>
-        <translation type="unfinished"></translation>
+        <translation>主发送卡不存在!</translation>
     </message>
     <message>
         <source>备份发送卡不存在!</source>
-        <translation type="unfinished"></translation>
+        <translation>备份发送卡不存在!</translation>
     </message>
     <message>
         <source>主网口信息不能与备份网口信息相同!</source>
-        <translation type="unfinished"></translation>
+        <translation>主网口信息不能与备份网口信息相同!</translation>
     </message>
     <message>
         <source>主网口序号已超过主发送卡网口总数!</source>
-        <translation type="unfinished"></translation>
+        <translation>主网口序号已超过主发送卡网口总数!</translation>
     </message>
     <message>
         <source>备份网口序号已超过备份发送卡网口总数!</source>
-        <translation type="unfinished"></translation>
+        <translation>备份网口序号已超过备份发送卡网口总数!</translation>
     </message>
     <message>
         <source>网口数为1的发送卡不能备份!</source>
-        <translation type="unfinished"></translation>
+        <translation>网口数为1的发送卡不能备份!</translation>
     </message>
     <message>
         <source>备份网口已配屏!</source>
-        <translation type="unfinished"></translation>
+        <translation>备份网口已配屏!</translation>
     </message>
     <message>
         <source>该冗余信息已存在，请重新填写!</source>
-        <translation type="unfinished"></translation>
+        <translation>该冗余信息已存在，请重新填写!</translation>
     </message>
     <message>
         <source>备份发送卡不能作为主发送卡!</source>
-        <translation type="unfinished"></translation>
+        <translation>备份发送卡不能作为主发送卡!</translation>
     </message>
     <message>
         <source>主发送卡不能作为备份发送卡!</source>
-        <translation type="unfinished"></translation>
+        <translation>主发送卡不能作为备份发送卡!</translation>
     </message>
     <message>
         <source>主网口信息已在列表中!</source>
-        <translation type="unfinished"></translation>
+        <translation>主网口信息已在列表中!</translation>
     </message>
     <message>
         <source>备份网口信息已在列表中!</source>
-        <translation type="unfinished"></translation>
+        <translation>备份网口信息已在列表中!</translation>
     </message>
 </context>
 <context>
     <name>InputParamAdjustFrame</name>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>色调</source>
-        <translation type="unfinished"></translation>
+        <translation>色调</translation>
     </message>
     <message>
         <source>饱和度</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
 </context>
 <context>
     <name>LampPanelMonitorWidget</name>
     <message>
         <source>灯板检测</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板检测</translation>
     </message>
 </context>
 <context>
     <name>LanguageSelectedDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
 </context>
 <context>
     <name>LineChartWidget</name>
     <message>
         <source>误码率统计</source>
-        <translation type="unfinished"></translation>
+        <translation>误码率统计</translation>
     </message>
     <message>
         <source>次数</source>
-        <translation type="unfinished"></translation>
+        <translation>次数</translation>
     </message>
     <message>
         <source>误码率(个/秒)</source>
-        <translation type="unfinished"></translation>
+        <translation>误码率(个/秒)</translation>
     </message>
 </context>
 <context>
     <name>LineEdit</name>
     <message>
         <source>提示：不支持此键作为快捷键.</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：不支持此键作为快捷键.</translation>
     </message>
     <message>
         <source>提示：此键重复设置.</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：此键重复设置.</translation>
     </message>
 </context>
 <context>
     <name>LoadingDialog</name>
     <message>
         <source>loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>加载中...</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>状态栏</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>监控</source>
-        <translation type="unfinished"></translation>
+        <translation>监控</translation>
     </message>
     <message>
         <source>正常显示</source>
-        <translation type="unfinished"></translation>
+        <translation>正常显示</translation>
     </message>
     <message>
         <source>红色</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>白色</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>横线</source>
-        <translation type="unfinished"></translation>
+        <translation>横线</translation>
     </message>
     <message>
         <source>竖线</source>
-        <translation type="unfinished"></translation>
+        <translation>竖线</translation>
     </message>
     <message>
         <source>斜线</source>
-        <translation type="unfinished"></translation>
+        <translation>斜线</translation>
     </message>
     <message>
         <source>256灰度</source>
-        <translation type="unfinished"></translation>
+        <translation>256灰度</translation>
     </message>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>老化</translation>
     </message>
     <message>
         <source>冻结画面</source>
-        <translation type="unfinished"></translation>
+        <translation>冻结画面</translation>
     </message>
     <message>
         <source>黑屏</source>
-        <translation type="unfinished"></translation>
+        <translation>黑屏</translation>
     </message>
     <message>
         <source>工程</source>
-        <translation type="unfinished"></translation>
+        <translation>工程</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>正视图</source>
-        <translation type="unfinished"></translation>
+        <translation>正视图</translation>
     </message>
     <message>
         <source>背视图</source>
-        <translation type="unfinished"></translation>
+        <translation>背视图</translation>
     </message>
     <message>
         <source>带载正常</source>
-        <translation type="unfinished"></translation>
+        <translation>带载正常</translation>
     </message>
     <message>
         <source>输出口</source>
-        <translation type="unfinished"></translation>
+        <translation>输出口</translation>
     </message>
     <message>
         <source>屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>关闭校正</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭校正</translation>
     </message>
     <message>
         <source>色度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>色度校正</translation>
     </message>
     <message>
         <source>亮度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度校正</translation>
     </message>
     <message>
         <source>此功能尚未提供。</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能尚未提供。</translation>
     </message>
     <message>
         <source>添加设备</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备</translation>
     </message>
     <message>
         <source>清除所有设备</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有设备</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>没有选择箱体，不能创建工程。</source>
-        <translation type="unfinished"></translation>
+        <translation>没有选择箱体，不能创建工程。</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>当前屏已禁止编辑，不能添加箱体。</source>
-        <translation type="unfinished"></translation>
+        <translation>当前屏已禁止编辑，不能添加箱体。</translation>
     </message>
     <message>
         <source>画布</source>
-        <translation type="unfinished"></translation>
+        <translation>画布</translation>
     </message>
     <message>
         <source>个输出口超出带载</source>
-        <translation type="unfinished"></translation>
+        <translation>个输出口超出带载</translation>
     </message>
     <message>
         <source>箱体管理</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体管理</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>批量添加</source>
-        <translation type="unfinished"></translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>向下还原</translation>
     </message>
     <message>
         <source>校正类型</source>
-        <translation type="unfinished"></translation>
+        <translation>校正类型</translation>
     </message>
     <message>
         <source>最多只能创建256个屏幕。</source>
-        <translation type="unfinished"></translation>
+        <translation>最多只能创建256个屏幕。</translation>
     </message>
     <message>
         <source>屏幕 </source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕 </translation>
     </message>
     <message>
         <source>是否要删除</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要删除</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>行数：</source>
-        <translation type="unfinished"></translation>
+        <translation>行数：</translation>
     </message>
     <message>
         <source>列数：</source>
-        <translation type="unfinished"></translation>
+        <translation>列数：</translation>
     </message>
     <message>
         <source>大小：</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：</translation>
     </message>
     <message>
         <source>在线设备不足，部分箱体未连线。</source>
-        <translation type="unfinished"></translation>
+        <translation>在线设备不足，部分箱体未连线。</translation>
     </message>
     <message>
         <source>程序启动失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>程序启动失败!</translation>
     </message>
     <message>
         <source>没有找到计算器程序!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有找到计算器程序!</translation>
     </message>
     <message>
         <source>测试工具不存在!</source>
-        <translation type="unfinished"></translation>
+        <translation>测试工具不存在!</translation>
     </message>
     <message>
         <source>帮助文档不存在!</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助文档不存在!</translation>
     </message>
     <message>
         <source>打开帮助文档失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>打开帮助文档失败!</translation>
     </message>
     <message>
         <source>通信设置</source>
-        <translation type="unfinished"></translation>
+        <translation>通信设置</translation>
     </message>
     <message>
         <source>账户设置</source>
-        <translation type="unfinished"></translation>
+        <translation>账户设置</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>用户手册</source>
-        <translation type="unfinished"></translation>
+        <translation>用户手册</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</translation>
     </message>
     <message>
         <source>设备同一网口下的接收卡，不能设置在不同的显示屏中!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备同一网口下的接收卡，不能设置在不同的显示屏中!</translation>
     </message>
     <message>
         <source>请配置显示屏</source>
-        <translation type="unfinished"></translation>
+        <translation>请配置显示屏</translation>
     </message>
     <message>
         <source>固件操作正在进行，请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>固件操作正在进行，请稍候</translation>
     </message>
     <message>
         <source>未选中要回读固件程序版本信息的箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>未选中要回读固件程序版本信息的箱体</translation>
     </message>
     <message>
         <source>固件程序版本信息回读只支持单个箱体操作</source>
-        <translation type="unfinished"></translation>
+        <translation>固件程序版本信息回读只支持单个箱体操作</translation>
     </message>
     <message>
         <source>所选箱体未连线，不能进行固件操作</source>
-        <translation type="unfinished"></translation>
+        <translation>所选箱体未连线，不能进行固件操作</translation>
     </message>
     <message>
         <source>正在回读接收卡固件版本信息，请稍侯...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在回读接收卡固件版本信息，请稍侯...</translation>
     </message>
     <message>
         <source>固件程序版本信息回读成功</source>
-        <translation type="unfinished"></translation>
+        <translation>固件程序版本信息回读成功</translation>
     </message>
     <message>
         <source>固件程序版本信息回读失败</source>
-        <translation type="unfinished"></translation>
+        <translation>固件程序版本信息回读失败</translation>
     </message>
     <message>
         <source>未选中要回读固件程序的箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>未选中要回读固件程序的箱体</translation>
     </message>
     <message>
         <source>固件程序回读只支持单个箱体操作</source>
-        <translation type="unfinished"></translation>
+        <translation>固件程序回读只支持单个箱体操作</translation>
     </message>
     <message>
         <source>当前接收卡不支持固件程序回读</source>
-        <translation type="unfinished"></translation>
+        <translation>当前接收卡不支持固件程序回读</translation>
     </message>
     <message>
         <source>保存固件程序</source>
-        <translation type="unfinished"></translation>
+        <translation>保存固件程序</translation>
     </message>
     <message>
         <source>接收卡固件程序回读成功</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡固件程序回读成功</translation>
     </message>
     <message>
         <source>接收卡固件程序回读失败</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡固件程序回读失败</translation>
     </message>
     <message>
         <source>未选中箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>未选中箱体</translation>
     </message>
     <message>
         <source>当前操作只支持单个箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>当前操作只支持单个箱体</translation>
     </message>
     <message>
         <source>接收卡序列号回读成功</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡序列号回读成功</translation>
     </message>
     <message>
         <source>接收卡序列号回读失败</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡序列号回读失败</translation>
     </message>
     <message>
         <source>未选中要升级固件程序的箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>未选中要升级固件程序的箱体</translation>
     </message>
     <message>
         <source>当前选择路径文件为空或者路径有误</source>
-        <translation type="unfinished"></translation>
+        <translation>当前选择路径文件为空或者路径有误</translation>
     </message>
     <message>
         <source>当前选择程序包不匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>当前选择程序包不匹配</translation>
     </message>
     <message>
         <source>接收卡固件程序更新失败</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡固件程序更新失败</translation>
     </message>
     <message>
         <source>接收卡固件程序更新成功</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡固件程序更新成功</translation>
     </message>
     <message>
         <source>设备正在刷新中，请稍等</source>
-        <translation type="unfinished"></translation>
+        <translation>设备正在刷新中，请稍等</translation>
     </message>
     <message>
         <source>正在读取硬件信息...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取硬件信息...</translation>
     </message>
     <message>
         <source>刷新设备数据失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新设备数据失败！</translation>
     </message>
     <message>
         <source>鼠标滚动可操作</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标滚动可操作</translation>
     </message>
     <message>
         <source>正在重新连接设备...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新连接设备...</translation>
     </message>
     <message>
         <source>重新连接设备失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>重新连接设备失败！</translation>
     </message>
     <message>
         <source>重新连接设备成功。</source>
-        <translation type="unfinished"></translation>
+        <translation>重新连接设备成功。</translation>
     </message>
     <message>
         <source>是否要删除离线设备？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要删除离线设备？</translation>
     </message>
     <message>
         <source>是否要删除所有离线设备？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要删除所有离线设备？</translation>
     </message>
     <message>
         <source>实时数据发送失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>实时数据发送失败!</translation>
     </message>
     <message>
         <source>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!</translation>
     </message>
     <message>
         <source>发送并固化备份信息到硬件成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>发送并固化备份信息到硬件成功!</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>发送并固化备份信息到硬件失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>发送并固化备份信息到硬件失败!</translation>
     </message>
     <message>
         <source>维修模式关闭失败</source>
-        <translation type="unfinished"></translation>
+        <translation>维修模式关闭失败</translation>
     </message>
     <message>
         <source>维修模式打开失败</source>
-        <translation type="unfinished"></translation>
+        <translation>维修模式打开失败</translation>
     </message>
     <message>
         <source>所选箱体的接收卡不支持旋转。</source>
-        <translation type="unfinished"></translation>
+        <translation>所选箱体的接收卡不支持旋转。</translation>
     </message>
     <message>
         <source>正在修改接收卡角度，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在修改接收卡角度，请稍候。</translation>
     </message>
     <message>
         <source>接收卡角度修改成功</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡角度修改成功</translation>
     </message>
     <message>
         <source>接收卡角度修改失败</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡角度修改失败</translation>
     </message>
     <message>
         <source>无在线设备或未选择设备。</source>
-        <translation type="unfinished"></translation>
+        <translation>无在线设备或未选择设备。</translation>
     </message>
     <message>
         <source>恢复到出厂设置后，屏幕和冗余信息需要重新配置。</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复到出厂设置后，屏幕和冗余信息需要重新配置。</translation>
     </message>
     <message>
         <source>是否返回 </source>
-        <translation type="unfinished"></translation>
+        <translation>是否返回 </translation>
     </message>
     <message>
         <source> 的出厂设置?</source>
-        <translation type="unfinished"></translation>
+        <translation> 的出厂设置?</translation>
     </message>
     <message>
         <source>设备不在线，不能恢复出厂设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不在线，不能恢复出厂设置。</translation>
     </message>
     <message>
         <source>设备正在进行恢复出厂设置操作，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>设备正在进行恢复出厂设置操作，请稍候。</translation>
     </message>
     <message>
         <source>返回出厂设置成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>返回出厂设置成功!</translation>
     </message>
     <message>
         <source>返回出厂设置失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>返回出厂设置失败!</translation>
     </message>
     <message>
         <source>K-Relay不支持当前设备的设置!</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Relay不支持当前设备的设置!</translation>
     </message>
     <message>
         <source>K-Relay不支持当前设备的离线设置!</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Relay不支持当前设备的离线设置!</translation>
     </message>
     <message>
         <source>区域:</source>
-        <translation type="unfinished"></translation>
+        <translation>区域:</translation>
     </message>
     <message>
         <source>监控服务未响应，稍后将自动重试连接。</source>
-        <translation type="unfinished"></translation>
+        <translation>监控服务未响应，稍后将自动重试连接。</translation>
     </message>
     <message>
         <source>监控数据不是实时的，最后刷新于 %1。</source>
@@ -3484,435 +3484,435 @@
     </message>
     <message>
         <source>监控配置信息保存成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>监控配置信息保存成功！</translation>
     </message>
     <message>
         <source>监控配置信息保存失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>监控配置信息保存失败！</translation>
     </message>
     <message>
         <source>正在刷新：</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新：</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>通信口</translation>
     </message>
     <message>
         <source>设备序号</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序号</translation>
     </message>
     <message>
         <source>输出口序号</source>
-        <translation type="unfinished"></translation>
+        <translation>输出口序号</translation>
     </message>
     <message>
         <source>接收卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡序号</translation>
     </message>
     <message>
         <source>工程文件</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件</translation>
     </message>
     <message>
         <source>保存工程失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>保存工程失败。</translation>
     </message>
     <message>
         <source>工程名称不能用作文件名：</source>
-        <translation type="unfinished"></translation>
+        <translation>工程名称不能用作文件名：</translation>
     </message>
     <message>
         <source>工程文件夹不存在：</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件夹不存在：</translation>
     </message>
     <message>
         <source>无法创建工作文件夹。</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建工作文件夹。</translation>
     </message>
     <message>
         <source>工程文件无法写入：</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件无法写入：</translation>
     </message>
     <message>
         <source>工程已保存：</source>
-        <translation type="unfinished"></translation>
+        <translation>工程已保存：</translation>
     </message>
     <message>
         <source>工程文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件不存在</translation>
     </message>
     <message>
         <source>工程文件无法打开：</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件无法打开：</translation>
     </message>
     <message>
         <source>文件名不能用作工程名称。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名不能用作工程名称。</translation>
     </message>
     <message>
         <source>底层通讯服务未正常连接，只允许离线设计.</source>
-        <translation type="unfinished"></translation>
+        <translation>底层通讯服务未正常连接，只允许离线设计.</translation>
     </message>
     <message>
         <source>选择打开方式</source>
-        <translation type="unfinished"></translation>
+        <translation>选择打开方式</translation>
     </message>
     <message>
         <source>在线打开</source>
-        <translation type="unfinished"></translation>
+        <translation>在线打开</translation>
     </message>
     <message>
         <source>离线打开</source>
-        <translation type="unfinished"></translation>
+        <translation>离线打开</translation>
     </message>
     <message>
         <source>是否保存当前项目?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存当前项目?</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>不保存</source>
-        <translation type="unfinished"></translation>
+        <translation>不保存</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>是否保存当前项目？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存当前项目？</translation>
     </message>
     <message>
         <source>文件无法写入：</source>
-        <translation type="unfinished"></translation>
+        <translation>文件无法写入：</translation>
     </message>
     <message>
         <source>箱体文件无法复制：</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体文件无法复制：</translation>
     </message>
     <message>
         <source>屏幕无法保存：</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕无法保存：</translation>
     </message>
     <message>
         <source>压缩文件中没有工程记录（.kdcfg）。</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件中没有工程记录（.kdcfg）。</translation>
     </message>
     <message>
         <source>工程记录无法读取：</source>
-        <translation type="unfinished"></translation>
+        <translation>工程记录无法读取：</translation>
     </message>
     <message>
         <source>屏幕文件名无效：</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕文件名无效：</translation>
     </message>
     <message>
         <source>屏幕文件不存在：</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕文件不存在：</translation>
     </message>
     <message>
         <source>屏幕文件无法读取：</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕文件无法读取：</translation>
     </message>
     <message>
         <source>保存接收卡配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>保存接收卡配置文件</translation>
     </message>
     <message>
         <source>接收卡配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡配置文件</translation>
     </message>
     <message>
         <source>正在读取接收卡参数，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取接收卡参数，请稍候。</translation>
     </message>
     <message>
         <source>读取参数成功</source>
-        <translation type="unfinished"></translation>
+        <translation>读取参数成功</translation>
     </message>
     <message>
         <source>读取参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>读取参数失败</translation>
     </message>
     <message>
         <source>无在线设备.</source>
-        <translation type="unfinished"></translation>
+        <translation>无在线设备.</translation>
     </message>
     <message>
         <source>是否要更新硬件中的屏体数据到编辑区?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要更新硬件中的屏体数据到编辑区?</translation>
     </message>
     <message>
         <source>是否保存编辑区的数据到文件？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存编辑区的数据到文件？</translation>
     </message>
     <message>
         <source>发送EDID</source>
-        <translation type="unfinished"></translation>
+        <translation>发送EDID</translation>
     </message>
     <message>
         <source>切换源</source>
-        <translation type="unfinished"></translation>
+        <translation>切换源</translation>
     </message>
     <message>
         <source>设置音频源</source>
-        <translation type="unfinished"></translation>
+        <translation>设置音频源</translation>
     </message>
     <message>
         <source>设置色调</source>
-        <translation type="unfinished"></translation>
+        <translation>设置色调</translation>
     </message>
     <message>
         <source>设置饱和度</source>
-        <translation type="unfinished"></translation>
+        <translation>设置饱和度</translation>
     </message>
     <message>
         <source>设置对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>设置对比度</translation>
     </message>
     <message>
         <source>设置截取缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>设置截取缩放</translation>
     </message>
     <message>
         <source>读取发送卡参数</source>
-        <translation type="unfinished"></translation>
+        <translation>读取发送卡参数</translation>
     </message>
     <message>
         <source>读取EDID</source>
-        <translation type="unfinished"></translation>
+        <translation>读取EDID</translation>
     </message>
     <message>
         <source>设置DVI偏移X</source>
-        <translation type="unfinished"></translation>
+        <translation>设置DVI偏移X</translation>
     </message>
     <message>
         <source>设置DVI偏移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>设置DVI偏移Y</translation>
     </message>
     <message>
         <source>设置全局亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>设置全局亮度</translation>
     </message>
     <message>
         <source>设置红色亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>设置红色亮度</translation>
     </message>
     <message>
         <source>设置绿色亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>设置绿色亮度</translation>
     </message>
     <message>
         <source>设置蓝色亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>设置蓝色亮度</translation>
     </message>
     <message>
         <source>设置电流增益</source>
-        <translation type="unfinished"></translation>
+        <translation>设置电流增益</translation>
     </message>
     <message>
         <source>设置Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>设置Gamma</translation>
     </message>
     <message>
         <source>设置读取接收卡参数</source>
-        <translation type="unfinished"></translation>
+        <translation>设置读取接收卡参数</translation>
     </message>
     <message>
         <source>设置发送卡保存命令</source>
-        <translation type="unfinished"></translation>
+        <translation>设置发送卡保存命令</translation>
     </message>
     <message>
         <source>设置接收卡保存命令</source>
-        <translation type="unfinished"></translation>
+        <translation>设置接收卡保存命令</translation>
     </message>
     <message>
         <source>设置测试画面</source>
-        <translation type="unfinished"></translation>
+        <translation>设置测试画面</translation>
     </message>
     <message>
         <source>设置Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>设置Mapping</translation>
     </message>
     <message>
         <source>设置18位模式</source>
-        <translation type="unfinished"></translation>
+        <translation>设置18位模式</translation>
     </message>
     <message>
         <source>设置CrispView</source>
-        <translation type="unfinished"></translation>
+        <translation>设置CrispView</translation>
     </message>
     <message>
         <source>设置色温</source>
-        <translation type="unfinished"></translation>
+        <translation>设置色温</translation>
     </message>
     <message>
         <source>成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>成功！</translation>
     </message>
     <message>
         <source>失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>失败！</translation>
     </message>
     <message>
         <source>无在线设备，不允许固化!</source>
-        <translation type="unfinished"></translation>
+        <translation>无在线设备，不允许固化!</translation>
     </message>
     <message>
         <source>正在保存硬件信息，请稍后...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存硬件信息，请稍后...</translation>
     </message>
     <message>
         <source>固化成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>固化成功！</translation>
     </message>
     <message>
         <source>固化失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>固化失败！</translation>
     </message>
     <message>
         <source>是否进行设备匹配?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否进行设备匹配?</translation>
     </message>
     <message>
         <source>未检测到接入设备，终止发送!</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到接入设备，终止发送!</translation>
     </message>
     <message>
         <source>无数据发送!</source>
-        <translation type="unfinished"></translation>
+        <translation>无数据发送!</translation>
     </message>
     <message>
         <source>设备无响应</source>
-        <translation type="unfinished"></translation>
+        <translation>设备无响应</translation>
     </message>
     <message>
         <source>屏体信息发送失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>屏体信息发送失败!</translation>
     </message>
     <message>
         <source>无在线设备，不允许发送!</source>
-        <translation type="unfinished"></translation>
+        <translation>无在线设备，不允许发送!</translation>
     </message>
     <message>
         <source>发送卡:</source>
-        <translation type="unfinished"></translation>
+        <translation>发送卡:</translation>
     </message>
     <message>
         <source>离线，不允许发送!</source>
-        <translation type="unfinished"></translation>
+        <translation>离线，不允许发送!</translation>
     </message>
     <message>
         <source>网口:</source>
-        <translation type="unfinished"></translation>
+        <translation>网口:</translation>
     </message>
     <message>
         <source>同轴口:</source>
-        <translation type="unfinished"></translation>
+        <translation>同轴口:</translation>
     </message>
     <message>
         <source>超出带载能力，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>超出带载能力，是否继续？</translation>
     </message>
     <message>
         <source>是否发送接收卡配置文件？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否发送接收卡配置文件？</translation>
     </message>
     <message>
         <source>正在发送屏体信息，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送屏体信息，请稍候。</translation>
     </message>
     <message>
         <source>热备份设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>热备份设置失败</translation>
     </message>
     <message>
         <source>屏体信息发送成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>屏体信息发送成功!</translation>
     </message>
     <message>
         <source>离线参数发送失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>离线参数发送失败！</translation>
     </message>
     <message>
         <source>发送卡</source>
-        <translation type="unfinished"></translation>
+        <translation>发送卡</translation>
     </message>
     <message>
         <source>,网口</source>
-        <translation type="unfinished"></translation>
+        <translation>,网口</translation>
     </message>
     <message>
         <source>已被配置为备份网口</source>
-        <translation type="unfinished"></translation>
+        <translation>已被配置为备份网口</translation>
     </message>
     <message>
         <source>更新参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>更新参数失败</translation>
     </message>
     <message>
         <source>更新参数失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>更新参数失败！</translation>
     </message>
     <message>
         <source>文件不合法，请选择rcfgx文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不合法，请选择rcfgx文件！</translation>
     </message>
     <message>
         <source>正在更新接收卡参数，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新接收卡参数，请稍候。</translation>
     </message>
     <message>
         <source>更新参数成功</source>
-        <translation type="unfinished"></translation>
+        <translation>更新参数成功</translation>
     </message>
     <message>
         <source>更新参数成功。</source>
-        <translation type="unfinished"></translation>
+        <translation>更新参数成功。</translation>
     </message>
     <message>
         <source>规格不同不支持参数更新</source>
-        <translation type="unfinished"></translation>
+        <translation>规格不同不支持参数更新</translation>
     </message>
     <message>
         <source>该备份数据不支持切换，继续切换，数据会清空，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>该备份数据不支持切换，继续切换，数据会清空，是否继续？</translation>
     </message>
     <message>
         <source>正在发送备份信息，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送备份信息，请稍候。</translation>
     </message>
     <message>
         <source>设备不存在!</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不存在!</translation>
     </message>
     <message>
         <source>正在发送并固化备份信息到硬件，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送并固化备份信息到硬件，请稍候。</translation>
     </message>
     <message>
         <source>保存成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功!</translation>
     </message>
     <message>
         <source>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</translation>
     </message>
     <message>
         <source>当前无显示屏可配置，请配置显示屏.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前无显示屏可配置，请配置显示屏.</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -3928,355 +3928,355 @@
     </message>
     <message>
         <source>请配置显示屏!</source>
-        <translation type="unfinished"></translation>
+        <translation>请配置显示屏!</translation>
     </message>
     <message>
         <source>切换校正类型成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>切换校正类型成功！</translation>
     </message>
     <message>
         <source>切换校正类型失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>切换校正类型失败！</translation>
     </message>
     <message>
         <source>接收卡固件程序更新失败：%1张接收卡未应答（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡固件程序更新失败：%1张接收卡未应答（%2）</translation>
     </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>
     <message>
         <source>第一路</source>
-        <translation type="unfinished"></translation>
+        <translation>第一路</translation>
     </message>
     <message>
         <source>第二路</source>
-        <translation type="unfinished"></translation>
+        <translation>第二路</translation>
     </message>
     <message>
         <source>第三路</source>
-        <translation type="unfinished"></translation>
+        <translation>第三路</translation>
     </message>
     <message>
         <source>第四路</source>
-        <translation type="unfinished"></translation>
+        <translation>第四路</translation>
     </message>
     <message>
         <source>第五路</source>
-        <translation type="unfinished"></translation>
+        <translation>第五路</translation>
     </message>
     <message>
         <source>第六路</source>
-        <translation type="unfinished"></translation>
+        <translation>第六路</translation>
     </message>
     <message>
         <source>第七路</source>
-        <translation type="unfinished"></translation>
+        <translation>第七路</translation>
     </message>
     <message>
         <source>第八路</source>
-        <translation type="unfinished"></translation>
+        <translation>第八路</translation>
     </message>
     <message>
         <source>第九路</source>
-        <translation type="unfinished"></translation>
+        <translation>第九路</translation>
     </message>
     <message>
         <source>第十路</source>
-        <translation type="unfinished"></translation>
+        <translation>第十路</translation>
     </message>
     <message>
         <source>第十一路</source>
-        <translation type="unfinished"></translation>
+        <translation>第十一路</translation>
     </message>
     <message>
         <source>第十二路</source>
-        <translation type="unfinished"></translation>
+        <translation>第十二路</translation>
     </message>
     <message>
         <source>第十三路</source>
-        <translation type="unfinished"></translation>
+        <translation>第十三路</translation>
     </message>
     <message>
         <source>第十四路</source>
-        <translation type="unfinished"></translation>
+        <translation>第十四路</translation>
     </message>
     <message>
         <source>第十五路</source>
-        <translation type="unfinished"></translation>
+        <translation>第十五路</translation>
     </message>
     <message>
         <source>第十六路</source>
-        <translation type="unfinished"></translation>
+        <translation>第十六路</translation>
     </message>
     <message>
         <source>风扇监控</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇监控</translation>
     </message>
     <message>
         <source>电源监控</source>
-        <translation type="unfinished"></translation>
+        <translation>电源监控</translation>
     </message>
     <message>
         <source>接收卡电源监控</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡电源监控</translation>
     </message>
 </context>
 <context>
     <name>MonitorConfigCenterContentWidget</name>
     <message>
         <source>连接监控卡</source>
-        <translation type="unfinished"></translation>
+        <translation>连接监控卡</translation>
     </message>
     <message>
         <source>请选中需要设置的接收卡！</source>
-        <translation type="unfinished"></translation>
+        <translation>请选中需要设置的接收卡！</translation>
     </message>
 </context>
 <context>
     <name>MonitorConfigWidget</name>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>电压</source>
-        <translation type="unfinished"></translation>
+        <translation>电压</translation>
     </message>
     <message>
         <source>风扇</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇</translation>
     </message>
     <message>
         <source>电源</source>
-        <translation type="unfinished"></translation>
+        <translation>电源</translation>
     </message>
     <message>
         <source>误码率</source>
-        <translation type="unfinished"></translation>
+        <translation>误码率</translation>
     </message>
     <message>
         <source>箱门</source>
-        <translation type="unfinished"></translation>
+        <translation>箱门</translation>
     </message>
     <message>
         <source>烟雾</source>
-        <translation type="unfinished"></translation>
+        <translation>烟雾</translation>
     </message>
     <message>
         <source>排线</source>
-        <translation type="unfinished"></translation>
+        <translation>排线</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>故障检测</source>
-        <translation type="unfinished"></translation>
+        <translation>故障检测</translation>
     </message>
     <message>
         <source>配置</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>个</source>
-        <translation type="unfinished"></translation>
+        <translation>个</translation>
     </message>
     <message>
         <source>基本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>基本信息</translation>
     </message>
     <message>
         <source>自动刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>自动刷新</translation>
     </message>
     <message>
         <source>刷新周期:</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新周期:</translation>
     </message>
     <message>
         <source>重试次数:</source>
-        <translation type="unfinished"></translation>
+        <translation>重试次数:</translation>
     </message>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>冗余状态</source>
-        <translation type="unfinished"></translation>
+        <translation>冗余状态</translation>
     </message>
     <message>
         <source>信号源状态</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源状态</translation>
     </message>
     <message>
         <source>显示屏配置</source>
-        <translation type="unfinished"></translation>
+        <translation>显示屏配置</translation>
     </message>
     <message>
         <source>监控卡状态</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡状态</translation>
     </message>
     <message>
         <source>HUB状态</source>
-        <translation type="unfinished"></translation>
+        <translation>HUB状态</translation>
     </message>
     <message>
         <source>灯板状态</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板状态</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>MonitorContentDataItemWidget</name>
     <message>
         <source>系统默认配置</source>
-        <translation type="unfinished"></translation>
+        <translation>系统默认配置</translation>
     </message>
 </context>
 <context>
     <name>MonitorDevSourceCfg</name>
     <message>
         <source>输入源配置</source>
-        <translation type="unfinished"></translation>
+        <translation>输入源配置</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>通信口</translation>
     </message>
     <message>
         <source>信号源</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>信号源选择错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>信号源选择错误！</translation>
     </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监控</translation>
     </message>
     <message>
         <source>误码率检测</source>
-        <translation type="unfinished"></translation>
+        <translation>误码率检测</translation>
     </message>
     <message>
         <source>版本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>版本信息</translation>
     </message>
     <message>
         <source>监控配置</source>
-        <translation type="unfinished"></translation>
+        <translation>监控配置</translation>
     </message>
     <message>
         <source>智能控制</source>
-        <translation type="unfinished"></translation>
+        <translation>智能控制</translation>
     </message>
     <message>
         <source>邮件告警</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件告警</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchAdjustDialog</name>
     <message>
         <source>调节方式</source>
-        <translation type="unfinished"></translation>
+        <translation>调节方式</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>手动调节</source>
-        <translation type="unfinished"></translation>
+        <translation>手动调节</translation>
     </message>
     <message>
         <source>应用文件调节</source>
-        <translation type="unfinished"></translation>
+        <translation>应用文件调节</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>文件类型</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>文件路径为空，请重新选择。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径为空，请重新选择。</translation>
     </message>
     <message>
         <source>正在初始化...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在初始化...</translation>
     </message>
     <message>
         <source>正在恢复...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复...</translation>
     </message>
     <message>
         <source>初始化失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化失败。</translation>
     </message>
 </context>
 <context>
@@ -4549,567 +4549,567 @@
     <name>MultiBatchGraphicsScene</name>
     <message>
         <source>添加采样区域</source>
-        <translation type="unfinished"></translation>
+        <translation>添加采样区域</translation>
     </message>
     <message>
         <source>移除采样区域</source>
-        <translation type="unfinished"></translation>
+        <translation>移除采样区域</translation>
     </message>
     <message>
         <source>添加应用区域</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用区域</translation>
     </message>
     <message>
         <source>移除应用区域</source>
-        <translation type="unfinished"></translation>
+        <translation>移除应用区域</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchInfoListWidget</name>
     <message>
         <source>批次名称</source>
-        <translation type="unfinished"></translation>
+        <translation>批次名称</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全选</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>无法删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除。</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>是否删除当前选中批次的信息？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除当前选中批次的信息？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchOriginalValueWidget</name>
     <message>
         <source>原始值设置</source>
-        <translation type="unfinished"></translation>
+        <translation>原始值设置</translation>
     </message>
     <message>
         <source>选择色度计</source>
-        <translation type="unfinished"></translation>
+        <translation>选择色度计</translation>
     </message>
     <message>
         <source>色度测量精度</source>
-        <translation type="unfinished"></translation>
+        <translation>色度测量精度</translation>
     </message>
     <message>
         <source>LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>红</source>
-        <translation type="unfinished"></translation>
+        <translation>红</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation type="unfinished"></translation>
+        <translation>绿</translation>
     </message>
     <message>
         <source>蓝</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝</translation>
     </message>
     <message>
         <source>颜色说明</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色说明</translation>
     </message>
     <message>
         <source>当前批次采样区域颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>当前批次采样区域颜色</translation>
     </message>
     <message>
         <source>当前批次应用区域颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>当前批次应用区域颜色</translation>
     </message>
     <message>
         <source>当前批次已调节区域颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>当前批次已调节区域颜色</translation>
     </message>
     <message>
         <source>其他批次采样区域颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>其他批次采样区域颜色</translation>
     </message>
     <message>
         <source>其他批次应用区域颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>其他批次应用区域颜色</translation>
     </message>
     <message>
         <source>其他批次已调节区域颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>其他批次已调节区域颜色</translation>
     </message>
     <message>
         <source>无色度计</source>
-        <translation type="unfinished"></translation>
+        <translation>无色度计</translation>
     </message>
     <message>
         <source>其他色度计</source>
-        <translation type="unfinished"></translation>
+        <translation>其他色度计</translation>
     </message>
 </context>
 <context>
     <name>MultiBatchViewContentWidget</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>适应窗口</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>添加采样区域</source>
-        <translation type="unfinished"></translation>
+        <translation>添加采样区域</translation>
     </message>
     <message>
         <source>移除采样区域</source>
-        <translation type="unfinished"></translation>
+        <translation>移除采样区域</translation>
     </message>
     <message>
         <source>添加应用区域</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用区域</translation>
     </message>
     <message>
         <source>移除应用区域</source>
-        <translation type="unfinished"></translation>
+        <translation>移除应用区域</translation>
     </message>
     <message>
         <source>校正进行中</source>
-        <translation type="unfinished"></translation>
+        <translation>校正进行中</translation>
     </message>
     <message>
         <source>接收卡</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡</translation>
     </message>
     <message>
         <source>区域大小</source>
-        <translation type="unfinished"></translation>
+        <translation>区域大小</translation>
     </message>
     <message>
         <source>双击查看详情</source>
-        <translation type="unfinished"></translation>
+        <translation>双击查看详情</translation>
     </message>
 </context>
 <context>
     <name>ParametricUpdate</name>
     <message>
         <source>参数更新</source>
-        <translation type="unfinished"></translation>
+        <translation>参数更新</translation>
     </message>
     <message>
         <source>制造商</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商</translation>
     </message>
     <message>
         <source>规格</source>
-        <translation type="unfinished"></translation>
+        <translation>规格</translation>
     </message>
     <message>
         <source>来自本地rcfgx文件</source>
-        <translation type="unfinished"></translation>
+        <translation>来自本地rcfgx文件</translation>
     </message>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>箱体文件</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体文件</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>文件路径不能为空!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径不能为空!</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>PhaseLockedFrame</name>
     <message>
         <source>锁相同步</source>
-        <translation type="unfinished"></translation>
+        <translation>锁相同步</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>低延迟模式</source>
-        <translation type="unfinished"></translation>
+        <translation>低延迟模式</translation>
     </message>
 </context>
 <context>
     <name>PictureLoader</name>
     <message>
         <source>无法识别的图片格式。</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的图片格式。</translation>
     </message>
     <message>
         <source>无法读取图片尺寸。</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图片尺寸。</translation>
     </message>
     <message>
         <source>图片尺寸过大（%1 × %2）。</source>
-        <translation type="unfinished"></translation>
+        <translation>图片尺寸过大（%1 × %2）。</translation>
     </message>
     <message>
         <source>图片已损坏，无法读取。</source>
-        <translation type="unfinished"></translation>
+        <translation>图片已损坏，无法读取。</translation>
     </message>
     <message>
         <source>无法打开图片文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开图片文件。</translation>
     </message>
     <message>
         <source>图片文件过大。</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件过大。</translation>
     </message>
 </context>
 <context>
     <name>PowerConfigCenterContentWidget</name>
     <message>
         <source>未知</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>接收卡电源</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡电源</translation>
     </message>
     <message>
         <source>监控卡电源</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡电源</translation>
     </message>
     <message>
         <source>电源路数</source>
-        <translation type="unfinished"></translation>
+        <translation>电源路数</translation>
     </message>
     <message>
         <source>请选中需要设置的接收卡！</source>
-        <translation type="unfinished"></translation>
+        <translation>请选中需要设置的接收卡！</translation>
     </message>
 </context>
 <context>
     <name>PrestoreDataControl</name>
     <message>
         <source>正在处理其他预存画面操作，请稍候再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理其他预存画面操作，请稍候再试。</translation>
     </message>
     <message>
         <source>当前没有屏体数据，查看预存画面失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>当前没有屏体数据，查看预存画面失败！</translation>
     </message>
     <message>
         <source>当前没有屏体数据，保存图片失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>当前没有屏体数据，保存图片失败！</translation>
     </message>
     <message>
         <source>当前没有屏体数据，保存参数失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>当前没有屏体数据，保存参数失败！</translation>
     </message>
     <message>
         <source>服务正在处理其他请求，请稍候再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>服务正在处理其他请求，请稍候再试。</translation>
     </message>
     <message>
         <source>查看预存画面失败！请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>查看预存画面失败！请重试！</translation>
     </message>
     <message>
         <source>保存图片失败！请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图片失败！请重试！</translation>
     </message>
     <message>
         <source>保存图片成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图片成功！</translation>
     </message>
     <message>
         <source>发送开机时间失败！请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>发送开机时间失败！请重试！</translation>
     </message>
     <message>
         <source>发送无信号画面模式失败！请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>发送无信号画面模式失败！请重试！</translation>
     </message>
     <message>
         <source>发送成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>发送成功！</translation>
     </message>
     <message>
         <source>保存到硬件失败！请重试！</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到硬件失败！请重试！</translation>
     </message>
     <message>
         <source>保存到硬件成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到硬件成功！</translation>
     </message>
 </context>
 <context>
     <name>PrestorePicDataWidget</name>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>隐藏提示</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏提示</translation>
     </message>
     <message>
         <source>隐藏打屏窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏打屏窗口</translation>
     </message>
 </context>
 <context>
     <name>PrestorePictureSettingFrame</name>
     <message>
         <source>预存画面设置</source>
-        <translation type="unfinished"></translation>
+        <translation>预存画面设置</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>浏览</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>效果设置</source>
-        <translation type="unfinished"></translation>
+        <translation>效果设置</translation>
     </message>
     <message>
         <source>全屏效果</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏效果</translation>
     </message>
     <message>
         <source>单箱效果</source>
-        <translation type="unfinished"></translation>
+        <translation>单箱效果</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>平铺</source>
-        <translation type="unfinished"></translation>
+        <translation>平铺</translation>
     </message>
     <message>
         <source>拉伸</source>
-        <translation type="unfinished"></translation>
+        <translation>拉伸</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>功能设置</translation>
     </message>
     <message>
         <source>开机画面</source>
-        <translation type="unfinished"></translation>
+        <translation>开机画面</translation>
     </message>
     <message>
         <source>画面时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>画面时间：</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>网线断开</source>
-        <translation type="unfinished"></translation>
+        <translation>网线断开</translation>
     </message>
     <message>
         <source>无DVI信号</source>
-        <translation type="unfinished"></translation>
+        <translation>无DVI信号</translation>
     </message>
     <message>
         <source>黑屏</source>
-        <translation type="unfinished"></translation>
+        <translation>黑屏</translation>
     </message>
     <message>
         <source>上一帧</source>
-        <translation type="unfinished"></translation>
+        <translation>上一帧</translation>
     </message>
     <message>
         <source>预存画面</source>
-        <translation type="unfinished"></translation>
+        <translation>预存画面</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前未获取到硬件中的配屏数据，请配屏或执行重连操作.</translation>
     </message>
     <message>
         <source>选择预存画面图片路径不可为空，请选择图片！</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预存画面图片路径不可为空，请选择图片！</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>选择预存画面图片无法加载，请重新选择！</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预存画面图片无法加载，请重新选择！</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>正在保存预存画面到硬件，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存预存画面到硬件，请稍候。</translation>
     </message>
     <message>
         <source>正在保存参数，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存参数，请稍候。</translation>
     </message>
 </context>
 <context>
     <name>ProjectArchive</name>
     <message>
         <source>文件不存在或不是有效的压缩文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在或不是有效的压缩文件。</translation>
     </message>
     <message>
         <source>压缩文件是空的。</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件是空的。</translation>
     </message>
     <message>
         <source>压缩文件中有指向目标文件夹以外的条目。</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件中有指向目标文件夹以外的条目。</translation>
     </message>
     <message>
         <source>压缩文件中有符号链接条目。</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件中有符号链接条目。</translation>
     </message>
     <message>
         <source>压缩文件中的条目过大。</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件中的条目过大。</translation>
     </message>
     <message>
         <source>压缩文件中的条目过多。</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件中的条目过多。</translation>
     </message>
     <message>
         <source>压缩文件已损坏。</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件已损坏。</translation>
     </message>
     <message>
         <source>文件无法写入。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件无法写入。</translation>
     </message>
     <message>
         <source>压缩文件中的条目 %1 过大：这类条目最多 %2 KB。</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件中的条目 %1 过大：这类条目最多 %2 KB。</translation>
     </message>
 </context>
 <context>
     <name>ProjectToolWidget</name>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
 </context>
 <context>
@@ -5155,1552 +5155,1552 @@
     <name>RealTimeMonitor</name>
     <message>
         <source>实时监控刷新失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监控刷新失败!</translation>
     </message>
     <message>
         <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</translation>
     </message>
     <message>
         <source>正在刷新实时监控...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新实时监控...</translation>
     </message>
     <message>
         <source>实时监控刷新成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监控刷新成功!</translation>
     </message>
 </context>
 <context>
     <name>RenameBatchItemDialog</name>
     <message>
         <source>批次重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>批次重命名</translation>
     </message>
     <message>
         <source>重命名：</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名：</translation>
     </message>
 </context>
 <context>
     <name>ScannerCardProtocolVersionInfo</name>
     <message>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>备注</source>
-        <translation></translation>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
     <name>SceneView</name>
     <message>
         <source>背视图</source>
-        <translation type="unfinished"></translation>
+        <translation>背视图</translation>
     </message>
     <message>
         <source>当前屏幕已禁止编辑，不能连线。</source>
-        <translation type="unfinished"></translation>
+        <translation>当前屏幕已禁止编辑，不能连线。</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>自适应</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>组合</translation>
     </message>
     <message>
         <source>解组</source>
-        <translation type="unfinished"></translation>
+        <translation>解组</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
 </context>
 <context>
     <name>ScreenBoxSelecte</name>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
     <name>ScreenBrightnessAdjustDialog</name>
     <message>
         <source>亮度调节</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度调节</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>调节所有屏亮度：</source>
-        <translation type="unfinished"></translation>
+        <translation>调节所有屏亮度：</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>亮度发送失败，请检查设备连接！</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度发送失败，请检查设备连接！</translation>
     </message>
 </context>
 <context>
     <name>ScreenCanvasView</name>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>自适应</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
 </context>
 <context>
     <name>ScreenFileReader</name>
     <message>
         <source>箱体宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体宽度</translation>
     </message>
     <message>
         <source>箱体高度</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体高度</translation>
     </message>
     <message>
         <source>箱体位置</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体位置</translation>
     </message>
     <message>
         <source>级联位置</source>
-        <translation type="unfinished"></translation>
+        <translation>级联位置</translation>
     </message>
     <message>
         <source>输出口</source>
-        <translation type="unfinished"></translation>
+        <translation>输出口</translation>
     </message>
     <message>
         <source>设备序号</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序号</translation>
     </message>
     <message>
         <source>屏幕编号</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕编号</translation>
     </message>
     <message>
         <source>%1的值“%2”不可能</source>
-        <translation type="unfinished"></translation>
+        <translation>%1的值“%2”不可能</translation>
     </message>
     <message>
         <source>一个箱体含有两个&lt;%1&gt;元素</source>
-        <translation type="unfinished"></translation>
+        <translation>一个箱体含有两个&lt;%1&gt;元素</translation>
     </message>
     <message>
         <source>元素&lt;%1&gt;的嵌套比屏幕文件深</source>
-        <translation type="unfinished"></translation>
+        <translation>元素&lt;%1&gt;的嵌套比屏幕文件深</translation>
     </message>
     <message>
         <source>第%1个箱体：输出口%2超出其设备</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1个箱体：输出口%2超出其设备</translation>
     </message>
     <message>
         <source>第%1个箱体：输出口%3的级联位置%2被占用两次，级联会首尾相接</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1个箱体：输出口%3的级联位置%2被占用两次，级联会首尾相接</translation>
     </message>
     <message>
         <source>比任何屏幕文件都大（%1字节）</source>
-        <translation type="unfinished"></translation>
+        <translation>比任何屏幕文件都大（%1字节）</translation>
     </message>
     <message>
         <source>不是格式正确的屏幕文件（第%1行）</source>
-        <translation type="unfinished"></translation>
+        <translation>不是格式正确的屏幕文件（第%1行）</translation>
     </message>
     <message>
         <source>根元素是&lt;%1&gt;，而不是&lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>根元素是&lt;%1&gt;，而不是&lt;%2&gt;</translation>
     </message>
     <message>
         <source>多于%1个箱体</source>
-        <translation type="unfinished"></translation>
+        <translation>多于%1个箱体</translation>
     </message>
     <message>
         <source>屏幕没有编号</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕没有编号</translation>
     </message>
     <message>
         <source>无法打开%1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开%1</translation>
     </message>
     <message>
         <source>%1比任何屏幕文件都大（%2字节）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1比任何屏幕文件都大（%2字节）</translation>
     </message>
     <message>
         <source>%1比任何屏幕文件都大</source>
-        <translation type="unfinished"></translation>
+        <translation>%1比任何屏幕文件都大</translation>
     </message>
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1个箱体：位置(%2, %3)不在画布上</translation>
     </message>
 </context>
 <context>
     <name>ScreenMonitorWidget</name>
     <message>
         <source>告警</source>
-        <translation type="unfinished"></translation>
+        <translation>告警</translation>
     </message>
     <message>
         <source>故障</source>
-        <translation type="unfinished"></translation>
+        <translation>故障</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>连接状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>连接状态统计</translation>
     </message>
     <message>
         <source>温度状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>温度状态统计</translation>
     </message>
     <message>
         <source>湿度状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度状态统计</translation>
     </message>
     <message>
         <source>电压状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>电压状态统计</translation>
     </message>
     <message>
         <source>风扇状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇状态统计</translation>
     </message>
     <message>
         <source>电源状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>电源状态统计</translation>
     </message>
     <message>
         <source>箱门状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>箱门状态统计</translation>
     </message>
     <message>
         <source>烟雾状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>烟雾状态统计</translation>
     </message>
     <message>
         <source>排线状态统计</source>
-        <translation type="unfinished"></translation>
+        <translation>排线状态统计</translation>
     </message>
 </context>
 <context>
     <name>ScreenScaleFrame</name>
     <message>
         <source>启用缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>启用缩放</translation>
     </message>
     <message>
         <source>自动全屏缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>自动全屏缩放</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>输入截取</source>
-        <translation type="unfinished"></translation>
+        <translation>输入截取</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>宽</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>输出窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>输出窗口</translation>
     </message>
 </context>
 <context>
     <name>ScreenScene</name>
     <message>
         <source>接收卡参数回读只支持单个箱体操作。</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡参数回读只支持单个箱体操作。</translation>
     </message>
     <message>
         <source>接收卡固件程序回读只支持单个箱体操作。</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡固件程序回读只支持单个箱体操作。</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>箱体厂家或型号名称无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体厂家或型号名称无效。</translation>
     </message>
     <message>
         <source>当前已经添加</source>
-        <translation type="unfinished"></translation>
+        <translation>当前已经添加</translation>
     </message>
     <message>
         <source>个箱体,</source>
-        <translation type="unfinished"></translation>
+        <translation>个箱体,</translation>
     </message>
     <message>
         <source>单屏最多只能添加</source>
-        <translation type="unfinished"></translation>
+        <translation>单屏最多只能添加</translation>
     </message>
     <message>
         <source>最后一次添加箱体操作撤销。</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一次添加箱体操作撤销。</translation>
     </message>
     <message>
         <source>当前没有选中箱体或连线，不能断开连线</source>
-        <translation type="unfinished"></translation>
+        <translation>当前没有选中箱体或连线，不能断开连线</translation>
     </message>
     <message>
         <source>当前没有选中箱体或连线，不能反转连线</source>
-        <translation type="unfinished"></translation>
+        <translation>当前没有选中箱体或连线，不能反转连线</translation>
     </message>
     <message>
         <source>反转连线只能操作连续箱体或单个连线。</source>
-        <translation type="unfinished"></translation>
+        <translation>反转连线只能操作连续箱体或单个连线。</translation>
     </message>
     <message>
         <source>只选中一个箱体不能反转连线。</source>
-        <translation type="unfinished"></translation>
+        <translation>只选中一个箱体不能反转连线。</translation>
     </message>
     <message>
         <source>屏幕文件无法加载：</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕文件无法加载：</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>画布 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>画布 1:1</translation>
     </message>
     <message>
         <source>禁止编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止编辑</translation>
     </message>
     <message>
         <source>显示连线</source>
-        <translation type="unfinished"></translation>
+        <translation>显示连线</translation>
     </message>
     <message>
         <source>发送卡信息</source>
-        <translation type="unfinished"></translation>
+        <translation>发送卡信息</translation>
     </message>
     <message>
         <source>接收卡序号</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡序号</translation>
     </message>
     <message>
         <source>网口信息</source>
-        <translation type="unfinished"></translation>
+        <translation>网口信息</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>界面收缩</source>
-        <translation type="unfinished"></translation>
+        <translation>界面收缩</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>自适应</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>剪切</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>组合</translation>
     </message>
     <message>
         <source>取消组合</source>
-        <translation type="unfinished"></translation>
+        <translation>取消组合</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>删除连接</source>
-        <translation type="unfinished"></translation>
+        <translation>删除连接</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <source>置顶</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>置底</source>
-        <translation type="unfinished"></translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>更新参数</source>
-        <translation type="unfinished"></translation>
+        <translation>更新参数</translation>
     </message>
     <message>
         <source>回读参数</source>
-        <translation type="unfinished"></translation>
+        <translation>回读参数</translation>
     </message>
     <message>
         <source>箱体信息</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体信息</translation>
     </message>
     <message>
         <source>添加到组合</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到组合</translation>
     </message>
     <message>
         <source>部分箱体超出当前分辨率，不进行连线。</source>
-        <translation type="unfinished"></translation>
+        <translation>部分箱体超出当前分辨率，不进行连线。</translation>
     </message>
     <message>
         <source>部分箱体超出当前网口带载，不进行连线。</source>
-        <translation type="unfinished"></translation>
+        <translation>部分箱体超出当前网口带载，不进行连线。</translation>
     </message>
     <message>
         <source>当前没有选中箱体，不能连线。</source>
-        <translation type="unfinished"></translation>
+        <translation>当前没有选中箱体，不能连线。</translation>
     </message>
     <message>
         <source>选择箱体太多，对齐操作最多能操作512个箱体。</source>
-        <translation type="unfinished"></translation>
+        <translation>选择箱体太多，对齐操作最多能操作512个箱体。</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>是否清空当前屏幕?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否清空当前屏幕?</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>箱体规格不同，不能置换。</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体规格不同，不能置换。</translation>
     </message>
     <message>
         <source>该组名已经存在，请重新输入！</source>
-        <translation type="unfinished"></translation>
+        <translation>该组名已经存在，请重新输入！</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>ScrollWidgetContent</name>
     <message>
         <source>接收卡温度</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡温度</translation>
     </message>
     <message>
         <source>Hub温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub温度</translation>
     </message>
     <message>
         <source>平均数温度</source>
-        <translation type="unfinished"></translation>
+        <translation>平均数温度</translation>
     </message>
     <message>
         <source>灯板温度</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板温度</translation>
     </message>
     <message>
         <source>Hub湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub湿度</translation>
     </message>
     <message>
         <source>监控卡湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡湿度</translation>
     </message>
     <message>
         <source>平均数湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>平均数湿度</translation>
     </message>
     <message>
         <source>灯板湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板湿度</translation>
     </message>
     <message>
         <source>接收卡电压</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡电压</translation>
     </message>
     <message>
         <source>监控卡电压</source>
-        <translation type="unfinished"></translation>
+        <translation>监控卡电压</translation>
     </message>
     <message>
         <source>灯板电压</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板电压</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>告警</source>
-        <translation type="unfinished"></translation>
+        <translation>告警</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>湿度</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>电压</source>
-        <translation type="unfinished"></translation>
+        <translation>电压</translation>
     </message>
     <message>
         <source>烟雾</source>
-        <translation type="unfinished"></translation>
+        <translation>烟雾</translation>
     </message>
     <message>
         <source>箱门</source>
-        <translation type="unfinished"></translation>
+        <translation>箱门</translation>
     </message>
 </context>
 <context>
     <name>SeamAdjustMainWidget</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>本地包含屏体亮暗线数据文件，是否加载？</source>
-        <translation type="unfinished"></translation>
+        <translation>本地包含屏体亮暗线数据文件，是否加载？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>亮暗线调节数据保存成功。</source>
-        <translation type="unfinished"></translation>
+        <translation>亮暗线调节数据保存成功。</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>保存失败，请先固化亮暗线调节参数。</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败，请先固化亮暗线调节参数。</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>无亮暗线调节参数，保存失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>无亮暗线调节参数，保存失败。</translation>
     </message>
     <message>
         <source>亮暗线调节数据保存失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>亮暗线调节数据保存失败。</translation>
     </message>
     <message>
         <source>调节数据未发送，是否继续关闭？</source>
-        <translation type="unfinished"></translation>
+        <translation>调节数据未发送，是否继续关闭？</translation>
     </message>
     <message>
         <source>发送数据未固化，是否继续关闭？</source>
-        <translation type="unfinished"></translation>
+        <translation>发送数据未固化，是否继续关闭？</translation>
     </message>
     <message>
         <source>固化数据未保存，是否继续关闭？</source>
-        <translation type="unfinished"></translation>
+        <translation>固化数据未保存，是否继续关闭？</translation>
     </message>
     <message>
         <source>发送数据未固化，固化至用户区还是工厂区？</source>
-        <translation type="unfinished"></translation>
+        <translation>发送数据未固化，固化至用户区还是工厂区？</translation>
     </message>
     <message>
         <source>用户区</source>
-        <translation type="unfinished"></translation>
+        <translation>用户区</translation>
     </message>
     <message>
         <source>工厂区</source>
-        <translation type="unfinished"></translation>
+        <translation>工厂区</translation>
     </message>
     <message>
         <source>关闭不固化</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭不固化</translation>
     </message>
     <message>
         <source>正在恢复Gamma，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复Gamma，请稍候。</translation>
     </message>
     <message>
         <source>亮暗线调节</source>
-        <translation type="unfinished"></translation>
+        <translation>亮暗线调节</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>向下还原</translation>
     </message>
     <message>
         <source>行列同时选</source>
-        <translation type="unfinished"></translation>
+        <translation>行列同时选</translation>
     </message>
     <message>
         <source>列选</source>
-        <translation type="unfinished"></translation>
+        <translation>列选</translation>
     </message>
     <message>
         <source>行选</source>
-        <translation type="unfinished"></translation>
+        <translation>行选</translation>
     </message>
     <message>
         <source>单边选择</source>
-        <translation type="unfinished"></translation>
+        <translation>单边选择</translation>
     </message>
     <message>
         <source>双边选择</source>
-        <translation type="unfinished"></translation>
+        <translation>双边选择</translation>
     </message>
     <message>
         <source>箱体模式</source>
-        <translation type="unfinished"></translation>
+        <translation>箱体模式</translation>
     </message>
     <message>
         <source>灯板模式</source>
-        <translation type="unfinished"></translation>
+        <translation>灯板模式</translation>
     </message>
     <message>
         <source>清除选中状态</source>
-        <translation type="unfinished"></translation>
+        <translation>清除选中状态</translation>
     </message>
     <message>
         <source>清除所有边缝效果</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有边缝效果</translation>
     </message>
     <message>
         <source>清除选中边缝效果</source>
-        <translation type="unfinished"></translation>
+        <translation>清除选中边缝效果</translation>
     </message>
     <message>
         <source>键盘快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘快捷键</translation>
     </message>
     <message>
         <source>隐藏/显示选择区</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏/显示选择区</translation>
     </message>
     <message>
         <source>显示打屏窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>显示打屏窗口</translation>
     </message>
     <message>
         <source>显示编号</source>
-        <translation type="unfinished"></translation>
+        <translation>显示编号</translation>
     </message>
     <message>
         <source>选中显示虚线框</source>
-        <translation type="unfinished"></translation>
+        <translation>选中显示虚线框</translation>
     </message>
     <message>
         <source>屏显颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>屏显颜色</translation>
     </message>
     <message>
         <source>校正类型</source>
-        <translation type="unfinished"></translation>
+        <translation>校正类型</translation>
     </message>
     <message>
         <source>关闭校正</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭校正</translation>
     </message>
     <message>
         <source>色度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>色度校正</translation>
     </message>
     <message>
         <source>亮度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度校正</translation>
     </message>
     <message>
         <source>屏显位置</source>
-        <translation type="unfinished"></translation>
+        <translation>屏显位置</translation>
     </message>
     <message>
         <source>主显示</source>
-        <translation type="unfinished"></translation>
+        <translation>主显示</translation>
     </message>
     <message>
         <source>扩展显示</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展显示</translation>
     </message>
     <message>
         <source>启用Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>启用Gamma</translation>
     </message>
     <message>
         <source>精度选择</source>
-        <translation type="unfinished"></translation>
+        <translation>精度选择</translation>
     </message>
     <message>
         <source>选中区域参数调节</source>
-        <translation type="unfinished"></translation>
+        <translation>选中区域参数调节</translation>
     </message>
     <message>
         <source>实时发送</source>
-        <translation type="unfinished"></translation>
+        <translation>实时发送</translation>
     </message>
     <message>
         <source>未处理</source>
-        <translation type="unfinished"></translation>
+        <translation>未处理</translation>
     </message>
     <message>
         <source>已选中</source>
-        <translation type="unfinished"></translation>
+        <translation>已选中</translation>
     </message>
     <message>
         <source>已调值</source>
-        <translation type="unfinished"></translation>
+        <translation>已调值</translation>
     </message>
     <message>
         <source>调值并选中</source>
-        <translation type="unfinished"></translation>
+        <translation>调值并选中</translation>
     </message>
     <message>
         <source>固化至工厂区</source>
-        <translation type="unfinished"></translation>
+        <translation>固化至工厂区</translation>
     </message>
     <message>
         <source>加载工厂区</source>
-        <translation type="unfinished"></translation>
+        <translation>加载工厂区</translation>
     </message>
     <message>
         <source>加载用户区</source>
-        <translation type="unfinished"></translation>
+        <translation>加载用户区</translation>
     </message>
     <message>
         <source>关闭调节</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭调节</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>固化</source>
-        <translation type="unfinished"></translation>
+        <translation>固化</translation>
     </message>
     <message>
         <source>固化至用户区</source>
-        <translation type="unfinished"></translation>
+        <translation>固化至用户区</translation>
     </message>
     <message>
         <source>正在初始化信息。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在初始化信息。</translation>
     </message>
     <message>
         <source>初始化失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化失败！</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕</translation>
     </message>
     <message>
         <source>提示：没有可调节的边。</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：没有可调节的边。</translation>
     </message>
     <message>
         <source>提示：正在发送，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：正在发送，请稍候。</translation>
     </message>
     <message>
         <source>提示：发送失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：发送失败。</translation>
     </message>
     <message>
         <source>正在发送请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在发送请稍候。</translation>
     </message>
     <message>
         <source>是否固化？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否固化？</translation>
     </message>
     <message>
         <source>正在固化请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在固化请稍候。</translation>
     </message>
     <message>
         <source>固化失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>固化失败。</translation>
     </message>
     <message>
         <source>是否固化至用户区？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否固化至用户区？</translation>
     </message>
     <message>
         <source>是否固化至工厂区？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否固化至工厂区？</translation>
     </message>
     <message>
         <source>正在固化至工厂区，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在固化至工厂区，请稍候。</translation>
     </message>
     <message>
         <source>固化至工厂区失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>固化至工厂区失败！</translation>
     </message>
     <message>
         <source>固化至用户区成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>固化至用户区成功！</translation>
     </message>
     <message>
         <source>固化成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>固化成功！</translation>
     </message>
     <message>
         <source>固化至工厂区成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>固化至工厂区成功！</translation>
     </message>
     <message>
         <source>加载工厂区失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>加载工厂区失败！</translation>
     </message>
     <message>
         <source>正在加载工厂区，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载工厂区，请稍候。</translation>
     </message>
     <message>
         <source>加载用户区失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>加载用户区失败！</translation>
     </message>
     <message>
         <source>正在加载用户区，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载用户区，请稍候。</translation>
     </message>
     <message>
         <source>加载工厂区成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>加载工厂区成功！</translation>
     </message>
     <message>
         <source>加载用户区成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>加载用户区成功！</translation>
     </message>
     <message>
         <source>正在关闭调节，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在关闭调节，请稍候。</translation>
     </message>
     <message>
         <source>关闭调节失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭调节失败！</translation>
     </message>
     <message>
         <source>切换校正类型失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>切换校正类型失败！</translation>
     </message>
     <message>
         <source>提示：再次点击</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：再次点击</translation>
     </message>
     <message>
         <source>清除选中边缝效果。</source>
-        <translation type="unfinished"></translation>
+        <translation>清除选中边缝效果。</translation>
     </message>
     <message>
         <source>是否清除选中边缝效果？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否清除选中边缝效果？</translation>
     </message>
     <message>
         <source>提示：正在清除选中边缝效果，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：正在清除选中边缝效果，请稍候。</translation>
     </message>
     <message>
         <source>提示：清除选中边缝效果失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：清除选中边缝效果失败。</translation>
     </message>
     <message>
         <source>清除所有边缝效果。</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有边缝效果。</translation>
     </message>
     <message>
         <source>是否清除所有边缝效果？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否清除所有边缝效果？</translation>
     </message>
     <message>
         <source>提示：清除所有边缝效果失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：清除所有边缝效果失败。</translation>
     </message>
     <message>
         <source>提示：清除所有边缝效果失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：清除所有边缝效果失败！</translation>
     </message>
     <message>
         <source>提示：清除选中边缝效果失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：清除选中边缝效果失败！</translation>
     </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
     <message>
         <source>恢复亮暗线</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复亮暗线</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>亮暗线调节文件</source>
-        <translation type="unfinished"></translation>
+        <translation>亮暗线调节文件</translation>
     </message>
     <message>
         <source>显示屏</source>
-        <translation type="unfinished"></translation>
+        <translation>显示屏</translation>
     </message>
     <message>
         <source>文件中的设备</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中的设备</translation>
     </message>
     <message>
         <source>在线的设备</source>
-        <translation type="unfinished"></translation>
+        <translation>在线的设备</translation>
     </message>
     <message>
         <source>提示:文件中的设备和当前显示屏中的设备不一致，需要设备匹配后进行还原</source>
-        <translation type="unfinished"></translation>
+        <translation>提示:文件中的设备和当前显示屏中的设备不一致，需要设备匹配后进行还原</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>请选择正确的亮暗线调节文件.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择正确的亮暗线调节文件.</translation>
     </message>
     <message>
         <source>文件中的箱体记录不完整。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中的箱体记录不完整。</translation>
     </message>
     <message>
         <source>文件中的调节系数超出范围。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中的调节系数超出范围。</translation>
     </message>
     <message>
         <source>文件中的调节区域超出箱体。</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中的调节区域超出箱体。</translation>
     </message>
     <message>
         <source>请先进行撤销操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先进行撤销操作.</translation>
     </message>
     <message>
         <source>请先为文件中的每台设备选择在线的设备.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先为文件中的每台设备选择在线的设备.</translation>
     </message>
     <message>
         <source>正在还原亮暗线，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在还原亮暗线，请稍候。</translation>
     </message>
     <message>
         <source>请先进行还原操作.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先进行还原操作.</translation>
     </message>
     <message>
         <source>正在撤销亮暗线，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>正在撤销亮暗线，请稍候。</translation>
     </message>
     <message>
         <source>撤销亮暗线失败.</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销亮暗线失败.</translation>
     </message>
     <message>
         <source>还原亮暗线失败.</source>
-        <translation type="unfinished"></translation>
+        <translation>还原亮暗线失败.</translation>
     </message>
     <message>
         <source>撤销亮暗线成功.</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销亮暗线成功.</translation>
     </message>
     <message>
         <source>还原亮暗线成功.</source>
-        <translation type="unfinished"></translation>
+        <translation>还原亮暗线成功.</translation>
     </message>
 </context>
 <context>
     <name>SeamDataSerializer</name>
     <message>
         <source>不是边缝数据文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>不是边缝数据文件。</translation>
     </message>
     <message>
         <source>边缝数据文件的版本 %1 不受支持。</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝数据文件的版本 %1 不受支持。</translation>
     </message>
     <message>
         <source>边缝数据文件不完整。</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝数据文件不完整。</translation>
     </message>
     <message>
         <source>边缝数据文件中的名称无效。</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝数据文件中的名称无效。</translation>
     </message>
     <message>
         <source>边缝数据文件末尾有多余的数据。</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝数据文件末尾有多余的数据。</translation>
     </message>
     <message>
         <source>边缝数据文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝数据文件不存在：%1</translation>
     </message>
     <message>
         <source>无法打开边缝数据文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开边缝数据文件：%1</translation>
     </message>
     <message>
         <source>边缝数据文件过大。</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝数据文件过大。</translation>
     </message>
     <message>
         <source>无法写入边缝数据文件：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入边缝数据文件：%1</translation>
     </message>
 </context>
 <context>
     <name>SeamDataWidget</name>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>隐藏提示</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏提示</translation>
     </message>
     <message>
         <source>扩屏模式</source>
-        <translation type="unfinished"></translation>
+        <translation>扩屏模式</translation>
     </message>
     <message>
         <source>复制模式</source>
-        <translation type="unfinished"></translation>
+        <translation>复制模式</translation>
     </message>
     <message>
         <source>隐藏打屏窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏打屏窗口</translation>
     </message>
 </context>
 <context>
     <name>SeamDetailFrame</name>
     <message>
         <source>灯点详情</source>
-        <translation type="unfinished"></translation>
+        <translation>灯点详情</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
     <name>SeamRectZoneLineItem</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>是否应用到所有箱体的边？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否应用到所有箱体的边？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>SeamRectZoneViewWidget</name>
     <message>
         <source>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</source>
-        <translation type="unfinished"></translation>
+        <translation>设备已变更，请重新连接，重新连接请单击此处，取消请关闭。</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>自适应</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
 </context>
 <context>
     <name>SeamShortCutKeyDialog</name>
     <message>
         <source>快捷键设置</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键设置</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>模式选择</translation>
     </message>
     <message>
         <source>边缝选择(↑/↓/←/→)</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝选择(↑/↓/←/→)</translation>
     </message>
     <message>
         <source>边缝调节</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝调节</translation>
     </message>
     <message>
         <source>清除选中边缝效果</source>
-        <translation type="unfinished"></translation>
+        <translation>清除选中边缝效果</translation>
     </message>
     <message>
         <source>清除所有边缝效果</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有边缝效果</translation>
     </message>
     <message>
         <source>命令</source>
-        <translation type="unfinished"></translation>
+        <translation>命令</translation>
     </message>
     <message>
         <source>快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认值</translation>
     </message>
     <message>
         <source>模式选择快捷键不可为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>模式选择快捷键不可为空！</translation>
     </message>
     <message>
         <source>模式选择快捷键设置无效！</source>
-        <translation type="unfinished"></translation>
+        <translation>模式选择快捷键设置无效！</translation>
     </message>
     <message>
         <source>模式选择快捷键设置重复！</source>
-        <translation type="unfinished"></translation>
+        <translation>模式选择快捷键设置重复！</translation>
     </message>
     <message>
         <source>边缝选择快捷键不可为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝选择快捷键不可为空！</translation>
     </message>
     <message>
         <source>边缝选择快捷键设置无效！</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝选择快捷键设置无效！</translation>
     </message>
     <message>
         <source>边缝选择快捷键设置重复！</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝选择快捷键设置重复！</translation>
     </message>
     <message>
         <source>边缝调节快捷键不可为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝调节快捷键不可为空！</translation>
     </message>
     <message>
         <source>边缝调节快捷键设置无效！</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝调节快捷键设置无效！</translation>
     </message>
     <message>
         <source>边缝调节快捷键设置重复！</source>
-        <translation type="unfinished"></translation>
+        <translation>边缝调节快捷键设置重复！</translation>
     </message>
     <message>
         <source>清除选中边缝效果快捷键不可为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>清除选中边缝效果快捷键不可为空！</translation>
     </message>
     <message>
         <source>清除选中边缝效果快捷键设置无效！</source>
-        <translation type="unfinished"></translation>
+        <translation>清除选中边缝效果快捷键设置无效！</translation>
     </message>
     <message>
         <source>清除选中边缝效果快捷键设置重复！</source>
-        <translation type="unfinished"></translation>
+        <translation>清除选中边缝效果快捷键设置重复！</translation>
     </message>
     <message>
         <source>清除所有边缝效果快捷键不可为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有边缝效果快捷键不可为空！</translation>
     </message>
     <message>
         <source>清除所有边缝效果快捷键设置无效！</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有边缝效果快捷键设置无效！</translation>
     </message>
     <message>
         <source>清除所有边缝效果快捷键设置重复！</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有边缝效果快捷键设置重复！</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
     <name>SeamWindowJob</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>显示屏已变更，是否关闭当前调节界面？</source>
-        <translation type="unfinished"></translation>
+        <translation>显示屏已变更，是否关闭当前调节界面？</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>SelectSourceFrame</name>
     <message>
         <source>自动切换</source>
-        <translation type="unfinished"></translation>
+        <translation>自动切换</translation>
     </message>
     <message>
         <source>视频源</source>
-        <translation type="unfinished"></translation>
+        <translation>视频源</translation>
     </message>
     <message>
         <source>音频源</source>
-        <translation type="unfinished"></translation>
+        <translation>音频源</translation>
     </message>
     <message>
         <source>当前源</source>
-        <translation type="unfinished"></translation>
+        <translation>当前源</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
 </context>
 <context>
     <name>SpliteCabinetFrame</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>区域拆分</source>
-        <translation type="unfinished"></translation>
+        <translation>区域拆分</translation>
     </message>
     <message>
         <source>行</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>列</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget</name>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>隐藏提示</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏提示</translation>
     </message>
     <message>
         <source>扩屏模式</source>
-        <translation type="unfinished"></translation>
+        <translation>扩屏模式</translation>
     </message>
     <message>
         <source>复制模式</source>
-        <translation type="unfinished"></translation>
+        <translation>复制模式</translation>
     </message>
     <message>
         <source>隐藏打屏窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏打屏窗口</translation>
     </message>
 </context>
 <context>
     <name>TessmateSpace::EdgelessDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>TestScreenDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>屏显颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>屏显颜色</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
 </context>
 <context>
     <name>ToolMenuWidget</name>
     <message>
         <source>计算器</source>
-        <translation type="unfinished"></translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>测试工具</source>
-        <translation type="unfinished"></translation>
+        <translation>测试工具</translation>
     </message>
 </context>
 <context>
     <name>VersionInfo</name>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>通信口</translation>
     </message>
     <message>
         <source>主版本</source>
-        <translation type="unfinished"></translation>
+        <translation>主版本</translation>
     </message>
     <message>
         <source>子版本</source>
-        <translation type="unfinished"></translation>
+        <translation>子版本</translation>
     </message>
     <message>
         <source>接收卡</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>主控设备</source>
-        <translation type="unfinished"></translation>
+        <translation>主控设备</translation>
     </message>
     <message>
         <source>正在刷新接收卡版本信息...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新接收卡版本信息...</translation>
     </message>
     <message>
         <source>正在刷新版本信息...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新版本信息...</translation>
     </message>
     <message>
         <source>发送卡版本信息刷新成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>发送卡版本信息刷新成功！</translation>
     </message>
     <message>
         <source>接收卡版本信息刷新成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡版本信息刷新成功！</translation>
     </message>
     <message>
         <source>版本信息刷新成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>版本信息刷新成功！</translation>
     </message>
     <message>
         <source>发送卡版本信息刷新失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>发送卡版本信息刷新失败！</translation>
     </message>
     <message>
         <source>接收卡版本信息刷新失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡版本信息刷新失败！</translation>
     </message>
     <message>
         <source>版本信息刷新失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>版本信息刷新失败！</translation>
     </message>
 </context>
 <context>
@@ -6722,176 +6722,176 @@
     <name>WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
-        <translation type="unfinished"></translation>
+        <translation>第一组</translation>
     </message>
     <message>
         <source>第二组</source>
-        <translation type="unfinished"></translation>
+        <translation>第二组</translation>
     </message>
     <message>
         <source>第三组</source>
-        <translation type="unfinished"></translation>
+        <translation>第三组</translation>
     </message>
     <message>
         <source>第四组</source>
-        <translation type="unfinished"></translation>
+        <translation>第四组</translation>
     </message>
     <message>
         <source>第五组</source>
-        <translation type="unfinished"></translation>
+        <translation>第五组</translation>
     </message>
     <message>
         <source>第六组</source>
-        <translation type="unfinished"></translation>
+        <translation>第六组</translation>
     </message>
     <message>
         <source>第七组</source>
-        <translation type="unfinished"></translation>
+        <translation>第七组</translation>
     </message>
     <message>
         <source>第八组</source>
-        <translation type="unfinished"></translation>
+        <translation>第八组</translation>
     </message>
     <message>
         <source>第九组</source>
-        <translation type="unfinished"></translation>
+        <translation>第九组</translation>
     </message>
     <message>
         <source>第十组</source>
-        <translation type="unfinished"></translation>
+        <translation>第十组</translation>
     </message>
     <message>
         <source>第十一组</source>
-        <translation type="unfinished"></translation>
+        <translation>第十一组</translation>
     </message>
     <message>
         <source>第十二组</source>
-        <translation type="unfinished"></translation>
+        <translation>第十二组</translation>
     </message>
     <message>
         <source>第十三组</source>
-        <translation type="unfinished"></translation>
+        <translation>第十三组</translation>
     </message>
     <message>
         <source>第十四组</source>
-        <translation type="unfinished"></translation>
+        <translation>第十四组</translation>
     </message>
     <message>
         <source>第十五组</source>
-        <translation type="unfinished"></translation>
+        <translation>第十五组</translation>
     </message>
     <message>
         <source>第十六组</source>
-        <translation type="unfinished"></translation>
+        <translation>第十六组</translation>
     </message>
     <message>
         <source>排线检测</source>
-        <translation type="unfinished"></translation>
+        <translation>排线检测</translation>
     </message>
 </context>
 <context>
     <name>connectNetPortPublic</name>
     <message>
         <source>Port Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>网口名称：</translation>
     </message>
     <message>
         <source>Device ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>设备ID：</translation>
     </message>
     <message>
         <source>BackUp PortID: </source>
-        <translation type="unfinished"></translation>
+        <translation>备份网口ID：</translation>
     </message>
 </context>
 <context>
     <name>helpAbout</name>
     <message>
         <source>欢迎使用Tessmate</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用Tessmate</translation>
     </message>
     <message>
         <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
-        <translation type="unfinished"></translation>
+        <translation>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</translation>
     </message>
     <message>
         <source>技术支持邮件：%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持邮件：%1。</translation>
     </message>
     <message>
         <source>查看许可协议</source>
-        <translation type="unfinished"></translation>
+        <translation>查看许可协议</translation>
     </message>
 </context>
 <context>
     <name>sourceMapDialog</name>
     <message>
         <source>源映射</source>
-        <translation type="unfinished"></translation>
+        <translation>源映射</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>自适应</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>背景</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>图片</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>选择图片</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>图片格式不正确</source>
-        <translation type="unfinished"></translation>
+        <translation>图片格式不正确</translation>
     </message>
 </context>
 </TS>

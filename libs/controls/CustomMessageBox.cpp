@@ -277,6 +277,8 @@ void CustomMessageBox::setBoxInformation(QString title, QString text, QPixmap ic
                                          QString applyText, QString okText, QString cancelText)
 {
     form->labelTitle->setText(QStringLiteral("  ") + title + QStringLiteral("  "));
+    // The window list and the task bar name the box by its own title.
+    setWindowTitle(title);
 
     form->labelTips->setText(text);
     const QFontMetrics metrics(form->labelTips->font());

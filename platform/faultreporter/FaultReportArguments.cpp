@@ -1,5 +1,8 @@
 #include "FaultReportArguments.h"
 
+#include <QFileInfo>
+#include <QSettings>
+
 bool FaultReportArguments::parse(const QStringList& arguments, QString* error)
 {
     auto fail = [error](const QString& reason) {
@@ -32,4 +35,25 @@ QString FaultReportArguments::usage(const QString& programName)
                           " <application version> <argument text> <extra text> <executable path>\n"
                           "Shows the crash report of a program that ended abnormally. --check closes the"
                           " window as soon as it is shown.\n").arg(programName);
+}
+
+QString FaultReportArguments::translationFile(const QString& languageIni, const QString& langFolder)
+{
+    if (!QFileInfo(languageIni).isFile())
+        return QString();
+    QSettings settings(languageIni, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    const QString name = settings.value(QStringLiteral("Language")).toString();
+    // "中文(zh-cn)" -> "zh_CN", "English(en)" -> "en".
+    const int open = name.lastIndexOf(QLatin1Char('('));
+    const int close = name.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close <= open + 1)
+        return QString();
+    QStringList parts = name.mid(open + 1, close - open - 1).split(QLatin1Char('-'));
+    parts[0] = parts[0].toLower();
+    for (int i = 1; i < parts.size(); ++i)
+        parts[i] = parts[i].toUpper();
+    const QString file
+        = langFolder + QStringLiteral("/Tessmate_") + parts.join(QLatin1Char('_')) + QStringLiteral(".qm");
+    return QFileInfo(file).isFile() ? file : QString();
 }

@@ -25,4 +25,10 @@ struct FaultReportArguments
     bool parse(const QStringList& arguments, QString* error);
 
     static QString usage(const QString& programName);
+
+    // The main program's translation for the language the user chose
+    // ("Language" of the shared "Language.ini", a display name such as
+    // "English(en)"), in langFolder; empty when that file is missing or no
+    // language is stored, and the reporter then follows the system locale.
+    static QString translationFile(const QString& languageIni, const QString& langFolder);
 };

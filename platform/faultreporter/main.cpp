@@ -3,6 +3,7 @@
 
 #include "FaultReportArguments.h"
 #include "FaultReportDialog.h"
+#include "KRelaySharedFiles.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -35,11 +36,13 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    // The main program's translations beside it, in the user's language: the
-    // crashed program cannot say which language it ran in.
+    // The main program's translations beside it, in the language the user
+    // chose there, else the system's.
+    const QString langFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Lang");
+    const QString chosen = FaultReportArguments::translationFile(KRelaySharedFiles::languageIniPath(), langFolder);
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("Tessmate"), QStringLiteral("_"),
-                        QCoreApplication::applicationDirPath() + QStringLiteral("/Lang")))
+    if (chosen.isEmpty() ? translator.load(QLocale(), QStringLiteral("Tessmate"), QStringLiteral("_"), langFolder)
+                         : translator.load(chosen))
         app.installTranslator(&translator);
     FaultReportDialog dialog(report, text);
     if (check)

@@ -203,8 +203,10 @@ void TestGallery::messageBoxes()
     QFETCH(std::function<int()>, ask);
 
     int answered = 0;
+    QString windowTitle;
     ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
         ++answered;
+        windowTitle = dialog->windowTitle();
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog)) {
             qWarning("message box was not exposed");
@@ -215,6 +217,8 @@ void TestGallery::messageBoxes()
     });
     QCOMPARE(ask(), answer);
     QCOMPARE(answered, 1);
+    // The window list names the box by its own title, never a placeholder.
+    QVERIFY2(!windowTitle.isEmpty() && windowTitle != QStringLiteral("MyMessageBox"), qPrintable(windowTitle));
     QVERIFY(QFile::exists(galleryPath(file)));
 }
 

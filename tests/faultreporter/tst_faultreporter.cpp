@@ -27,6 +27,8 @@ private slots:
     void parse_data();
     void parse();
     void dialogShowsReportAndCloses();
+    void translationOfTheChosenLanguage_data();
+    void translationOfTheChosenLanguage();
     void program_data();
     void program();
 
@@ -78,6 +80,40 @@ void tst_faultreporter::parse()
         QCOMPARE(parsed.applicationVersion, arguments.at(3));
         QCOMPARE(parsed.executablePath, arguments.at(6));
     }
+}
+
+void tst_faultreporter::translationOfTheChosenLanguage_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << QByteArray("[General]\nLanguage=English(en)\n") << "Tessmate_en.qm";
+    QTest::newRow("Chinese") << QByteArray("[General]\nLanguage=中文(zh-cn)\n") << "Tessmate_zh_CN.qm";
+    QTest::newRow("French") << QByteArray("[General]\nLanguage=français(fr)\n") << "Tessmate_fr.qm";
+    QTest::newRow("no file delivered") << QByteArray("[General]\nLanguage=Klingon(tlh)\n") << QString();
+    QTest::newRow("no language stored") << QByteArray("[General]\n") << QString();
+    QTest::newRow("no ini") << QByteArray() << QString();
+}
+
+void tst_faultreporter::translationOfTheChosenLanguage()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString lang = dir.filePath(QStringLiteral("Lang"));
+    QVERIFY(QDir().mkpath(lang));
+    for (const char* name : {"Tessmate_en.qm", "Tessmate_zh_CN.qm", "Tessmate_fr.qm"}) {
+        QFile qm(lang + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(qm.open(QIODevice::WriteOnly));
+    }
+    const QString iniPath = dir.filePath(QStringLiteral("Language.ini"));
+    if (!ini.isNull()) {
+        QFile out(iniPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(ini);
+    }
+    const QString found = FaultReportArguments::translationFile(iniPath, lang);
+    QCOMPARE(found, file.isEmpty() ? QString() : lang + QLatin1Char('/') + file);
 }
 
 void tst_faultreporter::dialogShowsReportAndCloses()

@@ -1,4 +1,4 @@
-// The plug-in's translation files: each is well formed, the English one
+// The plug-in's translation files: each is well formed, every language
 // translates every text, none is behind or ahead of the sources (what
 // lupdate would change), and the build compiled them into KRelayRC/Lang.
 
@@ -71,7 +71,8 @@ class tst_krelay_translations : public QObject
 private slots:
     void everyFileIsWellFormed_data();
     void everyFileIsWellFormed();
-    void englishIsComplete();
+    void translationIsComplete_data();
+    void translationIsComplete();
     void filesMatchTheSources_data();
     void filesMatchTheSources();
     void compiledIntoThePluginFolder();
@@ -100,11 +101,19 @@ void tst_krelay_translations::everyFileIsWellFormed()
     }
 }
 
-void tst_krelay_translations::englishIsComplete()
+void tst_krelay_translations::translationIsComplete_data()
 {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_krelay_translations::translationIsComplete()
+{
+    QFETCH(QString, language);
     QList<TsMessage> messages;
     QString why;
-    QVERIFY2(readTs(tsPath(QStringLiteral("en")), &messages, &why), qPrintable(why));
+    QVERIFY2(readTs(tsPath(language), &messages, &why), qPrintable(why));
     for (const TsMessage& m : qAsConst(messages)) {
         QVERIFY2(m.type.isEmpty(), qPrintable(QStringLiteral("%1 entry: %2").arg(m.type, m.key)));
         QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(QStringLiteral("empty translation: ") + m.key));

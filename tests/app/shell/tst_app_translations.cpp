@@ -1,6 +1,6 @@
-// The translation files of the main program: each one is well formed, the
-// English one translates every text completely, and none of them is behind
-// or ahead of the sources (what lupdate would change).
+// The translation files of the main program: each one is well formed,
+// every language translates every text completely, and none of them is
+// behind or ahead of the sources (what lupdate would change).
 
 #include <QDir>
 #include <QDomDocument>
@@ -121,11 +121,19 @@ private slots:
         }
     }
 
-    void englishIsComplete()
+    void translationIsComplete_data()
     {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void translationIsComplete()
+    {
+        QFETCH(QString, language);
         QList<TsMessage> messages;
         QString why;
-        QVERIFY2(readTs(tsPath(QStringLiteral("en")), &messages, &why), qPrintable(why));
+        QVERIFY2(readTs(tsPath(language), &messages, &why), qPrintable(why));
         for (const TsMessage& m : qAsConst(messages)) {
             QVERIFY2(m.type.isEmpty(), qPrintable(QStringLiteral("%1 entry: %2").arg(m.type, readable(m.key))));
             QVERIFY2(!m.translations.isEmpty(), qPrintable(QStringLiteral("no translation: ") + readable(m.key)));

@@ -121,6 +121,7 @@ void TestShellAppGuiderGallery::shots_data()
     QTest::addColumn<QString>("suffix");
     QTest::newRow("chinese") << AppConstants::LangZhCN << "zh";
     QTest::newRow("english") << AppConstants::LangEn << "en";
+    QTest::newRow("french") << AppConstants::LangFr << "fr";
 }
 
 void TestShellAppGuiderGallery::shots()

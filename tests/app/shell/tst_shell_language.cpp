@@ -25,6 +25,12 @@ QString languageWord()
     return QCoreApplication::translate("LanguageSelectedDialog", "语言");
 }
 
+// What the toolkit's own dialogs show for their cancel button.
+QString toolkitWord()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
 // Another process replaces the file: a temporary file renamed over it.
 bool rewriteFromOutside(const QString& path, const QByteArray& language)
 {
@@ -157,6 +163,7 @@ void TestShellLanguage::startsInTheConfiguredLanguage()
     QCOMPARE(m_guider->currentLanguage(), AppConstants::LangZhCN);
     QVERIFY(m_guider->translationFile().endsWith(QStringLiteral("Tessmate_zh_CN.qm")));
     QCOMPARE(languageWord(), QStringLiteral("语言"));
+    QCOMPARE(toolkitWord(), QStringLiteral("取消"));
     QStringList offered = m_guider->languageList();
     offered.sort();
     QStringList expected{AppConstants::LangEn, AppConstants::LangZhCN};
@@ -174,16 +181,20 @@ void TestShellLanguage::outsideRewritesSwitchTheTranslator()
     {
         QString language;
         QString word;
+        QString toolkit;
         QString file;
-    } changes[] = {{AppConstants::LangEn, QStringLiteral("Language"), QStringLiteral("Tessmate_en.qm")},
-                   {AppConstants::LangZhCN, QStringLiteral("语言"), QStringLiteral("Tessmate_zh_CN.qm")},
-                   {AppConstants::LangEn, QStringLiteral("Language"), QStringLiteral("Tessmate_en.qm")}};
+    } changes[] = {
+        {AppConstants::LangEn, QStringLiteral("Language"), QStringLiteral("Cancel"), QStringLiteral("Tessmate_en.qm")},
+        {AppConstants::LangZhCN, QStringLiteral("语言"), QStringLiteral("取消"), QStringLiteral("Tessmate_zh_CN.qm")},
+        {AppConstants::LangEn, QStringLiteral("Language"), QStringLiteral("Cancel"), QStringLiteral("Tessmate_en.qm")}};
     for (const auto& change : changes) {
         QVERIFY(rewriteFromOutside(path, change.language.toUtf8()));
         const QByteArray written = contents(path);
         QTRY_COMPARE_WITH_TIMEOUT(m_guider->currentLanguage(), change.language, Bound);
         QVERIFY(m_guider->translationFile().endsWith(change.file));
         QCOMPARE(languageWord(), change.word);
+        // The toolkit's dialogs follow the program's language.
+        QCOMPARE(toolkitWord(), change.toolkit);
         QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getLangType(), change.language);
         // Applied without writing the file back.
         QTest::qWait(100);

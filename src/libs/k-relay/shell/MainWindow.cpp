@@ -35,10 +35,11 @@
 #include "dialogs/helpAbout.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QDesktopWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -159,6 +160,11 @@ MainWindow::~MainWindow()
 {
     DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
     disconnect(adapter, nullptr, this, nullptr);
+    if (m_pToolkitTranslator) {
+        QCoreApplication::removeTranslator(m_pToolkitTranslator);
+        delete m_pToolkitTranslator;
+        m_pToolkitTranslator = nullptr;
+    }
     if (m_pTranslator) {
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
@@ -584,12 +590,36 @@ void MainWindow::slot_languageChanged(QString name)
         }
         m_pTranslator = translator;
         QCoreApplication::installTranslator(m_pTranslator);
+        loadToolkitLanguage(file);
     } else {
         delete translator;
     }
     m_strCurrentLanguage = name;
     KRELAY_LOG(QStringLiteral("语言切换:") + name);
     updateLanguage();
+}
+
+void MainWindow::loadToolkitLanguage(const QString& pluginFile)
+{
+    // The toolkit's own texts (file dialogs, standard buttons) in the
+    // plug-in's language: "K-Relay_fr.qm" -> "qtbase_fr.qm", beside the
+    // program or in the toolkit's folder.
+    if (m_pToolkitTranslator) {
+        QCoreApplication::removeTranslator(m_pToolkitTranslator);
+        delete m_pToolkitTranslator;
+        m_pToolkitTranslator = nullptr;
+    }
+    const QString name = QStringLiteral("qtbase_")
+                         + QFileInfo(pluginFile).completeBaseName().section(QLatin1Char('_'), 1)
+                         + QStringLiteral(".qm");
+    auto* translator = new QTranslator(this);
+    if (translator->load(programFolder() + QStringLiteral("/Lang/") + name)
+        || translator->load(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1Char('/') + name)) {
+        m_pToolkitTranslator = translator;
+        QCoreApplication::installTranslator(m_pToolkitTranslator);
+    } else {
+        delete translator;
+    }
 }
 
 void MainWindow::updateLanguage()

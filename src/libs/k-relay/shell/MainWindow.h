@@ -146,6 +146,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void loadToolkitLanguage(const QString& pluginFile);
     void setupWidgets();
     void setupToolDialogs();
     void setupAddDeviceDialog();
@@ -198,6 +199,7 @@ private:
     bool m_bDeviceUsable = false;
     int m_iStatusBarHeight = 25;
     QTranslator* m_pTranslator = nullptr;
+    QTranslator* m_pToolkitTranslator = nullptr;
     // The offline send in work: entries to write, in order; the first is in work.
     QList<DeviceSendCardParas*> m_sendList;
     QList<DeviceSendCardParas*> m_sendListDone;

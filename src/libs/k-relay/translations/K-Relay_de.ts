@@ -14,57 +14,57 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="76"/>
         <source>正在准备备份数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Daten werden vorbereitet</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="87"/>
         <source>请求数据中</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden angefordert</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="99"/>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="100"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="134"/>
         <source>备份失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="141"/>
         <source>开始备份数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden gesichert</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="144"/>
         <source>备份成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup erfolgreich</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="156"/>
         <source>备份文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Datei</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
         <source>备份文件保存失败：</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Backup-Datei konnte nicht gespeichert werden: </translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceTreeWidget.cpp" line="484"/>
         <source>选中设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -81,19 +81,19 @@
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="34"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="104"/>
         <source>设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="44"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="106"/>
         <source>添加设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="81"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/BrowseDeviceWidget.cpp" line="107"/>
         <source>发现新设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Gerät gefunden</translation>
     </message>
 </context>
 <context>
@@ -102,62 +102,62 @@
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="68"/>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="77"/>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="78"/>
         <source>固件程序升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Upgrade</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="79"/>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="80"/>
         <source>程序路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketordner</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="107"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="116"/>
         <source>程序包的描述文件无法读取，请选择正确的程序包路径！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paketbeschreibung kann nicht gelesen werden. Bitte einen gültigen Paketordner wählen!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="136"/>
         <source>选择目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="146"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="146"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="152"/>
         <source>设备参数异常，请重新连接设备！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geräteparameter sind ungültig. Bitte Gerät neu verbinden!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="159"/>
         <source>升级包与设备不匹配，请选择正确的程序包路径！</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket passt nicht zum Gerät. Bitte den richtigen Paketordner wählen!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="165"/>
         <source>设备未连接或正忙，升级未开始。</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht verbunden oder beschäftigt; das Upgrade wurde nicht gestartet.</translation>
     </message>
 </context>
 <context>
@@ -166,47 +166,47 @@
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="48"/>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="65"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="49"/>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="66"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="59"/>
         <source>Fn键配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn-Taste</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="60"/>
         <source>将Fn键配置为:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn-Taste belegen mit:</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="61"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="514"/>
         <source>锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="62"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="513"/>
         <source>黑屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzbild</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="63"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="515"/>
         <source>正常显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Anzeige</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="64"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="516"/>
         <source>开启双画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelbild</translation>
     </message>
 </context>
 <context>
@@ -215,49 +215,49 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="123"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="290"/>
         <source>主画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="123"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="291"/>
         <source>副画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweit</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="178"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="295"/>
         <source>画面控制</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="188"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="292"/>
         <source>画面黑屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aus</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="189"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="293"/>
         <source>画面冻结</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einfrieren</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="190"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="294"/>
         <source>正常显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Anzeige</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="191"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="296"/>
         <source>测试画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbild</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="208"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="297"/>
         <source>播放控制</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="209"/>
@@ -266,13 +266,13 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="418"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="524"/>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="210"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="302"/>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="211"/>
@@ -282,7 +282,7 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="471"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="529"/>
         <source>快进</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspulen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="212"/>
@@ -292,72 +292,72 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="469"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="529"/>
         <source>快退</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspulen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="213"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="298"/>
         <source>上一曲</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="214"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="299"/>
         <source>下一曲</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="218"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="300"/>
         <source>前USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorne</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="222"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="301"/>
         <source>后USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="312"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="487"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="541"/>
         <source>列表循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste wiederholen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="312"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="487"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="538"/>
         <source>单曲循环</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel wiederholen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="315"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="422"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="521"/>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="552"/>
         <source>副画面已开启</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbild ein</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="552"/>
         <source>副画面已关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbild aus</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="783"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="783"/>
         <source>独立发送已开启！</source>
-        <translation type="unfinished"></translation>
+        <translation>Unabhängiges Senden ist aktiv!</translation>
     </message>
 </context>
 <context>
@@ -366,19 +366,19 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="120"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="312"/>
         <source>屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="143"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="314"/>
         <source>网口</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="171"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="316"/>
         <source>光纤口</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasfaser</translation>
     </message>
 </context>
 <context>
@@ -387,23 +387,23 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="204"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="212"/>
         <source>模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="210"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="213"/>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="211"/>
         <source>选择要删除的模板数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu löschendes Preset wählen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="214"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -412,27 +412,27 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="174"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="182"/>
         <source>模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="180"/>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="181"/>
         <source>保存到模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Preset speichern</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="183"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="184"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -442,35 +442,35 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="280"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="290"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="275"/>
         <source>是否加载模板？</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Preset laden?</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="276"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="281"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="290"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="276"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="291"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="280"/>
         <source>模板参数不正确！</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Platz enthält kein Preset!</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateWidget.cpp" line="290"/>
         <source>是否覆盖模板？</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Preset überschreiben?</translation>
     </message>
 </context>
 <context>
@@ -480,7 +480,7 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="53"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="147"/>
         <source>信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="38"/>
@@ -488,7 +488,7 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="135"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="150"/>
         <source>控制</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="41"/>
@@ -496,7 +496,7 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="126"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="153"/>
         <source>模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
 </context>
 <context>
@@ -506,38 +506,38 @@
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="277"/>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="264"/>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="278"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="274"/>
         <source>镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln und Drehen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="275"/>
         <source>全部网口</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ports</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="276"/>
         <source>自定义网口</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Port</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
         <source>零帧延迟已开启！</source>
-        <translation type="unfinished"></translation>
+        <translation>Null-Frame-Verzögerung ist aktiv!</translation>
     </message>
 </context>
 <context>
@@ -545,33 +545,33 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="27"/>
         <source>跟随模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgemodus</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="28"/>
         <source>固定模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Modus</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="141"/>
         <source>启用音频输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioausgabe aktivieren</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="142"/>
         <source>USB源音频输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioausgabe der USB-Quelle</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="143"/>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="144"/>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="145"/>
         <source>音量</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 <context>
@@ -579,32 +579,32 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="24"/>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="25"/>
         <source>饱和度</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="26"/>
         <source>色调</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="27"/>
         <source>锐度</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="121"/>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="122"/>
         <source>默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -612,47 +612,47 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="206"/>
         <source>源类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelltyp</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="207"/>
         <source>排布设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="208"/>
         <source>输入源位数</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittiefe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="209"/>
         <source>预设</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="210"/>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="211"/>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="212"/>
         <source>源配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelleneinstellungen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="215"/>
         <source>当前源</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Quelle</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
         <source>当前分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Aufl.</translation>
     </message>
 </context>
 <context>
@@ -660,28 +660,28 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="117"/>
         <source>拼接带载</source>
-        <translation type="unfinished"></translation>
+        <translation>Splicing</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="120"/>
         <source>视频源同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoquellen-Sync</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="121"/>
         <source>画面偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildversatz</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="119"/>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="122"/>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="118"/>
         <source>副画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbild</translation>
     </message>
 </context>
 <context>
@@ -689,42 +689,42 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="181"/>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="182"/>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="183"/>
         <source>更改</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="184"/>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="185"/>
         <source>协议版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollvers.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="188"/>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="189"/>
         <source>程序版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmvers.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="190"/>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade</translation>
     </message>
 </context>
 <context>
@@ -732,163 +732,163 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="195"/>
         <source>通道切换特效</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalwechsel-Effekt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="196"/>
         <source>启用3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D aktivieren</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="197"/>
         <source>3D设置</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Einstellungen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="198"/>
         <source>左眼优先</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkes Auge zuerst</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="199"/>
         <source>右眼优先</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtes Auge zuerst</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="200"/>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="201"/>
         <source>上下</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben-unten</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="202"/>
         <source>左右</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="203"/>
         <source>续帧</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenziell</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="204"/>
         <source>液晶锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Sperre</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="205"/>
         <source>智能灰阶</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart-Graustufen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="206"/>
         <source>去隔行</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinterlacing</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="207"/>
         <source>零帧延迟</source>
-        <translation type="unfinished"></translation>
+        <translation>Null-Frame-Verzögerung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="208"/>
         <source>3D降噪</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Rauschunterdrückung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="209"/>
         <source>VGA自动调整</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA-Autoabgleich</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="210"/>
         <source>ADC校准</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-Kalibrierung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
         <source>镜像翻转已开启！</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln/Drehen ist aktiv!</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="480"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="176"/>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="188"/>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="176"/>
         <source>瞬切</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="177"/>
         <source>淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/Ausblenden</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="177"/>
         <source>弹出</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufklappen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="178"/>
         <source>中心收缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Mitte schrumpfen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="178"/>
         <source>中心放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Mitte wachsen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="179"/>
         <source>左上收缩</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben links schrumpfen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="179"/>
         <source>左上放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben links wachsen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="189"/>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="190"/>
         <source>低</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="191"/>
         <source>中等</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="192"/>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelRules.cpp" line="193"/>
         <source>较高</source>
-        <translation type="unfinished"></translation>
+        <translation>Recht hoch</translation>
     </message>
 </context>
 <context>
@@ -896,32 +896,32 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
         <source>输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="28"/>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="28"/>
         <source>输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="29"/>
         <source>系统</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="29"/>
         <source>音频</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
@@ -930,60 +930,60 @@
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="127"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="189"/>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原系统配置</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原接收卡配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangskarten</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原发送卡配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendekarte</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="143"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="214"/>
         <source>备份文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Datei</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="170"/>
         <source>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung setzt das gesamte System auf den in der Backup-Datei gesicherten Zustand zurück</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="190"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <source>备份文件过大，不是本设备的备份文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß, um ein Backup dieses Geräts zu sein!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>备份文件已损坏或不属于本设备，未还原！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Backup-Datei ist beschädigt oder gehört nicht zu diesem Gerät; nichts wurde wiederhergestellt!</translation>
     </message>
 </context>
 <context>
@@ -993,49 +993,49 @@
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="142"/>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="217"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="128"/>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="143"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="138"/>
         <source>输入源备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangs-Backup</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="139"/>
         <source>热备使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot-Backup ein</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="140"/>
         <source>输入源</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="141"/>
         <source>备份源</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Eingang</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="212"/>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="230"/>
         <source>该源已备份！</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Eingang sichert bereits einen anderen!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="217"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="254"/>
         <source>输入源不能备份自身：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Eingang kann sich nicht selbst sichern: </translation>
     </message>
 </context>
 <context>
@@ -1044,224 +1044,224 @@
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="125"/>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="434"/>
         <source>正常显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Anzeige</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="127"/>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="427"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="128"/>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="428"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="426"/>
         <source>自测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttest</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="429"/>
         <source>测试画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbild</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="430"/>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="431"/>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="432"/>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="433"/>
         <source>测试类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtyp</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="435"/>
         <source>自测参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Testparameter</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="436"/>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="219"/>
         <source>黑色</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="220"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="283"/>
         <source>红色</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="221"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="284"/>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="222"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="285"/>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="223"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="286"/>
         <source>白色</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="224"/>
         <source>竖条</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Balken</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="225"/>
         <source>横条</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Balken</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="226"/>
         <source>棋盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Schachbrett</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="227"/>
         <source>水平红色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Rotverlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="228"/>
         <source>水平绿色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Grünverlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="229"/>
         <source>水平蓝色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Blauverlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="230"/>
         <source>水平白色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Weißverlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="231"/>
         <source>垂直红色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Rotverlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="232"/>
         <source>垂直绿色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Grünverlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="233"/>
         <source>垂直蓝色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Blauverlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="234"/>
         <source>垂直白色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Weißverlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="236"/>
         <source>白色横线</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße horizontale Linien</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="237"/>
         <source>白色竖线</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße vertikale Linien</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="238"/>
         <source>白色左斜</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Linksschrägen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="239"/>
         <source>白色右斜</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiße Rechtsschrägen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="240"/>
         <source>横竖线交叉</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="241"/>
         <source>左斜右斜交叉</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales Gitter</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="242"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="253"/>
         <source>定位</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalisieren</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="250"/>
         <source>纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollfarbe</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="251"/>
         <source>渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="252"/>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="287"/>
         <source>横线</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Linien</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="288"/>
         <source>竖线</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Linien</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="289"/>
         <source>斜扫</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonaler Lauf</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="290"/>
         <source>256灰度</source>
-        <translation type="unfinished"></translation>
+        <translation>256 Graustufen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="291"/>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterung</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="292"/>
         <source>预存画面显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichertes Bild</translation>
     </message>
 </context>
 <context>
@@ -1271,63 +1271,63 @@
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="114"/>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="178"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="101"/>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="115"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="111"/>
         <source>监控阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungsschwellwerte</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="112"/>
         <source>正常工作的温度范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Temperaturbereich</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="113"/>
         <source>正常工作的电压范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Spannungsbereich</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="178"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="333"/>
         <source>温度的最小值不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindesttemperatur darf nicht leer sein!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="335"/>
         <source>温度的最大值不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höchsttemperatur darf nicht leer sein!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="337"/>
         <source>电压的最小值不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindestspannung darf nicht leer sein!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="339"/>
         <source>电压的最大值不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höchstspannung darf nicht leer sein!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="341"/>
         <source>温度的最小值不能超过最大值！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindesttemperatur darf die Höchsttemperatur nicht übersteigen!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="343"/>
         <source>电压的最小值不能超过最大值！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindestspannung darf die Höchstspannung nicht übersteigen!</translation>
     </message>
 </context>
 <context>
@@ -1335,62 +1335,62 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="27"/>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="28"/>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="29"/>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="30"/>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="31"/>
         <source>主副交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt und PIP tauschen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="32"/>
         <source>水平分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="33"/>
         <source>垂直分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinander</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="34"/>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="35"/>
         <source>左上分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="36"/>
         <source>左下分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="37"/>
         <source>右上分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipBtnWidget.cpp" line="38"/>
         <source>右下分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
 </context>
 <context>
@@ -1398,69 +1398,69 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
         <source>左上分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="33"/>
         <source>左下分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
         <source>右上分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="34"/>
         <source>右下分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="35"/>
         <source>垂直分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinander</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="36"/>
         <source>水平分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="87"/>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="168"/>
         <source>主屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="93"/>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="169"/>
         <source>副屏幕</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="221"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="222"/>
         <source>屏体小于128*64，不支持</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm ist kleiner als 128*64 und unterstützt nicht: </translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="223"/>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="224"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1468,222 +1468,222 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="132"/>
         <source>CorvaS HD</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaS HD</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="133"/>
         <source>Deep的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaS HD</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="134"/>
         <source>KelpA</source>
-        <translation type="unfinished"></translation>
+        <translation>KelpA</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="135"/>
         <source>KelpA的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den KelpA</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="136"/>
         <source>KelpB</source>
-        <translation type="unfinished"></translation>
+        <translation>KelpB</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="137"/>
         <source>KelpB的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den KelpB</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="138"/>
         <source>CorvaU</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaU</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="139"/>
         <source>CorvaU的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaU</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="140"/>
         <source>CorvaL</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaL</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="141"/>
         <source>CorvaL的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaL</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="142"/>
         <source>CorvaM</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaM</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="143"/>
         <source>CorvaM的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaM</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="144"/>
         <source>CorvaP/CorvaN</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaP/CorvaN</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="145"/>
         <source>CorvaP/CorvaN的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaP/CorvaN</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="146"/>
         <source>Velora HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Velora HD</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="147"/>
         <source>Velora HD的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Velora HD</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="148"/>
         <source>TarnA</source>
-        <translation type="unfinished"></translation>
+        <translation>TarnA</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="149"/>
         <source>TarnA的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den TarnA</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="150"/>
         <source>TarnB</source>
-        <translation type="unfinished"></translation>
+        <translation>TarnB</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="151"/>
         <source>TarnB的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den TarnB</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="152"/>
         <source>TarnC</source>
-        <translation type="unfinished"></translation>
+        <translation>TarnC</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="153"/>
         <source>TarnC的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den TarnC</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="154"/>
         <source>PrylA</source>
-        <translation type="unfinished"></translation>
+        <translation>PrylA</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="155"/>
         <source>PrylA的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den PrylA</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="156"/>
         <source>PrylB</source>
-        <translation type="unfinished"></translation>
+        <translation>PrylB</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="157"/>
         <source>PrylB的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den PrylB</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="158"/>
         <source>PrylD</source>
-        <translation type="unfinished"></translation>
+        <translation>PrylD</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="159"/>
         <source>PrylD的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den PrylD</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="160"/>
         <source>PrylE</source>
-        <translation type="unfinished"></translation>
+        <translation>PrylE</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="161"/>
         <source>PrylE的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den PrylE</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="162"/>
         <source>PrylF</source>
-        <translation type="unfinished"></translation>
+        <translation>PrylF</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="163"/>
         <source>PrylF的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den PrylF</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="164"/>
         <source>KelpC</source>
-        <translation type="unfinished"></translation>
+        <translation>KelpC</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="165"/>
         <source>KelpC的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den KelpC</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="166"/>
         <source>KelpD</source>
-        <translation type="unfinished"></translation>
+        <translation>KelpD</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="167"/>
         <source>KelpD的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den KelpD</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="168"/>
         <source>CorvaP PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaP PRO</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="169"/>
         <source>CorvaP PRO的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaP PRO</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="170"/>
         <source>CorvaP QUEN</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaP QUEN</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="171"/>
         <source>CorvaP QUEN的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaP QUEN</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="172"/>
         <source>CorvaT</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaT</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="173"/>
         <source>CorvaT的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaT</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="174"/>
         <source>CorvaW</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaW</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPreviewWidget.cpp" line="175"/>
         <source>CorvaW的设备介绍</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den CorvaW</translation>
     </message>
 </context>
 <context>
@@ -1693,12 +1693,12 @@
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="37"/>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="87"/>
         <source>概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="74"/>
         <source>输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
 </context>
 <context>
@@ -1706,72 +1706,72 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="36"/>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="36"/>
         <source>4x1</source>
-        <translation type="unfinished"></translation>
+        <translation>4x1</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="37"/>
         <source>1x4</source>
-        <translation type="unfinished"></translation>
+        <translation>1x4</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="37"/>
         <source>2x1</source>
-        <translation type="unfinished"></translation>
+        <translation>2x1</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="38"/>
         <source>1x2</source>
-        <translation type="unfinished"></translation>
+        <translation>1x2</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="38"/>
         <source>1x3</source>
-        <translation type="unfinished"></translation>
+        <translation>1x3</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="39"/>
         <source>3x1</source>
-        <translation type="unfinished"></translation>
+        <translation>3x1</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="186"/>
         <source>排布设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="187"/>
         <source>排布方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="188"/>
         <source>源</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="189"/>
         <source>拼接宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilbreite</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="190"/>
         <source>拼接高度</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilhöhe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="191"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="192"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1779,27 +1779,27 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="78"/>
         <source>宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="79"/>
         <source>高度</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="80"/>
         <source>刷新率</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildwiederholrate</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="81"/>
         <source>子输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Untereingang</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="82"/>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
@@ -1807,22 +1807,22 @@
     <message>
         <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="243"/>
         <source>服务未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst ist nicht verbunden</translation>
     </message>
     <message>
         <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="249"/>
         <source>注册服务失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierung beim Dienst fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="278"/>
         <source>连接控制器失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu den Controllern fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="282"/>
         <source>未找到设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gefunden</translation>
     </message>
     <message>
         <location filename="../devicemodel/DeviceDataAdapterForKrelay.cpp" line="302"/>
@@ -1836,7 +1836,7 @@
         <location filename="../Widgets/MainBrowseWidget/devicelist/DrawerItemKrelay.cpp" line="28"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/DrawerItemKrelay.cpp" line="35"/>
         <source>数量</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
 </context>
 <context>
@@ -1844,22 +1844,22 @@
     <message>
         <location filename="../devicemodel/IKrelayAccessor.cpp" line="48"/>
         <source>回读所有参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen aller Parameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/IKrelayAccessor.cpp" line="49"/>
         <source>回读主画面参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Hauptbildparameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/IKrelayAccessor.cpp" line="50"/>
         <source>回读副画面参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Zweitbildparameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/IKrelayAccessor.cpp" line="90"/>
         <source>当前版本不支持此操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version unterstützt den Vorgang nicht</translation>
     </message>
 </context>
 <context>
@@ -1867,42 +1867,42 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
         <source>水平前肩</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Front-Porch</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
         <source>水平总数</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Gesamt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="17"/>
         <source>水平同步</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Sync</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="17"/>
         <source>垂直前肩</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Front-Porch</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
         <source>垂直总数</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Gesamt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
         <source>垂直同步</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="77"/>
         <source>水平极性</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Polarität</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="78"/>
         <source>垂直极性</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Polarität</translation>
     </message>
 </context>
 <context>
@@ -1910,27 +1910,27 @@
     <message>
         <location filename="../KRelayMainWindow.cpp" line="64"/>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <location filename="../KRelayMainWindow.cpp" line="65"/>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <location filename="../KRelayMainWindow.cpp" line="66"/>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../KRelayMainWindow.cpp" line="67"/>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location filename="../KRelayMainWindow.cpp" line="92"/>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
@@ -1938,17 +1938,17 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="423"/>
         <source>当前程序版本不匹配，请升级至</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Geräteprogramm passt nicht; bitte aktualisieren auf </translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="426"/>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="446"/>
         <source>或以上版本。</source>
-        <translation type="unfinished"></translation>
+        <translation> oder höher.</translation>
     </message>
 </context>
 <context>
@@ -1956,7 +1956,7 @@
     <message>
         <location filename="../shell/MainStatusBar.cpp" line="34"/>
         <source>设备未就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht bereit</translation>
     </message>
 </context>
 <context>
@@ -1964,77 +1964,77 @@
     <message>
         <location filename="../shell/MainToolBar.cpp" line="32"/>
         <source>此功能尚未提供。</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="50"/>
         <source>重连设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu verbinden</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="52"/>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="54"/>
         <source>返回出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinst.</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="56"/>
         <source>设备固化</source>
-        <translation type="unfinished"></translation>
+        <translation>Festschreiben</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="58"/>
         <source>固件升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="60"/>
         <source>自测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttest</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="62"/>
         <source>监控阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwerte</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="64"/>
         <source>镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln/Drehen</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="111"/>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="113"/>
         <source>备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="115"/>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="174"/>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="67"/>
         <source>Fn键配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn-Taste</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="70"/>
         <source>输入源备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangs-Backup</translation>
     </message>
 </context>
 <context>
@@ -2042,607 +2042,607 @@
     <message>
         <location filename="../shell/KRelayParamFile.cpp" line="366"/>
         <source>参数文件不存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameterdatei existiert nicht.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayParamFile.cpp" line="368"/>
         <source>参数文件是一个链接，已拒绝。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameterdatei ist ein Link und wurde abgelehnt.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayParamFile.cpp" line="370"/>
         <source>参数文件过大，已拒绝。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameterdatei ist zu groß und wurde abgelehnt.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayParamFile.cpp" line="374"/>
         <source>参数文件格式错误，已拒绝。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameterdatei ist fehlerhaft und wurde abgelehnt.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayParamFile.cpp" line="376"/>
         <source>参数文件无法写入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameterdatei kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayParamFile.cpp" line="378"/>
         <source>未选择设备。</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gewählt.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="9"/>
         <source>设置颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="10"/>
         <source>设置通讯参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsparameter einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="11"/>
         <source>切换主通道源</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle des Hauptkanals umschalten</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="12"/>
         <source>切换副通道源</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle des Zweitkanals umschalten</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="13"/>
         <source>设置显示模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigemodus einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="14"/>
         <source>加载模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset laden</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="15"/>
         <source>保存模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset speichern</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="16"/>
         <source>删除模板</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset löschen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="17"/>
         <source>设置监控阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungsschwellwerte einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="18"/>
         <source>设置Fn1按键指向的功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion der Fn1-Taste einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="19"/>
         <source>设置备份源</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Quelle einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="20"/>
         <source>设置ADC校准</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-Kalibrierung einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="21"/>
         <source>设置VGA自动调整</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA-Autoabgleich einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="22"/>
         <source>设置去隔行</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinterlacing einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="23"/>
         <source>设置智能灰阶</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart-Graustufen einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="24"/>
         <source>设置3D降噪</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Rauschunterdrückung einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="25"/>
         <source>设置3D模式</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Modus einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="26"/>
         <source>3D设置</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Einstellungen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="27"/>
         <source>设置特效切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalteffekt einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="28"/>
         <source>硬件锁屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Bildschirmsperre</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="29"/>
         <source>设置零帧延迟</source>
-        <translation type="unfinished"></translation>
+        <translation>Null-Frame-Verzögerung einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="30"/>
         <source>设置拼接参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Splicing-Parameter einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="31"/>
         <source>设置主画面参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptbildparameter einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="32"/>
         <source>设置主画面参数到其它</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptbildparameter auf die anderen anwenden</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="33"/>
         <source>设置副画面参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbildparameter einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="34"/>
         <source>设置排布方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="35"/>
         <source>设置位深</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittiefe einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="36"/>
         <source>设置视频源的类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoquellentyp einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="37"/>
         <source>设置EDID</source>
-        <translation type="unfinished"></translation>
+        <translation>EDID einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="38"/>
         <source>切换EDID</source>
-        <translation type="unfinished"></translation>
+        <translation>EDID umschalten</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="39"/>
         <source>调节音量</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke anpassen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="40"/>
         <source>启用或者禁用音频</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio ein- oder ausschalten</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="41"/>
         <source>设置音频模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodus einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="42"/>
         <source>同步视频源</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoquelle synchronisieren</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="43"/>
         <source>设置PIP布局</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP-Layout einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="44"/>
         <source>设置3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="45"/>
         <location filename="../shell/KRelayResultText.cpp" line="46"/>
         <source>设置自测试画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttestbild einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="47"/>
         <source>刷新设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät aktualisieren</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="48"/>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="49"/>
         <source>升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="50"/>
         <source>重连设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte neu verbinden</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="51"/>
         <source>参数固化</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter festschreiben</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="52"/>
         <source>主副画面交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt- und Zweitbild tauschen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="53"/>
         <source>设置播放操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="54"/>
         <source>设置开关声音操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton ein- oder ausschalten</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="55"/>
         <source>设置U盘播放音量大小</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Wiedergabelautstärke einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="56"/>
         <source>设置循环方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholmodus einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="57"/>
         <source>设置U盘接口选择</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Port wählen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="58"/>
         <source>设备重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät umbenennen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="59"/>
         <source>设置镜像翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln und Drehen einstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="60"/>
         <source>设置一键备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Tasten-Backup</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="61"/>
         <source>还原系统配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemkonfiguration wiederherstellen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="65"/>
         <source>正在设置颜色，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="66"/>
         <source>正在设置通讯参数，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsparameter werden eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="67"/>
         <source>正在切换主通道源，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle des Hauptkanals wird umgeschaltet, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="68"/>
         <source>正在切换副通道源，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle des Zweitkanals wird umgeschaltet, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="69"/>
         <source>正在设置显示模式，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigemodus wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="70"/>
         <source>正在加载模板，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset wird geladen, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="71"/>
         <source>正在保存模板，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset wird gespeichert, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="72"/>
         <source>正在删除模板，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset wird gelöscht, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="73"/>
         <source>正在设置监控阈值，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachungsschwellwerte werden eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="74"/>
         <source>正在设置Fn1按键指向的功能，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion der Fn1-Taste wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="75"/>
         <source>正在设置备份源，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Quelle wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="76"/>
         <source>正在设置ADC校准，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-Kalibrierung wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="77"/>
         <source>正在设置VGA自动调整，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA-Autoabgleich wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="78"/>
         <source>正在设置去隔行，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinterlacing wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="79"/>
         <source>正在设置智能灰阶，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart-Graustufen werden eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="80"/>
         <source>正在设置3D降噪，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Rauschunterdrückung wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="81"/>
         <source>正在设置3D模式，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Modus wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="82"/>
         <source>正在3D设置，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>3D wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="83"/>
         <source>正在设置特效切换，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalteffekt wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="84"/>
         <source>正在硬件锁屏，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Bildschirmsperre läuft, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="85"/>
         <source>正在设置零帧延迟，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Null-Frame-Verzögerung wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="86"/>
         <source>正在设置拼接参数，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Splicing-Parameter werden eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="87"/>
         <source>正在设置主画面参数，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptbildparameter werden eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="88"/>
         <source>正在设置主画面参数到其它，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptbildparameter werden auf die anderen angewendet, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="89"/>
         <source>正在设置副画面参数，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbildparameter werden eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="90"/>
         <source>正在设置排布方式，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="91"/>
         <source>正在设置位深，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittiefe wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="92"/>
         <source>正在设置视频源的类型，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoquellentyp wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="93"/>
         <source>正在设置EDID，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>EDID wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="94"/>
         <source>正在切换EDID，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>EDID wird umgeschaltet, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="95"/>
         <source>正在调节音量，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke wird angepasst, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="96"/>
         <source>正在启用或者禁用音频，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio wird ein- oder ausgeschaltet, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="97"/>
         <source>正在设置音频模式，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodus wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="98"/>
         <source>正在同步视频源，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoquelle wird synchronisiert, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="99"/>
         <source>正在设置PIP布局，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP-Layout wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="100"/>
         <source>正在设置3D，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>3D wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="101"/>
         <location filename="../shell/KRelayResultText.cpp" line="102"/>
         <source>正在设置自测试画面，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsttestbild wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="103"/>
         <source>正在刷新设备，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wird aktualisiert, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="104"/>
         <source>正在恢复出厂，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen werden wiederhergestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="105"/>
         <source>正在升级，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade läuft, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="106"/>
         <source>正在重连设备，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte werden neu verbunden, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="107"/>
         <source>正在参数固化，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter werden festgeschrieben, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="108"/>
         <source>正在主副画面交换，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt- und Zweitbild werden getauscht, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="109"/>
         <source>正在设置播放操作，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="110"/>
         <source>正在设置开关声音操作，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton wird ein- oder ausgeschaltet, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="111"/>
         <source>正在设置U盘播放音量大小，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Wiedergabelautstärke wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="112"/>
         <source>正在设置循环方式，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholmodus wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="113"/>
         <source>正在设置U盘接口选择，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Port wird gewählt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="114"/>
         <source>正在设备重命名，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wird umbenannt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="115"/>
         <source>正在设置镜像翻转，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln und Drehen wird eingestellt, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="144"/>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="146"/>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>erfolgreich</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="155"/>
         <source>正在</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft: </translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="160"/>
         <source>当前设备：</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Gerät: </translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="177"/>
         <location filename="../shell/KRelayResultText.cpp" line="196"/>
         <source>，</source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="179"/>
         <source>，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="192"/>
         <source>正在升级设备：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wird aktualisiert:</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="194"/>
         <source>正在升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade läuft</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="196"/>
         <source>当前更新进度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <location filename="../shell/KRelayResultText.cpp" line="205"/>
         <source>参数正在固化到硬件，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter werden in der Hardware festgeschrieben, bitte warten.</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="200"/>
         <location filename="../shell/MainWindow.cpp" line="604"/>
         <source>k-relay</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Relay</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="363"/>
         <location filename="../Widgets/MainBrowseWidget/properties/KRelayPanelSupport.cpp" line="74"/>
         <source>设备未连接或正忙</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht verbunden oder beschäftigt</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="403"/>
@@ -2651,12 +2651,12 @@
         <location filename="../shell/MainWindow.cpp" line="528"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="403"/>
         <source>确定返回出厂设置吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen wiederherstellen?</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="403"/>
@@ -2664,33 +2664,33 @@
         <location filename="../shell/MainWindow.cpp" line="528"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="403"/>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="103"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="807"/>
         <source>文件保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert</translation>
     </message>
     <message>
         <location filename="../shell/MainWindow.cpp" line="808"/>
         <source>文件保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der Datei fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="100"/>
         <source>是否确认备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemkonfiguration sichern für </translation>
     </message>
     <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
         <source>的系统配置？</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -2698,22 +2698,22 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="71"/>
         <source>不翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="72"/>
         <source>左右翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Links-rechts</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="73"/>
         <source>上下翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben-unten</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="95"/>
         <source>镜像翻转设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln und Drehen</translation>
     </message>
 </context>
 <context>
@@ -2721,27 +2721,27 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
         <source>不翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
         <source>左右翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Links-rechts</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
         <source>上下翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben-unten</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="207"/>
         <source>网口</source>
-        <translation type="unfinished"></translation>
+        <translation>Port </translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="207"/>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>
@@ -2749,17 +2749,17 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="94"/>
         <source>截取</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeposition</translation>
     </message>
 </context>
 <context>
@@ -2767,47 +2767,47 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="136"/>
         <source>主画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptbild</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="137"/>
         <source>禁用缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung aus</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="138"/>
         <source>自定义缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="139"/>
         <source>自动全屏缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="140"/>
         <source>画面偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildversatz</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
         <source>输出大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
         <source>输出位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="143"/>
         <source>应用至所有源</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle Quellen anwenden</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="144"/>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -2815,27 +2815,27 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="147"/>
         <source>截取</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="148"/>
         <source>大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="149"/>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="150"/>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="151"/>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -2843,12 +2843,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="55"/>
         <source>分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="56"/>
         <source>刷新率</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildwiederholrate</translation>
     </message>
 </context>
 <context>
@@ -2856,12 +2856,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="84"/>
         <source>版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="85"/>
         <source>备注</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung</translation>
     </message>
 </context>
 <context>
@@ -2870,7 +2870,7 @@
         <location filename="../krelaydll.cpp" line="74"/>
         <location filename="../standalone/main.cpp" line="43"/>
         <source>初始化日志文件失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisieren der Protokolldatei fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -2878,37 +2878,37 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="53"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="101"/>
         <source>还原失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="107"/>
         <source>硬件正在写入发送卡数据，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hardware schreibt die Sendekartendaten, bitte warten.</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="117"/>
         <source>还原完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung abgeschlossen</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="450"/>
         <source>正在还原系统配置，请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemkonfiguration wird wiederhergestellt, bitte warten</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="451"/>
         <source>正在还原接收卡配置，请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangskartenkonfiguration wird wiederhergestellt, bitte warten</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="452"/>
         <source>正在还原发送卡配置，请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendekartenkonfiguration wird wiederhergestellt, bitte warten</translation>
     </message>
 </context>
 <context>
@@ -2924,39 +2924,39 @@
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="156"/>
         <source>回读主画面参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Hauptbildparameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="157"/>
         <source>回读所有参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen aller Parameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="158"/>
         <source>回读副画面参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen der Zweitbildparameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="209"/>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="233"/>
         <source>读取EDID时参数无效,无法获取源预定数目</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Parameter beim Lesen der EDID: Anzahl der Quellverbindungen unbekannt</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="223"/>
         <source>读取EDID时无法得到正确的源类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der EDID: Quelltyp unbekannt</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="273"/>
         <source>读取位深时数据解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Bittiefe: Antwort nicht auswertbar</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="318"/>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="559"/>
         <source>设置当前要操作的源失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl der zu bearbeitenden Quelle fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="346"/>
@@ -2967,7 +2967,7 @@
     <message>
         <location filename="../devicemodel/SendCardAccessorEDID.cpp" line="398"/>
         <source>数据解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort konnte nicht ausgewertet werden</translation>
     </message>
 </context>
 <context>
@@ -2980,22 +2980,22 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="275"/>
         <source>连接控制器失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu den Controllern fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="290"/>
         <source>固件升级不可用</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Upgrade nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessor.cpp" line="311"/>
         <source>固件升级失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Upgrade fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="167"/>
         <source>设备未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht verbunden</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="187"/>
@@ -3003,184 +3003,184 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="301"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="340"/>
         <source>程序版本不匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programmversion passt nicht</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="220"/>
         <source>读取硬件版本标志失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Hardware-Versionskennung fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="274"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="329"/>
         <source>协议版本解析失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Protokollversion fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="279"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="334"/>
         <source>协议版本读取错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort zur Protokollversion ist ungültig</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="360"/>
         <source>程序列表为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programmliste ist leer</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="375"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="393"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="398"/>
         <source>读取程序版本和备注失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort zu Programmversion und Bemerkung ist ungültig</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="387"/>
         <source>解析程序版本和备注失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen von Programmversion und Bemerkung fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="430"/>
         <source>读取颜色参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Farbparameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="458"/>
         <source>读取DVI信号失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des DVI-Signals fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="479"/>
         <source>当前DVI解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des aktuellen DVI-Eingangs fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="489"/>
         <source>当前DVI获取失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort zum aktuellen DVI-Eingang ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="554"/>
         <source>解析Pryl设备参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Geräteparameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="560"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="564"/>
         <source>读取Pryl设备参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort zu den Geräteparametern ist ungültig</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
         <source>1-4网口主从状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Master/Slave-Status der Ports 1-4 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="712"/>
         <source>1-4网口主从状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Master/Slave-Status der Ports 1-4 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="713"/>
         <source>1-4网口连接状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Verbindungsstatus der Ports 1-4 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="714"/>
         <source>1-4网口连接状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verbindungsstatus der Ports 1-4 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="716"/>
         <source>5-8网口主从状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Master/Slave-Status der Ports 5-8 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="717"/>
         <source>5-8网口主从状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Master/Slave-Status der Ports 5-8 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="718"/>
         <source>5-8网口连接状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Verbindungsstatus der Ports 5-8 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="719"/>
         <source>5-8网口连接状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verbindungsstatus der Ports 5-8 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="721"/>
         <source>9-16网口主从状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Master/Slave-Status der Ports 9-16 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="722"/>
         <source>9-16网口主从状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Master/Slave-Status der Ports 9-16 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="723"/>
         <source>9-16网口连接状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Verbindungsstatus der Ports 9-16 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="724"/>
         <source>9-16网口状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Status der Ports 9-16 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="735"/>
         <source>1-4网口冗余解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Redundanz der Ports 1-4 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="736"/>
         <source>1-4网口冗余获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Redundanz der Ports 1-4 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="737"/>
         <source>5-8网口冗余解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Redundanz der Ports 5-8 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="738"/>
         <source>5-8网口冗余获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Redundanz der Ports 5-8 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="739"/>
         <source>9-16网口冗余解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Redundanz der Ports 9-16 fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="740"/>
         <source>9-16网口冗余获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Redundanz der Ports 9-16 ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="754"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="950"/>
         <source>网口个数错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Anzahl Netzwerkports</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="865"/>
         <source>获取热备解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Eingangs-Hot-Backups fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="873"/>
         <source>获取热备获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort zum Eingangs-Hot-Backup ist ungültig!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="919"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="936"/>
         <source>读取3D参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der 3D-Parameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="73"/>
@@ -3188,185 +3188,185 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="153"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="660"/>
         <source>不支持</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützt</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="141"/>
         <source>接收卡不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Empfangskarte verbunden</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="145"/>
         <source>硬件备份过程出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Backup fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="150"/>
         <source>硬件备份超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Backup nicht rechtzeitig abgeschlossen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="169"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="212"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="236"/>
         <source>文件校验出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiprüfung fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="204"/>
         <source>发送卡校验值错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Prüfwert der Sendekarte</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="208"/>
         <source>接收卡校验值错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Prüfwert der Empfangskarte</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="217"/>
         <source>备份文件保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der Backup-Datei fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="304"/>
         <source>校验</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1015"/>
         <source>热备设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Eingangs-Hot-Backups fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="325"/>
         <source>显示控制模式无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Anzeigesteuerungsmodus</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="334"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="767"/>
         <source>当前设备不支持音频的开启/关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Gerät unterstützt das Ein-/Ausschalten des Audios nicht</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="376"/>
         <source>设置温度阈值失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Temperaturschwellwerts fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="378"/>
         <source>设置电压阈值失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Spannungsschwellwerts fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
         <source>设置1-3网口镜像翻转失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen von Spiegeln/Drehen der Ports 1-3 fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="392"/>
         <source>设置4-6网口镜像翻转失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen von Spiegeln/Drehen der Ports 4-6 fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="399"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="415"/>
         <source>自测试参数无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Selbsttestparameter</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="428"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="436"/>
         <source>设置拼接所有参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen der Splicing-Parameter fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="452"/>
         <source>副画面参数无效！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zweitbildparameter!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="470"/>
         <source>设置副画面窗体区域失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Fensterbereichs des Zweitbilds fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="472"/>
         <source>设置副画面截取区域失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Zuschnittbereichs des Zweitbilds fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="474"/>
         <source>设置副画面截取开关失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Zuschnittschalters des Zweitbilds fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="476"/>
         <source>设置副画面功能开关失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/Ausschalten des Zweitbilds fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="480"/>
         <source>设置屏幕截取区域失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Zuschnittbereichs des Bildschirms fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="482"/>
         <source>设置窗体区域失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Fensterbereichs fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="484"/>
         <source>设置缩放模式失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen des Skalierungsmodus fehlgeschlagen!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="507"/>
         <source>解析加载模板状态失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Preset-Ladestatus fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="512"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="522"/>
         <source>读取加载模板状态失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Preset wurde nicht vollständig geladen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="558"/>
         <source>设备名称无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Gerätename</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="564"/>
         <source>设备名称过长</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gerätename ist zu lang (höchstens 32 Zeichen)</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="642"/>
         <source>服务正在处理其他请求</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst bearbeitet eine andere Anfrage</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="683"/>
         <source>当前版本不支持此操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version unterstützt den Vorgang nicht</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="107"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="146"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="151"/>
         <source>读取EDID错误</source>
-        <translation type="unfinished">Lesen der EDID fehlgeschlagen</translation>
+        <translation>Lesen der EDID fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="116"/>
         <source>音频模式解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort zum Audiomodus konnte nicht ausgewertet werden!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
         <source>音频模式获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Audiomodus fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -3375,63 +3375,63 @@
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>水平总点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal gesamt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
         <source>垂直总点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal gesamt</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="27"/>
         <source>拼接行数</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="27"/>
         <source>拼接列数</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>带载区域位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsnummer</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
         <source>带载宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastbreite</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>
         <source>带载高度</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasthöhe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>
         <source>起始X</source>
-        <translation type="unfinished"></translation>
+        <translation>Start X</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="31"/>
         <source>起始Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Y</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="103"/>
         <source>等分</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßig</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="104"/>
         <source>不等分</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungleichmäßig</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="107"/>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -3440,48 +3440,48 @@
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="64"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="143"/>
         <source>添加设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="98"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="144"/>
         <source>通信口</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="98"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="145"/>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="98"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="146"/>
         <source>个数</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="114"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="147"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="222"/>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="119"/>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="148"/>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="222"/>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/devicelist/addDeviceDialog.cpp" line="222"/>
         <source>无选中项！</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ausgewählt!</translation>
     </message>
 </context>
 <context>
@@ -3489,17 +3489,17 @@
     <message>
         <location filename="../dialogs/helpAbout.cpp" line="69"/>
         <source>K-Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Relay</translation>
     </message>
     <message>
         <location filename="../dialogs/helpAbout.cpp" line="77"/>
         <source>V1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>V1.0</translation>
     </message>
     <message>
         <location filename="../dialogs/helpAbout.cpp" line="106"/>
         <source>Copyright © Tessmate. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Tessmate. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
@@ -3507,17 +3507,17 @@
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="129"/>
         <source>当前更新进度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="131"/>
         <source>正在升级</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade läuft</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="133"/>
         <source>正在升级设备：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wird aktualisiert</translation>
     </message>
 </context>
 </TS>

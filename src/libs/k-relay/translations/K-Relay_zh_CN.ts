@@ -14,57 +14,57 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="76"/>
         <source>正在准备备份数据</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备备份数据</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="87"/>
         <source>请求数据中</source>
-        <translation type="unfinished"></translation>
+        <translation>请求数据中</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="99"/>
         <source>保存</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="100"/>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="134"/>
         <source>备份失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>备份失败!</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="141"/>
         <source>开始备份数据</source>
-        <translation type="unfinished"></translation>
+        <translation>开始备份数据</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="144"/>
         <source>备份成功</source>
-        <translation type="unfinished"></translation>
+        <translation>备份成功</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="156"/>
         <source>备份文件</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
         <source>备份文件保存失败：</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件保存失败：</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="163"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -102,62 +102,62 @@
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="68"/>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="77"/>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="78"/>
         <source>固件程序升级</source>
-        <translation type="unfinished"></translation>
+        <translation>固件程序升级</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="79"/>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation>版本号</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="80"/>
         <source>程序路径</source>
-        <translation type="unfinished"></translation>
+        <translation>程序路径</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="107"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="116"/>
         <source>程序包的描述文件无法读取，请选择正确的程序包路径！</source>
-        <translation type="unfinished"></translation>
+        <translation>程序包的描述文件无法读取，请选择正确的程序包路径！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="136"/>
         <source>选择目录</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目录</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="146"/>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="146"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="152"/>
         <source>设备参数异常，请重新连接设备！</source>
-        <translation type="unfinished"></translation>
+        <translation>设备参数异常，请重新连接设备！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="159"/>
         <source>升级包与设备不匹配，请选择正确的程序包路径！</source>
-        <translation type="unfinished"></translation>
+        <translation>升级包与设备不匹配，请选择正确的程序包路径！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFirmwareWidget.cpp" line="165"/>
         <source>设备未连接或正忙，升级未开始。</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未连接或正忙，升级未开始。</translation>
     </message>
 </context>
 <context>
@@ -166,47 +166,47 @@
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="48"/>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="65"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="49"/>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="66"/>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="59"/>
         <source>Fn键配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn键配置</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="60"/>
         <source>将Fn键配置为:</source>
-        <translation type="unfinished"></translation>
+        <translation>将Fn键配置为:</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="61"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="514"/>
         <source>锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="62"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="513"/>
         <source>黑屏</source>
-        <translation type="unfinished"></translation>
+        <translation>黑屏</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="63"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="515"/>
         <source>正常显示</source>
-        <translation type="unfinished">正常显示</translation>
+        <translation>正常显示</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseFnKeysWidget.cpp" line="64"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="516"/>
         <source>开启双画面</source>
-        <translation type="unfinished"></translation>
+        <translation>开启双画面</translation>
     </message>
 </context>
 <context>
@@ -506,38 +506,38 @@
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="277"/>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="264"/>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="278"/>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="274"/>
         <source>镜像翻转</source>
-        <translation type="unfinished">镜像翻转</translation>
+        <translation>镜像翻转</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="275"/>
         <source>全部网口</source>
-        <translation type="unfinished"></translation>
+        <translation>全部网口</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="276"/>
         <source>自定义网口</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义网口</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="315"/>
         <source>零帧延迟已开启！</source>
-        <translation type="unfinished"></translation>
+        <translation>零帧延迟已开启！</translation>
     </message>
 </context>
 <context>
@@ -930,60 +930,60 @@
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="127"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="189"/>
         <source>还原</source>
-        <translation type="unfinished">还原</translation>
+        <translation>还原</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原系统配置</source>
-        <translation type="unfinished">还原系统配置</translation>
+        <translation>还原系统配置</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原接收卡配置</source>
-        <translation type="unfinished"></translation>
+        <translation>还原接收卡配置</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="128"/>
         <source>还原发送卡配置</source>
-        <translation type="unfinished"></translation>
+        <translation>还原发送卡配置</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="143"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="214"/>
         <source>备份文件</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="170"/>
         <source>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</source>
-        <translation type="unfinished"></translation>
+        <translation>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="190"/>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <source>备份文件过大，不是本设备的备份文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件过大，不是本设备的备份文件！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>备份文件已损坏或不属于本设备，未还原！</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件已损坏或不属于本设备，未还原！</translation>
     </message>
 </context>
 <context>
@@ -993,49 +993,49 @@
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="142"/>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="217"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="128"/>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="143"/>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="138"/>
         <source>输入源备份</source>
-        <translation type="unfinished"></translation>
+        <translation>输入源备份</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="139"/>
         <source>热备使能</source>
-        <translation type="unfinished"></translation>
+        <translation>热备使能</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="140"/>
         <source>输入源</source>
-        <translation type="unfinished"></translation>
+        <translation>输入源</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="141"/>
         <source>备份源</source>
-        <translation type="unfinished"></translation>
+        <translation>备份源</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="212"/>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="230"/>
         <source>该源已备份！</source>
-        <translation type="unfinished"></translation>
+        <translation>该源已备份！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="217"/>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseSourceWidget.cpp" line="254"/>
         <source>输入源不能备份自身：</source>
-        <translation type="unfinished"></translation>
+        <translation>输入源不能备份自身：</translation>
     </message>
 </context>
 <context>
@@ -1044,224 +1044,224 @@
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="125"/>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="434"/>
         <source>正常显示</source>
-        <translation type="unfinished">正常显示</translation>
+        <translation>正常显示</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="127"/>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="427"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="128"/>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="428"/>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="426"/>
         <source>自测试</source>
-        <translation type="unfinished">自测试</translation>
+        <translation>自测试</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="429"/>
         <source>测试画面</source>
-        <translation type="unfinished">测试画面</translation>
+        <translation>测试画面</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="430"/>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="431"/>
         <source>间距</source>
-        <translation type="unfinished"></translation>
+        <translation>间距</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="432"/>
         <source>速度</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="433"/>
         <source>测试类型</source>
-        <translation type="unfinished"></translation>
+        <translation>测试类型</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="435"/>
         <source>自测参数</source>
-        <translation type="unfinished"></translation>
+        <translation>自测参数</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseTestWidget.cpp" line="436"/>
         <source>重置</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="219"/>
         <source>黑色</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="220"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="283"/>
         <source>红色</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="221"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="284"/>
         <source>绿色</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="222"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="285"/>
         <source>蓝色</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="223"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="286"/>
         <source>白色</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="224"/>
         <source>竖条</source>
-        <translation type="unfinished"></translation>
+        <translation>竖条</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="225"/>
         <source>横条</source>
-        <translation type="unfinished"></translation>
+        <translation>横条</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="226"/>
         <source>棋盘</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盘</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="227"/>
         <source>水平红色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>水平红色渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="228"/>
         <source>水平绿色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>水平绿色渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="229"/>
         <source>水平蓝色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>水平蓝色渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="230"/>
         <source>水平白色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>水平白色渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="231"/>
         <source>垂直红色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直红色渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="232"/>
         <source>垂直绿色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直绿色渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="233"/>
         <source>垂直蓝色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直蓝色渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="234"/>
         <source>垂直白色渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直白色渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="236"/>
         <source>白色横线</source>
-        <translation type="unfinished"></translation>
+        <translation>白色横线</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="237"/>
         <source>白色竖线</source>
-        <translation type="unfinished"></translation>
+        <translation>白色竖线</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="238"/>
         <source>白色左斜</source>
-        <translation type="unfinished"></translation>
+        <translation>白色左斜</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="239"/>
         <source>白色右斜</source>
-        <translation type="unfinished"></translation>
+        <translation>白色右斜</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="240"/>
         <source>横竖线交叉</source>
-        <translation type="unfinished"></translation>
+        <translation>横竖线交叉</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="241"/>
         <source>左斜右斜交叉</source>
-        <translation type="unfinished"></translation>
+        <translation>左斜右斜交叉</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="242"/>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="253"/>
         <source>定位</source>
-        <translation type="unfinished"></translation>
+        <translation>定位</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="250"/>
         <source>纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>纯色</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="251"/>
         <source>渐变</source>
-        <translation type="unfinished"></translation>
+        <translation>渐变</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="252"/>
         <source>网格</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="287"/>
         <source>横线</source>
-        <translation type="unfinished"></translation>
+        <translation>横线</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="288"/>
         <source>竖线</source>
-        <translation type="unfinished"></translation>
+        <translation>竖线</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="289"/>
         <source>斜扫</source>
-        <translation type="unfinished"></translation>
+        <translation>斜扫</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="290"/>
         <source>256灰度</source>
-        <translation type="unfinished"></translation>
+        <translation>256灰度</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="291"/>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>老化</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="292"/>
         <source>预存画面显示</source>
-        <translation type="unfinished"></translation>
+        <translation>预存画面显示</translation>
     </message>
 </context>
 <context>
@@ -1271,63 +1271,63 @@
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="114"/>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="178"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="101"/>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="115"/>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="111"/>
         <source>监控阈值</source>
-        <translation type="unfinished">监控阈值</translation>
+        <translation>监控阈值</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="112"/>
         <source>正常工作的温度范围</source>
-        <translation type="unfinished"></translation>
+        <translation>正常工作的温度范围</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="113"/>
         <source>正常工作的电压范围</source>
-        <translation type="unfinished"></translation>
+        <translation>正常工作的电压范围</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="178"/>
         <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="333"/>
         <source>温度的最小值不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>温度的最小值不能为空！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="335"/>
         <source>温度的最大值不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>温度的最大值不能为空！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="337"/>
         <source>电压的最小值不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>电压的最小值不能为空！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="339"/>
         <source>电压的最大值不能为空！</source>
-        <translation type="unfinished"></translation>
+        <translation>电压的最大值不能为空！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="341"/>
         <source>温度的最小值不能超过最大值！</source>
-        <translation type="unfinished"></translation>
+        <translation>温度的最小值不能超过最大值！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="343"/>
         <source>电压的最小值不能超过最大值！</source>
-        <translation type="unfinished"></translation>
+        <translation>电压的最小值不能超过最大值！</translation>
     </message>
 </context>
 <context>
@@ -2029,12 +2029,12 @@
     <message>
         <location filename="../shell/MainToolBar.cpp" line="67"/>
         <source>Fn键配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn键配置</translation>
     </message>
     <message>
         <location filename="../shell/MainToolBar.cpp" line="70"/>
         <source>输入源备份</source>
-        <translation type="unfinished"></translation>
+        <translation>输入源备份</translation>
     </message>
 </context>
 <context>
@@ -2685,12 +2685,12 @@
     <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="100"/>
         <source>是否确认备份</source>
-        <translation type="unfinished"></translation>
+        <translation>是否确认备份</translation>
     </message>
     <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
         <source>的系统配置？</source>
-        <translation type="unfinished"></translation>
+        <translation>的系统配置？</translation>
     </message>
 </context>
 <context>
@@ -2698,22 +2698,22 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="71"/>
         <source>不翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>不翻转</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="72"/>
         <source>左右翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>左右翻转</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="73"/>
         <source>上下翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>上下翻转</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="95"/>
         <source>镜像翻转设置</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像翻转设置</translation>
     </message>
 </context>
 <context>
@@ -2721,27 +2721,27 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
         <source>不翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>不翻转</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
         <source>左右翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>左右翻转</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="151"/>
         <source>上下翻转</source>
-        <translation type="unfinished"></translation>
+        <translation>上下翻转</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="207"/>
         <source>网口</source>
-        <translation type="unfinished">网口</translation>
+        <translation>网口</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseMirrorFlipWidget.cpp" line="207"/>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -2878,37 +2878,37 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="53"/>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="101"/>
         <source>还原失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>还原失败！</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="107"/>
         <source>硬件正在写入发送卡数据，请稍候。</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件正在写入发送卡数据，请稍候。</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="117"/>
         <source>还原完成</source>
-        <translation type="unfinished"></translation>
+        <translation>还原完成</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="450"/>
         <source>正在还原系统配置，请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>正在还原系统配置，请稍候</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="451"/>
         <source>正在还原接收卡配置，请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>正在还原接收卡配置，请稍候</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="452"/>
         <source>正在还原发送卡配置，请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>正在还原发送卡配置，请稍候</translation>
     </message>
 </context>
 <context>
@@ -2995,7 +2995,7 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="167"/>
         <source>设备未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未连接</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="187"/>
@@ -3003,184 +3003,184 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="301"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="340"/>
         <source>程序版本不匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>程序版本不匹配</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="220"/>
         <source>读取硬件版本标志失败</source>
-        <translation type="unfinished"></translation>
+        <translation>读取硬件版本标志失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="274"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="329"/>
         <source>协议版本解析失败</source>
-        <translation type="unfinished"></translation>
+        <translation>协议版本解析失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="279"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="334"/>
         <source>协议版本读取错误</source>
-        <translation type="unfinished"></translation>
+        <translation>协议版本读取错误</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="360"/>
         <source>程序列表为空</source>
-        <translation type="unfinished"></translation>
+        <translation>程序列表为空</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="375"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="393"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="398"/>
         <source>读取程序版本和备注失败</source>
-        <translation type="unfinished"></translation>
+        <translation>读取程序版本和备注失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="387"/>
         <source>解析程序版本和备注失败</source>
-        <translation type="unfinished"></translation>
+        <translation>解析程序版本和备注失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="430"/>
         <source>读取颜色参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>读取颜色参数失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="458"/>
         <source>读取DVI信号失败</source>
-        <translation type="unfinished"></translation>
+        <translation>读取DVI信号失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="479"/>
         <source>当前DVI解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>当前DVI解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="489"/>
         <source>当前DVI获取失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>当前DVI获取失败！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="554"/>
         <source>解析Pryl设备参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>解析Pryl设备参数失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="560"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="564"/>
         <source>读取Pryl设备参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>读取Pryl设备参数失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="711"/>
         <source>1-4网口主从状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>1-4网口主从状态解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="712"/>
         <source>1-4网口主从状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>1-4网口主从状态获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="713"/>
         <source>1-4网口连接状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>1-4网口连接状态解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="714"/>
         <source>1-4网口连接状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>1-4网口连接状态获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="716"/>
         <source>5-8网口主从状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>5-8网口主从状态解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="717"/>
         <source>5-8网口主从状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>5-8网口主从状态获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="718"/>
         <source>5-8网口连接状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>5-8网口连接状态解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="719"/>
         <source>5-8网口连接状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>5-8网口连接状态获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="721"/>
         <source>9-16网口主从状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>9-16网口主从状态解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="722"/>
         <source>9-16网口主从状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>9-16网口主从状态获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="723"/>
         <source>9-16网口连接状态解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>9-16网口连接状态解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="724"/>
         <source>9-16网口状态获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>9-16网口状态获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="735"/>
         <source>1-4网口冗余解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>1-4网口冗余解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="736"/>
         <source>1-4网口冗余获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>1-4网口冗余获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="737"/>
         <source>5-8网口冗余解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>5-8网口冗余解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="738"/>
         <source>5-8网口冗余获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>5-8网口冗余获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="739"/>
         <source>9-16网口冗余解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>9-16网口冗余解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="740"/>
         <source>9-16网口冗余获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>9-16网口冗余获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="754"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="950"/>
         <source>网口个数错误</source>
-        <translation type="unfinished"></translation>
+        <translation>网口个数错误</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="865"/>
         <source>获取热备解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>获取热备解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="873"/>
         <source>获取热备获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>获取热备获取错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="919"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="936"/>
         <source>读取3D参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>读取3D参数失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="73"/>
@@ -3188,185 +3188,185 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="153"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="660"/>
         <source>不支持</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="141"/>
         <source>接收卡不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡不存在</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="145"/>
         <source>硬件备份过程出错</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件备份过程出错</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="150"/>
         <source>硬件备份超时</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件备份超时</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="169"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="212"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="236"/>
         <source>文件校验出错</source>
-        <translation type="unfinished"></translation>
+        <translation>文件校验出错</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="204"/>
         <source>发送卡校验值错误</source>
-        <translation type="unfinished"></translation>
+        <translation>发送卡校验值错误</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="208"/>
         <source>接收卡校验值错误</source>
-        <translation type="unfinished"></translation>
+        <translation>接收卡校验值错误</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="217"/>
         <source>备份文件保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件保存失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorBackup.cpp" line="304"/>
         <source>校验</source>
-        <translation type="unfinished"></translation>
+        <translation>校验</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorRefresh.cpp" line="1015"/>
         <source>热备设置失败</source>
-        <translation type="unfinished"></translation>
+        <translation>热备设置失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="325"/>
         <source>显示控制模式无效</source>
-        <translation type="unfinished"></translation>
+        <translation>显示控制模式无效</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="334"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="767"/>
         <source>当前设备不支持音频的开启/关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>当前设备不支持音频的开启/关闭</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="376"/>
         <source>设置温度阈值失败</source>
-        <translation type="unfinished"></translation>
+        <translation>设置温度阈值失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="378"/>
         <source>设置电压阈值失败</source>
-        <translation type="unfinished"></translation>
+        <translation>设置电压阈值失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="390"/>
         <source>设置1-3网口镜像翻转失败</source>
-        <translation type="unfinished"></translation>
+        <translation>设置1-3网口镜像翻转失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="392"/>
         <source>设置4-6网口镜像翻转失败</source>
-        <translation type="unfinished"></translation>
+        <translation>设置4-6网口镜像翻转失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="399"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="415"/>
         <source>自测试参数无效</source>
-        <translation type="unfinished"></translation>
+        <translation>自测试参数无效</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="428"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="436"/>
         <source>设置拼接所有参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>设置拼接所有参数失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="452"/>
         <source>副画面参数无效！</source>
-        <translation type="unfinished"></translation>
+        <translation>副画面参数无效！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="470"/>
         <source>设置副画面窗体区域失败</source>
-        <translation type="unfinished"></translation>
+        <translation>设置副画面窗体区域失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="472"/>
         <source>设置副画面截取区域失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>设置副画面截取区域失败！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="474"/>
         <source>设置副画面截取开关失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>设置副画面截取开关失败！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="476"/>
         <source>设置副画面功能开关失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>设置副画面功能开关失败！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="480"/>
         <source>设置屏幕截取区域失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>设置屏幕截取区域失败！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="482"/>
         <source>设置窗体区域失败</source>
-        <translation type="unfinished"></translation>
+        <translation>设置窗体区域失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="484"/>
         <source>设置缩放模式失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>设置缩放模式失败!</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="507"/>
         <source>解析加载模板状态失败</source>
-        <translation type="unfinished"></translation>
+        <translation>解析加载模板状态失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="512"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="522"/>
         <source>读取加载模板状态失败</source>
-        <translation type="unfinished"></translation>
+        <translation>读取加载模板状态失败</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="558"/>
         <source>设备名称无效</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称无效</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="564"/>
         <source>设备名称过长</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称过长</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="642"/>
         <source>服务正在处理其他请求</source>
-        <translation type="unfinished"></translation>
+        <translation>服务正在处理其他请求</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="683"/>
         <source>当前版本不支持此操作</source>
-        <translation type="unfinished">当前版本不支持此操作</translation>
+        <translation>当前版本不支持此操作</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="107"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="146"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorEdidApply.cpp" line="151"/>
         <source>读取EDID错误</source>
-        <translation type="unfinished">读取EDID错误</translation>
+        <translation>读取EDID错误</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="116"/>
         <source>音频模式解析错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>音频模式解析错误！</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
         <source>音频模式获取错误！</source>
-        <translation type="unfinished"></translation>
+        <translation>音频模式获取错误！</translation>
     </message>
 </context>
 <context>
@@ -3507,17 +3507,17 @@
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="129"/>
         <source>当前更新进度：</source>
-        <translation type="unfinished">当前更新进度：</translation>
+        <translation>当前更新进度：</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="131"/>
         <source>正在升级</source>
-        <translation type="unfinished">正在升级</translation>
+        <translation>正在升级</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/ToolDialogRules.cpp" line="133"/>
         <source>正在升级设备：</source>
-        <translation type="unfinished">正在升级设备：</translation>
+        <translation>正在升级设备：</translation>
     </message>
 </context>
 </TS>
