@@ -120,7 +120,8 @@ void CorrectionPreprocessingAccessor::enterCorrectionPreprocessing()
             card.output = static_cast<unsigned char>(cabinet.getUnPortID());
             card.card = cabinet.getUnConnectID();
             const bool cardKnown = std::any_of(info.cardTargets.cbegin(), info.cardTargets.cend(), [&](const auto& t) {
-                return t.portName == card.portName && t.sender == card.sender && t.output == card.output;
+                return t.portName == card.portName && t.sender == card.sender && t.output == card.output
+                    && t.card == card.card;
             });
             if (!cardKnown)
                 info.cardTargets.append(card);
@@ -175,6 +176,7 @@ void CorrectionPreprocessingAccessor::onCardParameters(const RequestReply& reply
     ScreenPreprocessInfo::CardTarget& t = m_screenInfos[m_readIndex].cardTargets[m_cardIndex];
     t.gamma = quint8(data.at(0));
     t.globalBrightness = quint8(data.at(1));
+    t.correctionSwitch = quint8(data.at(CorrectionSwitchOffset));
     m_lane->send(TGProtocolParser::readRedGammaTable(t.portName, t.sender, t.output, t.card, LongTimeout,
                                                      QStringLiteral("ReadRedGammaTable")),
                  [this](const RequestReply& reply) { onRedGammaTable(reply); });
@@ -273,14 +275,31 @@ void CorrectionPreprocessingAccessor::writeScreen(Pass pass)
     const QString endTag = enter ? QStringLiteral("EndWriteData_Enter") : QStringLiteral("EndWriteData_Exit");
     QList<PackageBase*> writes;
     QList<QString> written;
-    for (int i = 0; i < info.cardTargets.size(); ++i) {
-        const ScreenPreprocessInfo::CardTarget& t = info.cardTargets.at(i);
-        writes << TGProtocolParser::writeGamma(t.portName, t.sender, t.output, AllCards, ShortTimeout,
+    QList<QString> outputs;
+    // The neutral values once per output port, to all its cards; the
+    // originals to each card, its own.
+    QList<const ScreenPreprocessInfo::CardTarget*> targets;
+    for (const ScreenPreprocessInfo::CardTarget& t : info.cardTargets) {
+        const QString output = t.portName + QLatin1Char('|') + QString::number(t.sender) + QLatin1Char('|')
+            + QString::number(t.output);
+        if (enter && outputs.contains(output))
+            continue;
+        outputs << output;
+        targets << &t;
+    }
+    for (int i = 0; i < targets.size(); ++i) {
+        const ScreenPreprocessInfo::CardTarget& t = *targets.at(i);
+        const unsigned short card = enter ? AllCards : t.card;
+        writes << TGProtocolParser::writeGamma(t.portName, t.sender, t.output, card, ShortTimeout,
                                                QStringLiteral("SetGammaBright_Gamma"), false,
                                                enter ? NeutralGamma : t.gamma);
-        writes << TGProtocolParser::writeRedGammaTable(t.portName, t.sender, t.output, AllCards, LongTimeout,
+        writes << TGProtocolParser::writeRedGammaTable(t.portName, t.sender, t.output, card, LongTimeout,
                                                        QStringLiteral("SetRedGammaTable"), false,
                                                        enter ? neutralRedGammaTable() : t.redGammaTable);
+        if (!enter)
+            writes << TGProtocolParser::setCorrectionOn(t.portName, t.sender, t.output, card, ShortTimeout,
+                                                        QStringLiteral("SetCorrectionSwitch"),
+                                                        QByteArray(1, char(t.correctionSwitch)));
         const QString senderKey = t.portName + QLatin1Char('|') + QString::number(t.sender);
         if (!written.contains(senderKey)) {
             written << senderKey;
@@ -296,8 +315,8 @@ void CorrectionPreprocessingAccessor::writeScreen(Pass pass)
                     QByteArray(1, char(enter ? NeutralHd : (s.hdEnable & 0xFF))));
             }
         }
-        const bool last = i + 1 == info.cardTargets.size();
-        writes << TGProtocolParser::writeGlobalBrightness(t.portName, t.sender, t.output, AllCards, ShortTimeout,
+        const bool last = i + 1 == targets.size();
+        writes << TGProtocolParser::writeGlobalBrightness(t.portName, t.sender, t.output, card, ShortTimeout,
                                                           last ? endTag : passTag, false,
                                                           enter ? NeutralBrightness : t.globalBrightness);
     }

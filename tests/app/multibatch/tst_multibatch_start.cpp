@@ -84,20 +84,23 @@ struct Screens
     }
 };
 
-// Per output its own gamma/brightness and red table: what each card must get back.
+// Per card its own gamma/brightness, red table and correction switch: what
+// each card must get back, not another card's of its port.
 struct Originals
 {
     QByteArray parameters;
     QByteArray table;
+    QByteArray correction;
 };
 
 Originals originalsOf(const CardPlace& place)
 {
-    const int seed = place.port == PortA ? 3 + place.output : 9;
+    const int seed = (place.port == PortA ? 3 + place.output : 9) + 2 * place.card;
     QByteArray table(1024, '\0');
     for (int i = 0; i < table.size(); ++i)
         table[i] = char((i * seed) & 0xFF);
-    return {QByteArray(1, char(0x10 + seed)) + QByteArray(1, char(0xB0 + seed)), table};
+    return {QByteArray(1, char(0x10 + seed)) + QByteArray(1, char(0xB0 + seed)), table,
+            QByteArray(1, char(place.card % 2 ? 0x03 : 0x01))};
 }
 
 QString portsText(const QList<PortInfo>& ports)
@@ -242,7 +245,7 @@ void TestMultiBatchStart::pokeOriginals()
         const Originals o = originalsOf(place);
         QVERIFY(rig()->poke(place.target(), ParameterBlock, o.parameters));
         QVERIFY(rig()->poke(place.target(), RedGammaTable, o.table));
-        QVERIFY(rig()->poke(place.target(), CorrectionRegister, QByteArray(1, char(0x01))));
+        QVERIFY(rig()->poke(place.target(), CorrectionRegister, o.correction));
         // RAM differs from flash until the start reloads it.
         QVERIFY(rig()->poke(place.target(), RigCoefficientAreas::BaseAt, words({7, 0, 0, 0, 7, 0, 0, 0, 7})));
     }
@@ -258,6 +261,7 @@ void TestMultiBatchStart::verifyOriginals()
         const Originals o = originalsOf(place);
         QCOMPARE(rig()->peek(place.target(), ParameterBlock, 2), o.parameters);
         QCOMPARE(rig()->peek(place.target(), RedGammaTable, 1024), o.table);
+        QCOMPARE(rig()->peek(place.target(), CorrectionRegister, 1), o.correction);
     }
     QCOMPARE(rig()->peek(RigTarget::deviceSpace(PortA, 0), Switch3D, 1), QByteArray::fromHex("a8"));
     QCOMPARE(rig()->peek(RigTarget::deviceSpace(PortA, 0), HdEnable, 1), QByteArray::fromHex("07"));
