@@ -138,7 +138,7 @@ Operations decideOperations(bool anySelected, bool batchSelected, const HitFlags
                             bool runUnderWay, bool runningMode)
 {
     Operations ops;
-    if (anySelected && batchSelected && !runningMode) {
+    if (anySelected && batchSelected) {
         if (!hits.any()) {
             ops.addToSample = !adjustmentStarted;
             ops.addToApply = true;
@@ -147,7 +147,7 @@ Operations decideOperations(bool anySelected, bool batchSelected, const HitFlags
             ops.removeApply = hits.apply;
         }
     }
-    if (runUnderWay) {
+    if (runUnderWay || runningMode) {
         ops.addToSample = false;
         ops.removeSample = false;
     }

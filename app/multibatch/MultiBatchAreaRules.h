@@ -65,9 +65,10 @@ struct Operations
     }
 };
 
-// The flag table. Nothing selected, no batch selected or a run's page in
-// running mode offer nothing; a run under way (operation type 1000) never
-// offers the sample operations.
+// The flag table. Nothing selected or no batch selected offer nothing; a
+// run under way (operation type 1000) and a page in running mode never
+// offer the sample operations. The apply ones stay: a run started from an
+// adjustment file brings no apply areas, and Apply needs some.
 Operations decideOperations(bool anySelected, bool batchSelected, const HitFlags& hits, bool adjustmentStarted,
                             bool runUnderWay, bool runningMode);
 

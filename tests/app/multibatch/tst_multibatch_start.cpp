@@ -27,6 +27,8 @@
 #include "MultiBatchRigFixture.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
 #include "ScreenDataInEditZone.h"
 
 #include <QFile>
@@ -158,6 +160,7 @@ private slots:
     void screenMapKeysByIdentity();
     void batchesFromFileRefusesIncompleteFiles_data();
     void batchesFromFileRefusesIncompleteFiles();
+    void fileSampleAreasComeBack();
 
     void manualStartSetsNeutralAndEndRestores();
     void fileStartLoadsTheGoldenFile();
@@ -457,6 +460,8 @@ void TestMultiBatchStart::batchesFromFileRefusesIncompleteFiles()
             QCOMPARE(b->getBatchName(), QStringLiteral("Batch %1").arg(key));
             QCOMPARE(b->getResultBatchCoef()->toValues()[1], 10 * (key + 1));
             QCOMPARE(*b->getBalanceAdjustBatchCoef(), *info.ExtendCoefResult.value(key));
+            // What the panel shows and Apply writes: not zeros.
+            QCOMPARE(*b->getResultAdjustBatchCoef(), *info.ExtendCoefResult.value(key));
             QCOMPARE(*b->getResultBatchSettingCoef(), *info.ExtendCoefResult.value(key));
             QCOMPARE(b->getBatchSData().size(), 1);
             // The file's primary only: no defaults in front of it.
@@ -470,6 +475,44 @@ void TestMultiBatchStart::batchesFromFileRefusesIncompleteFiles()
 }
 
 // ---- the dialog on the rig ------------------------------------------------
+
+// The file keeps a sample area as the cabinet rectangle of its state
+// record: a batch whose records lie on cabinets gets its areas back there,
+// one whose record lies on none gets none (areas and records go in pairs).
+void TestMultiBatchStart::fileSampleAreasComeBack()
+{
+    QList<CabinetInfo*> cabinets = m_screens->list.first()->cabinets;
+    for (int i = 0; i < cabinets.size(); ++i) {
+        cabinets.at(i)->setPositionX(128.0 * i);
+        cabinets.at(i)->setPositionY(0.0);
+    }
+    ColorGamutInfo info = goldenInfo();
+    const CabinetInfo* third = cabinets.at(2);
+    const auto place = [third](BatchStateData* state, int widthChange) {
+        state->StartX = third->getPositionX();
+        state->StartY = third->getPositionY();
+        state->SelectWidth = int(third->getWidth()) + widthChange;
+        state->SelectHeight = int(third->getHeight());
+    };
+    place(info.BatchSData.value(0), 0);
+    // Another size at that place: no cabinet.
+    place(info.BatchSData.value(1), 1);
+    QList<SingleBatchData*> batches = AdjustFileBatches::build(info);
+    QCOMPARE(batches.size(), 3);
+    int asked = 0;
+    AdjustFileBatches::placeSampleAreas(batches, cabinets, [&asked](CabinetInfo*) {
+        ++asked;
+        return QPoint(0, 0);
+    });
+    QCOMPARE(batches.at(0)->getListAreaInfo().size(), 1);
+    const ScanBoardRegionInfo* region = batches.at(0)->getListAreaInfo().first()->getScanBoardInfo();
+    QCOMPARE(quint16(region->getConnectIndex()), cabinets.at(2)->getUnConnectID());
+    QCOMPARE(region->getPortName(), PortA);
+    QVERIFY(batches.at(1)->getListAreaInfo().isEmpty());
+    QVERIFY(batches.at(2)->getListAreaInfo().isEmpty());
+    QCOMPARE(asked, 1);
+    qDeleteAll(batches);
+}
 
 void TestMultiBatchStart::manualStartSetsNeutralAndEndRestores()
 {
@@ -581,6 +624,8 @@ void TestMultiBatchStart::badFileTouchesNothing()
     QCOMPARE(started.count(), 0);
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(m_boxes.first().contains(MultiBatchAdjustDialog::tr("初始化失败。")));
+    // It says what is wrong with the file.
+    QVERIFY2(m_boxes.first().contains(QStringLiteral("not an adjustment file")), qPrintable(m_boxes.first()));
     QCOMPARE(rig()->log().size(), 0);
     QCOMPARE(BatchModelManager::getInstance()->getBatchUuidList(), before);
     QCOMPARE(BatchModelManager::getInstance()->getOpreType(), 3);
