@@ -126,6 +126,9 @@ private:
     int switchOf(int out, int card);
     bool serverBack();
     QString messageOf(SeamAdjustMainWidget* seam);
+    // Opened from the device page, every control initialised, shown, the top
+    // seam of the first cabinet picked by Down.
+    SeamAdjustMainWidget* seamOnTopSeam(MainWindow* window);
     // The coefficients of a card's areas in RAM (or flash), one per area.
     QList<int> coefficientsOf(int out, int card, RigStore::Image image = RigStore::Ram);
 
@@ -757,6 +760,15 @@ void TestEndToEndSeam::deviceRefreshAsksToClose()
     check("a device refresh asks about the shown window: \"否\" keeps it and its pause, \"是\" closes it");
 }
 
+SeamAdjustMainWidget* TestEndToEndSeam::seamOnTopSeam(MainWindow* window)
+{
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    if (!seam || !initialised(seam) || !QTest::qWaitForWindowExposed(seam))
+        return nullptr;
+    QTest::keyClick(seam, Qt::Key_Down);
+    return seam->hasTargetSeams() ? seam : nullptr;
+}
+
 QList<int> TestEndToEndSeam::coefficientsOf(int out, int card, RigStore::Image image)
 {
     const AdapterTest::CardAreas held
@@ -789,11 +801,8 @@ void TestEndToEndSeam::closeRoads()
     QVERIFY(!gammaBefore.first().isEmpty());
     sendtest::clearMonitorCommand();
     sendtest::Boxes boxes;
-    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    SeamAdjustMainWidget* seam = seamOnTopSeam(window);
     QVERIFY(seam);
-    QVERIFY(initialised(seam));
-    QVERIFY(QTest::qWaitForWindowExposed(seam));
-    QTest::keyClick(seam, Qt::Key_Down);
     seam->spinBox()->setValue(1.1);
     QVERIFY(settled(seam));
     const QString written = areasOf(0, 0);
@@ -841,12 +850,8 @@ void TestEndToEndSeam::valueRoadsWriteTheShownFactor()
     MainWindow* window = onlineWindow();
     QVERIFY(window);
     sendtest::Boxes boxes;
-    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    SeamAdjustMainWidget* seam = seamOnTopSeam(window);
     QVERIFY(seam);
-    QVERIFY(initialised(seam));
-    QVERIFY(QTest::qWaitForWindowExposed(seam));
-    QTest::keyClick(seam, Qt::Key_Down);
-    QVERIFY(seam->hasTargetSeams());
     SeamSpinBox* spin = seam->spinBox();
     const auto holdsShown = [&](const char* road) {
         const int shown = SeamAreaRecord::coefficient(float(spin->value()));
