@@ -3,10 +3,7 @@
 #include "BatchCoefficient.h"
 #include "BatchStateData.h"
 #include "ColorGamutInfo.h"
-#include "CabinetInfo.h"
 #include "GunMeasurementPrecision.h"
-#include "MultiBatchAreaRules.h"
-#include "ScanBoardSelectedAreaInfo.h"
 #include "SingleBatchData.h"
 
 #include <QUuid>
@@ -53,32 +50,4 @@ QList<SingleBatchData*> AdjustFileBatches::build(const ColorGamutInfo& info, QSt
         }
     }
     return batches;
-}
-
-void AdjustFileBatches::placeSampleAreas(const QList<SingleBatchData*>& batches, const QList<CabinetInfo*>& cabinets,
-                                         const std::function<QPoint(CabinetInfo*)>& devicePoint)
-{
-    for (SingleBatchData* batch : batches) {
-        if (!batch || !batch->getListAreaInfo().isEmpty())
-            continue;
-        QList<CabinetInfo*> found;
-        for (const BatchStateData* state : batch->getBatchSData()) {
-            CabinetInfo* at = nullptr;
-            for (CabinetInfo* c : cabinets) {
-                if (c && c->getPositionX() == state->StartX && c->getPositionY() == state->StartY
-                    && int(c->getWidth()) == state->SelectWidth && int(c->getHeight()) == state->SelectHeight) {
-                    at = c;
-                    break;
-                }
-            }
-            if (!at)
-                break;
-            found << at;
-        }
-        // Areas and state records go in pairs: all of them or none.
-        if (found.size() != batch->getBatchSData().size())
-            continue;
-        for (CabinetInfo* c : qAsConst(found))
-            batch->appendListAreaInfo(MultiBatchAreaRules::newArea(*c, devicePoint(c), nullptr));
-    }
 }

@@ -1,12 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QPoint>
 #include <QString>
 
-#include <functional>
-
-class CabinetInfo;
 class ColorGamutInfo;
 class SingleBatchData;
 
@@ -22,10 +18,4 @@ public:
     // name, a coefficient result or a state record for a key; the caller owns
     // what it gets.
     static QList<SingleBatchData*> build(const ColorGamutInfo& info, QString* why = nullptr);
-    // The file keeps a batch's sample area only as its state record: the
-    // rectangle of a whole cabinet in the screen. Each batch whose state
-    // records all lie on a cabinet of the list gets its sample areas back
-    // (a cell of a cabinet cannot be told from the record and is left out).
-    static void placeSampleAreas(const QList<SingleBatchData*>& batches, const QList<CabinetInfo*>& cabinets,
-                                 const std::function<QPoint(CabinetInfo*)>& devicePoint);
 };

@@ -6,6 +6,7 @@
 #include "ColorGamutInfo.h"
 #include "CorrectionPreprocessingAccessor.h"
 #include "MultiBatchFileIO.h"
+#include "MultiBatchAreaRules.h"
 #include "MultiBatchLog.h"
 #include "MultiBatchScreenStore.h"
 #include "ProcessingWidget.h"
@@ -360,8 +361,8 @@ void MultiBatchAdjustDialog::finishStart()
                 if (screen)
                     cabinets += screen->cabinets;
         MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
-        AdjustFileBatches::placeSampleAreas(m_pendingBatches, cabinets,
-                                            [store](CabinetInfo* c) { return store->getCabinetDevicePoint(c); });
+        MultiBatchAreaRules::placeSampleAreas(m_pendingBatches, cabinets,
+                                              [store](CabinetInfo* c) { return store->getCabinetDevicePoint(c); });
         model->setBatchList(m_pendingBatches);
         m_pendingBatches.clear();
         mode = 1;

@@ -310,7 +310,7 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     // The start dialog: a manual start, answered where it would be shown.
     int windowsOpened = 0;
     boxes.clear();
-    boxes.answer([&](const QString&, QDialog* dialog) {
+    const auto manualStart = [&](const QString&, QDialog* dialog) {
         auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
         if (!start)
             return 1;
@@ -319,7 +319,8 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
         const bool opened = QTest::qWaitFor([job] { return job->window() && job->window()->isVisible(); }, Bound);
         windowsOpened += opened ? 1 : 0;
         return opened ? int(QDialog::Accepted) : int(QDialog::Rejected);
-    });
+    };
+    boxes.answer(manualStart);
     for (int entry = 0; entry < 2; ++entry) {
         if (job->window())
             job->window()->close();
@@ -557,6 +558,21 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
         QCOMPARE(AdapterTest::peek(m_folder, card(k), CorrectionRegister, 1).toHex(), switchBefore.at(k).toHex());
     check("the title bar's close gives every card the correction switch it had before the start");
     ModalSeam::setFileAnswerer({});
+
+    // The program's quit with the window open: when the quit's handling
+    // returns, every card has its own settings back.
+    QTest::qWait(100);
+    boxes.answer(manualStart);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(job->window() && job->window()->isVisible(), Bound);
+    QCOMPARE(AdapterTest::peek(m_folder, card(0), 0x02000000, 1), QByteArray(1, char(10)));
+    QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(!job->dialog()->holdsCapture());
+    for (int k = 0; k < Cards; ++k) {
+        QCOMPARE(AdapterTest::peek(m_folder, card(k), 0x02000000, 2).toHex(), heldBefore.at(k).toHex());
+        QCOMPARE(AdapterTest::peek(m_folder, card(k), CorrectionRegister, 1).toHex(), switchBefore.at(k).toHex());
+    }
+    check("the program's quit closes the window and waits until every card has its settings back");
 }
 
 QTEST_MAIN(TestEndToEndMultiBatch)

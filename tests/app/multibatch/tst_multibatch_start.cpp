@@ -14,6 +14,7 @@
 #include "CorrectionPreprocessingAccessor.h"
 #include "GunMeasurementPrecision.h"
 #include "MultiBatchAdjustDialog.h"
+#include "MultiBatchAreaRules.h"
 #include "MultiBatchFileIO.h"
 #include "MultiBatchScreenStore.h"
 #include "ProcessingWidget.h"
@@ -500,7 +501,7 @@ void TestMultiBatchStart::fileSampleAreasComeBack()
     QList<SingleBatchData*> batches = AdjustFileBatches::build(info);
     QCOMPARE(batches.size(), 3);
     int asked = 0;
-    AdjustFileBatches::placeSampleAreas(batches, cabinets, [&asked](CabinetInfo*) {
+    MultiBatchAreaRules::placeSampleAreas(batches, cabinets, [&asked](CabinetInfo*) {
         ++asked;
         return QPoint(0, 0);
     });
