@@ -10,6 +10,7 @@
 #include "AreaCoefRecord.h"
 #include "BalanceAdjustDialog.h"
 #include "BatchCoefficient.h"
+#include "BatchItemWidget.h"
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
 #include "CabinetButton.h"
@@ -27,6 +28,7 @@
 #include "MultiBatchGraphicsScene.h"
 #include "MultiBatchInfoListWidget.h"
 #include "MultiBatchJob.h"
+#include "MultiBatchOriginalValueWidget.h"
 #include "MultiBatchPushButton.h"
 #include "MultiBatchViewContentWidget.h"
 #include "MultiBatchViewWidget.h"
@@ -49,6 +51,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTableWidget>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -381,6 +384,14 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
         b->setBatchSData({state});
         batches.insert(QString::fromLatin1(row.name), b);
     }
+    // B2's primaries table holds its own measured red, apart from its state's.
+    {
+        auto* typed = GunMeasurementPrecision::createDefaultGunMeasurement(0);
+        typed->Lum = 950.0f;
+        typed->Cx = 0.685f;
+        typed->Cy = 0.305f;
+        batches.value(QStringLiteral("B2"))->setBatchGunCfg(typed);
+    }
     model->setSelectedBatchUuid(batches.value(QStringLiteral("B1"))->getUuid());
     correction->batchList()->reloadBatchItems();
     model->setSelectedBatchUuid(batches.value(QStringLiteral("B1"))->getUuid());
@@ -551,6 +562,19 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     QCOMPARE(applied.areas.size(), areasBefore + 1);
     QCOMPARE(applied.areas.last().rect, QRect(0, 0, 128, 128));
     check("the run from the file holds the saved coefficients; an apply area added on the page, Apply writes it");
+    // Batch 2 chosen in the list shows the primaries its table held at the save.
+    BatchItemWidget* second = nullptr;
+    for (BatchItemWidget* row : job->window()->batchList()->rows())
+        if (row->batchName() == QLatin1String("B2"))
+            second = row;
+    QVERIFY(second);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTRY_COMPARE(model->getBatchData(model->getSelectedBatchUuid())->getBatchName(), QStringLiteral("B2"));
+    QTableWidget* primaries = job->window()->viewWidget()->originalValueWidget()->table();
+    QTRY_COMPARE(QStringList({primaries->item(0, 1)->text(), primaries->item(0, 2)->text(), primaries->item(0, 3)->text()}),
+                 QStringList({QStringLiteral("950.000"), QStringLiteral("0.685"), QStringLiteral("0.305")}));
+    QCOMPARE(primaries->item(1, 1)->text(), QStringLiteral("1800.000"));
+    check("batch 2 of the file start shows its saved red 950/0.685/0.305 and its green 1800");
     QTest::mouseClick(job->window()->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Bound);
     QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
