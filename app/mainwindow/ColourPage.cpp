@@ -137,8 +137,13 @@ void ColourPage::initColourGamutWidget()
 
 void ColourPage::slot_sendColorSwitch(bool on)
 {
-    if (DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance())
+    // The cache update goes to the adapter's targets, which this page sets
+    // right before each of its commands: the gamut went to the panel's.
+    if (DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance()) {
+        adapter->setListDeviceBase(m_gamutWidget->deviceList(), m_gamutWidget->portList(),
+                                   m_gamutWidget->cabinetList());
         adapter->updateColorSwitchState(on ? 2 : 0);
+    }
 }
 
 void ColourPage::slot_colourGamutWidgetHeightChanged(int height)
@@ -724,7 +729,7 @@ void ColourPage::refreshColourPanels(ScreenScene* scene)
     connect(d.m_pCorrectionTypeCombo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
     if (!m_correctionSwitching)
         m_correctionType = correctionValue(correctionIndex(param.getCalibrationState()));
-    m_gamutWidget->setColorAdjustSwitch(param.getColorSwitch() == quint8(ColourGamutAccessor::SwitchOn));
+    m_gamutWidget->setColorAdjustSwitch(param.getColorSwitch() != 0);
 }
 
 void ColourPage::showCabinetParameters(const DevicePropertyData& record, const QString& key)

@@ -227,11 +227,17 @@ void MultiBatchOriginalValueWidget::initColorimeterChoice(const QString& configP
     m_colorimeters = m_setting->getColorimeterList();
     connect(m_choice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MultiBatchOriginalValueWidget::slot_currentIndexChanged);
-    m_choice->addItem(tr("无色度计"));
-    for (const Colorimeter* c : qAsConst(m_colorimeters))
-        m_choice->addItem(c->getColorimeterName());
-    m_choice->addItem(tr("其他色度计"));
-    m_choice->setCurrentIndex(0);
+    {
+        // A window opened on a run from a file keeps the run's type and the
+        // primaries it was saved with; a new run starts without colorimeter.
+        const bool resumed = BatchModelManager::getInstance()->getOpreType() == BatchModelManager::ResumedAdjustment;
+        const QSignalBlocker blocker(resumed ? m_choice : nullptr);
+        m_choice->addItem(tr("无色度计"));
+        for (const Colorimeter* c : qAsConst(m_colorimeters))
+            m_choice->addItem(c->getColorimeterName());
+        m_choice->addItem(tr("其他色度计"));
+        m_choice->setCurrentIndex(0);
+    }
     updateColorimeterControls();
 }
 
@@ -296,6 +302,9 @@ void MultiBatchOriginalValueWidget::slot_valueChangedSpinBox(double value)
 
 void MultiBatchOriginalValueWidget::resetMeasuredPrimaries(int operationType)
 {
+    // The primaries of a run from a file are what it was saved with.
+    if (operationType == BatchModelManager::ResumedAdjustment)
+        return;
     BatchModelManager* model = BatchModelManager::getInstance();
     for (const QString& uuid : model->getBatchUuidList()) {
         SingleBatchData* batch = model->getBatchData(QUuid(uuid));

@@ -4278,6 +4278,10 @@
         <source>初始化失败。</source>
         <translation>Error al inicializar.</translation>
     </message>
+    <message>
+        <source>调整文件无法使用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

@@ -134,6 +134,17 @@ private:
     bool onTargetsOnly(quint32 address, const QByteArray& bytes);
     bool monitorPaused() const { return m_window && m_window->monitorPause().isPaused(); }
     ColourGamutWidget* panel() const { return m_window->widgets().colourPage()->colourGamutWidget(); }
+    // The panel's choice buttons that show the pressed face.
+    QStringList marked() const
+    {
+        QStringList names;
+        for (QAbstractButton* b : panel()->gamutButtonGroup()->buttons()) {
+            auto* choice = static_cast<MultiFunctionButton*>(b);
+            if (choice->contentButton()->property("pressedContentBtn").toBool())
+                names << choice->text();
+        }
+        return names;
+    }
     // Runs body while the dialog is open, then closes it.
     void withDialog(const std::function<void(ColourGamutDialog*)>& body);
 
@@ -293,18 +304,31 @@ void TestEndToEndGamut::panelChoicesOnTheCards()
     QVERIFY(QTest::qWaitFor([this] { return !monitorPaused(); }, Bound));
     check("\"NTSC\": every target card holds the 256-byte record and 02 with the low bytes of the NTSC words "
           "(checked by an independent computation), no other card; status \"色域调节设置成功！\"");
+    // The page shows the switch the cards now hold, also after a restart
+    // that reads them back.
+    m_window->widgets().colourPage()->sceneHaveChanged(m_window->currentScene());
+    QCOMPARE(marked().join(QLatin1Char(',')), QString());
+    QVERIFY(onlineWindow());
+    gamut = panel();
+    QCOMPARE(marked().join(QLatin1Char(',')), QString());
+    check("after \"NTSC\" and after a restart the page marks no choice (the cards' conversion is on)");
 
-    status.clear();
-    switched.clear();
+    QSignalSpy offStatus(gamut, &ColourGamutWidget::signal_notifyToStatusBar);
+    QSignalSpy offSwitched(gamut, &ColourGamutWidget::signal_sendColorSwitch);
     gamut->gamutButton(QStringLiteral("不启用"))->click();
-    QVERIFY(status.wait(Bound));
-    QCOMPARE(switched.first().at(0).toBool(), false);
+    QVERIFY(offStatus.wait(Bound));
+    QCOMPARE(offSwitched.first().at(0).toBool(), false);
     QByteArray off = matrix;
     off[0] = char(0xFF);
     QVERIFY(onTargetsOnly(MatrixAddress, off));
     for (const Place& p : OnScreen)
         QCOMPARE(held(p, InfoAddress, 256), record);
     check("\"不启用\": the cards keep their 256 bytes, the enable byte is FF");
+    m_window->widgets().colourPage()->sceneHaveChanged(m_window->currentScene());
+    QCOMPARE(marked().join(QLatin1Char(',')), QStringLiteral("不启用"));
+    QVERIFY(onlineWindow());
+    QCOMPARE(marked().join(QLatin1Char(',')), QStringLiteral("不启用"));
+    check("after \"不启用\" and after a restart the page marks \"不启用\"");
 }
 
 void TestEndToEndGamut::customGamutThroughTheDialog()
