@@ -124,8 +124,10 @@ void TestMainRigs::startWindowListsTheRig_data()
         QStringList mainRows;
         QStringList pluginRows;
         for (const RigPort& port : portsOf(file.filePath())) {
-            // One row per port: its name, the model's name, the device count.
-            mainRows << QStringLiteral("%1 | %2 | %3").arg(port.name, mainModels.value(port.modelId)).arg(port.devices);
+            // One row per port of a model it has a capability file of: its
+            // name, the model's name, the device count.
+            if (mainModels.contains(port.modelId))
+                mainRows << QStringLiteral("%1 | %2 | %3").arg(port.name, mainModels.value(port.modelId)).arg(port.devices);
             // The plug-in lists the processors it has a description of.
             if (pluginModels.contains(port.modelId))
                 pluginRows << QStringLiteral("%1 with %2 devices").arg(port.name).arg(port.devices);
