@@ -196,11 +196,8 @@ void AppGuider::setDeviceList(const QList<DeviceBaseInfo>& devices)
         const QString count = QString::number(device->getDevConnectCount());
         const QStringList row{port, modelNameOf(device->getDevModelID()), count};
         m_deviceRows.append(row);
-        if (device->getDevConnectCount() != 0) {
+        if (device->getDevConnectCount() != 0)
             m_deviceListWidget->addDeviceItem({row.at(0), row.at(1), count + tr("台")}, true);
-            // A trace of what the operator sees, to tell which rig the server runs.
-            qCInfo(lcShell).noquote() << "start window lists" << row.join(QStringLiteral(" | "));
-        }
     }
 }
 

@@ -11,7 +11,6 @@
 #include "EventArgs.h"
 #include "GUserDataLogUtils.h"
 #include "KRelayGlobals.h"
-#include "KRelayLog.h"
 #include "NotifyRegisterErrorEventArgs.h"
 #include "KRelayListTables.h"
 #include "SendCardforKrelayAccessor.h"
@@ -107,8 +106,6 @@ void BrowseDeviceTreeWidget::addEntry(const QString& portName, const QMap<int, D
     entry->addContentWidget(m_lastContent);
     m_entries.append(entry);
     m_drawer->addDrawerItem(entry);
-    // A trace of what the operator sees, to tell which rig the server runs.
-    qCInfo(lcKRelay).noquote() << "device tree lists" << portName << "with" << devices.size() << "devices";
 }
 
 void BrowseDeviceTreeWidget::createEntryContent(DrawerItem* entry)
