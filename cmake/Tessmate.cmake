@@ -92,12 +92,45 @@ function(tessmate_shared_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# tessmate_add_tests(LIBS ... [SOURCES shared-fixture-sources...] [ENVIRONMENT ...] [LABEL name])
+# CI splits the suite between its two passes, and each pass builds only the
+# tests it runs. Every test is labelled with its pass: "sanitizer" (the
+# default: a test whose code under test reads a file, a reply or a frame,
+# drives a hardware road or loads the plug-in runs under ASan/UBSan) or
+# "normal" (a folder whose tests read no outside input says PASS normal).
+# TESSMATE_TEST_PASS chooses what a build folder builds: all (every test),
+# or one pass, whose tests are built while the other pass's stay registered
+# but are neither built nor run (ctest lists them as disabled).
+set(TESSMATE_TEST_PASS "all" CACHE STRING "Tests built and run: all, normal or sanitizer")
+set_property(CACHE TESSMATE_TEST_PASS PROPERTY STRINGS all normal sanitizer)
+if(NOT TESSMATE_TEST_PASS MATCHES "^(all|normal|sanitizer)$")
+  message(FATAL_ERROR "Tessmate: TESSMATE_TEST_PASS is all, normal or sanitizer, not ${TESSMATE_TEST_PASS}")
+endif()
+
+# tessmate_test_pass(<test> <pass>)
+# Labels the test (a target and ctest test of the same name) with its pass;
+# outside that pass's build it is left out of the build and disabled.
+function(tessmate_test_pass test pass)
+  if(NOT pass MATCHES "^(normal|sanitizer)$")
+    message(FATAL_ERROR "Tessmate: the pass of ${test} is normal or sanitizer, not ${pass}")
+  endif()
+  set_property(TEST ${test} APPEND PROPERTY LABELS ${pass})
+  if(NOT TESSMATE_TEST_PASS STREQUAL "all" AND NOT TESSMATE_TEST_PASS STREQUAL pass)
+    set_target_properties(${test} PROPERTIES EXCLUDE_FROM_ALL ON)
+    set_tests_properties(${test} PROPERTIES DISABLED ON)
+  endif()
+endfunction()
+
+# tessmate_add_tests(LIBS ... [SOURCES shared-fixture-sources...] [ENVIRONMENT ...] [LABEL name]
+#                    [PASS normal|sanitizer])
 # One QtTest executable per tst_*.cpp file of the calling folder, registered
 # with ctest under the file's name and labelled with LABEL, or else with the
-# folder's name (ctest -L editor). Extra SOURCES are compiled into each.
+# folder's name (ctest -L editor), and with its CI pass (PASS, default
+# sanitizer). Extra SOURCES are compiled into each.
 function(tessmate_add_tests)
-  cmake_parse_arguments(ARG "" "LABEL" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;PASS" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
+  if(NOT ARG_PASS)
+    set(ARG_PASS sanitizer)
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   tessmate_require_sources("the test folder" ${tests})
   foreach(lib ${ARG_LIBS})
@@ -132,6 +165,7 @@ function(tessmate_add_tests)
                       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS ${label})
+    tessmate_test_pass(${name} ${ARG_PASS})
     set_property(GLOBAL APPEND PROPERTY TESSMATE_TEST_TARGETS ${name})
   endforeach()
 endfunction()
