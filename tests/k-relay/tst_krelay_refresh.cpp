@@ -251,12 +251,12 @@ void tst_krelay_refresh::portStatesFollowTheWiringAndRoles()
     for (int i = 1; i < 16; ++i)
         QCOMPARE(states.value(i).first, 0x00);
     // Ports without the video block: the same truth through the port
-    // registers; the outputs with receiving cards (1 and 2) have their link.
+    // registers; the output with receiving cards (the first) has its link.
     QCOMPARE(refresh(QStringLiteral("COM5")).ends, QList<bool>{true});
     const QMap<int, QPair<int, bool>> eight = paras(QStringLiteral("COM5"))->getInfoParas()->getOutputPortStateMap();
     QCOMPARE(eight.size(), 8);
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(eight.value(i), qMakePair(i < 2 ? 1 : 0, false));
+        QCOMPARE(eight.value(i), qMakePair(i == 0 ? 1 : 0, false));
 }
 
 void tst_krelay_refresh::deviceType1WithUnsetProtocolEndsEarly()
