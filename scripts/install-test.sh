@@ -137,12 +137,15 @@ last_line_lists() {
 # ---- the main program ----------------------------------------------------------------
 "$prefix/Tessmate" >"$work/tessmate.log" 2>&1 &
 tessmate=$!
-tessmate_lists() { last_line_lists "$work/tessmate.log" "start window lists" "${senders[@]}"; }
+# The start window lists the video processors among the sending devices.
+tessmate_lists() { last_line_lists "$work/tessmate.log" "start window lists" "${senders[@]}" "${processors[@]}"; }
+listed=0
 if wait_until "$tessmate" tessmate_lists; then
+  listed=1
   pass "Tessmate: $(grep -a -- "start window lists" "$work/tessmate.log" | tail -n 1 | sed 's/.*start window/start window/')"
 else
   show_log "$work/tessmate.log"
-  fail "Tessmate's start window did not list the sending devices on ${senders[*]} within $wait_s s"
+  fail "Tessmate's start window did not list the sending devices on ${senders[*]} ${processors[*]} within $wait_s s"
 fi
 # SIGTERM ends the program through its own quit, with exit code 0.
 kill -TERM "$tessmate" 2>/dev/null || true
@@ -153,7 +156,10 @@ done
 kill -KILL "$tessmate" 2>/dev/null || true
 code=0
 wait "$tessmate" || code=$?
-((code == 0)) || { show_log "$work/tessmate.log"; fail "Tessmate ended with $code on SIGTERM"; }
+if ((code != 0)); then
+  ((listed == 0)) || show_log "$work/tessmate.log"
+  fail "Tessmate ended with $code on SIGTERM"
+fi
 stop_installed
 
 # ---- the plug-in on its own ----------------------------------------------------------------
