@@ -170,11 +170,15 @@ function(tessmate_add_tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests UNITY_BUILD OFF)
     add_test(NAME ${name} COMMAND ${name})
     set(env QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+    # A test program's bound; under the sanitizers a program computes two to
+    # three times slower, and CI runs more tests than cores at once.
+    set(timeout 300)
     if(TESSMATE_SANITIZE)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0"
                       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      set(timeout 600)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS ${label})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout} LABELS ${label})
     tessmate_test_pass(${name} ${ARG_PASS})
     set_property(GLOBAL APPEND PROPERTY TESSMATE_TEST_TARGETS ${name})
   endforeach()
