@@ -106,6 +106,16 @@ if(NOT TESSMATE_TEST_PASS MATCHES "^(all|normal|sanitizer)$")
   message(FATAL_ERROR "Tessmate: TESSMATE_TEST_PASS is all, normal or sanitizer, not ${TESSMATE_TEST_PASS}")
 endif()
 
+# Debug information of the test programs (and their shared headers). CI's
+# sanitizer pass goes without: a sanitizer report still has the lines of the
+# libraries and programs under test and the names of the test's functions,
+# and the test programs compile a fifth faster.
+option(TESSMATE_TEST_DEBUG_INFO "Test programs carry the build type's debug information" ON)
+set(tessmate_test_compile_options -O0)
+if(NOT TESSMATE_TEST_DEBUG_INFO)
+  list(APPEND tessmate_test_compile_options -g0)
+endif()
+
 # tessmate_test_pass(<test> <pass>)
 # Labels the test (a target and ctest test of the same name) with its pass;
 # outside that pass's build it is left out of the build and disabled.
@@ -150,7 +160,7 @@ function(tessmate_add_tests)
     add_executable(${name} ${src} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     # Test tables compile slowly when optimised, and run fast enough without.
-    target_compile_options(${name} PRIVATE -O0)
+    target_compile_options(${name} PRIVATE ${tessmate_test_compile_options})
     target_compile_definitions(${name} PRIVATE
       TESSMATE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TESSMATE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
@@ -160,11 +170,15 @@ function(tessmate_add_tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests UNITY_BUILD OFF)
     add_test(NAME ${name} COMMAND ${name})
     set(env QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+    # A test program's bound; under the sanitizers a program computes two to
+    # three times slower, and CI runs more tests than cores at once.
+    set(timeout 300)
     if(TESSMATE_SANITIZE)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0"
                       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      set(timeout 600)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS ${label})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout} LABELS ${label})
     tessmate_test_pass(${name} ${ARG_PASS})
     set_property(GLOBAL APPEND PROPERTY TESSMATE_TEST_TARGETS ${name})
   endforeach()
@@ -239,7 +253,7 @@ function(tessmate_assign_test_pch)
         list(APPEND headers <Qt${module}>)
       endforeach()
       target_link_libraries(${host} PRIVATE ${libs})
-      target_compile_options(${host} PRIVATE -O0)
+      target_compile_options(${host} PRIVATE ${tessmate_test_compile_options})
       target_precompile_headers(${host} PRIVATE ${headers})
       set_target_properties(${host} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
         POSITION_INDEPENDENT_CODE OFF)

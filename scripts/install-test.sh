@@ -164,7 +164,9 @@ check_rig() {
   TESSMATE_RIG=$rig "$prefix/Tessmate" >"$logs/tessmate.log" 2>&1 &
   local tessmate=$!
   tessmate_lists() { last_line_lists "$logs/tessmate.log" "start window lists" "${main_ports[@]}"; }
+  local listed=0
   if wait_until "$tessmate" tessmate_lists; then
+    listed=1
     pass "Tessmate on $rig: $(grep -a -- "start window lists" "$logs/tessmate.log" | tail -n 1 | sed 's/.*start window/start window/')"
   else
     show_log "$logs/tessmate.log"
@@ -179,7 +181,10 @@ check_rig() {
   kill -KILL "$tessmate" 2>/dev/null || true
   local code=0
   wait "$tessmate" || code=$?
-  ((code == 0)) || { show_log "$logs/tessmate.log"; fail "Tessmate ended with $code on SIGTERM"; }
+  if ((code != 0)); then
+    ((listed == 0)) || show_log "$logs/tessmate.log"
+    fail "Tessmate ended with $code on SIGTERM"
+  fi
   stop_installed
 
   # ---- the plug-in on its own ----
