@@ -8,11 +8,12 @@
 #include "FoundationLog.h"
 #include "SystemConfig.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -178,9 +179,10 @@ bool SystemConfigManager::writeSystemConfig(const QString& fileName, const QStri
     }
 
     const QString path = QDir(folder).filePath(fileName);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(document.toByteArray(1)) < 0 || !out.commit()) {
-        qCWarning(lcFoundation).noquote() << "settings not written to" << path << ":" << out.errorString();
+    QString why;
+    if (!SafeFile::write(path, document.toByteArray(1), &why)) {
+        qCWarning(lcFoundation).noquote() << "settings not written:" << why;
+        m_lastError = why;
         return false;
     }
     return true;

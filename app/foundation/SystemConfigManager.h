@@ -35,6 +35,9 @@ public:
     bool loadCopyRightInfo();
     bool loadCopyRightInfo(const QString& resourceFolder);
 
+    // Why the last write failed (the file and the system's reason).
+    QString lastError() const { return m_lastError; }
+
     QString configName() const { return m_configName; }
     QString configPath() const { return m_configPath; }
 
@@ -56,4 +59,5 @@ private:
     CopyRightInfo* m_copyRightInfo = nullptr;
     QString m_configName;
     QString m_configPath;
+    QString m_lastError;
 };

@@ -12,6 +12,8 @@
 #include "SerializeController.h"
 #include "StatusModelController.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,7 +24,6 @@
 #include <QJsonParseError>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -234,13 +235,11 @@ bool MonitorServiceController::saveConfig()
     QDir().mkpath(QFileInfo(path).path());
     // Written whole or not at all: a short write or a full disk keeps the
     // earlier file.
-    QSaveFile file(path);
-    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (saved)
-        saved = file.write(text) == text.size() && file.commit();
+    QString why;
+    const bool saved = SafeFile::write(path, text, &why);
     if (!saved) {
-        qCDebug(lcMonitoring) << "file open error" << path << file.errorString();
-        file.cancelWriting();
+        qCWarning(lcMonitoring).noquote() << "monitoring configuration not saved:" << why;
+        m_lastSaveError = why;
     }
     return saved;
 }

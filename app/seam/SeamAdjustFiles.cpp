@@ -27,13 +27,14 @@
 #include "MonitorConfig.h"
 #include "TableWidgetEx.h"
 
+#include "SafeFile.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -225,12 +226,12 @@ bool SeamAdjustMainWidget::saveSeamFile()
     }
     if (source.isEmpty())
         return false;
-    QFile in(source);
-    QSaveFile out(target);
     // The chosen file is replaced only once the copy is whole.
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0
-        || !out.commit()) {
-        inform(tr("亮暗线调节数据保存失败。"), tr("关闭"));
+    QByteArray bytes;
+    QString why;
+    if (SafeFile::read(source, SeamDataSerializer::MaxFileSize, &bytes, &why) != SafeFile::ReadStatus::Ok
+        || !SafeFile::write(target, bytes, &why)) {
+        inform(tr("亮暗线调节数据保存失败。") + QLatin1Char('\n') + why, tr("关闭"));
         return false;
     }
     return true;

@@ -11,9 +11,10 @@
 #include "SerializeToJson.h"
 #include "Serializer.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstdio>
@@ -259,15 +260,10 @@ bool SeamDataSerializer::readSajFile(const QString& path, QByteArray& json, QStr
 
 bool SeamDataSerializer::writeSajFile(const QByteArray& json, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "Cannot open file for writing: %s\n", qPrintable(file.errorString()));
-        setError(error, tr("无法写入边缝数据文件：%1").arg(file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = container(QFileInfo(path).baseName(), json);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(error, tr("无法写入边缝数据文件：%1").arg(file.errorString()));
+    QString why;
+    if (!SafeFile::write(path, container(QFileInfo(path).baseName(), json), &why)) {
+        qCWarning(lcSeam).noquote() << "SeamDataSerializer:" << why;
+        setError(error, tr("无法写入边缝数据文件：%1").arg(why));
         return false;
     }
     return true;

@@ -36,7 +36,7 @@ public:
     // True when the file was read; the text replaces json and the stored
     // name is appended to name. On false, error (when given) says why.
     static bool readSajFile(const QString& path, QByteArray& json, QString& name, QString* error = nullptr);
-    // Replaces the file at once (QSaveFile): true when it was written whole.
+    // Replaces the file at once (SafeFile): true when it was written whole.
     static bool writeSajFile(const QByteArray& json, const QString& path, QString* error = nullptr);
     // The container's bytes for a name and a text, as writeSajFile writes them.
     static QByteArray container(const QString& name, const QByteArray& json);

@@ -11,6 +11,8 @@
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -52,12 +54,14 @@ QStringList AppGuider::languagesInFolder(const QString& folder)
 
 bool AppGuider::writeIniValue(const QString& file, const QString& key, const QString& value)
 {
-    QSettings settings(file, QSettings::IniFormat);
     // Other programs write the shared files as plain UTF-8 text.
-    settings.setIniCodec("UTF-8");
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    QString why;
+    if (!SafeFile::writeSettings(
+            file, [&](QSettings& settings) { settings.setValue(key, value); }, &why, "UTF-8")) {
+        qCWarning(lcShell).noquote() << "AppGuider: the language was not saved:" << why;
+        return false;
+    }
+    return true;
 }
 
 bool AppGuider::readIniValue(const QString& file, const QString& key, QString* value)
@@ -91,8 +95,7 @@ void AppGuider::setupLanguageFile()
     if (!QDir().mkpath(native)) {
         qCWarning(lcShell) << "创建目录失败请检查!" << native;
     } else if (!QFileInfo::exists(m_languageFilePath)) {
-        QFile file(m_languageFilePath);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!SafeFile::write(m_languageFilePath, QByteArray()))
             qCWarning(lcShell, "AppGuider: %s could not be created", qPrintable(m_languageFilePath));
     }
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &AppGuider::slot_langFileChanged, Qt::UniqueConnection);

@@ -8,8 +8,9 @@
 #include "PackageBase.h"
 #include "SerializeToXML.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <climits>
 
@@ -127,14 +128,9 @@ bool ScannerCardFileManager::creatScannerCardFile(const QString& path, const QLi
     file.append(QByteArray(FileHeaderLength - file.size(), '\0'));
     file.append(body);
 
-    QSaveFile out(PackageBase::localFilePath(path));
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: cannot write" << path << ":" << out.errorString();
-        return false;
-    }
-    if (out.write(file) != file.size() || !out.commit()) {
-        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: writing" << path << "failed:" << out.errorString();
-        out.cancelWriting();
+    QString why;
+    if (!SafeFile::write(PackageBase::localFilePath(path), file, &why)) {
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: cannot write" << why;
         return false;
     }
     return true;

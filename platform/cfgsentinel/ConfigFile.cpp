@@ -3,8 +3,9 @@
 #include "CfgSentinelLog.h"
 #include "PrivateFolder.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 QString ConfigFile::folder()
 {
@@ -25,17 +26,9 @@ bool ConfigFile::writeText(const QString& path, const QString& text)
         qCWarning(lcCfgSentinel, "cfgsentinel: no file to write \"%s\" into", qUtf8Printable(text));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcCfgSentinel, "cfgsentinel: cannot write %s: %s", qUtf8Printable(path),
-                  qUtf8Printable(file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcCfgSentinel, "cfgsentinel: cannot write %s: %s", qUtf8Printable(path),
-                  qUtf8Printable(file.errorString()));
-        file.cancelWriting();
+    QString why;
+    if (!SafeFile::write(path, text.toUtf8(), &why)) {
+        qCWarning(lcCfgSentinel, "cfgsentinel: cannot write %s", qUtf8Printable(why));
         return false;
     }
     return true;
