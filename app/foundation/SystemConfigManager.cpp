@@ -185,6 +185,7 @@ bool SystemConfigManager::writeSystemConfig(const QString& fileName, const QStri
         m_lastError = why;
         return false;
     }
+    m_lastError.clear();
     return true;
 }
 

@@ -237,6 +237,7 @@ bool MonitorServiceController::saveConfig()
     // earlier file.
     QString why;
     const bool saved = SafeFile::write(path, text, &why);
+    m_lastSaveError.clear();
     if (!saved) {
         qCWarning(lcMonitoring).noquote() << "monitoring configuration not saved:" << why;
         m_lastSaveError = why;

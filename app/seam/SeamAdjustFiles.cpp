@@ -162,8 +162,7 @@ void SeamAdjustMainWidget::writeZoneFile()
     QByteArray json;
     if (!SeamDataSerializer::saveRectZones(currentModel->getRectZoneList(), json))
         return;
-    SeamDataSerializer::writeSajFile(json, SeamWorkFolders::fileIn(m_folders->modelFolder(),
-                                                                   currentZoneView->getScreenId()));
+    writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->modelFolder(), currentZoneView->getScreenId()));
 }
 
 void SeamAdjustMainWidget::writeSavedCopyFile(int screen)
@@ -174,7 +173,19 @@ void SeamAdjustMainWidget::writeSavedCopyFile(int screen)
     QByteArray json;
     if (!SeamDataSerializer::saveKeepers(control->getSeamAdjustHWDataSaveModel()->getKeeperList(), json))
         return;
-    SeamDataSerializer::writeSajFile(json, SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenIdOf(screen)));
+    writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenIdOf(screen)));
+}
+
+void SeamAdjustMainWidget::writeWorkingCopy(const QByteArray& json, const QString& path)
+{
+    QString why;
+    if (SeamDataSerializer::writeSajFile(json, path, &why)) {
+        workingCopyFailing = false;
+        return;
+    }
+    if (!workingCopyFailing)
+        inform(tr("亮暗线调节数据保存失败。") + QLatin1Char('\n') + why, tr("关闭"));
+    workingCopyFailing = true;
 }
 
 void SeamAdjustMainWidget::storeSolidifiedData()
@@ -185,7 +196,7 @@ void SeamAdjustMainWidget::storeSolidifiedData()
     if (m_folders->isUsable()) {
         QByteArray json;
         if (SeamDataSerializer::saveKeepers(currentControl->getSeamAdjustDataSentModel()->getKeeperList(), json))
-            SeamDataSerializer::writeSajFile(json, SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId));
+            writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId));
         // Only this screen's copy of the hardware data is done with.
         QFile::remove(SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenId));
     }

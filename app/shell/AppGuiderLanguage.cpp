@@ -4,6 +4,7 @@
 #include "KRelaySharedFiles.h"
 
 #include "AppConstants.h"
+#include "CustomMegBox.h"
 #include "LanguageSelectedDialog.h"
 #include "ModalSeam.h"
 #include "ProgramFolder.h"
@@ -143,7 +144,8 @@ void AppGuider::applyLanguage(const QString& language)
     }
     if (!m_fromLanguageFile && !m_languageFilePath.isEmpty()) {
         if (!writeIniValue(m_languageFilePath, AppConstants::LanguageKey, language))
-            qCWarning(lcShell, "AppGuider: the language could not be written to %s", qPrintable(m_languageFilePath));
+            CustomMegBox::informationMessageBox(this, tr("提示"), tr("语言设置保存失败：%1").arg(m_languageFilePath),
+                                                tr("确定"));
         watchLanguageFile();
     }
     loadLanguage(language);
@@ -152,7 +154,8 @@ void AppGuider::applyLanguage(const QString& language)
     retranslateUi();
     m_config->setLangType(language);
     if (!SystemConfigManager::getInstance()->saveSystemConfig())
-        qCWarning(lcShell, "AppGuider: the configuration could not be saved after the language change");
+        CustomMegBox::informationMessageBox(
+            this, tr("提示"), tr("配置保存失败：%1").arg(SystemConfigManager::getInstance()->lastError()), tr("确定"));
 }
 
 void AppGuider::slot_languageClicked()

@@ -306,6 +306,7 @@ bool CabinetLibraryManager::saveIndex()
         m_lastError = why;
         return false;
     }
+    m_lastError.clear();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "safefile_export.h"
+#include "serializer_export.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,18 +27,18 @@ namespace SafeFile {
 
 // Writes bytes in place of path; false with the reason in *error when the
 // old file was kept.
-SAFEFILE_EXPORT bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+SERIALIZER_EXPORT bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Same, with the content produced by fill (a picture's save, a stream);
 // fill returns false to give up, and the old file stays.
-SAFEFILE_EXPORT bool write(const QString& path, const std::function<bool(QIODevice&)>& fill,
+SERIALIZER_EXPORT bool write(const QString& path, const std::function<bool(QIODevice&)>& fill,
                            QString* error = nullptr);
 
 // An INI file changed by edit and written through write(): QSettings::sync()
 // writes through QSaveFile without checking its flush, so the settings are
 // composed in a private scratch copy and the result written here. Entries
 // edit does not touch are kept.
-SAFEFILE_EXPORT bool writeSettings(const QString& path, const std::function<void(QSettings&)>& edit,
+SERIALIZER_EXPORT bool writeSettings(const QString& path, const std::function<void(QSettings&)>& edit,
                                    QString* error = nullptr, const char* codec = "UTF-8");
 
 enum class ReadStatus {
@@ -50,15 +50,15 @@ enum class ReadStatus {
 };
 
 // Reads the whole file if it is a regular file of at most limit bytes.
-SAFEFILE_EXPORT ReadStatus read(const QString& path, qint64 limit, QByteArray* bytes, QString* error = nullptr);
+SERIALIZER_EXPORT ReadStatus read(const QString& path, qint64 limit, QByteArray* bytes, QString* error = nullptr);
 
 // True when path names a regular file (after links) of at most limit bytes:
 // for readers that must open the file themselves (a parser taking a path).
-SAFEFILE_EXPORT ReadStatus check(const QString& path, qint64 limit, QString* error = nullptr);
+SERIALIZER_EXPORT ReadStatus check(const QString& path, qint64 limit, QString* error = nullptr);
 
 // Removes the temporary files beside path that a killed save left behind
 // (older than a minute, so that another program's save in progress is left
 // alone). Returns how many were removed.
-SAFEFILE_EXPORT int removeStaleTemporaries(const QString& path);
+SERIALIZER_EXPORT int removeStaleTemporaries(const QString& path);
 
 } // namespace SafeFile
