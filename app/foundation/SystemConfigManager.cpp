@@ -82,15 +82,11 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
         return false;
 
     const QString path = QDir(folder).filePath(fileName);
-    QFile file(path);
-    if (file.exists()) {
-        QByteArray bytes;
-        QString why;
-        if (!file.open(QIODevice::ReadOnly)) {
-            why = file.errorString();
-        } else {
-            bytes = file.readAll();
-            file.close();
+    QByteArray bytes;
+    QString why;
+    const SafeFile::ReadStatus read = SafeFile::read(path, MaxConfigBytes, &bytes, &why);
+    if (read != SafeFile::ReadStatus::Missing) {
+        if (read == SafeFile::ReadStatus::Ok) {
             QDomDocument document;
             QString error;
             int line = 0;
@@ -101,7 +97,7 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
         }
         if (!why.isEmpty()) {
             // An unreadable (not a broken) file stays where it is.
-            if (file.error() == QFileDevice::OpenError)
+            if (read == SafeFile::ReadStatus::Unreadable)
                 qCWarning(lcFoundation).noquote() << "settings file" << path << "cannot be opened:" << why;
             else
                 setAside(path, why);

@@ -43,6 +43,8 @@ public:
 
     // Recent projects last used more than this many days ago are dropped on load.
     static constexpr int RecentProjectDays = 60;
+    // config.cfg holds the settings and a few dozen recent projects: a few KiB.
+    static constexpr qint64 MaxConfigBytes = 4 * 1024 * 1024;
 
 private:
     SystemConfigManager() = default;

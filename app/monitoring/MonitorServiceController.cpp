@@ -202,15 +202,17 @@ void MonitorServiceController::loadDeviceCapabilities()
 void MonitorServiceController::loadMonitorConfig()
 {
     QFile file(monitorConfigFilePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(lcMonitoring) << "file open error" << file.fileName();
+    QByteArray text;
+    QString why;
+    switch (SafeFile::read(file.fileName(), MaxMonitorConfigBytes, &text, &why)) {
+    case SafeFile::ReadStatus::Ok:
+        break;
+    case SafeFile::ReadStatus::Missing:
+        qCDebug(lcMonitoring) << "no monitoring configuration" << file.fileName();
         return;
-    }
-    const QByteArray text = file.read(MaxMonitorConfigBytes + 1);
-    file.close();
-    if (text.size() > MaxMonitorConfigBytes) {
-        qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName() << "is larger than"
-                                << MaxMonitorConfigBytes << "bytes: the defaults stay";
+    default:
+        qCWarning(lcMonitoring).noquote() << "the monitoring configuration is not used:" << why
+                                          << "- the defaults stay";
         return;
     }
     // The reader skips what it cannot take; the trace says why the defaults

@@ -67,6 +67,15 @@ bool AppGuider::writeIniValue(const QString& file, const QString& key, const QSt
 
 bool AppGuider::readIniValue(const QString& file, const QString& key, QString* value)
 {
+    // QSettings would wait for ever on a FIFO in the file's place.
+    QString why;
+    if (SafeFile::check(file, MaxIniBytes, &why) != SafeFile::ReadStatus::Ok) {
+        if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
+            qCWarning(lcShell).noquote() << "AppGuider: not read:" << why;
+        if (value)
+            value->clear();
+        return false;
+    }
     QSettings settings(file, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     const QString text = settings.value(key).toString();

@@ -36,13 +36,11 @@ bool ConfigFile::writeText(const QString& path, const QString& text)
 
 QString ConfigFile::readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray bytes = file.read(MaxTextBytes + 1);
-    if (bytes.size() > MaxTextBytes) {
-        qCWarning(lcCfgSentinel, "cfgsentinel: ignoring %s: larger than %lld bytes", qUtf8Printable(path),
-                  static_cast<long long>(MaxTextBytes));
+    QByteArray bytes;
+    QString why;
+    const SafeFile::ReadStatus status = SafeFile::read(path, MaxTextBytes, &bytes, &why);
+    if (status == SafeFile::ReadStatus::NotRegular || status == SafeFile::ReadStatus::TooLarge) {
+        qCWarning(lcCfgSentinel, "cfgsentinel: ignoring %s", qUtf8Printable(why));
         return QString();
     }
     return QString::fromUtf8(bytes).trimmed();
