@@ -255,12 +255,11 @@ bool ColourGamutSerializeController::readFile(const QString& path, QByteArray* b
         m_lastError = tr("文件 %1 过大。").arg(path);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("无法读取文件 %1：%2").arg(path, file.errorString());
+    QString why;
+    if (SafeFile::read(path, MaxFileBytes, bytes, &why) != SafeFile::ReadStatus::Ok) {
+        m_lastError = tr("无法读取文件 %1：%2").arg(path, why);
         return false;
     }
-    *bytes = file.read(MaxFileBytes + 1);
     return true;
 }
 

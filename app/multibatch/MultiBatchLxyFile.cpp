@@ -59,6 +59,11 @@ bool MultiBatchFileIO::saveLxyFile(const QString& path, const ColorGamutInfo& in
 
 ColorGamutInfo* MultiBatchFileIO::loadLxyFile(const QString& path, QString* error)
 {
+    QString refused;
+    if (SafeFile::check(path, MaxLxySize, &refused) == SafeFile::ReadStatus::NotRegular) {
+        setError(error, refused);
+        return nullptr;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());

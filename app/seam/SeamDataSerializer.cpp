@@ -235,6 +235,11 @@ bool SeamDataSerializer::readSajFile(const QString& path, QByteArray& json, QStr
         setError(error, tr("边缝数据文件不存在：%1").arg(path));
         return false;
     }
+    QString refused;
+    if (SafeFile::check(path, MaxFileSize, &refused) == SafeFile::ReadStatus::NotRegular) {
+        setError(error, tr("无法打开边缝数据文件：%1").arg(refused));
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "Cannot open file for reading: %s\n", qPrintable(file.errorString()));
         setError(error, tr("无法打开边缝数据文件：%1").arg(file.errorString()));

@@ -15,6 +15,11 @@
 #include <climits>
 
 namespace {
+// A card configuration file holds a few blocks: far below this.
+constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+} // namespace
+
+namespace {
 
 const QByteArray kTag = QByteArrayLiteral("RCCB");
 const QByteArray kVersion = QByteArrayLiteral("1.0");
@@ -228,6 +233,11 @@ bool ScannerCardFileManager::loadScannerCardFile(const QString& path, QList<HWBi
     QFile in(PackageBase::localFilePath(path));
     if (!in.exists()) {
         qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: no file" << path;
+        return false;
+    }
+    QString refused;
+    if (SafeFile::check(in.fileName(), MaxFileBytes, &refused) != SafeFile::ReadStatus::Ok) {
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: refused" << refused;
         return false;
     }
     if (!in.open(QIODevice::ReadOnly)) {
