@@ -27,18 +27,25 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-// The names QSaveFile gives its temporary file: the target's name, a dot and
-// six random letters or digits.
+// The names QSaveFile gives its temporary file where it cannot use an
+// unnamed one: the target's name, a dot and six random ASCII letters. Words
+// (all one case, or capitalised like ".Backup") are taken for a user's own
+// files and left alone; a temporary file looks like one now and then and is
+// then only left over.
 bool isTemporaryOf(const QString& candidate, const QString& target)
 {
     if (candidate.size() != target.size() + 7 || !candidate.startsWith(target) || candidate.at(target.size()) != '.')
         return false;
-    for (int i = target.size() + 1; i < candidate.size(); ++i) {
-        const QChar c = candidate.at(i);
-        if (!(c.isLetterOrNumber() && c.unicode() < 128))
+    const QStringRef tail = candidate.midRef(target.size() + 1);
+    int upper = 0;
+    for (const QChar c : tail) {
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            ++upper;
+        else if (!(c.unicode() >= 'a' && c.unicode() <= 'z'))
             return false;
     }
-    return true;
+    const bool capitalised = upper == 1 && tail.at(0).isUpper();
+    return upper > 0 && upper < tail.size() && !capitalised;
 }
 
 } // namespace

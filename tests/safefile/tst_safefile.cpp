@@ -32,6 +32,8 @@ bool ageFile(const QString& path, int seconds)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Save)
+
 class tst_safefile : public QObject
 {
     Q_OBJECT
@@ -164,18 +166,20 @@ void tst_safefile::staleTemporariesGoAtTheNextUse()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config.cfg"));
     QVERIFY(SafeFile::write(path, "<config/>"));
-    const QString stale = path + QStringLiteral(".Ab3xYz");
-    const QString fresh = path + QStringLiteral(".Qw7eRt");
-    const QString other = path + QStringLiteral(".backup");
-    for (const QString& file : {stale, fresh, other})
+    const QString stale = path + QStringLiteral(".AbcxYz");
+    const QString fresh = path + QStringLiteral(".QwteRt");
+    const QStringList others{path + QStringLiteral(".backup"), path + QStringLiteral(".Backup"),
+                             path + QStringLiteral(".BACKUP"), path + QStringLiteral(".Ab3xYz")};
+    for (const QString& file : QStringList{stale, fresh} + others)
         QVERIFY(SafeFile::write(file, "part"));
-    QVERIFY(ageFile(stale, 3600));
-    QVERIFY(ageFile(other, 3600));
+    for (const QString& file : QStringList{stale} + others)
+        QVERIFY(ageFile(file, 3600));
     QCOMPARE(SafeFile::read(path, 1024, nullptr), SafeFile::ReadStatus::Ok);
     QVERIFY(!QFileInfo::exists(stale));
-    // Another program's save may be under way; a file of another name is not ours.
+    // Another program's save may be under way; a user's own file is not ours.
     QVERIFY(QFileInfo::exists(fresh));
-    QVERIFY(QFileInfo::exists(other));
+    for (const QString& file : others)
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
     QVERIFY(ageFile(fresh, 3600));
     QCOMPARE(SafeFile::removeStaleTemporaries(path), 1);
 }
@@ -204,7 +208,8 @@ void tst_safefile::killedSavesLeaveWholeFiles()
             QVERIFY(ageFile(dir.filePath(name), 120));
         leftover += temporaries.size();
     }
-    // What the killed saves left goes at the next start's read.
+    // What the killed saves left (where the system gives no unnamed
+    // temporary files) goes at the next start's read.
     QCOMPARE(SafeFile::read(path, 1024 * 1024, nullptr), SafeFile::ReadStatus::Ok);
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("monitorConfig.json.*")}), QStringList());
     qInfo("%d temporary files of killed saves removed", leftover);

@@ -12,6 +12,7 @@
 #include "ConfigFile.h"
 #include "MonitorServiceController.h"
 #include "MultiBatchFileIO.h"
+#include "ColorRestoreInfoList.h"
 #include "ProfessorSettingParameter.h"
 #include "ScreenFileWriter.h"
 #include "SeamDataSerializer.h"
