@@ -210,6 +210,10 @@ void MonitorServiceController::loadMonitorConfig()
     case SafeFile::ReadStatus::Missing:
         qCDebug(lcMonitoring) << "no monitoring configuration" << file.fileName();
         return;
+    case SafeFile::ReadStatus::TooLarge:
+        qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName() << "is larger than"
+                                << MaxMonitorConfigBytes << "bytes: the defaults stay";
+        return;
     default:
         qCWarning(lcMonitoring).noquote() << "the monitoring configuration is not used:" << why
                                           << "- the defaults stay";
