@@ -517,6 +517,10 @@
         <source>语言设置保存失败：%1</source>
         <translation>The language could not be saved: %1</translation>
     </message>
+    <message>
+        <source>服务未连接：%1</source>
+        <translation>Service not connected: %1</translation>
+    </message>
 </context>
 <context>
     <name>BalanceAdjustDialog</name>

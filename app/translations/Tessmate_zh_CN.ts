@@ -517,6 +517,10 @@
         <source>语言设置保存失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>服务未连接：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BalanceAdjustDialog</name>
