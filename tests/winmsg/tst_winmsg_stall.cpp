@@ -1,6 +1,7 @@
-// A window's socket under a peer that stalls inside a frame: once a send's
-// time is up the link is dropped and its bytes freed, and the other links
-// to the window are answered meanwhile.
+// A window's socket under peers that misbehave: one that stalls inside a
+// frame is dropped once a send's time is up and its bytes freed, and
+// hundreds leaving at once hold up nobody; the other links to the window
+// are answered within a second meanwhile.
 
 #include "RecordingWindow.h"
 #include "SocketFolder.h"
@@ -17,6 +18,35 @@
 using namespace winmsg;
 using namespace winmsgtest;
 
+namespace {
+
+// Asks the window over a link of its own for Double of 21; the time to the
+// answer in ms, -1 without one within a second.
+qint64 askOver(QLocalSocket& link)
+{
+    WireRequest ask;
+    ask.seq = 7;
+    ask.message = Control;
+    ask.wParam = Double;
+    ask.lParam = 21;
+    QElapsedTimer clock;
+    clock.start();
+    link.write(WireFormat::encode(ask));
+    link.flush();
+    QByteArray replies;
+    WireReply reply;
+    bool answered = false;
+    while (!answered && !clock.hasExpired(1000)) {
+        QTest::qWait(2);
+        QString why;
+        replies += link.readAll();
+        answered = WireFormat::take(replies, &reply, &why) == WireFormat::Take::Taken;
+    }
+    return answered && reply.seq == 7 && reply.result == 42 ? clock.elapsed() : -1;
+}
+
+} // namespace
+
 class TestWinMsgStall : public QObject
 {
     Q_OBJECT
@@ -24,6 +54,7 @@ class TestWinMsgStall : public QObject
 private slots:
     void initTestCase();
     void stalledFrameDropsItsLink();
+    void manyLinksLeavingAtOnce();
 
 private:
     QTemporaryDir m_runtime;
@@ -61,33 +92,33 @@ void TestWinMsgStall::stalledFrameDropsItsLink()
     QLocalSocket other;
     other.connectToServer(path);
     QVERIFY(other.waitForConnected(2000));
-    WireRequest ask;
-    ask.seq = 7;
-    ask.message = Control;
-    ask.wParam = Double;
-    ask.lParam = 21;
-    QElapsedTimer clock;
-    clock.start();
-    other.write(WireFormat::encode(ask));
-    other.flush();
-    QByteArray replies;
-    WireReply reply;
-    bool answered = false;
-    const auto take = [&] {
-        QString why;
-        replies += other.readAll();
-        answered = answered || WireFormat::take(replies, &reply, &why) == WireFormat::Take::Taken;
-        return answered;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(take(), 1000);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(reply.seq, quint64(7));
-    QCOMPARE(reply.result, LRESULT(42));
+    const qint64 answered = askOver(other);
+    QVERIFY2(answered >= 0 && answered < 1000, qPrintable(QString::number(answered)));
 
     // The send's time up, each stalled link is gone; the other one stays.
     for (const auto& socket : stalled)
         QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 3000);
     QCOMPARE(other.state(), QLocalSocket::ConnectedState);
+}
+
+void TestWinMsgStall::manyLinksLeavingAtOnce()
+{
+    RecordingWindow window(QStringLiteral("tst_winmsg_leave-%1").arg(QCoreApplication::applicationPid()));
+    QVERIFY(window.handle());
+    const QString path = SocketFolder::socketPath(window.handle());
+    QLocalSocket other;
+    other.connectToServer(path);
+    QVERIFY(other.waitForConnected(2000));
+    std::vector<std::unique_ptr<QLocalSocket>> leaving;
+    for (int i = 0; i < 500; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(path);
+        QVERIFY(socket->waitForConnected(2000));
+        leaving.push_back(std::move(socket));
+    }
+    leaving.clear();
+    const qint64 answered = askOver(other);
+    QVERIFY2(answered >= 0 && answered < 1000, qPrintable(QString::number(answered)));
 }
 
 QTEST_MAIN(TestWinMsgStall)
