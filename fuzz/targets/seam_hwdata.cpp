@@ -11,28 +11,16 @@
 #include "SeamAreaRecord.h"
 #include "SeamDataSerializer.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::ensureApplication();
-    static QTemporaryDir* dir = new QTemporaryDir;
-    if (!dir->isValid())
-        std::abort();
     fuzz::InputCursor input(data, size);
-    const bool plain = input.byte() & 1;
-    QByteArray bytes = input.rest();
-    if (plain)
-        bytes = SeamDataSerializer::container(QStringLiteral("screen1"), bytes);
-    const QString path = dir->filePath(QStringLiteral("screen1.saj"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            std::abort();
-    }
+    const bool contained = input.byte() & 1;
+    const QByteArray rest = input.rest();
+    const QByteArray bytes = contained ? SeamDataSerializer::container(QStringLiteral("screen1"), rest) : rest;
+    const QString path = fuzz::writeInputFile(QStringLiteral("screen1.saj"), bytes);
     QByteArray json;
     QString name;
     QString error;
