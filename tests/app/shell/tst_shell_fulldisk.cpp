@@ -14,7 +14,9 @@
 #include "MultiBatchFileIO.h"
 #include "ColorRestoreInfoList.h"
 #include "ProfessorSettingParameter.h"
+#include "ScannerCardFileManager.h"
 #include "ScreenFileWriter.h"
+#include "SeamAccessWord.h"
 #include "SeamDataSerializer.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
@@ -132,6 +134,12 @@ void tst_shell_fulldisk::siteKeepsItsFile_data()
         [](const QString& path, int n, QString* why) {
             return ScreenFileWriter::saveFile(path, QByteArray(n * 100, 's'), why);
         }};
+    QTest::newRow("seam access word") << Site{
+        [](const QString&) { return SeamAccessWord::settingsPath(); },
+        [](const QString&, int n, QString*) { return SeamAccessWord::store(QStringLiteral("word%1").arg(n)); }};
+    QTest::newRow("receiving-card configuration file") << Site{
+        [](const QString& folder) { return folder + QStringLiteral("/card.rcfg"); },
+        [](const QString& path, int, QString*) { return ScannerCardFileManager::creatScannerCardFile(path, {}); }};
     QTest::newRow("colour expert settings .fcg") << Site{
         [](const QString& folder) { return folder + QStringLiteral("/typed.fcg"); },
         [](const QString& path, int n, QString* why) {
@@ -163,12 +171,15 @@ void tst_shell_fulldisk::siteKeepsItsFile()
     QCOMPARE(FullDisk::bytesOf(path), before);
     QCOMPARE(m_disk->leftovers(QFileInfo(path).path()), QStringList());
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    // The sites that hand a reason back name the file in it.
+    // The sites that hand a reason back name the file in it (under the file
+    // size limit a site may fail earlier, in a scratch file of its own).
     if (!why.isEmpty())
-        QVERIFY2(why.contains(QFileInfo(path).fileName()) || why.contains(QDir::toNativeSeparators(path)),
+        QVERIFY2(!m_disk->isTmpfs() || why.contains(QFileInfo(path).fileName())
+                     || why.contains(QDir::toNativeSeparators(path)),
                  qPrintable(why));
     else
-        QVERIFY2(tag == QLatin1String("Language.ini") || tag == QLatin1String("shared command file"),
+        QVERIFY2(tag == QLatin1String("Language.ini") || tag == QLatin1String("shared command file")
+                     || tag == QLatin1String("seam access word") || tag == QLatin1String("receiving-card configuration file"),
                  "the site gave no reason");
 
     // With room again the same save goes through.
