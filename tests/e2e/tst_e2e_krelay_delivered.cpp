@@ -65,6 +65,7 @@ private:
     };
     static QMap<QString, Change> tabChanges();
     static QMap<QString, Change> toolChanges();
+    QTemporaryDir m_files;
     void checkChange(const Change& change);
 };
 
@@ -287,6 +288,25 @@ QMap<QString, TestEndToEndKRelayDelivered::Change> TestEndToEndKRelayDelivered::
                    list->setCurrentIndex(2);
                    QVERIFY(call(dialog, "slot_confirmBtnClicked"));
                })});
+    // A firmware package of the model, loaded into the processor's FPGA area.
+    out.insert(QStringLiteral("upgrade"), {FirmwareTest::DeviceFpgaArea, 512, [](T* t) {
+                   const QString folder = t->m_files.filePath(QStringLiteral("package"));
+                   const QByteArray burnt = FirmwareTest::withCheck(FirmwareTest::programImage(3000, "V5", "delivered", 5));
+                   if (!FirmwareTest::writePackage(folder, FirmwareTest::devicePackage(QStringLiteral("1103")),
+                                                   {{QStringLiteral("SenderFPGA.dat"), burnt}}))
+                       return QByteArray("no control");
+                   const ModalSeam::FileAnswerer previous =
+                       ModalSeam::setFileAnswerer([&folder](const ModalSeam::FileQuestion&) { return folder; });
+                   const int done = t->results(QStringLiteral("升级"));
+                   Script script([](QDialog* dialog) {
+                       QVERIFY(call(dialog, "slot_programPathBtnClicked"));
+                       QVERIFY(call(dialog, "slot_confirmBtnClicked"));
+                   });
+                   const bool opened = t->m_road.invoke("slot_firmWareUpdate");
+                   ModalSeam::setFileAnswerer(previous);
+                   const bool ended = spinUntil([&] { return t->results(QStringLiteral("升级")) > done; }, 60000);
+                   return opened && ended ? burnt.left(512) : QByteArray("no control");
+               }});
     return out;
 }
 
