@@ -23,6 +23,8 @@ namespace {
 
 const QString Com7 = QStringLiteral("COM7");
 constexpr quint32 VideoBlock = KRelayTabs::Block;
+// A change queued behind the previous one's chain lands later under the sanitizers.
+constexpr int Landed = KRelayE2E::SlowBuild ? 60000 : 20000;
 
 } // namespace
 
@@ -87,6 +89,8 @@ void TestEndToEndKRelayDelivered::cleanupTestCase()
 
 void TestEndToEndKRelayDelivered::checkChange(const Change& change)
 {
+    // The plug-in takes the operator's next change once its wait dialog is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), Landed);
     QVERIFY(AdapterTest::clearRequestLog());
     const auto held = [&] { return change.held ? change.held(this) : com7(change.address, change.length); };
     const QByteArray before = held();
@@ -102,12 +106,12 @@ void TestEndToEndKRelayDelivered::checkChange(const Change& change)
         }
         return false;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(written(), qPrintable(m_road.statusText()), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(written(), qPrintable(m_road.statusText()), Landed);
     // ... and the rig holds it.
     if (expected.isEmpty())
-        QTRY_VERIFY2_WITH_TIMEOUT(held() != before, qPrintable(m_road.statusText()), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(held() != before, qPrintable(m_road.statusText()), Landed);
     else
-        QTRY_COMPARE_WITH_TIMEOUT(held().left(expected.size()).toHex(), expected.toHex(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(held().left(expected.size()).toHex(), expected.toHex(), Landed);
     qInfo("check: %s was written to COM7 at 0x%08x, the rig holds %s", QTest::currentDataTag(), change.address,
           held().left(16).toHex().constData());
 }
