@@ -426,6 +426,12 @@ public:
     void writeHotBackupInfo(QMap<QString, QList<BackInfo*>*> entries, bool fromTable);
     void applyBackupEntry(QList<BackInfo*>* list, const QString& port, bool online);
     void finishHotBackupWrite(bool ok);
+    // The devices a hot-backup write touches: those of its ports and those
+    // given a role.
+    QList<DeviceBaseInfo*> hotBackupWriteDevices() const;
+    // After the save: the port states read back; a written pair that the
+    // cards do not hold as redundant, or a read that failed, fails the write.
+    void verifyHotBackupWrite();
     void releaseHotBackupPauseIfDone();
     // The link's proxy, null without a link.
     IPaxServerBaseProxy* hotBackupProxy() const;

@@ -255,8 +255,10 @@ void MainWindow::writeDeviceRoles()
 
 void MainWindow::slot_saveSendCardParamResult(bool ok)
 {
-    if (d->m_hotBackupWriting)
-        finishHotBackupWrite(ok);
+    if (d->m_hotBackupWriting && ok)
+        verifyHotBackupWrite();
+    else if (d->m_hotBackupWriting)
+        finishHotBackupWrite(false);
     else
         finishBackupSend(ok);
     if (QObject* accessor = sender(); accessor && accessor->inherits("SaveSendCardParamAccessor"))
