@@ -16,14 +16,11 @@
 #include "SendTestSupport.h"
 
 #include "BackupRecords.h"
+#include "CabinetButton.h"
 #include "DeviceToolWidget.h"
 #include "EditToolWidget.h"
 #include "GraphicalHotBackup.h"
 #include "HWAccessorSender.h"
-#include "HotBackupDeviceWidget.h"
-#include "HotBackupDeviceitem.h"
-#include "HotBackupScene.h"
-#include "HotBackupView.h"
 #include "KvToolButton.h"
 #include "MainWindow.h"
 #include "MainWindowWidgets.h"
@@ -225,20 +222,7 @@ void TestEndToEndBackupKeep::editorOpensWithTheCardsRoles()
     GraphicalHotBackup* editor = w->widgets().graphicalHotBackup();
     QVERIFY(editor && editor->isVisible());
     QMap<QString, int> roles;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            roles.clear();
-            for (HotBackupDeviceitem* item : editor->view()->getScene()->getDeviceItems()) {
-                auto* card = qobject_cast<HotBackupDeviceWidget*>(item->getWidget());
-                if (card && card->getDeviceBaseInfo())
-                    roles.insert(QStringLiteral("%1|%2")
-                                     .arg(card->getDeviceBaseInfo()->getCommPortName())
-                                     .arg(card->getDeviceBaseInfo()->getDeviceID()),
-                                 card->getRole());
-            }
-            return roles.size() >= 2;
-        }(),
-        Bound);
+    QTRY_VERIFY_WITH_TIMEOUT((roles = HotBackupRuns::editorRoles(editor)).size() >= 2, Bound);
     QCOMPARE(roles.value(QStringLiteral("COM6|0"), -1), int(devMaster));
     QCOMPARE(roles.value(QStringLiteral("COM6|1"), -1), int(devSlave));
     editor->updateLanguage();
