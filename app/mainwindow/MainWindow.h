@@ -396,6 +396,7 @@ public:
     void slot_saveSendCardParamResult(bool ok);
     void slot_closeHotBKWindows();
     void removeDeviceScreenData(DeviceBaseInfo* device);
+    void forgetResetDevice(DeviceBaseInfo* device);
     ScannerCardFileAccessor* scannerCardFileAccessor();
     void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     void writeDeviceRoles();

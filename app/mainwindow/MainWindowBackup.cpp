@@ -280,3 +280,14 @@ void MainWindow::removeDeviceScreenData(DeviceBaseInfo* device)
     }
     distributeBackupRecords();
 }
+
+// A device back to its delivered state holds no roles and no pairs: what the
+// window kept of them goes. The design's cabinets stay, so that the screen
+// can be sent to it again.
+void MainWindow::forgetResetDevice(DeviceBaseInfo* device)
+{
+    if (!device)
+        return;
+    d->m_pBackup->removeDevice(device);
+    distributeBackupRecords();
+}

@@ -880,7 +880,8 @@ void TestMainWindowMaintenance::factoryReset()
         QVERIFY(taken.isEmpty());
     } else {
         QVERIFY2(asked.last().contains(QStringLiteral("返回出厂设置成功!")), qPrintable(asked.last()));
-        QCOMPARE(cabinetItems().size(), 0);
+        // The design stays, to be sent again.
+        QCOMPARE(cabinetItems().size(), 3);
         QCOMPARE(taken.mid(0, 2), (QStringList{QStringLiteral("ResetSoftSpaceFlag 30303030"),
                                                QStringLiteral("ResetBackupFlag 30303030")}));
         QVERIFY2(taken.size() == 3 && taken.last().startsWith(QStringLiteral("ResetDeviceFlag")),
