@@ -236,6 +236,7 @@ void MainWindow::setStatusBarMsg(const QString& text, bool isError)
         return;
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->stop();
+    d->m_statusShowsProgress = false;
     const QColor colour = isError ? QColor(240, 70, 70) : QColor(230, 230, 230);
     d->m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
                                          QStringLiteral(";font: SimSun Arial;"));
@@ -243,6 +244,16 @@ void MainWindow::setStatusBarMsg(const QString& text, bool isError)
     d->m_statusMessageColor = colour;
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->start(StatusMessageMs);
+}
+
+void MainWindow::showStatusProgress(const QString& text)
+{
+    // A result on show (an empty firmware folder, a failed save) stays its
+    // time; the progress lines of a refresh do not overwrite it.
+    if (!d->m_statusShowsProgress && d->m_pStatusBarTimer && d->m_pStatusBarTimer->isActive())
+        return;
+    setStatusBarMsg(text, false);
+    d->m_statusShowsProgress = true;
 }
 
 void MainWindow::slot_notifyToStatusBar(const QString& text, bool ok)

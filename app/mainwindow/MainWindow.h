@@ -150,6 +150,8 @@ public:
 
     // ---- status bar ----
     void setStatusBarMsg(const QString& text, bool isError = false);
+    // A progress line: shown unless another result is still on show.
+    void showStatusProgress(const QString& text);
     void slot_notifyToStatusBar(const QString& text, bool ok);
     void slot_cancelStatusBar();
     // The wait dialog's confirmed cancel: hides it.

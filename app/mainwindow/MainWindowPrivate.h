@@ -102,6 +102,8 @@ struct MainWindowPrivate
     PrestorePictureSettingFrame* m_pPrestorePictureFrame = nullptr;
     PortLoadControls* m_pPortLoadControls = nullptr;
     QColor m_statusMessageColor;
+    // The status bar shows a progress line, which the next one may replace.
+    bool m_statusShowsProgress = false;
     QUndoGroup* m_pUndoGroup = nullptr;
     ScreenInfPublisher* m_pScreenInfPublisher = nullptr;
     SystemConfig* m_pSystemConfig = nullptr;
