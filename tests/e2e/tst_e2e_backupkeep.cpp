@@ -22,6 +22,7 @@
 #include "GraphicalHotBackup.h"
 #include "HWAccessorSender.h"
 #include "KvToolButton.h"
+#include "PushButtonEx.h"
 #include "MainWindow.h"
 #include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
@@ -199,12 +200,6 @@ void TestEndToEndBackupKeep::sendLeavesTheCardsPairs()
         QVERIFY2(after.value(it.key()) == it.value(),
                  qPrintable(it.key() + QStringLiteral(": ") + QString::fromLatin1(it.value().toHex()) + QStringLiteral(" -> ")
                             + QString::fromLatin1(after.value(it.key()).toHex())));
-    // The pair still works.
-    int ends = 0;
-    const HotBackupRuns::States states =
-        HotBackupRuns::readStates(m_adapter->serverProxy(), {device(Pair, 0)}, &ends, Bound);
-    QVERIFY(states.value(device(Pair, 0)).value(0).redundant);
-    QVERIFY(states.value(device(Pair, 0)).value(1).redundant);
 }
 
 void TestEndToEndBackupKeep::editorOpensWithTheCardsRoles()
@@ -221,13 +216,45 @@ void TestEndToEndBackupKeep::editorOpensWithTheCardsRoles()
     QTest::mouseClick(button, Qt::LeftButton);
     GraphicalHotBackup* editor = w->widgets().graphicalHotBackup();
     QVERIFY(editor && editor->isVisible());
+    // The cards' pairs are drawn: COM6's two cards and the 16-port card.
     QMap<QString, int> roles;
-    QTRY_VERIFY_WITH_TIMEOUT((roles = HotBackupRuns::editorRoles(editor)).size() >= 2, Bound);
-    QCOMPARE(roles.value(QStringLiteral("COM6|0"), -1), int(devMaster));
-    QCOMPARE(roles.value(QStringLiteral("COM6|1"), -1), int(devSlave));
+    QTRY_VERIFY_WITH_TIMEOUT((roles = HotBackupRuns::editorRoles(editor)).size() == 3, Bound);
+    QCOMPARE(QStringList(roles.keys()), (QStringList{QStringLiteral("COM5|0"), QStringLiteral("COM6|0"), QStringLiteral("COM6|1")}));
     editor->updateLanguage();
     gallery::saveShot(editor, QStringLiteral("hotbackup"),
                       QStringLiteral("editor_monitoring_rig_%1.png").arg(gallery::suffixOf(language)));
+    if (!language.isEmpty()) {
+        HotBackupRuns::closeEditor(w);
+        return;
+    }
+    // Apply as it opened: the cards keep their pairs and roles, and the
+    // message says what they report afterwards (the rig cables outputs 0
+    // and 1 only, so the four drawn outputs are not all redundant).
+    const QMap<QString, QByteArray> before = heldTables();
+    QStringList asked;
+    ModalSeam::setDialogAnswerer([&asked](QDialog* dialog) {
+        asked << dialogText(dialog);
+        return 1;
+    });
+    editor->applyButton()->click();
+    QVERIFY(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }, Bound));
+    QTest::qWait(200);
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    QCOMPARE(asked.size(), 1);
+    const QMap<QString, QByteArray> after = heldTables();
+    for (const QString& key : {QStringLiteral("COM6|0 role"), QStringLiteral("COM6|1 role"), QStringLiteral("COM6|0 REDU"),
+                               QStringLiteral("COM5|0 REDU")})
+        QVERIFY2(after.value(key) == before.value(key),
+                 qPrintable(key + QStringLiteral(": ") + QString::fromLatin1(before.value(key).toHex())
+                            + QStringLiteral(" -> ") + QString::fromLatin1(after.value(key).toHex())));
+    int ends = 0;
+    const HotBackupRuns::States states =
+        HotBackupRuns::readStates(m_adapter->serverProxy(), {device(Pair, 0)}, &ends, Bound);
+    bool held = true;
+    for (int out = 0; out < 4; ++out)
+        held = held && states.value(device(Pair, 0)).value(out).redundant;
+    QVERIFY(states.value(device(Pair, 0)).value(0).redundant && states.value(device(Pair, 0)).value(1).redundant);
+    QVERIFY2(asked.first().contains(held ? Success : Fail), qPrintable(asked.first()));
     HotBackupRuns::closeEditor(w);
 }
 

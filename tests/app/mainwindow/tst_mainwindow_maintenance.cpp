@@ -73,12 +73,19 @@ constexpr quint32 KillRegister = 0x02000100;
 constexpr quint32 MappingRegister = 0x01000088;
 
 // One sending card on COM3 with a chain of four and one of two cards.
-QByteArray rigText(int senderModel = 0x0101, int devices = 1, int ports = 4)
+// cabled: outputs 0 and 1 of device 0 have backup cables from the same
+// outputs of device 1, so that a pair drawn there can be redundant.
+QByteArray rigText(int senderModel = 0x0101, int devices = 1, int ports = 4, bool cabled = false)
 {
     QJsonArray list;
     for (int i = 0; i < devices; ++i)
-        list.append(QJsonDocument::fromJson(R"({ "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 4 },
-                                                                             { "out": 1, "model": "rc", "count": 2 } ] })")
+        list.append(QJsonDocument::fromJson(
+                        cabled && i == 0
+                            ? R"({ "model": "sc", "chains": [
+                                 { "out": 0, "model": "rc", "count": 4, "backup": { "device": 1, "out": 0 } },
+                                 { "out": 1, "model": "rc", "count": 2, "backup": { "device": 1, "out": 1 } } ] })"
+                            : R"({ "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 4 },
+                                                             { "out": 1, "model": "rc", "count": 2 } ] })")
                         .object());
     QJsonObject models{
         {QStringLiteral("sc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
@@ -1366,7 +1373,7 @@ void TestMainWindowMaintenance::mirrorTransferValues()
 
 void TestMainWindowMaintenance::hotBackupRoad()
 {
-    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4, true), threeCabinets);
     QVERIFY(w);
     QVERIFY(w->deviceList().size() == 2);
     QStringList asked;
@@ -1399,7 +1406,8 @@ void TestMainWindowMaintenance::hotBackupRoad()
     QVERIFY(w->widgets().loadedPortKeys().isEmpty());
 
     // Apply from the editor: the chain runs under a wait dialog and ends once.
-    w->slot_backInfoData(devicePair(4), {{w->deviceList().at(0), devNone}, {w->deviceList().at(1), devNone}});
+    // The cabled outputs, device 0 the master: the cards hold the pair afterwards.
+    w->slot_backInfoData(devicePair(2), {{w->deviceList().at(0), devMaster}, {w->deviceList().at(1), devSlave}});
     QVERIFY(w->widgets().isHotBackupWriting());
     QCOMPARE(visibleWaitDialogs(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
@@ -1407,7 +1415,7 @@ void TestMainWindowMaintenance::hotBackupRoad()
              qPrintable(asked.first() + QLatin1Char('\n') + m_rig->proxy().events.join(QLatin1Char('\n'))));
     QVERIFY(!w->widgets().isHotBackupWriting());
     QCOMPARE(visibleWaitDialogs(), 0);
-    QCOMPARE(w->backup()->records().value(Com3)->size(), 4);
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 2);
     m_rig->settle();
     const QStringList events = m_rig->proxy().events;
     const auto firstOf = [&events](const QString& part) {
@@ -1420,14 +1428,12 @@ void TestMainWindowMaintenance::hotBackupRoad()
     const int montage = firstOf(QStringLiteral("screenMontageCtrl"));
     const int save = firstOf(QStringLiteral("writeSaveParameters"));
     QVERIFY2(montage > 0 && save > montage, qPrintable(events.join(QLatin1Char('\n'))));
-    // The role bytes are on the cards.
     // The cards hold the pairs in "REDU", the montage record on the backup
-    // card, and the roles: a group gives its cards none (0xFF).
+    // card, and the roles written.
     QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), 0x05065000, 4), QByteArray("REDU"));
     QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), 0x020000D4, 5).toHex(), QByteArray("0080008000"));
-    for (const DeviceBaseInfo* device : w->deviceList())
-        QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, device->getDeviceID()), 0x0200009D, 1).toHex(),
-                 QByteArray("ff"));
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), 0x0200009D, 1).toHex(), QByteArray("5a"));
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), 0x0200009D, 1).toHex(), QByteArray("a5"));
 
     // Still open: the pause holds. Closed: it is lifted.
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
@@ -1446,7 +1452,7 @@ void TestMainWindowMaintenance::hotBackupRoad()
     w->openHotBackupTable();
     QVERIFY(w->widgets().hotBackUpDialog() && w->widgets().hotBackUpDialog()->isVisible());
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
-    auto* tableList = new QList<BackInfo*>{pair(0, 0, 0, 1)};
+    auto* tableList = new QList<BackInfo*>{pair(0, 1, 1, 1)};
     w->slot_SendHotBackUpInfo(tableList, Com3, {}, true);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
@@ -1456,7 +1462,7 @@ void TestMainWindowMaintenance::hotBackupRoad()
     asked.clear();
     w->widgets().hotBackUpDialog()->reject();
     w->slot_hotBackClicked();
-    w->slot_backInfoData(devicePair(4), {});
+    w->slot_backInfoData(devicePair(2), {});
     QVERIFY(w->widgets().isHotBackupWriting());
     w->widgets().graphicalHotBackup()->reject();
     QVERIFY(w->widgets().graphicalHotBackup());
@@ -1567,7 +1573,7 @@ void TestMainWindowMaintenance::hotBackupChainFaults_data()
 void TestMainWindowMaintenance::hotBackupChainFaults()
 {
     QFETCH(QString, refused);
-    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4, true), threeCabinets);
     QVERIFY(w);
     QStringList asked;
     ribbon::Answerer answers([&](QDialog* dialog) {
@@ -1578,9 +1584,10 @@ void TestMainWindowMaintenance::hotBackupChainFaults()
     w->slot_hotBackClicked();
     QVERIFY(w->widgets().graphicalHotBackup());
     // The role step writes only when the editor sends roles.
-    QMap<DeviceBaseInfo*, enumDevMStypeReult> roles{{w->deviceList().at(0), devMaster}};
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> roles{{w->deviceList().at(0), devMaster},
+                                                    {w->deviceList().at(1), devSlave}};
     m_rig->proxy().refuseTag = refused;
-    w->slot_backInfoData(devicePair(4), roles);
+    w->slot_backInfoData(devicePair(2), roles);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QTest::qWait(50);
     QCOMPARE(asked.size(), 1);
@@ -1596,7 +1603,7 @@ void TestMainWindowMaintenance::hotBackupChainFaults()
     m_rig->proxy().refuseTag = QStringLiteral("(nothing)");
     asked.clear();
     w->slot_hotBackClicked();
-    w->slot_backInfoData(devicePair(4), roles);
+    w->slot_backInfoData(devicePair(2), roles);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
     w->widgets().graphicalHotBackup()->reject();
