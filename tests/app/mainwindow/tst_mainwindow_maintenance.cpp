@@ -74,19 +74,21 @@ constexpr quint32 MappingRegister = 0x01000088;
 
 // One sending card on COM3 with a chain of four and one of two cards.
 // cabled: outputs 0 and 1 of device 0 have backup cables from the same
-// outputs of device 1, so that a pair drawn there can be redundant.
+// outputs of device 1, which carries no chain of its own, so that a pair
+// drawn there can be redundant.
 QByteArray rigText(int senderModel = 0x0101, int devices = 1, int ports = 4, bool cabled = false)
 {
     QJsonArray list;
-    for (int i = 0; i < devices; ++i)
-        list.append(QJsonDocument::fromJson(
-                        cabled && i == 0
-                            ? R"({ "model": "sc", "chains": [
+    for (int i = 0; i < devices; ++i) {
+        const char* device = R"({ "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 4 },
+                                                         { "out": 1, "model": "rc", "count": 2 } ] })";
+        if (cabled)
+            device = i == 0 ? R"({ "model": "sc", "chains": [
                                  { "out": 0, "model": "rc", "count": 4, "backup": { "device": 1, "out": 0 } },
                                  { "out": 1, "model": "rc", "count": 2, "backup": { "device": 1, "out": 1 } } ] })"
-                            : R"({ "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 4 },
-                                                             { "out": 1, "model": "rc", "count": 2 } ] })")
-                        .object());
+                            : R"({ "model": "sc" })";
+        list.append(QJsonDocument::fromJson(device).object());
+    }
     QJsonObject models{
         {QStringLiteral("sc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
                                            {QStringLiteral("modelId"), QStringLiteral("0x%1").arg(senderModel, 4, 16, QLatin1Char('0'))},
