@@ -393,6 +393,7 @@ public:
     bool isBackupRecordsInvalid() const;
     QMap<QString, DeviceBaseInfo*>& onlineDeviceByCommPort();
     void readBackupFromSoftSpace();
+    QList<DeviceBaseInfo*> hotBackupReadDevices() const;
     void on_sendBKToSS(const QString& port);
     void finishBackupSend(bool ok);
     void slot_saveSendCardParamResult(bool ok);

@@ -496,7 +496,7 @@ void MainWindow::completeReadBkDataAccessor(QList<DataSendRes*> results, bool ok
     updateBackupPortItems();
     distributeBackupRecords();
     readDeviceRoles();
-    HotBackupPortStates::read(hotBackupProxy(), d->m_deviceList, this,
+    HotBackupPortStates::read(hotBackupProxy(), hotBackupReadDevices(), this,
                               [this](const HotBackupPortStates& states) { slot_getPortLinkStateMap(states); });
 }
 
