@@ -32,12 +32,12 @@ namespace FirmwareTexts {
 
 QString readBackProgressText(const Kv::NCDEFINE::st_updataProcess& process)
 {
-    return progressText("固件程序共%1个文件，当前回读第%2个，回读进度：%3%", process);
+    return progressText(QT_TRANSLATE_NOOP("MainWindow", "固件程序共%1个文件，当前回读第%2个，回读进度：%3%"), process);
 }
 
 QString upgradeProgressText(const Kv::NCDEFINE::st_updataProcess& process)
 {
-    return progressText("固件程序共%1个文件，当前升级第%2个，升级进度：%3%", process);
+    return progressText(QT_TRANSLATE_NOOP("MainWindow", "固件程序共%1个文件，当前升级第%2个，升级进度：%3%"), process);
 }
 
 QString serialNumberText(bool ok, int serial)

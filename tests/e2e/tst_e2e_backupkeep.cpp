@@ -52,14 +52,8 @@ const QString Success = QStringLiteral("发送并固化备份信息到硬件成�
 
 QByteArray monitorRigText()
 {
-    QJsonObject rig;
-    if (!RigFileSupport::readWithBlobPaths(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/"),
-                                           QStringLiteral("monitor.json"), &rig))
-        return QByteArray();
-    QJsonObject server = rig.value(QStringLiteral("server")).toObject();
-    server.insert(QStringLiteral("enumerateMs"), 50);
-    rig.insert(QStringLiteral("server"), server);
-    return QJsonDocument(rig).toJson();
+    return RigFileSupport::textWithBlobPaths(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/"),
+                                             QStringLiteral("monitor.json"), 50);
 }
 
 } // namespace

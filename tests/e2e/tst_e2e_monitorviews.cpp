@@ -86,14 +86,8 @@ void check(const char* what)
 // paths, enumerating quickly.
 QByteArray monitorRigText()
 {
-    QJsonObject rig;
-    if (!RigFileSupport::readWithBlobPaths(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/"),
-                                           QStringLiteral("monitor.json"), &rig))
-        return QByteArray();
-    QJsonObject server = rig.value(QStringLiteral("server")).toObject();
-    server.insert(QStringLiteral("enumerateMs"), 50);
-    rig.insert(QStringLiteral("server"), server);
-    return QJsonDocument(rig).toJson();
+    return RigFileSupport::textWithBlobPaths(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/"),
+                                             QStringLiteral("monitor.json"), 50);
 }
 
 CabinetInScreenModelData* findCabinet(StatusModelController& model, const QString& port, int device, int output,
