@@ -1,7 +1,8 @@
 // The main window's hot-backup windows: the guide, the graphical editor and
 // the table, the chain that writes what they hand back (roles, each port's
-// table, montage control of the backup cards, one save), and the read-back
-// of pairs, roles and port states.
+// table, montage control of the backup cards, one save on the devices
+// written, the port states read back to see the pairs held), and the
+// read-back of pairs, roles and port states.
 
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"

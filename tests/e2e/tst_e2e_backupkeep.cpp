@@ -1,12 +1,13 @@
 // What the cards hold for hot backup survives the main road, on the
 // monitoring rig (COM5 a 16-port card whose outputs 0-7 are backed by 8-15,
-// COM6 a master card 0x5A and its slave 0xA5 with outputs 0 and 1 cabled,
-// a video processor): a fresh online design takes the cards' pairs and
-// roles in; a send leaves the backup tables of the ports whose pairs it does
-// not change byte for byte as they were; the hot-backup editor opens from
-// the ribbon with the cards' roles; an apply is success only when the cards
-// hold the drawn pairs as redundant afterwards, and it saves on the devices
-// it wrote only. Every write is read back from the server.
+// COM6 a master card 0x5A and its slave 0xA5, outputs 0 and 1 cabled, a
+// video processor): a fresh online design takes the cards' pairs and roles
+// in; a send leaves the backup tables and roles of the ports whose pairs it
+// does not change byte for byte as they were; the hot-backup editor opens
+// from the ribbon with the cards' pairs drawn, and its apply leaves the
+// cards' roles as they are; an apply is success only when the cards hold the
+// written pairs as redundant afterwards, and it saves on the devices it
+// wrote only. Every write is read back from the server.
 
 #include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
