@@ -185,6 +185,9 @@ inline void deliver(StatusModelController* controller, const QList<Cabinet>& cab
     auto* screenConfig = new ScreenMonitorConfig;
     screenConfig->setStrScreenName(Screen);
     screenConfig->setStrKeyName(Screen);
+    // Door and smoke come from the monitor cards: the page collects them
+    // only with those cards.
+    screenConfig->setIsCollectMonitorCardInfo(true);
     screenConfig->setIsCollectGateStatus(true);
     screenConfig->setIsCollectFogStatus(true);
     screenConfig->setIsCollectCableStatus(true);
