@@ -19,6 +19,7 @@
 #include "CabinetBaseItem.h"
 #include "CabinetInScreenModelData.h"
 #include "CabinetMonitorConfig.h"
+#include "MonitorCardConfigInfo.h"
 #include "ErrorRateCabinetItem.h"
 #include "KvTabWidget.h"
 #include "LabelEx.h"
@@ -381,8 +382,13 @@ void TestE2eMonitorPages::tellTheMonitorServer()
     config->setIsCollectErrorRate(true);
     config->setThresholdErrorRate(100);
     for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
-        if (CabinetMonitorConfig* c = m_model->getCabinetMonitorConfig(cabinet))
+        if (CabinetMonitorConfig* c = m_model->getCabinetMonitorConfig(cabinet)) {
             c->getVoltageExConfigInfo()->setThresholdErrorValue(4.6);
+            // The rig's cards had no monitor card when their entries were
+            // made; the test fits one to each, as the monitor-card dialog
+            // then states.
+            c->getMonitorCardConfigInfo()->setMonitorCardCount(1);
+        }
     }
     m_window->monitorService()->client()->sendCmd(Cmd_MonitorConfig);
 }
