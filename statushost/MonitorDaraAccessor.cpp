@@ -476,10 +476,10 @@ bool MonitorDaraAccessor::canRetryRefresh() const
     return m_retries < allowed;
 }
 
+// The count the user chose for the check, also before the first
+// configuration save gives the server its screens.
 int MonitorDaraAccessor::getCheckErrorRateNum() const
 {
-    if (m_model->getMonitorConfigData()->getLsScreenConfigData().isEmpty())
-        return HostSettings::MinErrorRateReads;
     for (const AppointRefreshModel* appointed : m_model->getAppointRefreshList()) {
         if (appointed->selectType() == appointRefreshScreen)
             return qBound(HostSettings::MinErrorRateReads, appointed->getCheckErrorRateNum(),

@@ -342,6 +342,7 @@ void GraphicalHotBackup::setBackupInfo(const QMap<DeviceBaseInfo*, enumDevMStype
                                        const HotBackupPortStates& portLinkStates)
 {
     m_deviceRoles = roles;
+    m_heldRoles = roles;
     m_portLinkStates = portLinkStates;
 }
 
@@ -673,15 +674,38 @@ void GraphicalHotBackup::slot_clearDataBtnClicked()
 void GraphicalHotBackup::applyBackupData()
 {
     HotBackupScene* scene = m_view->getScene();
+    const QList<BackInfo> links = netportTransportData::getInstance()->getBackInfoList();
     QList<HotBackupTranslation::Card> cards;
     for (HotBackupDeviceitem* item : scene->getDeviceItems()) {
-        if (auto* card = qobject_cast<HotBackupDeviceWidget*>(item->getWidget()))
-            cards.append({card->getDeviceBaseInfo(), enumDevMStypeReult(card->getRole())});
+        auto* card = qobject_cast<HotBackupDeviceWidget*>(item->getWidget());
+        if (!card)
+            continue;
+        DeviceBaseInfo* device = card->getDeviceBaseInfo();
+        auto role = enumDevMStypeReult(card->getRole());
+        // A card of a group or at an end of a port link shows no role; the
+        // master or slave role it holds stays on it instead of being cleared.
+        const enumDevMStypeReult held = m_heldRoles.value(device, devUnknown);
+        if (device && role == devNone && (held == devMaster || held == devSlave)) {
+            if (item->isInGroup())
+                role = devUnknown;
+            for (const BackInfo& l : links) {
+                const bool master = l.MSTComName == device->getCommPortName() && l.MSTDevice == device->getDeviceID();
+                const bool slave = l.SLVComName == device->getCommPortName() && l.SLVDevice == device->getDeviceID();
+                if (master || slave) {
+                    role = devUnknown;
+                    break;
+                }
+            }
+        }
+        cards.append({device, role});
     }
     const HotBackupTranslation::Applied applied = HotBackupTranslation::applyBackupData(
-        scene->getDeviceGroups(), netportTransportData::getInstance()->getBackInfoList(), cards, m_portsWithEntries,
-        m_keptEntries);
+        scene->getDeviceGroups(), links, cards, m_portsWithEntries, m_keptEntries);
     m_deviceRoles = applied.roles;
+    for (auto it = applied.roles.constBegin(); it != applied.roles.constEnd(); ++it) {
+        if (it.value() != devUnknown)
+            m_heldRoles.insert(it.key(), it.value());
+    }
     // What was handed out is now the project's: the next apply starts from it.
     for (auto it = applied.backup.constBegin(); it != applied.backup.constEnd(); ++it) {
         if (!m_portsWithEntries.contains(it.key()))

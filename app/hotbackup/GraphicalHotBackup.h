@@ -137,6 +137,9 @@ private:
     QSet<DeviceBaseInfo*> m_linkedDevices;
     QStringList m_loadedPortList;
     QMap<DeviceBaseInfo*, enumDevMStypeReult> m_deviceRoles;
+    // The roles the cards hold, as read or last written: a card drawn with
+    // port links shows none, and keeps what it holds on apply.
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> m_heldRoles;
     HotBackupPortStates m_portLinkStates;
     bool m_reading = false;
     // Bumped on every read, so that only the newest read's result lands.

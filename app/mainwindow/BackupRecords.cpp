@@ -91,6 +91,38 @@ void BackupRecords::setRecordsOfPort(const QString& port, const QList<BackInfo*>
     backupRecords.insert(port, copy);
 }
 
+void BackupRecords::rememberHardwareRecords(const QString& port)
+{
+    forgetHardwareRecords(port);
+    hardwareRecords.insert(port, copyRecordList(backupRecords.value(port, nullptr)));
+}
+
+void BackupRecords::forgetHardwareRecords(const QString& port)
+{
+    if (QList<BackInfo*>* old = hardwareRecords.take(port)) {
+        qDeleteAll(*old);
+        delete old;
+    }
+}
+
+bool BackupRecords::differsFromHardware(const QString& port) const
+{
+    const QList<BackInfo*>* mine = backupRecords.value(port, nullptr);
+    if (!mine)
+        return false;
+    const QList<BackInfo*>* held = hardwareRecords.value(port, nullptr);
+    if (!held || held->size() != mine->size())
+        return true;
+    for (int i = 0; i < mine->size(); ++i) {
+        const BackInfo* a = mine->at(i);
+        const BackInfo* b = held->at(i);
+        if (!a || !b || a->MSTComName != b->MSTComName || a->MSTDevice != b->MSTDevice || a->MSTPort != b->MSTPort
+            || a->SLVComName != b->SLVComName || a->SLVDevice != b->SLVDevice || a->SLVPort != b->SLVPort)
+            return true;
+    }
+    return false;
+}
+
 void BackupRecords::clearPending()
 {
     freeRecords(pendingBackupRecords);
@@ -128,6 +160,7 @@ void BackupRecords::clear()
     freeRecords(backupRecords);
     freeRecords(pendingBackupRecords);
     freeRecords(writtenBackupRecords);
+    freeRecords(hardwareRecords);
     onlineDeviceByPort.clear();
     deviceRoles.clear();
     rolesToWrite.clear();
@@ -249,6 +282,8 @@ void BackupRecords::removeDevice(const DeviceBaseInfo* device)
             ++it;
     }
     dropEntriesNaming(backupRecords, port, device->getDeviceID());
+    // A device that was reset or left holds what nobody has read.
+    forgetHardwareRecords(port);
 }
 
 QMap<QString, QList<DeviceBaseInfo*>> BackupRecords::pendingMirrorDevices(const QList<DeviceBaseInfo*>& devices) const

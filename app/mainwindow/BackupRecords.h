@@ -41,6 +41,15 @@ public:
     // Every pair of every port, in port order.
     QList<BackInfo*> allRecords() const;
 
+    // The pairs the cards of a port are known to hold: read from them or
+    // written to them. A port the cards hold as the project has it needs no
+    // table write; a port without such a copy is unknown.
+    void rememberHardwareRecords(const QString& port);
+    void forgetHardwareRecords(const QString& port);
+    // Whether the project's pairs of the port are to be written: it has an
+    // entry, and the cards are not known to hold the same pairs.
+    bool differsFromHardware(const QString& port) const;
+
     // Copies the list in: the caller keeps its list, and the earlier records
     // of the port are freed, so that no record has two owners.
     void setRecordsOfPort(const QString& port, const QList<BackInfo*>* list);
@@ -104,6 +113,7 @@ private:
     RecordMap backupRecords;
     RecordMap pendingBackupRecords;
     RecordMap writtenBackupRecords;
+    RecordMap hardwareRecords;
     QMap<QString, DeviceBaseInfo*> onlineDeviceByPort;
     RoleMap deviceRoles;
     RoleMap rolesToWrite;

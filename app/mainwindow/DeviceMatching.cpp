@@ -19,6 +19,9 @@
 #include <QDialog>
 #include <QMap>
 
+#include <algorithm>
+#include <tuple>
+
 DeviceMatching::DeviceMatching(MainWindow& window, MainWindowPrivate& shared)
     : m_window(window)
     , m_shared(shared)
@@ -192,26 +195,41 @@ QList<MatchDeviceRow> DeviceMatching::buildMatchingPortRows() const
 
 void DeviceMatching::collectFileDeviceRows()
 {
-    QMap<QString, int> counts;
+    // One row per port, device name and model; the fields stay apart, for
+    // device names carry '-' ("TS-S4 sending card").
+    m_fileDeviceRows.clear();
+    QList<QPair<QPair<QString, QString>, int>> keys;
+    QList<MatchDeviceRow> rows;
     for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
         if (device->getDevOnlineState() == 1)
             continue;
-        ++counts[device->getCommPortName() + QLatin1Char('-') + device->getDeviceName() + QLatin1Char('-')
-                 + QString::number(device->getDevModelID())];
-    }
-    m_fileDeviceRows.clear();
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const QStringList parts = it.key().split(QLatin1Char('-'));
+        const QPair<QPair<QString, QString>, int> key{{device->getCommPortName(), device->getDeviceName()},
+                                                      device->getDevModelID()};
+        const int at = keys.indexOf(key);
+        if (at >= 0) {
+            ++rows[at].deviceCount;
+            continue;
+        }
         MatchDeviceRow row;
-        row.portName = parts.value(0);
-        row.deviceName = parts.value(1);
-        bool number = false;
-        row.modelId = parts.value(2).toInt(&number);
-        if (!number)
-            row.modelId = 0;
-        row.deviceCount = it.value();
-        m_fileDeviceRows.append(row);
+        row.portName = device->getCommPortName();
+        row.deviceName = device->getDeviceName();
+        row.modelId = device->getDevModelID();
+        row.deviceCount = 1;
+        keys.append(key);
+        rows.append(row);
     }
+    // In the order of the rows' texts, as before.
+    QList<int> order;
+    for (int i = 0; i < rows.size(); ++i)
+        order.append(i);
+    std::sort(order.begin(), order.end(), [&rows](int a, int b) {
+        const MatchDeviceRow& x = rows.at(a);
+        const MatchDeviceRow& y = rows.at(b);
+        return std::make_tuple(x.portName, x.deviceName, QString::number(x.modelId))
+               < std::make_tuple(y.portName, y.deviceName, QString::number(y.modelId));
+    });
+    for (int i : qAsConst(order))
+        m_fileDeviceRows.append(rows.at(i));
 }
 
 bool DeviceMatching::matchDevicesBeforeSend()

@@ -313,6 +313,11 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
                 m_window.updateBackupPortItems();
             }
         }
+        // The backup tables, roles and port states of the devices just
+        // found, so that the project holds what the hardware does.
+        if ((changed || m_backupReadPending) && !m_shared.m_onlineDeviceList.isEmpty())
+            m_window.readBackupFromSoftSpace();
+        m_backupReadPending = false;
     }
     requestCabinetRefresh();
     const int selected = m_shared.m_pDeviceDrawer ? m_shared.m_pDeviceDrawer->getSelectItem() : -1;

@@ -30,6 +30,10 @@ public:
     void initDeviceListConnections();
     void slot_refreshClicked();
     void refreshAllDevices();
+    // The next refresh that finds online devices reads their backup tables,
+    // roles and port states, also when it finds no new device (a project
+    // that starts online).
+    void readBackupAfterNextRefresh() { m_backupReadPending = true; }
     void slot_updateDeviceStart(void* sender, int index);
     void slot_updateDeviceCompleted(void* sender, int index);
     void slot_updateAllDeviceCompleted(void* sender);
@@ -72,4 +76,5 @@ private:
     bool m_cabinetRefreshPending = false;
     QList<DevicePropertyData*> m_devicePropertyList;
     QMap<int, QList<CabinetModelCount>> m_portCabinetModels;
+    bool m_backupReadPending = false;
 };

@@ -2,6 +2,7 @@
 
 #include "NCDefine.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cmath>
@@ -16,9 +17,10 @@ int truncatedPercent(double percent)
     return int(qBound(0.0, percent, 100.0));
 }
 
+// In the window's translation context, where its other firmware texts are.
 QString progressText(const char* format, const Kv::NCDEFINE::st_updataProcess& process)
 {
-    return QString::fromUtf8(format)
+    return QCoreApplication::translate("MainWindow", format)
         .arg(process.fileCount)
         .arg(process.currentFileIndex + 1)
         .arg(truncatedPercent(process.percent));
@@ -30,12 +32,12 @@ namespace FirmwareTexts {
 
 QString readBackProgressText(const Kv::NCDEFINE::st_updataProcess& process)
 {
-    return progressText("固件程序共%1个文件，当前回读第%2个，回读进度：%3%", process);
+    return progressText(QT_TRANSLATE_NOOP("MainWindow", "固件程序共%1个文件，当前回读第%2个，回读进度：%3%"), process);
 }
 
 QString upgradeProgressText(const Kv::NCDEFINE::st_updataProcess& process)
 {
-    return progressText("固件程序共%1个文件，当前升级第%2个，升级进度：%3%", process);
+    return progressText(QT_TRANSLATE_NOOP("MainWindow", "固件程序共%1个文件，当前升级第%2个，升级进度：%3%"), process);
 }
 
 QString serialNumberText(bool ok, int serial)

@@ -8,8 +8,8 @@ struct st_updataProcess;
 }
 } // namespace Kv
 
-// The texts of the receiving-card firmware actions that do not go through
-// translation: the progress lines of the wait dialog and the serial number.
+// The texts of the receiving-card firmware actions: the progress lines of
+// the wait dialog (translated in the window's context) and the serial number.
 namespace FirmwareTexts {
 
 // "固件程序共<files>个文件，当前回读第<index + 1>个，回读进度：<percent>%",

@@ -147,6 +147,8 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->checkConnection(connect(d->m_pStatusBarTimer, &QTimer::timeout, this, &MainWindow::slot_cancelStatusBar),
                        "statusBarTimer.timeout");
     setStatusBarMsg(tr("状态栏"), false);
+    // A placeholder: the first progress line may take its place.
+    d->m_statusReplaceable = true;
 
     updateLanguage();
     d->m_copiedItems.clear();
@@ -239,6 +241,7 @@ void MainWindow::setStatusBarMsg(const QString& text, bool isError)
         return;
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->stop();
+    d->m_statusReplaceable = false;
     const QColor colour = isError ? QColor(240, 70, 70) : QColor(230, 230, 230);
     d->m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
                                          QStringLiteral(";font: SimSun Arial;"));
@@ -246,6 +249,16 @@ void MainWindow::setStatusBarMsg(const QString& text, bool isError)
     d->m_statusMessageColor = colour;
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->start(StatusMessageMs);
+}
+
+void MainWindow::showStatusProgress(const QString& text)
+{
+    // A result on show (an empty firmware folder, a failed save) stays its
+    // time; the progress lines of a refresh do not overwrite it.
+    if (!d->m_statusReplaceable && d->m_pStatusBarTimer && d->m_pStatusBarTimer->isActive())
+        return;
+    setStatusBarMsg(text, false);
+    d->m_statusReplaceable = true;
 }
 
 void MainWindow::slot_notifyToStatusBar(const QString& text, bool ok)

@@ -150,6 +150,8 @@ public:
 
     // ---- status bar ----
     void setStatusBarMsg(const QString& text, bool isError = false);
+    // A progress line: shown unless another result is still on show.
+    void showStatusProgress(const QString& text);
     void slot_notifyToStatusBar(const QString& text, bool ok);
     void slot_cancelStatusBar();
     // The wait dialog's confirmed cancel: hides it.
@@ -391,11 +393,13 @@ public:
     bool isBackupRecordsInvalid() const;
     QMap<QString, DeviceBaseInfo*>& onlineDeviceByCommPort();
     void readBackupFromSoftSpace();
+    QList<DeviceBaseInfo*> hotBackupReadDevices() const;
     void on_sendBKToSS(const QString& port);
     void finishBackupSend(bool ok);
     void slot_saveSendCardParamResult(bool ok);
     void slot_closeHotBKWindows();
     void removeDeviceScreenData(DeviceBaseInfo* device);
+    void forgetResetDevice(DeviceBaseInfo* device);
     ScannerCardFileAccessor* scannerCardFileAccessor();
     void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     void writeDeviceRoles();
@@ -426,6 +430,12 @@ public:
     void writeHotBackupInfo(QMap<QString, QList<BackInfo*>*> entries, bool fromTable);
     void applyBackupEntry(QList<BackInfo*>* list, const QString& port, bool online);
     void finishHotBackupWrite(bool ok);
+    // The devices a hot-backup write touches: those of its ports and those
+    // given a role.
+    QList<DeviceBaseInfo*> hotBackupWriteDevices() const;
+    // After the save: the port states read back; a written pair that the
+    // cards do not hold as redundant, or a read that failed, fails the write.
+    void verifyHotBackupWrite();
     void releaseHotBackupPauseIfDone();
     // The link's proxy, null without a link.
     IPaxServerBaseProxy* hotBackupProxy() const;

@@ -11,6 +11,8 @@
 #include "CabinetMaintenance.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceCapability.h"
+#include "DeviceCapabilityCollection.h"
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
 #include "HWDeviceBkDataAccessor.h"
@@ -63,6 +65,22 @@ QMap<QString, DeviceBaseInfo*>& MainWindow::onlineDeviceByCommPort()
     return d->m_pBackup->onlineDeviceByCommPort(d->m_deviceList);
 }
 
+// The devices whose hot backup the window reads: the plug-in's video
+// processors keep theirs in the plug-in.
+QList<DeviceBaseInfo*> MainWindow::hotBackupReadDevices() const
+{
+    const QMap<int, DeviceCapability*> capabilities =
+        DeviceCapabilityCollection::getInstance() ? DeviceCapabilityCollection::getInstance()->getDeviceCapMap()
+                                                  : QMap<int, DeviceCapability*>();
+    QList<DeviceBaseInfo*> devices;
+    for (DeviceBaseInfo* device : qAsConst(d->m_deviceList)) {
+        const DeviceCapability* capability = device ? capabilities.value(device->getDevModelID(), nullptr) : nullptr;
+        if (device && !(capability && capability->DeviceType != 0 && capability->IsSupportKrelay))
+            devices.append(device);
+    }
+    return devices;
+}
+
 void MainWindow::readBackupFromSoftSpace()
 {
     if (d->m_deviceList.isEmpty())
@@ -70,7 +88,14 @@ void MainWindow::readBackupFromSoftSpace()
     IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy();
     if (!proxy)
         return;
-    auto* accessor = new HWDeviceBkDataAccessor(proxy, onlineDeviceByCommPort(), &d->m_pBackup->records());
+    const QList<DeviceBaseInfo*> readable = hotBackupReadDevices();
+    QMap<QString, DeviceBaseInfo*> ports;
+    const QMap<QString, DeviceBaseInfo*>& online = onlineDeviceByCommPort();
+    for (auto it = online.constBegin(); it != online.constEnd(); ++it) {
+        if (readable.contains(it.value()))
+            ports.insert(it.key(), it.value());
+    }
+    auto* accessor = new HWDeviceBkDataAccessor(proxy, ports, &d->m_pBackup->records());
     // The roles and port states belong with the tables just read.
     connect(accessor, &HWAccessorResData::notifySendBkResult, this, &MainWindow::completeReadBkDataAccessor);
     accessor->readDeviceBkDataFromSoftwareSpace();
@@ -89,7 +114,7 @@ void MainWindow::readDeviceRoles()
         return;
     auto* accessor = new SingleSenderRedunantAccessor(proxy);
     connect(accessor, &SingleSenderRedunantAccessor::signal_allMesReturn, this, &MainWindow::slot_getDevMStypeMap);
-    accessor->setDeviceList(d->m_deviceList);
+    accessor->setDeviceList(hotBackupReadDevices());
     accessor->startRead();
 }
 
@@ -255,8 +280,10 @@ void MainWindow::writeDeviceRoles()
 
 void MainWindow::slot_saveSendCardParamResult(bool ok)
 {
-    if (d->m_hotBackupWriting)
-        finishHotBackupWrite(ok);
+    if (d->m_hotBackupWriting && ok)
+        verifyHotBackupWrite();
+    else if (d->m_hotBackupWriting)
+        finishHotBackupWrite(false);
     else
         finishBackupSend(ok);
     if (QObject* accessor = sender(); accessor && accessor->inherits("SaveSendCardParamAccessor"))
@@ -276,5 +303,16 @@ void MainWindow::removeDeviceScreenData(DeviceBaseInfo* device)
             scene->deleteDeviceCabinets(device);
         }
     }
+    distributeBackupRecords();
+}
+
+// A device back to its delivered state holds no roles and no pairs: what the
+// window kept of them goes. The design's cabinets stay, so that the screen
+// can be sent to it again.
+void MainWindow::forgetResetDevice(DeviceBaseInfo* device)
+{
+    if (!device)
+        return;
+    d->m_pBackup->removeDevice(device);
     distributeBackupRecords();
 }

@@ -39,10 +39,13 @@ void MainWindow::showProgressText(const QString& text)
                                    &MainWindow::on_closedDialogprocess),
                            "processingDialog.cancelClicked");
     }
-    // The progress lines are long: the dialog widens to them.
-    d->m_pProcessingDialog->setTextLabelValue(text, false);
-    if (!d->m_pProcessingDialog->isVisible())
-        d->m_pProcessingDialog->show();
+    // The progress lines are long: the dialog widens to them, and stays
+    // centred over the window rather than where a frameless window starts.
+    Dialog_Processing* dialog = d->m_pProcessingDialog;
+    dialog->setTextLabelValue(text, false);
+    dialog->move(frameGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    if (!dialog->isVisible())
+        dialog->show();
 }
 
 void MainWindow::slot_readFirmwareInfo()

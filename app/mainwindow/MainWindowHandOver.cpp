@@ -183,8 +183,10 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
     if (online && d->m_pScreenInfPublisher && d->m_pScreenInfPublisher->getScreenDataList())
         keepHardwareScreenData(*d->m_pScreenInfPublisher->getScreenDataList());
     // The drawer's port rows and the cabinets' online state follow the read.
-    if (online && !d->m_onlineDeviceList.isEmpty())
+    if (online && !d->m_onlineDeviceList.isEmpty()) {
+        d->m_deviceRefresh->readBackupAfterNextRefresh();
         refreshAllDevices();
+    }
     d->m_pToolTabWidget->setCurrentIndex(2);
     showMaximized();
     // The views know their size only once shown.

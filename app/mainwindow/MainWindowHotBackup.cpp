@@ -1,7 +1,8 @@
 // The main window's hot-backup windows: the guide, the graphical editor and
 // the table, the chain that writes what they hand back (roles, each port's
-// table, montage control of the backup cards, one save), and the read-back
-// of pairs, roles and port states.
+// table, montage control of the backup cards, one save on the devices
+// written, the port states read back to see the pairs held), and the
+// read-back of pairs, roles and port states.
 
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
@@ -12,6 +13,7 @@
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "CustomMegBox.h"
+#include "DataSendRes.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
@@ -23,6 +25,8 @@
 #include "HotBackUpDialog.h"
 #include "HotBackUpGuiderWidget.h"
 #include "HotBackupGeometry.h"
+#include "HotBackupPortStates.h"
+#include "MainWindowLog.h"
 #include "SaveSendCardParamAccessor.h"
 #include "ScreenDataInEditZone.h"
 #include "SystemConfig.h"
@@ -360,14 +364,66 @@ void MainWindow::completeSingleBkDataAccessor(QList<DataSendRes*> results, bool 
                                   applyBackupEntry(next, port, d->m_isOnline);
                                   return;
                               }
-                              // One save after the last port.
+                              // One save after the last port, to the devices written.
                               auto* save = new SaveSendCardParamAccessor(proxy);
                               connect(save, &SaveSendCardParamAccessor::signal_allSetMesReturn, this,
                                       &MainWindow::slot_saveSendCardParamResult);
-                              save->setDeviceList(d->m_deviceList);
+                              save->setDeviceList(hotBackupWriteDevices());
                           },
                           Qt::QueuedConnection);
     sender->screenMontageCtrlForAllDevInf(backupCards);
+}
+
+QList<DeviceBaseInfo*> MainWindow::hotBackupWriteDevices() const
+{
+    const BackupRecords::RoleMap& roles = d->m_pBackup->pendingRoles();
+    QList<DeviceBaseInfo*> devices;
+    for (DeviceBaseInfo* device : qAsConst(d->m_deviceList)) {
+        const bool ported = device && d->m_backupWriteMap.contains(device->getCommPortName());
+        const bool roled = device && roles.value(device, devUnknown) != devUnknown;
+        if (ported || roled)
+            devices.append(device);
+    }
+    return devices;
+}
+
+void MainWindow::verifyHotBackupWrite()
+{
+    // The master end of every pair written, as the pollers read it.
+    QList<QPair<DeviceBaseInfo*, int>> ends;
+    for (auto it = d->m_backupWriteMap.constBegin(); it != d->m_backupWriteMap.constEnd(); ++it) {
+        for (const BackInfo* pair : it.value() ? *it.value() : QList<BackInfo*>()) {
+            for (DeviceBaseInfo* device : qAsConst(d->m_deviceList)) {
+                if (pair && device->getCommPortName() == pair->MSTComName && device->getDeviceID() == pair->MSTDevice)
+                    ends.append({device, int(pair->MSTPort)});
+            }
+        }
+    }
+    if (ends.isEmpty()) {
+        finishHotBackupWrite(true);
+        return;
+    }
+    QList<DeviceBaseInfo*> masters;
+    for (const auto& end : qAsConst(ends)) {
+        if (!masters.contains(end.first))
+            masters.append(end.first);
+    }
+    HotBackupPortStates::read(hotBackupProxy(), masters, this, [this, ends](const HotBackupPortStates& states) {
+        d->m_portLinkStates = states;
+        bool held = true;
+        for (const auto& end : ends) {
+            // -1: not read (silent or malformed); bit 2: redundant.
+            const int state = states.stateOf(end.first, end.second);
+            if (state < 0 || !(state & 2)) {
+                held = false;
+                qCWarning(lcMainWindow).noquote()
+                    << "hot backup: port" << end.second << "of device" << end.first->getDeviceID() << "on"
+                    << end.first->getCommPortName() << (state < 0 ? "was not read back" : "is not redundant");
+            }
+        }
+        if (d->m_hotBackupWriting)
+            finishHotBackupWrite(held);
+    });
 }
 
 // Every ending of a write comes here once: the wait dialog goes, one
@@ -423,14 +479,25 @@ void MainWindow::slot_closeHotBKWindows()
 
 void MainWindow::completeReadBkDataAccessor(QList<DataSendRes*> results, bool ok)
 {
-    Q_UNUSED(results)
     Q_UNUSED(ok)
-    if (auto* accessor = qobject_cast<HWDeviceBkDataAccessor*>(sender()))
+    if (auto* accessor = qobject_cast<HWDeviceBkDataAccessor*>(sender())) {
+        // What each port's cards were read to hold: a send leaves such a port
+        // alone until the project's pairs differ.
+        QStringList failed;
+        for (const DataSendRes* result : qAsConst(results)) {
+            if (result && result->errorType == DataSendRes::BackupTableReadFailed)
+                failed << result->portName;
+        }
+        for (const QString& port : accessor->comDevMap().keys()) {
+            if (!failed.contains(port) && d->m_pBackup->records().value(port, nullptr))
+                d->m_pBackup->rememberHardwareRecords(port);
+        }
         accessor->deleteLater();
+    }
     updateBackupPortItems();
     distributeBackupRecords();
     readDeviceRoles();
-    HotBackupPortStates::read(hotBackupProxy(), d->m_deviceList, this,
+    HotBackupPortStates::read(hotBackupProxy(), hotBackupReadDevices(), this,
                               [this](const HotBackupPortStates& states) { slot_getPortLinkStateMap(states); });
 }
 

@@ -134,6 +134,8 @@ void MainWindow::updateLanguage()
     d->m_pClearOfflineDevicesButton->setToolTip(tr("清除所有设备"));
     d->m_pAddOfflineDevicesButton->setToolTip(tr("添加设备"));
     setStatusBarMsg(tr("状态栏"), false);
+    // A placeholder: the first progress line may take its place.
+    d->m_statusReplaceable = true;
     // 9: owned panes and dialogs.
     if (d->m_pCanvasPropertyFrame)
         d->m_pCanvasPropertyFrame->retranslateUI();

@@ -474,8 +474,8 @@ void MainWindow::slot_resetDevResult(bool success, DeviceBaseInfo* device)
         d->m_pMaintenance->setResetRunning(false);
         if (success) {
             CustomMegBox::informationMessageBox(this, tr("提示"), tr("返回出厂设置成功!"), tr("确定"));
-            // Only a device that really lost its screen loses its layout.
-            removeDeviceScreenData(target.data());
+            // The device lost its screen and pairs; the design keeps its cabinets.
+            forgetResetDevice(target.data());
             updatePortLoads(true);
         } else {
             CustomMegBox::criticalMessageBox(this, tr("错误"), tr("返回出厂设置失败!"), tr("确定"));

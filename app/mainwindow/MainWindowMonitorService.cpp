@@ -34,6 +34,9 @@ void MainWindow::initMonitorService()
     d->checkConnection(
         connect(d->m_pMonitorService, &MonitorServiceController::statusMessage, this, &MainWindow::setStatusBarMsg),
         "monitorService.statusMessage");
+    d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::progressMessage, this,
+                               &MainWindow::showStatusProgress),
+                       "monitorService.progressMessage");
     d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::serviceStarted, this,
                                [this](bool serverAnswered) {
                                    d->enableMonitorButtons();

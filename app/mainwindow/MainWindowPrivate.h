@@ -104,6 +104,9 @@ struct MainWindowPrivate
     PrestorePictureSettingFrame* m_pPrestorePictureFrame = nullptr;
     PortLoadControls* m_pPortLoadControls = nullptr;
     QColor m_statusMessageColor;
+    // The status bar shows a progress line or its placeholder, which the
+    // next progress line may replace.
+    bool m_statusReplaceable = false;
     QUndoGroup* m_pUndoGroup = nullptr;
     ScreenInfPublisher* m_pScreenInfPublisher = nullptr;
     SystemConfig* m_pSystemConfig = nullptr;

@@ -151,8 +151,10 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
         if (!d->m_deviceList.isEmpty())
             view->getScreenScene()->setCurrentPortInfo(d->m_structCabinet, true);
     }
-    if (online && !d->m_onlineDeviceList.isEmpty())
+    if (online && !d->m_onlineDeviceList.isEmpty()) {
+        d->m_deviceRefresh->readBackupAfterNextRefresh();
         refreshAllDevices();
+    }
     d->m_deviceRefresh->requestCabinetRefresh();
     if (!d->m_sceneViews.isEmpty()) {
         d->m_pScreenTabWidget->setCurrentIndex(0);

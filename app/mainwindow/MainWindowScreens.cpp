@@ -190,6 +190,12 @@ void MainWindow::connectView(SceneView* view)
     d->checkConnection(connect(scene, &ScreenScene::signal_clickedInScene, this, &MainWindow::slot_clickedInScene),
                        "scene.signal_clickedInScene");
     d->checkConnection(connect(view, &SceneView::setCutItems, this, &MainWindow::updateCopiedData), "view.setCutItems");
+    // A cabinet clicked selects its device's port in the drawer.
+    d->checkConnection(connect(scene, &ScreenScene::signal_selectPortChanged, this, &MainWindow::slot_selectPortChanged),
+                       "scene.signal_selectPortChanged");
+    // The scene menu's "Update parameters" of the selected cabinets.
+    d->checkConnection(connect(view, &SceneView::updateCabinetsPara, this, &MainWindow::on_setCabinetsPara),
+                       "view.updateCabinetsPara");
     d->checkConnection(connect(view, &SceneView::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
                        "view.updateStatusBarMessage");
     d->checkConnection(

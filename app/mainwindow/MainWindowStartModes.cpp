@@ -5,6 +5,7 @@
 
 #include "MainWindow.h"
 #include "MainWindowPrivate.h"
+#include "DeviceRefresh.h"
 
 #include "BackupRecords.h"
 #include "CabinetInfo.h"
@@ -116,8 +117,10 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
         d->m_pTitleBar->setMaximized(isMaximized());
     setBottomPanelShown(false);
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
-    if (!d->m_onlineDeviceList.isEmpty())
+    if (!d->m_onlineDeviceList.isEmpty()) {
+        d->m_deviceRefresh->readBackupAfterNextRefresh();
         refreshAllDevices();
+    }
     d->m_pProjectSession->setHardwareProject(true);
     markProjectSaved();
     return true;

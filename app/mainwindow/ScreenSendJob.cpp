@@ -538,10 +538,14 @@ void ScreenSendJob::completeScreenDataAccessor(QList<DataSendRes*> results, bool
     if (!sync.isEmpty() && proxy)
         HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(sync);
 
+    // Only the ports whose pairs the design sets: a port the design has no
+    // pairs for, or whose cards hold the design's pairs already, keeps its
+    // tables as the cards have them.
     m_commPortDevices.clear();
     for (DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
-        if (!m_commPortDevices.contains(device->getCommPortName()))
-            m_commPortDevices.insert(device->getCommPortName(), device);
+        const QString port = device->getCommPortName();
+        if (!m_commPortDevices.contains(port) && m_shared.m_pBackup->differsFromHardware(port))
+            m_commPortDevices.insert(port, device);
     }
     auto* backup = new HWDeviceBkDataAccessor(proxy, m_commPortDevices, &m_shared.m_pBackup->records());
     backup->setParent(this);
@@ -581,9 +585,14 @@ void ScreenSendJob::completeBkDataAccessor(QList<DataSendRes*> results, bool suc
         failScreenSend(MainWindow::tr("热备份设置失败"));
         return;
     }
+    for (auto it = m_commPortDevices.constBegin(); it != m_commPortDevices.constEnd(); ++it)
+        m_shared.m_pBackup->rememberHardwareRecords(it.key());
     if (IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy()) {
-        const QList<DeviceBaseInfo*> slaves
-            = CommonFunction::getSlvDeviceList(backupRecords, m_shared.m_onlineDeviceList);
+        QList<DeviceBaseInfo*> slaves;
+        for (DeviceBaseInfo* slave : CommonFunction::getSlvDeviceList(backupRecords, m_shared.m_onlineDeviceList)) {
+            if (m_commPortDevices.contains(slave->getCommPortName()))
+                slaves.append(slave);
+        }
         if (!slaves.isEmpty())
             HWAccessorSender::getInstance(proxy)->screenMontageCtrlForAllDevInf(slaves);
     }

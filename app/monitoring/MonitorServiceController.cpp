@@ -378,9 +378,11 @@ QString MonitorServiceController::refreshProgressText(const MonitorRefreshResult
     const QString dash = QStringLiteral(" - ");
     QString text = MonitorTexts::tr("正在刷新：") + MonitorTexts::tr("通信口") + dash + step.strComName() + separator +
                    MonitorTexts::tr("设备序号") + dash + QString::number(step.deviceId() + 1) + separator;
-    if (step.getCurrentTypes() == 1) {
-        text += MonitorTexts::tr("输出口序号") + dash + QString::number(step.netIndex() + 1) + separator +
-                MonitorTexts::tr("接收卡序号") + dash + QString::number(step.connectIndex() + 1);
+    // 0xFF and 0xFFFF name no output and no card: nothing is counted from them.
+    if (step.getCurrentTypes() == 1 && step.netIndex() >= 0 && step.netIndex() < 0xFF) {
+        text += MonitorTexts::tr("输出口序号") + dash + QString::number(step.netIndex() + 1);
+        if (step.connectIndex() >= 0 && step.connectIndex() < 0xFFFF)
+            text += separator + MonitorTexts::tr("接收卡序号") + dash + QString::number(step.connectIndex() + 1);
     }
     return text;
 }
@@ -390,5 +392,5 @@ void MonitorServiceController::reportRefreshProgress(enum_socket_cmd_Type cmd)
     if (cmd != Cmd_RefreshResult)
         return;
     if (const MonitorRefreshResultMode* step = m_pModelController->getRefreshResult())
-        emit statusMessage(refreshProgressText(*step), false);
+        emit progressMessage(refreshProgressText(*step));
 }

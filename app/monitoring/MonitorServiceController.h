@@ -82,6 +82,8 @@ public:
 signals:
     // A text for the window's status bar; error shows it as a failure.
     void statusMessage(const QString& text, bool error);
+    // A refresh step for the status bar: it gives way to a result shown there.
+    void progressMessage(const QString& text);
     // The start ended; serverAnswered false when the monitor server's
     // socket did not answer in time (the link keeps trying).
     void serviceStarted(bool serverAnswered);

@@ -315,7 +315,10 @@ bool CabinetLibraryManager::readCabinetSizeFromXml(const QString& path)
     ParseHalv size;
     SerializeToXML xml;
     xml.loadXml(&size, path, Serializer::ObjectFactory());
-    if (size.getWidth() == -1 || size.getHeight() == -1)
+    // Only the sizes the editor takes: a description that says -5 or 99999
+    // describes no cabinet.
+    const auto fits = [](int pixels) { return pixels >= MinCabinetPixels && pixels <= MaxCabinetPixels; };
+    if (!fits(size.getWidth()) || !fits(size.getHeight()))
         return false;
     m_currentCabinet->setWidth(size.getWidth());
     m_currentCabinet->setheight(size.getHeight());

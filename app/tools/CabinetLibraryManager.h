@@ -25,6 +25,10 @@ class CabinetsManageToFile;
 class CabinetLibraryManager
 {
 public:
+    // A cabinet's side in pixels, as the type editor takes it.
+    static constexpr int MinCabinetPixels = 16;
+    static constexpr int MaxCabinetPixels = 4096;
+
     // The process's library, created and loaded on the first call.
     static CabinetLibraryManager* getInstance();
 

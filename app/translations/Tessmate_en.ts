@@ -3323,6 +3323,14 @@
         <translation>Receiving-card firmware read back successfully</translation>
     </message>
     <message>
+        <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
+        <translation>Firmware of %1 files: reading back file %2, progress %3%</translation>
+    </message>
+    <message>
+        <source>固件程序共%1个文件，当前升级第%2个，升级进度：%3%</source>
+        <translation>Firmware of %1 files: upgrading file %2, progress %3%</translation>
+    </message>
+    <message>
         <source>接收卡固件程序回读失败</source>
         <translation>Reading back the receiving-card firmware failed</translation>
     </message>

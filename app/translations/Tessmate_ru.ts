@@ -3323,6 +3323,14 @@
         <translation>Прошивка приёмной карты прочитана</translation>
     </message>
     <message>
+        <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件程序共%1个文件，当前升级第%2个，升级进度：%3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>接收卡固件程序回读失败</source>
         <translation>Не удалось прочитать прошивку приёмной карты</translation>
     </message>

@@ -240,7 +240,11 @@ QList<int> ErrorRateCheck::readingsOf(const ErrorRateModelData* record, int coun
         return {};
     const QList<int> all{record->getFirstErrorCount(), record->getSecondErrorCount(), record->getThirdErrorCount(),
                          record->getFourthErrorCount(), record->getFifthErrorCount()};
-    return all.mid(0, count);
+    // A read never taken stays negative: it is no reading, and is not drawn.
+    QList<int> taken;
+    for (int i = 0; i < count && all.at(i) >= 0; ++i)
+        taken.append(all.at(i));
+    return taken;
 }
 
 bool ErrorRateCheck::exceedsThreshold(const QList<int>& readings, int threshold)

@@ -121,6 +121,10 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     // Read only: the cabinet's values stay shared with the record copied.
     const StatusModelDataSet* set = cabinet->monitorData();
     const bool cardsPresent = monitorCardsPresent(cabinetConfig);
+    // Fans, door and smoke are read from the monitor cards: the configuration
+    // page shows them off while the screen does not collect from those cards,
+    // and they are judged only as shown there.
+    const bool monitorCardItems = cardsPresent && screen->getIsCollectMonitorCardInfo();
     const MonitorDataModel* monitorCard = set->monitorCardData();
     const MonitorDataModel* receivingCard = set->scannerData();
 
@@ -179,7 +183,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
 
     // Fans.
     const FanConfigInfo* fans = cabinetConfig ? cabinetConfig->fans() : nullptr;
-    if (monitorCard && cardsPresent && fans && features.fans && screen->getIsCollectFan()) {
+    if (monitorCard && monitorCardItems && fans && features.fans && screen->getIsCollectFan()) {
         const QList<FansModelData*> readings = monitorCard->getListFanInfo();
         for (int i = 0; i < fans->getFanCount(); ++i) {
             FansModelData* fan = withIndex(readings, i, &FansModelData::getFanIndex);
@@ -221,7 +225,8 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
                     break;
                 }
             }
-        } else if (source == 2) {
+        } else if (source == 2 && cardsPresent) {
+            // A cabinet without monitor cards has no supply readings from one.
             const QList<VoltageExpModelData*> channels = monitorCard->getListVoltageExp();
             for (int i = 0; i < power->getPowerSupplyCount(); ++i) {
                 VoltageExpModelData* channel = withIndex(channels, i, &VoltageExpModelData::getVoltageExtIndex);
@@ -250,7 +255,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Door.
-    if (monitorCard && cardsPresent && features.door && screen->getIsCollectGateStatus()) {
+    if (monitorCard && monitorCardItems && features.door && screen->getIsCollectGateStatus()) {
         const GateModelData* door = monitorCard->gate();
         if (!door->getIsValid() || door->getStatusGate()) {
             check.texts[Door] = openText();
@@ -259,7 +264,7 @@ ScreenMonitorRules::CabinetCheck ScreenMonitorRules::checkCabinet(StatusModelCon
     }
 
     // Smoke.
-    if (monitorCard && cardsPresent && features.smoke && screen->getIsCollectFogStatus()) {
+    if (monitorCard && monitorCardItems && features.smoke && screen->getIsCollectFogStatus()) {
         const SmokeModelData* smoke = monitorCard->smoke();
         if (!smoke->getIsValid() || smoke->getStausSmoke()) {
             check.texts[Smoke] = alarmText();

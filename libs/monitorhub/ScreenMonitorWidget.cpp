@@ -93,14 +93,15 @@ bool screenSwitchOfRow(ScreenMonitorConfig* config, int row)
         return config->getHumidityConfigInfo() && config->getHumidityConfigInfo()->getIsCollect();
     case ScreenMonitorWidget::RowVoltage:
         return config->getIsCollectVoltage();
+    // Fans, door and smoke come from the monitor cards, as the configuration page shows them.
     case ScreenMonitorWidget::RowFan:
-        return config->getIsCollectFan();
+        return config->getIsCollectMonitorCardInfo() && config->getIsCollectFan();
     case ScreenMonitorWidget::RowPower:
         return config->getIsCollectPowerSupply();
     case ScreenMonitorWidget::RowDoor:
-        return config->getIsCollectGateStatus();
+        return config->getIsCollectMonitorCardInfo() && config->getIsCollectGateStatus();
     case ScreenMonitorWidget::RowSmoke:
-        return config->getIsCollectFogStatus();
+        return config->getIsCollectMonitorCardInfo() && config->getIsCollectFogStatus();
     case ScreenMonitorWidget::RowCable:
         return config->getIsCollectCableStatus();
     default:

@@ -69,19 +69,25 @@ CustomTableRow VersionInfoRows::sendingRow(const FirmwareVersionInfo& entry, int
     return row;
 }
 
+// Device, output and card count from 1 on each communication port: the
+// port comes first, or the cards of two ports would share positions.
 QString VersionInfoRows::position(const FirmwareVersionInfo& entry)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(entry.getIDeviceID() + 1)
-        .arg(entry.getINetPortID() + 1)
-        .arg(entry.getIConnectID() + 1);
+    const QString place = QStringLiteral("%1-%2-%3")
+                              .arg(entry.getIDeviceID() + 1)
+                              .arg(entry.getINetPortID() + 1)
+                              .arg(entry.getIConnectID() + 1);
+    return entry.getStrPortName().isEmpty() ? place : entry.getStrPortName() + QLatin1Char(' ') + place;
 }
 
 CustomTableRow VersionInfoRows::receivingRow(const FirmwareVersionInfo& entry, const QMap<int, QString>& cardNames)
 {
     CustomTableRow row;
     const QString name = cardNames.value(entry.getModeID());
-    row << versionrows::oneLine(0, name.isEmpty() ? QString::number(entry.getModeID()) : name);
+    // A type the catalogue does not name shows its model id as the cards and
+    // their files write it.
+    row << versionrows::oneLine(0, name.isEmpty() ? QStringLiteral("0x%1").arg(entry.getModeID(), 4, 16, QLatin1Char('0'))
+                                                  : name);
     row << versionrows::oneLine(1, position(entry));
     versionrows::addVersions(row, entry, 0, false);
     return row;

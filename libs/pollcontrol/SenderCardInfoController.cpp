@@ -79,10 +79,16 @@ bool SenderCardInfoController::getProgramTypeList()
     if (!cap)
         return false;
     m_pending->setDeviceName(cap->Name);
+    // The card's own identity, also when none of its reads answers.
+    m_pending->setDeviceType(deviceTypeSender);
+    m_pending->setIDeviceID(static_cast<unsigned char>(device->getDeviceId()));
+    m_pending->setStePortName(device->getStrCommPortName());
+    m_pending->setModeID(device->getModelID());
     if (!cap->m_programProperty)
         return false;
     m_programs = unitsOf(cap->m_programProperty);
-    return true;
+    // A capability file that names no program gives nothing to list.
+    return !m_programs.isEmpty();
 }
 
 void SenderCardInfoController::readNextDev()

@@ -652,6 +652,10 @@ void StatusModelController::initMonitorCabinetInfo()
                 cabinetConfig->setDeviceID(cabinet->getDeviceID());
                 cabinetConfig->setNetportID(cabinet->getNetPortID());
                 cabinetConfig->setConnectID(cabinet->getConnnectID());
+                // A cabinet already read counts the monitor card it reports,
+                // so cards without one raise no fan or supply alarm.
+                if (cabinet->getIsOnline() && !cabinet->monitorData()->monitorCardData()->getIsOnline())
+                    cabinetConfig->getMonitorCardConfigInfo()->setMonitorCardCount(0);
                 list.append(cabinetConfig);
                 configured.insert(std::move(key));
             }
@@ -863,7 +867,7 @@ void StatusModelController::countScreen(ScreenUnitModelData* screen, ScreenMonit
             if (!item)
                 continue;
             const enum_collection_data_source source = item->getDataSource();
-            if (source != sourceReceivingCard && source != sourceMonitorCard)
+            if (source != sourceReceivingCard && (source != sourceMonitorCard || !hasMonitorCard(entry.second)))
                 continue;
             const QList<VoltageExpModelData*> list = valuesOf(set, source)->getListVoltageExp();
             CabinetState state = CabinetState::Normal;

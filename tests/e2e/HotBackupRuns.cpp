@@ -1,6 +1,11 @@
 #include "HotBackupRuns.h"
 
 #include "DeviceBaseInfo.h"
+#include "GraphicalHotBackup.h"
+#include "HotBackupDeviceWidget.h"
+#include "HotBackupDeviceitem.h"
+#include "HotBackupScene.h"
+#include "HotBackupView.h"
 #include "SenderPortStateAccessor.h"
 #include "SingleSenderRedunantAccessor.h"
 
@@ -71,6 +76,22 @@ QMap<DeviceBaseInfo*, bool> writeRoles(IPaxServerBaseProxy* proxy, const QMap<De
     accessor->startWrite();
     waitForEnd(ends, boundMs);
     return result;
+}
+
+QMap<QString, int> editorRoles(GraphicalHotBackup* editor)
+{
+    QMap<QString, int> roles;
+    if (!editor)
+        return roles;
+    for (HotBackupDeviceitem* item : editor->view()->getScene()->getDeviceItems()) {
+        auto* card = qobject_cast<HotBackupDeviceWidget*>(item->getWidget());
+        if (card && card->getDeviceBaseInfo())
+            roles.insert(QStringLiteral("%1|%2")
+                             .arg(card->getDeviceBaseInfo()->getCommPortName())
+                             .arg(card->getDeviceBaseInfo()->getDeviceID()),
+                         card->getRole());
+    }
+    return roles;
 }
 
 } // namespace HotBackupRuns

@@ -6,8 +6,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QString>
 
 class DeviceBaseInfo;
+class GraphicalHotBackup;
 class IPaxServerBaseProxy;
 class MainWindow;
 
@@ -48,5 +50,7 @@ Windows windows(MainWindow* window);
 // when no guide is open.
 bool passGuide(MainWindow* window);
 void closeEditor(MainWindow* window);
+// The roles the editor's cards show, by "port|device index".
+QMap<QString, int> editorRoles(GraphicalHotBackup* editor);
 
 } // namespace HotBackupRuns

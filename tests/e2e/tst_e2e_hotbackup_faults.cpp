@@ -177,6 +177,19 @@ void TestEndToEndHotBackupFaults::writeChainFaults_data()
         << R"({ "kind": "silence", "select": { "tag": "RedundantStatus1_4" } })" << Fail;
     QTest::newRow("read-back: roles refused")
         << R"({ "kind": "refuse", "select": { "addr": "0x0200009D", "op": "read" } })" << Fail;
+    // A reply of the wrong length or byte count is no answer either.
+    QTest::newRow("read-back: roles, short reply")
+        << R"({ "kind": "short", "select": { "addr": "0x0200009D", "op": "read" } })" << Fail;
+    QTest::newRow("read-back: roles, long reply")
+        << R"({ "kind": "long", "select": { "addr": "0x0200009D", "op": "read" } })" << Fail;
+    QTest::newRow("read-back: roles, count mismatch")
+        << R"({ "kind": "countMismatch", "select": { "addr": "0x0200009D", "op": "read" } })" << Fail;
+    QTest::newRow("read-back: port states, short reply")
+        << R"({ "kind": "short", "select": { "tag": "RedundantStatus1_4" } })" << Fail;
+    QTest::newRow("read-back: port states, long reply")
+        << R"({ "kind": "long", "select": { "tag": "RedundantStatus1_4" } })" << Fail;
+    QTest::newRow("read-back: port states, count mismatch")
+        << R"({ "kind": "countMismatch", "select": { "tag": "RedundantStatus1_4" } })" << Fail;
     QTest::newRow("server killed") << QString() << Fail;
 }
 

@@ -150,12 +150,16 @@ void TestEndToEndHotBackupTable::tableRoad()
     QCOMPARE(cell->text(), QStringLiteral("4"));
     check("two rows added, the second's backup port edited to 4 without a question");
 
-    // Apply: one result, the wait dialog gone, the pairs on the cards.
+    // Apply: one result, the wait dialog gone, the pairs on the cards. The
+    // cards hold no master and slave roles, and port 2's backup cable runs
+    // to port 2, not 4: read back, the pairs are not redundant, and the
+    // apply says so.
+    const QString notHeld = QStringLiteral("发送并固化备份信息到硬件失败!");
     table->applyButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QTest::qWait(100);
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QVERIFY2(asked.first().contains(notHeld), qPrintable(asked.first()));
     QCOMPARE(visibleWaitDialogs(), 0);
     // The table stays open after Apply, and the monitoring paused.
     QTest::qWait(200);
@@ -175,13 +179,14 @@ void TestEndToEndHotBackupTable::tableRoad()
     // The backup card marks its ports 1 and 4 as backup outputs, in flash.
     QCOMPARE(peek(1, 0x02000018, 4, RigStore::Flash).toHex(), QByteArray("80000080"));
     QCOMPARE(peek(1, 0x020000D4, 5, RigStore::Ram).toHex(), QByteArray("0080008000"));
-    check("Apply: \"发送并固化备份信息到硬件成功!\", REDU in RAM and flash, the project holds the edited pairs");
+    check("Apply: REDU in RAM and flash, the project holds the edited pairs; the cards do not hold them as "
+          "redundant: \"发送并固化备份信息到硬件失败!\"");
 
     // OK: written again, then the windows close and the monitoring resumes.
     asked.clear();
     table->confirmButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
-    QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
+    QVERIFY2(asked.first().contains(notHeld), qPrintable(asked.first()));
     QTRY_VERIFY_WITH_TIMEOUT(!w->widgets().hotBackUpDialog() || !w->widgets().hotBackUpDialog()->isVisible(), Bound);
     QTRY_VERIFY_WITH_TIMEOUT(!HotBackupRuns::windows(w).pauseHeld, Bound);
     check("OK: one result, the table closed, the pause lifted");

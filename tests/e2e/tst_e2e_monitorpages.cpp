@@ -19,6 +19,7 @@
 #include "CabinetBaseItem.h"
 #include "CabinetInScreenModelData.h"
 #include "CabinetMonitorConfig.h"
+#include "MonitorCardConfigInfo.h"
 #include "ErrorRateCabinetItem.h"
 #include "KvTabWidget.h"
 #include "LabelEx.h"
@@ -382,8 +383,13 @@ void TestE2eMonitorPages::tellTheMonitorServer()
     config->setIsCollectErrorRate(true);
     config->setThresholdErrorRate(100);
     for (CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
-        if (CabinetMonitorConfig* c = m_model->getCabinetMonitorConfig(cabinet))
+        if (CabinetMonitorConfig* c = m_model->getCabinetMonitorConfig(cabinet)) {
             c->getVoltageExConfigInfo()->setThresholdErrorValue(4.6);
+            // The rig's cards had no monitor card when their entries were
+            // made; the test fits one to each, as the monitor-card dialog
+            // then states.
+            c->getMonitorCardConfigInfo()->setMonitorCardCount(1);
+        }
     }
     m_window->monitorService()->client()->sendCmd(Cmd_MonitorConfig);
 }
@@ -558,13 +564,13 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
     QCOMPARE(versions.first(), qMakePair(true, successText(Versions)));
     VersionInfo* page = versionsOf(m_hub);
     check("versions: the card told its versions, FPGA then MCU, remarks as tips");
-    const CustomTableRow card = rowAt(page->receivingTable(), 1, QStringLiteral("1-2-1"));
+    const CustomTableRow card = rowAt(page->receivingTable(), 1, Port + QStringLiteral(" 1-2-1"));
     QVERIFY2(!card.isEmpty(), qPrintable(tableTexts(page->receivingTable()).join(QLatin1Char('\n'))));
     QCOMPARE(lineTexts(cellAt(card, 2)), QStringList{QStringLiteral("V2.3.0.1b")});
     QCOMPARE(lineTexts(cellAt(card, 3)), (QStringList{QStringLiteral("FPGA V2.3.0.1b"), QStringLiteral("MCU V5.1.0.2")}));
     QCOMPARE(lineTips(cellAt(card, 3)), (QStringList{QStringLiteral("Lobby"), QStringLiteral("M")}));
     check("versions: an untouched card keeps the model's V1.0.0.7 and V4.6.1.0");
-    const CustomTableRow other = rowAt(page->receivingTable(), 1, QStringLiteral("1-1-1"));
+    const CustomTableRow other = rowAt(page->receivingTable(), 1, Port + QStringLiteral(" 1-1-1"));
     QCOMPARE(lineTexts(cellAt(other, 3)), (QStringList{QStringLiteral("FPGA V1.0.0.7"), QStringLiteral("MCU V4.6.1.0")}));
     int cabinets = 0;
     for (ScreenUnitModelData* screen : m_model->getScreenModeData()->getListScreenUnitModelData())

@@ -21,6 +21,7 @@
 #include "GateModelData.h"
 #include "LinkMessageTypes.h"
 #include "MonitorClientProxy.h"
+#include "MonitorConfigData.h"
 #include "MonitorDataModel.h"
 #include "MonitorStatisticsModelData.h"
 #include "NetPortHotBackupStatus.h"
@@ -41,17 +42,20 @@
 #include "CabinetMonitorWidget.h"
 #include "CabinetsItemToolTipWidget.h"
 #include "ButtonWithLine.h"
+#include "CheckBoxEx.h"
 #include "DeviceMonitorInfoWidget.h"
 #include "DeviceSourceAndPortInfoWidget.h"
 #include "DeviceWidget.h"
 #include "FanMonitorWidget.h"
 #include "GraphicsProxyWidget.h"
 #include "LampPanelMonitorWidget.h"
+#include "MonitorConfigWidget.h"
 #include "MonitorHub.h"
 #include "PowerMonitorWidget.h"
 #include "PowerScannerCardWidget.h"
 #include "ProgressBarItem.h"
 #include "ScreenMonitorPieChart.h"
+#include "ScreenBoxSelecte.h"
 #include "ScreenMonitorWidget.h"
 #include "ScrollWidget.h"
 #include "ScrollWidgetContent.h"
@@ -62,6 +66,7 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QGraphicsView>
 #include <QToolButton>
@@ -86,14 +91,8 @@ void check(const char* what)
 // paths, enumerating quickly.
 QByteArray monitorRigText()
 {
-    QJsonObject rig;
-    if (!RigFileSupport::readWithBlobPaths(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/"),
-                                           QStringLiteral("monitor.json"), &rig))
-        return QByteArray();
-    QJsonObject server = rig.value(QStringLiteral("server")).toObject();
-    server.insert(QStringLiteral("enumerateMs"), 50);
-    rig.insert(QStringLiteral("server"), server);
-    return QJsonDocument(rig).toJson();
+    return RigFileSupport::textWithBlobPaths(QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/"),
+                                             QStringLiteral("monitor.json"), 50);
 }
 
 CabinetInScreenModelData* findCabinet(StatusModelController& model, const QString& port, int device, int output,
@@ -153,16 +152,38 @@ const QColor Normal(91, 177, 74);
 const QColor Warning(223, 187, 62);
 const QColor Error(243, 101, 101);
 
-// The hub's screen page: its cabinet items by (output, connect).
-QMap<QPair<int, int>, CabinetBaseItem*> itemsOf(MonitorHub* hub)
+// A screen page's cabinet items by (output, connect).
+QMap<QPair<int, int>, CabinetBaseItem*> itemsOf(ScreenMonitorWidget* page)
 {
     QMap<QPair<int, int>, CabinetBaseItem*> out;
-    ScreenCanvasScene* scene = hub->screenPage()->canvas()->scene();
+    ScreenCanvasScene* scene = page ? page->canvas()->scene() : nullptr;
+    if (!scene)
+        return out;
     for (CabinetBaseItem* item : scene->cabinetItems()) {
         if (CabinetInScreenModelData* c = item->getCabinetInfo())
             out.insert({c->getNetPortID(), c->getConnnectID()}, item);
     }
     return out;
+}
+
+QMap<QPair<int, int>, CabinetBaseItem*> itemsOf(MonitorHub* hub)
+{
+    return itemsOf(hub->screenPage());
+}
+
+// The real-time page of the screen on a port (the class is read through its
+// inline accessors).
+ScreenMonitorWidget* screenPageOf(MonitorHub* hub, const QString& port)
+{
+    for (QWidget* w : hub->findChildren<QWidget*>()) {
+        if (qstrcmp(w->metaObject()->className(), "ScreenMonitorWidget") != 0)
+            continue;
+        auto* page = static_cast<ScreenMonitorWidget*>(w);
+        const QMap<QPair<int, int>, CabinetBaseItem*> items = itemsOf(page);
+        if (!items.isEmpty() && items.first()->getCabinetInfo()->getStrComName() == port)
+            return page;
+    }
+    return nullptr;
 }
 
 // The hover panel's text of a line; empty for an item without a panel.
@@ -258,6 +279,7 @@ private slots:
     void theScreenPageShowsThem();
     void theCabinetPageShowsThem();
     void theDevicePictureShowsThePairs();
+    void fansAreWatchedAsTheConfigurationShowsThem();
     void aReceivingCardFallsSilent();
     void aMonitorCardGoes();
     void aDeviceGoes();
@@ -620,6 +642,70 @@ void TestEndToEndMonitorViews::theDevicePictureShowsThePairs()
         QCOMPARE(pairs.at(p)->upperWidget()->upperNumber()->text(), QString::number(p + 1));
         QCOMPARE(pairs.at(p)->lowerWidget()->lowerNumber()->text(), QString::number(p + 9));
     }
+}
+
+// The card pair's screen keeps the default configuration: no monitor cards
+// collected, fans collected in the record. One of its cabinets has no monitor
+// card; another one's fan stops.
+void TestEndToEndMonitorViews::fansAreWatchedAsTheConfigurationShowsThem()
+{
+    const QString pairScreen = screenOf(m_model, Pair) ? screenOf(m_model, Pair)->getStrScreenName() : QString();
+    QVERIFY(!pairScreen.isEmpty());
+    QVERIFY(status(Pair + QStringLiteral("|0|0|1"),
+                   {{QStringLiteral("monitorCard"), QJsonObject{{QStringLiteral("fans"), QJsonArray{0, 1500, 1500, 1500}}}}}));
+    QVERIFY(refresh());
+    ScreenMonitorWidget* realTime = screenPageOf(m_hub.get(), Pair);
+    QVERIFY(realTime);
+    QMap<QPair<int, int>, CabinetBaseItem*> items = itemsOf(realTime);
+    CabinetBaseItem* without = items.value({1, 0});
+    CabinetBaseItem* stopped = items.value({0, 1});
+    QVERIFY(without && stopped);
+
+    check("by default a cabinet without monitor card raises no fan or supply alarm");
+    QCOMPARE(tipText(without, CabinetsItemToolTipWidget::Fan), QString());
+    QCOMPARE(tipText(without, CabinetsItemToolTipWidget::Power), QString());
+    QCOMPARE(without->cabinetBackGroundColor(), Normal);
+
+    m_hub->setCurrentMonitorType(MonitorType_MonitorConfig);
+    QVERIFY(m_hub->configurationPage()->inherits("MonitorConfigWidget"));
+    auto* config = static_cast<MonitorConfigWidget*>(m_hub->configurationPage());
+    QTRY_VERIFY(config->isVisible() && !config->isUpdating() && config->screenSelector()->screenBoxes().size() == 2);
+    // Only the pair's screen selected, as the user leaves it ticked alone;
+    // the boxes stand in the configuration's screen order.
+    const QList<ScreenMonitorConfig*> screens = m_model.getMonitorConfigData()->getLsScreenConfigData();
+    const QList<QCheckBox*> boxes = config->screenSelector()->screenBoxes();
+    for (int i = 0; i < boxes.size(); ++i) {
+        if (boxes.at(i)->isChecked() != (screens.value(i) && screens.at(i)->getStrScreenName() == pairScreen))
+            boxes.at(i)->click();
+    }
+    QTRY_COMPARE(config->selectedScreens(), QList<QString>{pairScreen});
+
+    check("the configuration page: monitor cards off, so fans shown off; and none is judged");
+    QVERIFY(!config->monitorCardBox()->isChecked());
+    QVERIFY(!config->rowCheckBox(MonitorConfigWidget::RowFan)->isChecked());
+    QVERIFY(!config->rowCheckBox(MonitorConfigWidget::RowFan)->isEnabled());
+    m_hub->setCurrentMonitorType(MonitorType_RealTime);
+    QVERIFY(refresh());
+    QCOMPARE(tipText(stopped, CabinetsItemToolTipWidget::Fan), QString());
+    QVERIFY(!realTime->chart(ScreenMonitorWidget::RowFan)->isVisibleTo(realTime));
+
+    check("monitor cards ticked on the page: fans shown on, and the stopped one raises its alarm");
+    m_hub->setCurrentMonitorType(MonitorType_MonitorConfig);
+    config->monitorCardBox()->click();
+    QVERIFY(config->rowCheckBox(MonitorConfigWidget::RowFan)->isChecked());
+    QVERIFY(config->rowCheckBox(MonitorConfigWidget::RowFan)->isEnabled());
+    m_hub->setCurrentMonitorType(MonitorType_RealTime);
+    QVERIFY(refresh());
+    QCOMPARE(tipText(stopped, CabinetsItemToolTipWidget::Fan), QStringLiteral("告警"));
+    QCOMPARE(tipText(without, CabinetsItemToolTipWidget::Fan), QString());
+
+    // As it was for the tests after this one.
+    m_hub->setCurrentMonitorType(MonitorType_MonitorConfig);
+    config->monitorCardBox()->click();
+    m_hub->setCurrentMonitorType(MonitorType_RealTime);
+    QVERIFY(status(Pair + QStringLiteral("|0|0|1"),
+                   {{QStringLiteral("monitorCard"), QJsonObject{{QStringLiteral("fans"), QJsonArray{1500, 1500, 1500, 1500}}}}}));
+    QVERIFY(refresh());
 }
 
 void TestEndToEndMonitorViews::aReceivingCardFallsSilent()

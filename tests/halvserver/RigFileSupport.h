@@ -30,4 +30,17 @@ inline bool readWithBlobPaths(const QString& folder, const QString& name, QJsonO
     return true;
 }
 
+// A rig of the folder with absolute blob paths, enumerating every
+// enumerateMs; empty when the file cannot be read.
+inline QByteArray textWithBlobPaths(const QString& folder, const QString& name, int enumerateMs)
+{
+    QJsonObject rig;
+    if (!readWithBlobPaths(folder, name, &rig))
+        return QByteArray();
+    QJsonObject server = rig.value(QStringLiteral("server")).toObject();
+    server.insert(QStringLiteral("enumerateMs"), enumerateMs);
+    rig.insert(QStringLiteral("server"), server);
+    return QJsonDocument(rig).toJson();
+}
+
 } // namespace RigFileSupport

@@ -20,7 +20,10 @@ namespace configfixture {
 inline void deliverScreens(StatusModelController& controller, const QStringList& names,
                            const QList<screenfixture::Cabinet>& cabinets = {{}, {}, {}, {}})
 {
-    screenfixture::deliver(&controller, cabinets);
+    // The page starts from a screen without monitor-card collection.
+    screenfixture::Thresholds thresholds;
+    thresholds.monitorCards = false;
+    screenfixture::deliver(&controller, cabinets, thresholds);
     ScreenModelData model;
     model = *controller.getScreenModeData();
     MonitorConfigData config;

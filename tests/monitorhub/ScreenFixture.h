@@ -63,6 +63,8 @@ struct Thresholds
     double supplyWarningMin = 4.7;
     double supplyWarningMax = 5.5;
     int fanThreshold = 1000;
+    // Door, smoke and fans come from the monitor cards: judged only with them.
+    bool monitorCards = true;
 };
 
 inline CabinetInScreenModelData* makeCabinet(int index, const Cabinet& c)
@@ -185,6 +187,7 @@ inline void deliver(StatusModelController* controller, const QList<Cabinet>& cab
     auto* screenConfig = new ScreenMonitorConfig;
     screenConfig->setStrScreenName(Screen);
     screenConfig->setStrKeyName(Screen);
+    screenConfig->setIsCollectMonitorCardInfo(t.monitorCards);
     screenConfig->setIsCollectGateStatus(true);
     screenConfig->setIsCollectFogStatus(true);
     screenConfig->setIsCollectCableStatus(true);

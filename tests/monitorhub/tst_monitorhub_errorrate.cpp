@@ -145,6 +145,8 @@ void TestMonitorHubErrorRate::cabinetColours_data()
     QTest::newRow("third read counts at 3") << QList<int>{0, 0, 200} << true << true << 3 << amber << 3;
     QTest::newRow("third read ignored at 2") << QList<int>{0, 0, 200} << true << true << 2 << green << 2;
     QTest::newRow("read count 1: untouched") << QList<int>{200} << true << true << 1 << untouched << 0;
+    // Reads three to five were never taken: they are no readings.
+    QTest::newRow("untaken reads not drawn") << QList<int>{10, 20} << true << true << 5 << green << 2;
     QTest::newRow("invalid record: amber") << QList<int>{0, 0} << false << true << 2 << amber << -1;
 }
 

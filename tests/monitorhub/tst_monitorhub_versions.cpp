@@ -255,8 +255,9 @@ void TestMonitorhubVersions::receivingRow_data()
     QTest::addColumn<QString>("name");
 
     QTest::newRow("known type") << 0x45 << "TS-R5";
-    QTest::newRow("model missing") << 0x1234 << "4660";
-    QTest::newRow("empty name") << 0x46 << "70";
+    // Not named: the model id as the cards' files write it, not as a decimal number.
+    QTest::newRow("model missing") << 0x4101 << "0x4101";
+    QTest::newRow("empty name") << 0x46 << "0x0046";
 }
 
 void TestMonitorhubVersions::receivingRow()
@@ -269,7 +270,7 @@ void TestMonitorhubVersions::receivingRow()
     const QMap<int, QString> names{{0x45, QStringLiteral("TS-R5")}, {0x46, QString()}};
     const CustomTableRow row = VersionInfoRows::receivingRow(*info, names);
     QCOMPARE(cellTexts(row, 0), QStringList{name + "|"});
-    QCOMPARE(cellTexts(row, 1), QStringList{"1-2-3|"});
+    QCOMPARE(cellTexts(row, 1), QStringList{"COM3 1-2-3|"});
     QCOMPARE(cellTexts(row, 2), QStringList{"V4.1|m"});
     QCOMPARE(cellTexts(row, 3), (QStringList{"FPGA V4.1|m", "MCU V1.0|"}));
 }

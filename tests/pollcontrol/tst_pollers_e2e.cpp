@@ -80,6 +80,7 @@ private slots:
     void hotBackupRolesAndPorts();
     void inputSignals();
     void senderAndReceiverVersions();
+    void senderWithoutProgramsIsNotListed();
     void errorRatesAlignedPerPass();
     void softwareSpaceScreens();
 
@@ -280,6 +281,36 @@ void TestPollersE2e::senderAndReceiverVersions()
     // A sending device's entry leaves net port and card at "none".
     QCOMPARE(got, QStringList({"COM10 0/255/65535 " + sc, "COM3 0/255/65535 " + sc, "COM10 0/0/0 " + rc, "COM10 0/0/1 " + rc,
                                "COM3 0/0/0 " + rc, "COM3 0/0/1 " + rc, "COM3 0/0/2 " + rc}));
+}
+
+// A capability file that names no program lists no entry for its cards:
+// none without its port and with device 255.
+void TestPollersE2e::senderWithoutProgramsIsNotListed()
+{
+    const QString path = QDir(m_caps.path()).filePath(QStringLiteral("model_0101.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    file.close();
+    QByteArray emptied = original;
+    emptied.replace("MCU#4000004|FPGA#4100004|BAD#zz", "");
+    QVERIFY(emptied != original);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(emptied);
+    file.close();
+    DeviceCapabilityCollection::deleteInstance();
+    QVERIFY(DeviceCapabilityCollection::createInstance(m_caps.path()));
+    SenderCardInfoController senders(m_link.proxy(), en_Factory_SenderCardInfo);
+    senders.modelController = m_model.get();
+    bool ok = false;
+    const bool ran = runPass(&senders, &ok);
+    QStringList got;
+    for (const FirmwareVersionInfo* entry : m_model->getListFirmwareVersionInfo())
+        got << versionText(entry);
+    QVERIFY(loadCapabilities(m_caps.path()));
+    QVERIFY(ran);
+    QVERIFY(ok);
+    QCOMPARE(got, QStringList());
 }
 
 void TestPollersE2e::errorRatesAlignedPerPass()

@@ -73,6 +73,7 @@ private slots:
     void watchdogFailsASilentPass();
     void otherPassesAreIgnored();
     void clientBoundsAreKept();
+    void errorRateCountBeforeAnyConfiguration();
     void registrationErrorKeepsTheCommand();
     void reconnectDuringAPassIsAnswered();
 
@@ -279,6 +280,28 @@ void TestStatusHostEngine::clientBoundsAreKept()
     }
     QTRY_VERIFY(numbers().contains(3));
     QCOMPARE(rate->starts, HostSettings::MaxErrorRateReads);
+}
+
+// Before the first configuration save the server knows no screen: the
+// check still takes the count the user chose.
+void TestStatusHostEngine::errorRateCountBeforeAnyConfiguration()
+{
+    StatusModelController source;
+    auto* appointed = new AppointRefreshModel;
+    appointed->setCheckErrorRateNum(5);
+    source.setAppointRefreshModel(appointed);
+    SerializeController serializer;
+    serializer.modelController = &source;
+    m_engine->slot_notifyCmd(Cmd_ErrorRateData, serializer.serializeAppointRefreshModel());
+    delete appointed;
+    QCOMPARE(m_engine->getCheckErrorRateNum(), 5);
+    FakePoller* rate = poller(en_Factory_ScannerBoardErrorRate);
+    for (int pass = 1; pass <= 5; ++pass) {
+        QTRY_COMPARE(rate->starts, pass);
+        rate->finish(true);
+    }
+    QTRY_VERIFY(numbers().contains(3));
+    QCOMPARE(rate->starts, 5);
 }
 
 void TestStatusHostEngine::registrationErrorKeepsTheCommand()

@@ -45,6 +45,8 @@ CabinetInScreenModelData* cabinet(int connect, bool online = true)
     record->setNetPortID(0);
     record->setConnnectID(ushort(connect));
     record->setIsOnline(online);
+    // Read cabinets report their monitor card.
+    record->getMonitorDataModel()->monitorCardMonitorData()->setIsOnline(online);
     return record;
 }
 

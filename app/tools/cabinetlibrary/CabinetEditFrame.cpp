@@ -153,8 +153,8 @@ void CabinetEditFrame::buildForm()
 
     m_widthLabel = editCaption(tr("宽度"), 45, 20, this);
     m_heightLabel = editCaption(tr("高度"), 45, 20, this);
-    m_widthBox = spin(16, 4096, 128);
-    m_heightBox = spin(16, 4096, 128);
+    m_widthBox = spin(CabinetLibraryManager::MinCabinetPixels, CabinetLibraryManager::MaxCabinetPixels, 128);
+    m_heightBox = spin(CabinetLibraryManager::MinCabinetPixels, CabinetLibraryManager::MaxCabinetPixels, 128);
 
     m_moreButton = new ToolButtonCombine(this, ImageInLeft);
     m_moreButton->setObjectName(QStringLiteral("MoreToolBtnInDialog"));

@@ -894,14 +894,16 @@ bool ExportImage::saveScreenImage(QImage& image, CabinetMap& cabinetMap, const Q
     QFont font = painter.font();
     font.setPixelSize(20);
     painter.setFont(font);
+    m_drawScreenInfo->setCabinetMap(cabinetMap);
+    // The figures are the screen's own, measured before the back view
+    // mirrors the cabinets (the map shares their records).
+    m_drawScreenInfo->getScreenArea(m_loadWidth, m_loadHeight, m_loadArea, m_cabinetArea);
     if (!m_isFrontView)
         mirrorCabinetMap(image.width(), cabinetMap);
-    m_drawScreenInfo->setCabinetMap(cabinetMap);
     QString screenName;
     if (!cabinetMap.isEmpty() && !cabinetMap.first().isEmpty() && !cabinetMap.first().first().isEmpty())
         screenName = cabinetMap.first().first().first()->screenName;
     painter.fillRect(image.rect(), Qt::white);
-    m_drawScreenInfo->getScreenArea(m_loadWidth, m_loadHeight, m_loadArea, m_cabinetArea);
     m_screenWeight = 0;
     for (const CabinetInfo* cabinet : screen->cabinets)
         m_screenWeight += cabinet ? cabinet->getCabinetweight() : 0;

@@ -80,6 +80,8 @@ public:
     QTableWidget* colorTable() const { return m_colorTable; }
     QString savePath() const { return m_savePath; }
     bool isFrontView() const { return m_isFrontView; }
+    // What the last screen picture states: load width, height, area and the cabinets' area, in pixels.
+    QList<int> lastScreenFigures() const { return {m_loadWidth, m_loadHeight, m_loadArea, m_cabinetArea}; }
     QString lastExportFolder() const { return m_lastExportFolder; }
     QStringList writtenFiles() const { return m_writtenFiles; }
     bool hasExportHelpers() const { return m_deviceTable || m_drawScreenInfo || m_processing; }

@@ -154,13 +154,13 @@ class Bench
 public:
     ~Bench() { detach(); }
 
-    bool attach(const QByteArray& rig)
+    bool attach(const QByteArray& rig, const QList<AdapterTest::CapabilityModel>& models = {})
     {
         detach();
         m_rig = std::make_unique<AdapterTest::InProcessRig>();
         if (!m_rig->load(rig))
             return false;
-        m_adapter = m_rig->attach(AdapterTest::loadCapabilities(m_caps.path()));
+        m_adapter = m_rig->attach(AdapterTest::loadCapabilities(m_caps.path(), models));
         if (!m_adapter)
             return false;
         QList<DeviceBaseInfo*> known;

@@ -89,8 +89,15 @@ void TestMainWindowFirmwareGallery::firmware()
     progress.fileCount = 2;
     progress.currentFileIndex = 1;
     progress.percent = 49.9;
-    window.showProgressText(FirmwareTexts::upgradeProgressText(progress));
+    const QString line = FirmwareTexts::upgradeProgressText(progress);
+    QCOMPARE(line, language.isEmpty() ? QStringLiteral("固件程序共2个文件，当前升级第2个，升级进度：49%")
+                                      : QStringLiteral("Firmware of 2 files: upgrading file 2, progress 49%"));
+    window.showProgressText(line);
     gallery::saveShot(window.processingDialog(), Area, QStringLiteral("firmware_upgrade_progress_%1.png").arg(suffix));
+    // Over the middle of the window, not in the screen's corner over the title bar.
+    const QPoint middle = window.frameGeometry().center();
+    QVERIFY2((window.processingDialog()->frameGeometry().center() - middle).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(window.processingDialog()->x()).arg(window.processingDialog()->y())));
     window.processingDialog()->hide();
 
     // A version read of card 1, then the cabinet pane with both programs.

@@ -73,13 +73,22 @@ constexpr quint32 KillRegister = 0x02000100;
 constexpr quint32 MappingRegister = 0x01000088;
 
 // One sending card on COM3 with a chain of four and one of two cards.
-QByteArray rigText(int senderModel = 0x0101, int devices = 1, int ports = 4)
+// cabled: outputs 0 and 1 of device 0 have backup cables from the same
+// outputs of device 1, which carries no chain of its own, so that a pair
+// drawn there can be redundant.
+QByteArray rigText(int senderModel = 0x0101, int devices = 1, int ports = 4, bool cabled = false)
 {
     QJsonArray list;
-    for (int i = 0; i < devices; ++i)
-        list.append(QJsonDocument::fromJson(R"({ "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 4 },
-                                                                             { "out": 1, "model": "rc", "count": 2 } ] })")
-                        .object());
+    for (int i = 0; i < devices; ++i) {
+        const char* device = R"({ "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 4 },
+                                                         { "out": 1, "model": "rc", "count": 2 } ] })";
+        if (cabled)
+            device = i == 0 ? R"({ "model": "sc", "chains": [
+                                 { "out": 0, "model": "rc", "count": 4, "backup": { "device": 1, "out": 0 } },
+                                 { "out": 1, "model": "rc", "count": 2, "backup": { "device": 1, "out": 1 } } ] })"
+                            : R"({ "model": "sc" })";
+        list.append(QJsonDocument::fromJson(device).object());
+    }
     QJsonObject models{
         {QStringLiteral("sc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
                                            {QStringLiteral("modelId"), QStringLiteral("0x%1").arg(senderModel, 4, 16, QLatin1Char('0'))},
@@ -880,7 +889,8 @@ void TestMainWindowMaintenance::factoryReset()
         QVERIFY(taken.isEmpty());
     } else {
         QVERIFY2(asked.last().contains(QStringLiteral("返回出厂设置成功!")), qPrintable(asked.last()));
-        QCOMPARE(cabinetItems().size(), 0);
+        // The design stays, to be sent again.
+        QCOMPARE(cabinetItems().size(), 3);
         QCOMPARE(taken.mid(0, 2), (QStringList{QStringLiteral("ResetSoftSpaceFlag 30303030"),
                                                QStringLiteral("ResetBackupFlag 30303030")}));
         QVERIFY2(taken.size() == 3 && taken.last().startsWith(QStringLiteral("ResetDeviceFlag")),
@@ -1365,7 +1375,7 @@ void TestMainWindowMaintenance::mirrorTransferValues()
 
 void TestMainWindowMaintenance::hotBackupRoad()
 {
-    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4, true), threeCabinets);
     QVERIFY(w);
     QVERIFY(w->deviceList().size() == 2);
     QStringList asked;
@@ -1398,7 +1408,8 @@ void TestMainWindowMaintenance::hotBackupRoad()
     QVERIFY(w->widgets().loadedPortKeys().isEmpty());
 
     // Apply from the editor: the chain runs under a wait dialog and ends once.
-    w->slot_backInfoData(devicePair(4), {{w->deviceList().at(0), devNone}, {w->deviceList().at(1), devNone}});
+    // The cabled outputs, device 0 the master: the cards hold the pair afterwards.
+    w->slot_backInfoData(devicePair(2), {{w->deviceList().at(0), devMaster}, {w->deviceList().at(1), devSlave}});
     QVERIFY(w->widgets().isHotBackupWriting());
     QCOMPARE(visibleWaitDialogs(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
@@ -1406,7 +1417,7 @@ void TestMainWindowMaintenance::hotBackupRoad()
              qPrintable(asked.first() + QLatin1Char('\n') + m_rig->proxy().events.join(QLatin1Char('\n'))));
     QVERIFY(!w->widgets().isHotBackupWriting());
     QCOMPARE(visibleWaitDialogs(), 0);
-    QCOMPARE(w->backup()->records().value(Com3)->size(), 4);
+    QCOMPARE(w->backup()->records().value(Com3)->size(), 2);
     m_rig->settle();
     const QStringList events = m_rig->proxy().events;
     const auto firstOf = [&events](const QString& part) {
@@ -1419,14 +1430,12 @@ void TestMainWindowMaintenance::hotBackupRoad()
     const int montage = firstOf(QStringLiteral("screenMontageCtrl"));
     const int save = firstOf(QStringLiteral("writeSaveParameters"));
     QVERIFY2(montage > 0 && save > montage, qPrintable(events.join(QLatin1Char('\n'))));
-    // The role bytes are on the cards.
     // The cards hold the pairs in "REDU", the montage record on the backup
-    // card, and the roles: a group gives its cards none (0xFF).
+    // card, and the roles written.
     QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), 0x05065000, 4), QByteArray("REDU"));
     QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), 0x020000D4, 5).toHex(), QByteArray("0080008000"));
-    for (const DeviceBaseInfo* device : w->deviceList())
-        QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, device->getDeviceID()), 0x0200009D, 1).toHex(),
-                 QByteArray("ff"));
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 0), 0x0200009D, 1).toHex(), QByteArray("5a"));
+    QCOMPARE(m_rig->rig()->peek(RigTarget::deviceSpace(Com3, 1), 0x0200009D, 1).toHex(), QByteArray("a5"));
 
     // Still open: the pause holds. Closed: it is lifted.
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
@@ -1445,7 +1454,7 @@ void TestMainWindowMaintenance::hotBackupRoad()
     w->openHotBackupTable();
     QVERIFY(w->widgets().hotBackUpDialog() && w->widgets().hotBackUpDialog()->isVisible());
     QVERIFY(w->monitorPause().holds(MonitorServerPause::Holder::HotBackup));
-    auto* tableList = new QList<BackInfo*>{pair(0, 0, 0, 1)};
+    auto* tableList = new QList<BackInfo*>{pair(0, 1, 1, 1)};
     w->slot_SendHotBackUpInfo(tableList, Com3, {}, true);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
@@ -1455,7 +1464,7 @@ void TestMainWindowMaintenance::hotBackupRoad()
     asked.clear();
     w->widgets().hotBackUpDialog()->reject();
     w->slot_hotBackClicked();
-    w->slot_backInfoData(devicePair(4), {});
+    w->slot_backInfoData(devicePair(2), {});
     QVERIFY(w->widgets().isHotBackupWriting());
     w->widgets().graphicalHotBackup()->reject();
     QVERIFY(w->widgets().graphicalHotBackup());
@@ -1566,7 +1575,7 @@ void TestMainWindowMaintenance::hotBackupChainFaults_data()
 void TestMainWindowMaintenance::hotBackupChainFaults()
 {
     QFETCH(QString, refused);
-    MainWindow* w = openWindow(rigText(0x0101, 2, 4), threeCabinets);
+    MainWindow* w = openWindow(rigText(0x0101, 2, 4, true), threeCabinets);
     QVERIFY(w);
     QStringList asked;
     ribbon::Answerer answers([&](QDialog* dialog) {
@@ -1577,9 +1586,10 @@ void TestMainWindowMaintenance::hotBackupChainFaults()
     w->slot_hotBackClicked();
     QVERIFY(w->widgets().graphicalHotBackup());
     // The role step writes only when the editor sends roles.
-    QMap<DeviceBaseInfo*, enumDevMStypeReult> roles{{w->deviceList().at(0), devMaster}};
+    QMap<DeviceBaseInfo*, enumDevMStypeReult> roles{{w->deviceList().at(0), devMaster},
+                                                    {w->deviceList().at(1), devSlave}};
     m_rig->proxy().refuseTag = refused;
-    w->slot_backInfoData(devicePair(4), roles);
+    w->slot_backInfoData(devicePair(2), roles);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QTest::qWait(50);
     QCOMPARE(asked.size(), 1);
@@ -1595,7 +1605,7 @@ void TestMainWindowMaintenance::hotBackupChainFaults()
     m_rig->proxy().refuseTag = QStringLiteral("(nothing)");
     asked.clear();
     w->slot_hotBackClicked();
-    w->slot_backInfoData(devicePair(4), roles);
+    w->slot_backInfoData(devicePair(2), roles);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
     w->widgets().graphicalHotBackup()->reject();

@@ -221,7 +221,7 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     // while the server comes up.
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(started.count(), 0);
-    QSignalSpy steps(window.monitorService(), &MonitorServiceController::statusMessage);
+    QSignalSpy steps(window.monitorService(), &MonitorServiceController::progressMessage);
     QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
     QCOMPARE(started.first().at(0).toBool(), true);
     // The tools of the pages are usable, the configuration page's too, and
@@ -421,6 +421,12 @@ void TestMainWindowMonitorService::refreshProgressText_data()
                                     << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, 输出口序号 - 2, 接收卡序号 - 5");
     QTest::newRow("other kind") << 2 << int(Cmd_RefreshResult) << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ");
     QTest::newRow("not a progress report") << 1 << int(Cmd_ScreenData) << before;
+    // 0xFF and 0xFFFF name no output and no card.
+    QTest::newRow("no output, no card") << 1 << int(Cmd_RefreshResult) << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ");
+    QTest::newRow("output, no card") << 1 << int(Cmd_RefreshResult)
+                                     << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, 输出口序号 - 2");
+    // A result on show stays: the progress line does not overwrite it.
+    QTest::newRow("a result on show") << 1 << int(Cmd_RefreshResult) << QStringLiteral("固件程序文件夹为空");
 }
 
 // A refresh step of the monitor server in the status bar, in the normal colour.
@@ -435,8 +441,10 @@ void TestMainWindowMonitorService::refreshProgressText()
     step->setCurrentTypes(kind);
     step->setStrComName(QStringLiteral("COM3"));
     step->setDeviceId(0);
-    step->setNetIndex(1);
-    step->setConnectIndex(4);
+    step->setNetIndex(QTest::currentDataTag() == QLatin1String("no output, no card") ? 0xFF : 1);
+    step->setConnectIndex(QTest::currentDataTag() == QLatin1String("receiving card") ? 4 : 0xFFFF);
+    if (QTest::currentDataTag() == QLatin1String("a result on show"))
+        window.setStatusBarMsg(shown, false);
     window.slot_notiftyMonitorDataProcess(enum_socket_cmd_Type(command));
     QCOMPARE(window.statusText(), shown);
     QCOMPARE(window.statusColor(), QColor(230, 230, 230));

@@ -402,16 +402,30 @@ void TestMainWindowSend::switchedSourceAppliesTheResolutions()
 void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles_data()
 {
     QTest::addColumn<bool>("cardsSilent");
-    QTest::newRow("the files reach the cards") << false;
+    QTest::addColumn<QString>("deviceName"); // empty: the fixtures' name
+    QTest::newRow("the files reach the cards") << false << QString();
     // Receiving cards of 0x4101 take no base information: the first card
     // write of the send is the configuration files'.
-    QTest::newRow("the cards silent during the files") << true;
+    QTest::newRow("the cards silent during the files") << true << QString();
+    // The delivered names carry '-': the same device on the same port matches.
+    QTest::newRow("a device name with '-'") << false << QStringLiteral("TS-S4 sending card");
 }
 
 void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles()
 {
     QFETCH(bool, cardsSilent);
-    QVERIFY(m_bench.attach(cardsSilent ? sendtest::rigText(12, QStringLiteral("0x4101")) : sendtest::rigText(12)));
+    QFETCH(QString, deviceName);
+    QList<AdapterTest::CapabilityModel> models;
+    if (!deviceName.isEmpty()) {
+        AdapterTest::CapabilityModel card;
+        card.name = deviceName;
+        AdapterTest::CapabilityModel vp;
+        vp.modelId = 0x1103;
+        vp.deviceType = 1;
+        models = {card, vp};
+    }
+    QVERIFY(m_bench.attach(cardsSilent ? sendtest::rigText(12, QStringLiteral("0x4101")) : sendtest::rigText(12),
+                           models));
     // An offline design on a device of the rig's model, then the card is found.
     auto window = std::make_unique<MainWindow>(nullptr);
     ScreenCreateParam param;
@@ -423,6 +437,8 @@ void TestMainWindowSend::matchedOfflineDesignSendsTheConfigurationFiles()
     param.cabinetList = {sendtest::Bench::deliveredType()};
     QVERIFY(window->createNewProject(param, false, false));
     QVERIFY(!window->deviceList().isEmpty());
+    if (!deviceName.isEmpty())
+        QCOMPARE(window->deviceList().first()->getDeviceName(), deviceName);
     const QList<HWBinDataBlockInfo*> blocks = typeBlocks(window->currentScene()->getAllCabinetInfos().first());
     QVERIFY(!blocks.isEmpty());
     QString why;

@@ -348,6 +348,7 @@ struct CapabilityModel
     bool support0220 = false;
     int dualDviInputs = 0; // dual-link DVI inputs
     bool realTime = false; // takes the real-time screen data
+    QString name;          // empty: "model <id>"
 };
 
 // Writes one capability file per model into folder, (re)creates the
@@ -381,12 +382,12 @@ inline QMap<int, DeviceCapability*> loadCapabilities(const QString& folder, QLis
                       .arg(m.dualDviInputs);
         const QString xml =
             QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n <Version>4.4</Version>\n"
-                           " <Name>model %1</Name>\n <ModelID>%2</ModelID>\n <DeviceType>%3</DeviceType>\n"
+                           " <Name>%1</Name>\n <ModelID>%2</ModelID>\n <DeviceType>%3</DeviceType>\n"
                            " <IsSupport0220Address>%4</IsSupport0220Address>\n"
                            " <sendProperty>\n%5 </sendProperty>\n"
                            " <inputProperty>\n  <SetInput>%6</SetInput>\n </inputProperty>\n%7"
                            "</DeviceCapability>\n")
-                .arg(m.modelId, 4, 16, QLatin1Char('0'))
+                .arg(m.name.isEmpty() ? QStringLiteral("model %1").arg(m.modelId, 4, 16, QLatin1Char('0')) : m.name)
                 .arg(m.modelId)
                 .arg(m.deviceType)
                 .arg(m.support0220 ? QStringLiteral("true") : QStringLiteral("false"))

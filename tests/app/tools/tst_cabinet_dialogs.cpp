@@ -288,13 +288,20 @@ void TestCabinetDialogs::brokenTypeFilesAreRefused_data()
     QTest::newRow("truncated") << "truncated";
     QTest::newRow("entry leaving its folder") << "slip";
     QTest::newRow("no Width") << "nowidth";
+    // Sizes the type editor does not take (16 to 4096).
+    QTest::newRow("width -5, height 99999") << "size:-5x99999";
+    QTest::newRow("width 15") << "size:15x128";
+    QTest::newRow("height 4097") << "size:128x4097";
 }
 
 void TestCabinetDialogs::brokenTypeFilesAreRefused()
 {
     QFETCH(QString, kind);
-    const QString path = m_files.filePath(kind + QStringLiteral(".rcfgx"));
-    if (kind == QLatin1String("notzip") || kind == QLatin1String("truncated")) {
+    QString path = m_files.filePath(kind + QStringLiteral(".rcfgx"));
+    if (kind.startsWith(QLatin1String("size:"))) {
+        const QStringList sides = kind.mid(5).split(QLatin1Char('x'));
+        path = makeTypeFile(m_files.path(), QStringLiteral("impossible.rcfgx"), sides.at(0).toInt(), sides.at(1).toInt());
+    } else if (kind == QLatin1String("notzip") || kind == QLatin1String("truncated")) {
         QByteArray bytes("not an archive at all");
         if (kind == QLatin1String("truncated")) {
             QFile whole(makeTypeFile(m_files.path(), QStringLiteral("whole.rcfgx"), 128, 128));
@@ -309,7 +316,7 @@ void TestCabinetDialogs::brokenTypeFilesAreRefused()
         QDir().mkpath(folder + QStringLiteral("/inner"));
         QFile xml(folder + (kind == QLatin1String("slip") ? QStringLiteral("/inner/T.xml") : QStringLiteral("/T.xml")));
         QVERIFY(xml.open(QIODevice::WriteOnly));
-        xml.write(kind == QLatin1String("slip") ? "<ParseHalv><Width>8</Width><Height>8</Height></ParseHalv>"
+        xml.write(kind == QLatin1String("slip") ? "<ParseHalv><Width>64</Width><Height>64</Height></ParseHalv>"
                                                : "<ParseHalv><Height>8</Height></ParseHalv>");
         xml.close();
         if (kind == QLatin1String("slip")) {
@@ -319,7 +326,7 @@ void TestCabinetDialogs::brokenTypeFilesAreRefused()
             QVERIFY(zip.open(QuaZip::mdCreate));
             QuaZipFile entry(&zip);
             QVERIFY(entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("../T.xml"))));
-            entry.write("<ParseHalv><Width>8</Width><Height>8</Height></ParseHalv>");
+            entry.write("<ParseHalv><Width>64</Width><Height>64</Height></ParseHalv>");
             entry.close();
             zip.close();
         } else {

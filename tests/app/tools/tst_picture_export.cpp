@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QAbstractButton>
 #include <QtTest>
 
 #include <memory>
@@ -81,6 +82,7 @@ private slots:
     void tableOrderAndPlacement();
     void dialogSizesAndPalette();
     void exportWritesPictures();
+    void backViewStatesTheSameFigures();
     void screenFileNames();
     void brokenOrHugeLogosAreRefused();
     void painterTeardownKeepsRecords();
@@ -362,6 +364,41 @@ void TestPictureExport::exportWritesPictures()
     QCOMPARE(outcome.count(), 0);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     ModalSeam::setDialogAnswerer(previous);
+}
+
+// The back view mirrors the picture, not the screen: its load, width and
+// area are the front view's.
+void TestPictureExport::backViewStatesTheSameFigures()
+{
+    QTemporaryDir out;
+    auto dev = device("COM1", 0, 4);
+    Screen screen(dev.get(), 5, 5, 128, 128, QStringLiteral("Main"));
+    ExportImage dialog;
+    dialog.setDeviceList({dev.get()});
+    dialog.initDeviceColorTable();
+    ModalSeam::setFileAnswerer([&out](const ModalSeam::FileQuestion&) { return out.path(); });
+    dialog.slot_openFileDialog();
+    ModalSeam::setFileAnswerer({});
+    const auto previous = ModalSeam::setDialogAnswerer([](QDialog*) { return 2; });
+    QList<QList<int>> figures;
+    for (const QString& view : {QStringLiteral("正视图"), QStringLiteral("背视图")}) {
+        QAbstractButton* radio = nullptr;
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->text() == view)
+                radio = button;
+        }
+        QVERIFY2(radio, qPrintable(view));
+        radio->click();
+        QCOMPARE(dialog.isFrontView(), view == QStringLiteral("正视图"));
+        dialog.setCabinetList({&screen.record});
+        QSignalSpy outcome(&dialog, &ExportImage::exportImageIsSuccess);
+        dialog.accept();
+        QCOMPARE(outcome.count(), 1);
+        figures << dialog.lastScreenFigures();
+    }
+    ModalSeam::setDialogAnswerer(previous);
+    QCOMPARE(figures.first(), (QList<int>{640, 640, 640 * 640, 640 * 640}));
+    QCOMPARE(figures.last(), figures.first());
 }
 
 void TestPictureExport::screenFileNames()
