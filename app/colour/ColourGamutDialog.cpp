@@ -624,8 +624,8 @@ void ColourGamutDialog::slot_importBtnClicked()
         inform(this, tr("文件不存在！"));
         return;
     }
-    if (ask(this, tr("载入后当前所有参数将被覆盖，是否继续？")) != 1)
-        return;
+    // The file is read and checked first: the question is put only about a
+    // file that can be loaded.
     ColourGamutSerializeController* files = ColourGamutSerializeController::getInstance();
     const ProfessorSettingParameter* settings = files->loadProfessorSettingXml(path);
     if (!settings) {
@@ -645,6 +645,8 @@ void ColourGamutDialog::slot_importBtnClicked()
         warn(this, tr("原始色域的数值无效，未导入！"));
         return;
     }
+    if (ask(this, tr("载入后当前所有参数将被覆盖，是否继续？")) != 1)
+        return;
     ColourGamutCommonFunction::deleteAll(m_CustomGamuts);
     m_CustomGamuts = cloneEntries(entries);
     *m_OriginalCIE = *original;

@@ -33,8 +33,11 @@ QList<QObject*> named(QObject* root, const QString& name)
     return found;
 }
 
+// Each occurrence of a set starts from a zero set and is copied whole, so
+// the last one counts and none of an earlier one's values survives.
 void bindSet(QObject* read, RGBCIE* into)
 {
+    *into = RGBCIE();
     const std::pair<const char*, CIEValue*> entries[4] = {
         {"RLed", into->getRLed()}, {"GLed", into->getGLed()}, {"BLed", into->getBLed()}, {"WLed", into->getWLed()}};
     for (const auto& entry : entries) {

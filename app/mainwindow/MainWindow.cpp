@@ -98,6 +98,9 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->m_pScreenInfPublisher = publisher;
     d->m_pUi->setupUi(this);
     setMinimumSize(1200, 700);
+    // Its close asks about saving and goes back to the start window; the
+    // quit tears it down without that.
+    setCloseOnQuit(false);
     initTitleBar();
 
     d->m_frame->m_pMainFrame = new QFrame(this);

@@ -12,6 +12,10 @@
 #include "DeviceBaseInfo.h"
 #include "ScreenDataInEditZone.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 namespace {
 
 // A copy of the screens whose device points are keyed by the copies' own
@@ -47,6 +51,9 @@ MultiBatchJob::MultiBatchJob(MainWindow* window, MainWindowPrivate& shared)
     , m_mainWindow(*window)
     , m_shared(shared)
 {
+    // Connected before any correction window exists, so it runs before the
+    // window's own close on the quit.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
 }
 
 MultiBatchJob::~MultiBatchJob()
@@ -156,6 +163,25 @@ void MultiBatchJob::slot_multiBatchAdjustClicked(int mode)
 
 void MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed()
 {
+    if (m_quitting) {
+        // The program ends after this: the cards get their settings back
+        // first (bounded), without a message or the main window.
+        QEventLoop loop;
+        bool done = false;
+        connect(m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, &loop, [&loop, &done](bool ok) {
+            if (!ok)
+                qWarning("multi-batch: the cards' settings could not all be given back at the quit");
+            done = true;
+            loop.quit();
+        });
+        QTimer::singleShot(QuitRestoreWaitMs, &loop, &QEventLoop::quit);
+        disconnect(m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, this,
+                   &MultiBatchJob::slot_exitCorrectionProcessing);
+        m_dialog->exitCorrectionPreprocessing();
+        if (!done)
+            loop.exec();
+        return;
+    }
     m_dialog->exitCorrectionPreprocessing();
     if (m_window)
         m_window->hide();

@@ -26,6 +26,10 @@ public:
     // Why the hardware screens cannot be taken into a correction.
     enum class Refusal { None, NoOnlineDevice, NoHardwareScreens, NoCabinets };
 
+    // How long the program's quit waits for the cards to get their
+    // settings back from a correction window still open.
+    static constexpr int QuitRestoreWaitMs = 60000;
+
     MultiBatchJob(MainWindow* window, MainWindowPrivate& shared);
     ~MultiBatchJob() override;
 
@@ -54,4 +58,6 @@ private:
     MultiBatchAdjustDialog* m_dialog = nullptr;
     QPointer<MultiBatchAdjustMainWidget> m_window;
     QList<ScreenDataInEditZone*> m_runScreens;
+    // Set by the program's quit, before the correction window closes.
+    bool m_quitting = false;
 };

@@ -33,6 +33,8 @@ QList<SingleBatchData*> AdjustFileBatches::build(const ColorGamutInfo& info, QSt
         batches.append(batch);
         batch->setBatchName(info.DicBatchName.value(key));
         *batch->getResultBatchCoef() = *coef;
+        // The coefficients the panel shows and Apply writes in a run under way.
+        *batch->getResultAdjustBatchCoef() = *coef;
         *batch->getBalanceAdjustBatchCoef() = *coef;
         *batch->getResultBatchSettingCoef() = *coef;
         auto* state = new BatchStateData;

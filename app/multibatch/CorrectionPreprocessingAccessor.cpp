@@ -120,7 +120,8 @@ void CorrectionPreprocessingAccessor::enterCorrectionPreprocessing()
             card.output = static_cast<unsigned char>(cabinet.getUnPortID());
             card.card = cabinet.getUnConnectID();
             const bool cardKnown = std::any_of(info.cardTargets.cbegin(), info.cardTargets.cend(), [&](const auto& t) {
-                return t.portName == card.portName && t.sender == card.sender && t.output == card.output;
+                return t.portName == card.portName && t.sender == card.sender && t.output == card.output
+                    && t.card == card.card;
             });
             if (!cardKnown)
                 info.cardTargets.append(card);
@@ -175,6 +176,7 @@ void CorrectionPreprocessingAccessor::onCardParameters(const RequestReply& reply
     ScreenPreprocessInfo::CardTarget& t = m_screenInfos[m_readIndex].cardTargets[m_cardIndex];
     t.gamma = quint8(data.at(0));
     t.globalBrightness = quint8(data.at(1));
+    t.correctionSwitch = quint8(data.at(CorrectionSwitchOffset));
     m_lane->send(TGProtocolParser::readRedGammaTable(t.portName, t.sender, t.output, t.card, LongTimeout,
                                                      QStringLiteral("ReadRedGammaTable")),
                  [this](const RequestReply& reply) { onRedGammaTable(reply); });
@@ -273,14 +275,51 @@ void CorrectionPreprocessingAccessor::writeScreen(Pass pass)
     const QString endTag = enter ? QStringLiteral("EndWriteData_Enter") : QStringLiteral("EndWriteData_Exit");
     QList<PackageBase*> writes;
     QList<QString> written;
-    for (int i = 0; i < info.cardTargets.size(); ++i) {
-        const ScreenPreprocessInfo::CardTarget& t = info.cardTargets.at(i);
-        writes << TGProtocolParser::writeGamma(t.portName, t.sender, t.output, AllCards, ShortTimeout,
+    // The neutral values once per output port, to all its cards; the
+    // originals the same way where every card of the port held the same,
+    // else to each card, its own.
+    const auto outputOf = [](const ScreenPreprocessInfo::CardTarget& t) {
+        return t.portName + QLatin1Char('|') + QString::number(t.sender) + QLatin1Char('|')
+            + QString::number(t.output);
+    };
+    const auto sameValues = [](const ScreenPreprocessInfo::CardTarget& a, const ScreenPreprocessInfo::CardTarget& b) {
+        return a.gamma == b.gamma && a.globalBrightness == b.globalBrightness
+            && a.correctionSwitch == b.correctionSwitch && a.redGammaTable == b.redGammaTable;
+    };
+    QMap<QString, bool> outputUniform;
+    QMap<QString, const ScreenPreprocessInfo::CardTarget*> outputFirst;
+    for (const ScreenPreprocessInfo::CardTarget& t : info.cardTargets) {
+        const QString output = outputOf(t);
+        if (!outputFirst.contains(output)) {
+            outputFirst.insert(output, &t);
+            outputUniform.insert(output, true);
+        } else if (!sameValues(*outputFirst.value(output), t)) {
+            outputUniform[output] = false;
+        }
+    }
+    QList<const ScreenPreprocessInfo::CardTarget*> targets;
+    QList<unsigned short> cards;
+    for (const ScreenPreprocessInfo::CardTarget& t : info.cardTargets) {
+        const QString output = outputOf(t);
+        const bool whole = enter || outputUniform.value(output);
+        if (whole && outputFirst.value(output) != &t)
+            continue;
+        targets << &t;
+        cards << (whole ? AllCards : t.card);
+    }
+    for (int i = 0; i < targets.size(); ++i) {
+        const ScreenPreprocessInfo::CardTarget& t = *targets.at(i);
+        const unsigned short card = cards.at(i);
+        writes << TGProtocolParser::writeGamma(t.portName, t.sender, t.output, card, ShortTimeout,
                                                QStringLiteral("SetGammaBright_Gamma"), false,
                                                enter ? NeutralGamma : t.gamma);
-        writes << TGProtocolParser::writeRedGammaTable(t.portName, t.sender, t.output, AllCards, LongTimeout,
+        writes << TGProtocolParser::writeRedGammaTable(t.portName, t.sender, t.output, card, LongTimeout,
                                                        QStringLiteral("SetRedGammaTable"), false,
                                                        enter ? neutralRedGammaTable() : t.redGammaTable);
+        if (!enter)
+            writes << TGProtocolParser::setCorrectionOn(t.portName, t.sender, t.output, card, ShortTimeout,
+                                                        QStringLiteral("SetCorrectionSwitch"),
+                                                        QByteArray(1, char(t.correctionSwitch)));
         const QString senderKey = t.portName + QLatin1Char('|') + QString::number(t.sender);
         if (!written.contains(senderKey)) {
             written << senderKey;
@@ -296,8 +335,8 @@ void CorrectionPreprocessingAccessor::writeScreen(Pass pass)
                     QByteArray(1, char(enter ? NeutralHd : (s.hdEnable & 0xFF))));
             }
         }
-        const bool last = i + 1 == info.cardTargets.size();
-        writes << TGProtocolParser::writeGlobalBrightness(t.portName, t.sender, t.output, AllCards, ShortTimeout,
+        const bool last = i + 1 == targets.size();
+        writes << TGProtocolParser::writeGlobalBrightness(t.portName, t.sender, t.output, card, ShortTimeout,
                                                           last ? endTag : passTag, false,
                                                           enter ? NeutralBrightness : t.globalBrightness);
     }

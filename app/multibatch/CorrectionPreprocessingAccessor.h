@@ -17,8 +17,11 @@ struct RequestReply;
 // Sets the cards of every screen to neutral values before a multi-batch
 // correction (enter pass) and back to what they held afterwards (exit
 // pass): receiving-card gamma, global brightness and red gamma table,
-// sending-card 3D (on models that have it) and HD. Each card target is
-// read and written once.
+// sending-card 3D (on models that have it) and HD. Each receiving card is
+// read once and gets its own values back, its correction switch included
+// (the start switches correction off on every card); the neutral values,
+// and the originals of a port whose cards all held the same, go to all
+// cards of the output port at once.
 //
 // Each pass ends with exactly one signal carrying screen name -> success.
 // When the enter pass fails for a screen, every screen that was read gets
@@ -31,6 +34,7 @@ public:
     using ModelHas3D = std::function<bool(int modelId)>;
 
     static constexpr int ParameterBlockLength = 512;
+    static constexpr int CorrectionSwitchOffset = 0x51;
     static constexpr int RedGammaTableLength = 1024;
     static constexpr int NeutralGamma = 10;
     static constexpr int NeutralHd = 5;

@@ -6,6 +6,7 @@
 #include "ColorGamutInfo.h"
 #include "CorrectionPreprocessingAccessor.h"
 #include "MultiBatchFileIO.h"
+#include "MultiBatchAreaRules.h"
 #include "MultiBatchLog.h"
 #include "MultiBatchScreenStore.h"
 #include "ProcessingWidget.h"
@@ -268,8 +269,9 @@ void MultiBatchAdjustDialog::slot_oKButtonClicked()
     // The whole file is read and checked before any card is touched.
     qDeleteAll(m_pendingBatches);
     m_pendingBatches.clear();
-    if (fileMode() && !loadAdjustFile(m_filePath->text())) {
-        reportFailure();
+    QString why;
+    if (fileMode() && !loadAdjustFile(m_filePath->text(), &why)) {
+        reportFailure(why);
         return;
     }
     m_processing->setProcessingText(tr("正在初始化..."));
@@ -351,6 +353,16 @@ void MultiBatchAdjustDialog::finishStart()
         // Run type first: batches added under it get no default primaries.
         model->setOpreType(BatchModelManager::ResumedAdjustment);
         model->clearBatches();
+        // The run comes back with its sample areas where the screens still
+        // have the cabinets they lay on.
+        QList<CabinetInfo*> cabinets;
+        if (m_screens)
+            for (const ScreenDataInEditZone* screen : qAsConst(*m_screens))
+                if (screen)
+                    cabinets += screen->cabinets;
+        MultiBatchScreenStore* store = MultiBatchScreenStore::getInstance();
+        MultiBatchAreaRules::placeSampleAreas(m_pendingBatches, cabinets,
+                                              [store](CabinetInfo* c) { return store->getCabinetDevicePoint(c); });
         model->setBatchList(m_pendingBatches);
         m_pendingBatches.clear();
         mode = 1;
@@ -376,12 +388,15 @@ void MultiBatchAdjustDialog::failAfterEnter()
     m_accessor->exitCorrectionPreprocessing();
 }
 
-void MultiBatchAdjustDialog::reportFailure()
+void MultiBatchAdjustDialog::reportFailure(const QString& fileProblem)
 {
     qDeleteAll(m_pendingBatches);
     m_pendingBatches.clear();
     m_processing->hideProcessing();
-    CustomMegBox::informationMessageBox(this, tr("提示"), tr("初始化失败。"), tr("确定"));
+    QString text = tr("初始化失败。");
+    if (!fileProblem.isEmpty())
+        text += QLatin1Char('\n') + tr("调整文件无法使用：%1").arg(fileProblem);
+    CustomMegBox::informationMessageBox(this, tr("提示"), text, tr("确定"));
 }
 
 void MultiBatchAdjustDialog::exitCorrectionPreprocessing()
@@ -439,14 +454,13 @@ void MultiBatchAdjustDialog::accept()
     QDialog::accept();
 }
 
-bool MultiBatchAdjustDialog::loadAdjustFile(const QString& path)
+bool MultiBatchAdjustDialog::loadAdjustFile(const QString& path, QString* why)
 {
-    QString why;
-    std::unique_ptr<ColorGamutInfo> info(MultiBatchFileIO::loadLxyFile(path, &why));
+    std::unique_ptr<ColorGamutInfo> info(MultiBatchFileIO::loadLxyFile(path, why));
     if (info)
-        m_pendingBatches = AdjustFileBatches::build(*info, &why);
+        m_pendingBatches = AdjustFileBatches::build(*info, why);
     if (m_pendingBatches.isEmpty()) {
-        qCWarning(lcMultiBatch) << "multi-batch start: adjustment file refused:" << path << why;
+        qCWarning(lcMultiBatch) << "multi-batch start: adjustment file refused:" << path << *why;
         return false;
     }
     return true;

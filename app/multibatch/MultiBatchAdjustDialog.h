@@ -88,8 +88,9 @@ private:
     void finishStart();
     // After the enter pass: gives the cards their settings back, then reports.
     void failAfterEnter();
-    void reportFailure();
-    bool loadAdjustFile(const QString& path);
+    // "初始化失败。", with what is wrong with the file when that is known.
+    void reportFailure(const QString& fileProblem = QString());
+    bool loadAdjustFile(const QString& path, QString* why);
     bool fileMode() const;
 
     QLineEdit* m_filePath = nullptr;

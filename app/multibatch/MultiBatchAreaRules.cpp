@@ -4,6 +4,7 @@
 #include "LampPanelInfo.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
+#include "SingleBatchData.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -138,7 +139,7 @@ Operations decideOperations(bool anySelected, bool batchSelected, const HitFlags
                             bool runUnderWay, bool runningMode)
 {
     Operations ops;
-    if (anySelected && batchSelected && !runningMode) {
+    if (anySelected && batchSelected) {
         if (!hits.any()) {
             ops.addToSample = !adjustmentStarted;
             ops.addToApply = true;
@@ -147,11 +148,39 @@ Operations decideOperations(bool anySelected, bool batchSelected, const HitFlags
             ops.removeApply = hits.apply;
         }
     }
-    if (runUnderWay) {
+    if (runUnderWay || runningMode) {
         ops.addToSample = false;
         ops.removeSample = false;
     }
     return ops;
+}
+
+void placeSampleAreas(const QList<SingleBatchData*>& batches, const QList<CabinetInfo*>& cabinets,
+                      const std::function<QPoint(CabinetInfo*)>& devicePoint)
+{
+    for (SingleBatchData* batch : batches) {
+        if (!batch || !batch->getListAreaInfo().isEmpty())
+            continue;
+        QList<CabinetInfo*> found;
+        for (const BatchStateData* state : batch->getBatchSData()) {
+            CabinetInfo* at = nullptr;
+            for (CabinetInfo* c : cabinets) {
+                if (c && c->getPositionX() == state->StartX && c->getPositionY() == state->StartY
+                    && int(c->getWidth()) == state->SelectWidth && int(c->getHeight()) == state->SelectHeight) {
+                    at = c;
+                    break;
+                }
+            }
+            if (!at)
+                break;
+            found << at;
+        }
+        // Areas and state records go in pairs: all of them or none.
+        if (found.size() != batch->getBatchSData().size())
+            continue;
+        for (CabinetInfo* c : qAsConst(found))
+            batch->appendListAreaInfo(newArea(*c, devicePoint(c), nullptr));
+    }
 }
 
 } // namespace MultiBatchAreaRules

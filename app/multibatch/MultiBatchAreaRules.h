@@ -6,10 +6,13 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class BatchStateData;
 class CabinetInfo;
 class LampPanelInfo;
 class ScanBoardSelectedAreaInfo;
+class SingleBatchData;
 
 // The area rules of the multi-batch page as plain functions: the records a
 // new area gets, where an area lies, its rectangles, and which of the four
@@ -65,10 +68,18 @@ struct Operations
     }
 };
 
-// The flag table. Nothing selected, no batch selected or a run's page in
-// running mode offer nothing; a run under way (operation type 1000) never
-// offers the sample operations.
+// The flag table. Nothing selected or no batch selected offer nothing; a
+// run under way (operation type 1000) and a page in running mode never
+// offer the sample operations. The apply ones stay: a run started from an
+// adjustment file brings no apply areas, and Apply needs some.
 Operations decideOperations(bool anySelected, bool batchSelected, const HitFlags& hits, bool adjustmentStarted,
                             bool runUnderWay, bool runningMode);
+
+// The file keeps a batch's sample area only as its state record: the
+// rectangle of a whole cabinet in the screen. Each batch whose state
+// records all lie on a cabinet of the list gets its sample areas back
+// (a cell of a cabinet cannot be told from the record and is left out).
+void placeSampleAreas(const QList<SingleBatchData*>& batches, const QList<CabinetInfo*>& cabinets,
+                      const std::function<QPoint(CabinetInfo*)>& devicePoint);
 
 } // namespace MultiBatchAreaRules

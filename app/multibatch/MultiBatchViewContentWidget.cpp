@@ -459,8 +459,10 @@ void MultiBatchViewContentWidget::setCabinets(const QList<CabinetInfo*>& cabinet
 void MultiBatchViewContentWidget::setRunningMode()
 {
     m_runningMode = true;
-    for (QPushButton* b : areaButtons())
-        b->hide();
+    // A run started from a file has no apply areas: they can still be
+    // added and removed, the sample areas not.
+    m_addSample->hide();
+    m_removeSample->hide();
     m_runningLabel->show();
     setOperations(false, false, false, false, true);
     setOperations(false, false, false, false, false);
@@ -718,7 +720,7 @@ void MultiBatchViewContentWidget::updateSpinBoxesForDetail()
 void MultiBatchViewContentWidget::addArea(bool sample)
 {
     // Without a selected batch there is nowhere to put the area.
-    if (!m_selectedBatch || m_runningMode)
+    if (!m_selectedBatch || (m_runningMode && sample))
         return;
     m_wSpin->setFocusPolicy(Qt::NoFocus);
     m_hSpin->setFocusPolicy(Qt::NoFocus);
@@ -786,7 +788,7 @@ void MultiBatchViewContentWidget::addArea(bool sample)
 
 void MultiBatchViewContentWidget::removeAreas(bool sample)
 {
-    if (!m_selectedBatch || m_runningMode)
+    if (!m_selectedBatch || (m_runningMode && sample))
         return;
     m_wSpin->setFocusPolicy(Qt::NoFocus);
     m_hSpin->setFocusPolicy(Qt::NoFocus);

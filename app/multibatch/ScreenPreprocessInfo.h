@@ -7,11 +7,11 @@
 #include <QString>
 
 // What the correction pre-processing saved of one screen. The values are
-// kept per card target (communication port, sending card, output port: the
-// receiving-card gamma, brightness and red gamma table) and per sending
-// card (3D and HD), so that a screen spanning several cards or ports gets
-// its own settings back everywhere. The single fields are those of the
-// screen's first cabinet.
+// kept per receiving card (communication port, sending card, output port,
+// card: its gamma, brightness, correction switch and red gamma table) and
+// per sending card (3D and HD), so that every card gets its own settings
+// back, not those of another card of its port. The single fields are those
+// of the screen's first cabinet.
 class ScreenPreprocessInfo
 {
 public:
@@ -20,9 +20,11 @@ public:
         QString portName;
         unsigned char sender = 0;
         unsigned char output = 0;
-        unsigned short card = 0; // the first cabinet's card on that output: read from
+        unsigned short card = 0;
         unsigned char gamma = 0;
         unsigned char globalBrightness = 255;
+        // Byte 0x51 of the parameter block (register 0x02000051).
+        unsigned char correctionSwitch = 1;
         QByteArray redGammaTable;
     };
     struct SenderTarget

@@ -46,6 +46,7 @@ struct ValueList
     }
     float value(int i) const { return list.at(i).AdjustValue; }
     void multiply(int i, float factor) { list[i].AdjustValue *= factor; }
+    void set(int i, float factor) { list[i].AdjustValue = factor; }
     void add(const QRect& area, float value) { list.append(AdjustRectData::fromArea(area, value)); }
     void removeAt(int i)
     {
@@ -72,6 +73,7 @@ struct ObjectList
     }
     float value(int i) const { return list.at(i)->AdjustValue; }
     void multiply(int i, float factor) { list.at(i)->AdjustValue *= factor; }
+    void set(int i, float factor) { list.at(i)->AdjustValue = factor; }
     void add(const QRect& area, float value) { list.append(new AdjustRectInfo(area, value)); }
     void removeAt(int i) { delete list.takeAt(i); }
     static QRect areaOf(const In& in) { return in->getRect(); }
@@ -98,8 +100,10 @@ void multiplyInto(List held, const typename List::In& rect)
 // The cutting rule, comparing with the held rectangles from index first on.
 // Only the first one equal or overlapping changes, so the walk needs no snapshot.
 template<typename List>
-void cutInto(List held, const typename List::In& rect, int first)
+void cutInto(List held, const typename List::In& rect, int first,
+             CabinetAdjustKeeper::Overlap mode = CabinetAdjustKeeper::Overlap::Multiply)
 {
+    const bool replace = mode == CabinetAdjustKeeper::Overlap::Replace;
     if (held.size() == 0) {
         held.keep(rect);
         return;
@@ -112,14 +116,17 @@ void cutInto(List held, const typename List::In& rect, int first)
     }
     const QRect existing = held.area(i);
     if (existing == area) {
-        held.multiply(i, List::valueOf(rect));
+        if (replace)
+            held.set(i, List::valueOf(rect));
+        else
+            held.multiply(i, List::valueOf(rect));
         List::drop(rect);
         return;
     }
     const QRect overlap = CabinetAdjustKeeper::intersectRect(existing, area);
     const float oldValue = held.value(i);
     const float newValue = List::valueOf(rect);
-    held.add(overlap, oldValue * newValue);
+    held.add(overlap, replace ? newValue : oldValue * newValue);
     for (const QRect& band : CabinetAdjustKeeper::subtractRect(existing, overlap))
         held.add(band, oldValue);
     held.removeAt(i);
@@ -300,12 +307,12 @@ CabinetAdjustKeeper* CabinetAdjustKeeper::mergeKeeper(const CabinetAdjustKeeper*
     return this;
 }
 
-void CabinetAdjustKeeper::addRectSplit(AdjustRectInfo* rect)
+void CabinetAdjustKeeper::addRectSplit(AdjustRectInfo* rect, Overlap overlap)
 {
     if (!rect)
         return;
     makeObjects();
-    cutInto(ObjectList{m_rects}, rect, 0);
+    cutInto(ObjectList{m_rects}, rect, 0, overlap);
 }
 
 int CabinetAdjustKeeper::firstToCompare(const AdjustRectData* begin, const AdjustRectData* end, QRect* bounds,
@@ -357,14 +364,14 @@ void CabinetAdjustKeeper::extendRuns(const QRect& bounds, bool apart)
     m_runs.append(run);
 }
 
-void CabinetAdjustKeeper::mergeKeeperSplit(const CabinetAdjustKeeper* other)
+void CabinetAdjustKeeper::mergeKeeperSplit(const CabinetAdjustKeeper* other, Overlap overlap)
 {
     if (!other || other == this)
         return;
-    takeRectsSplit(other->rects());
+    takeRectsSplit(other->rects(), overlap);
 }
 
-void CabinetAdjustKeeper::takeKeeperSplit(CabinetAdjustKeeper* other)
+void CabinetAdjustKeeper::takeKeeperSplit(CabinetAdjustKeeper* other, Overlap overlap)
 {
     if (!other || other == this)
         return;
@@ -372,7 +379,7 @@ void CabinetAdjustKeeper::takeKeeperSplit(CabinetAdjustKeeper* other)
         Rects rects;
         rects.swap(other->m_data);
         other->m_runs.clear();
-        takeRectsSplit(rects);
+        takeRectsSplit(rects, overlap);
         return;
     }
     // The other's objects move over as they are.
@@ -387,22 +394,22 @@ void CabinetAdjustKeeper::takeKeeperSplit(CabinetAdjustKeeper* other)
     const int first = firstToCompare(figures.cbegin(), figures.cend(), &bounds, &apart);
     makeObjects();
     for (AdjustRectInfo* rect : qAsConst(rects))
-        cutInto(ObjectList{m_rects}, rect, first);
+        cutInto(ObjectList{m_rects}, rect, first, overlap);
 }
 
-void CabinetAdjustKeeper::takeRectsSplit(const Rects& rects)
+void CabinetAdjustKeeper::takeRectsSplit(const Rects& rects, Overlap overlap)
 {
-    takeRectsSplit(rects.cbegin(), rects.cend());
+    takeRectsSplit(rects.cbegin(), rects.cend(), overlap);
 }
 
-void CabinetAdjustKeeper::takeRectsSplit(const AdjustRectData* begin, const AdjustRectData* end)
+void CabinetAdjustKeeper::takeRectsSplit(const AdjustRectData* begin, const AdjustRectData* end, Overlap overlap)
 {
     QRect bounds;
     bool apart = false;
     const int first = firstToCompare(begin, end, &bounds, &apart);
     if (m_objects) {
         for (const AdjustRectData* rect = begin; rect != end; ++rect)
-            cutInto(ObjectList{m_rects}, new AdjustRectInfo(*rect), first);
+            cutInto(ObjectList{m_rects}, new AdjustRectInfo(*rect), first, overlap);
         return;
     }
     const int before = m_data.size();
@@ -413,7 +420,7 @@ void CabinetAdjustKeeper::takeRectsSplit(const AdjustRectData* begin, const Adju
         appendRectData(begin, end);
     } else {
         for (const AdjustRectData* rect = begin; rect != end; ++rect)
-            cutInto(ValueList{m_data, &removed}, *rect, first);
+            cutInto(ValueList{m_data, &removed}, *rect, first, overlap);
     }
     if (removed)
         m_runs.clear();

@@ -16,7 +16,10 @@ class CabinetInfo;
 // addRect multiplies the factor of an equal area and otherwise keeps both
 // side by side; addRectSplit cuts the first overlapping rectangle so that
 // the overlap carries the product. Both take the rectangle over, or delete
-// it when it was folded in.
+// it when it was folded in. The cutting rule can also replace: the overlap
+// then carries the new factor alone. A card sets the factor of a rectangle
+// it is sent, so what a write leaves on the cards is the held rectangles
+// with the new ones put in their place.
 //
 // The rectangles are held as plain values: a write of thousands of them
 // would otherwise make and free as many objects. They become AdjustRectInfo
@@ -31,6 +34,8 @@ class CabinetAdjustKeeper : public QObject
 
 public:
     using Rects = QVector<AdjustRectData>;
+    // What the cutting rule puts on the overlap.
+    enum class Overlap { Multiply, Replace };
 
     CabinetAdjustKeeper();
     explicit CabinetAdjustKeeper(const CabinetInfo* cabinet, QObject* parent = nullptr);
@@ -67,14 +72,14 @@ public:
         rects.append(std::move(rect));
     }
     CabinetAdjustKeeper* mergeKeeper(const CabinetAdjustKeeper* other);
-    void addRectSplit(AdjustRectInfo* rect);
-    void mergeKeeperSplit(const CabinetAdjustKeeper* other);
+    void addRectSplit(AdjustRectInfo* rect, Overlap overlap = Overlap::Multiply);
+    void mergeKeeperSplit(const CabinetAdjustKeeper* other, Overlap overlap = Overlap::Multiply);
     // As mergeKeeperSplit, with the other's rectangles themselves rather
     // than copies; the other is left without rectangles.
-    void takeKeeperSplit(CabinetAdjustKeeper* other);
+    void takeKeeperSplit(CabinetAdjustKeeper* other, Overlap overlap = Overlap::Multiply);
     // addRectSplit of each of the rectangles, in order.
-    void takeRectsSplit(const Rects& rects);
-    void takeRectsSplit(const AdjustRectData* begin, const AdjustRectData* end);
+    void takeRectsSplit(const Rects& rects, Overlap overlap = Overlap::Multiply);
+    void takeRectsSplit(const AdjustRectData* begin, const AdjustRectData* end, Overlap overlap = Overlap::Multiply);
 
     static QRect intersectRect(QRect a, QRect b);
     static QList<QRect> subtractRect(QRect outer, QRect inner);

@@ -138,13 +138,16 @@ QMap<QString, CabinetAdjustKeeper*> SeamAdjustHWDataSaveModel::preview(const QVe
             before = keeper;
             continue;
         }
+        // The cards set what they are sent: a new factor takes the place
+        // of the one held, it does not multiply onto it.
+        constexpr auto replace = CabinetAdjustKeeper::Overlap::Replace;
         if (!take) {
-            into->mergeKeeperSplit(zone.keeper);
+            into->mergeKeeperSplit(zone.keeper, replace);
         } else if (zone.keeper) {
-            into->takeKeeperSplit(zone.keeper);
+            into->takeKeeperSplit(zone.keeper, replace);
             delete zone.keeper;
         } else {
-            into->takeRectsSplit(zone.begin, zone.end);
+            into->takeRectsSplit(zone.begin, zone.end, replace);
         }
         before = into;
     }

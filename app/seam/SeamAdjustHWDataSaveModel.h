@@ -13,7 +13,10 @@ class CabinetInfo;
 // The corrections recorded as held by the cards, one keeper per cabinet
 // key; a second keeper for a key is cut into the first (addRectSplit).
 // mergePreview says what the cards hold after new corrections, without
-// changing the copy. The copy keeps the keepers handed to it and does not
+// changing the copy: a card sets the factor it is sent, so the new
+// rectangles take the place of the held ones where they overlap (the
+// factor shown in the window is the factor on the card, whichever road set
+// it; a product would compound every change onto the one before). The copy keeps the keepers handed to it and does not
 // free them, apart from its own children.
 class SeamAdjustHWDataSaveModel : public QObject
 {

@@ -27,8 +27,9 @@ class SeamDataControl;
 class SeamQueueClock;
 
 // Writes a seam file's corrected rectangles onto the receiving cards once
-// more, with the reciprocal of each factor (restore) or the factor itself
-// (repeal), then saves the cards to flash. Restore and repeal alternate.
+// more, at 1.0 (restore: a card sets the factor it is sent, so that takes
+// the file's correction away) or at the file's factor (repeal), then saves
+// the cards to flash. Restore and repeal alternate.
 // When the file's sending devices are not the screen's, each file device is
 // given one of the screen's devices first.
 //

@@ -455,6 +455,9 @@ void SeamAdjustMainWidget::applyValue(double value, bool fromSlider)
         if (realTime && currentControl) {
             dashLineOffPending = true;
             slot_DashLine();
+            // The saved copy stays for every road, the slider's included:
+            // the write puts the new factor in place of the held one, and
+            // an emptied copy would lose the cabinet's other rectangles.
             currentControl->setCurrentAdjustValue(value);
             started = currentControl->applySelectedSeamData();
             currentZoneView->setSent(started);

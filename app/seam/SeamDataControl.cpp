@@ -834,12 +834,12 @@ bool SeamDataControl::buildRestorePackages(bool backOut)
             Record record;
             record.address = addresses.size() - 1;
             record.area = rect.area;
-            record.coefficient = backOut ? SeamAreaRecord::coefficient(rect.AdjustValue)
-                                         : SeamAreaRecord::reciprocalCoefficient(rect.AdjustValue);
+            // The card sets what it is sent: a reciprocal would leave
+            // 1 / v where the file's v was, not the seam without it.
+            const float factor = backOut ? rect.AdjustValue : 1.0f;
+            record.coefficient = SeamAreaRecord::coefficient(factor);
             records.append(record);
-            const double factor = backOut ? double(rect.AdjustValue)
-                                          : (rect.AdjustValue != 0.0f ? 1.0 / double(rect.AdjustValue) : 0.0);
-            factors.append(AdjustRectData::fromArea(rect.area, float(factor)));
+            factors.append(AdjustRectData::fromArea(rect.area, factor));
         }
         written->appendRectData(factors);
         m_written.insert(SeamCabinetKey::make(cabinet), written);

@@ -44,8 +44,9 @@ class SendHWInfo;
 //   - apply: both copies take the written (combined) keeper of the cabinet;
 //   - erase selected, erase all: the cabinets written to leave both copies
 //     (their rectangles are back at 1.0);
-//   - restore, back out: the saved copy takes the factors written (1 / v,
-//     v); the sent copy, which they read, stays.
+//   - restore, back out: the saved copy takes the factors written (1.0,
+//     the rectangle without correction, or v); the sent copy, which they
+//     read, stays.
 // Keepers the control puts into a copy are children of that copy.
 //
 // The write targets (one per output port) come from initialize (every

@@ -141,9 +141,11 @@ bool SeamDataSerializer::loadKeepers(const QByteArray& json, QList<CabinetAdjust
     factory.insert(CabinetName, [] { return new CabinetInfo(); });
     factory.insert(DeviceName, [] { return new DeviceBaseInfo(); });
     QObject root;
-    SerializeToJson::loadJson(&root, json, factory);
     qDeleteAll(keepers);
     keepers.clear();
+    // A text that is no JSON object is no seam data, not an empty one.
+    if (!SerializeToJson::loadJson(&root, json, factory))
+        return false;
     for (const CabinetAdjustKeeper* found : root.findChildren<CabinetAdjustKeeper*>(KeeperName)) {
         auto* keeper = new CabinetAdjustKeeper();
         readCabinet(found, keeper->getCabinetInfo());

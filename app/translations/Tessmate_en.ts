@@ -4290,6 +4290,10 @@
         <source>初始化失败。</source>
         <translation>Failed to initialize.</translation>
     </message>
+    <message>
+        <source>调整文件无法使用：%1</source>
+        <translation>The adjustment file cannot be used: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

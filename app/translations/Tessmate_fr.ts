@@ -4290,6 +4290,10 @@
         <source>初始化失败。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>调整文件无法使用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchAdjustMainWidget</name>

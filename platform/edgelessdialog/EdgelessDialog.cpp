@@ -2,6 +2,8 @@
 
 #include "TitleBar.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -51,8 +53,17 @@ EdgelessDialog::EdgelessDialog(QWidget* parent, Qt::WindowFlags flags)
     m_buttonLayout->addWidget(m_okButton);
     m_buttonLayout->addWidget(m_cancelButton);
 
+    // A grip left at a child's default 100 x 30 would lie over the
+    // buttons of the lower right corner and take their clicks.
     m_sizeGrip = new QSizeGrip(this);
+    m_sizeGrip->resize(m_sizeGrip->sizeHint());
     m_sizeGrip->hide();
+
+    // The program's quit closes a dialog still shown as the operator would.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (isVisible())
+            close();
+    });
 
     m_mainLayout = new QVBoxLayout;
     m_mainLayout->setContentsMargins(1, 1, 1, 1);
@@ -116,6 +127,7 @@ void EdgelessDialog::setDialogResizable(bool resizable)
     m_resizable = resizable;
     m_sizeGrip->setVisible(resizable);
     if (resizable) {
+        placeSizeGrip();
         m_sizeGrip->raise();
     }
 }
@@ -184,14 +196,64 @@ bool EdgelessDialog::event(QEvent* event)
         updateButtonBarVisibility();
         break;
     case QEvent::Resize:
-        if (m_sizeGrip) {
-            m_sizeGrip->move(width() - m_sizeGrip->width(), height() - m_sizeGrip->height());
-        }
+        placeSizeGrip();
         break;
+    case QEvent::Close: {
+        // close() or the window system: the subclass's closeEvent runs
+        // here; a reject() it reaches ends the dialog without a second
+        // close event.
+        const bool outer = !m_inCloseEvent;
+        m_inCloseEvent = true;
+        const bool handled = QDialog::event(event);
+        if (outer)
+            m_inCloseEvent = false;
+        // A subclass that accepted without the base's reject still ends
+        // the dialog, with its finished signal.
+        if (outer && !m_inDone && event->isAccepted() && isVisible())
+            QDialog::done(QDialog::Rejected);
+        return handled;
+    }
     default:
         break;
     }
     return QDialog::event(event);
+}
+
+void EdgelessDialog::closeEvent(QCloseEvent* event)
+{
+    // done() sent this one and ends the dialog itself.
+    if (m_inDone) {
+        event->accept();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void EdgelessDialog::done(int result)
+{
+    if (m_inDone) {
+        // A reject() inside the close event done() sent: the result
+        // stays the one done() was called with.
+        QDialog::done(m_doneResult);
+        return;
+    }
+    if (m_inCloseEvent || !isVisible()) {
+        QDialog::done(result);
+        return;
+    }
+    m_inDone = true;
+    m_doneResult = result;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(this, &close);
+    m_inDone = false;
+    if (close.isAccepted() && isVisible())
+        QDialog::done(result);
+}
+
+void EdgelessDialog::placeSizeGrip()
+{
+    if (m_sizeGrip)
+        m_sizeGrip->move(width() - m_sizeGrip->width(), height() - m_sizeGrip->height());
 }
 
 void EdgelessDialog::paintEvent(QPaintEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QHBoxLayout;
 class QIcon;
 class QLayout;
@@ -19,7 +20,12 @@ class TitleBar;
 // (dragging the window, title buttons by number, 4 closes), a content area
 // that takes the subclass's layout, and a button row with the base's own OK
 // and Cancel buttons. OK calls the virtual accept(); Cancel and the close
-// button reject. A dialog that sets a native frame again (window flags
+// button reject.
+//
+// Every road out (OK, Cancel, Esc, the title bar's close, close(), the
+// program's quit) passes one close event, so a subclass that keeps its
+// closing in closeEvent runs it whichever road the operator took, and may
+// refuse by ignoring the event. A dialog that sets a native frame again (window flags
 // without Qt::FramelessWindowHint) keeps the system's title in place of the
 // title bar.
 class EDGELESSDIALOG_EXPORT EdgelessDialog : public QDialog
@@ -62,13 +68,18 @@ protected:
     void replaceTitleBar(TitleBar* titleBar);
 
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+public:
+    void done(int result) override;
 
 private slots:
     void slot_titleButtonClicked(int id);
 
 private:
+    void placeSizeGrip();
     void updateTitleBarVisibility();
     void updateButtonBarVisibility();
 
@@ -81,6 +92,10 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QSizeGrip* m_sizeGrip = nullptr;
     bool m_resizable = false;
+    // Inside the close event of a close() road, or of done()'s own.
+    bool m_inCloseEvent = false;
+    bool m_inDone = false;
+    int m_doneResult = 0;
 };
 
 } // namespace TessmateSpace

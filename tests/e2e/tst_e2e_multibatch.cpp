@@ -23,9 +23,13 @@
 #include "MultiBatchAdjustMainWidget.h"
 #include "MultiBatchCoefficientAdjustWidget.h"
 #include "MultiBatchFileIO.h"
+#include "MultiBatchGraphicsItem.h"
+#include "MultiBatchGraphicsScene.h"
 #include "MultiBatchInfoListWidget.h"
 #include "MultiBatchJob.h"
 #include "MultiBatchPushButton.h"
+#include "MultiBatchViewContentWidget.h"
+#include "MultiBatchViewWidget.h"
 #include "MultiBatchWait.h"
 #include "ProcessingWidget.h"
 #include "ProgramFolder.h"
@@ -37,9 +41,12 @@
 #include "SingleBatchData.h"
 #include "SystemConfigManager.h"
 #include "calibmath/CoefMatrixOps.h"
+#include "kvwidgets/TitleBar.h"
 
 #include <QApplication>
+#include <QGraphicsView>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -290,9 +297,12 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     const QString monitorBefore = sendtest::monitorCommand();
     // Each card's own gamma and global brightness, which the run sets neutral.
     QList<QByteArray> heldBefore;
+    QList<QByteArray> switchBefore;
     for (int k = 0; k < Cards; ++k) {
         heldBefore << AdapterTest::peek(m_folder, card(k), 0x02000000, 2);
         QCOMPARE(heldBefore.last().size(), 2);
+        switchBefore << AdapterTest::peek(m_folder, card(k), CorrectionRegister, 1);
+        QCOMPARE(switchBefore.last().size(), 1);
     }
     const QByteArray gammaBefore = heldBefore.first();
     check("the online design was sent to the rig");
@@ -300,7 +310,7 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     // The start dialog: a manual start, answered where it would be shown.
     int windowsOpened = 0;
     boxes.clear();
-    boxes.answer([&](const QString&, QDialog* dialog) {
+    const auto manualStart = [&](const QString&, QDialog* dialog) {
         auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
         if (!start)
             return 1;
@@ -309,7 +319,8 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
         const bool opened = QTest::qWaitFor([job] { return job->window() && job->window()->isVisible(); }, Bound);
         windowsOpened += opened ? 1 : 0;
         return opened ? int(QDialog::Accepted) : int(QDialog::Rejected);
-    });
+    };
+    boxes.answer(manualStart);
     for (int entry = 0; entry < 2; ++entry) {
         if (job->window())
             job->window()->close();
@@ -498,10 +509,70 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     QVERIFY(!job->window()->saveButton()->isEnabled());
     QVERIFY(job->window()->solidButton()->isEnabled());
     check("a file start from the saved \".lxy\" opens the window in running mode");
-    job->window()->close();
+    // The start switched correction off on every card.
+    for (int k = 0; k < Cards; ++k)
+        QCOMPARE(AdapterTest::peek(m_folder, card(k), CorrectionRegister, 1), QByteArray(1, '\0'));
+
+    // The run as saved: its coefficients, its sample area, and an apply
+    // area added on the page to apply it.
+    SingleBatchData* resumed = nullptr;
+    for (const QString& uuid : model->getBatchUuidList())
+        if (model->getBatchData(uuid)->getBatchName() == QLatin1String("B1"))
+            resumed = model->getBatchData(uuid);
+    QVERIFY(resumed);
+    QCOMPARE(resumed->getResultAdjustBatchCoef()->toValues(),
+             info->ExtendCoefResult.value(resumed->getBatchIndex())->toValues());
+    model->setSelectedBatchUuid(resumed->getUuid());
+    MultiBatchViewContentWidget* page = job->window()->viewWidget()->pages().first();
+    MultiBatchGraphicsItem* target = nullptr;
+    for (MultiBatchGraphicsItem* item : page->screenScene()->batchItems())
+        if (item->getCabinetInfo() && item->getCabinetInfo()->getUnConnectID() == 3)
+            target = item;
+    QVERIFY(target && !page->screenScene()->views().isEmpty());
+    QGraphicsView* view = page->screenScene()->views().first();
+    view->ensureVisible(target);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapFromScene(target->sceneBoundingRect().center()));
+    QPushButton* addApply = page->areaButtons().at(2);
+    QTRY_VERIFY2(addApply->isVisible() && addApply->isEnabled(),
+                 qPrintable(QStringLiteral("visible %1 enabled %2 selected %3")
+                                .arg(addApply->isVisible())
+                                .arg(addApply->isEnabled())
+                                .arg(page->screenScene()->selectedItems().size())));
+    QTest::mouseClick(addApply, Qt::LeftButton);
+    QCOMPARE(resumed->getListApplyAreaInfo().size(), 1);
+    const int areasBefore = AdapterTest::peekAreas(m_folder, card(3), 60, 60).areas.size();
+    QVERIFY(running->applyButton()->isEnabled());
+    running->applyButton()->click();
+    QVERIFY(waitForPanel(running));
+    QVERIFY(resumed->getIsApplied());
+    QCOMPARE(cardMatrix(3, 60, 60), resumed->getSendToScanner().toValues());
+    const AdapterTest::CardAreas applied = AdapterTest::peekAreas(m_folder, card(3), 60, 60);
+    QCOMPARE(applied.areas.size(), areasBefore + 1);
+    QCOMPARE(applied.areas.last().rect, QRect(0, 0, 128, 128));
+    check("the run from the file holds the saved coefficients; an apply area added on the page, Apply writes it");
+    QTest::mouseClick(job->window()->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Bound);
     QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
+    for (int k = 0; k < Cards; ++k)
+        QCOMPARE(AdapterTest::peek(m_folder, card(k), CorrectionRegister, 1).toHex(), switchBefore.at(k).toHex());
+    check("the title bar's close gives every card the correction switch it had before the start");
     ModalSeam::setFileAnswerer({});
+
+    // The program's quit with the window open: when the quit's handling
+    // returns, every card has its own settings back.
+    QTest::qWait(100);
+    boxes.answer(manualStart);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(job->window() && job->window()->isVisible(), Bound);
+    QCOMPARE(AdapterTest::peek(m_folder, card(0), 0x02000000, 1), QByteArray(1, char(10)));
+    QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(!job->dialog()->holdsCapture());
+    for (int k = 0; k < Cards; ++k) {
+        QCOMPARE(AdapterTest::peek(m_folder, card(k), 0x02000000, 2).toHex(), heldBefore.at(k).toHex());
+        QCOMPARE(AdapterTest::peek(m_folder, card(k), CorrectionRegister, 1).toHex(), switchBefore.at(k).toHex());
+    }
+    check("the program's quit closes the window and waits until every card has its settings back");
 }
 
 QTEST_MAIN(TestEndToEndMultiBatch)

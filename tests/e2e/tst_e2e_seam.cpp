@@ -51,9 +51,11 @@
 #include "SeamWindowJob.h"
 #include "SeamWorkFolders.h"
 #include "SystemConfigManager.h"
+#include "TitleBar.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QStyleOptionSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -109,6 +111,9 @@ private slots:
     void workingFilesAfterAKill();
     void shortcutKeysReachTheConfiguration();
     void deviceRefreshAsksToClose();
+    void closeRoads_data();
+    void closeRoads();
+    void valueRoadsWriteTheShownFactor();
 
 private:
     MainWindow* onlineWindow();
@@ -121,6 +126,11 @@ private:
     int switchOf(int out, int card);
     bool serverBack();
     QString messageOf(SeamAdjustMainWidget* seam);
+    // Opened from the device page, every control initialised, shown, the top
+    // seam of the first cabinet picked by Down.
+    SeamAdjustMainWidget* seamOnTopSeam(MainWindow* window);
+    // The coefficients of a card's areas in RAM (or flash), one per area.
+    QList<int> coefficientsOf(int out, int card, RigStore::Image image = RigStore::Ram);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -464,13 +474,14 @@ void TestEndToEndSeam::adjustSolidifyExportAndClose()
     QVERIFY(restore);
     restore->setQueueClock(&m_clock);
     QTest::mouseClick(restore->browseButton(), Qt::LeftButton);
-    // The dialog repeals what it restored: the file's rectangle first at
-    // 2048 / 1.1, then at 2048 x 1.1.
+    // The dialog repeals what it restored: the file's rectangle first back
+    // at 1.0, then at 2048 x 1.1.
     QTest::mouseClick(restore->restoreButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([restore] { return !restore->isBusy(); }, 60000));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("还原亮暗线成功.")});
     const QString restored = areasOf(0, 0, RigStore::Flash);
-    QVERIFY2(restored.contains(QStringLiteral(":1861")), qPrintable(restored));
+    QVERIFY2(restored.contains(QStringLiteral(" 128x1:2048")), qPrintable(restored));
+    QVERIFY2(!restored.contains(QStringLiteral(":2252")), qPrintable(restored));
     boxes.clear();
     QTest::mouseClick(restore->repealButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([restore] { return !restore->isBusy(); }, 60000));
@@ -479,7 +490,7 @@ void TestEndToEndSeam::adjustSolidifyExportAndClose()
     QVERIFY2(repealed.contains(QStringLiteral(":2252")), qPrintable(repealed));
     restore->close();
     ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
-    check("the restore dialog restores and repeals the exported file: 2048 / 1.1, then 2048 x 1.1, saved");
+    check("the restore dialog restores and repeals the exported file: back at 1.0, then 2048 x 1.1, saved");
 }
 
 void TestEndToEndSeam::openingFaults_data()
@@ -747,6 +758,160 @@ void TestEndToEndSeam::deviceRefreshAsksToClose()
         }
     }
     check("a device refresh asks about the shown window: \"否\" keeps it and its pause, \"是\" closes it");
+}
+
+SeamAdjustMainWidget* TestEndToEndSeam::seamOnTopSeam(MainWindow* window)
+{
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    if (!seam || !initialised(seam) || !QTest::qWaitForWindowExposed(seam))
+        return nullptr;
+    QTest::keyClick(seam, Qt::Key_Down);
+    return seam->hasTargetSeams() ? seam : nullptr;
+}
+
+QList<int> TestEndToEndSeam::coefficientsOf(int out, int card, RigStore::Image image)
+{
+    const AdapterTest::CardAreas held
+        = AdapterTest::peekAreas(m_folder, RigTarget::cardSpace(Port, 0, out, card), 0, 0, image);
+    QList<int> values;
+    for (const auto& a : held.areas)
+        values << a.matrix[0];
+    return values;
+}
+
+// Every road that closes the window runs its close: the question about
+// the unsolidified seam, every card's gamma table back, the working files
+// gone, the test pattern gone and the monitoring resumed. Escape is no
+// road out of this window.
+void TestEndToEndSeam::closeRoads_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("title bar close") << QStringLiteral("close");
+    QTest::newRow("program quit") << QStringLiteral("quit");
+}
+
+void TestEndToEndSeam::closeRoads()
+{
+    QFETCH(QString, road);
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    QList<QByteArray> gammaBefore;
+    for (int out : {0, 1})
+        gammaBefore << gammaOf(out, 0);
+    QVERIFY(!gammaBefore.first().isEmpty());
+    sendtest::clearMonitorCommand();
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = seamOnTopSeam(window);
+    QVERIFY(seam);
+    seam->spinBox()->setValue(1.1);
+    QVERIFY(settled(seam));
+    const QString written = areasOf(0, 0);
+    QVERIFY2(written.contains(QStringLiteral(":2252/")), qPrintable(written));
+    seam->gammaBox()->setChecked(true);
+    QVERIFY(QTest::qWaitFor([&] { return gammaOf(1, 0) == SeamAreaRecord::linearGammaTable(); }, Bound));
+    QWidget* pattern = seam->previewer(0)->getSeamDataWidget();
+    QVERIFY(pattern->isVisible());
+
+    QTest::keyClick(seam, Qt::Key_Escape);
+    QVERIFY(seam->isVisible());
+    QCOMPARE(boxes.texts(), QStringList());
+    check("Escape leaves the window open and asks nothing");
+
+    boxes.answer([](const QString& text, QDialog*) {
+        return text.contains(QStringLiteral("固化至用户区还是工厂区")) ? 0 : 1;
+    });
+    if (road == QLatin1String("close"))
+        QTest::mouseClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
+    else
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(!seam->isVisible());
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("发送数据未固化，固化至用户区还是工厂区？")});
+    QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
+    QVERIFY(!window->monitorPause().holds(MonitorServerPause::Holder::SeamWindow));
+    QCOMPARE(gammaOf(0, 0), gammaBefore.at(0));
+    QCOMPARE(gammaOf(0, 1), gammaBefore.at(0));
+    QCOMPARE(gammaOf(1, 0), gammaBefore.at(1));
+    QVERIFY(seam->folders()->files(seam->folders()->sendFolder()).isEmpty());
+    QVERIFY(seam->folders()->files(seam->folders()->modelFolder()).isEmpty());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<SeamDataWidget*>(top) || !top->isVisible());
+    // Closing without solidifying leaves the sent seam in RAM, not in flash.
+    QCOMPARE(areasOf(0, 0), written);
+    QCOMPARE(switchOf(0, 0), 1);
+    check("the road ran the close: the question, each card's gamma back, working files and test pattern gone, "
+          "\"ResumeMonitorDataSend\"");
+}
+
+// Whatever road sets the value (the spin box's arrow, the 1+Up keys, the
+// slider), the card holds the factor the window shows, and so do the
+// solidified flash and the exported file.
+void TestEndToEndSeam::valueRoadsWriteTheShownFactor()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = seamOnTopSeam(window);
+    QVERIFY(seam);
+    SeamSpinBox* spin = seam->spinBox();
+    const auto holdsShown = [&](const char* road) {
+        const int shown = SeamAreaRecord::coefficient(float(spin->value()));
+        const QList<int> held = coefficientsOf(0, 0);
+        qInfo("%s: shown %.3f (%d), card %s", road, spin->value(), shown,
+              qPrintable(areasOf(0, 0)));
+        return !held.isEmpty() && std::all_of(held.cbegin(), held.cend(), [shown](int v) { return v == shown; });
+    };
+
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = spin->hasFrame();
+    const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+    QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, up.center());
+    QVERIFY(settled(seam));
+    QCOMPARE(spin->text(), QStringLiteral("1.005"));
+    QVERIFY(holdsShown("the spin box's up arrow"));
+
+    for (const char* shown : {"1.010", "1.015"}) {
+        QTest::keyPress(seam, Qt::Key_1);
+        QTest::keyPress(seam, Qt::Key_Up);
+        QTest::keyRelease(seam, Qt::Key_Up);
+        QTest::keyRelease(seam, Qt::Key_1);
+        QVERIFY(settled(seam));
+        QCOMPARE(spin->text(), QString::fromLatin1(shown));
+        QVERIFY(holdsShown("1+Up"));
+    }
+
+    // A drag ends where the slider stands; the release sends.
+    SeamSlider* slider = seam->slider();
+    QTest::mousePress(slider, Qt::LeftButton);
+    slider->setValue(977);
+    QTest::mouseRelease(slider, Qt::LeftButton);
+    QVERIFY(settled(seam));
+    QCOMPARE(spin->text(), QStringLiteral("0.977"));
+    QVERIFY(holdsShown("the slider"));
+    check("spin box, keys and slider: every area of the seam holds the factor shown");
+
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化成功！")) == 1; }, 60000));
+    QCOMPARE(coefficientsOf(0, 0, RigStore::Flash), coefficientsOf(0, 0));
+    const QString exported = m_files.filePath(QStringLiteral("roads.saj"));
+    ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion&) { return exported; });
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    QByteArray json;
+    QString name;
+    QVERIFY(SeamDataSerializer::readSajFile(exported, json, name));
+    QList<CabinetAdjustKeeper*> keepers;
+    QVERIFY(SeamDataSerializer::loadKeepers(json, keepers));
+    QCOMPARE(keepers.size(), 1);
+    for (const AdjustRectInfo* rect : keepers.first()->getRectList())
+        QCOMPARE(rect->AdjustValue, 0.977f);
+    qDeleteAll(keepers);
+    check("the solidified flash and the exported file hold 0.977 too");
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
 }
 
 QTEST_MAIN(TestEndToEndSeam)

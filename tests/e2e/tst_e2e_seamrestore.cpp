@@ -324,15 +324,16 @@ void TestEndToEndSeamRestore::restoreAndRepealOnTheCards()
     QCOMPARE(sendtest::monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
     QVERIFY(m_clock.waits.contains(14000));
     check("one result, \"还原亮暗线成功.\", the wait box closed, monitoring resumed");
-    // trunc(2048 / v) at those rectangles of those cards, in RAM and in the user copy.
-    QCOMPARE(areasOf(0, 0), QStringLiteral("0,0 128x1:2559"));
-    QCOMPARE(areasOf(0, 1), QStringLiteral("0,127 128x1:1861"));
-    QCOMPARE(areasOf(1, 0), QStringLiteral("127,0 1x128:2155"));
-    QCOMPARE(areasOf(0, 0, RigStore::Flash), QStringLiteral("0,0 128x1:2559"));
-    QCOMPARE(areasOf(0, 1, RigStore::Flash), QStringLiteral("0,127 128x1:1861"));
-    QCOMPARE(areasOf(1, 0, RigStore::Flash), QStringLiteral("127,0 1x128:2155"));
+    // The file's rectangles back at 1.0 (2048) on those cards, in RAM and in
+    // the user copy: the card sets what it is sent.
+    QCOMPARE(areasOf(0, 0), QStringLiteral("0,0 128x1:2048"));
+    QCOMPARE(areasOf(0, 1), QStringLiteral("0,127 128x1:2048"));
+    QCOMPARE(areasOf(1, 0), QStringLiteral("127,0 1x128:2048"));
+    QCOMPARE(areasOf(0, 0, RigStore::Flash), QStringLiteral("0,0 128x1:2048"));
+    QCOMPARE(areasOf(0, 1, RigStore::Flash), QStringLiteral("0,127 128x1:2048"));
+    QCOMPARE(areasOf(1, 0, RigStore::Flash), QStringLiteral("127,0 1x128:2048"));
     QCOMPARE(areasOf(0, 2), QString());
-    check("the cards hold trunc(2048 / v) at the file's rectangles, in RAM and after the save in flash");
+    check("the cards hold 2048 (1.0) at the file's rectangles, in RAM and after the save in flash");
 
     boxes.clear();
     QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
@@ -389,8 +390,8 @@ void TestEndToEndSeamRestore::serverKilledDuringARestore()
     QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
     QVERIFY(settle(dialog));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("还原亮暗线成功.")});
-    QCOMPARE(areasOf(0, 2, RigStore::Flash), QStringLiteral("0,0 128x1:2275"));
-    QCOMPARE(areasOf(1, 1, RigStore::Flash), QStringLiteral("0,0 128x1:2275"));
+    QCOMPARE(areasOf(0, 2, RigStore::Flash), QStringLiteral("0,0 128x1:2048"));
+    QCOMPARE(areasOf(1, 1, RigStore::Flash), QStringLiteral("0,0 128x1:2048"));
     check("with the server back, the next restore works");
 }
 
@@ -584,7 +585,7 @@ void TestEndToEndSeamRestore::faultsOnTheServer()
             QVERIFY(settle(dialog));
             QCOMPARE(boxes.texts(), QStringList{QStringLiteral("还原亮暗线成功.")});
             const QString flash = areasOf(1, 1, RigStore::Flash);
-            QVERIFY2(flash.endsWith(QStringLiteral("0,2 128x1:2275")), qPrintable(flash));
+            QVERIFY2(flash.endsWith(QStringLiteral("0,2 128x1:2048")), qPrintable(flash));
         } else {
             QTest::mouseClick(dialog->repealButton(), Qt::LeftButton);
             QVERIFY(settle(dialog));

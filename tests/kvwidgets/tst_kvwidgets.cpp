@@ -2,7 +2,8 @@
 // window (minimise, maximise with the restore button in its place, restore,
 // close), the window title reaches the bar, and the dialog of this library
 // accepts, rejects and closes as the main program's dialogs do, painted in
-// the one colour of the process.
+// the one colour of the process. Every road out of a dialog or window, the
+// program's quit included, runs its closeEvent.
 #include "kvwidgets/EdgelessDialog.h"
 #include "kvwidgets/FramelessWindow.h"
 #include "kvwidgets/TitleBar.h"
@@ -33,6 +34,34 @@ protected:
     }
 };
 
+// Keeps its closing in closeEvent, as the seam window does; refuses when
+// told to, and hands on to the base's closeEvent when told to.
+class Dialog : public Kv::Widgets::EdgelessDialog
+{
+public:
+    int closes = 0;
+    bool refuse = false;
+    bool callBase = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closes;
+        if (refuse)
+            event->ignore();
+        else if (callBase)
+            Kv::Widgets::EdgelessDialog::closeEvent(event);
+        else
+            event->accept();
+    }
+};
+
+// The program's quit as the application announces it.
+void announceQuit()
+{
+    QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+}
+
 bool shown(TitleBar* bar, int id)
 {
     return bar->titleButton(id)->isVisibleTo(bar);
@@ -47,8 +76,10 @@ class TestKvWidgets : public QObject
 private slots:
     void windowTitleButtons();
     void windowWithSystemFrame();
+    void windowClosesOnQuit();
     void dialogButtons_data();
     void dialogButtons();
+    void sizeGripLeavesTheButtons();
     void dialogBackground();
 };
 
@@ -115,20 +146,57 @@ void TestKvWidgets::windowWithSystemFrame()
     QVERIFY(child->windowFlags() & Qt::FramelessWindowHint);
 }
 
+void TestKvWidgets::windowClosesOnQuit()
+{
+    Window window(true, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Window stays(true, nullptr);
+    stays.setCloseOnQuit(false);
+    stays.show();
+    Window hidden(true, nullptr);
+    announceQuit();
+    QCOMPARE(window.closes, 1);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(stays.closes, 0);
+    QVERIFY(stays.isVisible());
+    QCOMPARE(hidden.closes, 0);
+}
+
+// Every road out of the dialog passes its closeEvent once, whether that
+// hands on to the base or not; a refusal keeps it open on every road.
 void TestKvWidgets::dialogButtons_data()
 {
     QTest::addColumn<QString>("press");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << QStringLiteral("ok") << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << QStringLiteral("cancel") << int(QDialog::Rejected);
-    QTest::newRow("title close") << QStringLiteral("close") << int(QDialog::Rejected);
+    QTest::addColumn<bool>("callBase");
+    QTest::addColumn<bool>("refuse");
+    const struct
+    {
+        const char* name;
+        const char* press;
+        int result;
+    } roads[] = {{"OK", "ok", QDialog::Accepted},          {"Cancel", "cancel", QDialog::Rejected},
+                 {"title close", "close", QDialog::Rejected}, {"Esc", "esc", QDialog::Rejected},
+                 {"close()", "closeCall", QDialog::Rejected}, {"quit", "quit", QDialog::Rejected}};
+    for (const auto& road : roads) {
+        for (const bool callBase : {false, true}) {
+            QTest::addRow("%s%s", road.name, callBase ? ", base closeEvent" : "")
+                << QString::fromLatin1(road.press) << road.result << callBase << false;
+        }
+        QTest::addRow("%s refused", road.name) << QString::fromLatin1(road.press) << road.result << false << true;
+    }
 }
 
 void TestKvWidgets::dialogButtons()
 {
     QFETCH(QString, press);
     QFETCH(int, result);
-    Kv::Widgets::EdgelessDialog dialog;
+    QFETCH(bool, callBase);
+    QFETCH(bool, refuse);
+    Dialog dialog;
+    dialog.callBase = callBase;
+    dialog.refuse = refuse;
     auto* layout = new QVBoxLayout;
     layout->addWidget(new QLabel(QStringLiteral("content")));
     dialog.setLayout(layout);
@@ -142,14 +210,50 @@ void TestKvWidgets::dialogButtons()
     QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QWidget* target = press == QLatin1String("ok")       ? static_cast<QWidget*>(dialog.okButton())
-                      : press == QLatin1String("cancel") ? static_cast<QWidget*>(dialog.cancelButton())
-                                                         : bar->titleButton(TitleBar::CloseButton);
-    QTest::mouseClick(target, Qt::LeftButton);
+    if (press == QLatin1String("esc"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (press == QLatin1String("closeCall"))
+        dialog.close();
+    else if (press == QLatin1String("quit"))
+        announceQuit();
+    else
+        QTest::mouseClick(press == QLatin1String("ok")           ? static_cast<QWidget*>(dialog.okButton())
+                              : press == QLatin1String("cancel") ? static_cast<QWidget*>(dialog.cancelButton())
+                                                                 : bar->titleButton(TitleBar::CloseButton),
+                          Qt::LeftButton);
+    QCOMPARE(dialog.closes, 1);
+    if (refuse) {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(finished.count(), 0);
+        return;
+    }
     QCOMPARE(finished.count(), 1);
     QCOMPARE(dialog.result(), result);
     QCOMPARE(accepted.count(), result == QDialog::Accepted ? 1 : 0);
     QVERIFY(!dialog.isVisible());
+}
+
+// The grip of a resizable dialog sits in the corner: a click on the lower
+// half of Cancel, the button next to it, reaches the button.
+void TestKvWidgets::sizeGripLeavesTheButtons()
+{
+    Dialog dialog;
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(new QLabel(QStringLiteral("content")));
+    dialog.setLayout(layout);
+    dialog.setDialogResizable(true);
+    dialog.resize(400, 300);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* cancel = dialog.cancelButton();
+    const int low = cancel->height() - 4;
+    for (const QPoint& at : {QPoint(cancel->width() - 4, low), QPoint(cancel->width() / 2, low)}) {
+        QWidget* hit = dialog.childAt(cancel->mapTo(&dialog, at));
+        QCOMPARE(hit, static_cast<QWidget*>(cancel));
+    }
+    QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, QPoint(cancel->width() - 4, low));
+    QCOMPARE(rejected.count(), 1);
 }
 
 void TestKvWidgets::dialogBackground()

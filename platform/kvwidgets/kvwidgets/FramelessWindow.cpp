@@ -2,6 +2,7 @@
 
 #include "TitleBar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -23,6 +24,10 @@ FramelessWindow::FramelessWindow(bool frameless, QWidget* parent)
     // The menu widget sits above tool bars and central widget; the window's
     // own menu bar, if a subclass wants one, goes into its central area.
     setMenuWidget(m_titleBar);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_closeOnQuit && isVisible())
+            close();
+    });
 }
 
 FramelessWindow::FramelessWindow(QWidget* parent)

@@ -26,6 +26,10 @@ public:
 
     TitleBar* getTitleBar() const;
     bool isFrameless() const { return m_frameless; }
+    // The program's quit closes the window while it is shown, so its
+    // closeEvent runs as on the title bar's close (on by default). A window
+    // whose close is no end of work (it asks and goes elsewhere) turns it off.
+    void setCloseOnQuit(bool close) { m_closeOnQuit = close; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -36,6 +40,7 @@ private:
 
     TitleBar* m_titleBar = nullptr;
     bool m_frameless = true;
+    bool m_closeOnQuit = true;
 };
 
 } // namespace Widgets

@@ -298,6 +298,13 @@ void TestColourFiles::gamutReadingRules()
    <TagetCIEType>pal</TagetCIEType>
    <OriganalCIE><RLed><Cx>0.67891</Cx></RLed><RLed><Cx>0.5</Cx></RLed></OriganalCIE>
   </AddColorRestoreInfo>
+  <AddColorRestoreInfo>
+   <ColorRestoreName>twice</ColorRestoreName>
+   <OriganalCIE><WLed><Cx>0.3</Cx></WLed></OriganalCIE>
+   <TagetCIE><WLed><Cy>0.31</Cy></WLed></TagetCIE>
+   <OriganalCIE><RLed><Cx>0.6</Cx></RLed></OriganalCIE>
+   <TagetCIE><BLed><Cy>0.06</Cy></BLed></TagetCIE>
+  </AddColorRestoreInfo>
   <ScreenName>1.50</ScreenName>
  </ColorRestoreInfoList>
  <ColorRestoreInfoList><ScreenName>1.50</ScreenName></ColorRestoreInfoList>
@@ -315,6 +322,12 @@ void TestColourFiles::gamutReadingRules()
     QCOMPARE(record->getTagetType(), 0);
     QCOMPARE(record->getOriganalCIE()->getRLed()->Cx(), 0.5);
     QCOMPARE(record->getOriganalCIE()->getWLed()->Lum(), 0.0);
+    // A set given twice: the second replaces the first whole, from zero.
+    AddColorRestoreInfo* twice = first->getAddColorRestoreInfos().at(1);
+    QCOMPARE(twice->getOriganalCIE()->getWLed()->Cx(), 0.0);
+    QCOMPARE(twice->getOriganalCIE()->getRLed()->Cx(), 0.6);
+    QCOMPARE(twice->getTagetCIE()->getWLed()->Cy(), 0.0);
+    QCOMPARE(twice->getTagetCIE()->getBLed()->Cy(), 0.06);
     QVERIFY(array->getColorRestoreInfoLists().at(1)->getAddColorRestoreInfos().isEmpty());
     QVERIFY(ColourGamutSerializeController::colourGamutBytes(*array).contains("<TagetCIEType>Custom</TagetCIEType>"));
 }
@@ -433,7 +446,7 @@ void TestColourFiles::expertImportRules()
     const QByteArray xml = R"(<Wrapper><ProfessorSettingParameter>
  <ColorAdjustInfoList><ToneValue>5</ToneValue></ColorAdjustInfoList>
  <FactorySettingValue><IsGainSynchronous>true</IsGainSynchronous>
-  <OriganalRGBCIE><RLed><Cx>0.1</Cx></RLed></OriganalRGBCIE></FactorySettingValue>
+  <OriganalRGBCIE><RLed><Cx>0.1</Cx></RLed><GLed><Cx>0.3</Cx></GLed></OriganalRGBCIE></FactorySettingValue>
  <FactorySettingValue><OriganalRGBCIE><RLed><Cx>0.2</Cx></RLed></OriganalRGBCIE>
   <ColorBrightInfo><RedGain>9</RedGain></ColorBrightInfo></FactorySettingValue>
  <ColorRestoreInfoList><ScreenName>a</ScreenName><AddColorRestoreInfo/></ColorRestoreInfoList>
@@ -443,6 +456,7 @@ void TestColourFiles::expertImportRules()
     const auto settings = ColourGamutSerializeController::parseProfessorSetting(xml, &error);
     QVERIFY2(settings, qPrintable(error));
     QCOMPARE(settings->getFactorySettingValue()->getOriganalRGBCIE()->getRLed()->Cx(), 0.2);
+    // The second original set replaces the first whole: its green is 0.
     QCOMPARE(settings->getFactorySettingValue()->getOriganalRGBCIE()->getGLed()->Cx(), 0.0);
     QCOMPARE(settings->getFactorySettingValue()->getColorBrightInfo()->getRedGain(), 9);
     QVERIFY(!settings->getFactorySettingValue()->getIsGainSynchronous());

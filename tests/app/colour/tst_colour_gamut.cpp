@@ -477,7 +477,11 @@ void TestColourGamut::gamutFileAndExpertFile()
     Asker asker;
     asker.warn = [this](QWidget*, const QString& text) { m_warnings << text; };
     asker.inform = [this](QWidget*, const QString& text) { m_notes << text; };
-    asker.ask = [this](QWidget*, const QString&) { return m_answer; };
+    QStringList questions;
+    asker.ask = [this, &questions](QWidget*, const QString& text) {
+        questions << text;
+        return m_answer;
+    };
     asker.chooseFile = [&fcg](QWidget*, const QString&, const QString&, bool) { return fcg; };
     setAsker(asker);
     dialog.exportButton()->click();
@@ -501,9 +505,12 @@ void TestColourGamut::gamutFileAndExpertFile()
     ColourGamutDialog third;
     third.setScreenName(QStringLiteral("three"));
     third.loadGamutList();
+    // The file is checked before the overwrite question: a refused one asks nothing.
+    questions.clear();
     third.importButton()->click();
     QCOMPARE(third.customGamuts().size(), 2);
     QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(questions, QStringList());
     ProfessorSettingParameter bad;
     auto* entry = new AddColorRestoreInfo;
     entry->setColorRestoreName(QStringLiteral("bad"));
@@ -516,6 +523,7 @@ void TestColourGamut::gamutFileAndExpertFile()
     QCOMPARE(third.customGamuts().size(), 2);
     QCOMPARE(m_warnings.size(), 1);
     QVERIFY(m_warnings.first().contains(QStringLiteral("bad")));
+    QCOMPARE(questions, QStringList());
     setAsker({});
     initTestCase();
 }

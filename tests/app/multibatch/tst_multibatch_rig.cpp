@@ -827,10 +827,11 @@ void TestMultiBatchRig::preprocessingRestoresWhatItRead()
     QCOMPARE(rig()->peek(RigTarget::deviceSpace(PortB, 0), HdEnable, 1), QByteArray::fromHex("05"));
     for (const RigRequest& r : requests(Switch3D))
         QCOMPARE(r.portName, PortA);
-    // Each output read once (from its first cabinet's card), written once to all its cards.
-    QCOMPARE(requests(ParameterBlock).size(), 3 + 3);
+    // Each card read once (each gets its own values back), the neutral
+    // values written once per output to all its cards.
+    QCOMPARE(requests(ParameterBlock).size(), 6 + 3);
     QCOMPARE(requests(ParameterBlock + 1).size(), 3);
-    QCOMPARE(requests(RedGammaTable).size(), 3 + 3);
+    QCOMPARE(requests(RedGammaTable).size(), 6 + 3);
     for (const RigRequest& r : requests(RedGammaTable))
         if (r.isWrite())
             QCOMPARE(r.data.size(), 1024);

@@ -14,6 +14,7 @@
 #include "CorrectionPreprocessingAccessor.h"
 #include "GunMeasurementPrecision.h"
 #include "MultiBatchAdjustDialog.h"
+#include "MultiBatchAreaRules.h"
 #include "MultiBatchFileIO.h"
 #include "MultiBatchScreenStore.h"
 #include "ProcessingWidget.h"
@@ -27,6 +28,8 @@
 #include "MultiBatchRigFixture.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
 #include "ScreenDataInEditZone.h"
 
 #include <QFile>
@@ -84,20 +87,23 @@ struct Screens
     }
 };
 
-// Per output its own gamma/brightness and red table: what each card must get back.
+// Per card its own gamma/brightness, red table and correction switch: what
+// each card must get back, not another card's of its port.
 struct Originals
 {
     QByteArray parameters;
     QByteArray table;
+    QByteArray correction;
 };
 
 Originals originalsOf(const CardPlace& place)
 {
-    const int seed = place.port == PortA ? 3 + place.output : 9;
+    const int seed = (place.port == PortA ? 3 + place.output : 9) + 2 * place.card;
     QByteArray table(1024, '\0');
     for (int i = 0; i < table.size(); ++i)
         table[i] = char((i * seed) & 0xFF);
-    return {QByteArray(1, char(0x10 + seed)) + QByteArray(1, char(0xB0 + seed)), table};
+    return {QByteArray(1, char(0x10 + seed)) + QByteArray(1, char(0xB0 + seed)), table,
+            QByteArray(1, char(place.card % 2 ? 0x03 : 0x01))};
 }
 
 QString portsText(const QList<PortInfo>& ports)
@@ -155,6 +161,7 @@ private slots:
     void screenMapKeysByIdentity();
     void batchesFromFileRefusesIncompleteFiles_data();
     void batchesFromFileRefusesIncompleteFiles();
+    void fileSampleAreasComeBack();
 
     void manualStartSetsNeutralAndEndRestores();
     void fileStartLoadsTheGoldenFile();
@@ -242,7 +249,7 @@ void TestMultiBatchStart::pokeOriginals()
         const Originals o = originalsOf(place);
         QVERIFY(rig()->poke(place.target(), ParameterBlock, o.parameters));
         QVERIFY(rig()->poke(place.target(), RedGammaTable, o.table));
-        QVERIFY(rig()->poke(place.target(), CorrectionRegister, QByteArray(1, char(0x01))));
+        QVERIFY(rig()->poke(place.target(), CorrectionRegister, o.correction));
         // RAM differs from flash until the start reloads it.
         QVERIFY(rig()->poke(place.target(), RigCoefficientAreas::BaseAt, words({7, 0, 0, 0, 7, 0, 0, 0, 7})));
     }
@@ -258,6 +265,7 @@ void TestMultiBatchStart::verifyOriginals()
         const Originals o = originalsOf(place);
         QCOMPARE(rig()->peek(place.target(), ParameterBlock, 2), o.parameters);
         QCOMPARE(rig()->peek(place.target(), RedGammaTable, 1024), o.table);
+        QCOMPARE(rig()->peek(place.target(), CorrectionRegister, 1), o.correction);
     }
     QCOMPARE(rig()->peek(RigTarget::deviceSpace(PortA, 0), Switch3D, 1), QByteArray::fromHex("a8"));
     QCOMPARE(rig()->peek(RigTarget::deviceSpace(PortA, 0), HdEnable, 1), QByteArray::fromHex("07"));
@@ -453,6 +461,8 @@ void TestMultiBatchStart::batchesFromFileRefusesIncompleteFiles()
             QCOMPARE(b->getBatchName(), QStringLiteral("Batch %1").arg(key));
             QCOMPARE(b->getResultBatchCoef()->toValues()[1], 10 * (key + 1));
             QCOMPARE(*b->getBalanceAdjustBatchCoef(), *info.ExtendCoefResult.value(key));
+            // What the panel shows and Apply writes: not zeros.
+            QCOMPARE(*b->getResultAdjustBatchCoef(), *info.ExtendCoefResult.value(key));
             QCOMPARE(*b->getResultBatchSettingCoef(), *info.ExtendCoefResult.value(key));
             QCOMPARE(b->getBatchSData().size(), 1);
             // The file's primary only: no defaults in front of it.
@@ -466,6 +476,44 @@ void TestMultiBatchStart::batchesFromFileRefusesIncompleteFiles()
 }
 
 // ---- the dialog on the rig ------------------------------------------------
+
+// The file keeps a sample area as the cabinet rectangle of its state
+// record: a batch whose records lie on cabinets gets its areas back there,
+// one whose record lies on none gets none (areas and records go in pairs).
+void TestMultiBatchStart::fileSampleAreasComeBack()
+{
+    QList<CabinetInfo*> cabinets = m_screens->list.first()->cabinets;
+    for (int i = 0; i < cabinets.size(); ++i) {
+        cabinets.at(i)->setPositionX(128.0 * i);
+        cabinets.at(i)->setPositionY(0.0);
+    }
+    ColorGamutInfo info = goldenInfo();
+    const CabinetInfo* third = cabinets.at(2);
+    const auto place = [third](BatchStateData* state, int widthChange) {
+        state->StartX = third->getPositionX();
+        state->StartY = third->getPositionY();
+        state->SelectWidth = int(third->getWidth()) + widthChange;
+        state->SelectHeight = int(third->getHeight());
+    };
+    place(info.BatchSData.value(0), 0);
+    // Another size at that place: no cabinet.
+    place(info.BatchSData.value(1), 1);
+    QList<SingleBatchData*> batches = AdjustFileBatches::build(info);
+    QCOMPARE(batches.size(), 3);
+    int asked = 0;
+    MultiBatchAreaRules::placeSampleAreas(batches, cabinets, [&asked](CabinetInfo*) {
+        ++asked;
+        return QPoint(0, 0);
+    });
+    QCOMPARE(batches.at(0)->getListAreaInfo().size(), 1);
+    const ScanBoardRegionInfo* region = batches.at(0)->getListAreaInfo().first()->getScanBoardInfo();
+    QCOMPARE(quint16(region->getConnectIndex()), cabinets.at(2)->getUnConnectID());
+    QCOMPARE(region->getPortName(), PortA);
+    QVERIFY(batches.at(1)->getListAreaInfo().isEmpty());
+    QVERIFY(batches.at(2)->getListAreaInfo().isEmpty());
+    QCOMPARE(asked, 1);
+    qDeleteAll(batches);
+}
 
 void TestMultiBatchStart::manualStartSetsNeutralAndEndRestores()
 {
@@ -577,6 +625,8 @@ void TestMultiBatchStart::badFileTouchesNothing()
     QCOMPARE(started.count(), 0);
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(m_boxes.first().contains(MultiBatchAdjustDialog::tr("初始化失败。")));
+    // It says what is wrong with the file.
+    QVERIFY2(m_boxes.first().contains(QStringLiteral("not an adjustment file")), qPrintable(m_boxes.first()));
     QCOMPARE(rig()->log().size(), 0);
     QCOMPARE(BatchModelManager::getInstance()->getBatchUuidList(), before);
     QCOMPARE(BatchModelManager::getInstance()->getOpreType(), 3);

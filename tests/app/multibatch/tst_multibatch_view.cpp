@@ -640,7 +640,10 @@ void TestMultiBatchView::operationTable()
     const QString text = QString::number(got.addToSample) + QString::number(got.addToApply)
                          + QString::number(got.removeSample) + QString::number(got.removeApply);
     QCOMPARE(text, ops);
-    QCOMPARE(MultiBatchAreaRules::decideOperations(selected, batch, h, started, run, true).addToApply, false);
+    // A page in running mode offers what a run under way does: the apply
+    // operations only (a run from a file brings no apply areas).
+    QVERIFY(MultiBatchAreaRules::decideOperations(selected, batch, h, started, run, true)
+            == MultiBatchAreaRules::decideOperations(selected, batch, h, started, true, false));
 }
 
 void TestMultiBatchView::pageMarksWholeCabinets()
@@ -852,12 +855,14 @@ void TestMultiBatchView::pageRunningMode()
     page.setCabinets({f.a.get()});
     page.setRunningMode();
     QVERIFY(page.isRunningMode());
-    for (QPushButton* b : page.areaButtons())
-        QVERIFY(b->isHidden());
+    // The sample buttons go; the apply ones stay for a run from a file.
+    const QList<QPushButton*> buttons = page.areaButtons();
+    QVERIFY(buttons.at(0)->isHidden() && buttons.at(1)->isHidden());
+    QVERIFY(!buttons.at(2)->isHidden() && !buttons.at(3)->isHidden());
     itemOf(page, f.a.get())->setSelected(true);
     page.slot_itemSelected();
-    for (QAction* a : page.screenScene()->areaActions())
-        QVERIFY(!a->isEnabled());
+    QCOMPARE(enabledOps(page).mid(0, 2), (QList<bool>{false, false}));
+    QVERIFY(!page.screenScene()->areaActions().at(0)->isEnabled() && !page.screenScene()->areaActions().at(1)->isEnabled());
     // A run under way alone keeps only the sample operations off, on both scenes.
     MultiBatchViewContentWidget running;
     running.setScreenName(QStringLiteral("S"));

@@ -588,8 +588,9 @@ void TestSeamData::mergePreviewWorkedExample()
     const auto preview = save.mergePreview({&fresh});
     QCOMPARE(preview.size(), 1);
     CabinetAdjustKeeper* merged = preview.first();
-    QCOMPARE(describe(*merged),
-             QStringLiteral("0,21-0,30:%1 0,1-0,20:1.1 0,31-0,40:0.9").arg(double(1.1f * 0.9f), 0, 'g', 6));
+    // The card sets what it is sent: the new factor takes the overlap, it
+    // does not multiply onto the saved one.
+    QCOMPARE(describe(*merged), QStringLiteral("0,21-0,30:0.9 0,1-0,20:1.1 0,31-0,40:0.9"));
     QVERIFY(merged != saved);
     QCOMPARE(describe(*saved), QStringLiteral("0,1-0,30:1.1"));
     qDeleteAll(preview);
@@ -622,7 +623,8 @@ void TestSeamData::mergePreviewOwnership()
 
 // The preview of several new keepers of one cabinet (the zones of a split
 // cabinet) equals cutting every new rectangle into the saved ones one by
-// one, whether the preview copies the new keepers' rectangles or takes them.
+// one, each taking the place of what it overlaps, whether the preview
+// copies the new keepers' rectangles or takes them.
 void TestSeamData::previewOfSeveralKeepers_data()
 {
     QTest::addColumn<QString>("saved");
@@ -664,7 +666,7 @@ void TestSeamData::previewOfSeveralKeepers()
         CabinetAdjustKeeper zone(cab.get());
         fillKeeper(zone, keepers.at(i), false);
         for (const AdjustRectInfo* rect : zone.getRectList())
-            expected.addRectSplit(new AdjustRectInfo(*rect));
+            expected.addRectSplit(new AdjustRectInfo(*rect), CabinetAdjustKeeper::Overlap::Replace);
     }
 
     std::unique_ptr<CabinetAdjustKeeper> savedKeeper;

@@ -636,7 +636,8 @@ void TestSeamQueue::applyFillsTheCopiesAndCombines()
     QCOMPARE(m_sent->getKeeperList().size(), 1);
 
     // A second, overlapping seam of the same cabinet: the saved rectangle is
-    // cut with it and the whole cabinet is rewritten with the products.
+    // cut with it and the whole cabinet is rewritten, the overlap with the
+    // new factor (the card sets it; a product would compound).
     zone(0)->clearTargetSeams();
     zone(0)->appendTargetSeams({new SeamAdjustDataInLine(Seam::LeftBorder, 20, 39 - 2, 0.9f)});
     rig()->clearLog();
@@ -645,8 +646,7 @@ void TestSeamQueue::applyFillsTheCopiesAndCombines()
     QVERIFY(runs(done));
     const RigTarget card = RigTarget::cardSpace(PortA, 0, 0, 0);
     QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), card, 0, 5).first(), quint16(2252));
-    QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), card, 0, 25).first(),
-             quint16(SeamAreaRecord::coefficient(1.1f * 0.9f)));
+    QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), card, 0, 25).first(), quint16(1843));
     QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), card, 0, 35).first(), quint16(1843));
     QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), card, 0, 39).first(), quint16(2047)); // untouched
     QCOMPARE(requests(RigCoefficientAreas::AreaRegister).size(), 3);
@@ -655,7 +655,7 @@ void TestSeamQueue::applyFillsTheCopiesAndCombines()
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first()->getRectList().size(), 3);
     QCOMPARE(m_sent->getKeeperList().first()->getRectList().size(), 3);
-    QCOMPARE(double(m_sent->getKeeperList().first()->getRectList().first()->AdjustValue), double(1.1f * 0.9f));
+    QCOMPARE(double(m_sent->getKeeperList().first()->getRectList().first()->AdjustValue), double(0.9f));
 }
 
 void TestSeamQueue::eraseSelectedAndEraseAll()
@@ -729,8 +729,9 @@ void TestSeamQueue::restoreAndBackOut()
     QVERIFY(runs(restored));
     for (const RigRequest& r : requests(RigCoefficientAreas::AreaRegister))
         QCOMPARE(r.data.size(), 41);
-    QCOMPARE(describe(areasOf(PortA, 0, 1)), QStringLiteral("1,0 18x1:2559 0,0 1x1:1638"));
-    QCOMPARE(describe(areasOf(PortB, 0, 0)), QStringLiteral("0,1 1x8:1861"));
+    // The rectangles back at 1.0: the card sets what it is sent.
+    QCOMPARE(describe(areasOf(PortA, 0, 1)), QStringLiteral("1,0 18x1:2048 0,0 1x1:2048"));
+    QCOMPARE(describe(areasOf(PortB, 0, 0)), QStringLiteral("0,1 1x8:2048"));
     // The restore form carries no mode word.
     QCOMPARE(areasOf(PortB, 0, 0).last().mode, quint16(0));
     QCOMPARE(m_clock.waits, (QList<int>{10, 10}));

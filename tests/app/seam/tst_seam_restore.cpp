@@ -218,6 +218,7 @@ void TestSeamRestore::refusedFiles_data()
     QTest::newRow("wrong magic") << "magic" << "";
     QTest::newRow("version 124") << "version" << "";
     QTest::newRow("cut short") << "truncated" << "";
+    QTest::newRow("no JSON inside") << "not json" << "";
     QTest::newRow("factor 0") << "factor 0" << "调节系数";
     QTest::newRow("factor 40") << "factor 40" << "调节系数";
     QTest::newRow("rectangle outside the cabinet") << "outside" << "调节区域";
@@ -252,6 +253,10 @@ void TestSeamRestore::refusedFiles()
             bytes.chop(5);
         file.resize(0);
         file.write(bytes);
+    } else if (kind == "not json") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(SeamDataSerializer::container(ScreenId.toString(), "no seam data, no JSON"));
     }
     auto dialog = makeDialog();
     if (kind == "no list")
@@ -348,7 +353,7 @@ void TestSeamRestore::deviceMatching()
     dialog->slot_RecoverClicked();
     QVERIFY(settle(*dialog));
     QCOMPARE(m_messages, QStringList{"提示|还原亮暗线成功."});
-    QCOMPARE(describe(PortB, 0), QStringLiteral("0,0 20x1:2559"));
+    QCOMPARE(describe(PortB, 0), QStringLiteral("0,0 20x1:2048"));
 }
 
 void TestSeamRestore::restoreAndRepeal()
@@ -376,12 +381,12 @@ void TestSeamRestore::restoreAndRepeal()
     QCOMPARE(dialog->restoreState(), 0);
     QCOMPARE(dialog->repealButton()->objectName(), QStringLiteral("ActivedPushButton"));
     QCOMPARE(dialog->restoreButton()->objectName(), QStringLiteral("NoActivedPushButton"));
-    // trunc(2048 / v), in RAM and, after the save, in flash.
-    QCOMPARE(describe(PortA, 0), QStringLiteral("0,0 20x1:2559"));
-    QCOMPARE(describe(PortA, 1), QStringLiteral("0,9 20x1:1861"));
-    QCOMPARE(describe(PortB, 0), QStringLiteral("19,0 1x10:2155"));
-    QCOMPARE(describe(PortA, 1, RigStore::Flash), QStringLiteral("0,9 20x1:1861"));
-    QCOMPARE(describe(PortB, 0, RigStore::Flash), QStringLiteral("19,0 1x10:2155"));
+    // 1.0 (2048), in RAM and, after the save, in flash.
+    QCOMPARE(describe(PortA, 0), QStringLiteral("0,0 20x1:2048"));
+    QCOMPARE(describe(PortA, 1), QStringLiteral("0,9 20x1:2048"));
+    QCOMPARE(describe(PortB, 0), QStringLiteral("19,0 1x10:2048"));
+    QCOMPARE(describe(PortA, 1, RigStore::Flash), QStringLiteral("0,9 20x1:2048"));
+    QCOMPARE(describe(PortB, 0, RigStore::Flash), QStringLiteral("19,0 1x10:2048"));
     QVERIFY(m_clock.waits.contains(14000));
 
     m_messages.clear();
@@ -468,7 +473,7 @@ void TestSeamRestore::faults()
     QVERIFY(settle(*dialog));
     QCOMPARE(m_messages, QStringList{stateAfter == 1 ? "提示|还原亮暗线成功." : "提示|撤销亮暗线成功."});
     QCOMPARE(describe(PortB, 0, RigStore::Flash),
-             stateAfter == 1 ? QStringLiteral("0,0 20x1:2275") : QStringLiteral("0,0 20x1:1843"));
+             stateAfter == 1 ? QStringLiteral("0,0 20x1:2048") : QStringLiteral("0,0 20x1:1843"));
 }
 
 QTEST_MAIN(TestSeamRestore)
