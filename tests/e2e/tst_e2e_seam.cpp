@@ -107,6 +107,7 @@ private slots:
     void valueChangeFaults_data();
     void valueChangeFaults();
     void solidifyFailsAtItsSecondTarget();
+    void deadCardFailsTheSolidify();
     void closingWithTheServerKilled();
     void workingFilesAfterAKill();
     void shortcutKeysReachTheConfiguration();
@@ -598,6 +599,33 @@ void TestEndToEndSeam::solidifyFailsAtItsSecondTarget()
     QCOMPARE(countTag(AdapterTest::requestLog(), "SaveToFlash"), 2);
     QVERIFY(!seam->waitDialog()->isVisible());
     check("a solidify failing at its second target: \"固化失败。\" at once, no third package, wait box gone");
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
+}
+
+// The solidify goes to all cards of an output at once and is answered by
+// whichever card is there: the second card of output 0 dead at the save
+// fails it by name, and the user copy is not taken as solidified.
+void TestEndToEndSeam::deadCardFailsTheSolidify()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    sendtest::Boxes boxes;
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    QVERIFY(AdapterTest::clearRequestLog());
+    QVERIFY(AdapterTest::armFault(R"({"kind":"dead","select":{"target":"COM3|0|0|1"}})") > 0);
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    const QString failed = QStringLiteral("固化失败：1张接收卡未应答（COM3 1-1-2）");
+    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(failed) == 1; }, Bound), qPrintable(boxes.texts().join('|')));
+    QCOMPARE(boxes.count(QStringLiteral("固化成功！")), 0);
+    QVERIFY(!seam->waitDialog()->isVisible());
+    // Read back: the save reached both outputs, then each card was asked.
+    const QVector<RigLogEntry> log = AdapterTest::requestLog();
+    QCOMPARE(countTag(log, QStringLiteral("SaveToFlash")), 2);
+    QCOMPARE(countTag(log, QStringLiteral("CardAnswerCheckTag")), 3);
+    check("a card dead at the solidify: one failure naming it, no success");
     boxes.answer([](const QString&, QDialog*) { return 0; });
     seam->close();
 }
