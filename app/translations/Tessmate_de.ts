@@ -3951,6 +3951,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6083,6 +6087,10 @@
     </message>
     <message>
         <source>固化失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3951,6 +3951,10 @@
         <translation>Receiving-card firmware update failed: %1 card(s) did not answer (%2)</translation>
     </message>
     <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation>Solidifying failed: %1 receiving card(s) did not answer (%2)</translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
         <translation>Receiving-card firmware update failed: %1 card(s) do not report version %2 (%3)</translation>
     </message>
@@ -6084,6 +6088,10 @@
     <message>
         <source>固化失败。</source>
         <translation>Solidifying failed.</translation>
+    </message>
+    <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation>Solidifying failed: %1 receiving card(s) did not answer (%2)</translation>
     </message>
     <message>
         <source>是否固化至用户区？</source>
