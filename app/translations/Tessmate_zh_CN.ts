@@ -1013,6 +1013,10 @@
         <source>部分箱体文件未能导出</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>箱体库保存失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CabinetMonitorWidget</name>
@@ -3956,6 +3960,10 @@
     </message>
     <message>
         <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置保存失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
