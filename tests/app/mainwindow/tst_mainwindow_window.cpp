@@ -838,16 +838,9 @@ void TestMainWindow::closeOnAFullDiskSaysTheSettingsStayed()
             asked << label->text();
         return 1;
     });
-    {
-        // The file size limit road: every write of this process fails.
-        qputenv("TESSMATE_FULLDISK_LIMIT", "1");
-        FullDisk disk;
-        QVERIFY(disk.isValid());
-        disk.fill();
-        m_window->getTitleBar()->titleButton(4)->click();
-        disk.release();
-        qunsetenv("TESSMATE_FULLDISK_LIMIT");
-    }
+    QVERIFY(FullDisk::whileWritesFail([&] {
+            m_window->getTitleBar()->titleButton(4)->click();
+    }));
     bool shown = false;
     for (const QString& text : asked)
         shown = shown || text.startsWith(QStringLiteral("配置保存失败："));

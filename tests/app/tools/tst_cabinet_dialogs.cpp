@@ -539,19 +539,12 @@ void TestCabinetDialogs::libraryIndexFailureIsShown()
                                                   ? Qt::Checked
                                                   : Qt::Unchecked);
     }
-    {
-        // The file size limit road: every write of this process fails.
-        qputenv("TESSMATE_FULLDISK_LIMIT", "1");
-        FullDisk disk;
-        QVERIFY(disk.isValid());
-        disk.fill();
-        if (add)
-            frame.slotAddCabinet();
-        else
-            frame.slotDeleteCabinet();
-        disk.release();
-        qunsetenv("TESSMATE_FULLDISK_LIMIT");
-    }
+    QVERIFY(FullDisk::whileWritesFail([&] {
+            if (add)
+                frame.slotAddCabinet();
+            else
+                frame.slotDeleteCabinet();
+    }));
     ModalSeam::setDialogAnswerer({});
     bool shown = false;
     for (const QString& text : asked)
