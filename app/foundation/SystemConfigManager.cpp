@@ -191,6 +191,8 @@ bool SystemConfigManager::saveSystemConfig()
     qCDebug(lcFoundation) << "m_configPath = " << m_configPath;
     if (m_configName.isEmpty() || m_configPath.isEmpty()) {
         qCWarning(lcFoundation) << "saveSystemConfig: the settings were never loaded; nothing written";
+        // Nothing was lost: no failure for the user to hear.
+        m_lastError.clear();
         return false;
     }
     return writeSystemConfig(m_configName, m_configPath);

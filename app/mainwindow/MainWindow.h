@@ -210,6 +210,8 @@ public:
     void slot_viewConfigChange();
     void slot_backgroundParaChanged(int type, const QColor& colour, const QString& path);
     void on_exitApplication(const QString& lang);
+    // Writes config.cfg; a failure is shown in this window.
+    bool saveSettings();
     void applySettingsToView(SceneView* view);
     void updateActions();
     void updateActionsByLoading();

@@ -11,6 +11,7 @@
 #include "SceneView.h"
 #include "ScreenScene.h"
 #include "SystemConfig.h"
+#include "CustomMegBox.h"
 #include "SystemConfigManager.h"
 #include "TableWidgetEx.h"
 
@@ -238,7 +239,18 @@ void MainWindow::slot_backgroundParaChanged(int type, const QColor& colour, cons
 void MainWindow::on_exitApplication(const QString& lang)
 {
     d->m_pSystemConfig->setLangType(lang);
-    SystemConfigManager::getInstance()->saveSystemConfig();
+    saveSettings();
+}
+
+bool MainWindow::saveSettings()
+{
+    SystemConfigManager* manager = SystemConfigManager::getInstance();
+    if (!manager || manager->saveSystemConfig() || manager->lastError().isEmpty())
+        return true;
+    // The file saved before stays; the user hears why this one did not.
+    CustomMegBox::criticalMessageBox(this, tr("提示"), tr("配置保存失败：%1").arg(manager->lastError()),
+                                     tr("确定"));
+    return false;
 }
 
 void MainWindow::applySettingsToView(SceneView* view)

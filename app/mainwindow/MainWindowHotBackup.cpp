@@ -147,7 +147,7 @@ void MainWindow::slot_hotBackUpGuiderVisible(bool dontShowAgain)
 {
     if (SystemConfig* config = hotBackupConfig()) {
         config->setHotBackUpGuiderWidgetVisible(!dontShowAgain);
-        SystemConfigManager::getInstance()->saveSystemConfig();
+        saveSettings();
     }
     openGraphicalHotBackup(HotBackupEntries::hasNonGraphical(d->m_deviceList, d->m_pBackup->records()));
 }

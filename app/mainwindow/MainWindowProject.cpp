@@ -393,8 +393,7 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
     emit signal_close(false);
     StartPlugApp::getInstance()->releaseIfParentedTo(this);
     d->m_pProjectSession->removeSharedKRelayConfig();
-    if (SystemConfigManager* manager = SystemConfigManager::getInstance())
-        manager->saveSystemConfig();
+    saveSettings();
     setHardwareToolsEnabled(true);
     if (d->m_pProcessingDialog && d->m_pProcessingDialog->isVisible())
         d->m_pProcessingDialog->hide();

@@ -11,6 +11,7 @@
 #include "BackInfo.h"
 #include "BackupRecords.h"
 #include "CabinetInDevice.h"
+#include "CardAnswerCheck.h"
 #include "CabinetInfo.h"
 #include "CabinetLibraryManager.h"
 #include "ColorParamConfig.h"
@@ -45,6 +46,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -1046,17 +1048,60 @@ void ScreenSendJob::finishSolidify(bool success)
     if (m_pSendStageTimer && m_sendStage == SendStage::Idle)
         m_pSendStageTimer->stop();
     // The cards finish writing their flash after the last reply.
-    if (success)
+    QStringList unanswered;
+    if (success) {
         waitWithEvents(SolidifyWaitMs);
+        unanswered = cardsNotAnsweringAfterSave();
+    }
     if (m_shared.m_pProcessingDialog)
         m_shared.m_pProcessingDialog->hide();
     m_shared.m_monitorPause.release(MonitorServerPause::Holder::Solidify);
-    if (success)
+    if (success && !unanswered.isEmpty())
+        CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"),
+                                         MainWindow::tr("固化失败：%1张接收卡未应答（%2）")
+                                             .arg(unanswered.size())
+                                             .arg(CardAnswerCheck::namesText(unanswered)),
+                                         MainWindow::tr("确定"));
+    else if (success)
         CustomMegBox::informationMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("固化成功！"),
                                             MainWindow::tr("确定"));
     else
         CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("固化失败！"),
                                          MainWindow::tr("确定"));
+}
+
+QStringList ScreenSendJob::cardsNotAnsweringAfterSave()
+{
+    // The receiving cards' save goes to all of them at once and is answered
+    // by whichever card is there: each card of the screens behind an online
+    // device is asked on its own.
+    QList<CabinetInfo*> cards;
+    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+        if (!scene)
+            continue;
+        for (CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            const bool online = device && std::any_of(m_shared.m_onlineDeviceList.cbegin(),
+                                                      m_shared.m_onlineDeviceList.cend(), [&](const DeviceBaseInfo* d) {
+                                                          return d && d->getCommPortName() == device->getCommPortName()
+                                                                 && d->getDeviceID() == device->getDeviceID();
+                                                      });
+            if (online)
+                cards.append(cabinet);
+        }
+    }
+    CardAnswerCheck check(DeviceDataAdapter::getInstance()->serverProxy());
+    QEventLoop loop;
+    QStringList unanswered;
+    connect(&check, &CardAnswerCheck::finished, &loop, [&](const QStringList& names) {
+        unanswered = names;
+        loop.quit();
+    });
+    // The check ends on its own: every read has its time-out.
+    if (check.start(cards))
+        loop.exec();
+    return unanswered;
 }
 
 // ---- colour stage -------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -130,6 +131,9 @@ private:
     void showWait(const QString& text);
     void hideWait();
     void finishSolidify(bool success);
+    // The receiving cards of the screens that did not answer a read after
+    // the save, named as the cabinet pane names them.
+    QStringList cardsNotAnsweringAfterSave();
     static void waitWithEvents(int ms);
 
     MainWindow* const m_window;

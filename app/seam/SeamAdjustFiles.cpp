@@ -148,7 +148,7 @@ QList<CabinetAdjustKeeper*> SeamAdjustMainWidget::readKeeperFile(const QString& 
         return keepers;
     QByteArray json;
     QString name;
-    if (!SeamDataSerializer::readSajFile(path, json, name) || !SeamDataSerializer::loadKeepers(json, keepers)) {
+    if (!SeamDataSerializer::readSajFile(path, json, name) || !SeamDataSerializer::loadWorkingCopy(json, keepers)) {
         qDeleteAll(keepers);
         keepers.clear();
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <functional>
@@ -17,6 +18,7 @@ class CheckBoxEx;
 class ComboBoxEx;
 class DeviceBaseInfo;
 class Dialog_Processing;
+class CardAnswerCheck;
 class IPaxServerBaseProxy;
 class MutexButtonEx;
 class PushButtonEx;
@@ -240,6 +242,15 @@ private:
     void writeZoneFile();
     void writeSavedCopyFile(int screen);
     void storeSolidifiedData();
+    // After a solidify sent to every card of a screen at once: each card is
+    // asked on its own, then done runs with the cards that did not answer.
+    // False (done not run) when there is no card to ask.
+    bool askCardsAfterSolidify(int screen, std::function<void(const QStringList&)> done);
+    // The failure that names the cards that did not answer.
+    static QString unansweredCardsText(const QStringList& cards);
+    void reportFactorySolidify(int screen, bool ok);
+    // storeSolidifiedData for the given screen, the shown one kept.
+    void storeSolidifiedDataOf(int screen);
     // A working copy written whole or not at all; the first failure of a run
     // of failures is shown.
     void writeWorkingCopy(const QByteArray& json, const QString& path);
@@ -354,6 +365,7 @@ private:
     bool loadLocalFiles = false;
     bool nextScreenPosition = true;
     bool solidToUserArea = false;
+    CardAnswerCheck* m_solidCheck = nullptr;
     bool solidRequested = false;
     bool workingCopyFailing = false;
     bool adjustReady = true;

@@ -21,6 +21,7 @@
 #include "SpliteCabinetFrame.h"
 
 #include "CabinetInfo.h"
+#include "CardAnswerCheck.h"
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
 #include "CustomMegBox.h"
@@ -635,34 +636,77 @@ void SeamAdjustMainWidget::slot_SolidToFactory()
     }
 }
 
+bool SeamAdjustMainWidget::askCardsAfterSolidify(int screen, std::function<void(const QStringList&)> done)
+{
+    SeamDataControl* control = controls.value(screen);
+    if (!control)
+        return false;
+    delete m_solidCheck;
+    m_solidCheck = new CardAnswerCheck(control->serverProxy(), this);
+    connect(m_solidCheck, &CardAnswerCheck::finished, this, [this, done](const QStringList& unanswered) {
+        m_solidCheck->deleteLater();
+        m_solidCheck = nullptr;
+        done(unanswered);
+    });
+    if (m_solidCheck->start(control->cabinets()))
+        return true;
+    delete m_solidCheck;
+    m_solidCheck = nullptr;
+    return false;
+}
+
+void SeamAdjustMainWidget::storeSolidifiedDataOf(int screen)
+{
+    if (screen < 0)
+        return;
+    const int shown = models.indexOf(currentModel);
+    setCurrent(screen);
+    storeSolidifiedData();
+    setCurrent(shown);
+}
+
+QString SeamAdjustMainWidget::unansweredCardsText(const QStringList& cards)
+{
+    return tr("固化失败：%1张接收卡未应答（%2）").arg(cards.size()).arg(CardAnswerCheck::namesText(cards));
+}
+
 void SeamAdjustMainWidget::slot_SolidFinish(QObject* sender, bool ok)
 {
     const int screen = indexOfControl(sender);
-    hideWait();
-    if (ok) {
-        if (screen >= 0) {
-            const int shown = models.indexOf(currentModel);
-            setCurrent(screen);
-            storeSolidifiedData();
-            setCurrent(shown);
+    // The save went to all cards at once and is answered by whichever is
+    // there: each card is asked before the save counts.
+    const bool toUser = solidToUserArea;
+    const auto report = [this, screen, ok, toUser](const QStringList& unanswered) {
+        hideWait();
+        if (ok && unanswered.isEmpty()) {
+            storeSolidifiedDataOf(screen);
+            inform(toUser ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
+        } else {
+            inform(ok ? unansweredCardsText(unanswered) : tr("固化失败。"), tr("关闭"));
         }
-        inform(solidToUserArea ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
-    } else {
-        inform(tr("固化失败。"), tr("关闭"));
-    }
+    };
+    if (!ok || !askCardsAfterSolidify(screen, report))
+        report({});
 }
 
 void SeamAdjustMainWidget::slot_saveToFactoryFinished(QObject* sender, bool ok)
 {
     const int screen = indexOfControl(sender);
-    hideWait();
+    const auto report = [this, screen, ok](const QStringList& unanswered) {
+        hideWait();
+        if (ok && !unanswered.isEmpty())
+            inform(unansweredCardsText(unanswered), tr("关闭"));
+        else
+            reportFactorySolidify(screen, ok);
+    };
+    if (!ok || !askCardsAfterSolidify(screen, report))
+        report({});
+}
+
+void SeamAdjustMainWidget::reportFactorySolidify(int screen, bool ok)
+{
     if (ok) {
-        if (screen >= 0) {
-            const int shown = models.indexOf(currentModel);
-            setCurrent(screen);
-            storeSolidifiedData();
-            setCurrent(shown);
-        }
+        storeSolidifiedDataOf(screen);
         inform(tr("固化至工厂区成功！"), tr("关闭"));
     } else {
         inform(tr("固化至工厂区失败！"), tr("关闭"));

@@ -82,6 +82,9 @@ public:
     QList<SendHWInfo*> sendTargets() const { return m_targets; }
     // The gamma table read from each target, in target order (empty when not read).
     QList<QByteArray> readGammaTables() const { return m_gammaTables; }
+    // The cabinets the control writes to, and its link.
+    QList<CabinetInfo*> cabinets() const { return cabinetList; }
+    IPaxServerBaseProxy* serverProxy() const { return proxy(); }
     QByteArray defaultGammaTable() const { return m_defaultGamma; }
 
     bool initialize();

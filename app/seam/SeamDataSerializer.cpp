@@ -151,16 +151,6 @@ bool SeamDataSerializer::loadKeepers(const QByteArray& json, QList<CabinetAdjust
         readCabinet(found, keeper->getCabinetInfo());
         CabinetAdjustKeeper::Rects rects;
         for (const AdjustRectInfo* rect : found->findChildren<AdjustRectInfo*>(RectName)) {
-            if (!isWritableRect(rect->AdjustValue, rect->X, rect->Y, rect->Width, rect->Height)) {
-                qCWarning(lcSeam).nospace() << "SeamDataSerializer: refused: a rectangle (" << rect->X << ", "
-                                            << rect->Y << ", " << rect->Width << " x " << rect->Height
-                                            << ") with the factor " << rect->AdjustValue
-                                            << " that the window never writes";
-                delete keeper;
-                qDeleteAll(keepers);
-                keepers.clear();
-                return false;
-            }
             AdjustRectInfo copy;
             copy.AdjustValue = rect->AdjustValue;
             copy.setGeometry(rect->X, rect->Y, rect->Width, rect->Height);
@@ -168,6 +158,25 @@ bool SeamDataSerializer::loadKeepers(const QByteArray& json, QList<CabinetAdjust
         }
         keeper->appendRectData(rects);
         keepers.append(keeper);
+    }
+    return true;
+}
+
+bool SeamDataSerializer::loadWorkingCopy(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers)
+{
+    if (!loadKeepers(json, keepers))
+        return false;
+    for (const CabinetAdjustKeeper* keeper : qAsConst(keepers)) {
+        for (const AdjustRectData& rect : keeper->rects()) {
+            if (isWritableRect(rect.AdjustValue, rect.X, rect.Y, rect.Width, rect.Height))
+                continue;
+            qCWarning(lcSeam).nospace() << "SeamDataSerializer: working copy refused: a rectangle (" << rect.X << ", "
+                                        << rect.Y << ", " << rect.Width << " x " << rect.Height << ") with the factor "
+                                        << rect.AdjustValue << " that the window never writes";
+            qDeleteAll(keepers);
+            keepers.clear();
+            return false;
+        }
     }
     return true;
 }

@@ -32,9 +32,11 @@ public:
     static bool saveRectZones(const QList<AdjustRectZone*>& zones, QByteArray& json);
     static bool saveKeepers(const QList<CabinetAdjustKeeper*>& keepers, QByteArray& json);
     static bool loadRectZones(const QByteArray& json, QList<AdjustRectZone*>& zones);
-    // False, with no keeper, when a rectangle holds a value the window never
-    // writes (isWritableRect).
     static bool loadKeepers(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers);
+    // The window's working copy of what the cards hold: loadKeepers, and
+    // false, with no keeper, when a rectangle holds a value the window never
+    // writes (isWritableRect).
+    static bool loadWorkingCopy(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers);
     // A factor and a rectangle that the card can take as the window sends them.
     static bool isWritableRect(float factor, qint64 x, qint64 y, qint64 width, qint64 height);
     // True when the file was read; the text replaces json and the stored

@@ -1013,6 +1013,10 @@
         <source>部分箱体文件未能导出</source>
         <translation>Einige Kabinettdateien konnten nicht exportiert werden</translation>
     </message>
+    <message>
+        <source>箱体库保存失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CabinetMonitorWidget</name>
@@ -3963,7 +3967,15 @@
         <translation>Firmware-Update der Empfangskarte fehlgeschlagen: %1 Karte(n) antworteten nicht (%2)</translation>
     </message>
     <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置保存失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6096,6 +6108,10 @@
     <message>
         <source>固化失败。</source>
         <translation>Festschreiben fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>是否固化至用户区？</source>

@@ -1013,6 +1013,10 @@
         <source>部分箱体文件未能导出</source>
         <translation>Some cabinet files could not be exported</translation>
     </message>
+    <message>
+        <source>箱体库保存失败：%1</source>
+        <translation>The cabinet library could not be saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>CabinetMonitorWidget</name>
@@ -3963,8 +3967,16 @@
         <translation>Receiving-card firmware update failed: %1 card(s) did not answer (%2)</translation>
     </message>
     <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation>Solidifying failed: %1 receiving card(s) did not answer (%2)</translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
         <translation>Receiving-card firmware update failed: %1 card(s) do not report version %2 (%3)</translation>
+    </message>
+    <message>
+        <source>配置保存失败：%1</source>
+        <translation>The settings could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -6096,6 +6108,10 @@
     <message>
         <source>固化失败。</source>
         <translation>Solidifying failed.</translation>
+    </message>
+    <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation>Solidifying failed: %1 receiving card(s) did not answer (%2)</translation>
     </message>
     <message>
         <source>是否固化至用户区？</source>

@@ -1013,6 +1013,10 @@
         <source>部分箱体文件未能导出</source>
         <translation>Certains fichiers caisson n&apos;ont pas pu être exportés</translation>
     </message>
+    <message>
+        <source>箱体库保存失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CabinetMonitorWidget</name>
@@ -3963,7 +3967,15 @@
         <translation>Échec de la mise à jour du firmware des cartes réceptrices : %1 carte(s) sans réponse (%2)</translation>
     </message>
     <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置保存失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6096,6 +6108,10 @@
     <message>
         <source>固化失败。</source>
         <translation>Échec de la mémorisation.</translation>
+    </message>
+    <message>
+        <source>固化失败：%1张接收卡未应答（%2）</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>是否固化至用户区？</source>

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!SeamDataSerializer::readSajFile(path, json, name, &error))
         return 0;
     QList<CabinetAdjustKeeper*> keepers;
-    if (!SeamDataSerializer::loadKeepers(json, keepers)) {
+    if (!SeamDataSerializer::loadWorkingCopy(json, keepers)) {
         if (!keepers.isEmpty())
             std::abort();
         return 0;

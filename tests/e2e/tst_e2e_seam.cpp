@@ -106,7 +106,8 @@ private slots:
     void openingFaults();
     void valueChangeFaults_data();
     void valueChangeFaults();
-    void solidifyFailsAtItsSecondTarget();
+    void solidifyFailures_data();
+    void solidifyFailures();
     void closingWithTheServerKilled();
     void workingFilesAfterAKill();
     void shortcutKeysReachTheConfiguration();
@@ -581,8 +582,29 @@ void TestEndToEndSeam::valueChangeFaults()
         QVERIFY(serverBack());
 }
 
-void TestEndToEndSeam::solidifyFailsAtItsSecondTarget()
+void TestEndToEndSeam::solidifyFailures_data()
 {
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("saves");
+    QTest::addColumn<int>("asked");
+    // Failing at its second target: "固化失败。" at once, no third package.
+    QTest::newRow("second target refuses")
+        << QByteArray(R"({"kind":"reply","ack":1,"nth":2,"select":{"tag":"SaveToFlash"}})")
+        << QStringLiteral("固化失败。") << 2 << 0;
+    // The save goes to all cards of an output at once and is answered by
+    // whichever card is there: the second card of output 0 dead at the save
+    // fails it by name once each card was asked.
+    QTest::newRow("a card dead at the save") << QByteArray(R"({"kind":"dead","select":{"target":"COM3|0|0|1"}})")
+                                             << QStringLiteral("固化失败：1张接收卡未应答（COM3 1-1-2）") << 2 << 3;
+}
+
+void TestEndToEndSeam::solidifyFailures()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QString, message);
+    QFETCH(int, saves);
+    QFETCH(int, asked);
     MainWindow* window = onlineWindow();
     QVERIFY(window);
     sendtest::Boxes boxes;
@@ -590,15 +612,19 @@ void TestEndToEndSeam::solidifyFailsAtItsSecondTarget()
     QVERIFY(seam);
     QVERIFY(initialised(seam));
     QVERIFY(AdapterTest::clearRequestLog());
-    QVERIFY(AdapterTest::armFault(R"({"kind":"reply","ack":1,"nth":2,"select":{"tag":"SaveToFlash"}})") > 0);
+    QVERIFY(AdapterTest::armFault(fault) > 0);
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化失败。")) == 1; }, Bound));
+    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(message) == 1; }, Bound), qPrintable(boxes.texts().join('|')));
     QVERIFY(timer.elapsed() < SeamDataControl::HoldMs);
-    QCOMPARE(countTag(AdapterTest::requestLog(), "SaveToFlash"), 2);
+    QCOMPARE(boxes.count(QStringLiteral("固化成功！")), 0);
+    // Read back: the packages the save sent, and the cards asked after it.
+    const QVector<RigLogEntry> log = AdapterTest::requestLog();
+    QCOMPARE(countTag(log, QStringLiteral("SaveToFlash")), saves);
+    QCOMPARE(countTag(log, QStringLiteral("CardAnswerCheckTag")), asked);
     QVERIFY(!seam->waitDialog()->isVisible());
-    check("a solidify failing at its second target: \"固化失败。\" at once, no third package, wait box gone");
+    check("a failing solidify: one failure, no success, the wait box gone");
     boxes.answer([](const QString&, QDialog*) { return 0; });
     seam->close();
 }

@@ -223,6 +223,13 @@ void CabinetManageFrame::inform(const QString& text)
     CustomMegBox::informationMessageBox(this, tr("提示"), text, tr("确定"));
 }
 
+void CabinetManageFrame::reportIndexSave()
+{
+    const QString why = CabinetLibraryManager::getInstance()->lastError();
+    if (!why.isEmpty())
+        CustomMegBox::criticalMessageBox(this, tr("提示"), tr("箱体库保存失败：%1").arg(why), tr("确定"));
+}
+
 void CabinetManageFrame::slotAddCabinet()
 {
     CabinetEditFrame editor(this);
@@ -247,6 +254,7 @@ void CabinetManageFrame::slotAddCabinet()
     for (CabinetData* record : stored)
         addCabinetRow(record, Qt::Checked);
     m_snapshot = CabinetLibraryManager::getInstance()->getCabinetList();
+    reportIndexSave();
 }
 
 void CabinetManageFrame::slot_currentName(QString makerName, QString cabinateName)
@@ -300,6 +308,7 @@ void CabinetManageFrame::slotEditCabinet()
     CabinetLibraryManager::getInstance()->updateCabinet(record);
     for (QTreeWidgetItem* row : rows)
         row->setText(0, rowText(record));
+    reportIndexSave();
 }
 
 void CabinetManageFrame::slotDeleteCabinet()
@@ -336,6 +345,7 @@ void CabinetManageFrame::slotDeleteCabinet()
     }
     CabinetLibraryManager::getInstance()->deleteCabinets(records);
     m_snapshot = CabinetLibraryManager::getInstance()->getCabinetList();
+    reportIndexSave();
 }
 
 void CabinetManageFrame::slotExportCabinet()

@@ -52,6 +52,9 @@ private:
     QList<QTreeWidgetItem*> typeRows(bool checkedOnly) const;
     void exportRecords(const QList<CabinetData*>& records);
     void inform(const QString& text);
+    // After a change of the library: a failed write of its index is said
+    // here, where the user made the change (the old index stays).
+    void reportIndexSave();
     QToolButton* toolButton(const QString& image, const QString& tip);
 
     QTreeWidget* m_tree = nullptr;

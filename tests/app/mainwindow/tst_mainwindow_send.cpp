@@ -21,6 +21,7 @@
 
 #include "ColorParamConfig.h"
 #include "DeviceDataAdapter.h"
+#include "EditToolWidget.h"
 #include "Dialog_Processing.h"
 #include "HWScreenDataAccessor.h"
 #include "ProgramFolder.h"
@@ -66,6 +67,7 @@ private slots:
     void parameterUpdateOfSelectedCabinets();
     void failedCardSaveReachesTheUser_data();
     void failedCardSaveReachesTheUser();
+    void deadCardFailsTheSolidify();
 
 private:
     // The stored screens of the rig's card, read back through a fresh accessor.
@@ -610,6 +612,46 @@ void TestMainWindowSend::failedCardSaveReachesTheUser()
     for (const RigLogEntry& entry : m_bench.rig()->log())
         refused = refused || (entry.request.address == address && !entry.faults.isEmpty());
     QVERIFY(refused);
+    QVERIFY(sendtest::waitIdle(window));
+}
+
+// The receiving cards' save goes to all cards at once and is answered by
+// whichever card is there: a card dead at the save fails the solidify by
+// name, and with it back the same button says success.
+void TestMainWindowSend::deadCardFailsTheSolidify()
+{
+    QVERIFY(m_bench.attach(sendtest::rigText(12)));
+    MainWindow* window = m_bench.design(4, 3, 0);
+    QVERIFY(window);
+    QString why;
+    const int dead = m_bench.rig()->armFault(
+        QJsonDocument::fromJson(R"({"kind":"dead","select":{"target":"COM3|0|0|11"}})").object(), &why);
+    QVERIFY2(dead > 0, qPrintable(why));
+    sendtest::Boxes boxes;
+    QAbstractButton* solidify = window->widgets().editToolWidget()->getSolidifyBtn();
+    QVERIFY(solidify->isEnabled());
+    QTest::mouseClick(solidify, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), Bound);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("固化失败：1张接收卡未应答（COM3 1-1-12）")});
+    QVERIFY(!window->processingDialog()->isVisible());
+    // Read back: the broadcast save went out, and each card was asked after it.
+    int saves = 0;
+    QSet<int> asked;
+    for (const RigLogEntry& entry : m_bench.rig()->log()) {
+        if (entry.request.isWrite() && entry.request.deviceType == 1 && entry.request.address == 0x01000011u)
+            ++saves;
+        else if (!entry.request.isWrite() && entry.request.tag == QLatin1String("CardAnswerCheckTag"))
+            asked.insert(entry.request.cardIndex);
+    }
+    QVERIFY(saves > 0);
+    QCOMPARE(asked.size(), 12);
+    QVERIFY(sendtest::waitIdle(window));
+
+    QVERIFY(m_bench.rig()->disarmFault(dead));
+    boxes.clear();
+    QTest::mouseClick(solidify, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), Bound);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("固化成功！")});
     QVERIFY(sendtest::waitIdle(window));
 }
 

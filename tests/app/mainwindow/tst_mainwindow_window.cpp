@@ -6,6 +6,7 @@
 // retranslation of every area.
 
 #include "RibbonTestSupport.h"
+#include "../../fixtures/FullDisk.h"
 #include "shell/ShellTestSupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
@@ -129,6 +130,7 @@ private slots:
     void userGuide();
     void languageSwitchRelabelsEveryArea();
     void languageCombo();
+    void closeOnAFullDiskSaysTheSettingsStayed();
 
 private:
     QTemporaryDir m_config;
@@ -815,6 +817,37 @@ void TestMainWindow::languageCombo()
     QCOMPARE(w->widgets().languageCombo()->count(), 0);
     w->slot_languageChange(0);
     QCOMPARE(spy.count(), 1);
+}
+
+// Closed by its title bar's ✕ on a full disk: the window says that its
+// settings were not saved, and config.cfg stays as it was.
+void TestMainWindow::closeOnAFullDiskSaysTheSettingsStayed()
+{
+    SystemConfigManager* manager = SystemConfigManager::getInstance();
+    QVERIFY(manager->saveSystemConfig());
+    QFile file(m_config.filePath(QStringLiteral("config.cfg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(!before.isEmpty());
+    manager->getSystemConfig()->setLangType(QStringLiteral("changed"));
+    m_window->show();
+    QStringList asked;
+    ribbon::Answerer answerer([&asked](QDialog* dialog) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            asked << label->text();
+        return 1;
+    });
+    QVERIFY(FullDisk::whileWritesFail([&] {
+            m_window->getTitleBar()->titleButton(4)->click();
+    }));
+    bool shown = false;
+    for (const QString& text : asked)
+        shown = shown || text.startsWith(QStringLiteral("配置保存失败："));
+    QVERIFY2(shown, qPrintable(asked.join(QLatin1Char('/'))));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(ribbon::freshSystemConfig(m_config));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -246,7 +246,7 @@ void TestSeamFile::keepersTheWindowNeverWritesAreRefused()
     QList<CabinetAdjustKeeper*> keepers;
     if (!taken)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("never writes")));
-    QCOMPARE(SeamDataSerializer::loadKeepers(json, keepers), taken);
+    QCOMPARE(SeamDataSerializer::loadWorkingCopy(json, keepers), taken);
     QCOMPARE(keepers.size(), taken ? 2 : 0);
     qDeleteAll(keepers);
 }

@@ -2,6 +2,8 @@
 // modal seam: the editor's checks in their order, the copy into the library,
 // ticks from the board, delete guards and the selection handed to the opener.
 
+#include "../../fixtures/FullDisk.h"
+
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"
 #include "cabinetlibrary/CabinetEditFrame.h"
@@ -114,6 +116,8 @@ private slots:
     void libraryDeleteGuards();
     void librarySelectionInGroupOrder();
     void libraryAddBindsToLibraryCopy();
+    void libraryIndexFailureIsShown_data();
+    void libraryIndexFailureIsShown();
 
 private:
     QTemporaryDir m_files;
@@ -493,6 +497,69 @@ void TestCabinetDialogs::libraryAddBindsToLibraryCopy()
     QCOMPARE(added->getWidth(), 64);
     QCOMPARE(added->getheight(), 32);
     QFile::remove(added->getFilePath());
+}
+
+// The library's index on a full disk: the change made in the library
+// window says that it was not saved, and the index on disk stays as it was.
+void TestCabinetDialogs::libraryIndexFailureIsShown_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::newRow("add") << true;
+    QTest::newRow("delete") << false;
+}
+
+void TestCabinetDialogs::libraryIndexFailureIsShown()
+{
+    QFETCH(bool, add);
+    CabinetLibraryManager* library = CabinetLibraryManager::getInstance();
+    CabinetData spare;
+    spare.setFactory(QStringLiteral("FullM"));
+    spare.setCabinet(QStringLiteral("Spare"));
+    spare.setWidth(64);
+    spare.setheight(64);
+    if (!library->hasCabinet(spare.getFactory(), spare.getCabinet()))
+        library->appendCabinets({&spare});
+    QVERIFY(library->saveIndex());
+    QFile index(library->getIndexPath());
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QByteArray before = index.readAll();
+    index.close();
+
+    CabinetManageFrame frame;
+    QStringList asked;
+    ModalSeam::setDialogAnswerer([&asked](QDialog* dialog) {
+        if (auto* editor = qobject_cast<CabinetEditFrame*>(dialog)) {
+            CabinetEditFrameProbe::fileBox(*editor)->setChecked(false);
+            CabinetEditFrameProbe::factory(*editor)->setText(QStringLiteral("FullM"));
+            CabinetEditFrameProbe::name(*editor)->setText(QStringLiteral("Unsaved"));
+            editor->accept();
+            return editor->result();
+        }
+        asked << textOf(dialog);
+        return 1;
+    });
+    for (int i = 0; i < frame.tree()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* group = frame.tree()->topLevelItem(i);
+        for (int j = 0; j < group->childCount(); ++j)
+            group->child(j)->setCheckState(0, CabinetManageFrame::recordOf(group->child(j))->getCabinet()
+                                                      == QLatin1String("Spare")
+                                                  ? Qt::Checked
+                                                  : Qt::Unchecked);
+    }
+    QVERIFY(FullDisk::whileWritesFail([&] {
+            if (add)
+                frame.slotAddCabinet();
+            else
+                frame.slotDeleteCabinet();
+    }));
+    ModalSeam::setDialogAnswerer({});
+    bool shown = false;
+    for (const QString& text : asked)
+        shown = shown || text.contains(QStringLiteral("箱体库保存失败："));
+    QVERIFY2(shown, qPrintable(asked.join(QLatin1Char('/'))));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    QCOMPARE(index.readAll(), before);
+    QVERIFY(library->saveIndex());
 }
 
 QTEST_MAIN(TestCabinetDialogs)
