@@ -511,15 +511,15 @@
     </message>
     <message>
         <source>配置保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>语言设置保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>服务未连接：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst nicht verbunden: %1</translation>
     </message>
 </context>
 <context>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>箱体库保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kabinettbibliothek konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3328,11 +3328,11 @@
     </message>
     <message>
         <source>固件程序共%1个文件，当前回读第%2个，回读进度：%3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware mit %1 Dateien: Datei %2 wird ausgelesen, Fortschritt %3%</translation>
     </message>
     <message>
         <source>固件程序共%1个文件，当前升级第%2个，升级进度：%3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware mit %1 Dateien: Upgrade von Datei %2, Fortschritt %3%</translation>
     </message>
     <message>
         <source>接收卡固件程序回读失败</source>
@@ -3504,7 +3504,7 @@
     </message>
     <message>
         <source>监控数据不是实时的，最后刷新于 %1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Überwachungswerte sind nicht aktuell; zuletzt aktualisiert um %1.</translation>
     </message>
     <message>
         <source>监控配置信息保存成功！</source>
@@ -3968,15 +3968,15 @@
     </message>
     <message>
         <source>固化失败：%1张接收卡未应答（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Festschreiben fehlgeschlagen: %1 Empfangskarte(n) antworteten nicht (%2)</translation>
     </message>
     <message>
         <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update der Empfangskarte fehlgeschlagen: %1 Karte(n) melden nicht die Version %2 (%3)</translation>
     </message>
     <message>
         <source>配置保存失败：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -4316,7 +4316,7 @@
     </message>
     <message>
         <source>调整文件无法使用：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anpassungsdatei ist nicht verwendbar: %1</translation>
     </message>
 </context>
 <context>
@@ -6111,7 +6111,7 @@
     </message>
     <message>
         <source>固化失败：%1张接收卡未应答（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Festschreiben fehlgeschlagen: %1 Empfangskarte(n) antworteten nicht (%2)</translation>
     </message>
     <message>
         <source>是否固化至用户区？</source>

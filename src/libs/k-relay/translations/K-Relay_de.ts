@@ -2694,7 +2694,7 @@
     </message>
     <message>
         <source>参数文件无法读取，未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameterdatei ist nicht lesbar; sie wurde nicht verändert.</translation>
     </message>
 </context>
 <context>

@@ -2694,7 +2694,7 @@
     </message>
     <message>
         <source>参数文件无法读取，未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de parámetros; se ha dejado como estaba.</translation>
     </message>
 </context>
 <context>

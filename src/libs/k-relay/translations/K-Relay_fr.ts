@@ -2694,7 +2694,7 @@
     </message>
     <message>
         <source>参数文件无法读取，未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres est illisible ; il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
