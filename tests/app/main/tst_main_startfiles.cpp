@@ -9,6 +9,23 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+// The start window within 5 s; a sanitized program starts three times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int StartBoundMs = 15000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int StartBoundMs = 15000;
+#else
+constexpr int StartBoundMs = 5000;
+#endif
+#else
+constexpr int StartBoundMs = 5000;
+#endif
+
+} // namespace
+
 class TestMainStartFiles : public QObject
 {
     Q_OBJECT
@@ -59,7 +76,7 @@ void TestMainStartFiles::startsOverABrokenFile()
     clock.start();
     run.start(&program, {});
     QByteArray output;
-    const bool shown = MainTest::waitForLine(&program, "start window shown", &output, 5000);
+    const bool shown = MainTest::waitForLine(&program, "start window shown", &output, StartBoundMs);
     const qint64 took = clock.elapsed();
     program.kill();
     program.waitForFinished(5000);
