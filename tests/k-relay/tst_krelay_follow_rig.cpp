@@ -29,6 +29,7 @@
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
 #include "MainBrowseWidget.h"
+#include "MainToolBar.h"
 #include "MainWindow.h"
 #include "ModalSeam.h"
 #include "OutPutCustomWidget.h"
@@ -40,6 +41,7 @@
 
 #include "CheckBoxEx.h"
 #include "KvTabWidget.h"
+#include "KvToolButton.h"
 #include "PushButtonEx.h"
 #include "SpinBoxEx.h"
 
@@ -170,6 +172,7 @@ private slots:
     void undoRedoKeepTheHiddenSecondWindow();
     void firstSecondApplyWritesTheCanvasWindow();
     void spliceTotalTypedKeepsTheArea();
+    void factoryResetShowsWhatTheDeviceHolds();
     void randomSequencesMatchTheRig_data();
     void randomSequencesMatchTheRig();
     void outputPanelsAfterSwitch_data();
@@ -199,7 +202,7 @@ private:
     bool select(int device);
     void showOutputTab() const;
     // Clicks the button and waits for the operation's final report; its success.
-    bool applyAndWait(QAbstractButton* button, enum_TagApply tag);
+    bool applyAndWait(QWidget* button, enum_TagApply tag);
 
     Environment m_env;
     ProgramFolder m_folder;
@@ -295,7 +298,7 @@ bool tst_krelay_follow_rig::select(int device)
     return read;
 }
 
-bool tst_krelay_follow_rig::applyAndWait(QAbstractButton* button, enum_TagApply tag)
+bool tst_krelay_follow_rig::applyAndWait(QWidget* button, enum_TagApply tag)
 {
     QSignalSpy reports(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
     if (!button || !button->isVisible() || !button->isEnabled()) {
@@ -419,6 +422,18 @@ void tst_krelay_follow_rig::spliceTotalTypedKeepsTheArea()
     typeInto(splice->spinBox(SpliceShowWidget::UnequalWidth), 1500);
     QCOMPARE(splice->spinBox(SpliceShowWidget::AreaWidth)->value(), 1500);
     QCOMPARE(rig(0, Block + 0x15, 13).toHex(), (QByteArray(1, '\x01') + words({3840, 2160, 1920, 1080, 0, 0})).toHex());
+}
+
+// The reset's read-back reaches the panels without a Refresh.
+void tst_krelay_follow_rig::factoryResetShowsWhatTheDeviceHolds()
+{
+    typeInto(custom()->widthBox(), 800);
+    QVERIFY(applyAndWait(output()->mainScreenWidget()->applyButton(), Tag_SetScalingParas));
+    QCOMPARE(rigWindow(0).width(), 800);
+    QVERIFY(applyAndWait(m_window->centralWindow()->getToolBar()->factoryButton(), Tag_FactoryReset));
+    QCOMPARE(rigWindow(0), Pictures[0].window);
+    QTRY_COMPARE(mainBoxes(), Pictures[0].window);
+    QCOMPARE(secondBoxes(), Pictures[0].pip);
 }
 
 // Switches, typed edits, undo, redo and the two Apply buttons in a random
