@@ -15,6 +15,7 @@
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
+#include "BrowsePropertyInputWidget.h"
 #include "BrowsePropertyOutputWidget.h"
 #include "BrowsePropertyWidget.h"
 #include "BrowseViewPipBtnWidget.h"
@@ -104,6 +105,8 @@ QByteArray followRig()
     for (const Picture& p : Pictures)
         for (const QJsonValue& b : pictureBlobs(p))
             all.append(b);
+    // COM9 shows no source the device names.
+    all.append(blob(QStringLiteral("COM9|0"), Block + 0x2D, QByteArray(1, '\xFF')));
     return withBlobs(krelayRigText(), all);
 }
 
@@ -173,6 +176,7 @@ private slots:
     void firstSecondApplyWritesTheCanvasWindow();
     void spliceTotalTypedKeepsTheArea();
     void factoryResetShowsWhatTheDeviceHolds();
+    void inputApplyWithoutSourceIsTold();
     void randomSequencesMatchTheRig_data();
     void randomSequencesMatchTheRig();
     void outputPanelsAfterSwitch_data();
@@ -200,6 +204,7 @@ private:
     QRect rigWindow(int device) const { return rigRect(rig(device, Block + 0x0D, 8)); }
     QRect rigPip(int device) const { return rigRect(rig(device, Block + 0x33, 8)); }
     bool select(int device);
+    bool selectPort(const QString& port);
     void showOutputTab() const;
     // Clicks the button and waits for the operation's final report; its success.
     bool applyAndWait(QWidget* button, enum_TagApply tag);
@@ -224,8 +229,8 @@ void tst_krelay_follow_rig::initTestCase()
     m_previousAnswerer = ModalSeam::setDialogAnswerer([this](QDialog* box) {
         QStringList texts;
         for (QLabel* label : box->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                texts << label->text();
+            if (!label->text().trimmed().isEmpty())
+                texts << label->text().trimmed();
         m_boxes << texts.join(QLatin1Char(' '));
         return 1;
     });
@@ -278,7 +283,12 @@ void tst_krelay_follow_rig::showOutputTab() const
 // announces it once its read succeeded.
 bool tst_krelay_follow_rig::select(int device)
 {
-    const QString port = Pictures[device].target.section(QLatin1Char('|'), 0, 0);
+    m_selected = device;
+    return selectPort(Pictures[device].target.section(QLatin1Char('|'), 0, 0));
+}
+
+bool tst_krelay_follow_rig::selectPort(const QString& port)
+{
     BrowseDeviceTreeWidget* tree = browse()->deviceWidget()->deviceTree();
     CheckBoxEx* box = nullptr;
     for (DrawerItem* entry : tree->entries())
@@ -294,7 +304,6 @@ bool tst_krelay_follow_rig::select(int device)
         return !shown.isEmpty() && tree->shownDevice() && tree->shownDevice()->getDeviceBaseInfo().getCommPortName() == port
                && !m_window->centralWindow()->processingDialog()->isVisible();
     }, 30000);
-    m_selected = device;
     return read;
 }
 
@@ -434,6 +443,21 @@ void tst_krelay_follow_rig::factoryResetShowsWhatTheDeviceHolds()
     QCOMPARE(rigWindow(0), Pictures[0].window);
     QTRY_COMPARE(mainBoxes(), Pictures[0].window);
     QCOMPARE(secondBoxes(), Pictures[0].pip);
+}
+
+void tst_krelay_follow_rig::inputApplyWithoutSourceIsTold()
+{
+    QVERIFY(selectPort(QStringLiteral("COM9")));
+    BrowsePropertyWidget* tabs = browse()->propertyWidget();
+    tabs->tabWidget()->setCurrentWidget(tabs->page(BrowsePropertyWidget::Input));
+    BrowsePropertyInputWidget* input = tabs->inputWidget();
+    QCOMPARE(input->sourceBox()->currentIndex(), -1);
+    QVERIFY(clearRequestLog());
+    QTest::mouseClick(input->applyButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("提示 请先选择源类型！")});
+    QTest::qWait(100);
+    for (const RigLogEntry& e : requestsOf(QStringLiteral("COM9")))
+        QVERIFY2(!e.request.isWrite(), qPrintable(e.request.tag));
 }
 
 // Switches, typed edits, undo, redo and the two Apply buttons in a random

@@ -654,6 +654,10 @@
         <source>当前分辨率</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>Bitte zuerst einen Quelltyp wählen!</translation>
+    </message>
 </context>
 <context>
     <name>BrowsePropertyOutputWidget</name>

@@ -654,6 +654,10 @@
         <source>当前分辨率</source>
         <translation>Current res.</translation>
     </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>Please select a source type first!</translation>
+    </message>
 </context>
 <context>
     <name>BrowsePropertyOutputWidget</name>

@@ -654,6 +654,10 @@
         <source>当前分辨率</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>Veuillez d'abord choisir un type de source !</translation>
+    </message>
 </context>
 <context>
     <name>BrowsePropertyOutputWidget</name>

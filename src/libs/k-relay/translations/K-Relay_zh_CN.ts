@@ -654,6 +654,10 @@
         <source>当前分辨率</source>
         <translation>当前分辨率</translation>
     </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>请先选择源类型！</translation>
+    </message>
 </context>
 <context>
     <name>BrowsePropertyOutputWidget</name>
