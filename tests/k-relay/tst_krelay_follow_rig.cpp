@@ -27,6 +27,8 @@
 #include "outputParas.h"
 #include "DrawItemContentKrelay.h"
 #include "DrawerItem.h"
+#include "NewTableWidget.h"
+#include "addDeviceDialog.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
 #include "MainBrowseWidget.h"
@@ -43,6 +45,7 @@
 #include "CheckBoxEx.h"
 #include "KvTabWidget.h"
 #include "KvToolButton.h"
+#include "ToolButtonCombine.h"
 #include "PushButtonEx.h"
 #include "SpinBoxEx.h"
 
@@ -177,6 +180,7 @@ private slots:
     void spliceTotalTypedKeepsTheArea();
     void factoryResetShowsWhatTheDeviceHolds();
     void inputApplyWithoutSourceIsTold();
+    void addingAListedDeviceIsTold();
     void randomSequencesMatchTheRig_data();
     void randomSequencesMatchTheRig();
     void outputPanelsAfterSwitch_data();
@@ -203,6 +207,8 @@ private:
     }
     QRect rigWindow(int device) const { return rigRect(rig(device, Block + 0x0D, 8)); }
     QRect rigPip(int device) const { return rigRect(rig(device, Block + 0x33, 8)); }
+    // The add-device dialog with the port's row chosen and accepted.
+    int answerAddDevice(addDeviceDialog* dialog);
     bool select(int device);
     bool selectPort(const QString& port);
     void showOutputTab() const;
@@ -214,6 +220,7 @@ private:
     std::unique_ptr<KRelayMainWindow> m_window;
     QStringList m_boxes;
     ModalSeam::DialogAnswerer m_previousAnswerer;
+    QString m_addPort;
     int m_selected = 0;
 };
 
@@ -227,6 +234,8 @@ void tst_krelay_follow_rig::initTestCase()
     MainWindow::setProgramFolder(m_folder.path());
     QVERIFY(m_folder.startServer());
     m_previousAnswerer = ModalSeam::setDialogAnswerer([this](QDialog* box) {
+        if (auto* add = qobject_cast<addDeviceDialog*>(box))
+            return answerAddDevice(add);
         QStringList texts;
         for (QLabel* label : box->findChildren<QLabel*>())
             if (!label->text().trimmed().isEmpty())
@@ -458,6 +467,26 @@ void tst_krelay_follow_rig::inputApplyWithoutSourceIsTold()
     QTest::qWait(100);
     for (const RigLogEntry& e : requestsOf(QStringLiteral("COM9")))
         QVERIFY2(!e.request.isWrite(), qPrintable(e.request.tag));
+}
+
+int tst_krelay_follow_rig::answerAddDevice(addDeviceDialog* dialog)
+{
+    for (int row = 0; row < dialog->table()->rowCount(); ++row)
+        if (dialog->table()->item(row, 0) && dialog->table()->item(row, 0)->text() == m_addPort)
+            dialog->table()->selectRow(row);
+    dialog->accept();
+    return dialog->result();
+}
+
+void tst_krelay_follow_rig::addingAListedDeviceIsTold()
+{
+    BrowseDeviceTreeWidget* tree = browse()->deviceWidget()->deviceTree();
+    const int entries = tree->entries().size();
+    m_addPort = QStringLiteral("COM8");
+    QTest::mouseClick(browse()->deviceWidget()->addDeviceButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("提示 所选设备已在设备列表中！")});
+    QCOMPARE(tree->entries().size(), entries);
+    QCOMPARE(tree->shownDevice()->getDeviceBaseInfo().getCommPortName(), QStringLiteral("COM7"));
 }
 
 // Switches, typed edits, undo, redo and the two Apply buttons in a random

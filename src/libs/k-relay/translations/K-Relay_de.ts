@@ -74,6 +74,10 @@
         <source>选中设备</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>Die gewählten Geräte sind bereits in der Geräteliste!</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>

@@ -74,6 +74,10 @@
         <source>选中设备</source>
         <translation>Device selected</translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>The selected devices are already in the device list!</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>

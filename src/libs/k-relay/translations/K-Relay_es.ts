@@ -74,6 +74,10 @@
         <source>选中设备</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>¡Los dispositivos seleccionados ya están en la lista!</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>

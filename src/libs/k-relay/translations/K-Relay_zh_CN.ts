@@ -74,6 +74,10 @@
         <source>选中设备</source>
         <translation>选中设备</translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>所选设备已在设备列表中！</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
