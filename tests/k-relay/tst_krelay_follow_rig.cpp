@@ -13,6 +13,7 @@
 
 #include "GallerySupport.h"
 
+#include "BrowseBackupWidget.h"
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
 #include "BrowsePropertyInputWidget.h"
@@ -181,6 +182,7 @@ private slots:
     void factoryResetShowsWhatTheDeviceHolds();
     void inputApplyWithoutSourceIsTold();
     void addingAListedDeviceIsTold();
+    void failedBackupTellsWhy();
     void randomSequencesMatchTheRig_data();
     void randomSequencesMatchTheRig();
     void outputPanelsAfterSwitch_data();
@@ -236,6 +238,13 @@ void tst_krelay_follow_rig::initTestCase()
     m_previousAnswerer = ModalSeam::setDialogAnswerer([this](QDialog* box) {
         if (auto* add = qobject_cast<addDeviceDialog*>(box))
             return answerAddDevice(add);
+        if (auto* backup = qobject_cast<BrowseBackupWidget*>(box)) {
+            // The operator reads how the backup ended.
+            if (!QTest::qWaitFor([backup] { return backup->cancelButton()->isVisibleTo(backup); }, 20000))
+                qWarning("the backup did not end");
+            m_boxes << backup->statusLabel()->text();
+            return 0;
+        }
         QStringList texts;
         for (QLabel* label : box->findChildren<QLabel*>())
             if (!label->text().trimmed().isEmpty())
@@ -487,6 +496,15 @@ void tst_krelay_follow_rig::addingAListedDeviceIsTold()
     QCOMPARE(m_boxes, QStringList{QStringLiteral("提示 所选设备已在设备列表中！")});
     QCOMPARE(tree->entries().size(), entries);
     QCOMPARE(tree->shownDevice()->getDeviceBaseInfo().getCommPortName(), QStringLiteral("COM7"));
+}
+
+// COM7 has no receiving card behind it: the backup dialog says so.
+void tst_krelay_follow_rig::failedBackupTellsWhy()
+{
+    QTest::mouseClick(m_window->centralWindow()->getToolBar()->backupButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY2(m_boxes.at(0).contains(QStringLiteral("是否确认备份")), qPrintable(m_boxes.at(0)));
+    QCOMPARE(m_boxes.at(1), QStringLiteral("备份失败! 接收卡不存在"));
 }
 
 // Switches, typed edits, undo, redo and the two Apply buttons in a random

@@ -538,8 +538,11 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes report)
                 CustomMegBox::informationMessageBox(this, tr("提示"), KRelayResultText::boxText(report), tr("确定"));
             }
         }
-        if (tag == Tag_OneKeyBackup && !report.m_bSuccess)
+        if (tag == Tag_OneKeyBackup && !report.m_bSuccess) {
+            if (!report.m_strMessage.isEmpty())
+                emit signal_backupFailureReason(report.m_strMessage);
             emit signal_updateBackupUI(QStringLiteral("-1"));
+        }
     }
     if (!report.m_bSuccess && tag == Tag_RestoreSystemConfig)
         emit signal_updateRestoreUI(QStringLiteral("-1"));
