@@ -15,6 +15,10 @@
 
 #include "BrowseBackupWidget.h"
 #include "BrowseDeviceTreeWidget.h"
+#include "BrowseInfoTemplateDialogs.h"
+#include "BrowseInfoTemplateWidget.h"
+#include "BrowseInfoWidget.h"
+#include "CabinetButton.h"
 #include "BrowseDeviceWidget.h"
 #include "BrowsePropertyInputWidget.h"
 #include "BrowsePropertyOutputWidget.h"
@@ -123,7 +127,8 @@ QByteArray withSecondPicture(const QString& file)
     QByteArray text = in.readAll();
     text.replace("</DeviceCapability>", "<VideoProcessProperty><AChannel>true</AChannel><BChannel>true</BChannel>"
                                         "<ABLayout>true</ABLayout><ABSwap>true</ABSwap><ChannelBOpacity>true</ChannelBOpacity><Mosaic>true</Mosaic>"
-                                        "</VideoProcessProperty>\n</DeviceCapability>");
+                                        "</VideoProcessProperty><TemplateProperty><IsSupport>true</IsSupport><Number>8</Number>"
+                                        "</TemplateProperty>\n</DeviceCapability>");
     return text;
 }
 
@@ -183,6 +188,7 @@ private slots:
     void inputApplyWithoutSourceIsTold();
     void addingAListedDeviceIsTold();
     void failedBackupTellsWhy();
+    void refusedPresetSaveIsTold();
     void randomSequencesMatchTheRig_data();
     void randomSequencesMatchTheRig();
     void outputPanelsAfterSwitch_data();
@@ -238,6 +244,12 @@ void tst_krelay_follow_rig::initTestCase()
     m_previousAnswerer = ModalSeam::setDialogAnswerer([this](QDialog* box) {
         if (auto* add = qobject_cast<addDeviceDialog*>(box))
             return answerAddDevice(add);
+        if (auto* presets = qobject_cast<BrowseInfoTemplateSaveDialog*>(box)) {
+            // The first slot chosen and confirmed.
+            presets->templateList()->setCurrentIndex(0);
+            QTest::mouseClick(presets->confirmButton(), Qt::LeftButton);
+            return 1;
+        }
         if (auto* backup = qobject_cast<BrowseBackupWidget*>(box)) {
             // The operator reads how the backup ended.
             if (!QTest::qWaitFor([backup] { return backup->cancelButton()->isVisibleTo(backup); }, 20000))
@@ -505,6 +517,34 @@ void tst_krelay_follow_rig::failedBackupTellsWhy()
     QCOMPARE(m_boxes.size(), 2);
     QVERIFY2(m_boxes.at(0).contains(QStringLiteral("是否确认备份")), qPrintable(m_boxes.at(0)));
     QCOMPARE(m_boxes.at(1), QStringLiteral("备份失败! 接收卡不存在"));
+}
+
+// The rig counts its presets from one: it refuses slot 0, and the save
+// ends failed and told, the slot not marked.
+void tst_krelay_follow_rig::refusedPresetSaveIsTold()
+{
+    BrowseInfoTemplateWidget* presets = browse()->infoWidget()->templatePage();
+    QVERIFY(!presets->templateButtons().isEmpty());
+    const QString emptyLook = presets->templateButtons().first()->styleSheet();
+    QToolButton* save = presets->saveTarget()->findChild<QToolButton*>();
+    QVERIFY(save);
+    QSignalSpy reports(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
+    save->click();
+    QVERIFY(QTest::qWaitFor([&] {
+        for (const QList<QVariant>& r : qAsConst(reports))
+            if (r.at(0).value<ST_OperationRes>().m_eTag == Tag_SaveTemplate && !r.at(0).value<ST_OperationRes>().m_bInProgress)
+                return true;
+        return false;
+    }, 10000));
+    QTest::qWait(50);
+    bool succeeded = false;
+    for (const QList<QVariant>& r : qAsConst(reports))
+        succeeded |= r.at(0).value<ST_OperationRes>().m_eTag == Tag_SaveTemplate && !r.at(0).value<ST_OperationRes>().m_bInProgress
+                     && r.at(0).value<ST_OperationRes>().m_bSuccess;
+    QVERIFY(!succeeded);
+    QCOMPARE(quint8(rig(0, Block + 0x74, 1).at(0)), quint8(3));
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("提示 保存模板失败，设备拒绝了此模板操作...")});
+    QCOMPARE(presets->templateButtons().first()->styleSheet(), emptyLook);
 }
 
 // Switches, typed edits, undo, redo and the two Apply buttons in a random

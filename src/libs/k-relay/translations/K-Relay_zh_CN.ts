@@ -3376,6 +3376,10 @@
         <source>音频模式获取错误！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>失败，设备拒绝了此模板操作</source>
+        <translation>失败，设备拒绝了此模板操作</translation>
+    </message>
 </context>
 <context>
     <name>SpliceShowWidget</name>
