@@ -125,6 +125,9 @@ QByteArray withSecondPicture(const QString& file)
     if (!in.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray text = in.readAll();
+    // COM7's model has a colour tab, COM8's none.
+    if (file.contains(QLatin1String("1103")))
+        text.replace("</DeviceCapability>", "<Color><Brightness>true</Brightness><Contrast>true</Contrast></Color>\n</DeviceCapability>");
     text.replace("</DeviceCapability>", "<VideoProcessProperty><AChannel>true</AChannel><BChannel>true</BChannel>"
                                         "<ABLayout>true</ABLayout><ABSwap>true</ABSwap><ChannelBOpacity>true</ChannelBOpacity><Mosaic>true</Mosaic>"
                                         "</VideoProcessProperty><TemplateProperty><IsSupport>true</IsSupport><Number>8</Number>"
@@ -188,6 +191,7 @@ private slots:
     void inputApplyWithoutSourceIsTold();
     void addingAListedDeviceIsTold();
     void failedBackupTellsWhy();
+    void tabsKeepTheirOrder();
     void refusedPresetSaveIsTold();
     void randomSequencesMatchTheRig_data();
     void randomSequencesMatchTheRig();
@@ -545,6 +549,24 @@ void tst_krelay_follow_rig::refusedPresetSaveIsTold()
     QCOMPARE(quint8(rig(0, Block + 0x74, 1).at(0)), quint8(3));
     QCOMPARE(m_boxes, QStringList{QStringLiteral("提示 保存模板失败，设备拒绝了此模板操作...")});
     QCOMPARE(presets->templateButtons().first()->styleSheet(), emptyLook);
+}
+
+void tst_krelay_follow_rig::tabsKeepTheirOrder()
+{
+    using P = BrowsePropertyWidget::Page;
+    BrowsePropertyWidget* tabs = browse()->propertyWidget();
+    const auto pages = [tabs] {
+        QList<P> out;
+        for (int i = 0; i < tabs->tabWidget()->count(); ++i)
+            out << tabs->pageAt(i);
+        return out;
+    };
+    const QList<P> com7{P::Properties, P::Input, P::Colour, P::Output};
+    QCOMPARE(pages(), com7);
+    QVERIFY(select(1));
+    QCOMPARE(pages(), (QList<P>{P::Properties, P::Input, P::Output}));
+    QVERIFY(select(0));
+    QCOMPARE(pages(), com7);
 }
 
 // Switches, typed edits, undo, redo and the two Apply buttons in a random
