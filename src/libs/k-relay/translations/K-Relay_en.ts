@@ -78,6 +78,14 @@
         <source>所选设备已在设备列表中！</source>
         <translation>The selected devices are already in the device list!</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -661,6 +669,14 @@
     <message>
         <source>请先选择源类型！</source>
         <translation>Please select a source type first!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>

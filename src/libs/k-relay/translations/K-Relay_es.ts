@@ -78,6 +78,14 @@
         <source>所选设备已在设备列表中！</source>
         <translation>¡Los dispositivos seleccionados ya están en la lista!</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -661,6 +669,14 @@
     <message>
         <source>请先选择源类型！</source>
         <translation>¡Seleccione primero un tipo de fuente!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,14 @@
         <source>所选设备已在设备列表中！</source>
         <translation>Les appareils choisis sont déjà dans la liste !</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -661,6 +669,14 @@
     <message>
         <source>请先选择源类型！</source>
         <translation>Veuillez d'abord choisir un type de source !</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,14 @@
         <source>所选设备已在设备列表中！</source>
         <translation>Выбранные устройства уже есть в списке!</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -661,6 +669,14 @@
     <message>
         <source>请先选择源类型！</source>
         <translation>Сначала выберите тип источника!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
     </message>
 </context>
 <context>

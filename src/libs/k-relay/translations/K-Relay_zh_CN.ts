@@ -78,6 +78,14 @@
         <source>所选设备已在设备列表中！</source>
         <translation>所选设备已在设备列表中！</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -661,6 +669,14 @@
     <message>
         <source>请先选择源类型！</source>
         <translation>请先选择源类型！</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
