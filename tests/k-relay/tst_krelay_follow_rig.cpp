@@ -1,13 +1,17 @@
-// The output tab and the PIP canvas of the hosted plug-in window against
-// the server program, driven as the operator drives them: a click on a
-// processor in the device tree, keys typed into the boxes, the canvas's
-// undo and redo, the Apply buttons. Every write is read back from the rig.
-// After a device switch the panels show the selected device's values, so
-// that an edit of one field writes that device's other values unchanged;
-// undo and redo leave a hidden second picture's window as the device holds
-// it; the second picture's first Apply writes the canvas's window; and over
-// random sequences on two processors the rig holds, after every Apply, what
-// the panels show, the other processor untouched.
+// The hosted plug-in window against the server program, driven as the
+// operator drives it: a click on a processor in the device tree, keys typed
+// into the boxes, the canvas's undo and redo, the Apply and tool buttons.
+// Every write is read back from the rig. After a device switch the output
+// panels show the selected device's values, so that an edit of one field
+// writes that device's other values unchanged; undo and redo leave a hidden
+// second picture's window as the device holds it; the second picture's
+// first Apply writes the canvas's window; a splice total typed digit by
+// digit keeps the area; a factory reset shows what the device then holds;
+// over random sequences on two processors the rig holds, after every
+// Apply, what the panels show, the other processor untouched. Results that
+// used to go untold (Apply without a source, a listed device added again,
+// a failed backup's reason, a refused preset save) end with one message.
+// Pictures of the output tab after a switch, in Chinese and English.
 
 #include "KRelayRigSupport.h"
 
