@@ -130,10 +130,18 @@ inline double replay(IPaxServerBaseProxy* proxy, const QVector<RigLogEntry>& log
 }
 
 // The plug-in's rig with a receiving card behind COM5's processor whose large
-// area holds kib KiB (at least 8) in one run.
+// area holds kib KiB (at least 8) in one run. The rig's clock runs at its
+// fastest, so that the device's own waits (a backup being prepared, a
+// restore settling: 100 ms each) go as the plug-in's modelled waits do.
+// Otherwise the restore, its 90 s wait gone, reads the restore state right
+// after the finish flag, two link ticks later, while the rig may still be
+// settling: whether it answered done was a race with the ticks, lost under load.
 inline QByteArray rigWithBackupCard(int kib)
 {
     QJsonObject root = QJsonDocument::fromJson(KRelayTest::krelayRigText()).object();
+    QJsonObject clock = root.value(QStringLiteral("clock")).toObject();
+    clock.insert(QStringLiteral("scale"), 0.001);
+    root.insert(QStringLiteral("clock"), clock);
     QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
     for (int i = 0; i < ports.size(); ++i) {
         QJsonObject port = ports.at(i).toObject();

@@ -1,8 +1,8 @@
 // The Colour page's targets on large screens: every cabinet of a screen
 // selected, the time from the selection to the targets handed to the colour
 // panels and the cabinet property pane (the whole-device and whole-port
-// reduction included), beside a plain pass that puts the same selection
-// into a QSet; on 2,500 and on 25,000 cabinets. Then a whole-screen commit
+// reduction included), beside a plain pass that puts Qt's own list of the
+// same selection into a QSet; on 2,500 and on 25,000 cabinets. Then a whole-screen commit
 // online: the main window on HalvServerProvider (started by the device data
 // adapter) with a screen of every card of a 4 x 50 rig, read back, nothing
 // selected; one brightness release, the requests that reached the rig
@@ -80,9 +80,11 @@ bool measure(const char* label, int columns, int rows, int runs, Figures* out)
         timer.start();
         page->on_isScreenAdjust(false, false);
         targets << timer.nsecsElapsed() / 1e6;
+        // The reference does no work of the project: Qt's own selection list
+        // of the same scene, into a QSet.
         timer.restart();
-        const QList<CabinetInfo*> selected = scene->getSelectedCabinetInfos();
-        const QSet<CabinetInfo*> set(selected.cbegin(), selected.cend());
+        const QList<QGraphicsItem*> selected = scene->QGraphicsScene::selectedItems();
+        const QSet<QGraphicsItem*> set(selected.cbegin(), selected.cend());
         plain << timer.nsecsElapsed() / 1e6;
         if (set.size() != out->cabinets || page->targetCabinets().size() != out->cabinets) {
             std::fprintf(stderr, "%s: %d targets for %d cabinets\n", label, page->targetCabinets().size(),

@@ -153,7 +153,7 @@ public:
     {
         m_title = QUuid::createUuid().toString(QUuid::WithoutBraces);
         LinkSettings::setServerWindowTitle(m_title);
-        const QString program = QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider");
+        const QString program = QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/HalvServerProvider");
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start(program, {QStringLiteral("--title"), m_title, QStringLiteral("--state"),
                                  QDir(folder).filePath(QStringLiteral("state.json")), QStringLiteral("--reset")});

@@ -92,12 +92,55 @@ function(tessmate_shared_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# tessmate_add_tests(LIBS ... [SOURCES shared-fixture-sources...] [ENVIRONMENT ...] [LABEL name])
+# CI splits the suite between its two passes, and each pass builds only the
+# tests it runs. Every test is labelled with its pass: "sanitizer" (the
+# default: a test whose code under test reads a file, a reply or a frame,
+# drives a hardware road or loads the plug-in runs under ASan/UBSan) or
+# "normal" (a folder whose tests read no outside input says PASS normal).
+# TESSMATE_TEST_PASS chooses what a build folder builds: all (every test),
+# or one pass, whose tests are built while the other pass's stay registered
+# but are neither built nor run (ctest lists them as disabled).
+set(TESSMATE_TEST_PASS "all" CACHE STRING "Tests built and run: all, normal or sanitizer")
+set_property(CACHE TESSMATE_TEST_PASS PROPERTY STRINGS all normal sanitizer)
+if(NOT TESSMATE_TEST_PASS MATCHES "^(all|normal|sanitizer)$")
+  message(FATAL_ERROR "Tessmate: TESSMATE_TEST_PASS is all, normal or sanitizer, not ${TESSMATE_TEST_PASS}")
+endif()
+
+# Debug information of the test programs (and their shared headers). CI's
+# sanitizer pass goes without: a sanitizer report still has the lines of the
+# libraries and programs under test and the names of the test's functions,
+# and the test programs compile a fifth faster.
+option(TESSMATE_TEST_DEBUG_INFO "Test programs carry the build type's debug information" ON)
+set(tessmate_test_compile_options -O0)
+if(NOT TESSMATE_TEST_DEBUG_INFO)
+  list(APPEND tessmate_test_compile_options -g0)
+endif()
+
+# tessmate_test_pass(<test> <pass>)
+# Labels the test (a target and ctest test of the same name) with its pass;
+# outside that pass's build it is left out of the build and disabled.
+function(tessmate_test_pass test pass)
+  if(NOT pass MATCHES "^(normal|sanitizer)$")
+    message(FATAL_ERROR "Tessmate: the pass of ${test} is normal or sanitizer, not ${pass}")
+  endif()
+  set_property(TEST ${test} APPEND PROPERTY LABELS ${pass})
+  if(NOT TESSMATE_TEST_PASS STREQUAL "all" AND NOT TESSMATE_TEST_PASS STREQUAL pass)
+    set_target_properties(${test} PROPERTIES EXCLUDE_FROM_ALL ON)
+    set_tests_properties(${test} PROPERTIES DISABLED ON)
+  endif()
+endfunction()
+
+# tessmate_add_tests(LIBS ... [SOURCES shared-fixture-sources...] [ENVIRONMENT ...] [LABEL name]
+#                    [PASS normal|sanitizer])
 # One QtTest executable per tst_*.cpp file of the calling folder, registered
 # with ctest under the file's name and labelled with LABEL, or else with the
-# folder's name (ctest -L editor). Extra SOURCES are compiled into each.
+# folder's name (ctest -L editor), and with its CI pass (PASS, default
+# sanitizer). Extra SOURCES are compiled into each.
 function(tessmate_add_tests)
-  cmake_parse_arguments(ARG "" "LABEL" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;PASS" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
+  if(NOT ARG_PASS)
+    set(ARG_PASS sanitizer)
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   tessmate_require_sources("the test folder" ${tests})
   foreach(lib ${ARG_LIBS})
@@ -117,7 +160,7 @@ function(tessmate_add_tests)
     add_executable(${name} ${src} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     # Test tables compile slowly when optimised, and run fast enough without.
-    target_compile_options(${name} PRIVATE -O0)
+    target_compile_options(${name} PRIVATE ${tessmate_test_compile_options})
     target_compile_definitions(${name} PRIVATE
       TESSMATE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       TESSMATE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
@@ -127,11 +170,16 @@ function(tessmate_add_tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests UNITY_BUILD OFF)
     add_test(NAME ${name} COMMAND ${name})
     set(env QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+    # A test program's bound; under the sanitizers a program computes two to
+    # three times slower, and CI runs more tests than cores at once.
+    set(timeout 300)
     if(TESSMATE_SANITIZE)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0"
                       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      set(timeout 600)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS ${label})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout} LABELS ${label})
+    tessmate_test_pass(${name} ${ARG_PASS})
     set_property(GLOBAL APPEND PROPERTY TESSMATE_TEST_TARGETS ${name})
   endforeach()
 endfunction()
@@ -205,7 +253,7 @@ function(tessmate_assign_test_pch)
         list(APPEND headers <Qt${module}>)
       endforeach()
       target_link_libraries(${host} PRIVATE ${libs})
-      target_compile_options(${host} PRIVATE -O0)
+      target_compile_options(${host} PRIVATE ${tessmate_test_compile_options})
       target_precompile_headers(${host} PRIVATE ${headers})
       set_target_properties(${host} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
         POSITION_INDEPENDENT_CODE OFF)

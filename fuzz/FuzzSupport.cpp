@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -78,6 +80,16 @@ QByteArrayList twoReads(InputCursor& input)
     const int split = input.byte();
     const QByteArray rest = input.rest();
     return {rest.left(split), rest.mid(split)};
+}
+
+QString writeInputFile(const QString& name, const QByteArray& bytes)
+{
+    static QTemporaryDir* dir = new QTemporaryDir;
+    const QString path = dir->filePath(name);
+    QFile file(path);
+    if (!dir->isValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+    return path;
 }
 
 } // namespace fuzz

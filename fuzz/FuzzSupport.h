@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,10 @@ bool runUntil(const bool& done, int maxRounds = 100000);
 // Delivers what is still posted, deferred deletions included, so that
 // objects released with deleteLater() are gone before the next input.
 void settle();
+
+// Puts bytes into the file `name` of one private folder of the run (for the
+// readers that take a path) and returns its path; aborts when it cannot.
+QString writeInputFile(const QString& name, const QByteArray& bytes);
 
 // Reads the input front to back: small numbers first, the rest as bytes.
 class InputCursor

@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang lld libclang-rt-14-dev
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libquazip1-qt5-dev lzma-dev libssl-dev unzip
-  xvfb xauth fonts-dejavu-core fonts-wqy-zenhei
+  xvfb xauth fonts-dejavu-core fonts-wqy-zenhei clang-format
 )
 
 missing=()

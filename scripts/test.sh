@@ -8,7 +8,8 @@ build_dir=${BUILD_DIR:-$root/build}
 
 "$root/scripts/deps.sh"
 build_start=$(date +%s)
-BUILD_DIR="$build_dir" "$root/scripts/build.sh" "$@"
+# Every test, also in a folder that CI's passes configured for their share.
+BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DTESSMATE_TEST_PASS=all "$@"
 echo "test: built in $(( $(date +%s) - build_start )) s"
 
 export QT_QPA_PLATFORM=offscreen

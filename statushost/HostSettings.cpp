@@ -38,3 +38,9 @@ int HostSettings::clientBacklogBytes()
     static const int bytes = fromEnvironment("TESSMATE_STATUSHOST_BACKLOG", 32 * 1024 * 1024);
     return bytes;
 }
+
+int HostSettings::frameTimeoutMs()
+{
+    static const int value = fromEnvironment("TESSMATE_STATUSHOST_FRAME_MS", 10000);
+    return value;
+}

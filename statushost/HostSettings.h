@@ -22,6 +22,9 @@ public:
     // TESSMATE_STATUSHOST_BACKLOG: bytes a client may leave unread before it
     // is dropped (32 MiB).
     static int clientBacklogBytes();
+    // TESSMATE_STATUSHOST_FRAME_MS: the longest a received frame may stay
+    // incomplete before its connection is dropped (10000).
+    static int frameTimeoutMs();
 
     // Bounds on what a client's configuration may ask for.
     static constexpr int MinRefreshCycleMs = 1000;

@@ -1,10 +1,10 @@
 #include "TCPConnectionClient.h"
 
 #include "HostSettings.h"
-#include "KvThread.h"
 #include "StatusHostLog.h"
 
 #include <QLocalSocket>
+#include <QTimer>
 #include <QtEndian>
 
 namespace {
@@ -21,10 +21,12 @@ TCPConnectionClient::TCPConnectionClient(QLocalSocket* socket, QObject* parent)
 {
     m_socket->setParent(this);
     m_socket->setReadBufferSize(ReadChunk);
-    m_ticker = new Kv::COMFUN::KvThread;
+    // A timer of this thread, not a thread per client: a thousand idle
+    // clients cost no threads, and one that leaves is not waited for.
+    m_ticker = new QTimer(this);
     m_ticker->setInterval(HostSettings::cutTickMs());
-    connect(m_ticker, &Kv::COMFUN::KvThread::doInfo, this, &TCPConnectionClient::NotifyMsg, Qt::QueuedConnection);
-    m_ticker->start(QThread::InheritPriority);
+    connect(m_ticker, &QTimer::timeout, this, [this] { NotifyMsg(false); });
+    m_ticker->start();
     m_buffer.clear();
     connect(m_socket, &QLocalSocket::readyRead, this, &TCPConnectionClient::slot_ReadyRead);
 }
@@ -63,7 +65,18 @@ void TCPConnectionClient::slot_ReadyRead()
 
 void TCPConnectionClient::NotifyMsg(bool finished)
 {
-    if (finished || m_cutting || m_dropped || m_buffer.size() < MonitorFrameBuffer::LengthSize)
+    if (finished || m_cutting || m_dropped)
+        return;
+    // A peer that stalls inside a frame holds its buffer: it gets a bound.
+    if (m_buffer.size() > 0 && !holdsWholeFrame()) {
+        if (!m_partialSince.isValid())
+            m_partialSince.start();
+        else if (m_partialSince.hasExpired(HostSettings::frameTimeoutMs()))
+            return drop("a frame that did not complete in time");
+    } else {
+        m_partialSince.invalidate();
+    }
+    if (m_buffer.size() < MonitorFrameBuffer::LengthSize)
         return;
     m_cutting = true;
     QByteArray body;
@@ -125,6 +138,7 @@ void TCPConnectionClient::closeClient()
         delete m_ticker;
         m_ticker = nullptr;
     }
+    m_buffer.clear();
     if (m_socket) {
         disconnect(m_socket, &QLocalSocket::readyRead, this, &TCPConnectionClient::slot_ReadyRead);
         m_socket->close();

@@ -3,15 +3,12 @@
 #include "MonitorFrameBuffer.h"
 #include "SocketPackageData.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class QLocalSocket;
 
-namespace Kv {
-namespace COMFUN {
-class KvThread;
-}
-}
+class QTimer;
 
 // One accepted connection of the monitor socket: collects the received
 // bytes, cuts one frame per tick of its ticker and hands it up, and writes
@@ -23,7 +20,8 @@ class KvThread;
 // one is due is dropped:
 // signal_dropped, and the socket is aborted. Received bytes are read from the
 // socket only until one whole frame is held, so a fast sender is held back by
-// the socket instead of filling memory.
+// the socket instead of filling memory. A frame that does not complete within
+// HostSettings::frameTimeoutMs() drops its connection and frees its bytes.
 class TCPConnectionClient : public QObject
 {
     Q_OBJECT
@@ -67,5 +65,7 @@ private:
     MonitorFrameBuffer m_buffer;
     bool m_cutting = false;
     bool m_dropped = false;
-    Kv::COMFUN::KvThread* m_ticker = nullptr;
+    QTimer* m_ticker = nullptr;
+    // Since when the bytes held are the start of a frame not yet whole.
+    QElapsedTimer m_partialSince;
 };

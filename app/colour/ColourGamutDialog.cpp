@@ -28,6 +28,7 @@
 #include "TitleBar.h"
 #include "TrianglePoint.h"
 
+#include "SafeFile.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -591,7 +592,8 @@ void ColourGamutDialog::loadDefaultColorRestoreInfo()
 {
     m_DefaultColorRestoreInfo = std::make_unique<ColorRestoreInfo>();
     QFile file(ProgramFolder::filePath(QStringLiteral("defaultcolorrestordata/DefaultRGBCIE.bin")));
-    if (file.size() > ColourGamutDefaultData::MaxFileBytes || !file.open(QIODevice::ReadOnly))
+    if (SafeFile::check(file.fileName(), ColourGamutDefaultData::MaxFileBytes) != SafeFile::ReadStatus::Ok
+        || !file.open(QIODevice::ReadOnly))
         return;
     QString error;
     if (!ColourGamutDefaultData::read(file.readAll(), m_DefaultColorRestoreInfo.get(), &error))

@@ -12,10 +12,11 @@
 #include "RGBCIE.h"
 #include "SerializeToXML.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -228,10 +229,10 @@ bool ColourGamutSerializeController::writeFile(const QString& path, const QByteA
         m_lastError = tr("无法创建文件夹 %1。").arg(info.absolutePath());
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_lastError = tr("无法写入文件 %1：%2").arg(path, file.errorString());
-        qCWarning(lcColour) << "colour file not written:" << path << file.errorString();
+    QString why;
+    if (!SafeFile::write(path, bytes, &why)) {
+        m_lastError = tr("无法写入文件 %1：%2").arg(path, why);
+        qCWarning(lcColour).noquote() << "colour file not written:" << why;
         return false;
     }
     m_lastError.clear();
@@ -254,12 +255,11 @@ bool ColourGamutSerializeController::readFile(const QString& path, QByteArray* b
         m_lastError = tr("文件 %1 过大。").arg(path);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("无法读取文件 %1：%2").arg(path, file.errorString());
+    QString why;
+    if (SafeFile::read(path, MaxFileBytes, bytes, &why) != SafeFile::ReadStatus::Ok) {
+        m_lastError = tr("无法读取文件 %1：%2").arg(path, why);
         return false;
     }
-    *bytes = file.read(MaxFileBytes + 1);
     return true;
 }
 

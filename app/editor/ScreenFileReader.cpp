@@ -8,6 +8,7 @@
 #include "EditorLog.h"
 #include "EditorTypes.h"
 
+#include "SafeFile.h"
 #include <QFile>
 #include <QHash>
 #include <QMetaProperty>
@@ -371,8 +372,10 @@ bool ScreenFileReader::readFile(const QString& path, ScreenFileDraft* draft, QSt
     draft->clear();
     why->clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcEditor).noquote() << "cannot open screen file" << path << ":" << file.errorString();
+    QString refused;
+    if (SafeFile::check(path, MaxFileBytes, &refused) == SafeFile::ReadStatus::NotRegular || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcEditor).noquote() << "cannot open screen file" << path << ":"
+                                      << (refused.isEmpty() ? file.errorString() : refused);
         *why = tr("无法打开%1").arg(path);
         return false;
     }

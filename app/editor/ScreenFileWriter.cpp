@@ -4,10 +4,11 @@
 #include "DeviceBaseInfo.h"
 #include "SceneInfo.h"
 
+#include "SafeFile.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QMetaProperty>
-#include <QSaveFile>
 #include <QVector>
 
 #include <algorithm>
@@ -244,15 +245,5 @@ QByteArray ScreenFileWriter::write(const ScreenFileDraft& draft)
 
 bool ScreenFileWriter::saveFile(const QString& path, const QByteArray& bytes, QString* why)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *why = out.errorString();
-        return false;
-    }
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
-        *why = out.errorString();
-        out.cancelWriting();
-        return false;
-    }
-    return true;
+    return SafeFile::write(path, bytes, why);
 }

@@ -8,11 +8,12 @@
 #include "FoundationLog.h"
 #include "SystemConfig.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -81,15 +82,11 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
         return false;
 
     const QString path = QDir(folder).filePath(fileName);
-    QFile file(path);
-    if (file.exists()) {
-        QByteArray bytes;
-        QString why;
-        if (!file.open(QIODevice::ReadOnly)) {
-            why = file.errorString();
-        } else {
-            bytes = file.readAll();
-            file.close();
+    QByteArray bytes;
+    QString why;
+    const SafeFile::ReadStatus read = SafeFile::read(path, MaxConfigBytes, &bytes, &why);
+    if (read != SafeFile::ReadStatus::Missing) {
+        if (read == SafeFile::ReadStatus::Ok) {
             QDomDocument document;
             QString error;
             int line = 0;
@@ -100,7 +97,7 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
         }
         if (!why.isEmpty()) {
             // An unreadable (not a broken) file stays where it is.
-            if (file.error() == QFileDevice::OpenError)
+            if (read == SafeFile::ReadStatus::Unreadable)
                 qCWarning(lcFoundation).noquote() << "settings file" << path << "cannot be opened:" << why;
             else
                 setAside(path, why);
@@ -178,11 +175,13 @@ bool SystemConfigManager::writeSystemConfig(const QString& fileName, const QStri
     }
 
     const QString path = QDir(folder).filePath(fileName);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(document.toByteArray(1)) < 0 || !out.commit()) {
-        qCWarning(lcFoundation).noquote() << "settings not written to" << path << ":" << out.errorString();
+    QString why;
+    if (!SafeFile::write(path, document.toByteArray(1), &why)) {
+        qCWarning(lcFoundation).noquote() << "settings not written:" << why;
+        m_lastError = why;
         return false;
     }
+    m_lastError.clear();
     return true;
 }
 

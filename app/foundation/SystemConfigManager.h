@@ -35,11 +35,16 @@ public:
     bool loadCopyRightInfo();
     bool loadCopyRightInfo(const QString& resourceFolder);
 
+    // Why the last write failed (the file and the system's reason).
+    QString lastError() const { return m_lastError; }
+
     QString configName() const { return m_configName; }
     QString configPath() const { return m_configPath; }
 
     // Recent projects last used more than this many days ago are dropped on load.
     static constexpr int RecentProjectDays = 60;
+    // config.cfg holds the settings and a few dozen recent projects: a few KiB.
+    static constexpr qint64 MaxConfigBytes = 4 * 1024 * 1024;
 
 private:
     SystemConfigManager() = default;
@@ -56,4 +61,5 @@ private:
     CopyRightInfo* m_copyRightInfo = nullptr;
     QString m_configName;
     QString m_configPath;
+    QString m_lastError;
 };

@@ -138,8 +138,11 @@ int run(int& argc, char* argv[])
         qCDebug(lcShell) << "*argv[1] " << first;
         SystemConfig* config = loadUserConfig();
         config->setLangType(first == 'z' ? AppConstants::LangZhCN : AppConstants::LangEn);
-        if (!SystemConfigManager::getInstance()->saveSystemConfig())
-            qCWarning(lcShell, "the language could not be stored");
+        if (!SystemConfigManager::getInstance()->saveSystemConfig()) {
+            qCWarning(lcShell, "the language could not be stored: %s",
+                      qUtf8Printable(SystemConfigManager::getInstance()->lastError()));
+            return 1;
+        }
         return 0;
     }
 

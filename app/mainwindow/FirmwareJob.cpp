@@ -9,14 +9,19 @@
 #include "CabinetPropertyFrame.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
+#include "CommandConfig.h"
+#include "DataPackage.h"
+#include "DecryptedProgramFile.h"
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
+#include "FileInfo.h"
 #include "FirmwareTexts.h"
 #include "IPaxServerBaseProxy.h"
 #include "LoadProgramAccessor.h"
 #include "ModalSeam.h"
 #include "NCDefine.h"
 #include "NLoadprogram.h"
+#include "PackageDescription.h"
 #include "PortInfo.h"
 #include "ProgramFolder.h"
 #include "ProgramReadAccessor.h"
@@ -24,7 +29,10 @@
 #include "ScannerCardFileAccessor.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
+#include "VellCurrencyCommon.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
@@ -138,10 +146,12 @@ QMap<QString, QList<CabinetInfo*>> FirmwareJob::targetCards(const QList<load_Dev
     return cards;
 }
 
-QString FirmwareJob::unansweredCardsText(const QList<const CabinetInfo*>& cards)
+namespace {
+
+// Named as the cabinet pane shows a connection; a screen of dead cards
+// must not make the status line endless.
+QString cardNames(const QList<const CabinetInfo*>& cards)
 {
-    // Named as the cabinet pane shows a connection; a screen of dead cards
-    // must not make the status line endless.
     constexpr int Named = 4;
     QStringList names;
     for (int i = 0; i < cards.size() && i < Named; ++i) {
@@ -154,9 +164,55 @@ QString FirmwareJob::unansweredCardsText(const QList<const CabinetInfo*>& cards)
     }
     if (cards.size() > Named)
         names << QStringLiteral("...");
-    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡未应答（%2）")
+    return names.join(QStringLiteral(", "));
+}
+
+// Where a receiving card keeps the information of its FPGA program (the
+// program information read of the version read-back).
+constexpr int CardFpgaInfoAddress = 0x08000000;
+
+} // namespace
+
+QString FirmwareJob::unansweredCardsText(const QList<const CabinetInfo*>& cards)
+{
+    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡未应答（%2）").arg(cards.size()).arg(cardNames(cards));
+}
+
+QString FirmwareJob::staleCardsText(const QList<const CabinetInfo*>& cards, const QString& expected)
+{
+    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）")
         .arg(cards.size())
-        .arg(names.join(QStringLiteral(", ")));
+        .arg(expected, cardNames(cards));
+}
+
+QString FirmwareJob::packageFpgaVersion(const QString& folder)
+{
+    const QStringList descriptions = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    if (descriptions.isEmpty())
+        return QString();
+    Kv::NLoad::DataPackage package;
+    if (!Kv::NLoad::PackageDescription::loadConfig(folder + QLatin1Char('/') + descriptions.first(), &package))
+        return QString();
+    for (const Kv::NLoad::FileInfo* file : package.files()) {
+        if (!file || file->IsMCUFile())
+            continue;
+        const auto& commands = file->commands();
+        const bool atInfo = std::any_of(commands.cbegin(), commands.cend(), [](const Kv::NLoad::CommandConfig* c) {
+            return c && c->CmdName() == QLatin1String("SendFileData") && c->Address() == CardFpgaInfoAddress;
+        });
+        if (!atInfo)
+            continue;
+        Kv::NLoad::DecryptedProgramFile plain;
+        if (!plain.decrypt(folder, file->FileName()))
+            return QString();
+        QFile image(plain.path());
+        if (!image.open(QIODevice::ReadOnly))
+            return QString();
+        // The program's header: its length, then the version the card reports.
+        const QByteArray head = image.read(8);
+        return head.size() == 8 ? QStringLiteral("V") + VellCurrencyCommon::GetVerInfo(head.mid(4, 4)) : QString();
+    }
+    return QString();
 }
 
 QList<QList<load_DeviceBase>> FirmwareJob::targetsByPort(const QList<load_DeviceBase>& targets)
@@ -307,6 +363,8 @@ void FirmwareJob::completeReadProgramInfo(bool ok, CabinetInfo* cabinet, const Q
         m_pVerifyingCard = nullptr;
         if (!ok)
             m_unansweredCards.append(cabinet);
+        else if (!m_expectedFpgaVersion.isEmpty() && version != m_expectedFpgaVersion)
+            m_staleCards.append(cabinet);
         verifyNextCard();
         return;
     }
@@ -550,6 +608,7 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
             m_upgradeCards[it.key()].append(new CabinetInfo(*card));
     }
     m_packageFolder = folder;
+    m_expectedFpgaVersion = packageFpgaVersion(folder);
     m_pendingPortTargets = targetsByPort(targets);
     if (!proxy()) {
         upgradeScannerFirmwareComplete(false);
@@ -656,6 +715,8 @@ void FirmwareJob::finishUpgrade(bool ok)
     m_pendingPortTargets.clear();
     if (ok && !m_unansweredCards.isEmpty())
         m_window->setStatusBarMsg(unansweredCardsText(m_unansweredCards), true);
+    else if (ok && !m_staleCards.isEmpty())
+        m_window->setStatusBarMsg(staleCardsText(m_staleCards, m_expectedFpgaVersion), true);
     else
         showOutcome(ok, MainWindow::tr("接收卡固件程序更新成功"), MainWindow::tr("接收卡固件程序更新失败"));
     hideWait();
@@ -666,6 +727,8 @@ void FirmwareJob::clearUpgradeCards()
 {
     m_cardsToVerify.clear();
     m_unansweredCards.clear();
+    m_staleCards.clear();
+    m_expectedFpgaVersion.clear();
     m_pVerifyingCard = nullptr;
     m_loadingPort.clear();
     for (const QList<CabinetInfo*>& cards : qAsConst(m_upgradeCards))

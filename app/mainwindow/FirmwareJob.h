@@ -65,6 +65,13 @@ public:
                                                           const QList<CabinetInfo*>& cabinets);
     // The failed upgrade's message naming the cards that did not answer.
     static QString unansweredCardsText(const QList<const CabinetInfo*>& cards);
+    // The failed upgrade's message naming the cards that answered with
+    // another FPGA version than the package's.
+    static QString staleCardsText(const QList<const CabinetInfo*>& cards, const QString& expected);
+    // The FPGA version a card reports after it took the package in folder:
+    // that of the image the package writes at the card's FPGA information
+    // block; empty when the package writes none there or it cannot be read.
+    static QString packageFpgaVersion(const QString& folder);
 
     // The four actions on the current screen's selection.
     void readVersions();
@@ -141,6 +148,11 @@ private:
     QList<CabinetInfo*> m_cardsToVerify;
     CabinetInfo* m_pVerifyingCard = nullptr;
     QList<const CabinetInfo*> m_unansweredCards;
+    // The FPGA version the package's image carries, as a card reports it
+    // ("V" and four fields; empty when the package gives none), and the
+    // cards that answered with another one after their load.
+    QString m_expectedFpgaVersion;
+    QList<const CabinetInfo*> m_staleCards;
     QMetaObject::Connection m_cancelConnection;
     // The cabinet the action is about, and the copy of its record that the
     // accessor addresses (and that gathers the programs read), so that a

@@ -13,6 +13,7 @@
 #include "CabinetPropertyFrame.h"
 #include "CanvasPropertyFrame.h"
 #include "ComboBoxEx.h"
+#include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
 #include "DeviceToolWidget.h"
 #include "Drawer.h"
@@ -146,7 +147,8 @@ void MainWindow::initWindow()
     d->m_pCabinetUpdateTimer->start();
     d->m_pUi->frame_hoverBar->hide();
     // The device support lists, read once for the whole program.
-    DeviceSupportControl::getInstance();
+    if (DeviceSupportConfig* support = DeviceSupportControl::getInstance()->getDeviceSupportConfig())
+        support->loadDeviceSupportFile();
 }
 
 void MainWindow::initProjectToolWidget()

@@ -161,7 +161,8 @@ void MainWindow::slot_saveMonitorConfigXML()
     if (saved)
         slot_refreshNotifyResult(true, tr("监控配置信息保存成功！"));
     else
-        slot_refreshNotifyResult(false, tr("监控配置信息保存失败！"));
+        slot_refreshNotifyResult(false, tr("监控配置信息保存失败！") + QLatin1Char(' ')
+                                            + d->m_pMonitorService->lastSaveError());
 }
 
 void MainWindowPrivate::enableMonitorButtons()

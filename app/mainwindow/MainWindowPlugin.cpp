@@ -2,6 +2,7 @@
 // the source-mapping areas.
 
 #include "MainWindow.h"
+#include "MainWindowLog.h"
 #include "MainWindowPrivate.h"
 
 #include "CabinetControl.h"
@@ -26,6 +27,8 @@
 #include "ScreenDataInEditZone.h"
 #include "SystemConfig.h"
 #include "sourcemap/sourceMapDialog.h"
+#include "SafeFile.h"
+
 #include <QScopeGuard>
 #include <QSet>
 
@@ -101,9 +104,11 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
 
     const QString iniPath = deviceUpdateIniPath();
     if (!iniPath.isEmpty()) {
-        QSettings settings(iniPath, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Device"), text);
-        settings.sync();
+        QString why;
+        if (!SafeFile::writeSettings(
+                iniPath, [&text](QSettings& settings) { settings.setValue(QStringLiteral("Device"), text); }, &why,
+                nullptr))
+            qCWarning(lcMainWindow).noquote() << "the device hand-over was not written:" << why;
     }
     const QStringList arguments{QStringLiteral("appname"), QStringLiteral("-sender"), text};
 

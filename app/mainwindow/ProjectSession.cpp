@@ -22,6 +22,8 @@
 #include "SerializeToXML.h"
 #include "Serializer.h"
 
+#include "SafeFile.h"
+
 #include <BackInfo.h>
 
 #include <QCoreApplication>
@@ -32,7 +34,6 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
@@ -77,11 +78,7 @@ public:
     }
     bool write(const QString& path) const
     {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray bytes = m_document.toByteArray(1);
-        return file.write(bytes) == bytes.size() && file.commit();
+        return SafeFile::write(path, m_document.toByteArray(1));
     }
 
 private:
@@ -272,12 +269,11 @@ void ProjectSession::shareKRelayConfigOf(const QString& folder)
         QFile::remove(shared);
         return;
     }
-    QFile source(packed);
-    QSaveFile target(shared);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
-        return;
-    target.write(source.readAll());
-    target.commit();
+    QByteArray bytes;
+    QString why;
+    if (SafeFile::read(packed, KRelaySharedFiles::MaxParameterFileBytes, &bytes, &why) != SafeFile::ReadStatus::Ok
+        || !SafeFile::write(shared, bytes, &why))
+        qCWarning(lcMainWindow).noquote() << "the plug-in's parameters were not handed over:" << why;
 }
 
 void ProjectSession::removeSharedKRelayConfig()

@@ -12,6 +12,8 @@
 #include "SerializeController.h"
 #include "StatusModelController.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,7 +24,6 @@
 #include <QJsonParseError>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -201,15 +202,21 @@ void MonitorServiceController::loadDeviceCapabilities()
 void MonitorServiceController::loadMonitorConfig()
 {
     QFile file(monitorConfigFilePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(lcMonitoring) << "file open error" << file.fileName();
+    QByteArray text;
+    QString why;
+    switch (SafeFile::read(file.fileName(), MaxMonitorConfigBytes, &text, &why)) {
+    case SafeFile::ReadStatus::Ok:
+        break;
+    case SafeFile::ReadStatus::Missing:
+        qCDebug(lcMonitoring) << "no monitoring configuration" << file.fileName();
         return;
-    }
-    const QByteArray text = file.read(MaxMonitorConfigBytes + 1);
-    file.close();
-    if (text.size() > MaxMonitorConfigBytes) {
+    case SafeFile::ReadStatus::TooLarge:
         qCWarning(lcMonitoring) << "the monitoring configuration" << file.fileName() << "is larger than"
                                 << MaxMonitorConfigBytes << "bytes: the defaults stay";
+        return;
+    default:
+        qCWarning(lcMonitoring).noquote() << "the monitoring configuration is not used:" << why
+                                          << "- the defaults stay";
         return;
     }
     // The reader skips what it cannot take; the trace says why the defaults
@@ -234,13 +241,12 @@ bool MonitorServiceController::saveConfig()
     QDir().mkpath(QFileInfo(path).path());
     // Written whole or not at all: a short write or a full disk keeps the
     // earlier file.
-    QSaveFile file(path);
-    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (saved)
-        saved = file.write(text) == text.size() && file.commit();
+    QString why;
+    const bool saved = SafeFile::write(path, text, &why);
+    m_lastSaveError.clear();
     if (!saved) {
-        qCDebug(lcMonitoring) << "file open error" << path << file.errorString();
-        file.cancelWriting();
+        qCWarning(lcMonitoring).noquote() << "monitoring configuration not saved:" << why;
+        m_lastSaveError = why;
     }
     return saved;
 }

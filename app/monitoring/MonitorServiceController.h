@@ -48,6 +48,8 @@ public:
     // Writes the live configuration to monitorConfigFilePath() whole, or leaves
     // the earlier file; false when nothing was written.
     bool saveConfig();
+    // Why the last saveConfig() failed.
+    QString lastSaveError() const { return m_lastSaveError; }
     // Reads monitorConfigFilePath() into the model controller; a missing or
     // oversized file keeps the defaults.
     void loadMonitorConfig();
@@ -87,6 +89,7 @@ private:
     SerializeController* m_pSerializer = nullptr;
     MonitorClientProxy* m_pClient = nullptr;
     State m_state = State::Idle;
+    QString m_lastSaveError;
     qint64 m_waitStart = 0;
     bool m_linkDownReported = false;
     QStringList m_failedConnections;

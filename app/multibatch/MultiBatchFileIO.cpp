@@ -12,6 +12,7 @@
 #include "SerializeToXML.h"
 #include "SingleBatchData.h"
 
+#include "SafeFile.h"
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -118,7 +119,7 @@ bool MultiBatchFileIO::exportBatchXml(const QString& path, BatchModelManager* mo
 bool MultiBatchFileIO::checkBatchXmlFile(const QString& path)
 {
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly) || file.size() > MaxBatchXmlSize)
+    if (SafeFile::check(path, MaxBatchXmlSize) != SafeFile::ReadStatus::Ok || !file.open(QIODevice::ReadOnly))
         return false;
     QDomDocument document;
     if (!document.setContent(&file))

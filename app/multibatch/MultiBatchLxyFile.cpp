@@ -7,9 +7,10 @@
 #include "MultiBatchLog.h"
 #include "NullDomNodeException.h"
 
+#include "SafeFile.h"
+
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 
 // The adjustment file: the adjustment document, DES-encrypted under the
 // configured key and Base64-encoded. A compatibility format, not a
@@ -48,14 +49,9 @@ bool MultiBatchFileIO::saveLxyFile(const QString& path, const ColorGamutInfo& in
 {
     ColorGamutInfoXml codec;
     const QByteArray text = encryptText(codec.toXmlString(info)).toLatin1();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (file.write(text) != text.size() || !file.commit()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
+    QString why;
+    if (!SafeFile::write(path, text, &why)) {
+        setError(error, why);
         return false;
     }
     return true;
@@ -63,6 +59,11 @@ bool MultiBatchFileIO::saveLxyFile(const QString& path, const ColorGamutInfo& in
 
 ColorGamutInfo* MultiBatchFileIO::loadLxyFile(const QString& path, QString* error)
 {
+    QString refused;
+    if (SafeFile::check(path, MaxLxySize, &refused) == SafeFile::ReadStatus::NotRegular) {
+        setError(error, refused);
+        return nullptr;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());

@@ -303,7 +303,7 @@ bool DeviceLinkSupervisor::restartServerProgram(const QString& serverPath)
         killProcessByName(ProcessControl::executableName(monitorProgramName()), &monitorPath);
     killProcessByName(ProcessControl::executableName(serverProgramName()), &serverFound);
 
-    startProgramDetached(serverPath);
+    startProgramDetached(serverPath, serverArguments(serverPath));
     waitUntil(m_waits.inRestartMs, [this] { return serverWindowAnswers(); });
 
     if (toolWasRunning)
@@ -330,13 +330,24 @@ bool DeviceLinkSupervisor::killProcessByName(const QString& name, QString* path)
     return found;
 }
 
-void DeviceLinkSupervisor::startProgramDetached(const QString& path)
+QStringList DeviceLinkSupervisor::serverArguments(const QString& serverPath)
+{
+    QString warning;
+    const QStringList arguments = LinkSettings::rigArguments(QFileInfo(serverPath).absolutePath(), &warning);
+    if (!warning.isEmpty())
+        qCWarning(lcScreenSend).noquote() << warning;
+    else if (!arguments.isEmpty())
+        qCInfo(lcScreenSend).noquote() << "DeviceDataAdapter: the server starts with the rig" << arguments.last();
+    return arguments;
+}
+
+void DeviceLinkSupervisor::startProgramDetached(const QString& path, const QStringList& arguments)
 {
     if (path.isEmpty()) {
         qCWarning(lcScreenSend, "DeviceDataAdapter: no path to start a program from");
         return;
     }
-    if (!ProcessControl::startDetached(path))
+    if (!ProcessControl::startDetached(path, arguments))
         qCWarning(lcScreenSend).noquote() << "DeviceDataAdapter: could not start" << path;
 }
 

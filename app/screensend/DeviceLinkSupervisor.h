@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -76,7 +77,9 @@ public:
     // ---- sibling programs ----
     bool restartServerProgram(const QString& serverPath);
     bool killProcessByName(const QString& name, QString* path);
-    void startProgramDetached(const QString& path);
+    void startProgramDetached(const QString& path, const QStringList& arguments = {});
+    // "--rig <file>" when TESSMATE_RIG chooses a rig; an unknown one is logged.
+    static QStringList serverArguments(const QString& serverPath);
     void waitMs(int ms);
 
     // ---- known devices, capabilities, property data ----

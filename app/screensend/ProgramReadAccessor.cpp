@@ -13,11 +13,12 @@
 #include "RequestLane.h"
 #include "TGProtocolParser.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace Kv {
@@ -71,8 +72,7 @@ private:
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return SafeFile::write(path, bytes);
 }
 
 } // namespace

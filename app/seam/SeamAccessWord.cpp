@@ -1,5 +1,7 @@
 #include "SeamAccessWord.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,13 +34,15 @@ QString configured()
 bool store(const QString& word)
 {
     QDir().mkpath(QFileInfo(settingsPath()).path());
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    if (word.trimmed().isEmpty())
-        settings.remove(settingsKey());
-    else
-        settings.setValue(settingsKey(), word.trimmed());
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return SafeFile::writeSettings(
+        settingsPath(),
+        [&word](QSettings& settings) {
+            if (word.trimmed().isEmpty())
+                settings.remove(settingsKey());
+            else
+                settings.setValue(settingsKey(), word.trimmed());
+        },
+        nullptr, nullptr);
 }
 
 } // namespace SeamAccessWord

@@ -27,13 +27,14 @@
 #include "MonitorConfig.h"
 #include "TableWidgetEx.h"
 
+#include "SafeFile.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -161,8 +162,7 @@ void SeamAdjustMainWidget::writeZoneFile()
     QByteArray json;
     if (!SeamDataSerializer::saveRectZones(currentModel->getRectZoneList(), json))
         return;
-    SeamDataSerializer::writeSajFile(json, SeamWorkFolders::fileIn(m_folders->modelFolder(),
-                                                                   currentZoneView->getScreenId()));
+    writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->modelFolder(), currentZoneView->getScreenId()));
 }
 
 void SeamAdjustMainWidget::writeSavedCopyFile(int screen)
@@ -173,7 +173,19 @@ void SeamAdjustMainWidget::writeSavedCopyFile(int screen)
     QByteArray json;
     if (!SeamDataSerializer::saveKeepers(control->getSeamAdjustHWDataSaveModel()->getKeeperList(), json))
         return;
-    SeamDataSerializer::writeSajFile(json, SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenIdOf(screen)));
+    writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenIdOf(screen)));
+}
+
+void SeamAdjustMainWidget::writeWorkingCopy(const QByteArray& json, const QString& path)
+{
+    QString why;
+    if (SeamDataSerializer::writeSajFile(json, path, &why)) {
+        workingCopyFailing = false;
+        return;
+    }
+    if (!workingCopyFailing)
+        inform(tr("亮暗线调节数据保存失败。") + QLatin1Char('\n') + why, tr("关闭"));
+    workingCopyFailing = true;
 }
 
 void SeamAdjustMainWidget::storeSolidifiedData()
@@ -184,7 +196,7 @@ void SeamAdjustMainWidget::storeSolidifiedData()
     if (m_folders->isUsable()) {
         QByteArray json;
         if (SeamDataSerializer::saveKeepers(currentControl->getSeamAdjustDataSentModel()->getKeeperList(), json))
-            SeamDataSerializer::writeSajFile(json, SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId));
+            writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId));
         // Only this screen's copy of the hardware data is done with.
         QFile::remove(SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenId));
     }
@@ -225,12 +237,12 @@ bool SeamAdjustMainWidget::saveSeamFile()
     }
     if (source.isEmpty())
         return false;
-    QFile in(source);
-    QSaveFile out(target);
     // The chosen file is replaced only once the copy is whole.
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0
-        || !out.commit()) {
-        inform(tr("亮暗线调节数据保存失败。"), tr("关闭"));
+    QByteArray bytes;
+    QString why;
+    if (SafeFile::read(source, SeamDataSerializer::MaxFileSize, &bytes, &why) != SafeFile::ReadStatus::Ok
+        || !SafeFile::write(target, bytes, &why)) {
+        inform(tr("亮暗线调节数据保存失败。") + QLatin1Char('\n') + why, tr("关闭"));
         return false;
     }
     return true;

@@ -240,6 +240,9 @@ private:
     void writeZoneFile();
     void writeSavedCopyFile(int screen);
     void storeSolidifiedData();
+    // A working copy written whole or not at all; the first failure of a run
+    // of failures is shown.
+    void writeWorkingCopy(const QByteArray& json, const QString& path);
     bool confirmClose();
     bool saveSeamFile();
     void writeBackGamma();
@@ -352,6 +355,7 @@ private:
     bool nextScreenPosition = true;
     bool solidToUserArea = false;
     bool solidRequested = false;
+    bool workingCopyFailing = false;
     bool adjustReady = true;
     bool eraseSelectedReady = true;
     bool eraseAllReady = true;

@@ -9,11 +9,14 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "SerializeToJson.h"
+
+#include <cmath>
 #include "Serializer.h"
+
+#include "SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstdio>
@@ -120,6 +123,16 @@ bool SeamDataSerializer::loadRectZones(const QByteArray& json, QList<AdjustRectZ
     return true;
 }
 
+bool SeamDataSerializer::isWritableRect(float factor, qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    // The card takes 16-bit positions and sizes, and a factor as a signed
+    // 16-bit coefficient of 2048 per unit; the window's factors stay far
+    // below (0.3 to 1.2 a step).
+    constexpr qint64 Positions = 0x10000;
+    return std::isfinite(factor) && factor >= 0.0f && double(factor) * 2048.0 < 32768.0 && x >= 0 && y >= 0
+           && width >= 0 && height >= 0 && x + width <= Positions && y + height <= Positions;
+}
+
 bool SeamDataSerializer::loadKeepers(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers)
 {
     Serializer::ObjectFactory factory;
@@ -136,6 +149,16 @@ bool SeamDataSerializer::loadKeepers(const QByteArray& json, QList<CabinetAdjust
         readCabinet(found, keeper->getCabinetInfo());
         CabinetAdjustKeeper::Rects rects;
         for (const AdjustRectInfo* rect : found->findChildren<AdjustRectInfo*>(RectName)) {
+            if (!isWritableRect(rect->AdjustValue, rect->X, rect->Y, rect->Width, rect->Height)) {
+                qCWarning(lcSeam).nospace() << "SeamDataSerializer: refused: a rectangle (" << rect->X << ", "
+                                            << rect->Y << ", " << rect->Width << " x " << rect->Height
+                                            << ") with the factor " << rect->AdjustValue
+                                            << " that the window never writes";
+                delete keeper;
+                qDeleteAll(keepers);
+                keepers.clear();
+                return false;
+            }
             AdjustRectInfo copy;
             copy.AdjustValue = rect->AdjustValue;
             copy.setGeometry(rect->X, rect->Y, rect->Width, rect->Height);
@@ -234,6 +257,11 @@ bool SeamDataSerializer::readSajFile(const QString& path, QByteArray& json, QStr
         setError(error, tr("边缝数据文件不存在：%1").arg(path));
         return false;
     }
+    QString refused;
+    if (SafeFile::check(path, MaxFileSize, &refused) == SafeFile::ReadStatus::NotRegular) {
+        setError(error, tr("无法打开边缝数据文件：%1").arg(refused));
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "Cannot open file for reading: %s\n", qPrintable(file.errorString()));
         setError(error, tr("无法打开边缝数据文件：%1").arg(file.errorString()));
@@ -259,15 +287,10 @@ bool SeamDataSerializer::readSajFile(const QString& path, QByteArray& json, QStr
 
 bool SeamDataSerializer::writeSajFile(const QByteArray& json, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "Cannot open file for writing: %s\n", qPrintable(file.errorString()));
-        setError(error, tr("无法写入边缝数据文件：%1").arg(file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = container(QFileInfo(path).baseName(), json);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(error, tr("无法写入边缝数据文件：%1").arg(file.errorString()));
+    QString why;
+    if (!SafeFile::write(path, container(QFileInfo(path).baseName(), json), &why)) {
+        qCWarning(lcSeam).noquote() << "SeamDataSerializer:" << why;
+        setError(error, tr("无法写入边缝数据文件：%1").arg(why));
         return false;
     }
     return true;

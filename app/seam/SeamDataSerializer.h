@@ -32,11 +32,15 @@ public:
     static bool saveRectZones(const QList<AdjustRectZone*>& zones, QByteArray& json);
     static bool saveKeepers(const QList<CabinetAdjustKeeper*>& keepers, QByteArray& json);
     static bool loadRectZones(const QByteArray& json, QList<AdjustRectZone*>& zones);
+    // False, with no keeper, when a rectangle holds a value the window never
+    // writes (isWritableRect).
     static bool loadKeepers(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers);
+    // A factor and a rectangle that the card can take as the window sends them.
+    static bool isWritableRect(float factor, qint64 x, qint64 y, qint64 width, qint64 height);
     // True when the file was read; the text replaces json and the stored
     // name is appended to name. On false, error (when given) says why.
     static bool readSajFile(const QString& path, QByteArray& json, QString& name, QString* error = nullptr);
-    // Replaces the file at once (QSaveFile): true when it was written whole.
+    // Replaces the file at once (SafeFile): true when it was written whole.
     static bool writeSajFile(const QByteArray& json, const QString& path, QString* error = nullptr);
     // The container's bytes for a name and a text, as writeSajFile writes them.
     static QByteArray container(const QString& name, const QByteArray& json);

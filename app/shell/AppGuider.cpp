@@ -492,8 +492,11 @@ void AppGuider::slot_screenConfigWndClosed(bool leave)
 
 void AppGuider::saveConfiguration()
 {
-    if (!SystemConfigManager::getInstance()->writeSystemConfig(AppConstants::ConfigFile, configFolder()))
-        qCWarning(lcShell, "AppGuider: the configuration could not be written to %s", qPrintable(configFolder()));
+    if (!SystemConfigManager::getInstance()->writeSystemConfig(AppConstants::ConfigFile, configFolder())) {
+        const QString why = SystemConfigManager::getInstance()->lastError();
+        qCWarning(lcShell, "AppGuider: the configuration could not be written: %s", qUtf8Printable(why));
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("配置保存失败：%1").arg(why), tr("确定"));
+    }
 }
 
 void AppGuider::slot_exitClicked()

@@ -140,6 +140,13 @@ public slots:
     void on_toolButton_close_clicked();
     void on_toolButton_mac_close_clicked();
 
+public:
+    // The shared INI files (Language.ini, DeviceUpdate.ini: a line or two),
+    // written whole through SafeFile; a FIFO or an oversized file is not read.
+    static constexpr qint64 MaxIniBytes = 64 * 1024;
+    static bool writeIniValue(const QString& file, const QString& key, const QString& value);
+    static bool readIniValue(const QString& file, const QString& key, QString* value);
+
 signals:
     // ---- hand-over to the editing window ----
     // A project archive to open (open button or recent entry).
@@ -197,8 +204,6 @@ private:
     void collectLanguages();
     void setupLanguageFile();
     void watchLanguageFile();
-    static bool writeIniValue(const QString& file, const QString& key, const QString& value);
-    static bool readIniValue(const QString& file, const QString& key, QString* value);
 
     // Designs.
     void newDesign(bool online);

@@ -4,12 +4,15 @@
 #include "KRelaySharedFiles.h"
 
 #include "AppConstants.h"
+#include "CustomMegBox.h"
 #include "LanguageSelectedDialog.h"
 #include "ModalSeam.h"
 #include "ProgramFolder.h"
 #include "ShellLog.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
+
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,16 +55,27 @@ QStringList AppGuider::languagesInFolder(const QString& folder)
 
 bool AppGuider::writeIniValue(const QString& file, const QString& key, const QString& value)
 {
-    QSettings settings(file, QSettings::IniFormat);
     // Other programs write the shared files as plain UTF-8 text.
-    settings.setIniCodec("UTF-8");
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    QString why;
+    if (!SafeFile::writeSettings(
+            file, [&](QSettings& settings) { settings.setValue(key, value); }, &why, "UTF-8")) {
+        qCWarning(lcShell).noquote() << "AppGuider: the language was not saved:" << why;
+        return false;
+    }
+    return true;
 }
 
 bool AppGuider::readIniValue(const QString& file, const QString& key, QString* value)
 {
+    // QSettings would wait for ever on a FIFO in the file's place.
+    QString why;
+    if (SafeFile::check(file, MaxIniBytes, &why) != SafeFile::ReadStatus::Ok) {
+        if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
+            qCWarning(lcShell).noquote() << "AppGuider: not read:" << why;
+        if (value)
+            value->clear();
+        return false;
+    }
     QSettings settings(file, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     const QString text = settings.value(key).toString();
@@ -91,8 +105,7 @@ void AppGuider::setupLanguageFile()
     if (!QDir().mkpath(native)) {
         qCWarning(lcShell) << "创建目录失败请检查!" << native;
     } else if (!QFileInfo::exists(m_languageFilePath)) {
-        QFile file(m_languageFilePath);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!SafeFile::write(m_languageFilePath, QByteArray()))
             qCWarning(lcShell, "AppGuider: %s could not be created", qPrintable(m_languageFilePath));
     }
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &AppGuider::slot_langFileChanged, Qt::UniqueConnection);
@@ -140,7 +153,8 @@ void AppGuider::applyLanguage(const QString& language)
     }
     if (!m_fromLanguageFile && !m_languageFilePath.isEmpty()) {
         if (!writeIniValue(m_languageFilePath, AppConstants::LanguageKey, language))
-            qCWarning(lcShell, "AppGuider: the language could not be written to %s", qPrintable(m_languageFilePath));
+            CustomMegBox::informationMessageBox(this, tr("提示"), tr("语言设置保存失败：%1").arg(m_languageFilePath),
+                                                tr("确定"));
         watchLanguageFile();
     }
     loadLanguage(language);
@@ -149,7 +163,8 @@ void AppGuider::applyLanguage(const QString& language)
     retranslateUi();
     m_config->setLangType(language);
     if (!SystemConfigManager::getInstance()->saveSystemConfig())
-        qCWarning(lcShell, "AppGuider: the configuration could not be saved after the language change");
+        CustomMegBox::informationMessageBox(
+            this, tr("提示"), tr("配置保存失败：%1").arg(SystemConfigManager::getInstance()->lastError()), tr("确定"));
 }
 
 void AppGuider::slot_languageClicked()

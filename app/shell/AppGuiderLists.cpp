@@ -188,6 +188,7 @@ void AppGuider::setDeviceList(const QList<DeviceBaseInfo>& devices)
     m_deviceList = copies;
 
     QStringList ports;
+    QStringList listed;
     for (const DeviceBaseInfo* device : qAsConst(m_deviceList)) {
         const QString port = device->getCommPortName();
         if (ports.contains(port))
@@ -196,9 +197,14 @@ void AppGuider::setDeviceList(const QList<DeviceBaseInfo>& devices)
         const QString count = QString::number(device->getDevConnectCount());
         const QStringList row{port, modelNameOf(device->getDevModelID()), count};
         m_deviceRows.append(row);
-        if (device->getDevConnectCount() != 0)
+        if (device->getDevConnectCount() != 0) {
             m_deviceListWidget->addDeviceItem({row.at(0), row.at(1), count + tr("台")}, true);
+            listed.append(QStringLiteral("%1 (%2, %3)").arg(row.at(0), row.at(1), count));
+        }
     }
+    // What the operator sees, for whoever reads the program's log.
+    qCInfo(lcShell, "start window lists %lld sending device(s): %s", qint64(listed.size()),
+           qUtf8Printable(listed.join(QStringLiteral("; "))));
 }
 
 QByteArray AppGuider::deviceListText(const QList<DeviceBaseInfo*>& devices)

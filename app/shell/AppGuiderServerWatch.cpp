@@ -6,6 +6,7 @@
 #include "ProcessControl.h"
 #include "ProgramFolder.h"
 #include "ShellLog.h"
+#include "WinMsg.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -40,9 +41,12 @@ void AppGuider::setServerStatus(ServerStatus status)
     case ServerStatus::Connected:
         text = tr("服务已连接");
         break;
-    case ServerStatus::NotConnected:
-        text = tr("服务未连接");
+    case ServerStatus::NotConnected: {
+        // A runtime folder that cannot carry the link is named, with why.
+        const QString problem = winmsg::folderProblem();
+        text = problem.isEmpty() ? tr("服务未连接") : tr("服务未连接：%1").arg(problem);
         break;
+    }
     case ServerStatus::Exited:
         text = tr("服务已退出");
         break;

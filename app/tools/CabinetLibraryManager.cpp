@@ -12,6 +12,8 @@
 
 #include "ProjectArchive.h"
 
+#include "SafeFile.h"
+
 #include <JlCompress.h>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -22,7 +24,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSize>
 #include <QStandardPaths>
@@ -75,21 +76,9 @@ bool readArchivedDescription(const QString& typeFile, QString* name, QByteArray*
 // than the copy itself when two hundred types are registered at once.)
 bool copySmallFile(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > ProjectArchive::MaxTotalBytes)
-        return false;
-    const QString part = target + QStringLiteral(".part");
-    QFile out(part);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = in.readAll();
-    const bool written = out.write(bytes) == bytes.size() && out.flush();
-    out.close();
-    if (!written || !QFile::rename(part, target)) {
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+    QByteArray bytes;
+    return SafeFile::read(source, ProjectArchive::MaxTotalBytes, &bytes) == SafeFile::ReadStatus::Ok
+           && SafeFile::write(target, bytes);
 }
 
 // Width and Height of a description's first element; -1 where missing.
@@ -311,11 +300,13 @@ bool CabinetLibraryManager::saveIndex()
         xml.appendXml(document, element, Serializer::serializeEx(&holder, false, false), {}, false, true);
         record.setParent(nullptr);
     }
-    QSaveFile out(m_indexPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(document.toByteArray(1)) < 0 || !out.commit()) {
-        qCWarning(lcTools).noquote() << "cabinet library index not written to" << m_indexPath << ":" << out.errorString();
+    QString why;
+    if (!SafeFile::write(m_indexPath, document.toByteArray(1), &why)) {
+        qCWarning(lcTools).noquote() << "cabinet library index not written:" << why;
+        m_lastError = why;
         return false;
     }
+    m_lastError.clear();
     return true;
 }
 

@@ -69,8 +69,9 @@ public:
     QStringList extractToTempFolder(const QString& typeFile);
     static QString findFileBySuffix(const QStringList& paths, const QString& suffix);
 
-    // False when the index could not be written.
+    // False when the index could not be written; lastError() says why.
     bool saveIndex();
+    QString lastError() const { return m_lastError; }
 
     // The base name of a path: the file name up to its first dot.
     static QString baseNameOf(const QString& path);
@@ -95,4 +96,5 @@ private:
     CabinetsManageToFile* m_indexRoot;
     bool m_supportQuen = false;
     std::unique_ptr<QTemporaryDir> m_workFolder;
+    QString m_lastError;
 };

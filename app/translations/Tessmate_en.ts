@@ -509,6 +509,18 @@
         <source>工程文件无法打开。</source>
         <translation>The project file cannot be opened.</translation>
     </message>
+    <message>
+        <source>配置保存失败：%1</source>
+        <translation>The settings could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>语言设置保存失败：%1</source>
+        <translation>The language could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>服务未连接：%1</source>
+        <translation>Service not connected: %1</translation>
+    </message>
 </context>
 <context>
     <name>BalanceAdjustDialog</name>
@@ -3937,6 +3949,10 @@
     <message>
         <source>接收卡固件程序更新失败：%1张接收卡未应答（%2）</source>
         <translation>Receiving-card firmware update failed: %1 card(s) did not answer (%2)</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
+        <translation>Receiving-card firmware update failed: %1 card(s) do not report version %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -509,6 +509,18 @@
         <source>工程文件无法打开。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>配置保存失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言设置保存失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务未连接：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BalanceAdjustDialog</name>
@@ -3936,6 +3948,10 @@
     </message>
     <message>
         <source>接收卡固件程序更新失败：%1张接收卡未应答（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

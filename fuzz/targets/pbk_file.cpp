@@ -2,7 +2,7 @@
 // expected model's low byte; the rest is the file. A file that is read must
 // describe itself: its records lie inside the receiving cards' space, the
 // large area's pieces cover it exactly, and writing its parts again gives
-// the same file.
+// the same file but for the records' two unused bytes.
 #include "FuzzSupport.h"
 
 #include "KRelayPbk.h"
@@ -30,7 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         }
     }
-    if (KRelayPbk::recordBytes(file.records) != file.receiveSection)
+    // The two bytes between a record's address and its length are not used
+    // by the restore (only each record's data goes to its address), so they
+    // are not carried back: the parts written again give the section with
+    // those bytes zero.
+    QByteArray expected = file.receiveSection;
+    int at = 0;
+    for (const KRelayPbk::Record& r : qAsConst(file.records)) {
+        if (at + 10 > expected.size())
+            std::abort();
+        expected[at + 4] = '\0';
+        expected[at + 5] = '\0';
+        at += 10 + r.data.size();
+    }
+    if (KRelayPbk::recordBytes(file.records) != expected)
         std::abort();
     return 0;
 }

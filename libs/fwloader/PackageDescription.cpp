@@ -9,8 +9,14 @@
 
 #include "SerializeToXML.h"
 
+#include "SafeFile.h"
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+// A package description lists a few files: far below this.
+constexpr qint64 MaxDescriptionBytes = 16 * 1024 * 1024;
+} // namespace
 
 namespace Kv {
 namespace NLoad {
@@ -46,8 +52,10 @@ bool PackageDescription::loadConfig(const QString& path, DataPackage* target, QS
         return false;
     *target = DataPackage();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString why = QStringLiteral("the package description %1 cannot be read: %2").arg(path, file.errorString());
+    QString refused;
+    if (SafeFile::check(path, MaxDescriptionBytes, &refused) != SafeFile::ReadStatus::Ok || !file.open(QIODevice::ReadOnly)) {
+        const QString why = QStringLiteral("the package description %1 cannot be read: %2")
+                                .arg(path, refused.isEmpty() ? file.errorString() : refused);
         qCWarning(lcFwLoader).noquote() << why;
         if (error)
             *error = why;

@@ -8,10 +8,16 @@
 #include "PackageBase.h"
 #include "SerializeToXML.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <climits>
+
+namespace {
+// A card configuration file holds a few blocks: far below this.
+constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+} // namespace
 
 namespace {
 
@@ -127,14 +133,9 @@ bool ScannerCardFileManager::creatScannerCardFile(const QString& path, const QLi
     file.append(QByteArray(FileHeaderLength - file.size(), '\0'));
     file.append(body);
 
-    QSaveFile out(PackageBase::localFilePath(path));
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: cannot write" << path << ":" << out.errorString();
-        return false;
-    }
-    if (out.write(file) != file.size() || !out.commit()) {
-        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: writing" << path << "failed:" << out.errorString();
-        out.cancelWriting();
+    QString why;
+    if (!SafeFile::write(PackageBase::localFilePath(path), file, &why)) {
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: cannot write" << why;
         return false;
     }
     return true;
@@ -232,6 +233,11 @@ bool ScannerCardFileManager::loadScannerCardFile(const QString& path, QList<HWBi
     QFile in(PackageBase::localFilePath(path));
     if (!in.exists()) {
         qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: no file" << path;
+        return false;
+    }
+    QString refused;
+    if (SafeFile::check(in.fileName(), MaxFileBytes, &refused) != SafeFile::ReadStatus::Ok) {
+        qCWarning(lcHwBridge).noquote() << "ScannerCardFileManager: refused" << refused;
         return false;
     }
     if (!in.open(QIODevice::ReadOnly)) {

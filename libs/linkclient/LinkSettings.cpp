@@ -1,6 +1,8 @@
 #include "LinkSettings.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QtGlobal>
 
@@ -80,6 +82,39 @@ int LinkSettings::timeoutFloorMs() { return g_timeoutFloor.get(); }
 void LinkSettings::setTimeoutFloorMs(int ms) { g_timeoutFloor.set(ms); }
 int LinkSettings::timeoutMarginMs() { return g_timeoutMargin.get(); }
 void LinkSettings::setTimeoutMarginMs(int ms) { g_timeoutMargin.set(ms); }
+
+QString LinkSettings::rigDescription(const QString& serverFolder, QString* warning)
+{
+    const QString value = qEnvironmentVariable("TESSMATE_RIG").trimmed();
+    if (value.isEmpty())
+        return QString();
+    const bool isFile = value.contains(QLatin1Char('/')) || value.endsWith(QLatin1String(".json"));
+    const QDir rigs(QDir(serverFolder).filePath(QStringLiteral("rigs")));
+    const QFileInfo file(isFile ? value : rigs.filePath(value + QStringLiteral(".json")));
+    if (file.isFile())
+        return file.absoluteFilePath();
+    if (warning) {
+        if (isFile) {
+            *warning = QStringLiteral("TESSMATE_RIG: there is no rig description %1; the default rig is used")
+                           .arg(file.absoluteFilePath());
+        } else {
+            QStringList names;
+            for (const QFileInfo& found : rigs.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+                names << found.completeBaseName();
+            *warning = QStringLiteral("TESSMATE_RIG: there is no rig named \"%1\" (no %2); the rigs there are: %3; "
+                                      "the default rig is used")
+                           .arg(value, file.absoluteFilePath(),
+                                names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", ")));
+        }
+    }
+    return QString();
+}
+
+QStringList LinkSettings::rigArguments(const QString& serverFolder, QString* warning)
+{
+    const QString rig = rigDescription(serverFolder, warning);
+    return rig.isEmpty() ? QStringList() : QStringList{QStringLiteral("--rig"), rig};
+}
 
 void LinkSettings::reset()
 {

@@ -4,6 +4,7 @@
 #include "linkclient_export.h"
 
 #include <QString>
+#include <QStringList>
 
 // The settings both ends of the server link read from one place: the title
 // of the communication server's message window and the intervals of the
@@ -45,6 +46,16 @@ public:
     static void setTimeoutFloorMs(int ms);
     static int timeoutMarginMs();
     static void setTimeoutMarginMs(int ms);
+
+    // TESSMATE_RIG: the rig description the server stand-in is started with,
+    // as its "--rig" argument. A value with a slash or ending in ".json" is a
+    // file (relative ones from the current folder), anything else a name,
+    // meaning "rigs/<name>.json" of the server's folder. Empty when unset, and
+    // when the file is not there: then *warning says so (which names there
+    // are) and the server's own default rig holds.
+    static QString rigDescription(const QString& serverFolder, QString* warning = nullptr);
+    // The same as the server program's arguments: "--rig <file>", or none.
+    static QStringList rigArguments(const QString& serverFolder, QString* warning = nullptr);
 
     // Forgets every setter value (the environment still counts).
     static void reset();

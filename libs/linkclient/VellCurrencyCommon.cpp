@@ -3,10 +3,11 @@
 #include "LinkClientLog.h"
 #include "PackageBase.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
 #include <QtGlobal>
@@ -338,17 +339,9 @@ bool VellCurrencyCommon::SaveFile(QString path, QByteArray data)
     }
     // The new content replaces the old one whole (a shorter content leaves
     // no stale tail), and a failed write keeps the old file.
-    QSaveFile file(target);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcLinkClient, "VellCurrencyCommon::SaveFile: cannot write %s: %s", qPrintable(target),
-                                qPrintable(file.errorString()));
-        return false;
-    }
-    if (file.write(data) != data.size() || !file.commit()) {
-        qCWarning(lcLinkClient, "VellCurrencyCommon::SaveFile: writing %s failed: %s", qPrintable(target),
-                                qPrintable(file.errorString()));
-        file.cancelWriting();
+    QString why;
+    if (!SafeFile::write(target, data, &why)) {
+        qCWarning(lcLinkClient, "VellCurrencyCommon::SaveFile: cannot write %s", qPrintable(why));
         return false;
     }
     return true;

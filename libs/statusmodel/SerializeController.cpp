@@ -1,4 +1,5 @@
 #include "SerializeController.h"
+#include "SafeFile.h"
 
 #include "AppointRefreshModel.h"
 #include "ErrorRateModelData.h"
@@ -495,14 +496,8 @@ void SerializeController::deserializeUserConfigureInfo(const QString& path)
     QString why;
     QVector<UserSwitch> checked;
     QByteArray xml;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-    } else {
-        xml = file.read(MaxUserConfigureBytes + 1);
-        if (xml.size() > MaxUserConfigureBytes)
-            why = QStringLiteral("larger than %1 bytes").arg(MaxUserConfigureBytes);
-    }
+    // A FIFO or a device in its place is refused before it is opened.
+    SafeFile::read(path, MaxUserConfigureBytes, &xml, &why);
     if (why.isEmpty())
         checkUserConfigure(xml, &checked, &why);
     if (why.isEmpty()) {

@@ -3,8 +3,9 @@
 #include "CfgSentinelLog.h"
 #include "PrivateFolder.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 QString ConfigFile::folder()
 {
@@ -25,17 +26,9 @@ bool ConfigFile::writeText(const QString& path, const QString& text)
         qCWarning(lcCfgSentinel, "cfgsentinel: no file to write \"%s\" into", qUtf8Printable(text));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcCfgSentinel, "cfgsentinel: cannot write %s: %s", qUtf8Printable(path),
-                  qUtf8Printable(file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcCfgSentinel, "cfgsentinel: cannot write %s: %s", qUtf8Printable(path),
-                  qUtf8Printable(file.errorString()));
-        file.cancelWriting();
+    QString why;
+    if (!SafeFile::write(path, text.toUtf8(), &why)) {
+        qCWarning(lcCfgSentinel, "cfgsentinel: cannot write %s", qUtf8Printable(why));
         return false;
     }
     return true;
@@ -43,13 +36,11 @@ bool ConfigFile::writeText(const QString& path, const QString& text)
 
 QString ConfigFile::readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray bytes = file.read(MaxTextBytes + 1);
-    if (bytes.size() > MaxTextBytes) {
-        qCWarning(lcCfgSentinel, "cfgsentinel: ignoring %s: larger than %lld bytes", qUtf8Printable(path),
-                  static_cast<long long>(MaxTextBytes));
+    QByteArray bytes;
+    QString why;
+    const SafeFile::ReadStatus status = SafeFile::read(path, MaxTextBytes, &bytes, &why);
+    if (status == SafeFile::ReadStatus::NotRegular || status == SafeFile::ReadStatus::TooLarge) {
+        qCWarning(lcCfgSentinel, "cfgsentinel: ignoring %s", qUtf8Printable(why));
         return QString();
     }
     return QString::fromUtf8(bytes).trimmed();

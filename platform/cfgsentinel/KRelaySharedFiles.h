@@ -28,6 +28,8 @@ public:
     static QString folder();
     static QString parameterFileName() { return QStringLiteral("K-RelayConfigFile.xml"); }
     static QString parameterFilePath();
+    // The plug-in's reader takes no larger parameter file.
+    static constexpr qint64 MaxParameterFileBytes = 16 * 1024 * 1024;
     static QString deviceUpdateIniPath();
     static QString languageIniPath();
 

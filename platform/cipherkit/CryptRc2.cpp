@@ -3,8 +3,9 @@
 #include "CipherKitLog.h"
 #include "Rc2Settings.h"
 
+#include "SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 #include <vector>
@@ -88,14 +89,9 @@ bool validPadding(const unsigned char* end, int count)
 
 bool writeWhole(const QString& path, const char* data, qint64 length)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcCipherKit) << "cannot write" << path << ":" << file.errorString();
-        return false;
-    }
-    if (file.write(data, length) != length || !file.commit()) {
-        qCWarning(lcCipherKit) << "cannot write" << path << ":" << file.errorString();
-        file.cancelWriting();
+    QString why;
+    if (!SafeFile::write(path, QByteArray::fromRawData(data, int(length)), &why)) {
+        qCWarning(lcCipherKit).noquote() << "cannot write" << why;
         return false;
     }
     return true;

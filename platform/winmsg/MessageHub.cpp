@@ -3,6 +3,7 @@
 #include "ThreadInbox.h"
 #include "UnixSocket.h"
 #include "WindowRegistry.h"
+#include "WinMsg.h"
 #include "WinMsgLog.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QMutex>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -155,7 +157,13 @@ void MessageHub::accept(HWND window)
             continue;
         }
         const quint64 id = ++m_lastConnection;
-        m_connections.insert(id, Connection{socket, listener.core, QByteArray()});
+        m_connections.insert(id, Connection{socket, listener.core, QByteArray(), QElapsedTimer()});
+        if (!m_stallCheck) {
+            m_stallCheck = new QTimer(this);
+            m_stallCheck->setInterval(qBound(50, sendTimeout() / 4, 1000));
+            connect(m_stallCheck, &QTimer::timeout, this, &MessageHub::dropStalled);
+            m_stallCheck->start();
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, id] { read(id); });
         connect(socket, &QLocalSocket::disconnected, this, [this, id] { drop(id); });
         if (socket->bytesAvailable() > 0)
@@ -180,6 +188,10 @@ void MessageHub::read(quint64 id)
         QString why;
         switch (WireFormat::take(connection.buffer, &message.request, &why)) {
         case WireFormat::Take::Incomplete:
+            if (connection.buffer.isEmpty())
+                connection.partialSince.invalidate();
+            else if (!connection.partialSince.isValid())
+                connection.partialSince.start();
             return;
         case WireFormat::Take::Broken:
             qCWarning(lcWinMsg, "winmsg: dropped a link to %s: %s", qUtf8Printable(windowName(connection.core->handle)),
@@ -187,11 +199,27 @@ void MessageHub::read(quint64 id)
             drop(id);
             return;
         case WireFormat::Take::Taken:
+            connection.partialSince.invalidate();
             message.core = connection.core;
             message.connection = id;
             ThreadInbox::route(std::move(message));
             break;
         }
+    }
+}
+
+void MessageHub::dropStalled()
+{
+    QList<quint64> stalled;
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
+        if (it->partialSince.isValid() && it->partialSince.hasExpired(sendTimeout()))
+            stalled.append(it.key());
+    }
+    for (const quint64 id : qAsConst(stalled)) {
+        qCWarning(lcWinMsg, "winmsg: dropped a link to %s: a frame that did not complete within %d ms",
+                  qUtf8Printable(windowName(m_connections.value(id).core ? m_connections.value(id).core->handle : 0)),
+                  sendTimeout());
+        drop(id);
     }
 }
 

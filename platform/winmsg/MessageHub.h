@@ -3,11 +3,13 @@
 #include "WireFormat.h"
 
 #include <QHash>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <memory>
 
 class QLocalSocket;
+class QTimer;
 class QSocketNotifier;
 
 namespace winmsg {
@@ -44,6 +46,8 @@ private:
         QLocalSocket* socket = nullptr;
         std::shared_ptr<WindowCore> core;
         QByteArray buffer;
+        // Since when the buffer holds the start of a frame not yet whole.
+        QElapsedTimer partialSince;
     };
 
     MessageHub() = default;
@@ -55,10 +59,14 @@ private:
     void read(quint64 id);
     void drop(quint64 id);
     void write(quint64 id, const WireReply& reply);
+    // Drops the links whose frame stayed incomplete longer than a send may
+    // wait (sendTimeout()): a stalled peer holds no buffer for ever.
+    void dropStalled();
 
     QHash<HWND, Listener> m_listeners;
     QHash<quint64, Connection> m_connections;
     quint64 m_lastConnection = 0;
+    QTimer* m_stallCheck = nullptr;
 };
 
 } // namespace winmsg

@@ -7,10 +7,11 @@
 #include "WinMsgLog.h"
 #include "WireFormat.h"
 
+#include "SafeFile.h"
+
 #include <QAtomicInteger>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -110,10 +111,10 @@ void MessageWindow::publishTitle()
         return;
     }
     // Written whole, so a lookup never reads half a title.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(current.toUtf8()) < 0 || !file.commit())
+    QString why;
+    if (!SafeFile::write(path, current.toUtf8(), &why))
         qCWarning(lcWinMsg, "winmsg: cannot publish the title of window %llx: %s", m_core->handle,
-                            qUtf8Printable(file.errorString()));
+                            qUtf8Printable(why));
 }
 
 bool MessageWindow::nativeEvent(const QByteArray& eventType, void* message, long* result)

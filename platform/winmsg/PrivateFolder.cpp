@@ -3,6 +3,7 @@
 #include "WinMsgLog.h"
 
 #include <QFile>
+#include <QMutex>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +12,37 @@
 
 namespace winmsg {
 
+namespace {
+
+QMutex problemLock;
+QString& lastProblem()
+{
+    static QString text;
+    return text;
+}
+
+void setProblem(const QString& text)
+{
+    QMutexLocker lock(&problemLock);
+    lastProblem() = text;
+}
+
+// Logs and keeps the reason of a refusal; always an empty path.
+QString refuse(const QString& text)
+{
+    qCWarning(lcWinMsg, "winmsg: %s", qUtf8Printable(text));
+    setProblem(text);
+    return QString();
+}
+
+} // namespace
+
+QString PrivateFolder::problem()
+{
+    QMutexLocker lock(&problemLock);
+    return lastProblem();
+}
+
 QString PrivateFolder::resolve(const QString& leaf, const char* what)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -18,32 +50,23 @@ QString PrivateFolder::resolve(const QString& leaf, const char* what)
         ? QFile::decodeName(runtime) + QLatin1Char('/') + leaf
         : QStringLiteral("/tmp/%1-%2").arg(leaf).arg(geteuid());
     const QByteArray native = QFile::encodeName(folder);
+    const QString name = QString::fromUtf8(what);
 
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        qCWarning(lcWinMsg, "winmsg: cannot create the %s %s: %s", what, native.constData(), std::strerror(errno));
-        return QString();
-    }
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return refuse(QStringLiteral("cannot create the %1 %2: %3").arg(name, folder, QString::fromLocal8Bit(std::strerror(errno))));
     // lstat: a symbolic link planted in place of the folder is refused, not followed.
     struct stat st;
-    if (::lstat(native.constData(), &st) != 0) {
-        qCWarning(lcWinMsg, "winmsg: cannot inspect the %s %s: %s", what, native.constData(), std::strerror(errno));
-        return QString();
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        qCWarning(lcWinMsg, "winmsg: refusing the %s %s: not a folder", what, native.constData());
-        return QString();
-    }
-    if (st.st_uid != geteuid()) {
-        qCWarning(lcWinMsg, "winmsg: refusing the %s %s: it belongs to uid %u", what, native.constData(),
-                  unsigned(st.st_uid));
-        return QString();
-    }
-    if (st.st_mode & 077) {
-        qCWarning(lcWinMsg, "winmsg: refusing the %s %s: mode %03o lets other users in", what,
-                  native.constData(),
-                  unsigned(st.st_mode & 0777));
-        return QString();
-    }
+    if (::lstat(native.constData(), &st) != 0)
+        return refuse(QStringLiteral("cannot inspect the %1 %2: %3").arg(name, folder, QString::fromLocal8Bit(std::strerror(errno))));
+    if (!S_ISDIR(st.st_mode))
+        return refuse(QStringLiteral("refusing the %1 %2: not a folder").arg(name, folder));
+    if (st.st_uid != geteuid())
+        return refuse(QStringLiteral("refusing the %1 %2: it belongs to uid %3").arg(name, folder).arg(st.st_uid));
+    if (st.st_mode & 077)
+        return refuse(QStringLiteral("refusing the %1 %2: mode %3 lets other users in")
+                          .arg(name, folder)
+                          .arg(unsigned(st.st_mode & 0777), 3, 8, QLatin1Char('0')));
+    setProblem(QString());
     return folder;
 }
 

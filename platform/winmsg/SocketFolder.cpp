@@ -26,6 +26,20 @@ QString SocketFolder::resolve()
     return PrivateFolder::resolve(QStringLiteral("tessmate-winmsg"), "socket folder");
 }
 
+QString SocketFolder::problem()
+{
+    const QString folder = resolve();
+    if (folder.isEmpty())
+        return PrivateFolder::problem();
+    // A local socket's address holds at most 107 bytes.
+    const int longest = QFile::encodeName(folder + QLatin1Char('/') + fileName(~HWND(0), "win")).size();
+    if (longest > 107)
+        return QStringLiteral("the socket folder %1 is too long for local sockets (%2 bytes to a socket, at most 107)")
+            .arg(folder)
+            .arg(longest);
+    return QString();
+}
+
 QString SocketFolder::socketPath(HWND window)
 {
     return path() + QLatin1Char('/') + fileName(window, "win");

@@ -16,6 +16,10 @@ public:
     static QString path();
 
     static QString socketPath(HWND window);
+    // What keeps the programs of this user from reaching each other through
+    // the socket folder (refused, or its path too long for a socket), naming
+    // the folder; empty when nothing does.
+    static QString problem();
     static QString titlePath(HWND window);
 
     // The handle in a title file's name, 0 when the name is none of ours.

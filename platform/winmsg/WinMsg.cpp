@@ -249,4 +249,9 @@ QString privateFolder()
     return SocketFolder::path();
 }
 
+QString folderProblem()
+{
+    return SocketFolder::problem();
+}
+
 } // namespace winmsg

@@ -70,6 +70,10 @@ WINMSG_EXPORT int sendTimeout();
 // The folder of this user's window sockets, checked once on first use;
 // empty when it is unsafe (not ours, open to others) or cannot be made.
 WINMSG_EXPORT QString privateFolder();
+// What keeps this user's programs from reaching each other through that
+// folder (another user's folder in its place, open to others, a path too
+// long for a socket), naming the folder; empty when nothing does.
+WINMSG_EXPORT QString folderProblem();
 
 #ifdef WINMSG_TESTING
 // Hooks of the test build (target winmsg_testing); the shipping library has none.

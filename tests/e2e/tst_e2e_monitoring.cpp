@@ -545,7 +545,9 @@ void TestE2eMonitoring::configurationRoad()
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (folderLocked) {
-        QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("监控配置信息保存失败！"), 5000);
+        // The failure, and the file it could not replace.
+        QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("监控配置信息保存失败！")), 5000);
+        QVERIFY2(window.statusText().contains(QDir::toNativeSeparators(configPath)), qPrintable(window.statusText()));
         QCOMPARE(window.statusColor(), QColor(240, 70, 70));
         QCOMPARE(readFile(configPath), saved);
     } else {

@@ -576,6 +576,13 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
     QCOMPARE(lineTexts(cellAt(processor, 3)),
              (QStringList{QStringLiteral("MCU     V1.2.3.4"), QStringLiteral("FPGA    V4.1.0.0")}));
     QCOMPARE(lineTips(cellAt(processor, 3)), (QStringList{QStringLiteral("main"), QStringLiteral("logic")}));
+    check("versions: the sending card's programs from its capability file, as the rig holds them");
+    const CustomTableRow sender = rowAt(page->sendingTable(), 1, Port);
+    QVERIFY2(!sender.isEmpty(), qPrintable(tableTexts(page->sendingTable()).join(QLatin1Char('\n'))));
+    QCOMPARE(lineTexts(cellAt(sender, 2)), QStringList{QStringLiteral("V3.1.0.2")});
+    QCOMPARE(lineTexts(cellAt(sender, 3)),
+             (QStringList{QStringLiteral("MCU     V3.1.0.2"), QStringLiteral("FPGA    V3.2.0.5")}));
+    QCOMPARE(lineTips(cellAt(sender, 3)), (QStringList{QStringLiteral("SC MCU"), QStringLiteral("SC FPGA")}));
 }
 
 void TestE2eMonitorPages::eachRefreshEndsOnEachFault_data()

@@ -27,8 +27,15 @@ private slots:
     void writeThenReadBack_data();
     void writeThenReadBack();
     void duplicateReplyCompletesOnce();
+    void printedStateAndLogShowTheWrite();
+    void rigSetting_data();
+    void rigSetting();
 
 private:
+    // HalvServerProvider run to its end with these arguments: its standard output and error.
+    static QString runProgram(const QStringList& arguments, QString* errors = nullptr,
+                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
     QString logPath() const { return m_env.filePath(QStringLiteral("requests.log")); }
 
     Environment m_env;
@@ -179,6 +186,95 @@ void TestServerLinkRequests::duplicateReplyCompletesOnce()
     const QRegularExpression sent(QStringLiteral("^\\S+ out \\S+ 11 %1,").arg(serial),
                                   QRegularExpression::MultilineOption);
     QCOMPARE(text.count(sent), 2);
+}
+
+QString TestServerLinkRequests::runProgram(const QStringList& arguments, QString* errors,
+                                          const QProcessEnvironment& environment)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(ServerProcess::programPath(), arguments);
+    if (!program.waitForFinished(15000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    if (errors)
+        *errors = QString::fromUtf8(program.readAllStandardError());
+    return QString::fromUtf8(program.readAllStandardOutput());
+}
+
+void TestServerLinkRequests::printedStateAndLogShowTheWrite()
+{
+    // The third card's blob is the description's own: not a change.
+    const QString untouched = QStringLiteral(R"("target":"net/10.0.0.2,1|0|0|2")");
+    const QString before = runProgram({QStringLiteral("--print-state"), QStringLiteral("--title"), m_env.title()});
+    QVERIFY2(before.startsWith(QStringLiteral("{\"blobs\": [")), qPrintable(before));
+    QVERIFY2(!before.contains(untouched), qPrintable(before));
+
+    auto* write = new PackageRequestWriteData(PortA, 0xFE, 0, 1, 0, 1, 0x0200, 0x0100, 0, 3000,
+                                              QStringLiteral("Written"), false, QByteArray::fromHex("0102030405"), 5);
+    m_done->watch(write, &m_context);
+    QVERIFY(m_proxy->SendRequestWriteData(write));
+    QTRY_COMPARE_WITH_TIMEOUT(m_done->count(), 1, 15000);
+    QCOMPARE(m_done->all().first().comm, int(CommResults::ok));
+
+    const QString state = runProgram({QStringLiteral("--print-state"), QStringLiteral("--title"), m_env.title()});
+    const QString written = QStringLiteral(R"({"addr":"0x02000100","hex":"0102030405","target":"net/10.0.0.2,1|0|0|1"})");
+    const int flash = state.indexOf(QStringLiteral("\"flash\""));
+    QVERIFY2(flash > 0, qPrintable(state));
+    // In RAM, not yet saved to flash: it shows once, before the flash part.
+    QVERIFY2(state.indexOf(written) > 0 && state.indexOf(written) < flash, qPrintable(state));
+    QCOMPARE(state.count(written), 1);
+    QVERIFY2(!state.contains(untouched), qPrintable(state));
+
+    const QString log = runProgram({QStringLiteral("--print-log"), QStringLiteral("--title"), m_env.title()});
+    QVERIFY2(log.contains(QRegularExpression(QStringLiteral("card=1 addr=0x02000100 len=5 write .* tag=Written"))),
+             qPrintable(log));
+
+    // No server of that title: a clear error, not an empty state.
+    QString errors;
+    QVERIFY(runProgram({QStringLiteral("--print-state"), QStringLiteral("--title"), QStringLiteral("no-such-title")},
+                       &errors)
+                .isEmpty());
+    QVERIFY2(errors.contains(QStringLiteral("no server with the title no-such-title")), qPrintable(errors));
+}
+
+void TestServerLinkRequests::rigSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("rigFile"); // what the dump's first line names
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("a delivered rig by name") << QStringLiteral("krelay") << QStringLiteral("/rigs/krelay.json") << QString();
+    QTest::newRow("a file") << m_env.rigPath() << m_env.rigPath() << QString();
+    QTest::newRow("an unknown name") << QStringLiteral("nosuch") << QStringLiteral("/rigs/default.json")
+                                     << QStringLiteral("there is no rig named \"nosuch\"");
+    QTest::newRow("a missing file") << QStringLiteral("/nowhere/rig.json") << QStringLiteral("/rigs/default.json")
+                                    << QStringLiteral("there is no rig description /nowhere/rig.json");
+}
+
+void TestServerLinkRequests::rigSetting()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, rigFile);
+    QFETCH(QString, warning);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSMATE_RIG"), setting);
+    QString errors;
+    const QString dump = runProgram({QStringLiteral("--dump")}, &errors, environment);
+    const QString first = dump.section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(first.startsWith(QStringLiteral("rig ")) && first.section(QLatin1Char(' '), 1, 1).endsWith(rigFile),
+             qPrintable(first + errors));
+    if (warning.isEmpty()) {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    } else {
+        QVERIFY2(errors.contains(warning) && errors.contains(QStringLiteral("the default rig is used")),
+                 qPrintable(errors));
+    }
+    // The unknown name's message lists the rigs there are.
+    if (setting == QLatin1String("nosuch"))
+        QVERIFY2(errors.contains(QStringLiteral("default, krelay")), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestServerLinkRequests)

@@ -1,11 +1,16 @@
 // Pictures of the property tabs for eyes, in Chinese and in English: every
 // tab of the fixtures "everything on", DeviceType 0, model 0x1104, SetInput
-// false and no colour flags, online and offline; the custom editor with its
-// timing rows open; the frameless frame.
+// false and no colour flags, online and offline; the Colour, System and
+// Audio tabs and the preset page of the delivered descriptions; the custom
+// editor with its timing rows open; the frameless frame.
 
 #include "KRelayPanelFixtures.h"
 
+#include "BrowseInfoTemplateWidget.h"
 #include "BrowsePropertyInputWidget.h"
+#include "DevXmlserialize.h"
+#include "TemplateProperty.h"
+#include "templateParas.h"
 #include "ComboBoxEx.h"
 #include "ConfigurationSettingDialog.h"
 #include "ModalSeam.h"
@@ -69,6 +74,8 @@ private slots:
     void cleanupTestCase() { DeviceDataAdapterForKrelay::deleteInstance(); }
     void tabs_data();
     void tabs();
+    void deliveredModels_data();
+    void deliveredModels();
     void customEditorAndFrame_data();
     void customEditorAndFrame();
     void arrangement_data() { customEditorAndFrame_data(); }
@@ -129,6 +136,85 @@ void tst_krelay_panels_gallery::tabs()
         if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas())
             current->setDeviceCapability(nullptr);
     }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_krelay_panels_gallery::deliveredModels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("tabs"); // the pages the model's description offers
+    const QStringList all{"properties", "input", "colour", "output", "system", "audio"};
+    for (const char* language : {"", "en"}) {
+        const char* name = *language ? language : "zh";
+        QTest::addRow("%s 0x1103", name) << QString::fromLatin1(language) << 0x1103 << all;
+        QTest::addRow("%s 0x1104", name) << QString::fromLatin1(language) << 0x1104 << all;
+        QTest::addRow("%s 0x1105", name) << QString::fromLatin1(language) << 0x1105 << all;
+        QTest::addRow("%s 0x1107", name) << QString::fromLatin1(language) << 0x1107
+                                         << QStringList{"properties", "input", "colour", "output", "system"};
+        QTest::addRow("%s 0x6116", name) << QString::fromLatin1(language) << 0x6116
+                                         << QStringList{"properties", "input"};
+    }
+}
+
+void tst_krelay_panels_gallery::deliveredModels()
+{
+    QFETCH(QString, language);
+    QFETCH(int, model);
+    QFETCH(QStringList, tabs);
+    QTranslator translator;
+    QVERIFY(install(translator, language));
+    KRelayGlobals::setOnline(true);
+    KRelayGlobals::setScreenSize(1920, 1080);
+    DevXmlserialize loader;
+    loader.loadDevicesFromXML(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices"));
+    DeviceCapability* cap = nullptr;
+    for (DeviceCapability* c : loader.getDeviceCapMap())
+        if (c->modelID() == model)
+            cap = c;
+    QVERIFY(cap);
+    cap->initDataForVideoSourceInput();
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceList({DeviceBaseInfo(quint16(model), QStringLiteral("COM7"), 0, true, 1)});
+    Device device(cap);
+    fillDevice(device.paras);
+    if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas()) {
+        current->setDeviceCapability(cap);
+        fillDevice(*current);
+    }
+    const QString lang = language.isEmpty() ? QStringLiteral("zh") : language;
+    const QString hex = QString::number(model, 16);
+    BrowsePropertyWidget container;
+    container.resize(400, 720);
+    container.updateLanguage();
+    container.updateWidgetUI();
+    emit container.sigCurrentDeviceChange(&device.handle);
+    QStringList shown;
+    for (BrowsePropertyWidget::Page page : container.visiblePages()) {
+        shown << QLatin1String(pageNames[page]);
+        if (page != BrowsePropertyWidget::Colour && page != BrowsePropertyWidget::System
+            && page != BrowsePropertyWidget::Audio)
+            continue;
+        container.tabWidget()->setCurrentWidget(container.page(page));
+        saveShot(&container, QStringLiteral("krelay_delivered_%1_%2_%3.png").arg(hex, QLatin1String(pageNames[page]), lang));
+    }
+    QCOMPARE(shown, tabs);
+
+    if (cap->m_templateProperty && cap->m_templateProperty->IsSupport) {
+        // The preset page with a few slots saved.
+        for (int i = 0; i < cap->m_templateProperty->Number; ++i)
+            device.paras.getTemplateParas()->setTemplateValue(i, i % 3 == 0 ? 1 : 0);
+        BrowseInfoTemplateWidget presets(nullptr);
+        presets.updateLanguage();
+        presets.slotCurrentDeviceChange(&device.handle);
+        presets.resize(700, 200);
+        presets.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&presets));
+        saveShot(&presets, QStringLiteral("krelay_delivered_%1_presets_%2.png").arg(hex, lang));
+    }
+    device.paras.setDeviceCapability(nullptr);
+    if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas())
+        current->setDeviceCapability(nullptr);
     QCoreApplication::removeTranslator(&translator);
 }
 

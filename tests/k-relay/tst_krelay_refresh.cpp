@@ -162,8 +162,13 @@ void tst_krelay_refresh::requestOrder_data()
         << head + QStringList{"ReadOPTPortState", "ReadZeroFrameDelay", "readVideoAllData", "RedundantStatus1_4",
                               "RedundantStatus5_8", "RedundantStatus9_16"}
         << 498;
-    QTest::newRow("device type 1, 4 ports")
-        << QStringLiteral("COM7") << head + QStringList{"ReadOPTPortState", "ReadZeroFrameDelay", "readVideoAllData", "RedundantStatus1_4"}
+    // The 0x1103's description declares colour, mirror and flip and the
+    // inputs' hot backup: their reads join the walk.
+    QTest::newRow("device type 1, 4 ports, colour, mirror and input backup")
+        << QStringLiteral("COM7")
+        << QStringList{"IsSupportDeviceRename", "CommunicationProtocol", "MCU", "FPGA", "readInputSourceData",
+                       "HasDVISignal", "readDviModel", "ReadOPTPortState", "ReadMirrorFlip1_3", "ReadMirrorFlip4_6",
+                       "ReadZeroFrameDelay", "readVideoAllData", "HotBackdata", "RedundantStatus1_4"}
         << 249;
 }
 
@@ -186,7 +191,7 @@ void tst_krelay_refresh::requestOrder()
         }
         QVERIFY2(!e.request.isWrite(), qPrintable(e.request.tag));
     }
-    QCOMPARE(seen, tags);
+    QCOMPARE(seen.join(QLatin1Char(',')), tags.join(QLatin1Char(',')));
 }
 
 // ---- values -----------------------------------------------------------------------------
@@ -245,12 +250,13 @@ void tst_krelay_refresh::portStatesFollowTheWiringAndRoles()
     QCOMPARE(states.value(0).first, 0x10);
     for (int i = 1; i < 16; ++i)
         QCOMPARE(states.value(i).first, 0x00);
-    // Ports without the video block: the same truth through the port registers.
+    // Ports without the video block: the same truth through the port
+    // registers; the output with receiving cards (the first) has its link.
     QCOMPARE(refresh(QStringLiteral("COM5")).ends, QList<bool>{true});
     const QMap<int, QPair<int, bool>> eight = paras(QStringLiteral("COM5"))->getInfoParas()->getOutputPortStateMap();
     QCOMPARE(eight.size(), 8);
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(eight.value(i), qMakePair(0, false));
+        QCOMPARE(eight.value(i), qMakePair(i == 0 ? 1 : 0, false));
 }
 
 void tst_krelay_refresh::deviceType1WithUnsetProtocolEndsEarly()

@@ -14,12 +14,15 @@
 #include "inputParas.h"
 #include "outputParas.h"
 
+#include "../fixtures/FullDisk.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
+#include <sys/fsuid.h>
 
 namespace {
 
@@ -67,6 +70,8 @@ private slots:
     void inputSourcesStayApart();
     void refusedFiles_data();
     void refusedFiles();
+    void keptWhenItCannotBeSavedOver_data();
+    void keptWhenItCannotBeSavedOver();
     void aLinkIsNeverWrittenThrough();
 };
 
@@ -344,6 +349,53 @@ void tst_krelay_shell::refusedFiles()
     QCOMPARE(KRelayParamFile::read(path, &entries), KRelayParamFile::Status::Ok);
     QCOMPARE(entries.size(), 1);
     qDeleteAll(entries);
+    // A second broken file goes aside too; the first copy stays.
+    QVERIFY(writeAll(path, "second <"));
+    QCOMPARE(KRelayParamFile::save(path, *current(a, 6), a), KRelayParamFile::Status::Ok);
+    QCOMPARE(readAll(path + QStringLiteral(".bad")).left(content.size()), content);
+    QCOMPARE(readAll(path + QStringLiteral(".bad.2")), QByteArray("second <"));
+}
+
+void tst_krelay_shell::keptWhenItCannotBeSavedOver_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("unreadable") << false;
+    QTest::newRow("full disk") << true;
+}
+
+// The other devices' entries are never lost: a file that cannot be read is
+// not replaced, and a save that does not fit leaves the old file.
+void tst_krelay_shell::keptWhenItCannotBeSavedOver()
+{
+    QFETCH(bool, fullDisk);
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    const QString path = disk.filePath(QStringLiteral("K-RelayConfigFile.xml"));
+    const DeviceBaseInfo a = device(24837, QStringLiteral("COM3"), 0);
+    const DeviceBaseInfo b = device(24837, QStringLiteral("COM3"), 1);
+    QCOMPARE(KRelayParamFile::save(path, *current(a, 10), a), KRelayParamFile::Status::Ok);
+    QCOMPARE(KRelayParamFile::save(path, *current(b, 20), b), KRelayParamFile::Status::Ok);
+    const QByteArray before = readAll(path);
+    KRelayParamFile::Status status;
+    if (fullDisk) {
+        disk.fill();
+        status = KRelayParamFile::save(path, *current(a, 30), a);
+        disk.release();
+        QCOMPARE(status, KRelayParamFile::Status::NotWritable);
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        // Root reads every file: the save is made as another user.
+        if (::geteuid() == 0)
+            ::setfsuid(65534);
+        status = KRelayParamFile::save(path, *current(a, 30), a);
+        if (::geteuid() == 0)
+            ::setfsuid(0);
+        QCOMPARE(status, KRelayParamFile::Status::Unreadable);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    QVERIFY(!KRelayParamFile::statusText(status).isEmpty());
+    QCOMPARE(readAll(path), before);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bad")));
 }
 
 void tst_krelay_shell::aLinkIsNeverWrittenThrough()

@@ -18,6 +18,8 @@
 #include "ModalSeam.h"
 #include "RadioButtonEx.h"
 
+#include "SafeFile.h"
+
 #include <QColorDialog>
 #include <QDate>
 #include <QDir>
@@ -31,7 +33,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -632,8 +633,7 @@ QMap<QString, QList<DeviceRedundancyRow>> ExportImage::buildRedundancyMap()
 bool ExportImage::saveImage(const QImage& image, const QString& path)
 {
     // Qt's default compression: "quality 100" would store the pixels unpacked.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    if (!SafeFile::write(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); }))
         return false;
     m_writtenFiles.append(path);
     return true;

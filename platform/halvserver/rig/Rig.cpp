@@ -27,6 +27,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSemaphore>
 #include <QThread>
 
@@ -456,6 +457,29 @@ QString Rig::dumpText() const
     QMutexLocker lock(&m_mutex);
     m_core->topology();
     return m_core->dumpText();
+}
+
+QString Rig::changesText() const
+{
+    const RigTopology topo = topology();
+    const auto entries = [&topo](RigStore::Image image, RigStore::Image base) {
+        QStringList lines;
+        for (const RigTarget& target : topo.targets()) {
+            const RigStore* store = topo.store(target);
+            if (!store)
+                continue;
+            for (const auto& run : store->image(image).differences(store->image(base))) {
+                const QJsonObject entry{{QStringLiteral("target"), target.toString()},
+                                        {QStringLiteral("addr"),
+                                         QStringLiteral("0x%1").arg(run.first, 8, 16, QLatin1Char('0'))},
+                                        {QStringLiteral("hex"), QString::fromLatin1(run.second.toHex())}};
+                lines << QStringLiteral("  ") + QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+            }
+        }
+        return lines.join(QStringLiteral(",\n"));
+    };
+    return QStringLiteral("{\"blobs\": [\n%1\n],\n\"flash\": [\n%2\n]}")
+        .arg(entries(RigStore::Ram, RigStore::Factory), entries(RigStore::Flash, RigStore::Ram));
 }
 
 void Rig::setClockScale(double scale)

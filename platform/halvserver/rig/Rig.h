@@ -96,6 +96,11 @@ public:
     // written into the target's RAM at once: a hot cabinet, a dead fan.
     bool setStatus(const RigTarget& target, const QJsonObject& status, QString* error = nullptr);
     QString dumpText() const;
+    // What the clients changed: every run of bytes whose RAM differs from the
+    // factory image, per target, as the description's "blobs" entries
+    // ({"target", "addr", "hex"}, one a line), and under "flash" the runs
+    // whose flash differs from RAM. One JSON object.
+    QString changesText() const;
 
     // Real ms per rig ms (0.001 to 1000): 0.1 runs the rig ten times faster.
     void setClockScale(double scale);

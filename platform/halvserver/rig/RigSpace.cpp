@@ -2,6 +2,7 @@
 
 #include "RigJson.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -81,6 +82,36 @@ QVector<QPair<quint32, QByteArray>> RigSpace::runs() const
             }
         }
         expected = base + PageSize;
+    }
+    return out;
+}
+
+QVector<QPair<quint32, QByteArray>> RigSpace::differences(const RigSpace& base) const
+{
+    QList<quint32> pages = m_pages.keys();
+    for (auto it = base.m_pages.constBegin(); it != base.m_pages.constEnd(); ++it) {
+        if (!m_pages.contains(it.key()))
+            pages.append(it.key());
+    }
+    std::sort(pages.begin(), pages.end());
+    const QByteArray zeros(int(PageSize), '\0');
+    QVector<QPair<quint32, QByteArray>> out;
+    quint64 next = 0; // the address right after the last run
+    for (const quint32 index : qAsConst(pages)) {
+        const QByteArray mine = m_pages.value(index, zeros);
+        const QByteArray theirs = base.m_pages.value(index, zeros);
+        if (mine == theirs)
+            continue;
+        const quint64 pageBase = quint64(index) * PageSize;
+        for (int i = 0; i < mine.size(); ++i) {
+            if (mine.at(i) == theirs.at(i))
+                continue;
+            const quint64 address = pageBase + quint64(i);
+            if (out.isEmpty() || address != next)
+                out.append(qMakePair(quint32(address), QByteArray()));
+            out.last().second.append(mine.at(i));
+            next = address + 1;
+        }
     }
     return out;
 }

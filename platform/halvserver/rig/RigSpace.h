@@ -22,6 +22,8 @@ public:
     bool isBlank() const;
     // The runs of non-zero bytes in address order, for dumps.
     QVector<QPair<quint32, QByteArray>> runs() const;
+    // The runs of bytes that differ from the base, with this space's bytes.
+    QVector<QPair<quint32, QByteArray>> differences(const RigSpace& base) const;
 
     // {"<page address hex>": "<hex, trailing zeros trimmed>"}; zero pages are left out.
     QJsonObject toJson() const;

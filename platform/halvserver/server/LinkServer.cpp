@@ -457,21 +457,33 @@ void LinkServer::restart()
     emit windowChanged(windowHandle());
 }
 
-long LinkServer::writeLog(const QJsonObject& command)
+namespace {
+
+// The file a "log" or "state" command names, written whole; false (logged) otherwise.
+bool writeCommandFile(const QJsonObject& command, const QByteArray& content)
 {
+    const QString cmd = command.value(QStringLiteral("cmd")).toString();
     const QString path = command.value(QStringLiteral("path")).toString();
     if (path.isEmpty() || QFileInfo(path).isRelative()) {
-        qCWarning(lcHalvServer, "HalvServerProvider: the log command needs an absolute \"path\"");
-        return -1;
+        qCWarning(lcHalvServer).noquote() << "HalvServerProvider: the" << cmd << "command needs an absolute \"path\"";
+        return false;
     }
-    const QJsonArray entries = m_rig->logJson();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit()) {
-        qCWarning(lcHalvServer).noquote() << "HalvServerProvider: cannot write the log to" << path << "-"
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qCWarning(lcHalvServer).noquote() << "HalvServerProvider: cannot write the" << cmd << "to" << path << "-"
                                           << file.errorString();
-        return -1;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+long LinkServer::writeLog(const QJsonObject& command)
+{
+    const QJsonArray entries = m_rig->logJson();
+    if (!writeCommandFile(command, QJsonDocument(entries).toJson(QJsonDocument::Compact)))
+        return -1;
     if (command.value(QStringLiteral("clear")).toBool())
         m_rig->clearLog();
     return entries.size();
@@ -519,6 +531,8 @@ long LinkServer::command(const QByteArray& json)
             qCWarning(lcHalvServer).noquote() << "HalvServerProvider: status refused:" << why;
     } else if (cmd == QLatin1String("log")) {
         answer = writeLog(o);
+    } else if (cmd == QLatin1String("state")) {
+        answer = writeCommandFile(o, m_rig->changesText().toUtf8()) ? 1 : -1;
     } else if (cmd == QLatin1String("clearLog")) {
         m_rig->clearLog();
         answer = 1;

@@ -1,7 +1,8 @@
 // HalvServerProvider: the communication server the client library talks to,
 // with a simulated controller rig behind it.
 //
-//   --rig FILE     rig description (default rigs/default.json beside the program)
+//   --rig FILE     rig description (default: TESSMATE_RIG, a name meaning
+//                  rigs/<name>.json beside the program, else rigs/default.json)
 //   --title TEXT   title of the server window (default: the link's shared
 //                  default, or TESSMATE_SERVER_TITLE when set)
 //   --state FILE   rig state kept across runs (default: the description's
@@ -9,6 +10,10 @@
 //   --reset        start from the description, not from the saved state
 //   --dump         print the rig as described and exit
 //   --log FILE     request log: every message in and out
+//   --print-state  print what the clients changed in the running server of
+//                  the title (RAM against the description, flash against
+//                  RAM, as the description's "blobs") and exit
+//   --print-log    print the running server's log of rig requests and exit
 // Relative paths are taken from the program's folder. SIGTERM and SIGINT
 // end the server cleanly, with the state saved. Standard output gets
 // "ready <handle>" once the window is open and "window <handle>" after a
@@ -34,6 +39,8 @@
 //   {"cmd":"log","path":FILE,"clear":b}  the rig's request log written to FILE (absolute)
 //                                 as a JSON array (RigLogEntry's form); the number of
 //                                 entries, -1 on failure; "clear" empties the log after
+//   {"cmd":"state","path":FILE}   what the clients changed (Rig::changesText) written to
+//                                 FILE (absolute); 1, -1 on failure
 //   {"cmd":"clearLog"}            empties the request log; 1
 //   {"cmd":"powerCycle"}          every device's and card's RAM back to its flash; 1
 //   {"cmd":"equipmentChange"}     notify 9 with the table to every registered client; 1
@@ -47,10 +54,16 @@
 #include "LinkServer.h"
 #include "LinkSettings.h"
 #include "Rig.h"
+#include "RigLogEntry.h"
 #include "SignalWatcher.h"
+#include "WinMsg.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -63,6 +76,43 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
+int fail(const QString& why)
+{
+    std::fprintf(stderr, "HalvServerProvider: %s\n", qUtf8Printable(why));
+    return 1;
+}
+
+// Asks the running server of the title for a file through its control
+// window and prints what it wrote.
+int printFromServer(const QString& title, const QString& cmd)
+{
+    const winmsg::HWND window = winmsg::FindWindowW(title + QStringLiteral("-control"));
+    if (!window)
+        return fail(QStringLiteral("no server with the title %1 is running").arg(title));
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return fail(QStringLiteral("no temporary folder: %1").arg(folder.errorString()));
+    const QString path = folder.filePath(cmd + QStringLiteral(".json"));
+    QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("cmd"), cmd}, {QStringLiteral("path"), path}})
+                           .toJson(QJsonDocument::Compact);
+    bytes.append('\0');
+    winmsg::COPYDATASTRUCT copyData{0, quint32(bytes.size()), bytes.data()};
+    const long answer = long(winmsg::SendMessageW(window, winmsg::WM_COPYDATA, 0,
+                                                  reinterpret_cast<winmsg::LPARAM>(&copyData)));
+    if (answer < 0 || winmsg::lastError() != winmsg::SendError::None)
+        return fail(QStringLiteral("the server did not give its %1").arg(cmd));
+    if (cmd == QLatin1String("log")) {
+        for (const RigLogEntry& entry : RigLogEntry::readLogFile(path))
+            say(entry.toString());
+        return 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    say(QString::fromUtf8(file.readAll()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -73,8 +123,12 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Communication server with a simulated controller rig."));
     parser.addHelpOption();
+    QString rigWarning;
+    QString chosenRig = LinkSettings::rigDescription(QCoreApplication::applicationDirPath(), &rigWarning);
+    if (chosenRig.isEmpty())
+        chosenRig = QStringLiteral("rigs/default.json");
     const QCommandLineOption rigOption(QStringLiteral("rig"), QStringLiteral("Rig description file."),
-                                       QStringLiteral("file"), QStringLiteral("rigs/default.json"));
+                                       QStringLiteral("file"), chosenRig);
     const QCommandLineOption titleOption(QStringLiteral("title"), QStringLiteral("Title of the server window."),
                                          QStringLiteral("guid"), LinkSettings::serverWindowTitle());
     const QCommandLineOption stateOption(QStringLiteral("state"), QStringLiteral("Rig state file."),
@@ -83,16 +137,25 @@ int main(int argc, char* argv[])
     const QCommandLineOption dumpOption(QStringLiteral("dump"), QStringLiteral("Print the rig and exit."));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Request log file."),
                                        QStringLiteral("file"));
-    parser.addOptions({rigOption, titleOption, stateOption, resetOption, dumpOption, logOption});
+    const QCommandLineOption printStateOption(QStringLiteral("print-state"),
+                                              QStringLiteral("Print what the running server's clients changed."));
+    const QCommandLineOption printLogOption(QStringLiteral("print-log"),
+                                            QStringLiteral("Print the running server's request log."));
+    parser.addOptions({rigOption, titleOption, stateOption, resetOption, dumpOption, logOption, printStateOption,
+                       printLogOption});
     parser.process(app);
+
+    if (parser.isSet(printStateOption) || parser.isSet(printLogOption))
+        return printFromServer(parser.value(titleOption),
+                               parser.isSet(printStateOption) ? QStringLiteral("state") : QStringLiteral("log"));
+    if (!parser.isSet(rigOption) && !rigWarning.isEmpty())
+        fail(rigWarning);
 
     if (parser.isSet(dumpOption)) {
         Rig rig;
         QString why;
-        if (!rig.load(parser.value(rigOption), &why)) {
-            std::fprintf(stderr, "HalvServerProvider: %s\n", qUtf8Printable(why));
-            return 1;
-        }
+        if (!rig.load(parser.value(rigOption), &why))
+            return fail(why);
         say(rig.dumpText());
         return 0;
     }

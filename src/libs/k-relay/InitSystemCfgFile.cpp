@@ -4,6 +4,8 @@
 #include "KRelaySharedFiles.h"
 #include "Loger/Loger.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,8 +65,7 @@ bool InitSystemCfgFile::CreateCfgFile(const QString& folder)
     }
     m_fsWatcher_language->watcherFile(m_strLanguagePath);
     if (!QFileInfo(m_strDevicePath).isFile()) {
-        QFile file(m_strDevicePath);
-        if (!file.open(QIODevice::WriteOnly)) {
+        if (!SafeFile::write(m_strDevicePath, QByteArray())) {
             KRELAY_LOG(QStringLiteral("创建配置文件失败请检查!") + m_strDevicePath);
             return false;
         }
@@ -88,10 +89,13 @@ bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const
     Q_UNUSED(section)
     if (path.isEmpty())
         return false;
-    QSettings settings(owned(path), QSettings::IniFormat);
-    settings.setValue(owned(key), owned(value));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    QString why;
+    if (!SafeFile::writeSettings(
+            owned(path), [&](QSettings& settings) { settings.setValue(owned(key), owned(value)); }, &why, nullptr)) {
+        KRELAY_LOG(QStringLiteral("配置文件写入失败: ") + why);
+        return false;
+    }
+    return true;
 }
 
 bool InitSystemCfgFile::ReadIni(const QString& key, QString& value, const QString& section, const QString& path)

@@ -209,6 +209,7 @@ private slots:
     void upgradeReachesTheCardsBehindEveryPort();
     void unansweredCardFailsTheUpgrade_data();
     void unansweredCardFailsTheUpgrade();
+    void cardKeepingItsVersionFailsTheUpgrade();
     void failedUpgradeKeepsTheProgramsAndResumes_data();
     void failedUpgradeKeepsTheProgramsAndResumes();
     void refusedActionsStartNothing_data();
@@ -720,6 +721,64 @@ void TestMainWindowFirmware::unansweredCardFailsTheUpgrade()
                                           : QStringList{QStringLiteral("COM3|0|0|0"), QStringLiteral("COM3|0|0|1")};
     QCOMPARE(reads, expected);
     checkCards(QString());
+    m_fpga = fpga;
+    m_mcu = mcu;
+}
+
+// A card dead while the package is broadcast but back before the check
+// answers with the version it had: the upgrade fails and names it.
+void TestMainWindowFirmware::cardKeepingItsVersionFailsTheUpgrade()
+{
+    const QString package = m_work.filePath(QStringLiteral("stale"));
+    const QByteArray fpga = FirmwareTest::programImage(3301, QByteArray::fromHex("02000301"), "stale FPGA", 41);
+    const QByteArray mcu = FirmwareTest::programImage(1401, QByteArray::fromHex("02000302"), "stale MCU", 91);
+    QVERIFY(FirmwareTest::writePackage(package, FirmwareTest::cardPackage(),
+                                       {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
+                                        {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
+    const int fpgaSize = FirmwareTest::withCheck(fpga).size();
+    const QByteArray kept = cardProgram(1, FirmwareTest::CardFpgaArea, fpgaSize);
+    const qint64 armed =
+        AdapterTest::armFault(R"({"kind": "dead", "select": {"target": "COM3|0|0|1"}})");
+    QVERIFY(armed > 0);
+    // The card comes back once the last file is sent, before the check.
+    bool disarmed = false;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        if (!disarmed && m_window->processingDialog()->text().endsWith(QStringLiteral("当前升级第2个，升级进度：100%"))) {
+            disarmed = true;
+            AdapterTest::control(
+                QJsonObject{{QStringLiteral("cmd"), QStringLiteral("disarm")}, {QStringLiteral("id"), armed}});
+        }
+    });
+    sampler.start(1);
+    FileAnswers answers;
+    answers.folder = package;
+    select(m_window->currentScene(), {m_items.at(0), m_items.at(1)});
+    QString text;
+    {
+        MonitorFileProbe probe;
+        trigger(m_window.get(), Action::Upgrade);
+        text = finish();
+        QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    }
+    sampler.stop();
+    if (!disarmed)
+        AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("disarm")}, {QStringLiteral("id"), armed}});
+    QVERIFY(disarmed);
+    QVERIFY2(text.startsWith(QStringLiteral("接收卡固件程序更新失败：1张接收卡的版本不是V")) && text.endsWith(QStringLiteral("（COM3 1-1-2）")),
+             qPrintable(text));
+    QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+    QCOMPARE(cardProgram(0, FirmwareTest::CardFpgaArea, fpgaSize), FirmwareTest::withCheck(fpga));
+    QCOMPARE(cardProgram(1, FirmwareTest::CardFpgaArea, fpgaSize), kept);
+
+    // Again with the card alive: one success, every card holds the package.
+    select(m_window->currentScene(), {m_items.at(0), m_items.at(1)});
+    {
+        MonitorFileProbe probe;
+        trigger(m_window.get(), Action::Upgrade);
+        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功"));
+    }
+    QCOMPARE(cardProgram(1, FirmwareTest::CardFpgaArea, fpgaSize), FirmwareTest::withCheck(fpga));
     m_fpga = fpga;
     m_mcu = mcu;
 }

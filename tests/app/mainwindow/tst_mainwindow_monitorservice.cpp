@@ -355,7 +355,10 @@ void TestMainWindowMonitorService::failedSaveIsReported()
     window.processingDialog()->show();
     window.slot_saveMonitorConfigXML();
     QVERIFY(!window.processingDialog()->isVisible());
-    QCOMPARE(window.statusText(), QStringLiteral("监控配置信息保存失败！"));
+    // The failure names the file and why.
+    QVERIFY2(window.statusText().startsWith(QStringLiteral("监控配置信息保存失败！ "))
+                 && window.statusText().contains(QDir::toNativeSeparators(MainWindow::monitorConfigFilePath())),
+             qPrintable(window.statusText()));
     QCOMPARE(window.statusColor(), QColor(240, 70, 70));
     QVERIFY(QFileInfo(MainWindow::monitorConfigFilePath()).isDir());
     QVERIFY(QDir(MainWindow::monitorConfigFilePath()).isEmpty());

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QRegularExpression>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -87,6 +88,8 @@ private slots:
     void seamTypeByName();
     void workingStateIsNotRead();
     void loadReplacesTheList();
+    void keepersTheWindowNeverWritesAreRefused_data();
+    void keepersTheWindowNeverWritesAreRefused();
     void nameSurvivesCopying();
     void writeReplacesThroughSaveFile();
     void refusedFiles_data();
@@ -213,6 +216,39 @@ void TestSeamFile::loadReplacesTheList()
     QCOMPARE(zones.size(), 1);
     QCOMPARE(zones.first()->getRectNum(), QStringLiteral("1"));
     qDeleteAll(zones);
+}
+
+void TestSeamFile::keepersTheWindowNeverWritesAreRefused_data()
+{
+    QTest::addColumn<QString>("rect");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("as the window writes") << R"("AdjustValue":1.1,"X":1,"Y":0,"Width":62,"Height":1)" << true;
+    QTest::newRow("factor 1e30") << R"("AdjustValue":1e30,"X":1,"Y":0,"Width":62,"Height":1)" << false;
+    QTest::newRow("negative factor") << R"("AdjustValue":-0.5,"X":1,"Y":0,"Width":62,"Height":1)" << false;
+    QTest::newRow("X plus width past the largest int")
+        << R"("AdjustValue":1.1,"X":1000,"Y":0,"Width":2147483000,"Height":1)" << false;
+    QTest::newRow("past the card's positions") << R"("AdjustValue":1.1,"X":65000,"Y":0,"Width":600,"Height":1)"
+                                               << false;
+    QTest::newRow("negative Y") << R"("AdjustValue":1.1,"X":0,"Y":-4,"Width":6,"Height":1)" << false;
+}
+
+// The working copy of what the cards hold is read back at each opening;
+// a value the window never writes would reach the cards as sent.
+void TestSeamFile::keepersTheWindowNeverWritesAreRefused()
+{
+    QFETCH(QString, rect);
+    QFETCH(bool, taken);
+    const QByteArray json = QStringLiteral(R"({"CabinetAdjustKeeper":[{"AdjustRectInfo":[{%1}],"CabinetInfo":[{}]},)"
+                                           R"({"AdjustRectInfo":[{"AdjustValue":0.9,"X":0,"Y":0,"Width":4,"Height":4}],)"
+                                           R"("CabinetInfo":[{}]}]})")
+                                .arg(rect)
+                                .toUtf8();
+    QList<CabinetAdjustKeeper*> keepers;
+    if (!taken)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("never writes")));
+    QCOMPARE(SeamDataSerializer::loadKeepers(json, keepers), taken);
+    QCOMPARE(keepers.size(), taken ? 2 : 0);
+    qDeleteAll(keepers);
 }
 
 void TestSeamFile::nameSurvivesCopying()

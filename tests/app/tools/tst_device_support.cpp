@@ -146,6 +146,8 @@ private slots:
         QVERIFY(config.isDeviceRotationSupported(24838));
         QVERIFY(!config.isDeviceRotationSupported(257));
         QVERIFY(config.isSendcardCoaxialSupported(24838));
+        // The rigs' receiving card, so that its programs can be read back.
+        QVERIFY(config.isScannerFirmwareReadSupported(0x4101));
         QCOMPARE(config.getDeviceSupportRealTimeList().size(), 3);
     }
 };

@@ -317,7 +317,11 @@ void DeviceDataAdapterForKrelay::restartServerProgram(const QString& serverPath)
     const bool monitorRan =
         stopProcessesByName(ProcessControl::executableName(MonitorProgram), serverFolder, &monitorPath);
     stopProcessesByName(QFileInfo(serverPath).fileName(), serverFolder, &found);
-    startProgramDetached(serverPath);
+    QString warning;
+    const QStringList rigArguments = LinkSettings::rigArguments(serverFolder, &warning);
+    if (!warning.isEmpty())
+        qCWarning(lcKRelay).noquote() << "K-Relay:" << warning;
+    startProgramDetached(serverPath, rigArguments);
     waitUntil(KRelayTimeScale::scaled(m_waits.afterRestartMs),
               [] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; });
     if (toolRan)
@@ -339,9 +343,9 @@ bool DeviceDataAdapterForKrelay::stopProcessesByName(const QString& name, const 
     return found;
 }
 
-void DeviceDataAdapterForKrelay::startProgramDetached(const QString& path)
+void DeviceDataAdapterForKrelay::startProgramDetached(const QString& path, const QStringList& arguments)
 {
-    if (!ProcessControl::startDetached(path, {path}))
+    if (!ProcessControl::startDetached(path, QStringList{path} + arguments))
         qCWarning(lcKRelay).noquote() << "K-Relay: could not start" << path;
 }
 

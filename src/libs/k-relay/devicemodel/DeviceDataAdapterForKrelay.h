@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -252,7 +253,7 @@ private:
     // the server program, then starts the server there.
     void restartServerProgram(const QString& serverPath);
     bool stopProcessesByName(const QString& name, const QString& folder, QString* path);
-    void startProgramDetached(const QString& path);
+    void startProgramDetached(const QString& path, const QStringList& arguments = {});
     void replaceCurrentParas(DeviceSendCardParas* paras);
     bool queueValue(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
                     const std::function<void(ST_AdapterSetting&)>& fill);

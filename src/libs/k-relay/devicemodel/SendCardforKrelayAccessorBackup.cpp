@@ -17,8 +17,9 @@
 #include "RequestLane.h"
 #include "systemParas.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -212,9 +213,9 @@ void SendCardforKrelayAccessor::fetchBackupPart()
                 backupEnd(false, tr("文件校验出错"));
                 return;
             }
-            QSaveFile file(m_strBackupPath);
-            if (!file.open(QIODevice::WriteOnly) || file.write(m_backupImage) != m_backupImage.size() || !file.commit()) {
-                backupEnd(false, tr("备份文件保存失败"));
+            QString why;
+            if (!SafeFile::write(m_strBackupPath, m_backupImage, &why)) {
+                backupEnd(false, tr("备份文件保存失败") + QStringLiteral(": ") + why);
                 return;
             }
             notifyProgress(100);

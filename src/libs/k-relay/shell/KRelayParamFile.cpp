@@ -15,11 +15,12 @@
 #include "systemParas.h"
 #include "thresholdParas.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -264,17 +265,20 @@ KRelayParamFile::Status KRelayParamFile::read(const QString& path, QList<DeviceS
         return Status::Missing;
     if (info.isSymLink())
         return Status::Link;
-    if (!info.isFile())
+    QByteArray bytes;
+    switch (SafeFile::read(path, MaxFileBytes, &bytes)) {
+    case SafeFile::ReadStatus::Ok:
+        return parse(bytes, entries);
+    case SafeFile::ReadStatus::Missing:
         return Status::Missing;
-    if (info.size() > MaxFileBytes)
+    case SafeFile::ReadStatus::TooLarge:
         return Status::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Status::Missing;
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (bytes.size() > MaxFileBytes)
-        return Status::TooLarge;
-    return parse(bytes, entries);
+    case SafeFile::ReadStatus::NotRegular:
+        return Status::NotXml;
+    case SafeFile::ReadStatus::Unreadable:
+        break;
+    }
+    return Status::Unreadable;
 }
 
 QByteArray KRelayParamFile::toXml(const QList<const DeviceSendCardParas*>& entries)
@@ -305,15 +309,7 @@ KRelayParamFile::Status KRelayParamFile::write(const QString& path, const QList<
         return Status::NotWritable;
     if (QFileInfo(path).isSymLink())
         return Status::Link;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::NotWritable;
-    const QByteArray bytes = toXml(entries);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return Status::NotWritable;
-    }
-    return file.commit() ? Status::Ok : Status::NotWritable;
+    return SafeFile::write(path, toXml(entries)) ? Status::Ok : Status::NotWritable;
 }
 
 KRelayParamFile::Status KRelayParamFile::save(const QString& path, const DeviceSendCardParas& current,
@@ -325,10 +321,14 @@ KRelayParamFile::Status KRelayParamFile::save(const QString& path, const DeviceS
         return Status::Link;
     QList<DeviceSendCardParas*> entries;
     const Status readStatus = read(path, &entries);
+    if (readStatus == Status::Unreadable)
+        return readStatus;
     if (readStatus != Status::Ok && readStatus != Status::Missing) {
-        // Not ours to overwrite unseen: kept aside, then a fresh file.
-        const QString aside = path + QStringLiteral(".bad");
-        QFile::remove(aside);
+        // Not ours to overwrite unseen: kept aside, then a fresh file. An
+        // earlier copy set aside stays.
+        QString aside = path + QStringLiteral(".bad");
+        for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+            aside = path + QStringLiteral(".bad.%1").arg(n);
         if (!QFile::rename(path, aside))
             return Status::NotWritable;
     }
@@ -376,6 +376,8 @@ QString KRelayParamFile::statusText(Status status)
         return QCoreApplication::translate("MainWindow", "参数文件无法写入。");
     case Status::NoDevice:
         return QCoreApplication::translate("MainWindow", "未选择设备。");
+    case Status::Unreadable:
+        return QCoreApplication::translate("MainWindow", "参数文件无法读取，未改动。");
     }
     return QString();
 }

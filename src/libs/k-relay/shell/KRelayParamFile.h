@@ -17,11 +17,11 @@ class DeviceSendCardParas;
 // Reading refuses a link, a file above MaxFileBytes, one that is not
 // well-formed XML, carries a document type or nests deeper than MaxDepth,
 // and another root: the file is then left as it is. Writes replace the file
-// whole (QSaveFile) or not at all.
+// whole (SafeFile) or not at all.
 class KRELAY_EXPORT KRelayParamFile
 {
 public:
-    enum class Status { Ok, Missing, Link, TooLarge, NotXml, TooDeep, BadRoot, NotWritable, NoDevice };
+    enum class Status { Ok, Missing, Link, TooLarge, NotXml, TooDeep, BadRoot, NotWritable, NoDevice, Unreadable };
 
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
     static constexpr int MaxDepth = 32;
@@ -39,8 +39,9 @@ public:
     // Puts the values of current under the identity into the file: the entry
     // of that device (model, port and index equal) is replaced, any other
     // entry kept, a new device appended. A file that cannot be read as ours
-    // is kept aside as <file>.bad before the new one is written; a link is
-    // refused.
+    // is kept aside as <file>.bad (numbered when that name is taken) before the
+    // new one is written; a link is refused, and a file that exists but cannot
+    // be read is left as it is (its other entries would be lost).
     static Status save(const QString& path, const DeviceSendCardParas& current, const DeviceBaseInfo& identity);
 
     // Model, port (case-sensitive) and index equal.

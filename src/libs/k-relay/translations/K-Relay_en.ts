@@ -2716,6 +2716,10 @@
         <source>的系统配置？</source>
         <translation>?</translation>
     </message>
+    <message>
+        <source>参数文件无法读取，未改动。</source>
+        <translation>The parameter file cannot be read; it was left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>MirrorAllPort</name>

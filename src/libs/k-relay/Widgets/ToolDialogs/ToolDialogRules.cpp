@@ -6,11 +6,12 @@
 #include "DataPackage.h"
 #include "SelfTestCfg.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -526,32 +527,27 @@ bool copyWhole(const QString& from, const QString& to, QString* why)
         *why = in.errorString();
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *why = out.errorString();
-        return false;
-    }
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            *why = in.errorString();
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            *why = out.errorString();
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        *why = out.errorString();
-        return false;
-    }
-    return true;
+    QString readError;
+    const bool copied = SafeFile::write(
+        to,
+        [&](QIODevice& out) {
+            char buffer[64 * 1024];
+            for (;;) {
+                const qint64 n = in.read(buffer, sizeof buffer);
+                if (n < 0) {
+                    readError = in.errorString();
+                    return false;
+                }
+                if (n == 0)
+                    return true;
+                if (out.write(buffer, n) != n)
+                    return false;
+            }
+        },
+        why);
+    if (!readError.isEmpty())
+        *why = readError;
+    return copied;
 }
 
 } // namespace ToolDialogRules

@@ -13,8 +13,9 @@
 #include "EventArgs.h"
 #include "GUserDataLogUtils.h"
 #include "KRelayGlobals.h"
-#include "NotifyRegisterErrorEventArgs.h"
 #include "KRelayListTables.h"
+#include "Loger/Loger.h"
+#include "NotifyRegisterErrorEventArgs.h"
 #include "SendCardforKrelayAccessor.h"
 
 #include <QVBoxLayout>
@@ -169,6 +170,7 @@ void BrowseDeviceTreeWidget::firstBuild()
     }
     if (m_language.isEmpty())
         return;
+    logEntries();
     restoreSelection();
 }
 
@@ -184,7 +186,22 @@ void BrowseDeviceTreeWidget::rebuildTree(DeviceMap map)
         return;
     for (const QString& port : admittedPorts())
         addEntry(port, m_deviceMap.value(port));
+    logEntries();
     restoreSelection();
+}
+
+void BrowseDeviceTreeWidget::logEntries() const
+{
+    // What the operator sees, for whoever reads the plug-in's log.
+    QStringList ports;
+    for (DrawerItem* entry : m_entries) {
+        const DeviceSendCardParas* record = representative(devicesOf(entry), true);
+        ports.append(
+            QStringLiteral("%1 (%2)").arg(portOf(entry), record ? record->getDeviceCapability()->Name : QString()));
+    }
+    KRELAY_LOG(QStringLiteral("the device tree lists %1 device(s): %2")
+                   .arg(ports.size())
+                   .arg(ports.join(QStringLiteral("; "))));
 }
 
 void BrowseDeviceTreeWidget::restoreSelection()

@@ -75,6 +75,7 @@ private:
     void createEntryContent(DrawerItem* entry);
     void updateTreeSize(int index);
     void firstBuild();
+    void logEntries() const;
     void rebuildTree(DeviceMap map);
     // The ports a rebuild shows under the current language, in key order.
     QList<QString> admittedPorts() const;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "serializer_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+class QSettings;
+
+// Whole-file writes and capped reads of the suite's own files.
+//
+// A write goes to a temporary file beside the target (QSaveFile) and replaces
+// the target only when every write and the final flush succeeded: Qt's
+// commit() does not see a failed flush of its buffer (a full disk, a file
+// size limit) and would otherwise rename a short file over a good one.
+// Temporary files left by a save that was killed are removed by the next
+// write or read of the same file.
+//
+// A read refuses what is not a regular file (a FIFO, a device, a link to
+// one) before reading from it, and a file larger than the limit its caller
+// gives for that kind of file, so that a hostile or broken file can neither
+// hang nor exhaust the program.
+namespace SafeFile {
+
+// Writes bytes in place of path; false with the reason in *error when the
+// old file was kept.
+SERIALIZER_EXPORT bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Same, with the content produced by fill (a picture's save, a stream);
+// fill returns false to give up, and the old file stays.
+SERIALIZER_EXPORT bool write(const QString& path, const std::function<bool(QIODevice&)>& fill,
+                           QString* error = nullptr);
+
+// An INI file changed by edit and written through write(): QSettings::sync()
+// writes through QSaveFile without checking its flush, so the settings are
+// composed in a private scratch copy and the result written here. Entries
+// edit does not touch are kept.
+SERIALIZER_EXPORT bool writeSettings(const QString& path, const std::function<void(QSettings&)>& edit,
+                                   QString* error = nullptr, const char* codec = "UTF-8");
+
+enum class ReadStatus {
+    Ok,
+    Missing,     // no such file
+    NotRegular,  // a FIFO, a device, a folder, or a link to one
+    TooLarge,    // larger than the limit
+    Unreadable,  // no access, or a read error
+};
+
+// Reads the whole file if it is a regular file of at most limit bytes.
+SERIALIZER_EXPORT ReadStatus read(const QString& path, qint64 limit, QByteArray* bytes, QString* error = nullptr);
+
+// True when path names a regular file (after links) of at most limit bytes:
+// for readers that must open the file themselves (a parser taking a path).
+SERIALIZER_EXPORT ReadStatus check(const QString& path, qint64 limit, QString* error = nullptr);
+
+// Removes the temporary files beside path that a killed save left behind
+// (older than a minute, so that another program's save in progress is left
+// alone). Returns how many were removed.
+SERIALIZER_EXPORT int removeStaleTemporaries(const QString& path);
+
+} // namespace SafeFile

@@ -1,0 +1,219 @@
+// The suite's file writer and reader: a save on a full disk keeps the old
+// file and says why, a killed save never leaves a part of a file, its
+// temporary file goes at the next use, and a read refuses in no time what
+// is not a plain file of a sane size.
+#include "FullDisk.h"
+#include "SafeFile.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(SafeFile::ReadStatus)
+
+namespace {
+
+using Save = std::function<bool(const QString& path, QString* error)>;
+
+bool ageFile(const QString& path, int seconds)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Save)
+
+class tst_safefile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void settingsKeepTheOtherEntries();
+    void readRefusesWhatIsNoPlainFile_data();
+    void readRefusesWhatIsNoPlainFile();
+    void staleTemporariesGoAtTheNextUse();
+    void killedSavesLeaveWholeFiles();
+};
+
+void tst_safefile::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<Save>("save");
+    // Below the write buffer of QFileDevice: only the final flush fails,
+    // which commit() alone does not see.
+    QTest::newRow("small bytes") << Save([](const QString& path, QString* error) {
+        return SafeFile::write(path, QByteArray(100, 'n'), error);
+    });
+    QTest::newRow("large bytes") << Save([](const QString& path, QString* error) {
+        return SafeFile::write(path, QByteArray(600 * 1024, 'n'), error);
+    });
+    QTest::newRow("streamed") << Save([](const QString& path, QString* error) {
+        return SafeFile::write(
+            path, [](QIODevice& out) { return out.write("new content\n") == 12; }, error);
+    });
+    QTest::newRow("settings") << Save([](const QString& path, QString* error) {
+        return SafeFile::writeSettings(
+            path, [](QSettings& settings) { settings.setValue(QStringLiteral("Language"), QStringLiteral("en")); },
+            error);
+    });
+}
+
+void tst_safefile::fullDiskKeepsTheOldFile()
+{
+    QFETCH(Save, save);
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    const QString path = disk.filePath(QStringLiteral("Language.ini"));
+    const QByteArray old = "[General]\nLanguage=zh_CN\nOther=kept\n";
+    QVERIFY(SafeFile::write(path, old));
+    disk.fill();
+    QString error;
+    const bool saved = save(path, &error);
+    disk.release();
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QStringLiteral("Language.ini")), qPrintable(error));
+    QCOMPARE(FullDisk::bytesOf(path), old);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
+}
+
+void tst_safefile::settingsKeepTheOtherEntries()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DeviceUpdate.ini"));
+    QVERIFY(SafeFile::write(path, "[General]\nDevice=old\nOther=kept\n"));
+    QVERIFY(SafeFile::writeSettings(
+        path, [](QSettings& settings) { settings.setValue(QStringLiteral("Device"), QStringLiteral("new")); }));
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("Device")).toString(), QStringLiteral("new"));
+    QCOMPARE(settings.value(QStringLiteral("Other")).toString(), QStringLiteral("kept"));
+}
+
+void tst_safefile::readRefusesWhatIsNoPlainFile_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<SafeFile::ReadStatus>("expected");
+    QTest::newRow("plain") << "plain" << SafeFile::ReadStatus::Ok;
+    QTest::newRow("empty") << "empty" << SafeFile::ReadStatus::Ok;
+    QTest::newRow("missing") << "missing" << SafeFile::ReadStatus::Missing;
+    QTest::newRow("fifo") << "fifo" << SafeFile::ReadStatus::NotRegular;
+    QTest::newRow("link to /dev/zero") << "zero" << SafeFile::ReadStatus::NotRegular;
+    QTest::newRow("folder") << "folder" << SafeFile::ReadStatus::NotRegular;
+    QTest::newRow("1 GB sparse") << "sparse" << SafeFile::ReadStatus::TooLarge;
+    QTest::newRow("unreadable") << "unreadable" << SafeFile::ReadStatus::Unreadable;
+}
+
+void tst_safefile::readRefusesWhatIsNoPlainFile()
+{
+    QFETCH(QString, shape);
+    QFETCH(SafeFile::ReadStatus, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.cfg"));
+    const QByteArray name = QFile::encodeName(path);
+    if (shape == QLatin1String("plain") || shape == QLatin1String("unreadable")) {
+        QVERIFY(SafeFile::write(path, "<config/>"));
+    } else if (shape == QLatin1String("empty")) {
+        QVERIFY(SafeFile::write(path, QByteArray()));
+    } else if (shape == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (shape == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (shape == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (shape == QLatin1String("sparse")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(1) << 30));
+    }
+    // Root reads every file: the read is made as another user.
+    const bool asOther = shape == QLatin1String("unreadable") && ::geteuid() == 0;
+    if (shape == QLatin1String("unreadable"))
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    if (asOther)
+        ::setfsuid(65534);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray bytes("stale");
+    QString error;
+    const SafeFile::ReadStatus status = SafeFile::read(path, 1024 * 1024, &bytes, &error);
+    const qint64 took = clock.elapsed();
+    if (asOther)
+        ::setfsuid(0);
+    QCOMPARE(status, expected);
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    QCOMPARE(SafeFile::check(path, 1024 * 1024), asOther ? SafeFile::ReadStatus::Ok : expected);
+    if (expected == SafeFile::ReadStatus::Ok) {
+        QCOMPARE(bytes, shape == QLatin1String("plain") ? QByteArray("<config/>") : QByteArray());
+    } else {
+        QVERIFY(bytes.isEmpty());
+        QVERIFY2(error.contains(QStringLiteral("config.cfg")), qPrintable(error));
+    }
+}
+
+void tst_safefile::staleTemporariesGoAtTheNextUse()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.cfg"));
+    QVERIFY(SafeFile::write(path, "<config/>"));
+    const QString stale = path + QStringLiteral(".AbcxYz");
+    const QString fresh = path + QStringLiteral(".QwteRt");
+    const QStringList others{path + QStringLiteral(".backup"), path + QStringLiteral(".Backup"),
+                             path + QStringLiteral(".BACKUP"), path + QStringLiteral(".Ab3xYz")};
+    for (const QString& file : QStringList{stale, fresh} + others)
+        QVERIFY(SafeFile::write(file, "part"));
+    for (const QString& file : QStringList{stale} + others)
+        QVERIFY(ageFile(file, 3600));
+    QCOMPARE(SafeFile::read(path, 1024, nullptr), SafeFile::ReadStatus::Ok);
+    QVERIFY(!QFileInfo::exists(stale));
+    // Another program's save may be under way; a user's own file is not ours.
+    QVERIFY(QFileInfo::exists(fresh));
+    for (const QString& file : others)
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QVERIFY(ageFile(fresh, 3600));
+    QCOMPARE(SafeFile::removeStaleTemporaries(path), 1);
+}
+
+void tst_safefile::killedSavesLeaveWholeFiles()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("monitorConfig.json"));
+    const QByteArray small(3000, 'a');
+    const QByteArray large(200000, 'b');
+    int leftover = 0;
+    for (int delay = 0; delay <= 38; delay += 2) {
+        QProcess writer;
+        writer.start(QStringLiteral(SAFEFILE_WRITER), {path});
+        QVERIFY(writer.waitForStarted(5000));
+        QVERIFY(writer.waitForReadyRead(5000));
+        if (delay > 0)
+            QTest::qWait(delay);
+        writer.kill();
+        QVERIFY(writer.waitForFinished(5000));
+        const QByteArray bytes = FullDisk::bytesOf(path);
+        QVERIFY2(bytes == small || bytes == large,
+                 qPrintable(QStringLiteral("after %1 ms: %2 bytes").arg(delay).arg(bytes.size())));
+        const QStringList temporaries = QDir(dir.path()).entryList({QStringLiteral("monitorConfig.json.*")});
+        for (const QString& name : temporaries)
+            QVERIFY(ageFile(dir.filePath(name), 120));
+        leftover += temporaries.size();
+    }
+    // What the killed saves left (where the system gives no unnamed
+    // temporary files) goes at the next start's read.
+    QCOMPARE(SafeFile::read(path, 1024 * 1024, nullptr), SafeFile::ReadStatus::Ok);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("monitorConfig.json.*")}), QStringList());
+    qInfo("%d temporary files of killed saves removed", leftover);
+}
+
+QTEST_GUILESS_MAIN(tst_safefile)
+#include "tst_safefile.moc"

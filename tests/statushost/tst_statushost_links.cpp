@@ -1,0 +1,150 @@
+// The monitor socket under peers that misbehave: one that stalls inside a
+// frame is dropped once the frame's time is up and its bytes go with it,
+// and hundreds of clients leaving at once hold up nobody; meanwhile the
+// other clients are answered within a second.
+
+#include "AnswerOutcome.h"
+#include "MonitorFrameBuffer.h"
+#include "ServerStub.h"
+#include "SocketPackageData.h"
+#include "StatusModelController.h" // the command's metatype
+#include "TCPConnectionServer.h"
+
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int AnswerBoundMs = 1000;
+
+// A client that sends a request no server takes and counts the refusals.
+class Asker
+{
+public:
+    explicit Asker(const QString& path)
+    {
+        QObject::connect(&m_socket, &QLocalSocket::readyRead, [this] {
+            m_buffer.append(m_socket.readAll());
+            QByteArray body;
+            while (m_buffer.take(&body) == MonitorFrameBuffer::Take::Frame)
+                ++answers;
+        });
+        m_socket.connectToServer(path);
+    }
+    bool connected() { return m_socket.state() == QLocalSocket::ConnectedState || m_socket.waitForConnected(2000); }
+    // Asks and waits for the answer; its time in ms, -1 without one.
+    qint64 ask()
+    {
+        const int before = answers;
+        QElapsedTimer clock;
+        clock.start();
+        m_socket.write(MonitorFrameBuffer::frame(SocketPackageData::forPayload(80, "{}").packSendRequest(80)));
+        m_socket.flush();
+        while (answers == before && !clock.hasExpired(5000))
+            QTest::qWait(5);
+        return answers > before ? clock.elapsed() : -1;
+    }
+    int answers = 0;
+
+private:
+    QLocalSocket m_socket;
+    MonitorFrameBuffer m_buffer;
+};
+
+} // namespace
+
+class TestStatusHostLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void stalledFrameDropsItsConnection();
+    void manyClientsLeavingAtOnce();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ServerStub> m_stub;
+    QString m_path;
+};
+
+void TestStatusHostLinks::initTestCase()
+{
+    qputenv("TESSMATE_STATUSHOST_CUT_MS", "10");
+    qputenv("TESSMATE_STATUSHOST_FRAME_MS", "300");
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    QVERIFY(m_dir.isValid());
+}
+
+void TestStatusHostLinks::init()
+{
+    static int n = 0;
+    m_path = m_dir.filePath(QStringLiteral("monitor%1").arg(++n));
+    m_stub = std::make_unique<ServerStub>();
+    TCPConnectionServer::getInstance()->setServerPath(m_path);
+    QVERIFY(m_stub->startServer());
+}
+
+void TestStatusHostLinks::cleanup()
+{
+    m_stub.reset();
+    TCPConnectionServer::deleteInstance();
+}
+
+void TestStatusHostLinks::stalledFrameDropsItsConnection()
+{
+    Asker other(m_path);
+    QVERIFY(other.connected());
+    // Ten peers announce frames of 60 MiB and stall after a few bytes.
+    std::vector<std::unique_ptr<QLocalSocket>> stalled;
+    for (int i = 0; i < 10; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(m_path);
+        QVERIFY(socket->waitForConnected(2000));
+        QByteArray start(4, '\0');
+        qToLittleEndian<quint32>(60u * 1024 * 1024, reinterpret_cast<uchar*>(start.data()));
+        start.append(QByteArray(4096, 'x'));
+        socket->write(start);
+        socket->flush();
+        stalled.push_back(std::move(socket));
+    }
+    QTRY_COMPARE(TCPConnectionServer::getInstance()->clientCount(), 11);
+    const qint64 answered = other.ask();
+    QVERIFY2(answered >= 0 && answered < AnswerBoundMs, qPrintable(QString::number(answered)));
+    // The frame's time is up: every stalled link goes, the other stays.
+    QTRY_COMPARE_WITH_TIMEOUT(TCPConnectionServer::getInstance()->clientCount(), 1, 5000);
+    for (const auto& socket : stalled)
+        QTRY_COMPARE(socket->state(), QLocalSocket::UnconnectedState);
+    const qint64 again = other.ask();
+    QVERIFY2(again >= 0 && again < AnswerBoundMs, qPrintable(QString::number(again)));
+}
+
+void TestStatusHostLinks::manyClientsLeavingAtOnce()
+{
+    Asker other(m_path);
+    QVERIFY(other.connected());
+    std::vector<std::unique_ptr<QLocalSocket>> leaving;
+    // In batches the listening queue can hold; the server accepts between them.
+    for (int i = 0; i < 500; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(m_path);
+        leaving.push_back(std::move(socket));
+        if (leaving.size() % 25 == 0)
+            QTRY_COMPARE_WITH_TIMEOUT(TCPConnectionServer::getInstance()->clientCount(), int(leaving.size()) + 1, 10000);
+    }
+    leaving.clear();
+    const qint64 answered = other.ask();
+    QVERIFY2(answered >= 0 && answered < AnswerBoundMs, qPrintable(QString::number(answered)));
+    QTRY_COMPARE_WITH_TIMEOUT(TCPConnectionServer::getInstance()->clientCount(), 1, 5000);
+}
+
+QTEST_GUILESS_MAIN(TestStatusHostLinks)
+#include "tst_statushost_links.moc"
