@@ -111,6 +111,28 @@ QJsonArray pictureBlobs(const Picture& p)
                                              + QByteArray(1, '\x00') + rect(p.pip) + QByteArray(1, '\x00'))};
 }
 
+// The rig with no receiving card behind the port's processors.
+QByteArray withoutReceivingCards(const QByteArray& rigText, const QString& port)
+{
+    QJsonObject root = QJsonDocument::fromJson(rigText).object();
+    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
+    for (auto entry = ports.begin(); entry != ports.end(); ++entry) {
+        QJsonObject p = entry->toObject();
+        if (p.value(QStringLiteral("name")).toString() != port)
+            continue;
+        QJsonArray devices = p.value(QStringLiteral("devices")).toArray();
+        for (auto d = devices.begin(); d != devices.end(); ++d) {
+            QJsonObject device = d->toObject();
+            device.remove(QStringLiteral("chains"));
+            *d = device;
+        }
+        p.insert(QStringLiteral("devices"), devices);
+        *entry = p;
+    }
+    root.insert(QStringLiteral("ports"), ports);
+    return QJsonDocument(root).toJson();
+}
+
 QByteArray followRig()
 {
     QJsonArray all;
@@ -119,7 +141,20 @@ QByteArray followRig()
             all.append(b);
     // COM9 shows no source the device names.
     all.append(blob(QStringLiteral("COM9|0"), Block + 0x2D, QByteArray(1, '\xFF')));
-    return withBlobs(krelayRigText(), all);
+    return withoutReceivingCards(withBlobs(krelayRigText(), all), QStringLiteral("COM7"));
+}
+
+// The description with the element's section in place of the one it held
+// (an element given twice loads twice); an empty section drops it.
+QByteArray withSection(QByteArray text, const QByteArray& tag, const QByteArray& section)
+{
+    const QByteArray open = '<' + tag + '>';
+    const QByteArray close = "</" + tag + '>';
+    const int from = text.indexOf(open);
+    const int to = from < 0 ? -1 : text.indexOf(close, from);
+    if (to >= 0)
+        return text.replace(from, to + close.size() - from, section);
+    return section.isEmpty() ? text : text.replace("</DeviceCapability>", section + "\n</DeviceCapability>");
 }
 
 // The two models described with a second picture, its layouts and opacity.
@@ -129,14 +164,13 @@ QByteArray withSecondPicture(const QString& file)
     if (!in.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray text = in.readAll();
-    // COM7's model has a colour tab, COM8's none.
-    if (file.contains(QLatin1String("1103")))
-        text.replace("</DeviceCapability>", "<Color><Brightness>true</Brightness><Contrast>true</Contrast></Color>\n</DeviceCapability>");
-    text.replace("</DeviceCapability>", "<VideoProcessProperty><AChannel>true</AChannel><BChannel>true</BChannel>"
-                                        "<ABLayout>true</ABLayout><ABSwap>true</ABSwap><ChannelBOpacity>true</ChannelBOpacity><Mosaic>true</Mosaic>"
-                                        "</VideoProcessProperty><TemplateProperty><IsSupport>true</IsSupport><Number>8</Number>"
-                                        "</TemplateProperty>\n</DeviceCapability>");
-    return text;
+    // COM7's model has a colour tab, COM8's none: the two offer different tabs.
+    if (file.contains(QLatin1String("1104")))
+        text = withSection(text, "Color", QByteArray());
+    text = withSection(text, "VideoProcessProperty",
+                       "<VideoProcessProperty><AChannel>true</AChannel><BChannel>true</BChannel><ABLayout>true</ABLayout>"
+                       "<ABSwap>true</ABSwap><ChannelBOpacity>true</ChannelBOpacity><Mosaic>true</Mosaic></VideoProcessProperty>");
+    return withSection(text, "TemplateProperty", "<TemplateProperty><IsSupport>true</IsSupport><Number>8</Number></TemplateProperty>");
 }
 
 bool writeDescriptions(const QString& folder)
@@ -518,7 +552,7 @@ void tst_krelay_follow_rig::addingAListedDeviceIsTold()
     QCOMPARE(tree->shownDevice()->getDeviceBaseInfo().getCommPortName(), QStringLiteral("COM7"));
 }
 
-// COM7 has no receiving card behind it: the backup dialog says so.
+// The test's rig has no receiving card behind COM7: the backup dialog says so.
 void tst_krelay_follow_rig::failedBackupTellsWhy()
 {
     QTest::mouseClick(m_window->centralWindow()->getToolBar()->backupButton(), Qt::LeftButton);
@@ -565,10 +599,10 @@ void tst_krelay_follow_rig::tabsKeepTheirOrder()
             out << tabs->pageAt(i);
         return out;
     };
-    const QList<P> com7{P::Properties, P::Input, P::Colour, P::Output};
+    const QList<P> com7{P::Properties, P::Input, P::Colour, P::Output, P::System, P::Audio};
     QCOMPARE(pages(), com7);
     QVERIFY(select(1));
-    QCOMPARE(pages(), (QList<P>{P::Properties, P::Input, P::Output}));
+    QCOMPARE(pages(), (QList<P>{P::Properties, P::Input, P::Output, P::System, P::Audio}));
     QVERIFY(select(0));
     QCOMPARE(pages(), com7);
 }
