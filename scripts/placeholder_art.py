@@ -34,7 +34,8 @@ def write_png(path, w, h, pixels):
 # --- rasteriser --------------------------------------------------------------
 
 def render(w, h, shapes):
-    """shapes: list of (colour, inside(x, y) -> bool) in painting order, x and y in 0..1."""
+    """shapes: list of (colour, inside(x, y) -> bool) in painting order, x and y in 0..1;
+    a colour is (r, g, b) or (r, g, b, alpha)."""
     pixels = []
     n = 4
     for py in range(h):
@@ -49,13 +50,15 @@ def render(w, h, shapes):
                         if inside(x, y):
                             colour = c
                     if colour:
-                        acc[0] += colour[0]
-                        acc[1] += colour[1]
-                        acc[2] += colour[2]
-                        acc[3] += 255
-            k = acc[3] / 255
-            if k:
-                pixels.append((int(acc[0] / k), int(acc[1] / k), int(acc[2] / k), int(acc[3] / (n * n))))
+                        # A fourth component is the colour's alpha: (0, 0, 0, 0)
+                        # erases what was painted below, it is no black.
+                        a = colour[3] if len(colour) > 3 else 255
+                        acc[0] += colour[0] * a
+                        acc[1] += colour[1] * a
+                        acc[2] += colour[2] * a
+                        acc[3] += a
+            if acc[3]:
+                pixels.append((int(acc[0] / acc[3]), int(acc[1] / acc[3]), int(acc[2] / acc[3]), int(acc[3] / (n * n))))
             else:
                 pixels.append((0, 0, 0, 0))
     return pixels

@@ -291,13 +291,16 @@ void tst_krelay_layoutpanels::customRangesAndSources()
     // SDI1: the cut limits are 1920 x 1080 whatever the input record holds.
     QCOMPARE(panel.cutXBox()->maximum(), 1920 - 64);
 
-    // HDMI1 without an EDID entry: nothing loaded.
+    // HDMI2 without an EDID entry: the device's values are loaded all the
+    // same (the last device's stayed before), the cut bounded by full HD.
     Device hdmi(m_cap.get(), 1);
     prepare(hdmi.paras);
     hdmi.paras.getControlParas()->setMainScreenSource(0xA2);
     hdmi.paras.getOutputParas()->getScalingParas()->setWindowRect(nullptr, QRectF(0, 0, 333, 222));
     panel.setDeviceParas(&hdmi.paras);
-    QCOMPARE(panel.widthBox()->value(), 1000);
+    QCOMPARE(panel.widthBox()->value(), 333);
+    QCOMPARE(panel.heightBox()->value(), 222);
+    QCOMPARE(panel.cutXBox()->maximum() + panel.cutWidthBox()->value(), 1920);
     hdmi.paras.getControlParas()->setMainScreenSource(0xA1);
     panel.setDeviceParas(&hdmi.paras);
     QCOMPARE(panel.widthBox()->value(), 333); // loading shows the record as it is

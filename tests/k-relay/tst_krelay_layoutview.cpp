@@ -122,6 +122,8 @@ private slots:
     void windowPaintsItsStrokedOutline_data();
     void windowPaintsItsStrokedOutline();
     void canvasPaintsEveryPixel();
+    void iconHolesAreTransparent_data();
+    void iconHolesAreTransparent();
 
 private:
     std::unique_ptr<DeviceCapability> m_cap;
@@ -738,6 +740,35 @@ void tst_krelay_layoutview::canvasPaintsEveryPixel()
     const QImage near = view.canvas()->viewport()->grab().toImage();
     QCOMPARE(near.pixelColor(2, 2), QColor(156, 156, 156));
     QCOMPARE(near.pixelColor(near.width() - 3, near.height() - 3), QColor(156, 156, 156));
+}
+
+void tst_krelay_layoutview::iconHolesAreTransparent_data()
+{
+    QTest::addColumn<QString>("picture");
+    // Pictures whose drawing erases part of a shape: the erased part shows
+    // what lies behind, never an opaque black patch.
+    for (const char* state : {"normal", "hover", "pressed", "disable"})
+        for (const char* button : {"Undo", "Redo"})
+            QTest::addRow("%s %s", button, state) << QStringLiteral(":/resource/image/view/%1_%2.png").arg(button, state);
+    for (const char* tool : {"btn_backup", "btn_restore", "btn_solidfyUpdate"})
+        QTest::addRow("%s", tool) << QStringLiteral(":/resource/image/toolbarImage/%1_normalDouble.png").arg(tool);
+}
+
+void tst_krelay_layoutview::iconHolesAreTransparent()
+{
+    QFETCH(QString, picture);
+    const QImage image = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!image.isNull(), qPrintable(picture));
+    int black = 0;
+    int clear = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            black += qAlpha(p) > 128 && qRed(p) < 16 && qGreen(p) < 16 && qBlue(p) < 16 ? 1 : 0;
+            clear += qAlpha(p) == 0 ? 1 : 0;
+        }
+    QCOMPARE(black, 0);
+    QVERIFY(clear > 0);
 }
 
 QTEST_MAIN(tst_krelay_layoutview)

@@ -600,13 +600,21 @@ void tst_krelay_panels::inputApplyAndSwitch()
     model->IsSupportHWVersionFlag = false;
     panel.slotCurrentDeviceChange(&dual.handle);
     QCOMPARE(sources->findData(192), -1);
-    // SetInput false: no list, and apply has no source to write.
+    // SetInput false: no list, and apply has no source to write; it says so.
     auto noInput = capability(Kind::NoSetInput);
     Device fixed(noInput.get());
     const int before = requests.list.size();
     panel.slotCurrentDeviceChange(&fixed.handle);
     QCOMPARE(panel.currentSource(), 255);
+    QStringList told;
+    ModalSeam::setDialogAnswerer([&](QDialog* d) {
+        for (QLabel* l : d->findChildren<QLabel*>())
+            told << l->text();
+        return 1;
+    });
     click(panel.applyButton());
+    ModalSeam::setDialogAnswerer({});
+    QVERIFY2(told.contains(QStringLiteral("请先选择源类型！")), qPrintable(told.join(QLatin1Char('|'))));
     QCOMPARE(requests.list.size(), before);
 }
 
@@ -1098,10 +1106,11 @@ void tst_krelay_panels::containerTabs()
     auto noColour = capability(Kind::NoColour);
     Device grey(noColour.get());
     emit container.sigCurrentDeviceChange(&grey.handle);
-    QCOMPARE(container.visiblePages(), (QList<P>{P::Properties, P::Input, P::System, P::Audio, P::Output}));
+    // Tabs a device brings back go to their place in the pages' order.
+    QCOMPARE(container.visiblePages(), (QList<P>{P::Properties, P::Input, P::Output, P::System, P::Audio}));
     Device full(m_cap.get());
     emit container.sigCurrentDeviceChange(&full.handle);
-    QCOMPARE(container.visiblePages(), (QList<P>{P::Properties, P::Input, P::System, P::Audio, P::Output, P::Colour}));
+    QCOMPARE(container.visiblePages(), all);
     // The same description keeps the current tab; no device changes nothing.
     container.tabWidget()->setCurrentWidget(container.page(P::Audio));
     Device twin(m_cap.get(), 1);

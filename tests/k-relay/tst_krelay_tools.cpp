@@ -705,9 +705,11 @@ void tst_krelay_tools::backupAndRestoreDialogs()
     progress.updateProgress(QStringLiteral("80"));
     progress.updateProgress(QStringLiteral("finish"));
     QCOMPARE(progress.progressBar()->maximum(), 0);
-    QCOMPARE(progress.percentLabel()->text(), QStringLiteral("80%"));
+    // Busy while the hardware writes: no transfer percentage beside it.
+    QCOMPARE(progress.percentLabel()->text(), QString());
     progress.updateProgress(QStringLiteral("100"));
     QCOMPARE(progress.progressBar()->maximum(), 100);
+    QCOMPARE(progress.percentLabel()->text(), QStringLiteral("100%"));
     QCOMPARE(progress.statusLabel()->text(), QStringLiteral("还原完成"));
     QVERIFY(!progress.okButton()->isHidden());
 

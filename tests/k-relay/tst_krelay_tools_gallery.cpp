@@ -159,8 +159,8 @@ void tst_krelay_tools_gallery::dialogs()
         progress.setRestoreType(0);
         shot(&progress, QStringLiteral("restore_waiting"));
         progress.updateProgress(QStringLiteral("80"));
-        // Busy while the hardware writes: the bar's moving indicator caught at one
-        // moment beside the last percentage sent.
+        // Busy while the hardware writes: the bar's moving indicator, no
+        // percentage beside it.
         progress.updateProgress(QStringLiteral("finish"));
         shot(&progress, QStringLiteral("restore_finish"));
         progress.updateProgress(QStringLiteral("100"));

@@ -560,8 +560,9 @@ void tst_krelay_writes::failures_data()
         << QStringList{QStringLiteral("设置窗体区域失败")} << 10;
     QTest::newRow("audio switch on an older device") << "COM5" << int(Tag_SetAudioOpen) << 1 << QByteArray()
                                                      << QStringList{QStringLiteral("当前设备不支持音频的开启/关闭")} << 0;
+    // The device answers 3 at once: refused, told without polling on.
     QTest::newRow("preset that is not stored never loads")
-        << "COM6" << int(Tag_LoadTemplate) << 16 << QByteArray() << QStringList{QStringLiteral("读取加载模板状态失败")} << 1;
+        << "COM6" << int(Tag_LoadTemplate) << 16 << QByteArray() << QStringList{QStringLiteral("失败，设备拒绝了此模板操作")} << 1;
     QTest::newRow("preset state never finished")
         << "COM6" << int(Tag_LoadTemplate) << 2
         << QByteArray(R"({"kind":"short","select":{"tag":"PresetLoadStatus"},"size":0})")

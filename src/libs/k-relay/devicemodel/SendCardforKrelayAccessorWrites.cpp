@@ -125,7 +125,9 @@ void SendCardforKrelayAccessor::runWriteStep()
         m_listWrites.clear();
         // The layout and scaling mode go with one picture chain only.
         m_bSpliceFirst = false;
-        if (m_eTagApply == Tag_LoadTemplate)
+        // A preset operation ends when the device says how it went, not
+        // with its trigger's write: the device may refuse the slot.
+        if (m_eTagApply == Tag_LoadTemplate || m_eTagApply == Tag_SaveTemplate || m_eTagApply == Tag_DeleteTemplate)
             readPresetLoadState();
         else if (m_eTagApply == Tag_ApplyConfigFile)
             applyWritesDone();
@@ -167,11 +169,13 @@ void SendCardforKrelayAccessor::setVideoAllParas(unsigned char contrast, unsigne
 
 void SendCardforKrelayAccessor::saveTemplate(int preset)
 {
+    m_iPresetPolls = 0;
     runWrites({{Block + 0x71, one(preset), QStringLiteral("PresetSave")}});
 }
 
 void SendCardforKrelayAccessor::deleteTemplate(int preset)
 {
+    m_iPresetPolls = 0;
     runWrites({{Block + 0x72, one(preset), QStringLiteral("PresetDelete")}});
 }
 
@@ -505,8 +509,12 @@ void SendCardforKrelayAccessor::loadTemplate(int preset)
 
 void SendCardforKrelayAccessor::readPresetLoadState()
 {
-    sendRead(TGProtocolParser::pryl_readsenderPresetLoadState(m_deviceAddress.portName, m_deviceAddress.deviceIndex,
-                                                              RequestTimeoutMs, QStringLiteral("PresetLoadStatus")),
+    // Each preset operation has its own state byte.
+    using StateRead = PackageRequestReadData* (*)(const QString&, unsigned char, int, const QString&);
+    const StateRead read = m_eTagApply == Tag_SaveTemplate     ? &TGProtocolParser::pryl_readsenderPresetSaveState
+                           : m_eTagApply == Tag_DeleteTemplate ? &TGProtocolParser::pryl_readsenderPresetDeleteState
+                                                               : &TGProtocolParser::pryl_readsenderPresetLoadState;
+    sendRead(read(m_deviceAddress.portName, m_deviceAddress.deviceIndex, RequestTimeoutMs, QStringLiteral("PresetLoadStatus")),
              QStringLiteral("PresetLoadStatus"), &SendCardforKrelayAccessor::completedPresetState);
 }
 
@@ -526,6 +534,12 @@ void SendCardforKrelayAccessor::completedPresetState(const RequestReply& reply)
     const int state = quint8(data->data().at(0));
     if (state == 2) {
         endOperation(true);
+        return;
+    }
+    // 3: the device refused (a slot it does not have, a preset not stored).
+    if (state == 3) {
+        notifyOperationResult(m_eTagApply, tr("失败，设备拒绝了此模板操作"), false, false);
+        endOperation(false);
         return;
     }
     if (++m_iPresetPolls >= PresetPollLimit) {

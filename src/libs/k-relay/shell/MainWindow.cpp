@@ -348,7 +348,9 @@ bool MainWindow::queueOperation(int tag, DeviceSendCardParas* paras)
     DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
     ST_AdapterSetting setting;
     setting.m_eTagApply = enum_TagApply(tag);
-    setting.m_eRollbackType = Rollback_None;
+    // A reset reads the device back once it has restarted with its factory
+    // values: without it the records kept the values from before.
+    setting.m_eRollbackType = tag == Tag_FactoryReset ? Rollback_FactoryReset : Rollback_None;
     setting.m_pDeviceParas = paras ? paras : adapter->getSelectedParas();
     if (setting.m_pDeviceParas)
         setting.m_device = setting.m_pDeviceParas->getDeviceBaseInfo();
@@ -483,6 +485,14 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes report)
             m_pSendTimer->start(KRelayTimeScale::scaled(SendEntryTimeoutMs));
         }
     }
+    // The reset's read-back holds what the device now has: the panes show it
+    // as after a Refresh, not the values from before the reset.
+    if (report.m_eTag == Tag_FactoryReset && !report.m_bInProgress && report.m_bSuccess && m_pCurrentParas
+        && m_pBrowseWidget) {
+        DeviceSendCardAssociateBase handle;
+        handle.setParas(m_pCurrentParas);
+        m_pBrowseWidget->refreshCurrentDevice(&handle);
+    }
     if (label.isEmpty())
         return;
     Dialog_Processing* dialog = m_pProcessingDialog;
@@ -534,8 +544,11 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes report)
                 CustomMegBox::informationMessageBox(this, tr("提示"), KRelayResultText::boxText(report), tr("确定"));
             }
         }
-        if (tag == Tag_OneKeyBackup && !report.m_bSuccess)
+        if (tag == Tag_OneKeyBackup && !report.m_bSuccess) {
+            if (!report.m_strMessage.isEmpty())
+                emit signal_backupFailureReason(report.m_strMessage);
             emit signal_updateBackupUI(QStringLiteral("-1"));
+        }
     }
     if (!report.m_bSuccess && tag == Tag_RestoreSystemConfig)
         emit signal_updateRestoreUI(QStringLiteral("-1"));

@@ -95,6 +95,7 @@ signals:
     void sigKeyRelease(int key);
     void signal_versionError(QList<qreal> versions, bool ok);
     void signal_updateBackupUI(QString text);
+    void signal_backupFailureReason(const QString& reason);
     void signal_updateRestoreUI(QString text);
     void signal_isSaveFile(bool saved);
     void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);

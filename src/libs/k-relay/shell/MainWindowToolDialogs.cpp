@@ -104,9 +104,10 @@ void MainWindow::slot_backup()
         return;
     auto* dialog = new BrowseBackupWidget(this);
     connect(this, &MainWindow::signal_updateBackupUI, dialog, &BrowseBackupWidget::slot_updateUI);
+    connect(this, &MainWindow::signal_backupFailureReason, dialog, &BrowseBackupWidget::slot_failureReason);
     dialog->setDeviceParas(m_pCurrentCapability, m_pCurrentParas);
     ModalSeam::exec(dialog);
-    disconnect(this, &MainWindow::signal_updateBackupUI, dialog, &BrowseBackupWidget::slot_updateUI);
+    disconnect(this, nullptr, dialog, nullptr);
     delete dialog;
 }
 

@@ -74,6 +74,18 @@
         <source>选中设备</source>
         <translation>Gerät ausgewählt</translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>Die gewählten Geräte sind bereits in der Geräteliste!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -653,6 +665,18 @@
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
         <source>当前分辨率</source>
         <translation>Aktuelle Aufl.</translation>
+    </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>Bitte zuerst einen Quelltyp wählen!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3395,10 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
         <source>音频模式获取错误！</source>
         <translation>Lesen des Audiomodus fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>失败，设备拒绝了此模板操作</source>
+        <translation> fehlgeschlagen: Das Gerät hat diese Voreinstellungsaktion abgelehnt</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,18 @@
         <source>选中设备</source>
         <translation>Device selected</translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>The selected devices are already in the device list!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -653,6 +665,18 @@
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
         <source>当前分辨率</source>
         <translation>Current res.</translation>
+    </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>Please select a source type first!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3395,10 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
         <source>音频模式获取错误！</source>
         <translation>Reading the audio mode failed!</translation>
+    </message>
+    <message>
+        <source>失败，设备拒绝了此模板操作</source>
+        <translation> failed: the device refused this preset operation</translation>
     </message>
 </context>
 <context>

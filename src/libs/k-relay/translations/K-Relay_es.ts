@@ -74,6 +74,18 @@
         <source>选中设备</source>
         <translation>Dispositivo seleccionado</translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>¡Los dispositivos seleccionados ya están en la lista!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -653,6 +665,18 @@
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
         <source>当前分辨率</source>
         <translation>Resol. actual</translation>
+    </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>¡Seleccione primero un tipo de fuente!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3395,10 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
         <source>音频模式获取错误！</source>
         <translation>¡Error al obtener el modo de audio!</translation>
+    </message>
+    <message>
+        <source>失败，设备拒绝了此模板操作</source>
+        <translation> falló: el dispositivo rechazó esta operación de preajuste</translation>
     </message>
 </context>
 <context>

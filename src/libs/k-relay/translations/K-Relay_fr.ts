@@ -74,6 +74,18 @@
         <source>选中设备</source>
         <translation>Appareil sélectionné</translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>Les appareils choisis sont déjà dans la liste !</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -653,6 +665,18 @@
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
         <source>当前分辨率</source>
         <translation>Rés. actuelle</translation>
+    </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>Veuillez d'abord choisir un type de source !</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3395,10 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
         <source>音频模式获取错误！</source>
         <translation>Échec de la lecture du mode audio !</translation>
+    </message>
+    <message>
+        <source>失败，设备拒绝了此模板操作</source>
+        <translation> a échoué : l'appareil a refusé cette opération de préréglage</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,18 @@
         <source>选中设备</source>
         <translation>Выбранное устройство</translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>Выбранные устройства уже есть в списке!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -653,6 +665,18 @@
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
         <source>当前分辨率</source>
         <translation>Текущее разреш.</translation>
+    </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>Сначала выберите тип источника!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3395,10 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
         <source>音频模式获取错误！</source>
         <translation>Ошибка получения режима звука!</translation>
+    </message>
+    <message>
+        <source>失败，设备拒绝了此模板操作</source>
+        <translation> не выполнено: устройство отклонило операцию с шаблоном</translation>
     </message>
 </context>
 <context>

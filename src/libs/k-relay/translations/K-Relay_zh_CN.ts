@@ -74,6 +74,18 @@
         <source>选中设备</source>
         <translation>选中设备</translation>
     </message>
+    <message>
+        <source>所选设备已在设备列表中！</source>
+        <translation>所选设备已在设备列表中！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceWidget</name>
@@ -653,6 +665,18 @@
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="216"/>
         <source>当前分辨率</source>
         <translation>当前分辨率</translation>
+    </message>
+    <message>
+        <source>请先选择源类型！</source>
+        <translation>请先选择源类型！</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3395,10 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorSideReads.cpp" line="121"/>
         <source>音频模式获取错误！</source>
         <translation>音频模式获取错误！</translation>
+    </message>
+    <message>
+        <source>失败，设备拒绝了此模板操作</source>
+        <translation>失败，设备拒绝了此模板操作</translation>
     </message>
 </context>
 <context>

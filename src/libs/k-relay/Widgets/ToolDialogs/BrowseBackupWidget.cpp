@@ -94,9 +94,7 @@ void BrowseBackupWidget::slot_updateUI(QString text)
     m_view = ToolDialogRules::nextBackupView(m_view, text);
     using State = ToolDialogRules::BackupView::State;
     if (m_view.state == State::Failed) {
-        m_pStatus->setText(tr("备份失败!"));
-        m_pStatus->setStyleSheet(QStringLiteral("color: rgb(240, 70, 70);"));
-        m_pCancelButton->show();
+        showFailure();
         return;
     }
     m_pBar->setValue(m_view.bar);
@@ -108,6 +106,20 @@ void BrowseBackupWidget::slot_updateUI(QString text)
         m_pHint->clear();
         m_pCancelButton->show();
     }
+}
+
+void BrowseBackupWidget::slot_failureReason(const QString& reason)
+{
+    m_failureReason = reason;
+    if (m_view.state == ToolDialogRules::BackupView::State::Failed)
+        showFailure();
+}
+
+void BrowseBackupWidget::showFailure()
+{
+    m_pStatus->setText(m_failureReason.isEmpty() ? tr("备份失败!") : tr("备份失败!") + QLatin1Char(' ') + m_failureReason);
+    m_pStatus->setStyleSheet(QStringLiteral("color: rgb(240, 70, 70);"));
+    m_pCancelButton->show();
 }
 
 void BrowseBackupWidget::slot_saveBtnClicked()

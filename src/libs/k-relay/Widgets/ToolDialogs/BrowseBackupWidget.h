@@ -32,15 +32,19 @@ public:
 
 public slots:
     void slot_updateUI(QString text);
+    // Why the backup failed, as the device told it; shown with the failure.
+    void slot_failureReason(const QString& reason);
     void slot_saveBtnClicked();
 
 private:
     void onCancel();
+    void showFailure();
 
     DeviceSendCardParas* m_pParas = nullptr;
     systemParas* m_pSystem = nullptr;
     DeviceCapability* m_pCapability = nullptr;
     ToolDialogRules::BackupView m_view;
+    QString m_failureReason;
     QLabel* m_pStatus = nullptr;
     QProgressBar* m_pBar = nullptr;
     QLabel* m_pPercent = nullptr;

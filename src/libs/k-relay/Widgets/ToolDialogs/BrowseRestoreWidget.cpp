@@ -103,7 +103,10 @@ void RestoreDialog::updateProgress(QString text)
         m_pOkButton->show();
         return;
     case State::Writing:
+        // The transfer's percentage is over: beside the busy bar it read as
+        // "99 %" on a bar caught half full.
         m_pBar->setRange(0, 0);
+        m_pPercent->clear();
         m_pStatus->setText(tr("硬件正在写入发送卡数据，请稍候。"));
         return;
     default:

@@ -204,9 +204,7 @@ void BrowseViewPipWidget::slotUndo()
     if (!canUndo())
         return;
     m_pScene->undoStack()->undo();
-    m_pScene->update();
-    slotFirstItemChange();
-    slotSecondItemChange();
+    storeUndoneWindows();
 }
 
 void BrowseViewPipWidget::slotRedo()
@@ -214,9 +212,22 @@ void BrowseViewPipWidget::slotRedo()
     if (!canRedo())
         return;
     m_pScene->undoStack()->redo();
+    storeUndoneWindows();
+}
+
+// A step puts back both rectangles as they were, the second one also while
+// the second picture is off: its rectangle is then not the device's window
+// (never loaded, or from before it went off) and stays out of the record.
+void BrowseViewPipWidget::storeUndoneWindows()
+{
     m_pScene->update();
     slotFirstItemChange();
-    slotSecondItemChange();
+    if (m_bPipShown) {
+        slotSecondItemChange();
+        return;
+    }
+    m_pSecondItem->setVisible(false);
+    emit signalUpdateToolBtnsStatus(this);
 }
 
 void BrowseViewPipWidget::slotZoomOut(int step)

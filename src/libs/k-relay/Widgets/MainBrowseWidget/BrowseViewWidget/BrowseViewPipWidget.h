@@ -110,6 +110,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void storeUndoneWindows();
     void showNothing();
     void requestPreset(int preset);
     void addUndoIfChanged();

@@ -21,6 +21,11 @@ void showValue(SpinBoxEx* box, int value, int limit)
         box->setValue(value);
 }
 
+int unknownInputExtent(int full, int cutOffset, int cutSize)
+{
+    return qMax(full, cutOffset + cutSize);
+}
+
 void followSize(SpinBoxEx* offsetBox, double limit, int size)
 {
     const QSignalBlocker silent(offsetBox);

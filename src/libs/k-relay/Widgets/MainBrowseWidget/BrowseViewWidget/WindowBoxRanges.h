@@ -17,6 +17,10 @@ void setRange(SpinBoxEx* box, const KRelayLayoutRules::Range& range);
 // outside it, so that it is never clamped by the previous record's range.
 void showValue(SpinBoxEx* box, int value, int limit);
 void followSize(SpinBoxEx* offsetBox, double limit, int size);
+// The input size a cut is bounded by when the device does not tell its
+// source's size: the full-HD frame, widened to the stored cut, so that a
+// load shows the device's values instead of stopping with the last ones.
+int unknownInputExtent(int full, int cutOffset, int cutSize);
 void followOffset(SpinBoxEx* sizeBox, double limit, int offset, int minimum);
 
 } // namespace WindowBoxRanges

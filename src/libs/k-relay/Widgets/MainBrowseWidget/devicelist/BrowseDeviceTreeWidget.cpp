@@ -1,5 +1,7 @@
 #include "BrowseDeviceTreeWidget.h"
 
+#include "CustomMegBox.h"
+
 #include "CheckBoxEx.h"
 #include "DeviceCapability.h"
 #include "DeviceDataAdapterForKrelay.h"
@@ -794,8 +796,12 @@ void BrowseDeviceTreeWidget::addDevices(QStringList portNames)
         if (records.isEmpty())
             m_deviceMap.remove(port);
     }
-    if (!created)
+    if (!created) {
+        // The tree does not change: the operator is told why.
+        if (!portNames.isEmpty())
+            CustomMegBox::informationMessageBox(this, tr("提示"), tr("所选设备已在设备列表中！"), tr("确定"));
         return;
+    }
     clearEntries();
     DeviceDataAdapterForKrelay::getInstance()->getDeviceSendCardParasMap(m_deviceMap);
     rebuildTree(m_deviceMap);

@@ -13,6 +13,7 @@
 #include "inputParas.h"
 
 #include "ConfigurationSettingDialog.h"
+#include "CustomMegBox.h"
 #include "ModalSeam.h"
 #include "outputParas.h"
 
@@ -563,13 +564,16 @@ void BrowsePropertyInputWidget::slot_setConfigurationBtnClicked()
 
 void BrowsePropertyInputWidget::slot_applyBtnClicked()
 {
-    if (!isOnline() || !m_pParas || !m_pCapability || m_iSource == R::NoSource)
+    if (!isOnline() || !m_pParas || !m_pCapability)
         return;
-    InputSourceEDIDParam* record = shownRecord(m_pParas);
+    InputSourceEDIDParam* record = m_iSource == R::NoSource ? nullptr : shownRecord(m_pParas);
     inputParas* in = m_pParas->getInputParas();
-    InputSourceParam* param = in ? in->sourceParam(m_iSource) : nullptr;
-    if (!record || !param)
+    InputSourceParam* param = in && record ? in->sourceParam(m_iSource) : nullptr;
+    // Nothing to write without a source: the operator is told, not left guessing.
+    if (!record || !param) {
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("请先选择源类型！"), tr("确定"));
         return;
+    }
     if (m_pPresetRadio->isChecked())
         m_pPreset->applyToParams(record);
     else

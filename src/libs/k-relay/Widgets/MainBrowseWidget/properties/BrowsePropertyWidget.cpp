@@ -216,8 +216,12 @@ void BrowsePropertyWidget::refreshCapability()
         const bool present = R::hasTab(m_pCapability, pageTabs[p]);
         const int index = m_pTabWidget->indexOf(m_pages[p]);
         if (present && index < 0) {
+            // In the pages' own order, whatever the last device had.
+            int at = 0;
+            for (int before = Properties; before < p; ++before)
+                at += m_pTabWidget->indexOf(m_pages[before]) >= 0 ? 1 : 0;
             m_pages[p]->setVisible(true);
-            m_pTabWidget->addTab(m_pages[p], title(p));
+            m_pTabWidget->insertTab(at, m_pages[p], title(p));
         } else if (!present && index >= 0) {
             m_pages[p]->setVisible(false);
             m_pTabWidget->removeTab(index);

@@ -152,10 +152,17 @@ void OutPutCustomWidget::load()
         } else {
             InputSourceParam* source = m_pInput->getInputSourceParamMap().value(code, nullptr);
             InputSourceEDIDParam* edid = source ? source->edidMap().value(code, nullptr) : nullptr;
-            if (!edid)
-                return;
-            m_dInputW = edid->getValWidth();
-            m_dInputH = edid->getValHeight();
+            if (edid) {
+                m_dInputW = edid->getValWidth();
+                m_dInputH = edid->getValHeight();
+            } else {
+                // An unknown source size still shows this device's values:
+                // stopping here left the previous device's in the boxes.
+                m_dInputW = WindowBoxRanges::unknownInputExtent(1920, record->getInputCutOffsetX(),
+                                                                record->getInputCutWidth());
+                m_dInputH = WindowBoxRanges::unknownInputExtent(1080, record->getInputCutOffsetY(),
+                                                                record->getInputCutHeight());
+            }
         }
     } else {
         if (!record)

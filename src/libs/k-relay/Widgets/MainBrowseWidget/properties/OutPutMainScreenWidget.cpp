@@ -217,10 +217,12 @@ void OutPutMainScreenWidget::updateOffsetRange()
     if (!R::hasFixedInputSize(source)) {
         InputSourceParam* param = m_pParas->getInputParas()->sourceParam(source);
         InputSourceEDIDParam* edid = param ? param->edidMap().value(source, nullptr) : nullptr;
-        if (!edid)
-            return;
-        width = edid->getValWidth();
-        height = edid->getValHeight();
+        // Unknown: the full-HD frame, as for the fixed-size sources. Keeping
+        // the last device's range would clamp this device's offsets.
+        if (edid) {
+            width = edid->getValWidth();
+            height = edid->getValHeight();
+        }
     }
     const R::Range x = R::offsetRange(width - m_pParas->getInfoParas()->getResolutionWidth());
     const R::Range y = R::offsetRange(height - m_pParas->getInfoParas()->getResolutionHeight());

@@ -250,8 +250,16 @@ void OutPutSecondScreenWidget::load()
     if (online) {
         m_dLimitW = m_pInfo->getResolutionWidth();
         m_dLimitH = m_pInfo->getResolutionHeight();
-        if (!inputLimits(true, &m_iInputW, &m_iInputH))
-            return;
+        // An unknown source size still shows this device's window: stopping
+        // here left the boxes at the last device's values (or at 0).
+        if (!inputLimits(true, &m_iInputW, &m_iInputH)) {
+            m_iInputW = record ? WindowBoxRanges::unknownInputExtent(1920, record->getPIPCropOffsetX(),
+                                                                     record->getPIPCropWidth())
+                               : 1920;
+            m_iInputH = record ? WindowBoxRanges::unknownInputExtent(1080, record->getPIPCropOffsetY(),
+                                                                     record->getPIPCropHeight())
+                               : 1080;
+        }
     } else {
         m_dLimitW = int(KRelayGlobals::screenWidth());
         m_dLimitH = int(KRelayGlobals::screenHeight());

@@ -67,6 +67,10 @@ SpliceShowWidget::SpliceShowWidget(QWidget* parent) : QFrame(parent)
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_spins[i] = new SpinBoxEx(frame);
         m_spins[i]->setFixedSize(80, 20);
+        // The ranges couple when an entry is finished: coupled at every
+        // keystroke, the digits typed so far clamped the other fields (a
+        // total typed as 3, 30, 300, 3000 left an area width of 300).
+        m_spins[i]->setKeyboardTracking(false);
         grid->addWidget(m_labels[i], row, 0);
         grid->addWidget(m_spins[i], row, 1);
         const Spin spin = static_cast<Spin>(i);
