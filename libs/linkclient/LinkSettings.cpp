@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <climits>
 
 namespace {
 
@@ -37,6 +38,9 @@ Setting g_registerPasses{"TESSMATE_LINK_REGISTER_PASSES", 100, 1};
 Setting g_registerPassMs{"TESSMATE_LINK_REGISTER_PASS_MS", 50, 1};
 Setting g_timeoutFloor{"TESSMATE_LINK_TIMEOUT_FLOOR_MS", 1000, 0};
 Setting g_timeoutMargin{"TESSMATE_LINK_TIMEOUT_MARGIN_MS", 2000, 0};
+
+// Scale factor of the request time-outs; 0 means "not set".
+std::atomic<double> g_timeScale{0.0};
 
 QBasicMutex g_titleMutex;
 QString* g_title = nullptr; // set by the setter only
@@ -81,10 +85,34 @@ void LinkSettings::setTimeoutFloorMs(int ms) { g_timeoutFloor.set(ms); }
 int LinkSettings::timeoutMarginMs() { return g_timeoutMargin.get(); }
 void LinkSettings::setTimeoutMarginMs(int ms) { g_timeoutMargin.set(ms); }
 
+double LinkSettings::timeScale()
+{
+    const double set = g_timeScale.load();
+    if (set > 0.0)
+        return set;
+    bool ok = false;
+    const double fromEnvironment = qEnvironmentVariable("TESSMATE_TIME_SCALE").toDouble(&ok);
+    return ok && fromEnvironment > 0.0 ? fromEnvironment : 1.0;
+}
+
+void LinkSettings::setTimeScale(double factor)
+{
+    g_timeScale.store(factor > 0.0 ? factor : 0.0);
+}
+
+int LinkSettings::scaled(int ms)
+{
+    const double factor = timeScale();
+    if (ms <= 0 || factor == 1.0)
+        return ms;
+    return int(qBound(1.0, ms * factor, double(INT_MAX)));
+}
+
 void LinkSettings::reset()
 {
     for (Setting* s : {&g_sendTick, &g_notifyTick, &g_handshake, &g_registerPasses, &g_registerPassMs,
                        &g_timeoutFloor, &g_timeoutMargin})
         s->value.store(-1);
+    g_timeScale.store(0.0);
     setServerWindowTitle(QString());
 }

@@ -46,6 +46,15 @@ public:
     static int timeoutMarginMs();
     static void setTimeoutMarginMs(int ms);
 
+    // TESSMATE_TIME_SCALE, default 1: one factor for the time-out every
+    // request is built with, and so for how long the server, the rig and the
+    // proxies wait for a silent card. Tests shorten the waits they sit out;
+    // a factor of 0 or below means 1.
+    static double timeScale();
+    static void setTimeScale(double factor);
+    // ms times the factor, at least 1 for a positive ms.
+    static int scaled(int ms);
+
     // Forgets every setter value (the environment still counts).
     static void reset();
 };

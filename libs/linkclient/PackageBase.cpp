@@ -1,6 +1,7 @@
 #include "PackageBase.h"
 
 #include "LinkClientLog.h"
+#include "LinkSettings.h"
 #include "QPartInfo.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ PackageBase::PackageBase(QString portName, unsigned char ackCode, unsigned char 
     , scrAddr(scrAddr)
     , serialNum(drawSerialNumber())
     , tag(std::move(tag))
-    , timeout(timeout)
+    , timeout(LinkSettings::scaled(timeout))
 {
 }
 

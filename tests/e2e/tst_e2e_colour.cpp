@@ -134,6 +134,7 @@ private:
 void TestEndToEndColour::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     qApp->setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));

@@ -151,6 +151,7 @@ private:
 void TestEndToEndGamut::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(ColourGamutSerializeController::colourGamutPath());
     qApp->setQuitOnLastWindowClosed(false);

@@ -147,6 +147,7 @@ private:
 void TestEndToEndMultiBatchFaults::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     qApp->setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));

@@ -194,6 +194,7 @@ private:
 void TestEndToEndMultiBatchStart::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     qApp->setQuitOnLastWindowClosed(false);
     qRegisterMetaType<QMap<QString, bool>>("QMap<QString,bool>");

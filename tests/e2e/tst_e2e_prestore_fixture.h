@@ -133,6 +133,7 @@ protected:
 inline void PrestoreEndToEnd::setUp()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     qApp->setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));

@@ -136,6 +136,7 @@ private:
 void TestEndToEndSeam::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     qApp->setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));

@@ -116,6 +116,7 @@ private:
 void TestEndToEndSeamRestore::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     qApp->setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));

@@ -81,6 +81,7 @@ private:
 void TestEndToEndSend::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     qApp->setQuitOnLastWindowClosed(false);
     // The delivered cabinet types with their receiving-card files.

@@ -68,6 +68,11 @@ public:
         if (!m_runtime.isValid() || !m_files.isValid())
             return false;
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        // QStandardPaths' test mode keeps its folders under ~/.qttest, one per
+        // program: a home of its own keeps two runs of one program apart.
+        if (!m_home.isValid())
+            return false;
+        qputenv("HOME", QFile::encodeName(m_home.path()));
         m_title = QUuid::createUuid().toString(QUuid::WithoutBraces);
         qputenv("TESSMATE_SERVER_TITLE", m_title.toUtf8());
         QFile rig(rigPath());
@@ -99,6 +104,7 @@ public:
 
 private:
     QTemporaryDir m_runtime;
+    QTemporaryDir m_home;
     QTemporaryDir m_files;
     QString m_title;
 };

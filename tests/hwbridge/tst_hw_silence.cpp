@@ -67,6 +67,7 @@ void TestHwSilence::init()
 {
     LinkSettings::setTimeoutFloorMs(50);
     LinkSettings::setTimeoutMarginMs(50);
+    LinkSettings::setTimeScale(0.1); // nothing answers: the time-outs only make the test wait
     m_proxy = std::make_unique<SilentProxy>();
     m_records = std::make_unique<Records>();
 }

@@ -101,6 +101,8 @@ public:
         LinkSettings::setRegisterPassMs(50);
         LinkSettings::setTimeoutFloorMs(100);
         LinkSettings::setTimeoutMarginMs(300);
+        // A silent device's requests held a test for their whole time-out.
+        LinkSettings::setTimeScale(0.25);
         KRelayTimeScale::setFactor(timeScale);
         return true;
     }

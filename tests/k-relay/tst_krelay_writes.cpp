@@ -102,6 +102,8 @@ void tst_krelay_writes::initTestCase()
     qRegisterMetaType<ST_OperationRes>();
     qRegisterMetaType<ST_AdapterSetting>();
     QVERIFY(m_env.setUp(0.05));
+    // A silent write must be ended by the apply worker's own time-out, not the request's.
+    LinkSettings::setTimeScale(1.0);
     const auto capabilities = m_descriptions.load();
     // COM6: preset 2 stored, so that loading it finishes.
     QVERIFY(m_folder.create(withBlobs(krelayRigText(), {blob(QStringLiteral("COM6|0"), Block + 0x78, QByteArray("\x02", 1))})));

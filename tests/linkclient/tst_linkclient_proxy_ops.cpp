@@ -40,6 +40,7 @@ private slots:
     void matchRequestFindsPendingSerials();
     void processInstanceIsOne();
     void settingsComeFromSetterEnvironmentOrDefault();
+    void timeScaleShortensTheRequestsTimeouts();
 
 private:
     void startLink();
@@ -418,6 +419,38 @@ void TestLinkClientProxyOps::settingsComeFromSetterEnvironmentOrDefault()
         qunsetenv("TESSMATE_SERVER_TITLE");
     else
         qputenv("TESSMATE_SERVER_TITLE", savedTitle);
+}
+
+void TestLinkClientProxyOps::timeScaleShortensTheRequestsTimeouts()
+{
+    LinkSettings::reset();
+    qunsetenv("TESSMATE_TIME_SCALE");
+    const auto built = [](int timeout) {
+        return PackageRequestReadData(QStringLiteral("COM3"), 0xFE, 0, 0, 0, 0, 0x0200, 0, 0, timeout,
+                                      QStringLiteral("t"), 4)
+            .getTimeout();
+    };
+    QCOMPARE(LinkSettings::timeScale(), 1.0);
+    QCOMPARE(built(3000), 3000);
+
+    qputenv("TESSMATE_TIME_SCALE", "0.25");
+    QCOMPARE(built(3000), 750);
+    qputenv("TESSMATE_TIME_SCALE", "nonsense");
+    QCOMPARE(built(3000), 3000);
+    LinkSettings::setTimeScale(0.1);
+    QCOMPARE(built(3000), 300);
+    QCOMPARE(built(5), 1); // never 0, which would mean "no time-out"
+    QCOMPARE(built(0), 0);
+    QCOMPARE(built(-1), -1);
+    // A package read back from its text keeps the time-out it was sent with.
+    PackageRequestReadData sent(QStringLiteral("COM3"), 0xFE, 0, 0, 0, 0, 0x0200, 0, 0, 3000, QStringLiteral("t"), 4);
+    PackageRequestReadData decoded;
+    QVERIFY(decoded.unPackageRequest(sent.makePackageRequest()));
+    QCOMPARE(decoded.getTimeout(), 300);
+    LinkSettings::setTimeScale(0);
+    QCOMPARE(built(3000), 3000);
+    LinkSettings::reset();
+    qunsetenv("TESSMATE_TIME_SCALE");
 }
 
 QTEST_GUILESS_MAIN(TestLinkClientProxyOps)

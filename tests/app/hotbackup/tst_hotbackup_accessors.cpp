@@ -3,6 +3,7 @@
 // registers, and one final signal on every fault.
 
 #include "HotBackupRigSupport.h"
+#include "LinkSettings.h"
 #include "SenderPortStateAccessor.h"
 #include "SingleSenderRedunantAccessor.h"
 
@@ -133,6 +134,9 @@ private:
 void TestHotBackupAccessors::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("tessmate.linkclient.warning=false"));
+    // A silent card is given up soon after its own time-out.
+    LinkSettings::setTimeoutFloorMs(50);
+    LinkSettings::setTimeoutMarginMs(200);
 }
 
 void TestHotBackupAccessors::init()

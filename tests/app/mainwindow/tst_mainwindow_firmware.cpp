@@ -240,6 +240,7 @@ private:
 void TestMainWindowFirmware::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(ribbon::freshSystemConfig(m_config));
     // The build's program folder holds the read-back's package template.

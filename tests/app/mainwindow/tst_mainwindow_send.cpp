@@ -79,6 +79,7 @@ private:
 void TestMainWindowSend::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_config.isValid());
     qApp->setQuitOnLastWindowClosed(false);

@@ -171,6 +171,7 @@ void TestMultiBatchRig::init()
 {
     LinkSettings::setTimeoutFloorMs(50);
     LinkSettings::setTimeoutMarginMs(200);
+    LinkSettings::setTimeScale(0.25); // silent cards given up in a quarter of their time
     m_proxy = std::make_unique<RecordingRigProxy>();
     QVERIFY(rig()->load(rigDescription()));
     m_proxy->Initalize();
@@ -473,7 +474,7 @@ void TestMultiBatchRig::startReadsComputesAndWrites()
         QCOMPARE(int(calc.cardIndex), place.card);
         QCOMPARE(calc.tag, QStringLiteral("CaculateAreaCoefs"));
         QCOMPARE(calc.reserved2, 10);
-        QCOMPARE(calc.timeoutMs, 3000);
+        QCOMPARE(calc.timeoutMs, LinkSettings::scaled(3000));
         QCOMPARE(calc.data, AreaCoefRecord::build(AreaCoefRecord::Calculate, firstRect.value(name)));
         QCOMPARE(calc.data.size(), 41);
         QCOMPARE(calc.data.left(9), header(0, firstRect.value(name)));

@@ -191,6 +191,7 @@ void TestMultiBatchStart::init()
 {
     LinkSettings::setTimeoutFloorMs(50);
     LinkSettings::setTimeoutMarginMs(200);
+    LinkSettings::setTimeScale(0.25); // silent cards given up in a quarter of their time
     m_proxy = std::make_unique<RecordingRigProxy>();
     QVERIFY(rig()->load(rigDescription()));
     m_proxy->Initalize();

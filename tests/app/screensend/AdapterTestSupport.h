@@ -89,6 +89,17 @@ inline QByteArray withBlobs(const QByteArray& rigText, const QJsonArray& blobs)
     return QJsonDocument(root).toJson();
 }
 
+// The request time-outs shortened to a quarter, in this process and in the
+// programs it starts afterwards (the server, the monitor server, the main
+// program): a silent card is given up in a quarter of its time. Call it after
+// Environment::setUp(), which forgets it.
+constexpr double ShortTimeScale = 0.25;
+inline void shortTimeouts(double factor = ShortTimeScale)
+{
+    LinkSettings::setTimeScale(factor);
+    qputenv("TESSMATE_TIME_SCALE", QByteArray::number(factor));
+}
+
 // Short bounds: the tests never sit out the full start-up waits.
 inline DeviceDataAdapter::LinkWaits shortWaits()
 {
@@ -118,6 +129,11 @@ public:
             return false;
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        // QStandardPaths' test mode keeps its folders under ~/.qttest, one per
+        // program: a home of its own keeps two runs of one program apart.
+        if (!m_home.isValid())
+            return false;
+        qputenv("HOME", QFile::encodeName(m_home.path()));
         m_title = QStringLiteral("tessmate-adapter-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         qputenv("TESSMATE_SERVER_TITLE", m_title.toUtf8());
         LinkSettings::reset();
@@ -136,6 +152,7 @@ public:
 private:
     QTemporaryDir m_runtime;
     QTemporaryDir m_data;
+    QTemporaryDir m_home;
     QString m_title;
 };
 

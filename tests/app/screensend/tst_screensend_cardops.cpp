@@ -243,6 +243,7 @@ private:
 void TestScreenSendCardOps::initTestCase()
 {
     QVERIFY(m_env.setUp());
+    AdapterTest::shortTimeouts();
     QVERIFY(m_capsDir.isValid());
     qRegisterMetaType<MirrorMap>("MirrorMap");
 }
@@ -864,7 +865,7 @@ void TestScreenSendCardOps::saveAndSyncControl()
     QCOMPARE(peekDevice(0, 0x020000D4, 5).toHex(), QByteArray("0080008000"));
     const RigLogEntry sync = requestsTo(0x020000D4).first();
     QCOMPARE(sync.request.tag, QStringLiteral("WriteSyncControlInfo"));
-    QCOMPARE(sync.request.timeoutMs, 3000);
+    QCOMPARE(sync.request.timeoutMs, LinkSettings::scaled(3000));
 
     QVERIFY(m_adapter->sendSyncControlInfo(m_device0, true, 0x12, 0x34));
     QVERIFY(QTest::qWaitFor([&] { return requestsTo(0x020000D4).size() == 2; }, Bound));
@@ -875,7 +876,7 @@ void TestScreenSendCardOps::saveAndSyncControl()
     const RigLogEntry save = requestsTo(0x01000001).first();
     QCOMPARE(save.request.data.toHex(), QByteArray("00"));
     QCOMPARE(save.request.tag, QStringLiteral("writeSaveSendCardsParameters"));
-    QCOMPARE(save.request.timeoutMs, 3000);
+    QCOMPARE(save.request.timeoutMs, LinkSettings::scaled(3000));
     QCOMPARE(int(save.request.desAddr), 0);
 
     QVERIFY(!m_adapter->sendSaveFlashCommand(nullptr));

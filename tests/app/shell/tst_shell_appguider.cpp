@@ -611,6 +611,15 @@ void TestShellAppGuider::serverGoneAsksToSaveAndRetryExitSavesConfiguration()
     // The server cannot come back: the retry asks to restart; "取消" stays at
     // the start window, "确定" ends the program.
     QVERIFY(QFile::remove(m_folder.serverPath()));
+    // No server can answer now: each retry would only sit out its waits for one.
+    DeviceDataAdapter::LinkWaits none = AdapterTest::shortWaits();
+    none.afterRestartMs = none.inRestartMs = none.inReconnectMs = 300;
+    DeviceDataAdapter::getInstance()->setLinkWaits(none);
+    LinkSettings::setRegisterPasses(4);
+    const auto restoreWaits = qScopeGuard([] {
+        LinkSettings::setRegisterPasses(100);
+        DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
+    });
     int exitCode = -1;
     AppGuider::setExitHandler([&](int code) { exitCode = code; });
     modal.clear();
