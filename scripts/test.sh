@@ -20,5 +20,6 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 
 tests_start=$(date +%s)
-ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# Twice as many tests at once as cores: they mostly wait on the simulated rig.
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(( 2 * $(nproc) ))}"
 echo "test: tests ran in $(( $(date +%s) - tests_start )) s"

@@ -339,7 +339,8 @@ void TestE2eMonitorPages::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     QVERIFY(ribbon::freshSystemConfig(m_config));
     QVERIFY(m_env.setUp());
-    qputenv("TESSMATE_TIME_SCALE", "0.25"); // silent cards given up in a quarter of their time, also by the monitor server
+    // Silent cards given up in a quarter of their time, also by the monitor server.
+    qputenv("TESSMATE_TIME_SCALE", "0.25");
     QVERIFY(m_env.writeRig(rigWithBackupPair()));
     QVERIFY(m_folder.create());
     ProgramFolder::setPath(m_folder.path());
