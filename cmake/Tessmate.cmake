@@ -169,7 +169,12 @@ function(tessmate_add_tests)
     # One source each: a failure names its own file, and a change rebuilds one test.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests UNITY_BUILD OFF)
     add_test(NAME ${name} COMMAND ${name})
-    set(env QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+    # A home of its own: the toolkit's test mode keeps its folders below
+    # ~/.qttest whatever XDG_* says, test programs run side by side, and what
+    # one run leaves there must not reach the next.
+    set(home ${CMAKE_BINARY_DIR}/test-homes/${name})
+    file(MAKE_DIRECTORY ${home})
+    set(env QT_QPA_PLATFORM=offscreen HOME=${home} ${ARG_ENVIRONMENT})
     # A test program's bound; under the sanitizers a program computes two to
     # three times slower, and CI runs more tests than cores at once.
     set(timeout 300)

@@ -96,6 +96,8 @@ void MainWindow::readBackupFromSoftSpace()
             ports.insert(it.key(), it.value());
     }
     auto* accessor = new HWDeviceBkDataAccessor(proxy, ports, &d->m_pBackup->records());
+    // A window closed before the cards answered takes the read with it.
+    accessor->setParent(this);
     // The roles and port states belong with the tables just read.
     connect(accessor, &HWAccessorResData::notifySendBkResult, this, &MainWindow::completeReadBkDataAccessor);
     accessor->readDeviceBkDataFromSoftwareSpace();
@@ -113,6 +115,7 @@ void MainWindow::readDeviceRoles()
     if (!proxy || d->m_deviceList.isEmpty())
         return;
     auto* accessor = new SingleSenderRedunantAccessor(proxy);
+    accessor->setParent(this);
     connect(accessor, &SingleSenderRedunantAccessor::signal_allMesReturn, this, &MainWindow::slot_getDevMStypeMap);
     accessor->setDeviceList(hotBackupReadDevices());
     accessor->startRead();
