@@ -469,7 +469,10 @@ bool writeCommandFile(const QJsonObject& command, const QByteArray& content)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    // The flush is checked before the commit: commit() does not fail when
+    // the last buffered bytes could not be written (a full disk).
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
+        || !file.commit()) {
         qCWarning(lcHalvServer).noquote() << "HalvServerProvider: cannot write the" << cmd << "to" << path << "-"
                                           << file.errorString();
         return false;
