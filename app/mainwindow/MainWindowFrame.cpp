@@ -13,7 +13,6 @@
 #include "CabinetPropertyFrame.h"
 #include "CanvasPropertyFrame.h"
 #include "ComboBoxEx.h"
-#include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
 #include "DeviceToolWidget.h"
 #include "Drawer.h"
@@ -147,8 +146,7 @@ void MainWindow::initWindow()
     d->m_pCabinetUpdateTimer->start();
     d->m_pUi->frame_hoverBar->hide();
     // The device support lists, read once for the whole program.
-    if (DeviceSupportConfig* support = DeviceSupportControl::getInstance()->getDeviceSupportConfig())
-        support->loadDeviceSupportFile();
+    DeviceSupportControl::getInstance()->loadSupportFileOnce();
 }
 
 void MainWindow::initProjectToolWidget()

@@ -36,3 +36,11 @@ DeviceSupportControl::~DeviceSupportControl()
     m_config = nullptr;
     delete m_ownConfig;
 }
+
+void DeviceSupportControl::loadSupportFileOnce()
+{
+    if (m_fileLoaded || m_config != m_ownConfig || !m_ownConfig)
+        return;
+    m_fileLoaded = true;
+    m_ownConfig->loadDeviceSupportFile();
+}

@@ -23,6 +23,10 @@ public:
     DeviceSupportConfig* getDeviceSupportConfig() const { return m_config; }
     // Replaces the held pointer; the previous configuration is not deleted.
     void setDeviceSupportConfig(DeviceSupportConfig* config) { m_config = config; }
+    // Reads the program's support file into the control's own configuration,
+    // once per process; a configuration installed in its place is kept, so a
+    // second main window does not read the file again.
+    void loadSupportFileOnce();
 
 private:
     static DeviceSupportControl* s_instance;
@@ -30,4 +34,5 @@ private:
     // The empty configuration made with the control: the control's own, kept
     // (and freed with it) whatever configuration is installed later.
     DeviceSupportConfig* m_ownConfig;
+    bool m_fileLoaded = false;
 };

@@ -471,8 +471,7 @@ bool writeCommandFile(const QJsonObject& command, const QByteArray& content)
     QSaveFile file(path);
     // The flush is checked before the commit: commit() does not fail when
     // the last buffered bytes could not be written (a full disk).
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit()) {
         qCWarning(lcHalvServer).noquote() << "HalvServerProvider: cannot write the" << cmd << "to" << path << "-"
                                           << file.errorString();
         return false;
