@@ -31,6 +31,7 @@
 #include "CabinetMonitorConfig.h"
 #include "CardConfigDialogs.h"
 #include "DevXmlserialize.h"
+#include "ErrorRateCheck.h"
 #include "DeviceCapability.h"
 #include "CheckBoxEx.h"
 #include "FanConfigInfo.h"
@@ -249,7 +250,11 @@ void TestE2eMonitoring::monitoringRoad()
     QVERIFY(check);
     window.setStatusBarMsg(QString(), false);
     check->click();
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("误码率信息刷新成功！"), 30000);
+    // The check ends by itself within its own wait (success or failure); a
+    // loaded machine under the sanitizers needs more than half of it.
+    const int checkWait = static_cast<ErrorRateCheck*>(hub->errorRatePage())->waitTimeout() + 5000;
+    QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("误码率信息刷新")), checkWait);
+    QCOMPARE(window.statusText(), QStringLiteral("误码率信息刷新成功！"));
     QVERIFY(!hub->graphicsEffect());
     QVERIFY(hub->toolTip().isEmpty());
     QCOMPARE(window.statusColor(), QColor(230, 230, 230));
@@ -297,7 +302,8 @@ void TestE2eMonitoring::monitoringRoad()
     QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), 20000);
     window.setStatusBarMsg(QString(), false);
     check->click();
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("误码率信息刷新成功！"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("误码率信息刷新")), checkWait);
+    QCOMPARE(window.statusText(), QStringLiteral("误码率信息刷新成功！"));
 
     // 8.
     window.setOnlineMode(false);
