@@ -58,7 +58,6 @@ private slots:
 
 private:
     bool openFromTheStartWindow();
-    bool pluginIsChinese();
 
     KRelayE2E::Road m_road;
     std::unique_ptr<AppGuider> m_guider;
@@ -94,15 +93,6 @@ void TestEndToEndKRelayServerExit::cleanupTestCase()
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
 }
 
-// The rows read the plug-in's Chinese texts. Opened from a fresh start
-// window it has been seen to come up in English, whose texts the rows
-// cannot read.
-bool TestEndToEndKRelayServerExit::pluginIsChinese()
-{
-    ComboBoxEx* box = m_road.languageBox();
-    return !box || box->currentText().contains(QStringLiteral("中文"));
-}
-
 bool TestEndToEndKRelayServerExit::openFromTheStartWindow()
 {
     CustomListWidgetMulItem* row = portRow(m_guider.get(), QStringLiteral("COM5"));
@@ -121,8 +111,6 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     const int refreshesBefore = results(QStringLiteral("刷新设备-"));
     QVERIFY(openFromTheStartWindow());
     QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
-    if (!pluginIsChinese())
-        QSKIP("the plug-in opened in English, not in the start window's Chinese");
     QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备-")) > refreshesBefore, 30000);
     m_road.pluginWindow()->close();
     QVERIFY(!m_road.pluginWindow()->isVisible());
@@ -184,8 +172,6 @@ void TestEndToEndKRelayServerExit::serverKilledDuringTheSolidify()
     QVERIFY(m_road.scalePluginTime(0.05));
     QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 30000);
-    if (!pluginIsChinese())
-        QSKIP("the plug-in opened in English, not in the start window's Chinese");
     check("the plug-in was opened from the drawer of the design the start window handed over");
 
     QWidget* solidify = toolButton(m_road, QStringLiteral("设备固化"));
