@@ -18,11 +18,14 @@ namespace {
 // The longest the question waits for the running operations' results.
 constexpr int QuestionDelayBoundMs = 60000;
 
+// An operation still runs (its wait window is up) or still shows its result
+// (a message box is open): the question comes after both, not over the box
+// the operator is reading.
 bool operationWaiting()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         // By class name: the plug-in's wait window is a class of its own.
-        if (top->inherits("Dialog_Processing") && top->isVisible())
+        if ((top->inherits("Dialog_Processing") || top->inherits("CustomMessageBox")) && top->isVisible())
             return true;
     }
     return false;

@@ -97,6 +97,9 @@ void TestEndToEndServerExit::initTestCase()
     // server there, as the program does at its start.
     ProgramFolder::setPath(m_folder.path());
     m_operator = std::make_unique<StartWindow::Operator>(sendtest::Bench::deliveredType());
+    // The operator reads each result for a while: the exit question waits
+    // for that instead of coming over the box being read.
+    m_operator->readMs = 300;
     m_guider = std::make_unique<AppGuider>();
     m_guider->setProjectFolder(m_projects.path());
     m_guider->initialize();
@@ -163,6 +166,7 @@ void TestEndToEndServerExit::serverKilledDuringTheSend()
     QCOMPARE(texts, (QStringList{QStringLiteral("屏体信息发送失败!"), StartWindow::ExitQuestion}));
     const StartWindow::Seen& question = m_operator->boxes.last();
     QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
+    QVERIFY(!question.overAnother);
     QVERIFY(question.over != m_guider.get());
     check("the send ended with its one failure, then the one question came on top of the main window");
     QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
@@ -251,6 +255,7 @@ void TestEndToEndServerExit::serverKilledDuringTheHotBackupApply()
     QVERIFY2(m_operator->boxes.first().text.contains(QStringLiteral("失败")), qPrintable(m_operator->boxes.first().text));
     const StartWindow::Seen& question = m_operator->boxes.last();
     QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
+    QVERIFY(!question.overAnother);
     QCOMPARE(question.over, static_cast<QWidget*>(table.data()));
     QVERIFY(!table || !table->isVisible());
     QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
