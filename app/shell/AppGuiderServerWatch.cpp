@@ -5,6 +5,7 @@
 #include "DeviceDataAdapter.h"
 #include "ProcessControl.h"
 #include "ProgramFolder.h"
+#include "ServerRoad.h"
 #include "ShellLog.h"
 #include "WinMsg.h"
 
@@ -66,6 +67,13 @@ void AppGuider::startServerLink()
                    + ProcessControl::executableName(DeviceDataAdapter::serverProgramName());
     m_serverConnected = m_adapter->initServerLink(m_serverPath);
     setServerStatus(m_serverConnected ? ServerStatus::Connected : ServerStatus::NotConnected);
+    // A plug-in hosted here brings a dead server back as the device list's
+    // refresh does, so that this window's state and lists come back with it.
+    ServerRoad::setStarter([this] {
+        if (!m_serverConnected)
+            slot_reConnect();
+        return m_serverConnected;
+    });
 }
 
 void AppGuider::setServerStatus(ServerStatus status)
