@@ -19,6 +19,7 @@
 #include "ProgramFolder.h"
 #include "QtSingleApplication.h"
 #include "ScreenInfPublisher.h"
+#include "ServerRoad.h"
 #include "ShellLog.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
@@ -104,6 +105,7 @@ QString AppGuider::defaultProjectFolder()
 
 AppGuider::~AppGuider()
 {
+    ServerRoad::setStarter(ServerRoad::Starter());
     delete m_offlineButton;
     delete m_onlineButton;
     delete m_openButton;

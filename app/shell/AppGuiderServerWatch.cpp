@@ -5,6 +5,7 @@
 #include "DeviceDataAdapter.h"
 #include "ProcessControl.h"
 #include "ProgramFolder.h"
+#include "ServerRoad.h"
 #include "ShellLog.h"
 #include "WinMsg.h"
 
@@ -18,11 +19,14 @@ namespace {
 // The longest the question waits for the running operations' results.
 constexpr int QuestionDelayBoundMs = 60000;
 
+// An operation still runs (its wait window is up) or still shows its result
+// (a message box is open): the question comes after both, not over the box
+// the operator is reading.
 bool operationWaiting()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         // By class name: the plug-in's wait window is a class of its own.
-        if (top->inherits("Dialog_Processing") && top->isVisible())
+        if ((top->inherits("Dialog_Processing") || top->inherits("CustomMessageBox")) && top->isVisible())
             return true;
     }
     return false;
@@ -63,6 +67,13 @@ void AppGuider::startServerLink()
                    + ProcessControl::executableName(DeviceDataAdapter::serverProgramName());
     m_serverConnected = m_adapter->initServerLink(m_serverPath);
     setServerStatus(m_serverConnected ? ServerStatus::Connected : ServerStatus::NotConnected);
+    // A plug-in hosted here brings a dead server back as the device list's
+    // refresh does, so that this window's state and lists come back with it.
+    ServerRoad::setStarter([this] {
+        if (!m_serverConnected)
+            slot_reConnect();
+        return m_serverConnected;
+    });
 }
 
 void AppGuider::setServerStatus(ServerStatus status)

@@ -58,6 +58,8 @@ struct Seen
     QString text;
     bool onTop = false;
     QWidget* over = nullptr;
+    // Shown while the operator was still reading an earlier box.
+    bool overAnother = false;
 };
 
 // Answers every box while it lives: the new-design wizard with the type
@@ -84,9 +86,15 @@ public:
             seen.onTop = QApplication::topLevelAt(dialog->mapToGlobal(dialog->rect().center())) == dialog
                          || QApplication::activeWindow() == dialog;
             seen.onTop = seen.onTop && seen.over && seen.over->isVisible();
+            seen.overAnother = m_reading > 0;
             boxes << seen;
             if (onBox)
                 onBox(seen);
+            if (seen.text != ExitQuestion && readMs > 0) {
+                ++m_reading;
+                QTest::qWait(readMs);
+                --m_reading;
+            }
             return seen.text == ExitQuestion ? 0 : 1;
         });
     }
@@ -95,6 +103,9 @@ public:
     QList<Seen> boxes;
     // Called with each box while it is shown.
     std::function<void(const Seen&)> onBox;
+    // How long the operator reads a box other than the exit question before
+    // answering it: the program goes on meanwhile.
+    int readMs = 0;
 
     int questions() const
     {
@@ -122,6 +133,7 @@ private:
     }
 
     ModalSeam::DialogAnswerer m_previous;
+    int m_reading = 0;
 };
 
 // The start window's "新建在线设计" once it lists the port, the main window

@@ -307,10 +307,7 @@ void TestEndToEndKRelay::languageGoesBothWays()
     QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("K-Relay"), 5000);
     check("a language chosen in the plug-in is written to the shared Language.ini, where the main program reads it");
     // The main program's choice, written as it writes it.
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
-    }
+    QVERIFY(AppGuider::writeIniValue(file, AppConstants::LanguageKey, AppConstants::LangZhCN));
     QTRY_COMPARE_WITH_TIMEOUT(box->getItemText(box->currentIndex()), QStringLiteral("中文(zh-cn)"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("k-relay"), 5000);
     check("the main program's language in Language.ini switches the plug-in back");
@@ -768,10 +765,9 @@ void TestEndToEndKRelay::standAloneProgram()
     QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) == 1, 20000);
     const qint64 oldPid = old.processId();
 
-    {
-        QSettings settings(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
-    }
+    // The language the operator chose in the start window, written as it writes it.
+    QVERIFY(AppGuider::writeIniValue(KRelaySharedFiles::languageIniPath(), AppConstants::LanguageKey,
+                                     AppConstants::LangZhCN));
     const int userLogBefore = programUserLog().size();
     QProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
@@ -813,11 +809,12 @@ void TestEndToEndKRelay::standAloneProgram()
         read = read || (e.request.portName == QLatin1String("COM5") && !e.request.isWrite() && e.answered());
     QVERIFY(read);
     check("the first processor was refreshed: its reads answered by the rig");
-    // The language of the shared file.
-    {
-        QSettings settings(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("English(en)"));
-    }
+    QVERIFY2(output.contains(QStringLiteral("语言切换:中文(zh-cn)")), qPrintable(output.right(2000)));
+    QVERIFY2(!output.contains(QStringLiteral("语言切换:English(en)")), qPrintable(output.right(2000)));
+    check("the program opened in the start window's Chinese");
+    // The start window switched to English.
+    QVERIFY(AppGuider::writeIniValue(KRelaySharedFiles::languageIniPath(), AppConstants::LanguageKey,
+                                     AppConstants::LangEn));
     QTRY_VERIFY_WITH_TIMEOUT(output.contains(QStringLiteral("语言切换:English(en)")), 20000);
     check("the program took the language written to the shared Language.ini");
     // A second start raises the first and ends.
@@ -834,10 +831,8 @@ void TestEndToEndKRelay::standAloneProgram()
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
     check("a close ended the program");
-    {
-        QSettings settings(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("中文(zh-cn)"));
-    }
+    QVERIFY(AppGuider::writeIniValue(KRelaySharedFiles::languageIniPath(), AppConstants::LanguageKey,
+                                     AppConstants::LangZhCN));
     for (const ProcessEntry& e : servers())
         ProcessControl::terminate(e.pid, 2000);
 }

@@ -54,11 +54,12 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void reconnectAfterTheServerCameBack();
+    void reconnectStartsADeadServer();
     void serverKilledDuringTheSolidify();
 
 private:
     bool openFromTheStartWindow();
-    bool pluginIsChinese();
+    void reconnectAndRefresh();
 
     KRelayE2E::Road m_road;
     std::unique_ptr<AppGuider> m_guider;
@@ -94,15 +95,6 @@ void TestEndToEndKRelayServerExit::cleanupTestCase()
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
 }
 
-// The rows read the plug-in's Chinese texts. Opened from a fresh start
-// window it has been seen to come up in English, whose texts the rows
-// cannot read.
-bool TestEndToEndKRelayServerExit::pluginIsChinese()
-{
-    ComboBoxEx* box = m_road.languageBox();
-    return !box || box->currentText().contains(QStringLiteral("中文"));
-}
-
 bool TestEndToEndKRelayServerExit::openFromTheStartWindow()
 {
     CustomListWidgetMulItem* row = portRow(m_guider.get(), QStringLiteral("COM5"));
@@ -121,8 +113,6 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     const int refreshesBefore = results(QStringLiteral("刷新设备-"));
     QVERIFY(openFromTheStartWindow());
     QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
-    if (!pluginIsChinese())
-        QSKIP("the plug-in opened in English, not in the start window's Chinese");
     QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备-")) > refreshesBefore, 30000);
     m_road.pluginWindow()->close();
     QVERIFY(!m_road.pluginWindow()->isVisible());
@@ -145,6 +135,16 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     check("the device list's refresh started the server again and lists COM5");
 
     QVERIFY(openFromTheStartWindow());
+    reconnectAndRefresh();
+    if (QTest::currentTestFailed())
+        return;
+    check("the plug-in's Reconnect succeeded; its Refresh read COM5 from the new server");
+}
+
+// The plug-in's Reconnect and then its Refresh, pressed by the operator:
+// both succeed, and the refresh reads COM5 from the rig.
+void TestEndToEndKRelayServerExit::reconnectAndRefresh()
+{
     QWidget* reconnect = toolButton(m_road, QStringLiteral("重连设备"));
     QVERIFY(reconnect);
     const int reconnectsBefore = results(QStringLiteral("重连设备-"));
@@ -165,7 +165,39 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     QVERIFY2(lastResult(QStringLiteral("刷新设备-")).contains(QStringLiteral("成功")),
              qPrintable(lastResult(QStringLiteral("刷新设备-"))));
     QVERIFY(KRelayE2E::rigAnsweredRead(QStringLiteral("COM5")));
-    check("the plug-in's Reconnect succeeded; its Refresh read COM5 from the new server");
+}
+
+// The plug-in left open while the server is killed: its own Reconnect
+// brings the server back through the start window's road, so that the start
+// window is connected and lists COM5 again, and a second exit is announced.
+void TestEndToEndKRelayServerExit::reconnectStartsADeadServer()
+{
+    sendtest::Boxes boxes;
+    QVERIFY(openFromTheStartWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 30000);
+    m_road.folder().killServers();
+    QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已退出"), 60000);
+    QVERIFY(m_road.folder().servers().isEmpty());
+    QVERIFY(m_road.pluginWindow()->isVisible());
+    check("the server was killed with the plug-in open; the start window says 服务已退出");
+
+    reconnectAndRefresh();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_road.folder().servers().size(), 1);
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已连接"));
+    QVERIFY(m_guider->isServerConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(portRow(m_guider.get(), QStringLiteral("COM5")), 30000);
+    check("the plug-in's Reconnect started the server; the start window is connected and lists COM5");
+
+    m_road.folder().killServers();
+    QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已退出"), 60000);
+    check("a second exit is announced");
+    QTest::mouseClick(deviceListRefresh(m_guider.get()), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已连接"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(portRow(m_guider.get(), QStringLiteral("COM5")), 30000);
+    m_road.pluginWindow()->close();
 }
 
 // The plug-in opened from the drawer of a design the start window handed
@@ -184,8 +216,6 @@ void TestEndToEndKRelayServerExit::serverKilledDuringTheSolidify()
     QVERIFY(m_road.scalePluginTime(0.05));
     QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 30000);
-    if (!pluginIsChinese())
-        QSKIP("the plug-in opened in English, not in the start window's Chinese");
     check("the plug-in was opened from the drawer of the design the start window handed over");
 
     QWidget* solidify = toolButton(m_road, QStringLiteral("设备固化"));

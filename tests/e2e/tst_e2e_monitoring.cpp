@@ -276,9 +276,18 @@ void TestE2eMonitoring::monitoringRoad()
 
     // 7.
     errorRate->setProperty("waitTimeout", 3000);
+    QElapsedTimer sinceKill;
+    sinceKill.start();
     for (const ProcessEntry& entry : programFolderServers())
         ProcessControl::terminate(entry.pid, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(programFolderServers().isEmpty(), 10000);
+    // Untouched, the tab marks its values as not live within one refresh period.
+    const int period = window.monitorService()->modelController()->getMonitorConfigData()->getRefreshCycle();
+    QVERIFY(period > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QGraphicsColorizeEffect*>(hub->graphicsEffect()), period);
+    QVERIFY(sinceKill.elapsed() <= period);
+    qInfo("check: the tab was marked stale %lld ms after the kill; the refresh period is %d ms", sinceKill.elapsed(),
+          period);
     window.widgets().monitorWidget()->getErrorRateTestBtn()->click();
     window.setStatusBarMsg(QString(), false);
     check->click();

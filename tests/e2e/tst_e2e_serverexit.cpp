@@ -30,6 +30,10 @@
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 
+#include "SeamAdjustMainWidget.h"
+#include "SeamDataControl.h"
+#include "SeamWindowJob.h"
+
 #include <QApplication>
 #include <QtTest>
 
@@ -64,9 +68,13 @@ private slots:
     void serverKilledDuringTheSend();
     void refreshAndReconnectBringItBack();
     void serverKilledDuringTheHotBackupApply();
+    void serverKilledDuringTheSeamSolidify();
 
 private:
     bool openOnlineDesign();
+    // After the kill: the operation's one failure, then the one question
+    // on top (over the window given, when given), the main window gone.
+    void oneFailureThenTheQuestion(int questions, QWidget* over);
     bool sendFromTheRibbon(const QString& expected);
     // Kills the server and waits for the question and the start window.
     bool killAndAnswer(int* questions);
@@ -97,6 +105,9 @@ void TestEndToEndServerExit::initTestCase()
     // server there, as the program does at its start.
     ProgramFolder::setPath(m_folder.path());
     m_operator = std::make_unique<StartWindow::Operator>(sendtest::Bench::deliveredType());
+    // The operator reads each result for a while: the exit question waits
+    // for that instead of coming over the box being read.
+    m_operator->readMs = 300;
     m_guider = std::make_unique<AppGuider>();
     m_guider->setProjectFolder(m_projects.path());
     m_guider->initialize();
@@ -163,6 +174,7 @@ void TestEndToEndServerExit::serverKilledDuringTheSend()
     QCOMPARE(texts, (QStringList{QStringLiteral("屏体信息发送失败!"), StartWindow::ExitQuestion}));
     const StartWindow::Seen& question = m_operator->boxes.last();
     QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
+    QVERIFY(!question.overAnother);
     QVERIFY(question.over != m_guider.get());
     check("the send ended with its one failure, then the one question came on top of the main window");
     QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
@@ -246,15 +258,60 @@ void TestEndToEndServerExit::serverKilledDuringTheHotBackupApply()
     table->applyButton()->click();
     int questions = 0;
     QVERIFY(killAndAnswer(&questions));
-    QCOMPARE(questions, 1);
-    QCOMPARE(m_operator->boxes.size(), 2);
-    QVERIFY2(m_operator->boxes.first().text.contains(QStringLiteral("失败")), qPrintable(m_operator->boxes.first().text));
-    const StartWindow::Seen& question = m_operator->boxes.last();
-    QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
-    QCOMPARE(question.over, static_cast<QWidget*>(table.data()));
+    oneFailureThenTheQuestion(questions, table);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!table || !table->isVisible());
-    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
     check("the apply's one failure, then the question on top of the table; then the windows gone, 服务已退出");
+}
+
+void TestEndToEndServerExit::oneFailureThenTheQuestion(int questions, QWidget* over)
+{
+    QCOMPARE(questions, 1);
+    QStringList texts;
+    for (const StartWindow::Seen& s : qAsConst(m_operator->boxes))
+        texts << s.text;
+    // Questions of the operation itself may come first ("是否固化？").
+    QVERIFY2(texts.size() >= 2 && texts.at(texts.size() - 2).contains(QStringLiteral("失败"))
+                 && texts.filter(QStringLiteral("失败")).size() == 1,
+             qPrintable(texts.join(QLatin1Char('|'))));
+    const StartWindow::Seen& question = m_operator->boxes.last();
+    QCOMPARE(question.text, StartWindow::ExitQuestion);
+    QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
+    QVERIFY(!question.overAnother);
+    if (over)
+        QCOMPARE(question.over, over);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
+}
+
+// The seam window open on the design, its solidify pressed, the server
+// killed: the solidify's one failure, then the question on top, and the
+// seam window gone with the main window.
+void TestEndToEndServerExit::serverKilledDuringTheSeamSolidify()
+{
+    QTest::mouseClick(StartWindow::deviceListRefresh(m_guider.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QVERIFY(openOnlineDesign());
+    KvToolButton* aperture = m_window->widgets().deviceToolWidget()->getApertureBtn();
+    QVERIFY(aperture && aperture->isEnabled());
+    QTest::mouseClick(aperture, Qt::LeftButton);
+    QPointer<SeamAdjustMainWidget> seam = m_window->widgets().seamWindowJob()->window();
+    QVERIFY(seam && seam->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(seam->screenCount() > 0 && seam->control(0) && seam->control(0)->isInitialized()
+                                 && !seam->waitDialog()->isVisible(),
+                             Bound);
+    check("the seam window is open on the design");
+
+    m_operator->boxes.clear();
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    int questions = 0;
+    QVERIFY(killAndAnswer(&questions));
+    oneFailureThenTheQuestion(questions, nullptr);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!seam || !seam->isVisible());
+    check("the solidify's one failure, then the question on top; then the seam window gone, 服务已退出");
 }
 
 QTEST_MAIN(TestEndToEndServerExit)

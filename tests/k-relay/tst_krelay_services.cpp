@@ -196,6 +196,7 @@ void tst_krelay_services::settingsFilesFirstStart()
     QCOMPARE(QFileInfo(files.languageFilePath()).path(), KRelaySharedFiles::folder());
     QCOMPARE(int(QFile::permissions(KRelaySharedFiles::folder()) & 0x0077), 0);
     QSettings settings(files.languageFilePath(), QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
     QCOMPARE(settings.value(QStringLiteral("Language")).toString(), QStringLiteral("中文(zh-cn)"));
     QFile raw(files.languageFilePath());
     QVERIFY(raw.open(QIODevice::ReadOnly));

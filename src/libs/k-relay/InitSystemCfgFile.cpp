@@ -82,6 +82,12 @@ QString owned(const QString& text)
 {
     return QString(text.constData(), text.size());
 }
+
+// The main program writes these files as plain UTF-8 text. Read without the
+// codec, "中文(zh-cn)" would come back as Latin-1 garbage and the plug-in
+// would open in English; which reader parses first also decides what the
+// process-wide settings cache holds for every later reader.
+constexpr const char* SharedCodec = "UTF-8";
 } // namespace
 
 bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const QString& section, const QString& path)
@@ -91,7 +97,8 @@ bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const
         return false;
     QString why;
     if (!SafeFile::writeSettings(
-            owned(path), [&](QSettings& settings) { settings.setValue(owned(key), owned(value)); }, &why, nullptr)) {
+            owned(path), [&](QSettings& settings) { settings.setValue(owned(key), owned(value)); }, &why,
+            SharedCodec)) {
         KRELAY_LOG(QStringLiteral("配置文件写入失败: ") + why);
         return false;
     }
@@ -105,6 +112,7 @@ bool InitSystemCfgFile::ReadIni(const QString& key, QString& value, const QStrin
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     QSettings settings(owned(path), QSettings::IniFormat);
+    settings.setIniCodec(SharedCodec);
     value = settings.value(owned(key)).toString();
     return !value.isEmpty();
 }

@@ -20,6 +20,7 @@
 #include "ScalingParas.h"
 #include "SendCardAccessOperation.h"
 #include "SendCardforKrelayAccessor.h"
+#include "ServerRoad.h"
 #include "WinMsg.h"
 #include "outputParas.h"
 #include "templateParas.h"
@@ -265,6 +266,9 @@ void DeviceDataAdapterForKrelay::reconnectServer()
     }
     if (m_bStandaloneStart)
         startOwnServerUnlessShared(m_strServerPath);
+    else if (winmsg::FindWindowW(LinkSettings::serverWindowTitle()) == 0)
+        // Hosted, the server is the main program's: its own road brings it back.
+        ServerRoad::start();
     if (!registerServer(false)) {
         reportReconnect(false, false, tr("注册服务失败"));
         return;
