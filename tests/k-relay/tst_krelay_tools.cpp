@@ -2,6 +2,8 @@
 // package reading, self-test catalogue, threshold checks, the backup and
 // restore progress) and the dialogs' handling of their records, offscreen.
 
+#include "../fixtures/FullDisk.h"
+
 #include "BrowseBackupWidget.h"
 #include "BrowseFnKeysWidget.h"
 #include "BrowseMirrorFlipWidget.h"
@@ -137,6 +139,7 @@ private slots:
     void fnKeyDialog();
     void sourceDialogRows();
     void backupAndRestoreDialogs();
+    void backupSaveOnAFullDiskKeepsBothFiles();
 };
 
 void tst_krelay_tools::initTestCase()
@@ -726,6 +729,38 @@ void tst_krelay_tools::backupAndRestoreDialogs()
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(device.paras.getSystemParas()->restoreFileBytes().isEmpty());
     QVERIFY(!restore.progressDialog());
+}
+
+// "Save" of a finished backup over an earlier ".pbk" on a full disk: the
+// failure is shown, the earlier file is byte for byte kept, and the backup
+// stays for another try.
+void tst_krelay_tools::backupSaveOnAFullDiskKeepsBothFiles()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    Device device;
+    BrowseBackupWidget backup;
+    backup.setDeviceParas(&device.capability, &device.paras);
+    backup.show();
+    const QString temporary = BrowseBackupWidget::temporaryBackupPath();
+    QVERIFY(QDir().mkpath(QFileInfo(temporary).path()));
+    const QByteArray fresh(20000, '\x5a');
+    QVERIFY(writeText(temporary, fresh));
+    const QString target = disk.filePath(QStringLiteral("device.pbk"));
+    const QByteArray earlier(12000, '\x33');
+    QVERIFY(writeText(target, earlier));
+    const auto previous = ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
+    Boxes boxes;
+    backup.saveButton()->setEnabled(true);
+    disk.fill();
+    QTest::mouseClick(backup.saveButton(), Qt::LeftButton);
+    disk.release();
+    ModalSeam::setFileAnswerer(previous);
+    QVERIFY2(boxes.saw(QStringLiteral("备份文件保存失败：")), qPrintable(boxes.shown.join(QLatin1Char('/'))));
+    QCOMPARE(FullDisk::bytesOf(target), earlier);
+    QCOMPARE(FullDisk::bytesOf(temporary), fresh);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
+    QFile::remove(temporary);
 }
 
 QTEST_MAIN(tst_krelay_tools)

@@ -5,6 +5,8 @@
 
 #include "ProgramReadAccessor.h"
 
+#include "../../fixtures/FullDisk.h"
+
 #include "CommandConfig.h"
 #include "DataPackage.h"
 #include "BeforeStartCmd.h"
@@ -142,6 +144,7 @@ private slots:
     void unwritablePackageReportsFalse();
     void templateDecidesTheFiles_data();
     void templateDecidesTheFiles();
+    void fullDiskKeepsThePackageBefore();
 
 private:
     void putPrograms(const QByteArray& mcu, const QByteArray& fpga)
@@ -531,6 +534,46 @@ void TestScreenSendProgramRead::templateDecidesTheFiles()
         QVERIFY(CryptRc2().ReadFileToEncryptOrDecrypt(folder + "/B_MCU.dat", plain, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED));
         QCOMPARE(readFile(plain), withCheck(mcu));
     }
+}
+
+// A read-back again into the same package on a full disk: it ends in one
+// failure, and every file of the package before is byte for byte kept.
+void TestScreenSendProgramRead::fullDiskKeepsThePackageBefore()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    putPrograms(program(300, QByteArray::fromHex("04060100"), "m", 3),
+                program(600, QByteArray::fromHex("01020304"), "f", 4));
+    const QString target = disk.filePath(QStringLiteral("T"));
+    const auto snapshot = [&target] {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(target, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QDir(target).relativeFilePath(path), readFile(path));
+        }
+        return files;
+    };
+    {
+        ProgramReadAccessor accessor(m_proxy.get());
+        accessor.setTemplatePath(templatePath());
+        runReadBack(accessor, target);
+        QCOMPARE(m_results.first(), qMakePair(true, 0xFFFF));
+    }
+    const QMap<QString, QByteArray> before = snapshot();
+    QVERIFY(before.size() >= 2);
+
+    putPrograms(program(300, QByteArray::fromHex("04060100"), "n", 5),
+                program(600, QByteArray::fromHex("01020304"), "g", 6));
+    m_results.clear();
+    ProgramReadAccessor accessor(m_proxy.get());
+    accessor.setTemplatePath(templatePath());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    disk.fill();
+    runReadBack(accessor, target);
+    disk.release();
+    QCOMPARE(m_results.first(), qMakePair(false, 0xFFFF));
+    QCOMPARE(snapshot(), before);
 }
 
 QTEST_GUILESS_MAIN(TestScreenSendProgramRead)
