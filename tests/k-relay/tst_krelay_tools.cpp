@@ -2,6 +2,7 @@
 // package reading, self-test catalogue, threshold checks, the backup and
 // restore progress) and the dialogs' handling of their records, offscreen.
 
+#include "../fixtures/FifoRescue.h"
 #include "../fixtures/FullDisk.h"
 
 #include "BrowseBackupWidget.h"
@@ -39,12 +40,16 @@
 #include "thresholdParas.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
 
 using namespace ToolDialogRules;
 
@@ -451,6 +456,8 @@ void tst_krelay_tools::restoreFiles_data()
     QTest::newRow("another model") << "model" << int(RestoreFileError::Broken);
     QTest::newRow("1 GiB") << "huge" << int(RestoreFileError::TooLarge);
     QTest::newRow("missing") << "missing" << int(RestoreFileError::Unreadable);
+    QTest::newRow("FIFO") << "fifo" << int(RestoreFileError::Unreadable);
+    QTest::newRow("link to /dev/zero") << "zero" << int(RestoreFileError::Unreadable);
 }
 
 void tst_krelay_tools::restoreFiles()
@@ -469,9 +476,21 @@ void tst_krelay_tools::restoreFiles()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(1024LL * 1024 * 1024));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     }
+    // A reader stuck in the FIFO's open would come back after the bound.
+    std::unique_ptr<FifoRescue> rescue;
+    if (kind == QLatin1String("fifo"))
+        rescue = std::make_unique<FifoRescue>(path, 5000);
+    QElapsedTimer clock;
+    clock.start();
     QByteArray bytes;
     QTEST(int(readRestoreFile(path, 0x6105, &bytes)), "error");
+    rescue.reset();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     if (kind == QLatin1String("whole"))
         QCOMPARE(bytes, good);
     else
