@@ -238,7 +238,9 @@ void tst_singleapp::longRuntimeFolderStillMeets()
     QCOMPARE(send(id, QStringLiteral("raise_window_noop"), 2000), QStringLiteral("running=0 sent=0"));
     // Ended through its own exit, which takes its socket away.
     QCOMPARE(send(id, QStringLiteral("quit"), 5000, env), QStringLiteral("running=1 sent=1"));
-    QVERIFY(primary.waitForFinished(10000));
+    // It may have ended already while the sender ran.
+    QVERIFY(primary.state() == QProcess::NotRunning || primary.waitForFinished(10000));
+    QCOMPARE(primary.exitStatus(), QProcess::NormalExit);
     QCOMPARE(primary.exitCode(), 0);
 }
 
