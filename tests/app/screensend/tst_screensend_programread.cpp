@@ -144,6 +144,7 @@ private slots:
     void unwritablePackageReportsFalse();
     void templateDecidesTheFiles_data();
     void templateDecidesTheFiles();
+    void fullDiskKeepsThePackageBefore_data();
     void fullDiskKeepsThePackageBefore();
 
 private:
@@ -536,14 +537,23 @@ void TestScreenSendProgramRead::templateDecidesTheFiles()
     }
 }
 
+void TestScreenSendProgramRead::fullDiskKeepsThePackageBefore_data()
+{
+    QTest::addColumn<bool>("roomForTheFirst");
+    QTest::newRow("no room") << false;
+    // The small MCU image fits, the FPGA image does not.
+    QTest::newRow("room for the first image only") << true;
+}
+
 // A read-back again into the same package on a full disk: it ends in one
 // failure, and every file of the package before is byte for byte kept.
 void TestScreenSendProgramRead::fullDiskKeepsThePackageBefore()
 {
+    QFETCH(bool, roomForTheFirst);
     FullDisk disk;
     QVERIFY(disk.isValid());
     putPrograms(program(300, QByteArray::fromHex("04060100"), "m", 3),
-                program(600, QByteArray::fromHex("01020304"), "f", 4));
+                program(40000, QByteArray::fromHex("01020304"), "f", 4));
     const QString target = disk.filePath(QStringLiteral("T"));
     const auto snapshot = [&target] {
         QMap<QString, QByteArray> files;
@@ -564,14 +574,26 @@ void TestScreenSendProgramRead::fullDiskKeepsThePackageBefore()
     QVERIFY(before.size() >= 2);
 
     putPrograms(program(300, QByteArray::fromHex("04060100"), "n", 5),
-                program(600, QByteArray::fromHex("01020304"), "g", 6));
+                program(40000, QByteArray::fromHex("01020304"), "g", 6));
     m_results.clear();
     ProgramReadAccessor accessor(m_proxy.get());
     accessor.setTemplatePath(templatePath());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
-    disk.fill();
-    runReadBack(accessor, target);
-    disk.release();
+    if (roomForTheFirst) {
+        // Files of up to 16 KiB are written, larger ones fail.
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 16 * 1024;
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        runReadBack(accessor, target);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, handler);
+    } else {
+        disk.fill();
+        runReadBack(accessor, target);
+        disk.release();
+    }
     QCOMPARE(m_results.first(), qMakePair(false, 0xFFFF));
     QCOMPARE(snapshot(), before);
 }
