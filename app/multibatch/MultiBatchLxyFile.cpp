@@ -59,22 +59,15 @@ bool MultiBatchFileIO::saveLxyFile(const QString& path, const ColorGamutInfo& in
 
 ColorGamutInfo* MultiBatchFileIO::loadLxyFile(const QString& path, QString* error)
 {
+    QByteArray bytes;
     QString refused;
-    if (SafeFile::check(path, MaxLxySize, &refused) == SafeFile::ReadStatus::NotRegular) {
-        setError(error, refused);
+    const SafeFile::ReadStatus status = SafeFile::read(path, MaxLxySize, &bytes, &refused);
+    if (status != SafeFile::ReadStatus::Ok) {
+        setError(error, status == SafeFile::ReadStatus::TooLarge
+                            ? QStringLiteral("the file is too large for an adjustment file")
+                            : refused);
         return nullptr;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
-        return nullptr;
-    }
-    if (file.size() > MaxLxySize) {
-        setError(error, QStringLiteral("the file is too large for an adjustment file"));
-        return nullptr;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
     const QString plain = decryptText(QString::fromLatin1(bytes));
     if (plain.isEmpty()) {
         // Another key, a damaged file or no adjustment file at all.

@@ -21,6 +21,10 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace Kv {
 namespace ProgamRead {
 
@@ -69,6 +73,8 @@ private:
     QStringList m_files;
     QStringList m_folders;
 };
+
+const QString StagedSuffix = QStringLiteral(".new");
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
@@ -399,6 +405,7 @@ bool ProgramReadAccessor::writeProgramPackage(QString* why)
         return fail(QStringLiteral("the package folder %1 cannot be made").arg(folder));
 
     const QString plainPath = folder + QLatin1Char('/') + PlainImageName;
+    QStringList staging;
     for (int type : qAsConst(m_programTypes)) {
         const QString label = fileLabel(type);
         const QByteArray image = m_programs.value(type);
@@ -416,20 +423,36 @@ bool ProgramReadAccessor::writeProgramPackage(QString* why)
             if (!writeWholeFile(plainPath, image))
                 return fail(QStringLiteral("the image %1 cannot be written").arg(plainPath));
             const QString target = folder + QLatin1Char('/') + file->FileName();
+            // Every file of the package is made beside its place first: a
+            // package read back over an earlier one replaces none of its
+            // files unless all of them could be written.
+            const QString staged = target + StagedSuffix;
+            output.wrote(staged);
             CryptRc2 rc2;
-            const bool encrypted = rc2.ReadFileToEncryptOrDecrypt(plainPath, target, CRYPT_ENCRYPT, CRYPT_CBC_CHUNKED);
+            const bool encrypted = rc2.ReadFileToEncryptOrDecrypt(plainPath, staged, CRYPT_ENCRYPT, CRYPT_CBC_CHUNKED);
             QFile::remove(plainPath);
-            // A failed encryption leaves the file as it was: only what this
-            // write made is taken back.
             if (!encrypted)
                 return fail(QStringLiteral("the image %1 cannot be encrypted").arg(target));
-            output.wrote(target);
+            if (!staging.contains(target))
+                staging.append(target);
         }
     }
     m_package->setModuleID(QString::number(quint32(m_moduleId), 16));
     const QString config = folder + QLatin1Char('/') + PackageConfigName;
-    if (!savePackage(m_package.get(), config))
+    output.wrote(config + StagedSuffix);
+    if (!savePackage(m_package.get(), config + StagedSuffix))
         return fail(QStringLiteral("the package description %1 cannot be written").arg(config));
+    staging.append(config);
+    for (const QString& target : qAsConst(staging)) {
+        if (QFileInfo(target).isDir())
+            return fail(QStringLiteral("a folder stands where %1 goes").arg(target));
+    }
+    for (const QString& target : qAsConst(staging)) {
+        // rename(2) replaces the earlier file in one step.
+        if (::rename(QFile::encodeName(target + StagedSuffix).constData(), QFile::encodeName(target).constData()) != 0)
+            return fail(QStringLiteral("%1 cannot be put in place: %2")
+                            .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    }
     return true;
 }
 

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -263,28 +262,20 @@ bool SeamDataSerializer::parseContainer(const QByteArray& bytes, QByteArray& jso
 
 bool SeamDataSerializer::readSajFile(const QString& path, QByteArray& json, QString& name, QString* error)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    QByteArray bytes;
+    QString refused;
+    switch (SafeFile::read(path, MaxFileSize, &bytes, &refused)) {
+    case SafeFile::ReadStatus::Ok:
+        break;
+    case SafeFile::ReadStatus::Missing:
         setError(error, tr("边缝数据文件不存在：%1").arg(path));
         return false;
-    }
-    QString refused;
-    if (SafeFile::check(path, MaxFileSize, &refused) == SafeFile::ReadStatus::NotRegular) {
+    case SafeFile::ReadStatus::TooLarge:
+        setError(error, tr("边缝数据文件过大。"));
+        return false;
+    case SafeFile::ReadStatus::NotRegular:
+    case SafeFile::ReadStatus::Unreadable:
         setError(error, tr("无法打开边缝数据文件：%1").arg(refused));
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "Cannot open file for reading: %s\n", qPrintable(file.errorString()));
-        setError(error, tr("无法打开边缝数据文件：%1").arg(file.errorString()));
-        return false;
-    }
-    if (file.size() > MaxFileSize) {
-        setError(error, tr("边缝数据文件过大。"));
-        return false;
-    }
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize) {
-        setError(error, tr("边缝数据文件过大。"));
         return false;
     }
     QString why;

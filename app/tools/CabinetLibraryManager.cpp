@@ -4,6 +4,7 @@
 #include "CabinetData.h"
 #include "CabinetsManageToFile.h"
 #include "DirHelper.h"
+#include "FileAccess.h"
 #include "ObjectCreators.h"
 #include "ParseHalv.h"
 #include "ProgramFolder.h"
@@ -337,7 +338,17 @@ bool CabinetLibraryManager::readCabinetSize(const QString& typeFile)
 
 void CabinetLibraryManager::copyToLibrary(const QString& file)
 {
-    QFile::copy(file, m_libraryPath + QFileInfo(file).fileName());
+    // The chosen file goes through the reader (no FIFO, no device, nothing
+    // larger than a description the serializer reads); a file of that name
+    // already in the library is kept, as a copy never replaces one.
+    const QString target = m_libraryPath + QFileInfo(file).fileName();
+    if (QFileInfo::exists(target))
+        return;
+    QByteArray bytes;
+    QString why;
+    if (SafeFile::read(file, FileAccess::MaxFileBytes, &bytes, &why) != SafeFile::ReadStatus::Ok
+        || !SafeFile::write(target, bytes, &why))
+        qCWarning(lcTools).noquote() << "cabinet description not taken into the library:" << why;
 }
 
 int CabinetLibraryManager::addCabinet(const QString& factory, const QString& cabinet, const QString& descriptionFile)

@@ -1,5 +1,7 @@
 #include "PictureLoader.h"
 
+#include "SafeFile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,17 +57,20 @@ QImage load(const QString& path, QString* error, const Limits& limits)
     QString ignored;
     if (!error)
         error = &ignored;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
+    // Read through the reader, so that a FIFO or a device is refused before
+    // it is opened; the picture is decoded from the bytes read.
+    QByteArray bytes;
+    switch (path.isEmpty() ? SafeFile::ReadStatus::Missing : SafeFile::read(path, limits.maxFileBytes, &bytes)) {
+    case SafeFile::ReadStatus::Ok:
+        break;
+    case SafeFile::ReadStatus::TooLarge:
+        *error = text(QT_TRANSLATE_NOOP("PictureLoader", "图片文件过大。"));
+        return QImage();
+    default:
         *error = text(QT_TRANSLATE_NOOP("PictureLoader", "无法打开图片文件。"));
         return QImage();
     }
-    if (info.size() > limits.maxFileBytes) {
-        *error = text(QT_TRANSLATE_NOOP("PictureLoader", "图片文件过大。"));
-        return QImage();
-    }
-    QImageReader reader(path);
-    return read(reader, error, limits);
+    return loadData(bytes, error, limits);
 }
 
 QImage loadData(const QByteArray& data, QString* error, const Limits& limits)

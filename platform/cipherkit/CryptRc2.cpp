@@ -444,26 +444,15 @@ bool CryptRc2::ReadFileToEncryptOrDecrypt(const QString& inPath, const QString& 
         qCWarning(lcCipherKit) << "unknown cipher style" << int(style) << "or type" << int(type);
         return false;
     }
-    QFile in(inPath);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCipherKit) << "cannot read" << inPath << ":" << in.errorString();
+    // Through the reader: a FIFO or a device is refused before it is
+    // opened (an open of a FIFO waits for a writer), a file over the limit
+    // before it is read.
+    QByteArray buffer;
+    QString why;
+    if (SafeFile::read(inPath, MaxFileSize, &buffer, &why) != SafeFile::ReadStatus::Ok) {
+        qCWarning(lcCipherKit).noquote() << "cannot read" << why;
         return false;
     }
-    if (in.isSequential()) {
-        // A pipe or device has no end to wait for.
-        qCWarning(lcCipherKit) << inPath << "is not a plain file";
-        return false;
-    }
-    if (in.size() > MaxFileSize) {
-        qCWarning(lcCipherKit) << inPath << "is larger than" << MaxFileSize << "bytes";
-        return false;
-    }
-    QByteArray buffer = in.readAll();
-    if (buffer.size() != in.size() || in.error() != QFileDevice::NoError) {
-        qCWarning(lcCipherKit) << "cannot read" << inPath << ":" << in.errorString();
-        return false;
-    }
-    in.close();
 
     auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
     qint64 length = buffer.size();

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +46,20 @@ QtSingleApplication::QtSingleApplication(const QString& id, int& argc, char** ar
     const QString base = folder + QStringLiteral("/tessmate-single-")
         + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
     m_serverName = base + QStringLiteral(".sock");
+    if (QFile::encodeName(m_serverName).size() >= int(sizeof(sockaddr_un::sun_path))) {
+        // A long runtime folder leaves no room for the socket's path: the
+        // socket goes to a short private folder instead, under a name that
+        // still tells the runtime folders apart. The lock stays where it is.
+        const QString shortFolder = shortChannelFolder();
+        if (!shortFolder.isEmpty()) {
+            key.append('\0');
+            key.append(QFile::encodeName(folder));
+            m_serverName
+                = shortFolder + QLatin1Char('/')
+                  + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32))
+                  + QStringLiteral(".sock");
+        }
+    }
     m_lockPath = base + QStringLiteral(".lock");
     m_lock = new QLockFile(m_lockPath);
     // A primary may run for days: only a lock whose process is gone is stale,
@@ -89,6 +104,29 @@ QString QtSingleApplication::channelFolder()
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
         qCWarning(lcSingleApp, "singleapp: refusing the runtime folder %s: not a folder of mode 0700 owned by uid %u",
+                  native.constData(), unsigned(::geteuid()));
+        return QString();
+    }
+    return folder;
+}
+
+QString QtSingleApplication::shortChannelFolder()
+{
+    // Not TMPDIR: that may be as long as the runtime folder.
+    const QString folder = QStringLiteral("/tmp/tessmate-single-%1").arg(::geteuid());
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        qCWarning(lcSingleApp, "singleapp: cannot make the socket folder %s: %s", native.constData(),
+                  std::strerror(errno));
+        return QString();
+    }
+    // lstat: a folder or link another user planted there is refused.
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 077) != 0) {
+        qCWarning(lcSingleApp,
+                  "singleapp: refusing the socket folder %s: not a folder of mode 0700 owned by uid %u; a second "
+                  "start is still refused, but cannot raise the running one",
                   native.constData(), unsigned(::geteuid()));
         return QString();
     }

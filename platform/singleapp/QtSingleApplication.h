@@ -67,6 +67,7 @@ signals:
 
 private:
     static QString channelFolder();
+    static QString shortChannelFolder();
     static bool peerIsSameUser(QLocalSocket* socket);
     bool tryBecomePrimary();
     void acceptConnections();

@@ -7,6 +7,8 @@
 
 #include "KRelayRigSupport.h"
 
+#include "../fixtures/FullDisk.h"
+
 #include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
@@ -51,6 +53,7 @@ private slots:
     void refusedFiles();
     void backupFailures_data();
     void backupFailures();
+    void fullDiskKeepsTheBackupBefore();
 
 private:
     struct Run
@@ -336,6 +339,31 @@ void tst_krelay_backup::backupFailures()
     QCOMPARE(r.failures, QStringList{message});
     QVERIFY(!QFile::exists(path)); // no partial backup file
     clearFaults();
+}
+
+// A backup over an earlier ".pbk" on a full disk ends in one failure that
+// says why, and the earlier file is byte for byte kept.
+void tst_krelay_backup::fullDiskKeepsTheBackupBefore()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+    const QString kept = accessor->backupFilePath();
+    const QString path = disk.filePath(QStringLiteral("device.pbk"));
+    accessor->setBackupFilePath(path);
+    QCOMPARE(queue(QStringLiteral("COM5"), 0, Tag_OneKeyBackup, 1).ends, QList<bool>{true});
+    const QByteArray before = FullDisk::bytesOf(path);
+    QVERIFY(before.size() > 8192);
+
+    disk.fill();
+    const Run r = queue(QStringLiteral("COM5"), 0, Tag_OneKeyBackup, 1);
+    disk.release();
+    accessor->setBackupFilePath(kept);
+    QCOMPARE(r.ends, QList<bool>{false});
+    QCOMPARE(r.failures.size(), 1);
+    QVERIFY2(r.failures.first().startsWith(QStringLiteral("备份文件保存失败: ")), qPrintable(r.failures.first()));
+    QCOMPARE(FullDisk::bytesOf(path), before);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
 }
 
 QTEST_MAIN(tst_krelay_backup)

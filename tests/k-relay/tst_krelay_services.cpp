@@ -2,6 +2,8 @@
 // file, the size limit, the sweep), the shared settings files and their
 // watches, the user operation log and the status bar fed by it.
 
+#include "../fixtures/FullDisk.h"
+
 #include "GUserDataLogUtils.h"
 #include "InitSystemCfgFile.h"
 #include "KRelayGlobals.h"
@@ -245,6 +247,10 @@ void tst_krelay_services::languageChoiceIsWrittenOnce()
     files.slot_WriteCurNewLanguage(QStringLiteral("Deutsch(de)"));
     QTest::qWait(300);
     QCOMPARE(language.size(), 1);
+    // On a full disk the shared file keeps the choice before, whole.
+    const QByteArray before = FullDisk::bytesOf(files.languageFilePath());
+    QVERIFY(FullDisk::whileWritesFail([&] { files.slot_WriteCurNewLanguage(QStringLiteral("English(en)")); }));
+    QCOMPARE(FullDisk::bytesOf(files.languageFilePath()), before);
 }
 
 void tst_krelay_services::userLogAndStatusBar()

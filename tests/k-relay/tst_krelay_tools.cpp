@@ -2,6 +2,9 @@
 // package reading, self-test catalogue, threshold checks, the backup and
 // restore progress) and the dialogs' handling of their records, offscreen.
 
+#include "../fixtures/FifoRescue.h"
+#include "../fixtures/FullDisk.h"
+
 #include "BrowseBackupWidget.h"
 #include "BrowseFnKeysWidget.h"
 #include "BrowseMirrorFlipWidget.h"
@@ -37,12 +40,16 @@
 #include "thresholdParas.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
 
 using namespace ToolDialogRules;
 
@@ -137,6 +144,7 @@ private slots:
     void fnKeyDialog();
     void sourceDialogRows();
     void backupAndRestoreDialogs();
+    void backupSaveOnAFullDiskKeepsBothFiles();
 };
 
 void tst_krelay_tools::initTestCase()
@@ -448,6 +456,8 @@ void tst_krelay_tools::restoreFiles_data()
     QTest::newRow("another model") << "model" << int(RestoreFileError::Broken);
     QTest::newRow("1 GiB") << "huge" << int(RestoreFileError::TooLarge);
     QTest::newRow("missing") << "missing" << int(RestoreFileError::Unreadable);
+    QTest::newRow("FIFO") << "fifo" << int(RestoreFileError::Unreadable);
+    QTest::newRow("link to /dev/zero") << "zero" << int(RestoreFileError::Unreadable);
 }
 
 void tst_krelay_tools::restoreFiles()
@@ -466,9 +476,21 @@ void tst_krelay_tools::restoreFiles()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(1024LL * 1024 * 1024));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     }
+    // A reader stuck in the FIFO's open would come back after the bound.
+    std::unique_ptr<FifoRescue> rescue;
+    if (kind == QLatin1String("fifo"))
+        rescue = std::make_unique<FifoRescue>(path, 5000);
+    QElapsedTimer clock;
+    clock.start();
     QByteArray bytes;
     QTEST(int(readRestoreFile(path, 0x6105, &bytes)), "error");
+    rescue.reset();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     if (kind == QLatin1String("whole"))
         QCOMPARE(bytes, good);
     else
@@ -726,6 +748,38 @@ void tst_krelay_tools::backupAndRestoreDialogs()
     QCOMPARE(boxes.shown.size(), 1);
     QVERIFY(device.paras.getSystemParas()->restoreFileBytes().isEmpty());
     QVERIFY(!restore.progressDialog());
+}
+
+// "Save" of a finished backup over an earlier ".pbk" on a full disk: the
+// failure is shown, the earlier file is byte for byte kept, and the backup
+// stays for another try.
+void tst_krelay_tools::backupSaveOnAFullDiskKeepsBothFiles()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    Device device;
+    BrowseBackupWidget backup;
+    backup.setDeviceParas(&device.capability, &device.paras);
+    backup.show();
+    const QString temporary = BrowseBackupWidget::temporaryBackupPath();
+    QVERIFY(QDir().mkpath(QFileInfo(temporary).path()));
+    const QByteArray fresh(20000, '\x5a');
+    QVERIFY(writeText(temporary, fresh));
+    const QString target = disk.filePath(QStringLiteral("device.pbk"));
+    const QByteArray earlier(12000, '\x33');
+    QVERIFY(writeText(target, earlier));
+    const auto previous = ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
+    Boxes boxes;
+    backup.saveButton()->setEnabled(true);
+    disk.fill();
+    QTest::mouseClick(backup.saveButton(), Qt::LeftButton);
+    disk.release();
+    ModalSeam::setFileAnswerer(previous);
+    QVERIFY2(boxes.saw(QStringLiteral("备份文件保存失败：")), qPrintable(boxes.shown.join(QLatin1Char('/'))));
+    QCOMPARE(FullDisk::bytesOf(target), earlier);
+    QCOMPARE(FullDisk::bytesOf(temporary), fresh);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
+    QFile::remove(temporary);
 }
 
 QTEST_MAIN(tst_krelay_tools)

@@ -11,6 +11,7 @@
 // The test process is itself a primary instance, in a runtime folder of its
 // own. The other instances are this same program run again as a peer:
 //   --peer primary <id>                        primary that prints "ready" and each message as "got <text>"
+//                                              (and ends on "quit")
 //   --peer send <id> <percent-encoded text> <timeout ms>   prints "running=<0|1> sent=<0|1>"
 static const char PrimaryId[] = "tst_singleapp primary";
 
@@ -31,9 +32,11 @@ int runPeer(int argc, char** argv)
             std::printf("running\n");
             return 3;
         }
-        QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& text) {
+        QObject::connect(&app, &QtSingleApplication::messageReceived, [&app](const QString& text) {
             std::printf("got %s\n", text.toUtf8().constData());
             std::fflush(stdout);
+            if (text == QLatin1String("quit"))
+                app.quit();
         });
         std::printf("ready\n");
         std::fflush(stdout);
@@ -62,6 +65,7 @@ private slots:
     void separateChannelsDoNotMeet_data();
     void separateChannelsDoNotMeet();
     void staleLockOfKilledPrimaryDoesNotBlock();
+    void longRuntimeFolderStillMeets();
     void unansweredMessageFails_data();
     void unansweredMessageFails();
     void badFramesAreRefused_data();
@@ -208,6 +212,36 @@ void tst_singleapp::staleLockOfKilledPrimaryDoesNotBlock()
     QCOMPARE(QString::fromUtf8(successor.readLine()).trimmed(), QStringLiteral("got raise_window_noop"));
     successor.kill();
     QVERIFY(successor.waitForFinished(30000));
+}
+
+// A runtime folder whose path leaves no room for a socket's name: the second
+// start still finds the first and raises it.
+void tst_singleapp::longRuntimeFolderStillMeets()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString folder = base.path() + QLatin1Char('/') + QString(150, QLatin1Char('r'));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    const QString id = QStringLiteral("tst_singleapp long");
+
+    QProcess primary;
+    primary.setProcessEnvironment(env);
+    QCOMPARE(startPrimary(primary, id), QStringLiteral("ready"));
+    QCOMPARE(send(id, QStringLiteral("raise_window_noop"), 5000, env), QStringLiteral("running=1 sent=1"));
+    QSignalSpy readable(&primary, &QProcess::readyReadStandardOutput);
+    QVERIFY(primary.canReadLine() || readable.wait(5000));
+    QCOMPARE(QString::fromUtf8(primary.readLine()).trimmed(), QStringLiteral("got raise_window_noop"));
+    // This process, a primary of the same id in another runtime folder, is not met.
+    QCOMPARE(send(id, QStringLiteral("raise_window_noop"), 2000), QStringLiteral("running=0 sent=0"));
+    // Ended through its own exit, which takes its socket away.
+    QCOMPARE(send(id, QStringLiteral("quit"), 5000, env), QStringLiteral("running=1 sent=1"));
+    // It may have ended already while the sender ran.
+    QVERIFY(primary.state() == QProcess::NotRunning || primary.waitForFinished(10000));
+    QCOMPARE(primary.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(primary.exitCode(), 0);
 }
 
 void tst_singleapp::unansweredMessageFails_data()

@@ -3,6 +3,8 @@
 // and hundreds of clients leaving at once hold up nobody; meanwhile the
 // other clients are answered within a second.
 
+#include "../fixtures/PeakResident.h"
+
 #include "AnswerOutcome.h"
 #include "MonitorFrameBuffer.h"
 #include "ServerStub.h"
@@ -103,7 +105,8 @@ void TestStatusHostLinks::stalledFrameDropsItsConnection()
 {
     Asker other(m_path);
     QVERIFY(other.connected());
-    // Ten peers announce frames of 60 MiB and stall after a few bytes.
+    const qint64 before = peakResident();
+    // Ten peers announce frames of 60 MiB and stall after the first MiB.
     std::vector<std::unique_ptr<QLocalSocket>> stalled;
     for (int i = 0; i < 10; ++i) {
         auto socket = std::make_unique<QLocalSocket>();
@@ -111,7 +114,7 @@ void TestStatusHostLinks::stalledFrameDropsItsConnection()
         QVERIFY(socket->waitForConnected(2000));
         QByteArray start(4, '\0');
         qToLittleEndian<quint32>(60u * 1024 * 1024, reinterpret_cast<uchar*>(start.data()));
-        start.append(QByteArray(4096, 'x'));
+        start.append(QByteArray(1024 * 1024, 'x'));
         socket->write(start);
         socket->flush();
         stalled.push_back(std::move(socket));
@@ -125,12 +128,19 @@ void TestStatusHostLinks::stalledFrameDropsItsConnection()
         QTRY_COMPARE(socket->state(), QLocalSocket::UnconnectedState);
     const qint64 again = other.ask();
     QVERIFY2(again >= 0 && again < AnswerBoundMs, qPrintable(QString::number(again)));
+    // What was sent (and the peers' own buffers, in this process too), never
+    // the frames announced.
+    const qint64 grown = peakResident() - before;
+    qInfo("10 stalled frames of 60 MiB, 1 MiB sent each: the peak grew by %lld KiB", grown / 1024);
+    if (!peakIncludesQuarantine())
+        QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(QString::number(grown)));
 }
 
 void TestStatusHostLinks::manyClientsLeavingAtOnce()
 {
     Asker other(m_path);
     QVERIFY(other.connected());
+    const qint64 before = peakResident();
     std::vector<std::unique_ptr<QLocalSocket>> leaving;
     // In batches the listening queue can hold; the server accepts between them.
     for (int i = 0; i < 500; ++i) {
@@ -144,6 +154,10 @@ void TestStatusHostLinks::manyClientsLeavingAtOnce()
     const qint64 answered = other.ask();
     QVERIFY2(answered >= 0 && answered < AnswerBoundMs, qPrintable(QString::number(answered)));
     QTRY_COMPARE_WITH_TIMEOUT(TCPConnectionServer::getInstance()->clientCount(), 1, 5000);
+    const qint64 grown = peakResident() - before;
+    qInfo("500 clients come and gone: the peak grew by %lld KiB", grown / 1024);
+    if (!peakIncludesQuarantine())
+        QVERIFY2(grown < 32 * 1024 * 1024, qPrintable(QString::number(grown)));
 }
 
 QTEST_GUILESS_MAIN(TestStatusHostLinks)

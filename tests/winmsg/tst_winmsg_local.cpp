@@ -2,7 +2,10 @@
 // window's own thread, routing to the owning thread, re-entrant delivery
 // during a send, and a window's end.
 
+#include "../fixtures/FullDisk.h"
+
 #include "RecordingWindow.h"
+#include "SocketFolder.h"
 #include "WindowThread.h"
 
 #include <QDir>
@@ -43,6 +46,7 @@ private slots:
     void closedWindowIsGoneAtOnce_data();
     void closedWindowIsGoneAtOnce();
     void titleDecidesTheLookup();
+    void aTitleThatCannotBeWrittenKeepsTheOldOne();
     void badSendsFailCleanly_data();
     void badSendsFailCleanly();
     void handlesAreDistinctAndFitAnInt();
@@ -220,6 +224,20 @@ void TestWinMsgLocal::titleDecidesTheLookup()
     older.setTitle(QString());
     QCOMPARE(FindWindowW(second), HWND(0));
     QVERIFY(IsWindow(older.handle()));
+}
+
+// On a full disk the published title, what other programs look windows up
+// by, stays whole: the old title, never half a new one.
+void TestWinMsgLocal::aTitleThatCannotBeWrittenKeepsTheOldOne()
+{
+    const QString first = uniqueTitle();
+    RecordingWindow window(first);
+    const QString path = SocketFolder::titlePath(window.handle());
+    const QByteArray before = FullDisk::bytesOf(path);
+    QCOMPARE(before, first.toUtf8());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot publish the title")));
+    QVERIFY(FullDisk::whileWritesFail([&] { window.setTitle(uniqueTitle() + QStringLiteral(" and a longer one")); }));
+    QCOMPARE(FullDisk::bytesOf(path), before);
 }
 
 void TestWinMsgLocal::badSendsFailCleanly_data()

@@ -6,6 +6,8 @@
 // failure, the backup records and a backup send read back from the
 // software space, and the video-processor hand-off to a fake plug-in.
 
+#include "../../fixtures/FullDisk.h"
+
 #include "AdapterTestSupport.h"
 #include "RecordingRigProxy.h"
 #include "RibbonTestSupport.h"
@@ -693,6 +695,10 @@ void TestMainWindowMaintenance::pluginHandOff()
     QVERIFY2(lines.contains(QStringLiteral("128x128")), qPrintable(lines));
     // The window's own mode stays.
     QVERIFY(!w->isOnline());
+    // On a full disk the hand-over file keeps the device before, whole.
+    const QByteArray handedOver = FullDisk::bytesOf(MainWindow::deviceUpdateIniPath());
+    QVERIFY(FullDisk::whileWritesFail([&] { w->openKRelayDevice(w->deviceList().at(0)); }));
+    QCOMPARE(FullDisk::bytesOf(MainWindow::deviceUpdateIniPath()), handedOver);
     if (QWidget* window = qApp->findChild<QWidget*>(QStringLiteral("FakeKRelayWindow")))
         window->close();
     for (QWidget* widget : QApplication::topLevelWidgets()) {

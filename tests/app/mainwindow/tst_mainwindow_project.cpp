@@ -5,6 +5,7 @@
 // number; names of archives and screen files; the private working folder;
 // the close question, the open mode and the start modes.
 
+#include "../../fixtures/FullDisk.h"
 #include "ProjectTestSupport.h"
 #include "ScreenFileRules.h"
 #include "shell/ShellTestSupport.h"
@@ -656,6 +657,17 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
     in.close();
     QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".kept.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
     QVERIFY(QFile::setPermissions(archive, readOnly | QFile::WriteOwner));
+    // A full disk (the working folder's files and the archive alike):
+    // refused and reported, the archive byte for byte as it was.
+    bool fullSaved = true;
+    QVERIFY(FullDisk::whileWritesFail([&] { fullSaved = w->saveProjectFile(); }));
+    QVERIFY(!fullSaved);
+    QVERIFY(!w->lastProjectError().isEmpty());
+    QVERIFY(w->isProjectModified());
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), saved);
+    in.close();
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".kept.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()

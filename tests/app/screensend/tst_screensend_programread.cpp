@@ -5,6 +5,8 @@
 
 #include "ProgramReadAccessor.h"
 
+#include "../../fixtures/FullDisk.h"
+
 #include "CommandConfig.h"
 #include "DataPackage.h"
 #include "BeforeStartCmd.h"
@@ -142,6 +144,8 @@ private slots:
     void unwritablePackageReportsFalse();
     void templateDecidesTheFiles_data();
     void templateDecidesTheFiles();
+    void fullDiskKeepsThePackageBefore_data();
+    void fullDiskKeepsThePackageBefore();
 
 private:
     void putPrograms(const QByteArray& mcu, const QByteArray& fpga)
@@ -531,6 +535,67 @@ void TestScreenSendProgramRead::templateDecidesTheFiles()
         QVERIFY(CryptRc2().ReadFileToEncryptOrDecrypt(folder + "/B_MCU.dat", plain, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED));
         QCOMPARE(readFile(plain), withCheck(mcu));
     }
+}
+
+void TestScreenSendProgramRead::fullDiskKeepsThePackageBefore_data()
+{
+    QTest::addColumn<bool>("roomForTheFirst");
+    QTest::newRow("no room") << false;
+    // The small MCU image fits, the FPGA image does not.
+    QTest::newRow("room for the first image only") << true;
+}
+
+// A read-back again into the same package on a full disk: it ends in one
+// failure, and every file of the package before is byte for byte kept.
+void TestScreenSendProgramRead::fullDiskKeepsThePackageBefore()
+{
+    QFETCH(bool, roomForTheFirst);
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    putPrograms(program(300, QByteArray::fromHex("04060100"), "m", 3),
+                program(40000, QByteArray::fromHex("01020304"), "f", 4));
+    const QString target = disk.filePath(QStringLiteral("T"));
+    const auto snapshot = [&target] {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(target, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QDir(target).relativeFilePath(path), readFile(path));
+        }
+        return files;
+    };
+    {
+        ProgramReadAccessor accessor(m_proxy.get());
+        accessor.setTemplatePath(templatePath());
+        runReadBack(accessor, target);
+        QCOMPARE(m_results.first(), qMakePair(true, 0xFFFF));
+    }
+    const QMap<QString, QByteArray> before = snapshot();
+    QVERIFY(before.size() >= 2);
+
+    putPrograms(program(300, QByteArray::fromHex("04060100"), "n", 5),
+                program(40000, QByteArray::fromHex("01020304"), "g", 6));
+    m_results.clear();
+    ProgramReadAccessor accessor(m_proxy.get());
+    accessor.setTemplatePath(templatePath());
+    if (roomForTheFirst) {
+        // Files of up to 16 KiB are written, larger ones fail.
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 16 * 1024;
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        runReadBack(accessor, target);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, handler);
+    } else {
+        disk.fill();
+        runReadBack(accessor, target);
+        disk.release();
+    }
+    QCOMPARE(m_results.first(), qMakePair(false, 0xFFFF));
+    QCOMPARE(snapshot(), before);
 }
 
 QTEST_GUILESS_MAIN(TestScreenSendProgramRead)

@@ -3,6 +3,8 @@
 // type's byte, the export's refusals, the access word, the test pattern's
 // marks, blink and hint, and the working folders it refuses.
 
+#include "../../fixtures/FullDisk.h"
+
 #include "AdjustRectZone.h"
 #include "SeamAccessWord.h"
 #include "SeamAdjustDataModel.h"
@@ -111,6 +113,7 @@ private slots:
     void correctionTypeBytes_data();
     void correctionTypeBytes();
     void exportRefusals();
+    void exportOnAFullDiskKeepsTheFile();
     void accessWord_data();
     void accessWord();
     void autoRepeatAndEmptyChord();
@@ -349,6 +352,48 @@ void TestSeamWindow::exportRefusals()
     QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("保存失败，请先固化亮暗线调节参数。")});
     ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+}
+
+// "Save" after a send and a solidify, over an earlier ".saj" on a full disk:
+// the failure is shown and the earlier file is byte for byte kept.
+void TestSeamWindow::exportOnAFullDiskKeepsTheFile()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    window->model(0)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
+    window->spinBox()->setValue(1.04);
+    QVERIFY(idle());
+    Boxes boxes;
+    QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+    const QString target = disk.filePath(QStringLiteral("screen.saj"));
+    ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
+    boxes.texts.clear();
+    QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("亮暗线调节数据保存成功。")});
+    const QByteArray before = FullDisk::bytesOf(target);
+    QVERIFY(before.size() > 100);
+
+    // Another value sent and solidified, then saved over the first file.
+    window->spinBox()->setValue(1.08);
+    QVERIFY(idle());
+    boxes.texts.clear();
+    QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+    boxes.texts.clear();
+    disk.fill();
+    QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
+    disk.release();
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("亮暗线调节数据保存失败。")),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(!window->zoneView(0)->isSaved());
+    QCOMPARE(FullDisk::bytesOf(target), before);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
 }
 
 void TestSeamWindow::accessWord_data()

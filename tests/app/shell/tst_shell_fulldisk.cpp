@@ -5,21 +5,27 @@
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "ArrayOfColorRestoreInfoList.h"
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"
 #include "ColorGamutInfo.h"
+#include "ColorRestoreInfoList.h"
 #include "ColourGamutSerializeController.h"
 #include "ConfigFile.h"
+#include "CryptRc2.h"
+#include "KRelaySharedFiles.h"
 #include "MonitorServiceController.h"
 #include "MultiBatchFileIO.h"
-#include "ColorRestoreInfoList.h"
 #include "ProfessorSettingParameter.h"
+#include "ProjectSession.h"
+#include "SafeFile.h"
 #include "ScannerCardFileManager.h"
 #include "ScreenFileWriter.h"
 #include "SeamAccessWord.h"
 #include "SeamDataSerializer.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
+#include "VellCurrencyCommon.h"
 
 #include <QStandardPaths>
 #include <QtTest>
@@ -150,6 +156,52 @@ void tst_shell_fulldisk::siteKeepsItsFile_data()
             *why = controller->lastError();
             return saved;
         }};
+    QTest::newRow("colour gamut file") << Site{
+        [](const QString&) { return ColourGamutSerializeController::colourGamutPath(); },
+        [](const QString&, int n, QString* why) {
+            ArrayOfColorRestoreInfoList array;
+            for (int i = 0; i < n; ++i) {
+                auto* list = new ColorRestoreInfoList;
+                list->setScreenName(QStringLiteral("屏幕%1").arg(i));
+                array.appendColorRestoreInfoList(list);
+            }
+            ColourGamutSerializeController* controller = ColourGamutSerializeController::getInstance();
+            const bool saved = controller->saveColourGamutXml(array);
+            *why = controller->lastError();
+            return saved;
+        }};
+    // The read-back's image, encrypted from a plain file beside it.
+    QTest::newRow("RC2-encrypted file") << Site{
+        [](const QString& folder) {
+            // The plain file of the save on the full disk is laid out before.
+            SafeFile::write(folder + QStringLiteral("/plain2.bin"), QByteArray(6000, 'b'));
+            return folder + QStringLiteral("/B_MCU.dat");
+        },
+        [](const QString& path, int n, QString*) {
+            const QString plain = QFileInfo(path).path() + QStringLiteral("/plain%1.bin").arg(n);
+            if (n != 2 && !SafeFile::write(plain, QByteArray(3000 * n, char('a' + n))))
+                return false;
+            CryptRc2 rc2;
+            return rc2.ReadFileToEncryptOrDecrypt(plain, path, CRYPT_ENCRYPT, CRYPT_CBC_CHUNKED);
+        }};
+    QTest::newRow("link library file") << Site{
+        [](const QString& folder) { return folder + QStringLiteral("/Program.dat"); },
+        [](const QString& path, int n, QString*) {
+            if (!QFileInfo::exists(path) && !SafeFile::write(path, QByteArray("x")))
+                return false;
+            return VellCurrencyCommon::SaveFile(path, QByteArray(2000 * n, char('0' + n)));
+        }};
+    // An opened project hands its plug-in parameters to the shared folder.
+    QTest::newRow("plug-in parameter hand-over") << Site{
+        [](const QString&) { return KRelaySharedFiles::parameterFilePath(); },
+        [](const QString& path, int n, QString*) {
+            const QString project = QFileInfo(path).path() + QStringLiteral("/opened%1").arg(n);
+            const QByteArray bytes = "<K-Relay n=\"" + QByteArray::number(n) + "\"/>" + QByteArray(1000, ' ');
+            if (!QDir().mkpath(project) || !SafeFile::write(project + QStringLiteral("/K-RelayConfigFile.xml"), bytes))
+                return false;
+            ProjectSession().shareKRelayConfigOf(project);
+            return FullDisk::bytesOf(path) == bytes;
+        }};
 }
 
 void tst_shell_fulldisk::siteKeepsItsFile()
@@ -179,7 +231,10 @@ void tst_shell_fulldisk::siteKeepsItsFile()
                  qPrintable(why));
     else
         QVERIFY2(tag == QLatin1String("Language.ini") || tag == QLatin1String("shared command file")
-                     || tag == QLatin1String("seam access word") || tag == QLatin1String("receiving-card configuration file"),
+                     || tag == QLatin1String("seam access word")
+                     || tag == QLatin1String("receiving-card configuration file")
+                     || tag == QLatin1String("RC2-encrypted file") || tag == QLatin1String("link library file")
+                     || tag == QLatin1String("plug-in parameter hand-over"),
                  "the site gave no reason");
 
     // With room again the same save goes through.

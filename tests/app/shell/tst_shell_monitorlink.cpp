@@ -2,6 +2,8 @@
 // start-up requests wait for a server that is not up yet and go out in
 // order, answers reach the model controller, and a broken frame length is
 // survived by reconnecting.
+#include "../../fixtures/PeakResident.h"
+
 #include "MonitorClientProxy.h"
 #include "ProcessInitiation.h"
 
@@ -149,18 +151,6 @@ private:
 };
 
 // The process's peak resident size, in bytes.
-qint64 peakResident()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
 int commandOf(const QByteArray& body)
 {
     SocketPackageData parsed;
@@ -335,14 +325,7 @@ void TestShellMonitorLink::floodingServerIsDropped()
     qInfo("flooded with %lld bytes; the peak resident size grew by %lld bytes", server.sent(), grown);
     // Under the address sanitizer freed memory stays in its quarantine (a
     // quarter of a gigabyte): only the drop is checked there.
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool quarantine = true;
-#elif defined(__has_feature)
-    constexpr bool quarantine = __has_feature(address_sanitizer);
-#else
-    constexpr bool quarantine = false;
-#endif
-    if (!quarantine)
+    if (!peakIncludesQuarantine())
         QVERIFY2(grown < 3 * MonitorMsgSocketClient::BacklogLimit, qPrintable(QString::number(grown)));
 }
 

@@ -2,6 +2,8 @@
 // short, binary, a 1 GB sparse file, a link to /dev/zero, a FIFO, one that
 // cannot be read): the loader comes back within a bound, does not abort,
 // names the file when it refuses it, and loses no other file.
+#include "../../fixtures/FifoRescue.h"
+
 #include "AppConstants.h"
 #include "AppGuider.h"
 #include "CabinetLibraryManager.h"
@@ -17,13 +19,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <condition_variable>
 #include <fcntl.h>
 #include <functional>
-#include <mutex>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -38,40 +37,6 @@ struct StartFile
     QByteArray good;
     // Reads the file as a start does.
     std::function<void(const QString& data)> load;
-};
-
-// Opens the FIFO for writing once the bound has passed, so that a reader
-// stuck in its open() comes back (and the test fails instead of hanging).
-class FifoRescue
-{
-public:
-    explicit FifoRescue(const QString& fifo) : m_fifo(QFile::encodeName(fifo))
-    {
-        m_thread = std::thread([this] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_wake.wait_for(lock, std::chrono::milliseconds(BoundMs), [this] { return m_done; }))
-                return;
-            const int fd = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0)
-                ::close(fd);
-        });
-    }
-    ~FifoRescue()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_done = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-
-private:
-    QByteArray m_fifo;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_done = false;
-    std::thread m_thread;
 };
 
 QByteArray cabinetIndex()
@@ -201,7 +166,7 @@ void tst_shell_startfiles::brokenStartFile()
 
     std::unique_ptr<FifoRescue> rescue;
     if (shape == QLatin1String("fifo"))
-        rescue = std::make_unique<FifoRescue>(path);
+        rescue = std::make_unique<FifoRescue>(path, BoundMs);
     QElapsedTimer clock;
     clock.start();
     // Root reads every file: the start reads as another user where the

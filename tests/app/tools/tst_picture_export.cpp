@@ -2,6 +2,8 @@
 // labels, the painters' geometry (probed pixels, never whole pictures), the
 // dialog's sizes and palette, and one export written to disk.
 
+#include "../../fixtures/FullDisk.h"
+
 #include "BackInfo.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -86,6 +88,7 @@ private slots:
     void screenFileNames();
     void brokenOrHugeLogosAreRefused();
     void painterTeardownKeepsRecords();
+    void replaceOnAFullDiskKeepsThePictures();
 };
 
 void TestPictureExport::deviceImageSize()
@@ -472,6 +475,48 @@ void TestPictureExport::painterTeardownKeepsRecords()
     QCOMPARE(records[0].device, dev.get());
     QCOMPARE(dev->getCommPortName(), QStringLiteral("COM1"));
     delete[] records;
+}
+
+// "Replace" on a full disk: the export says it failed, and the pictures of
+// the export before are byte for byte what they were.
+void TestPictureExport::replaceOnAFullDiskKeepsThePictures()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    auto dev = device("COM1", 0, 4);
+    Screen screen(dev.get(), 2, 2, 128, 128, QStringLiteral("Main"));
+    ExportImage dialog;
+    dialog.setDeviceList({dev.get()});
+    dialog.initDeviceColorTable();
+    ModalSeam::setFileAnswerer([&disk](const ModalSeam::FileQuestion&) { return disk.path(); });
+    dialog.slot_openFileDialog();
+    ModalSeam::setFileAnswerer({});
+    dialog.setCabinetList({&screen.record});
+    QSignalSpy outcome(&dialog, &ExportImage::exportImageIsSuccess);
+    dialog.accept();
+    QCOMPARE(outcome.count(), 1);
+    QCOMPARE(outcome.at(0).at(1).toBool(), false);
+    const QString folder = disk.filePath(QStringLiteral("ScreenExport"));
+    const QStringList pictures{folder + QString::fromUtf8("/设备.png"), folder + QStringLiteral("/Main.png")};
+    QList<QByteArray> before;
+    for (const QString& picture : pictures)
+        before << FullDisk::bytesOf(picture);
+    QVERIFY(before.first().size() > 100 && before.last().size() > 100);
+
+    const auto previous = ModalSeam::setDialogAnswerer([](QDialog*) { return 1; });
+    outcome.clear();
+    dialog.setCabinetList({&screen.record});
+    disk.fill();
+    dialog.accept();
+    disk.release();
+    ModalSeam::setDialogAnswerer(previous);
+    QVERIFY(outcome.count() >= 1);
+    for (const QList<QVariant>& told : qAsConst(outcome))
+        QVERIFY2(told.at(1).toBool(), qPrintable(told.at(0).toString()));
+    QCOMPARE(outcome.at(0).at(0).toString(), QString::fromUtf8("设备关系表导出失败"));
+    for (int i = 0; i < pictures.size(); ++i)
+        QCOMPARE(FullDisk::bytesOf(pictures.at(i)), before.at(i));
+    QCOMPARE(disk.leftovers(folder), QStringList());
 }
 
 QTEST_MAIN(TestPictureExport)

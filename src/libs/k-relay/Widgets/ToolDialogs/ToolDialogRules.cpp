@@ -178,18 +178,15 @@ PackageInfo readPackageInfo(const QString& folder)
         info.status = PackageInfo::Status::Unsafe;
         return info;
     }
-    if (file.size() > MaxDescriptionBytes) {
+    QByteArray xml;
+    switch (SafeFile::read(target, MaxDescriptionBytes, &xml)) {
+    case SafeFile::ReadStatus::Ok:
+        break;
+    case SafeFile::ReadStatus::TooLarge:
         info.status = PackageInfo::Status::TooLarge;
         return info;
-    }
-    QFile in(target);
-    if (!in.open(QIODevice::ReadOnly)) {
+    default:
         info.status = PackageInfo::Status::Unreadable;
-        return info;
-    }
-    const QByteArray xml = in.read(MaxDescriptionBytes + 1);
-    if (xml.size() > MaxDescriptionBytes) {
-        info.status = PackageInfo::Status::TooLarge;
         return info;
     }
     Kv::NLoad::DataPackage package;
@@ -460,17 +457,16 @@ RestoreFileError readRestoreFile(const QString& path, int modelId, QByteArray* b
 {
     if (path.isEmpty())
         return RestoreFileError::Unreadable;
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return RestoreFileError::Unreadable;
-    if (info.size() > KRelayPbk::MaxFileSize)
+    // Through the reader: a FIFO or a device is refused before it is opened.
+    QByteArray content;
+    switch (SafeFile::read(path, KRelayPbk::MaxFileSize, &content)) {
+    case SafeFile::ReadStatus::Ok:
+        break;
+    case SafeFile::ReadStatus::TooLarge:
         return RestoreFileError::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    default:
         return RestoreFileError::Unreadable;
-    const QByteArray content = file.read(KRelayPbk::MaxFileSize + 1);
-    if (content.size() > KRelayPbk::MaxFileSize)
-        return RestoreFileError::TooLarge;
+    }
     KRelayPbk::File parsed;
     if (KRelayPbk::parse(content, modelId, &parsed) != KRelayPbk::Error::None)
         return RestoreFileError::Broken;
