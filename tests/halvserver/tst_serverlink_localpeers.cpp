@@ -99,6 +99,7 @@ void TestServerLinkLocalPeers::stalledFramesCostABoundedAmount()
 {
     const QString path = socketOf(m_server.handle());
     QVERIFY(askTimed() >= 0);
+    resetPeakResident(m_server.process().processId());
     const qint64 before = serverPeak();
     QVERIFY(before > 0);
     // Each peer announces a copy of 48 MiB, sends its first MiB and stalls.
@@ -132,6 +133,7 @@ void TestServerLinkLocalPeers::manyLinksLeavingAtOnce()
 {
     const QString path = socketOf(m_server.handle());
     QVERIFY(askTimed() >= 0);
+    resetPeakResident(m_server.process().processId());
     const qint64 before = serverPeak();
     std::vector<std::unique_ptr<QLocalSocket>> leaving;
     for (int i = 0; i < 500; ++i) {

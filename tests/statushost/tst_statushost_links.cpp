@@ -105,6 +105,7 @@ void TestStatusHostLinks::stalledFrameDropsItsConnection()
 {
     Asker other(m_path);
     QVERIFY(other.connected());
+    resetPeakResident();
     const qint64 before = peakResident();
     // Ten peers announce frames of 60 MiB and stall after the first MiB.
     std::vector<std::unique_ptr<QLocalSocket>> stalled;
@@ -140,6 +141,7 @@ void TestStatusHostLinks::manyClientsLeavingAtOnce()
 {
     Asker other(m_path);
     QVERIFY(other.connected());
+    resetPeakResident();
     const qint64 before = peakResident();
     std::vector<std::unique_ptr<QLocalSocket>> leaving;
     // In batches the listening queue can hold; the server accepts between them.

@@ -20,6 +20,7 @@
 
 #include "SafeFile.h"
 
+#include <QBuffer>
 #include <QColorDialog>
 #include <QDate>
 #include <QDir>
@@ -633,7 +634,14 @@ QMap<QString, QList<DeviceRedundancyRow>> ExportImage::buildRedundancyMap()
 bool ExportImage::saveImage(const QImage& image, const QString& path)
 {
     // Qt's default compression: "quality 100" would store the pixels unpacked.
-    if (!SafeFile::write(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); }))
+    // Encoded in memory first: the PNG writer leaks its row buffer when a
+    // write to the file fails (a full disk) in the middle of the picture.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return false;
+    buffer.close();
+    if (!SafeFile::write(path, bytes))
         return false;
     m_writtenFiles.append(path);
     return true;
