@@ -1,5 +1,7 @@
 #include "ColourGamutDialog.h"
 
+#include "ModalSeam.h"
+
 #include "AddColorRestoreInfo.h"
 #include "AddColourGamutCustomDialog.h"
 #include "ArrayOfColorRestoreInfoList.h"
@@ -767,7 +769,7 @@ void ColourGamutDialog::slot_addBtnClicked()
     }
     m_AddCustomDialog->setExistingNames(m_GamutBtnNames.values());
     m_AddCustomDialog->setName(QStringLiteral("Custom"));
-    if (m_AddCustomDialog->exec() != QDialog::Accepted)
+    if (ModalSeam::exec(m_AddCustomDialog) != QDialog::Accepted)
         return;
     // Only an accepted name reaches the cards.
     applyAndSend();
