@@ -13,16 +13,14 @@
 #include "HWAccessorSender.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "HotBackupEntries.h"
+#include "HotBackupLog.h"
 #include "SaveSendCardParamAccessor.h"
 #include "SingleSenderRedunantAccessor.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QTimer>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcHotBackupWrite, "tessmate.hotbackup.write")
 
 namespace {
 
@@ -282,7 +280,7 @@ void HotBackupWriteJob::verify()
             const int state = states.stateOf(end.first, end.second);
             if (state < 0 || !(state & 2)) {
                 held = false;
-                qCWarning(lcHotBackupWrite).noquote()
+                qCWarning(lcHotBackup).noquote()
                     << "hot backup: port" << end.second << "of device" << end.first->getDeviceID() << "on"
                     << end.first->getCommPortName() << (state < 0 ? "was not read back" : "is not redundant");
             }
