@@ -20,6 +20,7 @@
 #include "ColourGamutSupport.h"
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
+#include "ModalSeam.h"
 #include "PaxServerMessageProxy.h"
 #include "ProgramFolder.h"
 #include "RGBCIE.h"
@@ -115,10 +116,9 @@ int main(int argc, char** argv)
         runs = std::max(1, args.at(at + 1).toInt());
     QStandardPaths::setTestModeEnabled(true);
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
-    ColourGamutSupport::Asker quiet;
-    quiet.warn = [](QWidget*, const QString&) {};
-    quiet.inform = [](QWidget*, const QString&) {};
-    ColourGamutSupport::setAsker(quiet);
+    // Message boxes are answered at once: no run waits on one.
+    const ModalSeam::DialogAnswerer previous = ModalSeam::setDialogAnswerer(
+        [](QDialog* dialog) { return dialog->inherits("CustomMessageBox") ? 1 : dialog->exec(); });
 
     {
         QList<double> dialogMs;
@@ -192,6 +192,6 @@ int main(int argc, char** argv)
         proxy.Terminate();
         server.stop();
     }
-    ColourGamutSupport::setAsker({});
+    ModalSeam::setDialogAnswerer(previous);
     return 0;
 }

@@ -9,6 +9,9 @@ set(TESSMATE_UNITY_EXCLUDE
   app/editor/ScreenSceneDevice.cpp
   app/editor/ScreenSceneFile.cpp
   app/editor/ScreenSceneMove.cpp
+  # The gateway's headers declare the port link enum of the monitor's model,
+  # the area's port-state readers the link library's one.
+  app/hotbackup/HotBackupWriteJob.cpp
   app/mainwindow/EditToolWidget.cpp
   app/mainwindow/ProjectToolWidget.cpp
   app/multibatch/CorrectionPreprocessingAccessor.cpp

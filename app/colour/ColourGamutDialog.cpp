@@ -1,20 +1,20 @@
 #include "ColourGamutDialog.h"
 
+#include "ModalSeam.h"
+
 #include "AddColorRestoreInfo.h"
 #include "AddColourGamutCustomDialog.h"
 #include "ArrayOfColorRestoreInfoList.h"
 #include "CEIEGraphicsView.h"
 #include "CIEValue.h"
 #include "CabinetInfo.h"
-#include "calibmath/ChromaRegions.h"
 #include "CheckBoxEx.h"
 #include "ColorRestoreInfo.h"
 #include "ColorRestoreInfoList.h"
-#include "calibmath/ColorTemperature.h"
 #include "ColorTriangleObject.h"
-#include "ColourGamutAccessor.h"
 #include "ColourGamutCommonFunction.h"
 #include "ColourGamutDefaultData.h"
+#include "ColourGamutHardware.h"
 #include "ColourGamutSerializeController.h"
 #include "ColourGamutSupport.h"
 #include "DeviceDataAdapter.h"
@@ -27,6 +27,8 @@
 #include "RGBCIE.h"
 #include "TitleBar.h"
 #include "TrianglePoint.h"
+#include "calibmath/ChromaRegions.h"
+#include "calibmath/ColorTemperature.h"
 
 #include "SafeFile.h"
 #include <QButtonGroup>
@@ -172,15 +174,11 @@ ColourGamutDialog::ColourGamutDialog(QWidget* parent)
     m_AddCustomDialog = new AddColourGamutCustomDialog(this);
     m_AddCustomDialog->setStyleSheet(m_StyleSheet);
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    m_ColourGamutAccessor = std::make_unique<ColourGamutAccessor>(adapter ? adapter->serverProxy() : nullptr);
-    m_SendQueue = new GamutSendQueue(m_ColourGamutAccessor.get(), this);
-    connect(m_ColourGamutAccessor.get(), &ColourGamutAccessor::signal_completedReadColorRestoreSwitch, this,
-            &ColourGamutDialog::slot_completedReadColorRestoreSwitch);
-    connect(m_ColourGamutAccessor.get(), &ColourGamutAccessor::signal_completedReadColorRestoreInfo, this,
-            &ColourGamutDialog::slot_completedReadColorRestoreInfo);
-    connect(m_SendQueue, &GamutSendQueue::finished, this, &ColourGamutDialog::slot_completedSendSetColorRestoreInfo);
-    connect(m_ColourGamutAccessor.get(), &ColourGamutAccessor::signal_completedSaveScanBoardParameters, this,
-            &ColourGamutDialog::slot_completedSaveScanBoardParameters);
+    m_Hardware = new ColourGamutHardware(adapter ? adapter->serverProxy() : nullptr, this);
+    connect(m_Hardware, &ColourGamutHardware::readEnded, this, &ColourGamutDialog::slot_readEnded);
+    connect(m_Hardware, &ColourGamutHardware::sendEnded, this,
+            &ColourGamutDialog::slot_completedSendSetColorRestoreInfo);
+    connect(m_Hardware, &ColourGamutHardware::saveEnded, this, &ColourGamutDialog::slot_saveEnded);
     setStyleSheet(m_StyleSheet);
 
     // Shown, never sent, until the card is read.
@@ -530,14 +528,12 @@ bool ColourGamutDialog::containsGamutName(const QString& name) const
 
 const ColorRestoreInfo* ColourGamutDialog::lastCardRecord() const
 {
-    if (m_SendQueue->lastSent())
-        return m_SendQueue->lastSent();
-    return m_ReadColorRestoreInfo.get();
+    return m_Hardware->lastCardRecord();
 }
 
 bool ColourGamutDialog::isBusy() const
 {
-    return m_readRunning || m_saveRunning || !m_SendQueue->isIdle();
+    return m_Hardware->isBusy();
 }
 
 bool ColourGamutDialog::isNumberText(const QString& text)
@@ -767,7 +763,7 @@ void ColourGamutDialog::slot_addBtnClicked()
     }
     m_AddCustomDialog->setExistingNames(m_GamutBtnNames.values());
     m_AddCustomDialog->setName(QStringLiteral("Custom"));
-    if (m_AddCustomDialog->exec() != QDialog::Accepted)
+    if (ModalSeam::exec(m_AddCustomDialog) != QDialog::Accepted)
         return;
     // Only an accepted name reaches the cards.
     applyAndSend();
@@ -1312,7 +1308,8 @@ bool ColourGamutDialog::applyAndSend()
     m_ColorRestoreInfo->setTagetCIEType(AddColorRestoreInfo::kindName(m_CurrentGamutIndex));
     m_ColorRestoreInfo->setCoefficientWords(words);
     m_ColorRestoreInfo->setDataValid(true);
-    m_SendQueue->request(*m_ColorRestoreInfo, m_IsColorAdjustOpen, m_DeviceList, m_PortList, m_CabinetList);
+    m_Hardware->setTargets(m_DeviceList, m_PortList, m_CabinetList);
+    m_Hardware->send(*m_ColorRestoreInfo, m_IsColorAdjustOpen);
     updateCheckedGamutEntry();
     return true;
 }
@@ -1359,7 +1356,7 @@ void ColourGamutDialog::slot_drawColorTempClicked()
 
 bool ColourGamutDialog::startRefresh()
 {
-    if (m_readRunning)
+    if (m_Hardware->isReading())
         return true;
     m_ProcessingDialog->setTextLabelValue(tr("正在刷新，请稍候。"), false);
     m_ProcessingDialog->show();
@@ -1368,11 +1365,11 @@ bool ColourGamutDialog::startRefresh()
         hideProcessing();
         return false;
     }
-    m_ColourGamutAccessor->setListDeviceBase(m_DeviceList, m_PortList, m_CabinetList);
-    m_readRunning = m_ColourGamutAccessor->readColorRestore(cabinet);
-    if (!m_readRunning)
+    m_Hardware->setTargets(m_DeviceList, m_PortList, m_CabinetList);
+    const bool started = m_Hardware->read(cabinet);
+    if (!started)
         hideProcessing();
-    return m_readRunning;
+    return started;
 }
 
 void ColourGamutDialog::hideProcessing()
@@ -1398,27 +1395,16 @@ void ColourGamutDialog::slot_refreshBtnClicked()
         warn(this, tr("获取色彩还原信息失败！"));
 }
 
-void ColourGamutDialog::slot_completedReadColorRestoreSwitch(void*, bool ok)
+// A failed read leaves what is shown, and sends nothing.
+void ColourGamutDialog::slot_readEnded(bool ok)
 {
-    if (ok)
-        return;
-    // The read ends here: what is shown stays, nothing is sent.
-    m_readRunning = false;
-    hideProcessing();
-    warn(this, tr("获取色彩还原信息失败！"));
-}
-
-void ColourGamutDialog::slot_completedReadColorRestoreInfo(void*, bool ok)
-{
-    m_readRunning = false;
     hideProcessing();
     if (!ok) {
         warn(this, tr("获取色彩还原信息失败！"));
         return;
     }
-    const ColorRestoreInfo* read = m_ColourGamutAccessor->colorRestoreInfo();
-    m_ReadColorRestoreInfo = std::make_unique<ColorRestoreInfo>(*read);
-    m_IsColorAdjustOpen = m_ColourGamutAccessor->isColorRestoreEnabled();
+    const ColorRestoreInfo* read = m_Hardware->readRecord();
+    m_IsColorAdjustOpen = m_Hardware->readEnabled();
     showSwitchState();
     if (!read->isDataValid() || !isUsableGamut(read->getOriganalCIE()) || !isUsableGamut(read->getTagetCIE())) {
         warn(this, tr("未设置过色彩还原信息，请设置！"));
@@ -1451,19 +1437,15 @@ void ColourGamutDialog::slot_savePushButtonClicked()
     }
     m_ProcessingDialog->setTextLabelValue(tr("正在固化，请稍候。"), false);
     m_ProcessingDialog->showNormal();
-    m_ColourGamutAccessor->setListDeviceBase(m_DeviceList, m_PortList, m_CabinetList);
-    m_saveRunning = m_ColourGamutAccessor->saveScanBoardParameters();
-    if (!m_saveRunning) {
+    m_Hardware->setTargets(m_DeviceList, m_PortList, m_CabinetList);
+    if (!m_Hardware->save()) {
         hideProcessing();
         warn(this, tr("固化失败！"));
     }
 }
 
-void ColourGamutDialog::slot_completedSaveScanBoardParameters(void*, bool ok)
+void ColourGamutDialog::slot_saveEnded(bool ok)
 {
-    if (!m_saveRunning)
-        return;
-    m_saveRunning = false;
     m_ProcessingDialog->setVisible(false);
     if (ok)
         emit signal_notifyToStatusBar(tr("色域调节固化成功！"), true);

@@ -16,10 +16,9 @@ class CEIEGraphicsView;
 class CheckBoxEx;
 class ColorRestoreInfo;
 class ColorTriangleObject;
-class ColourGamutAccessor;
+class ColourGamutHardware;
 class DeviceBaseInfo;
 class Dialog_Processing;
-class GamutSendQueue;
 class KvTableWidget;
 class MultiFunctionButton;
 class PortInfo;
@@ -153,10 +152,9 @@ public slots:
     void slot_originalEnableColorTSpinBoxEditFinished();
     void slot_targetEnableColorTSliderReleased();
     void slot_targetEnableColorTSpinBoxEditFinished();
-    void slot_completedReadColorRestoreSwitch(void* sender, bool ok);
-    void slot_completedReadColorRestoreInfo(void* sender, bool ok);
+    void slot_readEnded(bool ok);
     void slot_completedSendSetColorRestoreInfo(bool ok);
-    void slot_completedSaveScanBoardParameters(void* sender, bool ok);
+    void slot_saveEnded(bool ok);
     void slot_sendPushButtonClicked();
     void slot_savePushButtonClicked();
     void slot_deleteCustomBtn();
@@ -240,9 +238,8 @@ private:
     bool m_IsTargetTableChangeBlocked = true;
     bool m_IsOriginalTableChangeBlocked = true;
     QMap<QAbstractButton*, QString> m_GamutBtnNames;
-    std::unique_ptr<ColourGamutAccessor> m_ColourGamutAccessor;
-    GamutSendQueue* m_SendQueue = nullptr;
-    std::unique_ptr<ColorRestoreInfo> m_ReadColorRestoreInfo;
+    // The cards: reads, sends and saves, with the record last read or sent.
+    ColourGamutHardware* m_Hardware = nullptr;
     // Copies of the edited gamuts go into it at each send.
     std::unique_ptr<ColorRestoreInfo> m_ColorRestoreInfo;
     std::unique_ptr<ColorRestoreInfo> m_DefaultColorRestoreInfo;
@@ -253,8 +250,6 @@ private:
     std::unique_ptr<RGBCIE> m_TargetCIE;
     int m_CurrentGamutIndex = 0;
     Dialog_Processing* m_ProcessingDialog = nullptr;
-    bool m_readRunning = false;
-    bool m_saveRunning = false;
     QList<AddColorRestoreInfo*> m_CustomGamuts;
     QToolButton* m_ColorAdjustSwitchBtn = nullptr;
     bool m_IsColorAdjustOpen = false;

@@ -2,15 +2,15 @@
 
 #include "AddColorRestoreInfo.h"
 #include "CIEValue.h"
-#include "calibmath/CalibMatrix.h"
 #include "ColorRestoreCalcultor.h"
 #include "ColorRestoreInfo.h"
 #include "ColourGamutAccessor.h"
 #include "CustomMegBox.h"
+#include "ModalSeam.h"
 #include "RGBCIE.h"
+#include "calibmath/CalibMatrix.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QTimer>
 
 #include <cmath>
@@ -18,12 +18,6 @@
 namespace ColourGamutSupport {
 
 namespace {
-Asker& asker()
-{
-    static Asker a;
-    return a;
-}
-
 QString tipTitle()
 {
     return QCoreApplication::translate("ColourGamutDialog", "提示");
@@ -52,31 +46,18 @@ bool usableValue(const CIEValue* v)
 }
 } // namespace
 
-void setAsker(const Asker& a)
-{
-    asker() = a;
-}
-
 void warn(QWidget* parent, const QString& text)
 {
-    if (asker().warn)
-        asker().warn(parent, text);
-    else
-        CustomMegBox::waringMessageBox(parent, tipTitle(), text, okText());
+    CustomMegBox::waringMessageBox(parent, tipTitle(), text, okText());
 }
 
 void inform(QWidget* parent, const QString& text)
 {
-    if (asker().inform)
-        asker().inform(parent, text);
-    else
-        CustomMegBox::informationMessageBox(parent, tipTitle(), text, okText());
+    CustomMegBox::informationMessageBox(parent, tipTitle(), text, okText());
 }
 
 int ask(QWidget* parent, const QString& text)
 {
-    if (asker().ask)
-        return asker().ask(parent, text);
     return CustomMegBox::questionMessageBox(parent, tipTitle(), text,
                                             QCoreApplication::translate("ColourGamutDialog", "是"),
                                             QCoreApplication::translate("ColourGamutDialog", "否"));
@@ -84,11 +65,9 @@ int ask(QWidget* parent, const QString& text)
 
 QString chooseFile(QWidget* parent, const QString& caption, const QString& filter, bool save)
 {
-    if (asker().chooseFile)
-        return asker().chooseFile(parent, caption, filter, save);
     if (save)
-        return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+        return ModalSeam::getSaveFileName(parent, caption, QString(), filter);
+    return ModalSeam::getOpenFileName(parent, caption, QString(), filter);
 }
 
 std::unique_ptr<RGBCIE> builtInGamut(BuiltIn which)

@@ -18,21 +18,11 @@ class RGBCIE;
 
 // What the colour gamut panel and dialog share: the built-in gamuts, the
 // checks a gamut passes before it becomes coefficients, the one word
-// builder, and the questions put to the operator (replaceable, so that no
-// test waits on a modal box).
+// builder, and the questions put to the operator.
 namespace ColourGamutSupport {
 
-// Message boxes and file choosers. A question answers 1 (yes), 0 (no) or
-// 255 (box closed); only 1 means yes.
-struct Asker
-{
-    std::function<void(QWidget* parent, const QString& text)> warn;
-    std::function<void(QWidget* parent, const QString& text)> inform;
-    std::function<int(QWidget* parent, const QString& text)> ask;
-    std::function<QString(QWidget* parent, const QString& caption, const QString& filter, bool save)> chooseFile;
-};
-// An empty member keeps the standard one.
-void setAsker(const Asker& asker);
+// Message boxes and file choosers, through ModalSeam. A question answers
+// 1 (yes), 0 (no) or 255 (box closed); only 1 means yes.
 void warn(QWidget* parent, const QString& text);
 void inform(QWidget* parent, const QString& text);
 int ask(QWidget* parent, const QString& text);

@@ -1,5 +1,7 @@
 #include "ColourGamutWidget.h"
 
+#include "ModalSeam.h"
+
 #include "AddColorRestoreInfo.h"
 #include "ArrayOfColorRestoreInfoList.h"
 #include "ColorRestoreInfo.h"
@@ -430,7 +432,7 @@ void ColourGamutWidget::slot_customBtnClicked()
     m_ColourGamutDialog->setWindowModality(Qt::WindowModal);
     m_ColourGamutDialog->show();
     m_ColourGamutDialog->refreshOnOpen();
-    m_ColourGamutDialog->exec();
+    ModalSeam::exec(m_ColourGamutDialog);
     replaceEntries(cloneEntries(m_ColourGamutDialog->customGamuts()));
     if (const ColorRestoreInfo* last = m_ColourGamutDialog->lastCardRecord())
         m_cardRecord = std::make_unique<ColorRestoreInfo>(*last);

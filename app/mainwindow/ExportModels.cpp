@@ -129,7 +129,7 @@ void ExportModels::slot_fileExportAction()
     ExportImage* dialog = exportImage();
     dialog->setCabinetList(records);
     dialog->setDeviceList(m_shared.m_deviceList);
-    dialog->setBackupInfoMap(m_shared.m_backupWriteMap);
+    dialog->setBackupInfoMap(m_shared.m_hotBackupJob->entries());
     dialog->initDeviceColorTable();
     ModalSeam::exec(dialog);
     // The records go now: the dialog must not keep them for the next export.

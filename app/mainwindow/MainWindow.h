@@ -57,7 +57,6 @@ class ExportModels;
 class FirmwareJob;
 class IPaxServerBaseProxy;
 class GroupControl;
-class HotBackupPortStates;
 class HelpToolWidget;
 class HWBinDataBlockInfo;
 class KvTabBar;
@@ -395,21 +394,17 @@ public:
     bool isBackupRecordsInvalid() const;
     QMap<QString, DeviceBaseInfo*>& onlineDeviceByCommPort();
     void readBackupFromSoftSpace();
-    QList<DeviceBaseInfo*> hotBackupReadDevices() const;
     void on_sendBKToSS(const QString& port);
-    void finishBackupSend(bool ok);
-    void slot_saveSendCardParamResult(bool ok);
     void slot_closeHotBKWindows();
     void removeDeviceScreenData(DeviceBaseInfo* device);
     void forgetResetDevice(DeviceBaseInfo* device);
     ScannerCardFileAccessor* scannerCardFileAccessor();
     void setRolesToWrite(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     void writeDeviceRoles();
-    // Reads the master/slave role of every device; slot_getDevMStypeMap keeps them.
+    // Reads the master/slave role of every device into the backup records.
     void readDeviceRoles();
-    void slot_getDevMStypeMap(QMap<DeviceBaseInfo*, enumDevMStypeReult> roles);
 
-    // ---- hot backup windows and their write chain (MainWindowHotBackup.cpp) ----
+    // ---- hot backup windows (MainWindowHotBackup.cpp); their write chain is HotBackupWriteJob ----
     void slot_hotBackClicked();
     void slot_toolSeamRecoveryAction();
     void slot_toolSeamAdjustClicked();
@@ -421,24 +416,9 @@ public:
     void slot_simpleModeBtnClicked();
     void slot_SendHotBackUpInfo(QList<BackInfo*>* list, QString port, QList<BackInfo*> all, bool online);
     void slot_backInfoData(QMap<QString, QList<BackInfo*>*> entries, QMap<DeviceBaseInfo*, enumDevMStypeReult> roles);
-    void slot_allSetMesReturn(QMap<DeviceBaseInfo*, bool> results);
-    void completeSingleBkDataAccessor(QList<DataSendRes*> results, bool ok);
-    void completeReadBkDataAccessor(QList<DataSendRes*> results, bool ok);
-    void slot_getPortLinkStateMap(const HotBackupPortStates& states);
-    void slot_allMirrorData(QMap<QString, QMap<quint8, QList<quint8>>> data);
     void openGraphicalHotBackup(bool notGraphical);
     void openHotBackupTable();
     void rebuildLoadedPortKeys(QList<ScreenDataInEditZone*>* screens);
-    void writeHotBackupInfo(QMap<QString, QList<BackInfo*>*> entries, bool fromTable);
-    void applyBackupEntry(QList<BackInfo*>* list, const QString& port, bool online);
-    void finishHotBackupWrite(bool ok);
-    // The devices a hot-backup write touches: those of its ports and those
-    // given a role.
-    QList<DeviceBaseInfo*> hotBackupWriteDevices() const;
-    // After the save: the port states read back; a written pair that the
-    // cards do not hold as redundant, or a read that failed, fails the write.
-    void verifyHotBackupWrite();
-    void releaseHotBackupPauseIfDone();
     // The link's proxy, null without a link.
     IPaxServerBaseProxy* hotBackupProxy() const;
 

@@ -121,6 +121,7 @@ void MainWindowPrivate::connectMaintenanceSignals()
 {
     m_pMaintenance = new CabinetMaintenance(q);
     m_pBackup = new BackupRecords(q);
+    createHotBackupJob();
     checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_hotBackClicked, q,
                                      &MainWindow::slot_hotBackClicked),
                     "deviceTool.signal_hotBackClicked");
@@ -130,9 +131,6 @@ void MainWindowPrivate::connectMaintenanceSignals()
     checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_apertureRecoverClicked, q,
                                      &MainWindow::slot_toolSeamRecoveryAction),
                     "deviceTool.signal_apertureRecoverClicked");
-    // The role step of a hot-backup write; outside a write it changes nothing.
-    checkConnection(QObject::connect(m_pBackup, &BackupRecords::rolesWritten, q, &MainWindow::slot_allSetMesReturn),
-                    "backup.rolesWritten");
     checkConnection(QObject::connect(m_pDeviceToolWidget, &DeviceToolWidget::signal_beaconClicked, q,
                                      &MainWindow::slot_beaconBtnClicked),
                     "deviceTool.signal_beaconClicked");

@@ -3,16 +3,16 @@
 // MainWindow's state, out of its header. Private to the main window's area:
 // only the window's own sources and the job classes it befriends include it.
 
-#include "MainWindow.h"
 #include "FirmwareJob.h"
-#include "MonitorServerPause.h"
-#include "MultiBatchJob.h"
-#include "SeamWindowJob.h"
-#include "ScreenSendJob.h"
 #include "GraphicalHotBackup.h"
 #include "HotBackUpDialog.h"
 #include "HotBackUpGuiderWidget.h"
-#include "HotBackupPortStates.h"
+#include "HotBackupWriteJob.h"
+#include "MainWindow.h"
+#include "MonitorServerPause.h"
+#include "MultiBatchJob.h"
+#include "ScreenSendJob.h"
+#include "SeamWindowJob.h"
 
 #include <QBitArray>
 #include <QColor>
@@ -49,7 +49,6 @@ struct MainWindowPrivate
     void reserveScreenNumber(const QString& title);
     // The reason goes to the session, the log, the status bar and a box.
     void reportProjectError(const QString& text);
-    void showBackupSendResult(bool ok);
 
     // Construction steps that wire the jobs' buttons and panes to the window.
     void connectMaintenanceSignals();
@@ -180,16 +179,12 @@ struct MainWindowPrivate
     QPointer<HotBackUpGuiderWidget> m_pHotBackUpGuiderWidget;
     // A window asked to close; the windows go once no write runs.
     bool m_hotBackupWindowsClosed = false;
-    bool m_hotBackupWriting = false;
-    // The entries of the write in progress, owned here, and its position.
-    QMap<QString, QList<BackInfo*>*> m_backupWriteMap;
-    int m_backupWriteCursor = 0;
-    bool m_backupWriteFromTable = false;
     QStringList m_loadedPortKeys;
-    HotBackupPortStates m_portLinkStates;
-    // The mirror bytes of a finished write, read for the transfer.
-    bool m_mirrorTransferPending = false;
-    QMap<QString, QMap<quint8, QList<quint8>>> m_mirrorRead;
+    // The write chain and what it asks of the window (MainWindowHotBackup.cpp),
+    // made once the backup records are.
+    void createHotBackupJob();
+    std::unique_ptr<HotBackupWriteHost> m_hotBackupHost;
+    std::unique_ptr<HotBackupWriteJob> m_hotBackupJob;
 
     // ---- monitoring pause ----
     MonitorServerPause m_monitorPause;

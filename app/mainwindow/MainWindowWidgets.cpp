@@ -210,7 +210,7 @@ MonitorHub* MainWindowWidgets::monitorHub() const
 
 bool MainWindowWidgets::isHotBackupWriting() const
 {
-    return m_d.m_hotBackupWriting;
+    return m_d.m_hotBackupJob->isWriting();
 }
 
 QStringList MainWindowWidgets::loadedPortKeys() const
@@ -220,7 +220,7 @@ QStringList MainWindowWidgets::loadedPortKeys() const
 
 HotBackupPortStates MainWindowWidgets::portLinkStates() const
 {
-    return m_d.m_portLinkStates;
+    return m_d.m_hotBackupJob->portStates();
 }
 
 bool MainWindowWidgets::hasNonGraphicalBackup() const

@@ -11,6 +11,7 @@
 
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
+#include "colour/ColourBoxes.h"
 
 #include "AddColorRestoreInfo.h"
 #include "AddColourGamutCustomDialog.h"
@@ -46,6 +47,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using sendtest::Bound;
 
@@ -155,8 +157,7 @@ private:
     DeviceDataAdapter* m_adapter = nullptr;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<DeviceBaseInfo> m_device;
-    QStringList m_warnings;
-    QStringList m_notes;
+    std::unique_ptr<ColourBoxes> m_boxes;
 };
 
 void TestEndToEndGamut::initTestCase()
@@ -174,11 +175,7 @@ void TestEndToEndGamut::initTestCase()
     QVERIFY(linked);
     m_device = std::make_unique<DeviceBaseInfo>(0x0101, Com3, 0, true, 4);
     m_device->setDevOnlineState(1);
-    ColourGamutSupport::Asker asker;
-    asker.warn = [this](QWidget*, const QString& text) { m_warnings << text; };
-    asker.inform = [this](QWidget*, const QString& text) { m_notes << text; };
-    asker.ask = [](QWidget*, const QString&) { return 1; };
-    ColourGamutSupport::setAsker(asker);
+    m_boxes = std::make_unique<ColourBoxes>();
     check("the adapter started HalvServerProvider from the program folder and registered");
 }
 
@@ -188,13 +185,12 @@ void TestEndToEndGamut::cleanupTestCase()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
     SystemConfigManager::deleteInstance();
-    ColourGamutSupport::setAsker({});
+    m_boxes.reset();
 }
 
 void TestEndToEndGamut::init()
 {
-    m_warnings.clear();
-    m_notes.clear();
+    m_boxes->clear();
 }
 
 MainWindow* TestEndToEndGamut::onlineWindow()
@@ -286,12 +282,12 @@ void TestEndToEndGamut::panelChoicesOnTheCards()
     QSignalSpy switched(gamut, &ColourGamutWidget::signal_sendColorSwitch);
 
     gamut->gamutButton(QStringLiteral("NTSC"))->click();
-    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(';')));
+    QVERIFY2(m_boxes->warnings.isEmpty(), qPrintable(m_boxes->warnings.join(';')));
     QVERIFY(monitorPaused());
     QVERIFY(status.wait(Bound));
     QCOMPARE(status.first().at(0).toString(), QStringLiteral("色域调节设置成功！"));
     QCOMPARE(switched.first().at(0).toBool(), true);
-    QVERIFY(m_warnings.isEmpty());
+    QVERIFY(m_boxes->warnings.isEmpty());
     const QList<quint16> words = independentWords(BuiltInOriginal, NtscTarget);
     QCOMPARE(words.mid(0, 12), (QList<quint16>{219, 10, 4, 0, 0, 225, 19, 0, 0, 5, 112, 0}));
     QByteArray matrix(1, char(0x02));
@@ -348,7 +344,7 @@ void TestEndToEndGamut::customGamutThroughTheDialog()
     QString solidified;
     withDialog([&](ColourGamutDialog* dialog) {
         QVERIFY(QTest::qWaitFor([dialog] { return !dialog->isBusy(); }, Bound));
-        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(';')));
+        QVERIFY2(m_boxes->warnings.isEmpty(), qPrintable(m_boxes->warnings.join(';')));
         // What the panel sent before: the NTSC pair, the correction off.
         QCOMPARE(dialog->originalTable()->item(0, 0)->text(), QStringLiteral("900.00"));
         QCOMPARE(dialog->targetTable()->item(1, 1)->text(), QStringLiteral("0.2100"));
@@ -390,7 +386,7 @@ void TestEndToEndGamut::customGamutThroughTheDialog()
         QVERIFY(status.wait(Bound));
         solidified = status.last().at(0).toString();
         QVERIFY(!dialog->processingDialog()->isVisible());
-        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(';')));
+        QVERIFY2(m_boxes->warnings.isEmpty(), qPrintable(m_boxes->warnings.join(';')));
     });
     QCOMPARE(solidified, QStringLiteral("色域调节固化成功！"));
     check("a custom gamut added (named only after the name was accepted), a cell edited, sent and solidified");
@@ -480,7 +476,7 @@ void TestEndToEndGamut::faults()
         else
             QVERIFY(AdapterTest::armFault(faults.value(fault).toUtf8()) > 0);
         gamut->gamutButton(QStringLiteral("PAL"))->click();
-        QVERIFY(QTest::qWaitFor([&] { return !m_warnings.isEmpty(); }, Bound));
+        QVERIFY(QTest::qWaitFor([&] { return !m_boxes->warnings.isEmpty(); }, Bound));
         QVERIFY(QTest::qWaitFor([&] { return !gamut->isSending(); }, Bound));
         QTest::qWait(200);
         QVERIFY(panelStatus.isEmpty());
@@ -488,15 +484,15 @@ void TestEndToEndGamut::faults()
         QVERIFY(AdapterTest::armFault(faults.value(fault).toUtf8()) > 0);
         withDialog([&](ColourGamutDialog* dialog) {
             QVERIFY(QTest::qWaitFor([dialog] { return !dialog->isBusy(); }, Bound));
-            m_warnings.clear();
+            m_boxes->warnings.clear();
             QSignalSpy status(dialog, &ColourGamutDialog::signal_notifyToStatusBar);
             dialog->saveButton()->click();
-            QVERIFY(QTest::qWaitFor([&] { return !m_warnings.isEmpty(); }, Bound));
+            QVERIFY(QTest::qWaitFor([&] { return !m_boxes->warnings.isEmpty(); }, Bound));
             QVERIFY(!dialog->processingDialog()->isVisible());
             QVERIFY(status.isEmpty());
         });
     }
-    QCOMPARE(m_warnings, QStringList{message});
+    QCOMPARE(m_boxes->warnings, QStringList{message});
     QVERIFY(QTest::qWaitFor([this] { return !monitorPaused(); }, Bound));
     check(qPrintable(QStringLiteral("%1 with %2: \"%3\" once, no later success, nothing left open, the pause lifted")
                          .arg(run, fault, message)));

@@ -6,6 +6,7 @@
 #include "CabinetInfo.h"
 #include "ColorRestoreInfo.h"
 #include "ColourGamutAccessor.h"
+#include "ColourGamutHardware.h"
 #include "DeviceBaseInfo.h"
 #include "InherentRGBCIE.h"
 #include "LinkSettings.h"
@@ -76,6 +77,9 @@ private slots:
     void readWrongSizesFail();
     void secondReadRefusedWhileOneRuns();
     void runHookHeldUntilEveryEnding();
+    void hardwareSendSaveRead();
+    void hardwareReadFaults_data();
+    void hardwareReadFaults();
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
@@ -387,6 +391,81 @@ void TestColourAccessor::runHookHeldUntilEveryEnding()
     QCOMPARE(held, 1);
     m_accessor.reset();
     QCOMPARE(held, 0);
+}
+
+// The gamut dialog's hardware without the dialog: a send, the save and a
+// read each end with one signal, and the rig keeps what was sent.
+void TestColourAccessor::hardwareSendSaveRead()
+{
+    PortInfo port(0x0101, Port, 0, true, 4, 0);
+    addCabinet(0, 1);
+    ColourGamutHardware hardware(m_proxy.get());
+    hardware.setTargets({}, {&port}, {});
+    QSignalSpy sent(&hardware, &ColourGamutHardware::sendEnded);
+    QSignalSpy saved(&hardware, &ColourGamutHardware::saveEnded);
+    QSignalSpy read(&hardware, &ColourGamutHardware::readEnded);
+    const auto info = sampleInfo();
+    hardware.send(*info, true);
+    QVERIFY(hardware.isBusy());
+    QVERIFY(sent.wait(Bound));
+    QCOMPARE(sent.first().at(0).toBool(), true);
+    QVERIFY(hardware.save());
+    QVERIFY(saved.wait(Bound));
+    QCOMPARE(saved.first().at(0).toBool(), true);
+    rig()->powerCycle();
+    const QByteArray record = ColourGamutAccessor::buildColorRestoreInfoData(info.get());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rig()->peek(card(0, i), InfoRegister, 256), record);
+
+    QVERIFY(hardware.read(m_cabinets[0].get()));
+    QVERIFY(read.wait(Bound));
+    QTest::qWait(50);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().at(0).toBool(), true);
+    QVERIFY(!hardware.isBusy());
+    QVERIFY(hardware.readEnabled());
+    QVERIFY(hardware.readRecord());
+    QCOMPARE(hardware.readRecord()->getCoefficientWords(), info->getCoefficientWords());
+    // The record last sent stays the card's record for the panel.
+    QCOMPARE(hardware.lastCardRecord()->getCoefficientWords(), info->getCoefficientWords());
+}
+
+void TestColourAccessor::hardwareReadFaults_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::newRow("switch read times out")
+        << QByteArray(R"({ "select": { "tag": "scannerColorRestoreSwitch" }, "reply": { "comm": "timeout" } })");
+    QTest::newRow("switch read silent") << QByteArray(
+        R"({ "select": { "tag": "scannerColorRestoreSwitch" }, "kind": "silence" })");
+}
+
+void TestColourAccessor::hardwareReadFaults()
+{
+    QFETCH(QByteArray, fault);
+    addCabinet(0, 0);
+    ColourGamutHardware hardware(m_proxy.get());
+    QSignalSpy read(&hardware, &ColourGamutHardware::readEnded);
+    QVERIFY(armFault(fault.constData()));
+    QVERIFY(hardware.read(m_cabinets[0].get()));
+    QVERIFY(hardware.isReading());
+    QVERIFY(read.wait(Bound));
+    QTest::qWait(50);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().at(0).toBool(), false);
+    QVERIFY(!hardware.isBusy());
+    QVERIFY(!hardware.readRecord());
+    QVERIFY(!hardware.lastCardRecord());
+    // Without a link nothing starts, and a send still ends once, failed.
+    ColourGamutHardware unlinked(nullptr);
+    QSignalSpy unsent(&unlinked, &ColourGamutHardware::sendEnded);
+    QVERIFY(!unlinked.read(m_cabinets[0].get()));
+    QVERIFY(!unlinked.save());
+    unlinked.send(*sampleInfo(), true);
+    QVERIFY(unsent.wait(Bound) || unsent.size() == 1);
+    QCOMPARE(unsent.size(), 1);
+    QCOMPARE(unsent.first().at(0).toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(TestColourAccessor)

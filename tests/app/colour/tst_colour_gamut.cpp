@@ -7,11 +7,11 @@
 #include "AddColourGamutCustomDialog.h"
 #include "ArrayOfColorRestoreInfoList.h"
 #include "CIEValue.h"
-#include "calibmath/CalibMatrix.h"
 #include "CheckBoxEx.h"
 #include "ColorRestoreCalcultor.h"
 #include "ColorRestoreInfo.h"
 #include "ColorRestoreInfoList.h"
+#include "ColourBoxes.h"
 #include "ColourGamutAccessor.h"
 #include "ColourGamutDefaultData.h"
 #include "ColourGamutDialog.h"
@@ -24,6 +24,7 @@
 #include "ProfessorSettingParameter.h"
 #include "ProgramFolder.h"
 #include "RGBCIE.h"
+#include "calibmath/CalibMatrix.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -35,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 #include <cmath>
 
@@ -67,32 +70,26 @@ private slots:
     void gamutFileAndExpertFile();
 
 private:
-    QStringList m_warnings;
-    QStringList m_notes;
-    int m_answer = 1;
+    std::unique_ptr<ColourBoxes> m_boxes;
 };
 
 void TestColourGamut::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
-    Asker asker;
-    asker.warn = [this](QWidget*, const QString& text) { m_warnings << text; };
-    asker.inform = [this](QWidget*, const QString& text) { m_notes << text; };
-    asker.ask = [this](QWidget*, const QString&) { return m_answer; };
-    setAsker(asker);
+    m_boxes = std::make_unique<ColourBoxes>();
 }
 
 void TestColourGamut::cleanupTestCase()
 {
-    setAsker({});
+    m_boxes.reset();
 }
 
 void TestColourGamut::init()
 {
-    m_warnings.clear();
-    m_notes.clear();
-    m_answer = 1;
+    m_boxes->clear();
+    m_boxes->answer = 1;
+    m_boxes->file.clear();
     QFile::remove(ColourGamutSerializeController::colourGamutPath());
 }
 
@@ -213,7 +210,7 @@ void TestColourGamut::targetTableRules()
             QVERIFY(!(dialog.targetTable()->item(r, c)->flags() & Qt::ItemIsEditable));
     QVERIFY(!dialog.enableButton()->isEnabled());
     QCOMPARE(dialog.notEnableButton()->objectName(), QStringLiteral("NotEnableBtnOpen"));
-    QVERIFY(m_warnings.isEmpty());
+    QVERIFY(m_boxes->warnings.isEmpty());
 }
 
 void TestColourGamut::colourTemperatureFlows_data()
@@ -268,11 +265,11 @@ void TestColourGamut::colourTemperatureFlows()
     if (original) {
         // Nothing goes out for the original gamut.
         QVERIFY(*dialog.workingRecord()->getTagetCIE() == sentBefore);
-        QVERIFY(m_warnings.isEmpty());
+        QVERIFY(m_boxes->warnings.isEmpty());
         return;
     }
     // The default target stays inside the original: it went out as it stands.
-    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(m_boxes->warnings.isEmpty(), qPrintable(m_boxes->warnings.join(QLatin1Char('\n'))));
     QVERIFY(*dialog.workingRecord()->getTagetCIE() == *dialog.targetCIE());
     QCOMPARE(dialog.workingRecord()->getTagetCIE()->getWLed()->Cx(), white->Cx());
     // A temperature beyond the original's reach is refused with the warning.
@@ -280,8 +277,8 @@ void TestColourGamut::colourTemperatureFlows()
     dialog.originalCIE()->getRLed()->setCy(0.4);
     spin->setValue(kelvin == 10000 ? 9000 : kelvin + 100);
     emit spin->editingFinished();
-    QCOMPARE(m_warnings.size(), 1);
-    QVERIFY(m_warnings.first().contains(QStringLiteral("目标色域超出原始色域")));
+    QCOMPARE(m_boxes->warnings.size(), 1);
+    QVERIFY(m_boxes->warnings.first().contains(QStringLiteral("目标色域超出原始色域")));
 }
 
 void TestColourGamut::nameDialog_data()
@@ -306,7 +303,7 @@ void TestColourGamut::nameDialog()
     dialog.setName(name);
     dialog.accept();
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
-    QCOMPARE(m_warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    QCOMPARE(m_boxes->warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
 void TestColourGamut::customEntriesAndLimit()
@@ -322,7 +319,7 @@ void TestColourGamut::customEntriesAndLimit()
     dialog.addButton()->click();
     QCOMPARE(dialog.customGamuts().size(), 2);
     QTest::qWait(10);
-    QVERIFY(m_warnings.isEmpty());
+    QVERIFY(m_boxes->warnings.isEmpty());
     for (int i = 0; i < 8; ++i) {
         QTimer::singleShot(0, dialog.addCustomDialog(), [&dialog, i] {
             dialog.addCustomDialog()->setName(QStringLiteral("C%1").arg(i));
@@ -332,9 +329,9 @@ void TestColourGamut::customEntriesAndLimit()
     }
     QCOMPARE(dialog.customGamuts().size(), 10);
     QCOMPARE(added.size(), 8);
-    m_warnings.clear();
+    m_boxes->warnings.clear();
     dialog.addButton()->click();
-    QCOMPARE(m_warnings, QStringList{QStringLiteral("最多允许添加10个色域信息！")});
+    QCOMPARE(m_boxes->warnings, QStringList{QStringLiteral("最多允许添加10个色域信息！")});
     QCOMPARE(dialog.customGamuts().size(), 10);
     // Stored under the screen's name.
     const ColorRestoreInfoList* stored
@@ -474,34 +471,26 @@ void TestColourGamut::gamutFileAndExpertFile()
     QCOMPARE(parsed->findScreen(QStringLiteral("two"))->getAddColorRestoreInfos().size(), 2);
 
     // Export, then import into a screen without custom gamuts.
-    Asker asker;
-    asker.warn = [this](QWidget*, const QString& text) { m_warnings << text; };
-    asker.inform = [this](QWidget*, const QString& text) { m_notes << text; };
-    QStringList questions;
-    asker.ask = [this, &questions](QWidget*, const QString& text) {
-        questions << text;
-        return m_answer;
-    };
-    asker.chooseFile = [&fcg](QWidget*, const QString&, const QString&, bool) { return fcg; };
-    setAsker(asker);
+    QStringList& questions = m_boxes->questions;
+    m_boxes->file = fcg;
     dialog.exportButton()->click();
     QVERIFY(QFile::exists(fcg));
     QSignalSpy updated(&other, &ColourGamutDialog::signal_updatCustomBtn);
-    m_answer = 255; // the box closed by its title bar
+    m_boxes->answer = 255; // the box closed by its title bar
     other.importButton()->click();
     QCOMPARE(other.customGamuts().size(), 2);
-    m_answer = 1;
+    m_boxes->answer = 1;
     other.importButton()->click();
     QCOMPARE(other.customGamuts().size(), 4);
     QVERIFY(other.containsGamutName(QStringLiteral("B2")));
     QCOMPARE(updated.size(), 1);
-    QCOMPARE(m_notes.last(), QStringLiteral("导入配置文件成功！"));
+    QCOMPARE(m_boxes->notes.last(), QStringLiteral("导入配置文件成功！"));
     // A foreign file and one with a bad value change nothing.
     QFile foreign(fcg);
     QVERIFY(foreign.open(QIODevice::WriteOnly));
     foreign.write("<ArrayOfColorRestoreInfoList/>");
     foreign.close();
-    m_warnings.clear();
+    m_boxes->warnings.clear();
     ColourGamutDialog third;
     third.setScreenName(QStringLiteral("three"));
     third.loadGamutList();
@@ -509,7 +498,7 @@ void TestColourGamut::gamutFileAndExpertFile()
     questions.clear();
     third.importButton()->click();
     QCOMPARE(third.customGamuts().size(), 2);
-    QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(m_boxes->warnings.size(), 1);
     QCOMPARE(questions, QStringList());
     ProfessorSettingParameter bad;
     auto* entry = new AddColorRestoreInfo;
@@ -518,14 +507,12 @@ void TestColourGamut::gamutFileAndExpertFile()
     bad.getColorRestoreInfoList()->appendAddColorRestoreInfo(entry);
     bad.getFactorySettingValue()->setOriganalRGBCIE(builtInGamut(PalOriginal).get());
     QVERIFY(ColourGamutSerializeController::getInstance()->saveProfessorSettingXml(bad, fcg));
-    m_warnings.clear();
+    m_boxes->warnings.clear();
     third.importButton()->click();
     QCOMPARE(third.customGamuts().size(), 2);
-    QCOMPARE(m_warnings.size(), 1);
-    QVERIFY(m_warnings.first().contains(QStringLiteral("bad")));
+    QCOMPARE(m_boxes->warnings.size(), 1);
+    QVERIFY(m_boxes->warnings.first().contains(QStringLiteral("bad")));
     QCOMPARE(questions, QStringList());
-    setAsker({});
-    initTestCase();
 }
 
 QTEST_MAIN(TestColourGamut)

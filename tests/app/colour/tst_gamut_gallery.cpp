@@ -5,6 +5,7 @@
 #include "../GallerySupport.h"
 
 #include "AddColourGamutCustomDialog.h"
+#include "ColourBoxes.h"
 #include "ColourGamutDialog.h"
 #include "ColourGamutSerializeController.h"
 #include "ColourGamutSupport.h"
@@ -17,17 +18,22 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 class TestGamutGallery : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { ColourGamutSupport::setAsker({}); }
+    void cleanupTestCase() { m_boxes.reset(); }
     void dialog_data() { gallery::addLanguageRows(); }
     void dialog();
     void panel_data() { gallery::addLanguageRows(); }
     void panel();
+
+private:
+    std::unique_ptr<ColourBoxes> m_boxes;
 };
 
 void TestGamutGallery::initTestCase()
@@ -35,10 +41,7 @@ void TestGamutGallery::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
     QFile::remove(ColourGamutSerializeController::colourGamutPath());
-    ColourGamutSupport::Asker quiet;
-    quiet.warn = [](QWidget*, const QString&) {};
-    quiet.inform = [](QWidget*, const QString&) {};
-    ColourGamutSupport::setAsker(quiet);
+    m_boxes = std::make_unique<ColourBoxes>();
 }
 
 void TestGamutGallery::dialog()

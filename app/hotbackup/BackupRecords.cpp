@@ -1,7 +1,6 @@
 #include "BackupRecords.h"
 
 #include "BackInfo.h"
-#include "CabinetMaintenance.h"
 #include "DeviceBaseInfo.h"
 #include "Dialog_Processing.h"
 #include "PackageRequestWriteData.h"
@@ -15,6 +14,13 @@ constexpr int MirrorCapableModel = 0x1107;
 constexpr quint8 MirrorResetCode = 0xC0;
 // The model with two outputs on one port whose output 1 backs up output 0.
 constexpr int DualOutputModelId = 0x7302;
+
+// One device seen twice: the same model at the same place on its port.
+bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
+{
+    return a && b && a->getDevModelID() == b->getDevModelID() && a->getCommPortName() == b->getCommPortName()
+           && a->getDeviceID() == b->getDeviceID();
+}
 
 QList<BackInfo*>* copyRecordList(const QList<BackInfo*>* list)
 {
@@ -204,13 +210,13 @@ bool BackupRecords::isInvalid(const QList<DeviceBaseInfo*>& deviceList) const
                     return true;
                 continue;
             }
-            if (record->MSTDevice < 0 || record->SLVDevice < 0 || record->MSTDevice >= onPort.size() ||
-                record->SLVDevice >= onPort.size())
+            if (record->MSTDevice < 0 || record->SLVDevice < 0 || record->MSTDevice >= onPort.size()
+                || record->SLVDevice >= onPort.size())
                 return true;
             int pairs = 0;
             for (const BackInfo* other : *list) {
-                if (other && other->MSTDevice != other->SLVDevice && other->MSTDevice == record->MSTDevice &&
-                    other->MSTPort == other->SLVPort)
+                if (other && other->MSTDevice != other->SLVDevice && other->MSTDevice == record->MSTDevice
+                    && other->MSTPort == other->SLVPort)
                     ++pairs;
             }
             if (pairs != ports)
@@ -268,7 +274,7 @@ void BackupRecords::removeDevice(const DeviceBaseInfo* device)
     if (!device)
         return;
     for (auto it = deviceRoles.begin(); it != deviceRoles.end();) {
-        if (CabinetMaintenance::sameDevice(it.key(), device))
+        if (sameDevice(it.key(), device))
             it = deviceRoles.erase(it);
         else
             ++it;
@@ -276,7 +282,7 @@ void BackupRecords::removeDevice(const DeviceBaseInfo* device)
     const QString port = device->getCommPortName();
     dropEntriesNaming(pendingBackupRecords, port, device->getDeviceID());
     for (auto it = onlineDeviceByPort.begin(); it != onlineDeviceByPort.end();) {
-        if (CabinetMaintenance::sameDevice(it.value(), device))
+        if (sameDevice(it.value(), device))
             it = onlineDeviceByPort.erase(it);
         else
             ++it;
@@ -297,8 +303,8 @@ QMap<QString, QList<DeviceBaseInfo*>> BackupRecords::pendingMirrorDevices(const 
             if (!device || device->getDevModelID() != MirrorCapableModel || found.contains(device))
                 continue;
             for (const BackInfo* record : qAsConst(*it.value())) {
-                if (record && record->MSTComName == device->getCommPortName() &&
-                    (record->MSTDevice == device->getDeviceID() || record->SLVDevice == device->getDeviceID())) {
+                if (record && record->MSTComName == device->getCommPortName()
+                    && (record->MSTDevice == device->getDeviceID() || record->SLVDevice == device->getDeviceID())) {
                     found.append(device);
                     break;
                 }
@@ -317,8 +323,8 @@ BackupRecords::pendingMirrorReset(const QList<DeviceBaseInfo*>& devices) const
     // named, keep their mirror mode.
     QMap<QString, QMap<quint8, QList<quint8>>> reset;
     for (const DeviceBaseInfo* device : devices) {
-        if (!device || device->getDevModelID() != MirrorCapableModel ||
-            !pendingBackupRecords.contains(device->getCommPortName()))
+        if (!device || device->getDevModelID() != MirrorCapableModel
+            || !pendingBackupRecords.contains(device->getCommPortName()))
             continue;
         const QList<BackInfo*>* before = writtenBackupRecords.value(device->getCommPortName());
         bool linked = false;
@@ -331,4 +337,3 @@ BackupRecords::pendingMirrorReset(const QList<DeviceBaseInfo*>& devices) const
     }
     return reset;
 }
-

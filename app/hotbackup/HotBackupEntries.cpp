@@ -28,10 +28,9 @@ QList<quint8> encodeMirror(const QList<int>& modes)
 
 namespace HotBackupEntries {
 
-QMap<QString, QMap<quint8, QList<quint8>>>
-mirrorTransfer(QMap<QString, QMap<quint8, QList<quint8>>> data,
-               const QMap<QString, QList<BackInfo*>*>& written,
-               const QMap<QString, QList<BackInfo*>*>& snapshot)
+QMap<QString, QMap<quint8, QList<quint8>>> mirrorTransfer(QMap<QString, QMap<quint8, QList<quint8>>> data,
+                                                          const QMap<QString, QList<BackInfo*>*>& written,
+                                                          const QMap<QString, QList<BackInfo*>*>& snapshot)
 {
     QMap<QString, QMap<quint8, QList<quint8>>> out;
     for (auto it = written.constBegin(); it != written.constEnd(); ++it) {

@@ -7,7 +7,7 @@
 class BackInfo;
 class DeviceBaseInfo;
 
-// The main window's hot-backup entries as plain data: what the graphical
+// The hot-backup entries as plain data: what the graphical
 // editor cannot draw, and the mirror modes a written set of links moves.
 namespace HotBackupEntries {
 

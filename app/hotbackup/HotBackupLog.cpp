@@ -1,0 +1,3 @@
+#include "HotBackupLog.h"
+
+Q_LOGGING_CATEGORY(lcHotBackup, "tessmate.hotbackup", QtInfoMsg)

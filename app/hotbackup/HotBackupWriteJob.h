@@ -1,0 +1,112 @@
+#pragma once
+
+#include "HotBackupPortStates.h"
+#include "enumDevMStypeReult.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class BackInfo;
+class BackupRecords;
+class DeviceBaseInfo;
+class DeviceDataAdapter;
+class IPaxServerBaseProxy;
+class QWidget;
+
+// What a hot-backup write needs of the window it runs for.
+class HotBackupWriteHost
+{
+public:
+    virtual ~HotBackupWriteHost() = default;
+    // The project's sending devices, and those the link lists online.
+    virtual const QList<DeviceBaseInfo*>& devices() const = 0;
+    virtual const QList<DeviceBaseInfo*>& onlineDevices() const = 0;
+    virtual bool isOnline() const = 0;
+    // The gateway of the link, asked anew each time (a new link makes a new one).
+    virtual DeviceDataAdapter* adapter() const = 0;
+    // The records changed: every copy of them is updated and the port items redrawn.
+    virtual void recordsChanged() = 0;
+    // The owner of the write's messages, and of its wait dialog (the table's
+    // or the editor's, by where the write came from).
+    virtual QWidget* messageParent() const = 0;
+    virtual QWidget* waitParent(bool fromTable) const = 0;
+    // A write, or the mirror transfer after it, ended: windows asked to
+    // close may go now, and the monitoring pause may be lifted.
+    virtual void writeEnded() = 0;
+};
+
+// The hot-backup write chain: the roles first, then each port's table, the
+// backup cards' montage control after each online port, one save on the
+// devices written, and the port states read back to see the pairs held;
+// after an online write the master ports' mirror modes go to their backup
+// ports. Also the read of what the cards hold (tables, roles, port states).
+//
+// One write at a time; every write ends exactly once, with one message.
+class HotBackupWriteJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    using EntryMap = QMap<QString, QList<BackInfo*>*>;
+    using MirrorMap = QMap<QString, QMap<quint8, QList<quint8>>>;
+
+    HotBackupWriteJob(BackupRecords& records, HotBackupWriteHost& host, QObject* parent = nullptr);
+    ~HotBackupWriteJob() override;
+
+    // Takes the entries (their lists and records are freed here); fromTable
+    // tells whose window the wait dialog sits on.
+    void write(EntryMap entries, bool fromTable);
+    // The pairs of one port to its cards; inside a write the chain goes on,
+    // on its own it ends with the send's message.
+    void sendPort(const QString& port);
+    // The roles to write, one device after the other; the end comes as
+    // BackupRecords::rolesWritten, after this returns. Without a link every
+    // device counts as failed.
+    void writeRoles();
+    // The cards' tables of the online ports, then their roles and port states.
+    void readFromCards();
+    // Reads the master/slave role of every readable device into the records.
+    void readRoles();
+
+    bool isWriting() const { return writing; }
+    // A write or its mirror transfer runs.
+    bool isBusy() const { return writing || mirrorTransferPending; }
+    // The entries of the write in progress (empty between writes).
+    const EntryMap& entries() const { return writeMap; }
+    const HotBackupPortStates& portStates() const { return portLinkStates; }
+    // The link's proxy, null without a link.
+    IPaxServerBaseProxy* proxy() const;
+
+    // The devices whose hot backup is read: the plug-in's video processors
+    // keep theirs in the plug-in.
+    static QList<DeviceBaseInfo*> readableDevices(const QList<DeviceBaseInfo*>& devices);
+    // The devices a write touches: those of its ports and those given a role.
+    static QList<DeviceBaseInfo*> writtenDevices(const QList<DeviceBaseInfo*>& devices, const EntryMap& entries,
+                                                 const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
+
+private:
+    void rolesWritten(const QMap<DeviceBaseInfo*, bool>& results);
+    void applyEntry(QList<BackInfo*>* list, const QString& port, bool online);
+    void portSent();
+    void saved(bool ok);
+    // After the save: the port states read back; a written pair that the
+    // cards do not hold as redundant, or a read that failed, fails the write.
+    void verify();
+    void finishWrite(bool ok);
+    // The message comes once the mirror transfer of the send has ended.
+    void finishSend(bool ok);
+    void showSendResult(bool ok);
+    void tablesRead();
+
+    BackupRecords& records;
+    HotBackupWriteHost& host;
+    bool writing = false;
+    // The entries of the write in progress, owned here, and its position.
+    EntryMap writeMap;
+    int cursor = 0;
+    HotBackupPortStates portLinkStates;
+    bool mirrorTransferPending = false;
+    MirrorMap mirrorRead;
+};
