@@ -78,13 +78,6 @@ const QStringList NeedNone{
     // firmware road.
     QStringLiteral("ScreenScene::signal_readScannerFirmware"),
     QStringLiteral("ScreenScene::signal_sendScannerFirmware"),
-    // Not wired yet, left open: the window keeps no changed-flag of its
-    // device list (it rebuilds the lists where it uses them), has no
-    // drawer entry refresh for the add quota, and the view keeps the
-    // cursor of its mode after a device frame's first hover leave.
-    QStringLiteral("ScreenScene::HaveDeviceCabinetCountChanged"),
-    QStringLiteral("ScreenScene::addHaveDeviceCabinet"),
-    QStringLiteral("ScreenScene::signal_setViewDefaultCursor"),
 };
 
 } // namespace
