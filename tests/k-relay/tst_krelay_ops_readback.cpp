@@ -327,7 +327,7 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate_data()
                           t->getSpacing(), t->getSpeed()});
          },
          "3,2,205,200,4,9", Block + 0x50, b("030205c80409")},
-        {"6 preset save", Vp, Tag_SaveTemplate, value(12), presets, "0000000000010000", Block + 0x79, b("08")},
+        {"6 preset save", Vp, Tag_SaveTemplate, value(12), presets, "0000000000001000", Block + 0x79, b("10")},
         {"7 preset delete", Vp, Tag_DeleteTemplate, value(12), presets, "0000000000000000", Block + 0x79, b("00")},
         {"9 Fn key", Vp, Tag_SetFnKey, value(3),
          [](DeviceSendCardParas* p) { return QString::number(p->getFnParas()->getFnFunction()); }, "3", Block + 0x80, b("03")},
