@@ -141,8 +141,9 @@ QByteArray followRig()
             all.append(b);
     // COM9 shows no source the device names.
     all.append(blob(QStringLiteral("COM9|0"), Block + 0x2D, QByteArray(1, '\xFF')));
-    QJsonObject root =
-        QJsonDocument::fromJson(withoutReceivingCards(withBlobs(krelayRigText(), all), QStringLiteral("COM7"))).object();
+    QJsonObject root
+        = QJsonDocument::fromJson(withoutReceivingCards(withBlobs(krelayRigText(), all), QStringLiteral("COM7")))
+              .object();
     // COM7's model counts its presets from one, so that it refuses preset
     // number 0, the first slot's.
     QJsonObject models = root.value(QStringLiteral("models")).toObject();

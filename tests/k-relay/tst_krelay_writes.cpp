@@ -106,7 +106,8 @@ void tst_krelay_writes::initTestCase()
     LinkSettings::setTimeScale(1.0);
     const auto capabilities = m_descriptions.load();
     // COM6: preset 2 (counted from zero) stored, so that loading it finishes.
-    QVERIFY(m_folder.create(withBlobs(krelayRigText(), {blob(QStringLiteral("COM6|0"), Block + 0x78, QByteArray("\x04", 1))})));
+    QVERIFY(m_folder.create(
+        withBlobs(krelayRigText(), {blob(QStringLiteral("COM6|0"), Block + 0x78, QByteArray("\x04", 1))})));
     KRelayGlobals::setOnline(true);
     m_adapter = DeviceDataAdapterForKrelay::getInstance();
     m_adapter->setDeviceCapabilityMap(capabilities);

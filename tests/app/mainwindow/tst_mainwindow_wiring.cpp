@@ -71,7 +71,8 @@ const QStringList NeedNone{
     // Relay of the scene's signal_enterEditMode, which the window takes itself.
     QStringLiteral("SceneView::signal_deviceEnterEditMode"),
     // Declared, never emitted.
-    QStringLiteral("ScreenScene::cutItemsSignal"), QStringLiteral("ScreenScene::signal_openCurrPortMapping"),
+    QStringLiteral("ScreenScene::cutItemsSignal"),
+    QStringLiteral("ScreenScene::signal_openCurrPortMapping"),
     QStringLiteral("ScreenScene::signal_showProcessDlgMovingCabinets"),
     // Raised only by slot_readCabinetFirmware and slot_sendCabinetFirmware,
     // which no menu entry reaches: the cabinet pane's buttons are the
