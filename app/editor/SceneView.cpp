@@ -248,6 +248,7 @@ void SceneView::connectScene()
     ScreenScene* scene = m_screenScene;
     connect(this, &SceneView::scaleChanged, scene, &ScreenScene::viewScaleChanged);
     connect(scene, &ScreenScene::restoreViewSignal, this, &SceneView::restoreView);
+    connect(scene, &ScreenScene::signal_setViewDefaultCursor, this, &SceneView::slot_setDefaultCursor);
     connect(scene, &ScreenScene::enableViewSignal, this, &SceneView::setEnableView);
     connect(scene, &QGraphicsScene::selectionChanged, this, &SceneView::sceneSelectedChangedEvent);
     connect(scene, &ScreenScene::sendInfoVisableChanged, this, &SceneView::sceneShowInfoChanged);
@@ -493,6 +494,12 @@ void SceneView::setSceneMode(SceneMode mode)
         break;
     }
     emit updateMainAction();
+}
+
+void SceneView::slot_setDefaultCursor()
+{
+    // Pan mode's cursor is the scroll-hand drag's own.
+    m_graphicsView->viewport()->setCursor(m_screenScene->getMode() == PanMode ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
 void SceneView::setEnableView(bool disabled)

@@ -75,6 +75,9 @@ public:
     OperateDeviceItemStatus getOperateButtonState() const;
 
 public slots:
+    // The viewport takes its mode's cursor again (a device frame's hand
+    // would otherwise outlive the pointer leaving the view over it).
+    void slot_setDefaultCursor();
     void setShowGrid(bool show);
     void setSnapToGrid(bool snap);
     void setSnapToCabinet(bool snap);

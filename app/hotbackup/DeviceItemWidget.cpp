@@ -69,7 +69,12 @@ void DeviceItemWidget::setDeviceText(const QString& text)
 void DeviceItemWidget::setPortText(const QString& text)
 {
     m_portText = text;
-    m_pPortLabel->setText(text);
+    // A network address is longer than the strip: its middle goes, the
+    // tool tip has it whole.
+    const int room = m_stripWidth - m_leftMargin - m_lampFrameWidth;
+    const QString shown = m_pPortLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, room);
+    m_pPortLabel->setText(shown);
+    m_pPortLabel->setToolTip(shown == text ? QString() : text);
 }
 
 void DeviceItemWidget::setOnlineState(int state)

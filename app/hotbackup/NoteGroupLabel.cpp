@@ -14,6 +14,9 @@ NoteGroupLabel::NoteGroupLabel(const QString& imagePath, const QString& text, QW
     m_imageLabel->setStyleSheet(QStringLiteral("QLabel{border-image:url(%1);}").arg(m_imagePath));
     m_imageLabel->setFixedSize(m_imageWidth, m_imageHeight);
     m_textLabel = new LabelEx(this);
+    // The entry's width is fixed: a long text takes a second line of the
+    // legend's height instead of being cut.
+    m_textLabel->setWordWrap(true);
     m_textLabel->setText(m_text);
     auto* row = new QHBoxLayout(this);
     row->setSpacing(m_spacing);

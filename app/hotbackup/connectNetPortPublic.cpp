@@ -8,6 +8,8 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +20,21 @@
 namespace {
 
 const QString IconImageDir = QStringLiteral(":/Resource/Image/graphicsBackup/");
+
+// Room left between neighbouring columns' texts, and the smallest size a
+// text is shrunk to.
+constexpr int LowerTextClearance = 6;
+constexpr int MinFontPixels = 8;
+
+QFont fittedFont(QFont font, const QString& text, int room)
+{
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > MinFontPixels && QFontMetrics(font).horizontalAdvance(text) > room) {
+        --pixels;
+        font.setPixelSize(pixels);
+    }
+    return font;
+}
 
 QString borderImage(const QString& file)
 {
@@ -140,6 +157,11 @@ void connectNetPortPublic::paintEvent(QPaintEvent* event)
         painter.drawText(QRect(0, 0, width, m_iconHeight), Qt::AlignCenter, m_upperText);
     } else {
         painter.setPen(m_lowerColour.isValid() ? m_lowerColour : palette().color(QPalette::WindowText));
+        // The columns stand closer than the port is wide: a backup text
+        // ("1-16") shrinks until it clears its neighbours'. Sized for two
+        // digits at least, so that the texts of one row keep one size.
+        const QString sized = m_lowerText.size() < 4 ? QStringLiteral("0-00") : m_lowerText;
+        painter.setFont(fittedFont(painter.font(), sized, width - LowerTextClearance));
         painter.drawText(QRect(0, icon.y() + m_iconHeight, width, m_iconHeight), Qt::AlignCenter, m_lowerText);
     }
     if (m_arrowShown) {

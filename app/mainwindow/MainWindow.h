@@ -502,6 +502,12 @@ public:
     void replaceMatchedDevice(const QString& onlineName, const QString& onlinePort, int index, const QString& fileName,
                               const QString& filePort);
     void on_timerUpdateCanbinet();
+    // A screen's cabinets joined or left a device: their online marks are
+    // compared with the hardware again at the next tick.
+    void updateDeviceList();
+    // A port entry's count after a placement or an undo; the drawer's
+    // buttons count their own placements, so nothing is left to do here.
+    void updateDeviceInfo(const StructCabinet& entry);
     StructCabinet currentPortInfo() const;
     int currentPortIndex() const;
     DeviceBaseInfo* currentDevice() const;

@@ -135,6 +135,15 @@ void MainWindow::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item, De
     d->m_deviceRefresh->fillPortRowsFromReadBack(adapterIndex, item, device, readBack);
 }
 void MainWindow::on_timerUpdateCanbinet() { d->m_deviceRefresh->on_timerUpdateCanbinet(); }
+void MainWindow::updateDeviceList()
+{
+    if (!d->m_deviceList.isEmpty())
+        d->m_deviceRefresh->requestCabinetRefresh();
+}
+void MainWindow::updateDeviceInfo(const StructCabinet& entry)
+{
+    Q_UNUSED(entry)
+}
 
 // ---- device matching ----------------------------------------------------------
 

@@ -229,6 +229,12 @@ void MainWindow::connectView(SceneView* view)
                        "window.signal_setCurrResolution");
     d->checkConnection(connect(scene, &ScreenScene::updateStatusBarMessage, this, &MainWindow::setStatusBarMsg),
                        "scene.updateStatusBarMessage");
+    // Undo and redo move cabinets between device frames without a screen
+    // data change: the online marks follow the frames' cabinets.
+    d->checkConnection(connect(scene, &ScreenScene::HaveDeviceCabinetCountChanged, this, &MainWindow::updateDeviceList),
+                       "scene.HaveDeviceCabinetCountChanged");
+    d->checkConnection(connect(scene, &ScreenScene::addHaveDeviceCabinet, this, &MainWindow::updateDeviceInfo),
+                       "scene.addHaveDeviceCabinet");
     d->m_placement->connectPlacementSignals(view);
 }
 

@@ -14,6 +14,12 @@ LabelEx::LabelEx(QWidget* parent)
 void LabelEx::setText(const QString& text)
 {
     m_fullText = text;
+    // A wrapping label has the lines for its text.
+    if (wordWrap()) {
+        setToolTip(QString());
+        QLabel::setText(text);
+        return;
+    }
     // Elided at the width of this moment; a later resize keeps the elision
     // until the text is set again.
     const QFontMetrics metrics(font());

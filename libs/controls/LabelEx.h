@@ -5,7 +5,8 @@
 #include <QLabel>
 
 // Label that keeps its full text, shows it elided to its width, and reports
-// clicks, entering and leaving. setText/text hide the QLabel functions.
+// clicks, entering and leaving. setText/text hide the QLabel functions. A
+// label set to wrap words shows its text whole.
 class TESSMATECONTROLS_EXPORT LabelEx : public QLabel
 {
     Q_OBJECT

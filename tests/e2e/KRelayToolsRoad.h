@@ -159,6 +159,17 @@ inline QByteArray rigBackupImage(const AdapterTest::ProgramFolder& folder, int d
                                   AdapterTest::peek(folder, card, 0x04000000, RigDeviceBackup::LargeAreaBytes), 0x6105);
 }
 
+// The dialog's choices (the kit's radio buttons), in their order.
+inline QList<QAbstractButton*> radioChoices(QWidget* dialog)
+{
+    QList<QAbstractButton*> choices;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+        if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
+            choices << b;
+    }
+    return choices;
+}
+
 inline QStringList labelTexts(QWidget* in)
 {
     QStringList texts;

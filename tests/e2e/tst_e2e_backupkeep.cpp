@@ -18,15 +18,16 @@
 
 #include "BackupRecords.h"
 #include "CabinetButton.h"
+#include "DeviceItemWidget.h"
 #include "DeviceToolWidget.h"
 #include "EditToolWidget.h"
 #include "GraphicalHotBackup.h"
 #include "HWAccessorSender.h"
 #include "KvToolButton.h"
-#include "PushButtonEx.h"
 #include "MainWindow.h"
 #include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
+#include "PushButtonEx.h"
 #include "ScreenSendJob.h"
 #include "SystemConfigManager.h"
 
@@ -218,6 +219,31 @@ void TestEndToEndBackupKeep::editorOpensWithTheCardsRoles()
     editor->updateLanguage();
     gallery::saveShot(editor, QStringLiteral("hotbackup"),
                       QStringLiteral("editor_monitoring_rig_%1.png").arg(gallery::suffixOf(language)));
+    // The legend's entries show their whole text in the room they have; the
+    // device list shows each text within its strip, a shortened one whole
+    // in its tool tip.
+    const QList<QLabel*> labels = editor->findChildren<QLabel*>();
+    for (const char* source : {"主网口掉线", "备份网口启用", "主备份设备", "从备份设备"}) {
+        const QString text = QCoreApplication::translate("GraphicalHotBackup", source);
+        const auto whole
+            = std::find_if(labels.begin(), labels.end(), [&](const QLabel* l) { return l->text() == text; });
+        QVERIFY2(whole != labels.end(), qPrintable(text));
+        QVERIFY2((*whole)->heightForWidth((*whole)->width()) <= (*whole)->height(), qPrintable(text));
+        QVERIFY2((*whole)->wordWrap() || (*whole)->fontMetrics().horizontalAdvance(text) <= (*whole)->width(),
+                 qPrintable(text));
+    }
+    QStringList strips;
+    for (DeviceItemWidget* strip : editor->findChildren<DeviceItemWidget*>()) {
+        for (QLabel* label : strip->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            strips << label->text();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+            QVERIFY(label->toolTip().isEmpty() || label->toolTip().size() > label->text().size());
+        }
+    }
+    QVERIFY2(strips.contains(QStringLiteral("COM6")), qPrintable(strips.join(QLatin1Char('|'))));
     if (!language.isEmpty()) {
         HotBackupRuns::closeEditor(w);
         return;

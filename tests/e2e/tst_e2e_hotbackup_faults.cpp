@@ -213,13 +213,27 @@ void TestEndToEndHotBackupFaults::writeChainFaults()
             QJsonDocument::fromJson(fault.toUtf8()).object().value(QStringLiteral("select")).toObject().value(
                 QStringLiteral("tag")).toString();
         QStringList hit;
-        for (const RigLogEntry& e : AdapterTest::requestLog(true)) {
+        const QVector<RigLogEntry> log = AdapterTest::requestLog(true);
+        for (const RigLogEntry& e : log) {
             if (!e.faults.isEmpty())
                 hit << e.request.tag;
         }
         QVERIFY2(!hit.isEmpty(), "the armed fault never fired");
         if (!tag.isEmpty())
             QVERIFY2(hit.first() == tag, qPrintable(hit.join(QLatin1Char(','))));
+        // A malformed reply ends the chain where it falls, but never between
+        // the montage writes: the pair's second card gets its montage record
+        // whenever the mirror card gets one.
+        const QString kind = QJsonDocument::fromJson(fault.toUtf8()).object().value(QStringLiteral("kind")).toString();
+        if (QStringList{QStringLiteral("short"), QStringLiteral("long"), QStringLiteral("countMismatch")}.contains(
+                kind)) {
+            QMap<QString, int> montaged;
+            for (const RigLogEntry& e : log) {
+                if (e.request.isWrite() && e.request.tag.startsWith(QLatin1String("screenMontageCtrl")))
+                    ++montaged[QStringLiteral("%1/%2").arg(e.request.portName).arg(e.request.desAddr)];
+            }
+            QCOMPARE(montaged.value(QStringLiteral("COM3/1")), montaged.value(QStringLiteral("COM4/0")));
+        }
     }
     QCOMPARE(visibleWaitDialogs(), 0);
     QVERIFY(HotBackupRuns::windows(w).pauseHeld);

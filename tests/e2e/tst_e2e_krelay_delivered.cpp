@@ -40,6 +40,7 @@ private slots:
     void presetPageWritesTheRig();
     void eachToolDialogWritesTheRig_data();
     void eachToolDialogWritesTheRig();
+    void backupThenRestore();
 
 private:
     QByteArray com7(quint32 address, int length) const
@@ -216,8 +217,16 @@ void TestEndToEndKRelayDelivered::presetPageWritesTheRig()
     QWidget* save = KRelayE2E::widgetOfClass(presets, "BrowseInfoTemplateLeftSave");
     QVERIFY(save);
     QTRY_VERIFY_WITH_TIMEOUT(presets->isEnabled(), 20000);
-    // Slot 3 dragged onto the save box: its index written, the rig's presence bits follow.
-    const Change change{VideoBlock + 0x71, 8, [save](TestEndToEndKRelayDelivered*) {
+    // Slot 3 dragged onto the save box: its preset number (2, counted from
+    // zero) written to the save trigger, the save's state ends at done (2)
+    // and slot 3's presence bit is set; the bytes between keep what they held.
+    const Change change{VideoBlock + 0x71, 8, [save](TestEndToEndKRelayDelivered* t) {
+                            QByteArray expected = t->com7(VideoBlock + 0x71, 8);
+                            if (expected.size() != 8)
+                                return QByteArray("no control");
+                            expected[0] = char(2);
+                            expected[3] = char(2);
+                            expected[7] = char(quint8(expected.at(7)) | 0x04);
                             QMimeData mime;
                             mime.setText(QStringLiteral("3"));
                             mime.setData(CabinetButton::krelaySlotMimeFormat(), "3");
@@ -225,7 +234,7 @@ void TestEndToEndKRelayDelivered::presetPageWritesTheRig()
                             QApplication::sendEvent(save, &enter);
                             QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
                             QApplication::sendEvent(save, &drop);
-                            return QByteArray();
+                            return expected;
                         }};
     checkChange(change);
 }
@@ -243,16 +252,17 @@ QMap<QString, TestEndToEndKRelayDelivered::Change> TestEndToEndKRelayDelivered::
         };
     };
     QMap<QString, Change> out;
-    out.insert(QStringLiteral("Fn key"), {VideoBlock + 0x80, 1, tool("slot_fnConfiguration", [](QDialog* dialog) {
-                   QList<QAbstractButton*> choices;
-                   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
-                       if (qstrcmp(b->metaObject()->className(), "RadioButtonEx") == 0)
-                           choices << b;
-                   }
-                   QCOMPARE(choices.size(), 4);
-                   choices.at(3)->setChecked(true);
-                   QVERIFY(call(dialog, "slot_confirmClicked"));
-               }, QByteArray(1, '\x03'))});
+    out.insert(QStringLiteral("Fn key"), {VideoBlock + 0x80, 1,
+                                          tool(
+                                              "slot_fnConfiguration",
+                                              [](QDialog* dialog) {
+                                                  const QList<QAbstractButton*> choices
+                                                      = KRelayTools::radioChoices(dialog);
+                                                  QCOMPARE(choices.size(), 4);
+                                                  choices.at(3)->setChecked(true);
+                                                  QVERIFY(call(dialog, "slot_confirmClicked"));
+                                              },
+                                              QByteArray(1, '\x03'))});
     out.insert(QStringLiteral("limits"), {VideoBlock + 0xE4, 8, tool("slot_monitorThreshold", [](QDialog* dialog) {
                    const QList<QSpinBox*> temps = dialog->findChildren<QSpinBox*>();
                    const QList<QDoubleSpinBox*> volts = dialog->findChildren<QDoubleSpinBox*>();
@@ -326,6 +336,71 @@ void TestEndToEndKRelayDelivered::eachToolDialogWritesTheRig()
     QFETCH(QString, change);
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM7")));
     checkChange(toolChanges().value(change));
+}
+
+// ---- backup and restore ----------------------------------------------------------
+
+// The tool bar's backup saved as a file, the Fn key changed on the processor,
+// then the whole backup restored from the restore dialog: the rig holds the
+// backed-up block again.
+void TestEndToEndKRelayDelivered::backupThenRestore()
+{
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM7")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), Landed);
+    const QString saved = m_files.filePath(QStringLiteral("delivered.pbk"));
+    const ModalSeam::FileAnswerer previous
+        = ModalSeam::setFileAnswerer([&saved](const ModalSeam::FileQuestion&) { return saved; });
+    const auto ends = [](QWidget* dialog, const char* done, const char* failed, QString* texts) {
+        return spinUntil(
+            [&] {
+                *texts = KRelayTools::labelTexts(dialog).join(QLatin1Char('|'));
+                return texts->contains(QString::fromUtf8(done)) || texts->contains(QString::fromUtf8(failed));
+            },
+            Landed);
+    };
+    QString ended;
+    {
+        Script script([&](QDialog* dialog) {
+            if (ends(dialog, "备份成功", "备份失败", &ended) && ended.contains(QStringLiteral("备份成功")))
+                call(dialog, "slot_saveBtnClicked");
+        });
+        QVERIFY(m_road.invoke("slot_backup"));
+    }
+    QVERIFY2(ended.contains(QStringLiteral("备份成功")), qPrintable(ended));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray backedUp = file.readAll().mid(256, 0xE0);
+    QCOMPARE(backedUp.toHex(), com7(VideoBlock, 0xE0).toHex());
+
+    // The Fn key changed after the backup ...
+    const char fn = char((quint8(backedUp.at(0x80)) + 1) % 4);
+    {
+        Script script([fn](QDialog* dialog) {
+            const QList<QAbstractButton*> choices = KRelayTools::radioChoices(dialog);
+            QCOMPARE(choices.size(), 4);
+            choices.at(fn)->setChecked(true);
+            QVERIFY(call(dialog, "slot_confirmClicked"));
+        });
+        QVERIFY(m_road.invoke("slot_fnConfiguration"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(com7(VideoBlock + 0x80, 1), QByteArray(1, fn), Landed);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), Landed);
+
+    // ... and the whole system restored: the block is the backed-up one again.
+    {
+        Script script([](QDialog* dialog) {
+            const QList<QAbstractButton*> parts = KRelayTools::radioChoices(dialog);
+            QCOMPARE(parts.size(), 3);
+            parts.at(0)->click();
+            QVERIFY(call(dialog, "slot_filePathBtnClicked"));
+            QVERIFY(call(dialog, "slot_restoreBtnClicked"));
+        });
+        script.nested = [&](QDialog* progress) { return ends(progress, "还原完成", "还原失败", &ended) ? 1 : 0; };
+        m_road.invoke("slot_restore");
+    }
+    ModalSeam::setFileAnswerer(previous);
+    QVERIFY2(ended.contains(QStringLiteral("还原完成")), qPrintable(ended));
+    QTRY_COMPARE_WITH_TIMEOUT(com7(VideoBlock, 0xE0).toHex(), backedUp.toHex(), Landed);
 }
 
 QTEST_MAIN(TestEndToEndKRelayDelivered)

@@ -141,7 +141,17 @@ QByteArray followRig()
             all.append(b);
     // COM9 shows no source the device names.
     all.append(blob(QStringLiteral("COM9|0"), Block + 0x2D, QByteArray(1, '\xFF')));
-    return withoutReceivingCards(withBlobs(krelayRigText(), all), QStringLiteral("COM7"));
+    QJsonObject root
+        = QJsonDocument::fromJson(withoutReceivingCards(withBlobs(krelayRigText(), all), QStringLiteral("COM7")))
+              .object();
+    // COM7's model counts its presets from one, so that it refuses preset
+    // number 0, the first slot's.
+    QJsonObject models = root.value(QStringLiteral("models")).toObject();
+    QJsonObject com7 = models.value(QStringLiteral("corvaU")).toObject();
+    com7.insert(QStringLiteral("presetsFromZero"), false);
+    models.insert(QStringLiteral("corvaU"), com7);
+    root.insert(QStringLiteral("models"), models);
+    return QJsonDocument(root).toJson();
 }
 
 // The description with the element's section in place of the one it held

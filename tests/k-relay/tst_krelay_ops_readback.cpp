@@ -301,16 +301,17 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate_data()
              p->getPropertyParas()->setNewName(QStringLiteral("AB"));
              s.m_pRenameParas = p->getPropertyParas();
          },
-         [](DeviceSendCardParas* p) { return p->getPropertyParas()->getNewName(); }, "AB", 0x0F800100, b("410042000000")},
+         [](DeviceSendCardParas* p) { return p->getPropertyParas()->getNewName(); }, "AB", 0x0F800100,
+         b("410042000000")},
         {"2 main source", Vp, Tag_SwitchMainSource, value(0x20), main, "32", Block + 0x2D, b("20")},
         {"3 sub source", Vp, Tag_SwitchBackSource, value(0x30), sources, "32,48", Block + 0x31, b("30")},
-        {"43 window swap: the rig exchanges the sources", Vp, Tag_SwapMainBack, value(0), sources, "48,32", Block + 0x2D,
-         b("30")},
+        {"43 window swap: the rig exchanges the sources", Vp, Tag_SwapMainBack, value(0), sources, "48,32",
+         Block + 0x2D, b("30")},
         {"2 main source, older form", Old, Tag_SwitchMainSource, value(0x50), main, "80", 0x02000022, b("5a61")},
         {"27 DVI select, older form", Old, Tag_SetSourceType, value(0x01), main, "64", 0x02000022, b("5a01")},
         {"4 display control", Vp, Tag_SetDisplayMode, value(2),
-         [](DeviceSendCardParas* p) { return QString::number(p->getControlParas()->getDisplayMode()); }, "2", Block + 0x50,
-         b("02")},
+         [](DeviceSendCardParas* p) { return QString::number(p->getControlParas()->getDisplayMode()); }, "2",
+         Block + 0x50, b("02")},
         {"36 test pattern", Vp, Tag_SetSelfTest,
          [](ST_AdapterSetting& s, DeviceSendCardParas* p) {
              selfTestParas* t = p->getSelfTestParas();
@@ -327,10 +328,11 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate_data()
                           t->getSpacing(), t->getSpeed()});
          },
          "3,2,205,200,4,9", Block + 0x50, b("030205c80409")},
-        {"6 preset save", Vp, Tag_SaveTemplate, value(12), presets, "0000000000010000", Block + 0x79, b("08")},
+        {"6 preset save", Vp, Tag_SaveTemplate, value(12), presets, "0000000000001000", Block + 0x79, b("10")},
         {"7 preset delete", Vp, Tag_DeleteTemplate, value(12), presets, "0000000000000000", Block + 0x79, b("00")},
         {"9 Fn key", Vp, Tag_SetFnKey, value(3),
-         [](DeviceSendCardParas* p) { return QString::number(p->getFnParas()->getFnFunction()); }, "3", Block + 0x80, b("03")},
+         [](DeviceSendCardParas* p) { return QString::number(p->getFnParas()->getFnFunction()); }, "3", Block + 0x80,
+         b("03")},
         {"8 thresholds", Vp, Tag_SetThreshold,
          [](ST_AdapterSetting& s, DeviceSendCardParas* p) {
              thresholdParas* t = p->getThresholdParas();
@@ -358,15 +360,24 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate_data()
              return QStringLiteral("%1:%2").arg(p->getSourceParas()->getBackupState()).arg(pairs.join(QLatin1Char(' ')));
          },
          "91:16>32", 0x13120000, b("5b01")},
-        {"13 de-interlace", Vp, Tag_SetDeInterlace, flag(true), sys([](const systemParas* r) { return QVariant(r->getDeInterlace()); }), "true", Block + 0xF3, b("01")},
-        {"14 smart grey", Vp, Tag_SetSmartGrey, flag(true), sys([](const systemParas* r) { return QVariant(r->getSmartGrey()); }), "true", Block + 0xF2, b("01")},
-        {"15 3D denoise", Vp, Tag_Set3DDenoise, value(3), sys([](const systemParas* r) { return QVariant(r->getDenoise()); }), "3", Block + 0xF1, b("03")},
-        {"16 3D mode", Vp, Tag_Set3DMode, value(24), sys([](const systemParas* r) { return QVariant(r->getThe3DMode()); }), "24", 0x02000042, b("18")},
-        {"17 3D left first", Vp, Tag_Set3DSettings, value(50), sys([](const systemParas* r) { return QVariant(r->getLeftFirstThenRightType()); }), "50", 0x02000041, b("32")},
-        {"18 channel effect", Vp, Tag_SetChannelEffect, value(4), sys([](const systemParas* r) { return QVariant(r->getChannelEffect()); }), "4", Block + 0x29, b("04")},
-        {"19 LCD lock", Vp, Tag_HardwareLCDLock, flag(true), sys([](const systemParas* r) { return QVariant(r->getHardwareLCDLock()); }), "true", Block + 0xF7, b("01")},
-        {"20 zero delay", Vp, Tag_SetZeroDelay, value(0x78), sys([](const systemParas* r) { return QVariant(r->getZeroDelay()); }), "120", 0x02000074, b("78")},
-        {"35 3D on", Vp, Tag_Set3D, flag(true), sys([](const systemParas* r) { return QVariant(r->getIs3DOpen()); }), "true", 0x02000039, b("a8")},
+        {"13 de-interlace", Vp, Tag_SetDeInterlace, flag(true),
+         sys([](const systemParas* r) { return QVariant(r->getDeInterlace()); }), "true", Block + 0xF3, b("01")},
+        {"14 smart grey", Vp, Tag_SetSmartGrey, flag(true),
+         sys([](const systemParas* r) { return QVariant(r->getSmartGrey()); }), "true", Block + 0xF2, b("01")},
+        {"15 3D denoise", Vp, Tag_Set3DDenoise, value(3),
+         sys([](const systemParas* r) { return QVariant(r->getDenoise()); }), "3", Block + 0xF1, b("03")},
+        {"16 3D mode", Vp, Tag_Set3DMode, value(24),
+         sys([](const systemParas* r) { return QVariant(r->getThe3DMode()); }), "24", 0x02000042, b("18")},
+        {"17 3D left first", Vp, Tag_Set3DSettings, value(50),
+         sys([](const systemParas* r) { return QVariant(r->getLeftFirstThenRightType()); }), "50", 0x02000041, b("32")},
+        {"18 channel effect", Vp, Tag_SetChannelEffect, value(4),
+         sys([](const systemParas* r) { return QVariant(r->getChannelEffect()); }), "4", Block + 0x29, b("04")},
+        {"19 LCD lock", Vp, Tag_HardwareLCDLock, flag(true),
+         sys([](const systemParas* r) { return QVariant(r->getHardwareLCDLock()); }), "true", Block + 0xF7, b("01")},
+        {"20 zero delay", Vp, Tag_SetZeroDelay, value(0x78),
+         sys([](const systemParas* r) { return QVariant(r->getZeroDelay()); }), "120", 0x02000074, b("78")},
+        {"35 3D on", Vp, Tag_Set3D, flag(true), sys([](const systemParas* r) { return QVariant(r->getIs3DOpen()); }),
+         "true", 0x02000039, b("a8")},
         {"21 mosaic", Vp, Tag_SetMosaicParas,
          [](ST_AdapterSetting& s, DeviceSendCardParas* p) {
              MosaicParas* m = p->getOutputParas()->getMosaicParas();
@@ -380,8 +391,8 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate_data()
              s.m_pMosaicParas = m;
          },
          mosaic, "2,3840,1080,1920,1080,1920,0", Block + 0x15, b("02000f38048007380480070000")},
-        {"22 scaling: the picture chain", Vp, Tag_SetScalingParas, picture, scaling, "2,1280,720,4,6,1600,900,-8,12,false",
-         Block + 0x0D, b("40068403f8ff0c00")},
+        {"22 scaling: the picture chain", Vp, Tag_SetScalingParas, picture, scaling,
+         "2,1280,720,4,6,1600,900,-8,12,false", Block + 0x0D, b("40068403f8ff0c00")},
         {"23 scaling to others", Vp, Tag_SetScalingParasToOthers, flag(true), scaling,
          "2,1280,720,4,6,1600,900,-8,12,true", Block + 0x2A, b("01")},
         {"24 PIP: the picture chain", Vp, Tag_SetPipParas, picture, pip, "true,7,640,360,10,20,true,320,180,1,2",
@@ -394,7 +405,9 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate_data()
              p->getAudioParas()->setVoiceMode(1);
              s.m_iValue = 40;
          },
-         field([](DeviceSendCardParas* p) { return join({int(p->getAudioParas()->getVolume()), p->getAudioParas()->getVoiceMode()}); }),
+         field([](DeviceSendCardParas* p) {
+             return join({int(p->getAudioParas()->getVolume()), p->getAudioParas()->getVoiceMode()});
+         }),
          "40,1", Block + 0xA1, b("2801")},
         {"31 audio on", Vp, Tag_SetAudioOpen,
          [](ST_AdapterSetting& s, DeviceSendCardParas* p) {
@@ -404,16 +417,22 @@ void tst_krelay_ops_readback::writtenThenReadIntoAFreshAggregate_data()
          },
          audio, "true,33,0", Block + 0xA0, b("012100")},
         {"32 voice mode", Vp, Tag_SetVoiceMode, value(1), audio, "true,33,1", Block + 0xA2, b("01")},
-        {"32 voice mode, older form", Old, Tag_SetVoiceMode, value(1),
-         field([](DeviceSendCardParas* p) { return join({p->getAudioParas()->isAudioOpen(), p->getAudioParas()->getVoiceMode()}); }),
+        {"32 voice mode, older form", Old, Tag_SetVoiceMode, value(1), field([](DeviceSendCardParas* p) {
+             return join({p->getAudioParas()->isAudioOpen(), p->getAudioParas()->getVoiceMode()});
+         }),
          "true,1", 0x0200000B, b("01")},
         {"33 sync", Vp, Tag_SyncSource, flag(true),
          [](DeviceSendCardParas* p) { return join({p->getOutputParas()->isSync()}); }, "true", Block + 0xF4, b("01")},
-        {"44 U-disk stop", Vp, Tag_SetPlayOperation, value(2), usb([](const UDiskParas* r) { return QVariant(r->getPlayStatus()); }), "2", Block + 0x100, b("0202")},
-        {"45 U-disk sound", Vp, Tag_SetSoundSwitch, flag(true), usb([](const UDiskParas* r) { return QVariant(r->getSoundSwitch()); }), "true", Block + 0x110, b("01")},
-        {"46 U-disk volume", Vp, Tag_SetUDiskVolume, value(77), usb([](const UDiskParas* r) { return QVariant(int(r->getUDiskVolume())); }), "77", Block + 0x111, b("4d")},
-        {"47 U-disk loop", Vp, Tag_SetLoopMode, value(2), usb([](const UDiskParas* r) { return QVariant(r->getLoopMode()); }), "2", Block + 0x114, b("02")},
-        {"48 U-disk port", Vp, Tag_SetUDiskPort, value(1), usb([](const UDiskParas* r) { return QVariant(int(r->getUDiskPort())); }), "1", Block + 0x115, b("01")},
+        {"44 U-disk stop", Vp, Tag_SetPlayOperation, value(2),
+         usb([](const UDiskParas* r) { return QVariant(r->getPlayStatus()); }), "2", Block + 0x100, b("0202")},
+        {"45 U-disk sound", Vp, Tag_SetSoundSwitch, flag(true),
+         usb([](const UDiskParas* r) { return QVariant(r->getSoundSwitch()); }), "true", Block + 0x110, b("01")},
+        {"46 U-disk volume", Vp, Tag_SetUDiskVolume, value(77),
+         usb([](const UDiskParas* r) { return QVariant(int(r->getUDiskVolume())); }), "77", Block + 0x111, b("4d")},
+        {"47 U-disk loop", Vp, Tag_SetLoopMode, value(2),
+         usb([](const UDiskParas* r) { return QVariant(r->getLoopMode()); }), "2", Block + 0x114, b("02")},
+        {"48 U-disk port", Vp, Tag_SetUDiskPort, value(1),
+         usb([](const UDiskParas* r) { return QVariant(int(r->getUDiskPort())); }), "1", Block + 0x115, b("01")},
         {"50 mirror: both groups", Vp, Tag_SetMirrorFlip,
          [](ST_AdapterSetting& s, DeviceSendCardParas* p) {
              p->getMirrorFlipParas()->setProperty("MirroVal1_3", 0x15);

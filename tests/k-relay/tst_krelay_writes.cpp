@@ -105,8 +105,9 @@ void tst_krelay_writes::initTestCase()
     // A silent write must be ended by the apply worker's own time-out, not the request's.
     LinkSettings::setTimeScale(1.0);
     const auto capabilities = m_descriptions.load();
-    // COM6: preset 2 stored, so that loading it finishes.
-    QVERIFY(m_folder.create(withBlobs(krelayRigText(), {blob(QStringLiteral("COM6|0"), Block + 0x78, QByteArray("\x02", 1))})));
+    // COM6: preset 2 (counted from zero) stored, so that loading it finishes.
+    QVERIFY(m_folder.create(
+        withBlobs(krelayRigText(), {blob(QStringLiteral("COM6|0"), Block + 0x78, QByteArray("\x04", 1))})));
     KRelayGlobals::setOnline(true);
     m_adapter = DeviceDataAdapterForKrelay::getInstance();
     m_adapter->setDeviceCapabilityMap(capabilities);
@@ -455,12 +456,13 @@ void tst_krelay_writes::refreshReadsTheWritesBack()
     p->getSystemParas()->setChannelEffect(0);
     p->getThresholdParas()->setTemperatureUpperLimit(0);
     p->getThresholdParas()->setVoltageLowerLimit(0);
-    p->getTemplateParas()->setTemplateValue(8, 0);
+    p->getTemplateParas()->setTemplateValue(9, 0);
     QCOMPARE(apply(port, Tag_RefreshDevice, nullptr).ends, QList<bool>{true});
     QCOMPARE(p->getSystemParas()->getChannelEffect(), 5);
     QCOMPARE(p->getThresholdParas()->getTemperatureUpperLimit(), 66.0);
     QCOMPARE(p->getThresholdParas()->getVoltageLowerLimit(), double(42.0f / 10.0f));
-    QCOMPARE(p->getTemplateParas()->getTemplateValue(8), 1);
+    // The slot saved is the slot read back.
+    QCOMPARE(p->getTemplateParas()->getTemplateValue(9), 1);
 }
 
 void tst_krelay_writes::spliceOffWaitsBeforeTheSource()

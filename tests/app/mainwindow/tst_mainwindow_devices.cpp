@@ -17,6 +17,7 @@
 #include "CabinetData.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceControl.h"
 #include "DeviceLists.h"
 #include "DeviceRefresh.h"
 #include "DeviceToolWidget.h"
@@ -35,7 +36,9 @@
 #include "ScreenScene.h"
 
 #include <QApplication>
+#include <QGraphicsView>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -104,6 +107,8 @@ private slots:
     void matchingMovesDevicesToTheOnlinePort();
     void backupModelPairsTouchOnlyTheirDevice();
     void rigFillsTheDrawerAndOnlineDesign();
+    void undoKeepsTheOnlineMarksTrue();
+    void leavingTheViewOverAFrameKeepsNoHand();
     void reconnectAfterTheServerWasKilled();
     void reconnectWithoutAnswerEndsOnce();
 
@@ -813,6 +818,93 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     // The offline device stays beside the three online ones.
     QCOMPARE(w->widgets().deviceDrawer()->drawerItemList().size(), 4);
     QVERIFY(!w->widgets().deviceDrawer()->drawerItemList().first()->getBOnline());
+}
+
+// The window at a working size, the screen fitted into the view by its tool button.
+static void showWholeScreen(MainWindow* w)
+{
+    w->resize(1600, 1000);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->currentView()->findChild<QToolButton*>(QStringLiteral("ZoomTofitToolButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// Delete an online cabinet from the view's tool bar, then undo: the three
+// cards of the output serve three cabinets again, not four.
+void TestMainWindowDevices::undoKeepsTheOnlineMarksTrue()
+{
+    MainWindow* w = m_online.get();
+    QVERIFY(w);
+    ScreenScene* scene = w->currentScene();
+    auto* graphics = w->currentView()->findChild<QGraphicsView*>();
+    QVERIFY(graphics);
+    CabinetControl* online = nullptr;
+    for (CabinetControl* c : scene->cabinetsInScene()) {
+        if (c->isOnline() && c->getCabinetInfo()->getUnConnectID() == 0)
+            online = c;
+    }
+    QVERIFY(online);
+    showWholeScreen(w);
+    // Beside the centre handle, which takes a click of its own.
+    const QRectF area = online->sceneBoundingRect();
+    const QPoint at = graphics->mapFromScene(area.center() + QPointF(area.width() / 4, area.height() / 4));
+    QVERIFY2(graphics->viewport()->rect().contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    // A click on empty canvas first ends the selection left by the design.
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTRY_VERIFY(scene->selectedItems().isEmpty());
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(online->isSelected());
+    QCOMPARE(scene->selectedItems().size(), 1);
+    const auto settled = [w](int runs) {
+        return waitFor(
+            [w, runs] {
+                return w->deviceRefresh()->cabinetRefreshCount() > runs
+                       && !w->deviceRefresh()->isCabinetRefreshPending();
+            },
+            2000);
+    };
+    int runs = w->deviceRefresh()->cabinetRefreshCount();
+    QTest::mouseClick(w->currentView()->findChild<QToolButton*>(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
+    QCOMPARE(scene->cabinetsInScene().size(), 3);
+    QVERIFY(settled(runs));
+    QList<QList<int>> places;
+    QCOMPARE(onlineStates(scene, &places).count(true), 3);
+
+    runs = w->deviceRefresh()->cabinetRefreshCount();
+    QTest::mouseClick(w->currentView()->findChild<QToolButton*>(QStringLiteral("UndoToolButton")), Qt::LeftButton);
+    QCOMPARE(scene->cabinetsInScene().size(), 4);
+    QVERIFY(settled(runs));
+    const QList<bool> states = onlineStates(scene, &places);
+    QCOMPARE(states, expectedFromRig(places));
+    QCOMPARE(states.count(true), 3);
+}
+
+// The pointer leaves the view over a device frame's band: the view is
+// left with its own arrow, not the frame's hand.
+void TestMainWindowDevices::leavingTheViewOverAFrameKeepsNoHand()
+{
+    MainWindow* w = m_online.get();
+    QVERIFY(w);
+    ScreenScene* scene = w->currentScene();
+    // The frame of the drawer's current device is shown.
+    DeviceControl* frame = nullptr;
+    for (DeviceControl* f : scene->getDeviceControls()) {
+        if (f->isVisible())
+            frame = f;
+    }
+    QVERIFY(frame);
+    auto* graphics = w->currentView()->findChild<QGraphicsView*>();
+    QVERIFY(graphics);
+    showWholeScreen(w);
+    const QRectF rect = frame->mapRectToScene(frame->getFrameRect());
+    const QPoint band = graphics->mapFromScene(QPointF(rect.left() + 50, rect.top() - frame->getBandThickness() / 2));
+    QVERIFY(graphics->viewport()->rect().contains(band));
+    QTest::mouseMove(graphics->viewport(), band);
+    QTRY_COMPARE(graphics->viewport()->cursor().shape(), Qt::OpenHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(graphics->viewport(), &leave);
+    QCOMPARE(graphics->viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestMainWindowDevices::reconnectAfterTheServerWasKilled()

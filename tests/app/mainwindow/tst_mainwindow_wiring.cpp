@@ -71,20 +71,14 @@ const QStringList NeedNone{
     // Relay of the scene's signal_enterEditMode, which the window takes itself.
     QStringLiteral("SceneView::signal_deviceEnterEditMode"),
     // Declared, never emitted.
-    QStringLiteral("ScreenScene::cutItemsSignal"), QStringLiteral("ScreenScene::signal_openCurrPortMapping"),
+    QStringLiteral("ScreenScene::cutItemsSignal"),
+    QStringLiteral("ScreenScene::signal_openCurrPortMapping"),
     QStringLiteral("ScreenScene::signal_showProcessDlgMovingCabinets"),
     // Raised only by slot_readCabinetFirmware and slot_sendCabinetFirmware,
     // which no menu entry reaches: the cabinet pane's buttons are the
     // firmware road.
     QStringLiteral("ScreenScene::signal_readScannerFirmware"),
     QStringLiteral("ScreenScene::signal_sendScannerFirmware"),
-    // Not wired yet, left open: the window keeps no changed-flag of its
-    // device list (it rebuilds the lists where it uses them), has no
-    // drawer entry refresh for the add quota, and the view keeps the
-    // cursor of its mode after a device frame's first hover leave.
-    QStringLiteral("ScreenScene::HaveDeviceCabinetCountChanged"),
-    QStringLiteral("ScreenScene::addHaveDeviceCabinet"),
-    QStringLiteral("ScreenScene::signal_setViewDefaultCursor"),
 };
 
 } // namespace
