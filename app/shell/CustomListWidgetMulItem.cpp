@@ -21,7 +21,12 @@ CustomListWidgetMulItem::CustomListWidgetMulItem(const QStringList& texts, QWidg
         label->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";color:rgb(0,0,0);"));
         if (wide) {
             if (i == 0) {
-                label->setFixedWidth(206);
+                // At most 206: in a row narrower than the three columns the
+                // first one gives way (the label elides, its tool tip whole)
+                // instead of running under the second.
+                label->setMinimumWidth(0);
+                label->setMaximumWidth(206);
+                label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             } else if (i == 1) {
                 label->setFixedWidth(110);

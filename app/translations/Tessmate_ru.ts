@@ -3012,7 +3012,7 @@
     </message>
     <message>
         <source>高级</source>
-        <translation>Дополнительно</translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <source>监控</source>
@@ -6230,7 +6230,7 @@
     </message>
     <message>
         <source>亮暗线调节文件</source>
-        <translation>Файл коррекции швов</translation>
+        <translation>Файл швов</translation>
     </message>
     <message>
         <source>显示屏</source>

@@ -920,7 +920,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
         <source>属性</source>
-        <translation>Allgemein</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
@@ -1813,7 +1813,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="80"/>
         <source>刷新率</source>
-        <translation>Bildwiederholrate</translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="81"/>
@@ -2782,7 +2782,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
-        <translation>Ausgabegröße</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
@@ -2820,7 +2820,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
         <source>输出大小</source>
-        <translation>Ausgabegröße</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
@@ -2876,7 +2876,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="56"/>
         <source>刷新率</source>
-        <translation>Bildwiederholrate</translation>
+        <translation>Bildrate</translation>
     </message>
 </context>
 <context>
@@ -3407,7 +3407,7 @@
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>水平总点数</source>
-        <translation>Horizontal gesamt</translation>
+        <translation>Gesamt horiz.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
@@ -3428,7 +3428,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>带载区域位置</source>
-        <translation>Bereichsnummer</translation>
+        <translation>Bereich-Nr.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
