@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QPointer>
+#include <QSplitter>
 #include <QTreeView>
 
 namespace {
@@ -91,6 +92,10 @@ std::unique_ptr<QFileDialog> ModalSeam::fileDialog(const FileQuestion& question)
             header->resizeSection(i, qMax(header->sectionSize(i), header->fontMetrics().horizontalAdvance(title) + 28));
         }
     }
+    // Room for the widened columns and the places' names ("Ordinateur").
+    dialog->resize(qMax(dialog->width(), 840), qMax(dialog->height(), 460));
+    if (auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({150, 690});
     return dialog;
 }
 
