@@ -6,7 +6,11 @@
 #include "DeviceCapability.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
+#include "InputSourceEDIDParam.h"
 #include "KRelayPanelSupport.h"
+#include "controlParas.h"
+#include "inputParas.h"
+#include "propertyParas.h"
 
 #include <QList>
 #include <QMetaProperty>
@@ -97,5 +101,18 @@ struct Requests
     }
     QList<ST_AdapterSetting> list;
 };
+
+// A device as the pictures show it: main and back sources, firmware 3.25,
+// and a 1920x1080 at 60 Hz signal on the first input.
+inline void fillDevice(DeviceSendCardParas& paras)
+{
+    paras.getControlParas()->setMainScreenSource(16);
+    paras.getControlParas()->setBackScreenSource(176);
+    paras.getPropertyParas()->setVersion(3.25);
+    InputSourceEDIDParam* edid = paras.getInputParas()->sourceRecord(16)->edidRecord(16);
+    edid->setValWidth(1920);
+    edid->setValHeight(1080);
+    edid->setValRate(60);
+}
 
 } // namespace KRelayPanelFixtures

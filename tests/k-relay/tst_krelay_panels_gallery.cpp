@@ -53,17 +53,6 @@ void saveShot(QWidget* widget, const QString& file)
 
 const char* const kindNames[] = {"everything", "type0", "model1104", "nosetinput", "nocolour"};
 const char* const pageNames[] = {"properties", "input", "colour", "output", "system", "audio"};
-
-void fillDevice(DeviceSendCardParas& paras)
-{
-    paras.getControlParas()->setMainScreenSource(16);
-    paras.getControlParas()->setBackScreenSource(176);
-    paras.getPropertyParas()->setVersion(3.25);
-    InputSourceEDIDParam* edid = paras.getInputParas()->sourceRecord(16)->edidRecord(16);
-    edid->setValWidth(1920);
-    edid->setValHeight(1080);
-    edid->setValRate(60);
-}
 } // namespace
 
 class tst_krelay_panels_gallery : public QObject

@@ -326,6 +326,38 @@ private:
     }
 };
 
+// The findings of a program's rows, counted per language and kind.
+class Tally
+{
+public:
+    // The row's findings as lines, each once.
+    QStringList add(const QString& language, const QList<Finding>& findings)
+    {
+        QStringList lines;
+        for (const Finding& f : findings) {
+            const QString line = QStringLiteral("%1: %2: %3").arg(f.kind, f.where, f.text);
+            if (lines.contains(line))
+                continue;
+            ++m_counts[language][f.kind];
+            lines << line;
+        }
+        return lines;
+    }
+
+    QString summary() const
+    {
+        QStringList lines;
+        for (auto language = m_counts.cbegin(); language != m_counts.cend(); ++language) {
+            for (auto kind = language->cbegin(); kind != language->cend(); ++kind)
+                lines << QStringLiteral("%1 %2: %3").arg(language.key(), kind.key()).arg(kind.value());
+        }
+        return lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral(", "));
+    }
+
+private:
+    QMap<QString, QMap<QString, int>> m_counts;
+};
+
 // The words of the six languages on a button that cancels.
 inline bool isCancel(const QAbstractButton* button)
 {

@@ -99,6 +99,10 @@ const QList<Row>& windows()
         {"export", Stage::Main, [](Context& c) { c.window->widgets().projectToolWidget()->getExportBtn()->click(); }},
         {"seams", Stage::Main, [](Context& c) { c.window->widgets().deviceToolWidget()->getApertureBtn()->click(); },
          "SeamAdjustMainWidget", true},
+        {"hot_backup", Stage::Main,
+         [](Context& c) { c.window->widgets().deviceToolWidget()->getHotBackBtn()->click(); }},
+        {"user_guide", Stage::Main,
+         [](Context& c) { c.window->widgets().helpToolWidget()->getUserGuideBtn()->click(); }},
         {"seam_restore", Stage::Main,
          [](Context& c) { c.window->widgets().deviceToolWidget()->getApertureRecoverBtn()->click(); }},
         {"multi_batch", Stage::Main,
@@ -147,7 +151,7 @@ private:
     QString m_pickLanguage;
     QStringList m_keepsOnEsc;
     sweep::Inspector* m_inspector = nullptr;
-    QMap<QString, QMap<QString, int>> m_counts; // language -> kind -> findings
+    sweep::Tally m_tally;
     QStringList m_toolTipped;
 };
 
@@ -203,13 +207,7 @@ void TestSweepWindows::cleanupTestCase()
 {
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
-    QStringList lines;
-    for (auto language = m_counts.cbegin(); language != m_counts.cend(); ++language) {
-        for (auto kind = language->cbegin(); kind != language->cend(); ++kind)
-            lines << QStringLiteral("%1 %2: %3").arg(language.key(), kind.key()).arg(kind.value());
-    }
-    qInfo("findings per language and kind: %s",
-          qPrintable(lines.isEmpty() ? QStringLiteral("none") : lines.join(", ")));
+    qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
     for (const QString& line : m_toolTipped)
         qInfo("whole in its tool tip: %s", qPrintable(line));
     delete m_context.window;
@@ -305,14 +303,7 @@ void TestSweepWindows::windows()
             roads(top);
     }
     m_inspector = nullptr;
-    QStringList lines;
-    for (const sweep::Finding& f : inspector.findings) {
-        const QString line = QStringLiteral("%1: %2: %3").arg(f.kind, f.where, f.text);
-        if (lines.contains(line))
-            continue;
-        ++m_counts[m_suffix][f.kind];
-        lines << line;
-    }
+    const QStringList lines = m_tally.add(m_suffix, inspector.findings);
     m_toolTipped << inspector.toolTipped;
     QVERIFY2(m_shots > 0, "the row opened no window");
     QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));

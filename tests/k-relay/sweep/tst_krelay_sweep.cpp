@@ -40,17 +40,6 @@ namespace {
 const char* const Languages[] = {"zh", "en", "fr", "de", "es", "ru"};
 const char* const PageNames[] = {"properties", "input", "colour", "output", "system", "audio"};
 
-void fillDevice(DeviceSendCardParas& paras)
-{
-    paras.getControlParas()->setMainScreenSource(16);
-    paras.getControlParas()->setBackScreenSource(176);
-    paras.getPropertyParas()->setVersion(3.25);
-    InputSourceEDIDParam* edid = paras.getInputParas()->sourceRecord(16)->edidRecord(16);
-    edid->setValWidth(1920);
-    edid->setValHeight(1080);
-    edid->setValRate(60);
-}
-
 } // namespace
 
 class tst_krelay_sweep : public QObject
@@ -69,7 +58,7 @@ private:
     void report(const QString& language, const sweep::Inspector& inspector);
 
     DevXmlserialize m_loader;
-    QMap<QString, QMap<QString, int>> m_counts;
+    sweep::Tally m_tally;
 };
 
 void tst_krelay_sweep::initTestCase()
@@ -82,13 +71,7 @@ void tst_krelay_sweep::initTestCase()
 
 void tst_krelay_sweep::cleanupTestCase()
 {
-    QStringList lines;
-    for (auto language = m_counts.cbegin(); language != m_counts.cend(); ++language) {
-        for (auto kind = language->cbegin(); kind != language->cend(); ++kind)
-            lines << QStringLiteral("%1 %2: %3").arg(language.key(), kind.key()).arg(kind.value());
-    }
-    qInfo("findings per language and kind: %s",
-          qPrintable(lines.isEmpty() ? QStringLiteral("none") : lines.join(", ")));
+    qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
     DeviceDataAdapterForKrelay::deleteInstance();
 }
 
@@ -160,14 +143,7 @@ void tst_krelay_sweep::pane()
 
 void tst_krelay_sweep::report(const QString& language, const sweep::Inspector& inspector)
 {
-    QStringList lines;
-    for (const sweep::Finding& f : inspector.findings) {
-        const QString line = QStringLiteral("%1: %2: %3").arg(f.kind, f.where, f.text);
-        if (lines.contains(line))
-            continue;
-        ++m_counts[language][f.kind];
-        lines << line;
-    }
+    const QStringList lines = m_tally.add(language, inspector.findings);
     QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));
 }
 
