@@ -8,8 +8,10 @@
 #include "DeviceSendCardParas.h"
 #include "InputSourceEDIDParam.h"
 #include "KRelayPanelSupport.h"
+#include "MosaicParas.h"
 #include "controlParas.h"
 #include "inputParas.h"
+#include "outputParas.h"
 #include "propertyParas.h"
 
 #include <QList>
@@ -113,6 +115,20 @@ inline void fillDevice(DeviceSendCardParas& paras)
     edid->setValWidth(1920);
     edid->setValHeight(1080);
     edid->setValRate(60);
+}
+
+// Splicing on (3840x2160 in 2x3 areas, the second offset by 5) and the
+// second picture shown: the output page opens its editors.
+inline void spliceSample(DeviceSendCardParas& paras)
+{
+    MosaicParas* mosaic = paras.getOutputParas()->getMosaicParas();
+    mosaic->setMosaicMode(2);
+    mosaic->setMosaicTotalWidth(3840);
+    mosaic->setMosaicTotalHeight(2160);
+    mosaic->setMosaicAreaWidth(2);
+    mosaic->setMosaicAreaHeight(3);
+    mosaic->setMosaicAreaOffsetX(5);
+    paras.getOutputParas()->setShowPipParas(nullptr, true);
 }
 
 } // namespace KRelayPanelFixtures

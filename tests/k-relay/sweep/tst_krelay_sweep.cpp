@@ -185,13 +185,7 @@ void tst_krelay_sweep::editors()
                           QStringLiteral("krelay_custom_timing_%1.png").arg(language));
         inspector.inspect(&container);
 
-        MosaicParas* mosaic = device.paras.getOutputParas()->getMosaicParas();
-        mosaic->setMosaicMode(2);
-        mosaic->setMosaicTotalWidth(3840);
-        mosaic->setMosaicTotalHeight(2160);
-        mosaic->setMosaicAreaWidth(2);
-        mosaic->setMosaicAreaHeight(3);
-        device.paras.getOutputParas()->setShowPipParas(nullptr, true);
+        spliceSample(device.paras);
         emit container.sigCurrentDeviceChange(&device.handle);
         container.tabWidget()->setCurrentWidget(container.page(BrowsePropertyWidget::Output));
         BrowsePropertyOutputWidget* output = container.outputWidget();
