@@ -144,6 +144,8 @@ void tst_krelay_sweep::pane()
 void tst_krelay_sweep::report(const QString& language, const sweep::Inspector& inspector)
 {
     const QStringList lines = m_tally.add(language, inspector.findings);
+    for (const QString& line : inspector.toolTipped)
+        qInfo("whole in its tool tip: %s", qPrintable(line));
     QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));
 }
 
