@@ -179,10 +179,17 @@ private:
         const int need = widest(QFontMetrics(font ? *font : widget->font()), t);
         // A control that elides its text to a size the design fixes keeps
         // the whole text in its tool tip.
-        const bool elided = t.endsWith(QChar(0x2026)) && plain(widget->toolTip()).startsWith(t.chopped(1));
+        // (The ribbon's buttons cut their caption label with "..." and keep
+        // the whole on the button.)
+        const QString tip
+            = plain(widget->toolTip().isEmpty() && widget->parentWidget() ? widget->parentWidget()->toolTip()
+                                                                          : widget->toolTip());
+        const bool elided
+            = (t.endsWith(QChar(0x2026)) && tip.startsWith(t.chopped(1)))
+              || (t.endsWith(QLatin1String("...")) && tip.startsWith(t.chopped(3)) && tip.size() > t.size() - 3);
         if (need <= room && !elided)
             return;
-        if (elided || plain(widget->toolTip()).contains(t)) {
+        if (elided || tip.contains(t)) {
             toolTipped << QStringLiteral("%1: %2").arg(nameOf(widget), t);
             return;
         }
