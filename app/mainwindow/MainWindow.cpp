@@ -146,8 +146,8 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->m_pStatusBarTimer->setSingleShot(true);
     d->checkConnection(connect(d->m_pStatusBarTimer, &QTimer::timeout, this, &MainWindow::slot_cancelStatusBar),
                        "statusBarTimer.timeout");
-    setStatusBarMsg(tr("状态栏"), false);
-    // A placeholder: the first progress line may take its place.
+    // Nothing to say yet: the first progress line takes the empty place.
+    setStatusBarMsg(QString(), false);
     d->m_statusReplaceable = true;
 
     updateLanguage();

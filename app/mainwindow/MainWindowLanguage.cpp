@@ -133,8 +133,8 @@ void MainWindow::updateLanguage()
     // 7, 11: the device buttons; 8: the status bar.
     d->m_pClearOfflineDevicesButton->setToolTip(tr("清除所有设备"));
     d->m_pAddOfflineDevicesButton->setToolTip(tr("添加设备"));
-    setStatusBarMsg(tr("状态栏"), false);
-    // A placeholder: the first progress line may take its place.
+    // Nothing to say yet: the first progress line takes the empty place.
+    setStatusBarMsg(QString(), false);
     d->m_statusReplaceable = true;
     // 9: owned panes and dialogs.
     if (d->m_pCanvasPropertyFrame)

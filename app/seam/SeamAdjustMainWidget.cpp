@@ -475,7 +475,8 @@ void SeamAdjustMainWidget::initParamWidget()
     minValueLabel->setStyleSheet(QLatin1String(LabelStyle));
     midValueLabel = new QLabel(
         QStringLiteral("<a style='color:rgb(230,230,230);' href=\"Slide Center\">1.000</a>"), paramPanel);
-    midValueLabel->setFixedWidth(145);
+    // Centred under the 240-pixel slider, clear of the end labels (50 and 45).
+    midValueLabel->setFixedWidth(140);
     midValueLabel->setAlignment(Qt::AlignRight);
     midValueLabel->setStyleSheet(QLatin1String(LabelStyle));
     maxValueLabel = new QLabel(QStringLiteral("1.200"), paramPanel);

@@ -21,7 +21,10 @@ CustomListWidgetMulItem::CustomListWidgetMulItem(const QStringList& texts, QWidg
         label->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";color:rgb(0,0,0);"));
         if (wide) {
             if (i == 0) {
-                label->setFixedWidth(206);
+                // 192, not 206: the start window's list rows are too narrow
+                // for 206 beside the other columns, and the port name ran
+                // under the model column.
+                label->setFixedWidth(192);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             } else if (i == 1) {
                 label->setFixedWidth(110);

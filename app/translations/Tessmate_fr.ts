@@ -3007,10 +3007,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>状态栏</source>
-        <translation>Barre d&apos;état</translation>
-    </message>
-    <message>
         <source>高级</source>
         <translation>Avancé</translation>
     </message>

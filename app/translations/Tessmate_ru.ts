@@ -3007,12 +3007,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>状态栏</source>
-        <translation>Строка состояния</translation>
-    </message>
-    <message>
         <source>高级</source>
-        <translation>Дополнительно</translation>
+        <translation>Прочее</translation>
     </message>
     <message>
         <source>监控</source>
@@ -6230,7 +6226,7 @@
     </message>
     <message>
         <source>亮暗线调节文件</source>
-        <translation>Файл коррекции швов</translation>
+        <translation>Файл швов</translation>
     </message>
     <message>
         <source>显示屏</source>

@@ -3007,10 +3007,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>状态栏</source>
-        <translation>状态栏</translation>
-    </message>
-    <message>
         <source>高级</source>
         <translation>高级</translation>
     </message>

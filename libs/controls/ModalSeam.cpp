@@ -3,7 +3,10 @@
 #include "ControlsLog.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QPointer>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace {
 
@@ -52,18 +55,48 @@ QString ModalSeam::askFile(const FileQuestion& question)
         const FileAnswerer answerer = fileAnswerer();
         return answerer(question);
     }
+    const std::unique_ptr<QFileDialog> dialog = fileDialog(question);
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    if (question.selectedFilter)
+        *question.selectedFilter = dialog->selectedNameFilter();
+    return dialog->selectedFiles().value(0);
+}
+
+std::unique_ptr<QFileDialog> ModalSeam::fileDialog(const FileQuestion& question)
+{
+    // As the toolkit's own getOpenFileName, getSaveFileName and
+    // getExistingDirectory set it up.
+    auto dialog = std::make_unique<QFileDialog>(question.parent, question.caption, question.dir, question.filter);
+    dialog->setOptions(question.options);
     switch (question.kind) {
     case FileKind::Open:
-        return QFileDialog::getOpenFileName(question.parent, question.caption, question.dir,
-                                            question.filter, question.selectedFilter, question.options);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        break;
     case FileKind::Save:
-        return QFileDialog::getSaveFileName(question.parent, question.caption, question.dir,
-                                            question.filter, question.selectedFilter, question.options);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        break;
     case FileKind::Directory:
-        return QFileDialog::getExistingDirectory(question.parent, question.caption, question.dir,
-                                                 question.options);
+        dialog->setFileMode(QFileDialog::Directory);
+        break;
     }
-    return QString();
+    if (question.selectedFilter && !question.selectedFilter->isEmpty())
+        dialog->selectNameFilter(*question.selectedFilter);
+    // The size, type and date columns keep their English widths; longer
+    // titles ("Dernière modification") would be cut.
+    if (auto* details = dialog->findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        for (int i = 1; i < header->count(); ++i) {
+            const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+            header->resizeSection(i, qMax(header->sectionSize(i), header->fontMetrics().horizontalAdvance(title) + 28));
+        }
+    }
+    // Room for the widened columns and the places' names ("Ordinateur").
+    dialog->resize(qMax(dialog->width(), 840), qMax(dialog->height(), 460));
+    if (auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({150, 690});
+    return dialog;
 }
 
 QString ModalSeam::getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,

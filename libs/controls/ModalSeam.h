@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QWidget;
@@ -60,6 +61,11 @@ public:
     static FileAnswerer setFileAnswerer(FileAnswerer answerer);
     static bool hasDialogAnswerer();
     static bool hasFileAnswerer();
+
+    // The file chooser a question opens when no answerer takes it: the
+    // toolkit's dialog set up as the question says, its detail columns wide
+    // enough for their titles in every language.
+    static std::unique_ptr<QFileDialog> fileDialog(const FileQuestion& question);
 
 private:
     static QString askFile(const FileQuestion& question);

@@ -194,6 +194,11 @@ bool EdgelessDialog::event(QEvent* event)
     case QEvent::Show:
         updateTitleBarVisibility();
         updateButtonBarVisibility();
+        // 70 wide, or wider where the language's word needs it ("Abbrechen").
+        for (QPushButton* button : {m_okButton, m_cancelButton}) {
+            if (button)
+                button->setFixedWidth(qMax(70, button->fontMetrics().horizontalAdvance(button->text()) + 12));
+        }
         break;
     case QEvent::Resize:
         placeSizeGrip();

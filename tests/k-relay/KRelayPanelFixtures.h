@@ -6,7 +6,13 @@
 #include "DeviceCapability.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
+#include "InputSourceEDIDParam.h"
 #include "KRelayPanelSupport.h"
+#include "MosaicParas.h"
+#include "controlParas.h"
+#include "inputParas.h"
+#include "outputParas.h"
+#include "propertyParas.h"
 
 #include <QList>
 #include <QMetaProperty>
@@ -97,5 +103,32 @@ struct Requests
     }
     QList<ST_AdapterSetting> list;
 };
+
+// A device as the pictures show it: main and back sources, firmware 3.25,
+// and a 1920x1080 at 60 Hz signal on the first input.
+inline void fillDevice(DeviceSendCardParas& paras)
+{
+    paras.getControlParas()->setMainScreenSource(16);
+    paras.getControlParas()->setBackScreenSource(176);
+    paras.getPropertyParas()->setVersion(3.25);
+    InputSourceEDIDParam* edid = paras.getInputParas()->sourceRecord(16)->edidRecord(16);
+    edid->setValWidth(1920);
+    edid->setValHeight(1080);
+    edid->setValRate(60);
+}
+
+// Splicing on (3840x2160 in 2x3 areas, the second offset by 5) and the
+// second picture shown: the output page opens its editors.
+inline void spliceSample(DeviceSendCardParas& paras)
+{
+    MosaicParas* mosaic = paras.getOutputParas()->getMosaicParas();
+    mosaic->setMosaicMode(2);
+    mosaic->setMosaicTotalWidth(3840);
+    mosaic->setMosaicTotalHeight(2160);
+    mosaic->setMosaicAreaWidth(2);
+    mosaic->setMosaicAreaHeight(3);
+    mosaic->setMosaicAreaOffsetX(5);
+    paras.getOutputParas()->setShowPipParas(nullptr, true);
+}
 
 } // namespace KRelayPanelFixtures

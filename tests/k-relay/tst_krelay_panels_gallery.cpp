@@ -53,17 +53,6 @@ void saveShot(QWidget* widget, const QString& file)
 
 const char* const kindNames[] = {"everything", "type0", "model1104", "nosetinput", "nocolour"};
 const char* const pageNames[] = {"properties", "input", "colour", "output", "system", "audio"};
-
-void fillDevice(DeviceSendCardParas& paras)
-{
-    paras.getControlParas()->setMainScreenSource(16);
-    paras.getControlParas()->setBackScreenSource(176);
-    paras.getPropertyParas()->setVersion(3.25);
-    InputSourceEDIDParam* edid = paras.getInputParas()->sourceRecord(16)->edidRecord(16);
-    edid->setValWidth(1920);
-    edid->setValHeight(1080);
-    edid->setValRate(60);
-}
 } // namespace
 
 class tst_krelay_panels_gallery : public QObject
@@ -250,15 +239,8 @@ void tst_krelay_panels_gallery::customEditorAndFrame()
     saveShot(&container, QStringLiteral("krelay_custom_timing_%1.png").arg(lang));
 
     // The splicing editor open, in both divisions, and the second picture's editor.
-    MosaicParas* mosaic = device.paras.getOutputParas()->getMosaicParas();
-    mosaic->setMosaicMode(2);
-    mosaic->setMosaicTotalWidth(3840);
-    mosaic->setMosaicTotalHeight(2160);
-    mosaic->setMosaicAreaWidth(2);
-    mosaic->setMosaicAreaHeight(3);
-    mosaic->setMosaicAreaOffsetX(5);
     // The second picture on: its editor in place of the apply.
-    device.paras.getOutputParas()->setShowPipParas(nullptr, true);
+    spliceSample(device.paras);
     emit container.sigCurrentDeviceChange(&device.handle);
     container.tabWidget()->setCurrentWidget(container.page(BrowsePropertyWidget::Output));
     BrowsePropertyOutputWidget* output = container.outputWidget();

@@ -186,6 +186,8 @@ void ExportImage::buildForm()
     auto* customRow = new QHBoxLayout;
     customRow->setContentsMargins(35, 0, 30, 0);
     m_customBox = new CheckBoxEx(this);
+    // As wide as the watermark box below: it elides at the width it has.
+    m_customBox->setFixedWidth(200);
     m_customBox->setChecked(false);
     customRow->addWidget(m_customBox);
     customRow->addStretch();

@@ -415,7 +415,7 @@ void TestMainWindowMonitorService::refreshProgressText_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("shown");
-    const QString before = QStringLiteral("状态栏");
+    const QString before;
     QTest::newRow("sending card") << 0 << int(Cmd_RefreshResult) << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, ");
     QTest::newRow("receiving card") << 1 << int(Cmd_RefreshResult)
                                     << QStringLiteral("正在刷新：通信口 - COM3, 设备序号 - 1, 输出口序号 - 2, 接收卡序号 - 5");

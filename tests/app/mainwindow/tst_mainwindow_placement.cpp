@@ -803,7 +803,7 @@ void TestMainWindowPlacement::realTimeSendNeedsAnOnlineTarget()
     emit w->currentScene()->signal_screenDataChanged();
     QCOMPARE(w->realTimeSender()->realTimeSendsRunning(), 0);
     QCOMPARE(monitorCommand(), QStringLiteral("marker"));
-    QCOMPARE(w->statusText(), QStringLiteral("状态栏"));
+    QCOMPARE(w->statusText(), QString());
 }
 
 QTEST_MAIN(TestMainWindowPlacement)

@@ -188,9 +188,9 @@ void TestMainWindow::startState()
     QVERIFY(!w->isBottomPanelShown());
     QVERIFY(w->isLeftPanelLocked() && w->isRightPanelLocked() && w->isBottomPanelLocked());
     QVERIFY(w->widgets().ui()->frame_hoverBar->isHidden());
-    // No screen, the status text, both timers running.
+    // No screen, an empty status line (no placeholder), both timers running.
     QCOMPARE(w->screenCount(), 0);
-    QCOMPARE(w->statusText(), QStringLiteral("状态栏"));
+    QCOMPARE(w->statusText(), QString());
     QVERIFY(w->widgets().statusBarTimer()->isActive());
     QCOMPARE(w->widgets().cabinetUpdateTimer()->interval(), 100);
     QVERIFY(w->widgets().cabinetUpdateTimer()->isActive());
@@ -767,15 +767,14 @@ void TestMainWindow::languageSwitchRelabelsEveryArea()
     QCOMPARE(w->widgets().ui()->label_info->text(),
              QCoreApplication::translate("MainWindow", "设备已变更，请重新连接，重新连接请单击此处，取消请关闭。"));
     QVERIFY(!w->widgets().ui()->label_info->text().contains(QStringLiteral("设备")));
-    const QStringList chinese{"正常显示", "正视图", "设备", "属性", "颜色", "状态栏", "工程", "编辑", "帮助",
-                              "最小化", "关闭", "校正类型", "关闭校正", "带载正常"};
+    const QStringList chinese{"正常显示", "正视图", "设备", "属性",     "颜色",     "工程",    "编辑",
+                              "帮助",     "最小化", "关闭", "校正类型", "关闭校正", "带载正常"};
     const QStringList shown{
         w->widgets().testDisplayCombo()->getItemText(0),
         w->widgets().viewCombo()->getItemText(0),
         w->widgets().leftTabWidget()->getTabBar()->tabText(0),
         w->widgets().rightTabWidget()->getTabBar()->tabText(0),
         w->widgets().rightTabWidget()->getTabBar()->tabText(1),
-        w->statusText(),
         w->widgets().toolTabWidget()->getTabBar()->tabText(0),
         w->widgets().toolTabWidget()->getTabBar()->tabText(2),
         w->widgets().toolTabWidget()->getTabBar()->tabText(4),

@@ -109,8 +109,8 @@ void TestShellWidgets::deviceRows_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<int>>("widths");
     QTest::newRow("one text") << QStringList{"COM3"} << QList<int>{256};
-    QTest::newRow("three texts") << QStringList{"COM3", "TS-V6", "2"} << QList<int>{206, 110, 40};
-    QTest::newRow("five texts") << QStringList{"a", "b", "c", "dddd", "eeeeeeee"} << QList<int>{206, 110, 40, -1, -1};
+    QTest::newRow("three texts") << QStringList{"COM3", "TS-V6", "2"} << QList<int>{192, 110, 40};
+    QTest::newRow("five texts") << QStringList{"a", "b", "c", "dddd", "eeeeeeee"} << QList<int>{192, 110, 40, -1, -1};
 }
 
 void TestShellWidgets::deviceRows()

@@ -611,7 +611,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="121"/>
         <source>应用</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyColortWidget.cpp" line="122"/>
@@ -649,7 +649,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="211"/>
         <source>应用</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="212"/>
@@ -700,7 +700,7 @@
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="119"/>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="122"/>
         <source>应用</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="118"/>
@@ -920,7 +920,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
         <source>属性</source>
-        <translation>Allgemein</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
@@ -1813,7 +1813,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="80"/>
         <source>刷新率</source>
-        <translation>Bildwiederholrate</translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="81"/>
@@ -2782,12 +2782,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
-        <translation>Ausgabegröße</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
-        <translation>Ausgabeposition</translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2820,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
         <source>输出大小</source>
-        <translation>Ausgabegröße</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
@@ -2835,7 +2835,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="144"/>
         <source>应用</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>
@@ -2863,7 +2863,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutSecondScreenWidget.cpp" line="151"/>
         <source>应用</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>
@@ -2876,7 +2876,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="56"/>
         <source>刷新率</source>
-        <translation>Bildwiederholrate</translation>
+        <translation>Bildrate</translation>
     </message>
 </context>
 <context>
@@ -3407,7 +3407,7 @@
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>水平总点数</source>
-        <translation>Horizontal gesamt</translation>
+        <translation>Gesamt horiz.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
@@ -3428,7 +3428,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>带载区域位置</source>
-        <translation>Bereichsnummer</translation>
+        <translation>Bereich-Nr.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
@@ -3463,7 +3463,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="107"/>
         <source>应用</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>

@@ -2787,7 +2787,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
-        <translation>Output position</translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>

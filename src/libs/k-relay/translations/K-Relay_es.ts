@@ -756,7 +756,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="195"/>
         <source>通道切换特效</source>
-        <translation>Efecto de cambio de canal</translation>
+        <translation>Efecto de cambio</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="196"/>
@@ -1813,7 +1813,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="80"/>
         <source>刷新率</source>
-        <translation>Frecuencia de refresco</translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="81"/>
@@ -2782,12 +2782,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
-        <translation>Tamaño de salida</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
-        <translation>Posición de salida</translation>
+        <translation>Posición</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2820,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
         <source>输出大小</source>
-        <translation>Tamaño de salida</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
@@ -2876,7 +2876,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="56"/>
         <source>刷新率</source>
-        <translation>Frecuencia de refresco</translation>
+        <translation>Frecuencia</translation>
     </message>
 </context>
 <context>

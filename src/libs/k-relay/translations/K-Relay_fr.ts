@@ -1813,7 +1813,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="80"/>
         <source>刷新率</source>
-        <translation>Rafraîchissement</translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="81"/>
@@ -1891,7 +1891,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
         <source>水平前肩</source>
-        <translation>Palier avant H</translation>
+        <translation>Palier av. H</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
@@ -2782,12 +2782,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
-        <translation>Taille de sortie</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
-        <translation>Position de sortie</translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2820,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
         <source>输出大小</source>
-        <translation>Taille de sortie</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
@@ -2876,7 +2876,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="56"/>
         <source>刷新率</source>
-        <translation>Rafraîchissement</translation>
+        <translation>Fréquence</translation>
     </message>
 </context>
 <context>
@@ -3433,12 +3433,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
         <source>带载宽度</source>
-        <translation>Largeur de charge</translation>
+        <translation>Largeur charge</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>
         <source>带载高度</source>
-        <translation>Hauteur de charge</translation>
+        <translation>Hauteur charge</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>

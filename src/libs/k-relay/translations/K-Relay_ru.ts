@@ -562,7 +562,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="28"/>
         <source>固定模式</source>
-        <translation>Фиксированный режим</translation>
+        <translation>Фиксированный</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyAudioWidget.cpp" line="141"/>
@@ -920,7 +920,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
         <source>属性</source>
-        <translation>Свойства</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
@@ -1813,7 +1813,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="80"/>
         <source>刷新率</source>
-        <translation>Частота обновления</translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/CustomWidget.cpp" line="81"/>
@@ -1891,7 +1891,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
         <source>水平前肩</source>
-        <translation>Передн. площадка H</translation>
+        <translation>Пер. пл. H</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
@@ -1906,7 +1906,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="17"/>
         <source>垂直前肩</source>
-        <translation>Передн. площадка V</translation>
+        <translation>Пер. пл. V</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
@@ -1921,12 +1921,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="77"/>
         <source>水平极性</source>
-        <translation>Полярность H</translation>
+        <translation>Поляр. H</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="78"/>
         <source>垂直极性</source>
-        <translation>Полярность V</translation>
+        <translation>Поляр. V</translation>
     </message>
 </context>
 <context>
@@ -2782,12 +2782,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
-        <translation>Размер вывода</translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
-        <translation>Положение вывода</translation>
+        <translation>Положение</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2820,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
         <source>输出大小</source>
-        <translation>Размер вывода</translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
@@ -2876,7 +2876,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PreinstallWidget.cpp" line="56"/>
         <source>刷新率</source>
-        <translation>Частота обновления</translation>
+        <translation>Частота</translation>
     </message>
 </context>
 <context>
@@ -3407,13 +3407,13 @@
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>水平总点数</source>
-        <translation>Всего точек по горизонтали</translation>
+        <translation>Всего по гор.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="26"/>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
         <source>垂直总点数</source>
-        <translation>Всего точек по вертикали</translation>
+        <translation>Всего по верт.</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="27"/>
@@ -3423,22 +3423,22 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="27"/>
         <source>拼接列数</source>
-        <translation>Столбцов сшивки</translation>
+        <translation>Столбцов</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="28"/>
         <source>带载区域位置</source>
-        <translation>Позиция области нагрузки</translation>
+        <translation>Номер области</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="29"/>
         <source>带载宽度</source>
-        <translation>Ширина нагрузки</translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>
         <source>带载高度</source>
-        <translation>Высота нагрузки</translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/SpliceShowWidget.cpp" line="30"/>

@@ -104,13 +104,16 @@ void BrowsePropertySystemWidget::initUI()
     m_pModeLabel = new QLabel(this);
     m_pModeFrame = new QFrame(this);
     auto* modeRow = new QHBoxLayout(m_pModeFrame);
-    modeRow->setSpacing(15);
+    // Three modes in the pane's 400 pixels: narrower than the eye row's two.
+    modeRow->setSpacing(8);
     modeRow->setContentsMargins(10, 0, 0, 0);
     m_pUpDown = new RadioButtonEx(m_pModeFrame);
     m_pLeftRight = new RadioButtonEx(m_pModeFrame);
     m_pDoubleRoad = new RadioButtonEx(m_pModeFrame);
-    for (RadioButtonEx* r : {m_pLeftFirst, m_pRightFirst, m_pUpDown, m_pLeftRight, m_pDoubleRoad})
+    for (RadioButtonEx* r : {m_pLeftFirst, m_pRightFirst})
         r->setFixedWidth(120);
+    for (RadioButtonEx* r : {m_pUpDown, m_pLeftRight, m_pDoubleRoad})
+        r->setFixedWidth(112);
     modeRow->addWidget(m_pUpDown);
     modeRow->addWidget(m_pLeftRight);
     modeRow->addWidget(m_pDoubleRoad);

@@ -1,0 +1,387 @@
+#pragma once
+
+// What the window sweep checks in a window as a user sees it: texts that do
+// not fit the room they are given, Chinese outside Chinese, placeholders,
+// controls lying over each other, and the roads by which a user closes a
+// dialog. Each fault is a finding of a kind, counted per language.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace sweep {
+
+struct Finding
+{
+    QString kind; // "cut", "cjk", "placeholder", "overlap", "not on top", "close"
+    QString where;
+    QString text;
+};
+
+// Texts the forms and the toolkit leave behind when nobody set the real one.
+inline bool isPlaceholder(const QString& text)
+{
+    static const QStringList words{"Status bar", "状态栏",     "MyMessageBox", "TextLabel",
+                                   "PushButton", "ToolButton", "CheckBox",     "RadioButton",
+                                   "GroupBox",   "Form",       "Dialog",       "MainWindow"};
+    return words.contains(text.trimmed());
+}
+
+inline bool hasCjk(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x303f) || (u >= 0x3400 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef))
+            return true;
+    }
+    return false;
+}
+
+inline QString plain(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// The widest line of a text as the widget's font draws it.
+inline int widest(const QFontMetrics& metrics, const QString& text)
+{
+    int width = 0;
+    for (const QString& line : plain(text).split(QLatin1Char('\n')))
+        width = qMax(width, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+    return width;
+}
+
+inline bool shown(const QWidget* widget)
+{
+    return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+// Where a widget lies: its window's class, its own class, object name and
+// text, and its place in the window.
+inline QString nameOf(const QWidget* widget)
+{
+    QString shownText;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        shownText = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        shownText = button->text();
+    const QRect at(widget->mapTo(widget->window(), QPoint()), widget->size());
+    return QStringLiteral("%1/%2 \"%3\" [%4] at %5,%6 %7x%8")
+        .arg(QLatin1String(widget->window()->metaObject()->className()),
+             QLatin1String(widget->metaObject()->className()), widget->objectName(), shownText.left(40))
+        .arg(at.x())
+        .arg(at.y())
+        .arg(at.width())
+        .arg(at.height());
+}
+
+class Inspector
+{
+public:
+    explicit Inspector(bool chinese)
+        : m_chinese(chinese)
+    {
+    }
+
+    QList<Finding> findings;
+    // Texts cut but whole in the widget's tool tip (a size the design fixes).
+    QStringList toolTipped;
+
+    void inspect(QWidget* window)
+    {
+        // A frameless window's title is nowhere on the screen.
+        if (!(window->windowFlags() & Qt::FramelessWindowHint))
+            text(window, window->windowTitle(), false);
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* widget : widgets) {
+            if (!shown(widget) || (widget != window && widget->isWindow()))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                checkLabel(label);
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                checkButton(button);
+            else if (auto* group = qobject_cast<QGroupBox*>(widget))
+                fits(group, group->title(), group->width() - 8);
+            else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+                checkTabs(tabs);
+            else if (auto* header = qobject_cast<QHeaderView*>(widget))
+                checkHeader(header);
+            else if (auto* combo = qobject_cast<QComboBox*>(widget))
+                checkCombo(combo);
+            else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                text(edit, edit->text().isEmpty() ? edit->placeholderText() : edit->text(), false);
+            else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+                checkItems(view);
+        }
+        checkOverlaps(widgets);
+    }
+
+    // A modal window over its owner: the one on top where it is shown.
+    void onTop(QDialog* dialog)
+    {
+        QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+        const bool top = QApplication::topLevelAt(dialog->mapToGlobal(dialog->rect().center())) == dialog
+                         || QApplication::activeWindow() == dialog;
+        if (!owner || !owner->isVisible() || !top)
+            add(QStringLiteral("not on top"), dialog,
+                owner ? QStringLiteral("owner %1").arg(QLatin1String(owner->metaObject()->className()))
+                      : QStringLiteral("no owner"));
+    }
+
+private:
+    bool m_chinese;
+
+    void add(const QString& kind, const QWidget* widget, const QString& what)
+    {
+        findings << Finding{kind, nameOf(widget), what};
+    }
+
+    // A visible text: no Chinese outside Chinese, no placeholder, no object name.
+    void text(const QWidget* widget, const QString& shownText, bool)
+    {
+        const QString t = plain(shownText).trimmed();
+        if (t.isEmpty())
+            return;
+        if (!m_chinese && hasCjk(t))
+            add(QStringLiteral("cjk"), widget, t);
+        if (isPlaceholder(t) || (t == widget->objectName() && t.contains(QLatin1Char('_'))))
+            add(QStringLiteral("placeholder"), widget, t);
+    }
+
+    // The text drawn in room pixels: cut unless the tool tip holds it whole.
+    void fits(const QWidget* widget, const QString& shownText, int room, const QFont* font = nullptr)
+    {
+        text(widget, shownText, false);
+        const QString t = plain(shownText).trimmed();
+        if (t.isEmpty())
+            return;
+        const int need = widest(QFontMetrics(font ? *font : widget->font()), t);
+        // A control that elides its text to a size the design fixes keeps
+        // the whole text in its tool tip.
+        // (The ribbon's buttons cut their caption label with "..." and keep
+        // the whole on the button.)
+        const QString tip
+            = plain(widget->toolTip().isEmpty() && widget->parentWidget() ? widget->parentWidget()->toolTip()
+                                                                          : widget->toolTip());
+        const bool elided
+            = (t.endsWith(QChar(0x2026)) && tip.startsWith(t.chopped(1)))
+              || (t.endsWith(QLatin1String("...")) && tip.startsWith(t.chopped(3)) && tip.size() > t.size() - 3);
+        if (need <= room && !elided)
+            return;
+        if (elided || tip.contains(t)) {
+            toolTipped << QStringLiteral("%1: %2").arg(nameOf(widget), t);
+            return;
+        }
+        add(QStringLiteral("cut"), widget, QStringLiteral("%1 (%2 px in %3)").arg(t).arg(need).arg(room));
+    }
+
+    void checkLabel(QLabel* label)
+    {
+        if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+            return;
+        const QRect room
+            = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        if (!label->wordWrap()) {
+            fits(label, label->text(), room.width());
+            if (label->height() < label->fontMetrics().height() * plain(label->text()).count(QLatin1Char('\n'))) {
+                add(QStringLiteral("cut"), label, plain(label->text()) + QStringLiteral(" (lines below the label)"));
+            }
+            return;
+        }
+        text(label, label->text(), false);
+        // A wrapped text: every word fits a line, and the lines fit the height.
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect need = metrics.boundingRect(room.adjusted(0, 0, 0, 10000),
+                                                int(label->alignment()) | Qt::TextWordWrap, plain(label->text()));
+        if (need.height() > room.height() + 2 || need.width() > room.width() + 1)
+            add(QStringLiteral("cut"), label,
+                QStringLiteral("%1 (%2 px high in %3)")
+                    .arg(plain(label->text()))
+                    .arg(need.height())
+                    .arg(room.height()));
+    }
+
+    void checkButton(QAbstractButton* button)
+    {
+        if (button->text().isEmpty())
+            return;
+        // The kit's push button elides at its whole width (it draws no padding).
+        int room = button->inherits("PushButtonEx") ? button->width() : button->width() - 4;
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QStyle::SubElement element
+                = qobject_cast<QCheckBox*>(button) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+            room = button->style()->subElementRect(element, &option, button).width() - 2;
+        } else if (auto* tool = qobject_cast<QToolButton*>(button)) {
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                return;
+            if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
+                room -= tool->iconSize().width() + 4;
+        } else if (!button->icon().isNull()) {
+            room -= button->iconSize().width() + 4;
+        }
+        fits(button, button->text(), room);
+    }
+
+    void checkTabs(QTabBar* tabs)
+    {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            int room = tabs->tabRect(i).width() - 4;
+            if (!tabs->tabIcon(i).isNull())
+                room -= tabs->iconSize().width() + 4;
+            fits(tabs, tabs->tabText(i), room);
+        }
+    }
+
+    void checkHeader(QHeaderView* header)
+    {
+        const QAbstractItemModel* model = header->model();
+        if (!model || header->orientation() != Qt::Horizontal)
+            return;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+                continue;
+            const QString t = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QVariant font = model->headerData(i, Qt::Horizontal, Qt::FontRole);
+            const QFont f = font.isValid() ? font.value<QFont>() : header->font();
+            const int sort = header->isSortIndicatorShown() && header->sortIndicatorSection() == i ? 16 : 0;
+            fits(header, t, header->sectionSize(i) - 6 - sort, &f);
+        }
+    }
+
+    void checkCombo(QComboBox* combo)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const int room
+            = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width()
+              - 2;
+        // The entries as the open list shows them, at least as wide as the box.
+        const int listRoom = qMax(room, combo->view() ? combo->view()->sizeHintForColumn(0) : 0);
+        fits(combo, combo->currentText(), room);
+        for (int i = 0; i < combo->count(); ++i) {
+            if (i != combo->currentIndex())
+                fits(combo, combo->itemText(i), listRoom);
+        }
+    }
+
+    void checkItems(QAbstractItemView* view)
+    {
+        const QAbstractItemModel* model = view->model();
+        if (!model)
+            return;
+        const int rows = qMin(model->rowCount(view->rootIndex()), 40);
+        const int columns = qMin(model->columnCount(view->rootIndex()), 20);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c)
+                text(view, model->index(r, c, view->rootIndex()).data(Qt::DisplayRole).toString(), false);
+        }
+    }
+
+    static bool isControl(const QWidget* widget)
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            return !plain(label->text()).trimmed().isEmpty();
+        return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget)
+               || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+               || qobject_cast<const QGroupBox*>(widget);
+    }
+
+    // Two controls of one parent lying over each other (a control drawn on a
+    // plain picture or frame is not a fault).
+    void checkOverlaps(const QList<QWidget*>& widgets)
+    {
+        QMap<QWidget*, QList<QWidget*>> byParent;
+        for (QWidget* widget : widgets) {
+            if (shown(widget) && !widget->isWindow() && isControl(widget))
+                byParent[widget->parentWidget()] << widget;
+        }
+        for (const QList<QWidget*>& siblings : byParent) {
+            for (int i = 0; i < siblings.size(); ++i) {
+                for (int j = i + 1; j < siblings.size(); ++j) {
+                    const QRect both = siblings[i]->geometry().intersected(siblings[j]->geometry());
+                    if (both.width() > 1 && both.height() > 1)
+                        add(QStringLiteral("overlap"), siblings[i], nameOf(siblings[j]));
+                }
+            }
+        }
+    }
+};
+
+// The findings of a program's rows, counted per language and kind.
+class Tally
+{
+public:
+    // The row's findings as lines, each once.
+    QStringList add(const QString& language, const QList<Finding>& findings)
+    {
+        QStringList lines;
+        for (const Finding& f : findings) {
+            const QString line = QStringLiteral("%1: %2: %3").arg(f.kind, f.where, f.text);
+            if (lines.contains(line))
+                continue;
+            ++m_counts[language][f.kind];
+            lines << line;
+        }
+        return lines;
+    }
+
+    QString summary() const
+    {
+        QStringList lines;
+        for (auto language = m_counts.cbegin(); language != m_counts.cend(); ++language) {
+            for (auto kind = language->cbegin(); kind != language->cend(); ++kind)
+                lines << QStringLiteral("%1 %2: %3").arg(language.key(), kind.key()).arg(kind.value());
+        }
+        return lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral(", "));
+    }
+
+private:
+    QMap<QString, QMap<QString, int>> m_counts;
+};
+
+// The words of the six languages on a button that cancels.
+inline bool isCancel(const QAbstractButton* button)
+{
+    static const QStringList words{"取消", "Cancel", "Annuler", "Abbrechen", "Cancelar", "Отмена"};
+    return words.contains(plain(button->text()).remove(QLatin1Char('&')).trimmed());
+}
+
+// The ✕ of a window's own title bar (a frameless window draws its own).
+inline QAbstractButton* closeButton(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString name = button->objectName() + button->styleSheet();
+        if (shown(button) && name.contains(QLatin1String("close"), Qt::CaseInsensitive)
+            && button->mapTo(window, QPoint()).y() < 60)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace sweep

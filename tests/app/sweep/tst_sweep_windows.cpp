@@ -1,0 +1,492 @@
+// Every window and dialog a user opens from the start window and the ribbon,
+// in each of the six languages, looked at the way a user sees it: no text
+// cut, no Chinese outside Chinese, no placeholder, no controls over each
+// other, every dialog on top of its owner, and its close roads (the ✕, Esc,
+// Cancel) ending it through its own close. One picture per window and
+// language goes into the gallery. The program runs over the real server with
+// the build's default rig; the main window is the rig's new online design.
+
+#include "../GallerySupport.h"
+#include "AdapterTestSupport.h"
+#include "SweepChecks.h"
+
+#include "AppConstants.h"
+#include "AppGuider.h"
+#include "CabinetControl.h"
+#include "ComboBoxEx.h"
+#include "CreateProjectForm.h"
+#include "DeviceToolWidget.h"
+#include "EditToolWidget.h"
+#include "EquipListWidget.h"
+#include "HelpToolWidget.h"
+#include "KRelaySharedFiles.h"
+#include "KvTabWidget.h"
+#include "KvToolButton.h"
+#include "LanguageSelectedDialog.h"
+#include "MainWindow.h"
+#include "MainWindowWidgets.h"
+#include "ModalSeam.h"
+#include "ProgramFolder.h"
+#include "ProjectToolWidget.h"
+#include "ScreenScene.h"
+#include "StyleHelper.h"
+#include "SystemConfig.h"
+#include "SystemConfigManager.h"
+#include "ToolButtonCombine.h"
+#include "TreeViewEx.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <functional>
+
+namespace {
+
+const QString Area = QStringLiteral("sweep");
+
+struct Language
+{
+    const char* suffix;
+    QString name;
+};
+
+const QList<Language>& languages()
+{
+    static const QList<Language> all{{"zh", AppConstants::LangZhCN}, {"en", AppConstants::LangEn},
+                                     {"fr", AppConstants::LangFr},   {"de", AppConstants::LangDe},
+                                     {"es", AppConstants::LangEs},   {"ru", AppConstants::LangRu}};
+    return all;
+}
+
+enum class Stage { Start, Main };
+
+struct Context
+{
+    AppGuider* guider = nullptr;
+    MainWindow* window = nullptr;
+};
+
+// A window of the table: where the user is, and what the user does to open it.
+struct Row
+{
+    const char* name;
+    Stage stage;
+    std::function<void(Context&)> open;
+    // The class of a window the click opens once the rig has answered.
+    const char* later = nullptr;
+    // A window the design keeps open on Esc (its corrections are not saved).
+    bool keepsOnEsc = false;
+};
+
+void clickFunction(Context& c, int index)
+{
+    c.guider->functionButtons().at(index)->click();
+}
+
+const QList<Row>& windows()
+{
+    static const QList<Row> rows{
+        {"start_window", Stage::Start, nullptr},
+        {"language", Stage::Start, [](Context& c) { clickFunction(c, 3); }},
+        {"new_offline", Stage::Start, [](Context& c) { clickFunction(c, 0); }},
+        {"new_online", Stage::Start, [](Context& c) { clickFunction(c, 1); }},
+        {"open_file", Stage::Start, [](Context& c) { clickFunction(c, 2); }},
+        {"main_window", Stage::Main, nullptr},
+        {"save_as", Stage::Main, [](Context& c) { c.window->widgets().projectToolWidget()->getSaveasBtn()->click(); }},
+        {"export", Stage::Main, [](Context& c) { c.window->widgets().projectToolWidget()->getExportBtn()->click(); }},
+        {"seams", Stage::Main, [](Context& c) { c.window->widgets().deviceToolWidget()->getApertureBtn()->click(); },
+         "SeamAdjustMainWidget", true},
+        {"hot_backup", Stage::Main,
+         [](Context& c) { c.window->widgets().deviceToolWidget()->getHotBackBtn()->click(); }},
+        {"user_guide", Stage::Main,
+         [](Context& c) { c.window->widgets().helpToolWidget()->getUserGuideBtn()->click(); }},
+        {"seam_restore", Stage::Main,
+         [](Context& c) { c.window->widgets().deviceToolWidget()->getApertureRecoverBtn()->click(); }},
+        {"multi_batch", Stage::Main,
+         [](Context& c) { c.window->widgets().deviceToolWidget()->getMultiBatchBtn()->click(); }},
+        {"defaults", Stage::Main,
+         [](Context& c) { c.window->widgets().deviceToolWidget()->getToolFactoryBtn()->click(); }},
+        {"advanced", Stage::Main, [](Context& c) { c.window->widgets().editToolWidget()->getAdvancedBtn()->click(); }},
+        {"about", Stage::Main, [](Context& c) { c.window->widgets().helpToolWidget()->getAboutBtn()->click(); }},
+    };
+    return rows;
+}
+
+} // namespace
+
+class TestSweepWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windows_data();
+    void windows();
+
+private:
+    // Inspects, pictures and closes by each road a dialog the user met.
+    int answer(QDialog* dialog);
+    QString answerFile(const ModalSeam::FileQuestion& question);
+    void look(QWidget* window, bool modal);
+    void roads(QWidget* window);
+    void switchLanguage(const QString& name);
+    bool openMainWindow();
+
+    AdapterTest::Environment m_env;
+    AdapterTest::ProgramFolder m_folder;
+    QTemporaryDir m_files;
+    Context m_context;
+    QString m_language;
+    QString m_suffix;
+    QString m_row;
+    int m_shots = 0;
+    int m_depth = 0;
+    // The new online design accepted (the road into the main window).
+    bool m_acceptDesign = false;
+    bool m_mainFailed = false;
+    QString m_pickLanguage;
+    QStringList m_keepsOnEsc;
+    sweep::Inspector* m_inspector = nullptr;
+    sweep::Tally m_tally;
+    QStringList m_toolTipped;
+};
+
+void TestSweepWindows::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_folder.create());
+    ::ProgramFolder::setPath(m_folder.path());
+    AdapterTest::loadCapabilities(m_folder.path() + AppConstants::DevicesFolder);
+    // The translations, pictures and cabinet types as the build lays them out.
+    const QList<QPair<QString, QString>> trees{
+        {QStringLiteral(TESSMATE_BIN_DIR "/Lang"), QStringLiteral("/Lang")},
+        {QStringLiteral(TESSMATE_APP_SOURCE_DIR "/shell/programfolder/Resource"), QStringLiteral("/Resource")},
+        {QStringLiteral(TESSMATE_BIN_DIR "/rcfgxFile"), QStringLiteral("/rcfgxFile")}};
+    for (const auto& tree : trees) {
+        QDirIterator files(tree.first, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target
+                = m_folder.path() + tree.second + QLatin1Char('/') + QDir(tree.first).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(target).path());
+            QVERIFY(QFile::copy(file, target));
+        }
+    }
+    {
+        SystemConfigManager* manager = SystemConfigManager::getInstance();
+        const QString folder
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + AppConstants::DatasFolder;
+        QVERIFY(manager->loadSystemConfig(AppConstants::ConfigFile, folder));
+        SystemConfig* config = manager->getSystemConfig();
+        config->setLangType(AppConstants::LangZhCN);
+        config->addRecentProject(m_files.filePath(QStringLiteral("Lobby wall.srcx")), QDateTime::currentDateTime());
+        QVERIFY(manager->writeSystemConfig(AppConstants::ConfigFile, folder));
+        SystemConfigManager::deleteInstance();
+    }
+    qApp->setStyleSheet(StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css")));
+    qApp->setQuitOnLastWindowClosed(false);
+    ModalSeam::setDialogAnswerer([this](QDialog* dialog) { return answer(dialog); });
+    ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion& question) { return answerFile(question); });
+    DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
+    m_context.guider = new AppGuider;
+    m_context.guider->setProjectFolder(m_files.path());
+    m_context.guider->initialize();
+    m_context.window = new MainWindow(m_context.guider->publisher());
+    m_context.window->attachStartWindow(m_context.guider);
+    m_context.guider->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_context.guider));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_context.guider->deviceListWidget()->getDeviceItemList().isEmpty(), 30000);
+}
+
+void TestSweepWindows::cleanupTestCase()
+{
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
+    for (const QString& line : m_toolTipped)
+        qInfo("whole in its tool tip: %s", qPrintable(line));
+    delete m_context.window;
+    delete m_context.guider;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AdapterTest::stopAdapter(m_folder);
+    DeviceCapabilityCollection::deleteInstance();
+}
+
+void TestSweepWindows::windows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("language");
+    // Window by window, each in the six languages: the start window's rows
+    // come before the main window is opened on the rig.
+    for (int r = 0; r < ::windows().size(); ++r) {
+        for (int l = 0; l < languages().size(); ++l)
+            QTest::addRow("%s %s", ::windows().at(r).name, languages().at(l).suffix) << r << l;
+    }
+}
+
+void TestSweepWindows::windows()
+{
+    QFETCH(int, row);
+    QFETCH(int, language);
+    const Row& what = ::windows().at(row);
+    m_row = QLatin1String(what.name);
+    m_suffix = QLatin1String(languages().at(language).suffix);
+    m_shots = 0;
+    if (what.stage == Stage::Main && !m_context.window->isVisible()) {
+        QVERIFY2(!m_mainFailed, "the main window did not open");
+        m_mainFailed = true;
+        // The design's screen is named in the language it was made in.
+        switchLanguage(AppConstants::LangEn);
+        QVERIFY(openMainWindow());
+        m_mainFailed = false;
+    }
+    switchLanguage(languages().at(language).name);
+    if (QTest::currentTestFailed())
+        return;
+
+    sweep::Inspector inspector(language == 0);
+    m_inspector = &inspector;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const QSet<QWidget*> before(tops.cbegin(), tops.cend());
+    if (what.keepsOnEsc)
+        m_keepsOnEsc << QLatin1String(what.later);
+    if (what.open)
+        what.open(m_context);
+    QCoreApplication::processEvents();
+    if (what.later) {
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->isVisible() && top->inherits(what.later))
+                        return true;
+                }
+                return false;
+            },
+            20000));
+    }
+    // The windows the click opened without a modal loop (the modal ones
+    // were looked at and closed by the answerer), or the stage's own window.
+    QList<QPointer<QWidget>> opened;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !before.contains(top))
+            opened << top;
+    }
+    if (!what.open) {
+        QWidget* stage = what.stage == Stage::Start ? static_cast<QWidget*>(m_context.guider) : m_context.window;
+        if (what.stage == Stage::Main) {
+            // Every page of the ribbon.
+            KvTabWidget* tabs = m_context.window->widgets().toolTabWidget();
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabEnabled(i) || !tabs->widget(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                look(stage, false);
+            }
+            tabs->setCurrentIndex(current);
+        } else {
+            look(stage, false);
+        }
+    }
+    // One window's close may take others with it.
+    for (const QPointer<QWidget>& top : opened) {
+        if (!top || !top->isVisible())
+            continue;
+        look(top, false);
+        if (top)
+            roads(top);
+    }
+    m_inspector = nullptr;
+    const QStringList lines = m_tally.add(m_suffix, inspector.findings);
+    m_toolTipped << inspector.toolTipped;
+    QVERIFY2(m_shots > 0, "the row opened no window");
+    QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));
+}
+
+void TestSweepWindows::switchLanguage(const QString& name)
+{
+    if (m_context.guider->currentLanguage() == name)
+        return;
+    if (name != AppConstants::LangZhCN && name != AppConstants::LangEn) {
+        // The windows offer Chinese and English; the other languages are
+        // chosen in the language file the plug-in and the installer write.
+        QSaveFile file(KRelaySharedFiles::languageIniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nLanguage=" + name.toUtf8() + "\n");
+        QVERIFY(file.commit());
+    } else if (m_context.window->isVisible()) {
+        // The ribbon's language combo, as the user picks an entry.
+        ComboBoxEx* combo = m_context.window->widgets().languageCombo();
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->getItemText(i) == name)
+                combo->setCurrentIndex(i);
+        }
+    } else {
+        // The start window's language button and its dialog.
+        m_pickLanguage = name;
+        m_context.guider->functionButtons().at(3)->click();
+        m_pickLanguage.clear();
+    }
+    QTRY_COMPARE(m_context.guider->currentLanguage(), name);
+}
+
+bool TestSweepWindows::openMainWindow()
+{
+    m_acceptDesign = true;
+    m_context.guider->functionButtons().at(1)->click();
+    m_acceptDesign = false;
+    return QTest::qWaitFor(
+               [&] { return m_context.window->isVisible() && !DeviceDataAdapter::getInstance()->isUpdating(); }, 30000)
+           && m_context.window->currentScene() && !m_context.window->currentScene()->cabinetsInScene().isEmpty();
+}
+
+void TestSweepWindows::look(QWidget* window, bool modal)
+{
+    if (modal)
+        m_inspector->onTop(static_cast<QDialog*>(window));
+    m_inspector->inspect(window);
+    const QString file = QStringLiteral("%1_%2_%3.png").arg(m_row).arg(++m_shots).arg(m_suffix);
+    const QPixmap shot = window->grab();
+    QVERIFY2(shot.save(gallery::path(Area, file)), qPrintable(file));
+}
+
+// Each road a user has out of a window; each must end it through its own
+// close (a dialog's finished signal, a window's close event).
+void TestSweepWindows::roads(QWidget* window)
+{
+    QPointer<QWidget> guard(window);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    const bool deleteOnClose = window->testAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    struct Road
+    {
+        QString name;
+        std::function<bool()> take; // false: the window has no such road
+    };
+    const QList<Road> roads{
+        {QStringLiteral("Esc"),
+         [&] {
+             if (!dialog || m_keepsOnEsc.contains(QLatin1String(window->metaObject()->className())))
+                 return false;
+             QTest::keyClick(window, Qt::Key_Escape);
+             return true;
+         }},
+        {QStringLiteral("title bar close"),
+         [&] {
+             if (QAbstractButton* close = sweep::closeButton(window))
+                 close->click();
+             else if (window->windowFlags() & Qt::FramelessWindowHint)
+                 return false;
+             else
+                 window->close();
+             return true;
+         }},
+        {QStringLiteral("Cancel"),
+         [&] {
+             for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                 if (sweep::shown(button) && sweep::isCancel(button)) {
+                     button->click();
+                     return true;
+                 }
+             }
+             return false;
+         }},
+    };
+    class CloseSeen : public QObject
+    {
+    public:
+        int closes = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            closes += event->type() == QEvent::Close ? 1 : 0;
+            return false;
+        }
+    } seen;
+    for (const Road& road : roads) {
+        if (!guard)
+            break;
+        window->show();
+        window->raise();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        window->installEventFilter(&seen);
+        seen.closes = 0;
+        int finished = 0;
+        const QMetaObject::Connection counting
+            = dialog ? connect(dialog, &QDialog::finished, this, [&] { ++finished; }) : QMetaObject::Connection();
+        const bool taken = road.take();
+        QCoreApplication::processEvents();
+        if (guard) {
+            disconnect(counting);
+            window->removeEventFilter(&seen);
+        }
+        if (!taken)
+            continue;
+        const bool ended = guard && !window->isVisible() && (dialog ? finished > 0 : seen.closes > 0);
+        if (!ended)
+            m_inspector->findings << sweep::Finding{QStringLiteral("close"),
+                                                    sweep::nameOf(guard ? window : m_context.guider),
+                                                    road.name + QStringLiteral(" does not end it")};
+        if (guard && window->isVisible())
+            window->hide();
+    }
+    if (guard)
+        window->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+}
+
+int TestSweepWindows::answer(QDialog* dialog)
+{
+    if (auto* form = qobject_cast<CreateProjectForm*>(dialog); form && m_acceptDesign) {
+        // The first cabinet type of the library, wired by the first pattern.
+        for (TreeViewEx* tree : form->findChildren<TreeViewEx*>()) {
+            if (tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0)
+                tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+        }
+        form->setAutoLineChecked(true);
+        form->accept();
+        return form->result();
+    }
+    if (auto* choice = qobject_cast<LanguageSelectedDialog*>(dialog); choice && !m_pickLanguage.isEmpty()) {
+        choice->selectLanguage(m_pickLanguage);
+        return QDialog::Accepted;
+    }
+    if (!m_inspector || m_depth > 1) {
+        // A question met outside a row (or a box over a box's box): no.
+        return QDialog::Rejected;
+    }
+    ++m_depth;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    (void)QTest::qWaitForWindowExposed(dialog);
+    look(dialog, true);
+    roads(dialog);
+    --m_depth;
+    return QDialog::Rejected;
+}
+
+// The toolkit's own file dialog, as the question asks it, looked at and
+// cancelled.
+QString TestSweepWindows::answerFile(const ModalSeam::FileQuestion& question)
+{
+    if (!m_inspector)
+        return QString();
+    const std::unique_ptr<QFileDialog> made = ModalSeam::fileDialog(question);
+    QFileDialog& dialog = *made;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    (void)QTest::qWaitForWindowExposed(&dialog);
+    look(&dialog, true);
+    roads(&dialog);
+    return QString();
+}
+
+QTEST_MAIN(TestSweepWindows)
+#include "tst_sweep_windows.moc"
