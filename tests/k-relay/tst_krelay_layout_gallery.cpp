@@ -49,7 +49,7 @@ void saveShot(QWidget* widget, const QString& file, int minColours = 8)
     gallery::saveShot(widget, QStringLiteral("k-relay"), file, minColours);
 }
 
-void fillDevice(DeviceSendCardParas& paras)
+void fillLayoutDevice(DeviceSendCardParas& paras)
 {
     paras.getInfoParas()->setResolutionWidth(1920);
     paras.getInfoParas()->setResolutionHeight(1080);
@@ -118,7 +118,7 @@ void tst_krelay_layout_gallery::pictures()
     auto cap = capability(Kind::Everything);
     cap->setModelID(0x1101);
     Device device(cap.get());
-    fillDevice(device.paras);
+    fillLayoutDevice(device.paras);
 
     // The centre view with its tabs, the PIP page shown.
     {
@@ -159,7 +159,7 @@ void tst_krelay_layout_gallery::pictures()
         auto unknown = capability(Kind::Everything);
         unknown->setModelID(0x7777);
         Device other(unknown.get());
-        fillDevice(other.paras);
+        fillLayoutDevice(other.paras);
         BrowseViewPreviewWidget preview;
         preview.resize(700, 600);
         preview.slotCurrentDeviceChange(&other.handle);
@@ -170,7 +170,7 @@ void tst_krelay_layout_gallery::pictures()
         KRelayGlobals::setOnline(online);
         if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas()) {
             current->setDeviceCapability(cap.get());
-            fillDevice(*current);
+            fillLayoutDevice(*current);
         }
         for (bool cut : {true, false}) {
             device.paras.getOutputParas()->getPipParas()->setPIPCropDisabl(nullptr, cut);
