@@ -3,16 +3,17 @@
 // MainWindow's state, out of its header. Private to the main window's area:
 // only the window's own sources and the job classes it befriends include it.
 
-#include "MainWindow.h"
 #include "FirmwareJob.h"
-#include "MonitorServerPause.h"
-#include "MultiBatchJob.h"
-#include "SeamWindowJob.h"
-#include "ScreenSendJob.h"
 #include "GraphicalHotBackup.h"
 #include "HotBackUpDialog.h"
 #include "HotBackUpGuiderWidget.h"
 #include "HotBackupPortStates.h"
+#include "JobHost.h"
+#include "MainWindow.h"
+#include "MonitorServerPause.h"
+#include "MultiBatchJob.h"
+#include "ScreenSendJob.h"
+#include "SeamWindowJob.h"
 
 #include <QBitArray>
 #include <QColor>
@@ -32,16 +33,27 @@ class MonitorHub;
 class SystemConfig;
 
 // Fields are built in the order they stand and taken apart in reverse, as
-// the window's own members were; the jobs get the window they work for.
-struct MainWindowPrivate
+// the window's own members were. It is the host of the jobs that take one:
+// they reach the window through it.
+struct MainWindowPrivate : JobHost
 {
     explicit MainWindowPrivate(MainWindow* window);
+    // Where the jobs are complete types (MainWindow.cpp).
+    ~MainWindowPrivate() override;
     MainWindowPrivate(const MainWindowPrivate&) = delete;
     MainWindowPrivate& operator=(const MainWindowPrivate&) = delete;
 
+    // The jobs' host (MainWindowJobHost.cpp).
+    QWidget* dialogParent() const override;
+    void showStatus(const QString& text, bool error) override;
+    void showProgress(const QString& text) override;
+    Dialog_Processing* waitDialog() const override;
+    MonitorServerPause& monitorPause() override;
     // Records a connection made by function pointer; a failed one is kept
     // by name, so a test sees every connection made.
-    void checkConnection(const QMetaObject::Connection& connection, const char* name);
+    void checkConnection(const QMetaObject::Connection& connection, const char* name) override;
+    ScreenScene* currentScene() const override;
+    QList<SceneView*> sceneViews() const override;
     // The ribbon fold button's pictures.
     void setFoldImages(bool folded);
     // Default screen names ("屏幕 N") hold their number while their tab does.
