@@ -56,9 +56,15 @@ ExportModels::~ExportModels()
 QList<ScreenDataInEditZone*> ExportModels::collectScreenCabinets(const QList<DeviceBaseInfo*>& devices,
                                                                  bool& conflict) const
 {
+    return collectScreenCabinets(m_shared.m_sceneViews, devices, conflict);
+}
+
+QList<ScreenDataInEditZone*> ExportModels::collectScreenCabinets(const QList<SceneView*>& views,
+                                                                 const QList<DeviceBaseInfo*>& devices, bool& conflict)
+{
     QList<ScreenDataInEditZone*> result;
     QSet<QString> seenKeys;
-    for (SceneView* view : m_shared.m_sceneViews) {
+    for (SceneView* view : views) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;

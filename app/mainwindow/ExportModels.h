@@ -10,6 +10,7 @@ class ExportImage;
 class MainWindow;
 struct MainWindowPrivate;
 class PortInfo;
+class SceneView;
 class ScreenDataInEditZone;
 
 // The project as the picture export, the pre-stored picture panel, the
@@ -25,6 +26,9 @@ public:
 
     // The records are the caller's; their cabinets are the scenes' own.
     QList<ScreenDataInEditZone*> collectScreenCabinets(const QList<DeviceBaseInfo*>& devices, bool& conflict) const;
+    // The same over the given screens, in their order.
+    static QList<ScreenDataInEditZone*> collectScreenCabinets(const QList<SceneView*>& views,
+                                                              const QList<DeviceBaseInfo*>& devices, bool& conflict);
     static void releaseScreenRecords(QList<ScreenDataInEditZone*>& records);
     void slot_fileExportAction();
     void slot_getPortInfoModel();

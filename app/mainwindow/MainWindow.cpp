@@ -90,7 +90,7 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
     , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window, *this))
     , m_deviceMatching(std::make_unique<DeviceMatching>(*window, *this))
-    , m_sendJob(window, *this)
+    , m_sendJob(*this, *this, window)
 {
 }
 
