@@ -86,12 +86,8 @@ void TestFirmwareJob::cleanup()
 
 void TestFirmwareJob::cleanupTestCase()
 {
-    ProgramFolder::setPath(QString());
-    DeviceSupportControl::getInstance()->setDeviceSupportConfig(nullptr);
-    delete m_support;
-    AdapterTest::stopAdapter(m_folder);
-    DeviceCapabilityCollection::deleteInstance();
-    SystemConfigManager::deleteInstance();
+    tearDown(m_folder, m_support);
+    m_support = nullptr;
 }
 
 void TestFirmwareJob::readShowsWhatTheCardHolds_data()
