@@ -11,18 +11,20 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "Dialog_Processing.h"
-#include "ModalSeam.h"
-#include "pictureexport/ExportImage.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
+#include "ModalSeam.h"
 #include "PortInfo.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
 #include "TableWidgetEx.h"
+#include "pictureexport/ExportImage.h"
 
 #include <QGraphicsItem>
 #include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -42,9 +44,13 @@ bool sameDeviceAddress(const DeviceBaseInfo& a, const DeviceBaseInfo& b)
 
 } // namespace
 
-ExportModels::ExportModels(MainWindow& window, MainWindowPrivate& shared)
-    : m_window(window)
-    , m_shared(shared)
+ExportModels::ExportModels(JobHost& host, const QList<DeviceBaseInfo*>& devices,
+                           std::function<QMap<QString, QList<BackInfo*>*>()> backupPairs,
+                           std::function<std::optional<QString>()> currentScreenName)
+    : m_host(host)
+    , m_devices(devices)
+    , m_backupPairs(std::move(backupPairs))
+    , m_currentScreenName(std::move(currentScreenName))
 {
 }
 
@@ -56,9 +62,15 @@ ExportModels::~ExportModels()
 QList<ScreenDataInEditZone*> ExportModels::collectScreenCabinets(const QList<DeviceBaseInfo*>& devices,
                                                                  bool& conflict) const
 {
+    return collectScreenCabinets(m_host.sceneViews(), devices, conflict);
+}
+
+QList<ScreenDataInEditZone*> ExportModels::collectScreenCabinets(const QList<SceneView*>& views,
+                                                                 const QList<DeviceBaseInfo*>& devices, bool& conflict)
+{
     QList<ScreenDataInEditZone*> result;
     QSet<QString> seenKeys;
-    for (SceneView* view : m_shared.m_sceneViews) {
+    for (SceneView* view : views) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;
@@ -114,22 +126,22 @@ void ExportModels::releaseScreenRecords(QList<ScreenDataInEditZone*>& records)
 void ExportModels::slot_fileExportAction()
 {
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_devices, conflict);
     if (conflict) {
-        CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"),
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
                                             MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
                                             MainWindow::tr("确定"));
         return;
     }
     if (records.isEmpty()) {
-        CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"), MainWindow::tr("请配置显示屏"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("请配置显示屏"), MainWindow::tr("确定"));
         return;
     }
     ExportImage* dialog = exportImage();
     dialog->setCabinetList(records);
-    dialog->setDeviceList(m_shared.m_deviceList);
-    dialog->setBackupInfoMap(m_shared.m_hotBackupJob->entries());
+    dialog->setDeviceList(m_devices);
+    dialog->setBackupInfoMap(m_backupPairs());
     dialog->initDeviceColorTable();
     ModalSeam::exec(dialog);
     // The records go now: the dialog must not keep them for the next export.
@@ -140,15 +152,15 @@ void ExportModels::slot_fileExportAction()
 ExportImage* ExportModels::exportImage()
 {
     if (!m_pExportImage) {
-        m_pExportImage = new ExportImage(&m_window);
+        m_pExportImage = new ExportImage(m_host.dialogParent());
         m_pExportImage->setWaitFactory([](QWidget* parent, const QString& text) -> QWidget* {
             auto* wait = new Dialog_Processing(parent);
             wait->setTextLabelValue(text, false);
             wait->show();
             return wait;
         });
-        connect(m_pExportImage.data(), &ExportImage::exportImageIsSuccess, &m_window,
-                [this](const QString& text, bool failed) { m_window.setStatusBarMsg(text, failed); });
+        connect(m_pExportImage.data(), &ExportImage::exportImageIsSuccess, this,
+                [this](const QString& text, bool failed) { m_host.showStatus(text, failed); });
     }
     return m_pExportImage;
 }
@@ -163,9 +175,10 @@ void ExportModels::updateLanguage()
 
 const ScreenDataInEditZone* ExportModels::currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const
 {
-    if (!m_shared.m_pScreenTabWidget || m_shared.m_pScreenTabWidget->currentIndex() < 0)
+    const std::optional<QString> current = m_currentScreenName ? m_currentScreenName() : std::nullopt;
+    if (!current)
         return nullptr;
-    const QString name = m_shared.m_pScreenTabWidget->tabText(m_shared.m_pScreenTabWidget->currentIndex());
+    const QString& name = *current;
     for (const ScreenDataInEditZone* record : records) {
         if (!record->cabinets.isEmpty() && record->cabinets.first()->getScreenName() == name)
             return record;
@@ -178,7 +191,7 @@ void ExportModels::slot_getPortInfoModel()
     qDeleteAll(m_portInfoModel);
     m_portInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_devices, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
             const DeviceBaseInfo* device = it.key();
@@ -203,7 +216,7 @@ void ExportModels::slot_getDeviceInfoModel()
 {
     m_deviceInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_devices, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records))
         m_deviceInfoModel = record->devicePoints.keys();
     releaseScreenRecords(records);
@@ -213,7 +226,7 @@ void ExportModels::slot_getCommPortInfoModel()
 {
     m_commPortInfoModel.clear();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_devices, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
             if (!m_commPortInfoModel.contains(it.key()->getCommPortName()))
@@ -227,7 +240,7 @@ void ExportModels::slot_getMaxScanCardAreaValue()
 {
     m_maxScanCardAreaValue = 0;
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_devices, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         for (const CabinetInfo* cabinet : record->cabinets) {
             const qint32 area = static_cast<qint32>(cabinet->getWidth() * cabinet->getHeight());
@@ -248,7 +261,7 @@ void ExportModels::slot_getScreenDataModel()
         m_pScreenDataModel = nullptr;
     }
     bool conflict = false;
-    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_shared.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_devices, conflict);
     if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
         m_pScreenDataModel = new ScreenDataInEditZone;
         m_pScreenDataModel->uuid = record->uuid;

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class BackInfo;
 class DeviceBaseInfo;
 class ExportImage;
-class MainWindow;
-struct MainWindowPrivate;
+class JobHost;
 class PortInfo;
+class SceneView;
 class ScreenDataInEditZone;
 
 // The project as the picture export, the pre-stored picture panel, the
@@ -20,11 +25,19 @@ class ScreenDataInEditZone;
 // next answer of its slot.
 class ExportModels : public QObject {
 public:
-    ExportModels(MainWindow& window, MainWindowPrivate& shared);
+    // Over the host's screens and the window's project devices and backup
+    // pairs (both read when asked); the current screen is the one of the
+    // tab whose name currentScreenName gives (none without a current tab).
+    ExportModels(JobHost& host, const QList<DeviceBaseInfo*>& devices,
+                 std::function<QMap<QString, QList<BackInfo*>*>()> backupPairs,
+                 std::function<std::optional<QString>()> currentScreenName);
     ~ExportModels() override;
 
     // The records are the caller's; their cabinets are the scenes' own.
     QList<ScreenDataInEditZone*> collectScreenCabinets(const QList<DeviceBaseInfo*>& devices, bool& conflict) const;
+    // The same over the given screens, in their order.
+    static QList<ScreenDataInEditZone*> collectScreenCabinets(const QList<SceneView*>& views,
+                                                              const QList<DeviceBaseInfo*>& devices, bool& conflict);
     static void releaseScreenRecords(QList<ScreenDataInEditZone*>& records);
     void slot_fileExportAction();
     void slot_getPortInfoModel();
@@ -48,9 +61,10 @@ public:
 private:
     const ScreenDataInEditZone* currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const;
 
-    MainWindow& m_window;
-    // The window's shared state: its widgets, device lists and screens.
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    const QList<DeviceBaseInfo*>& m_devices;
+    const std::function<QMap<QString, QList<BackInfo*>*>()> m_backupPairs;
+    const std::function<std::optional<QString>()> m_currentScreenName;
     QList<PortInfo*> m_portInfoModel;
     QList<DeviceBaseInfo*> m_deviceInfoModel;
     ScreenDataInEditZone* m_pScreenDataModel = nullptr;

@@ -1,8 +1,9 @@
 #include "FirmwareJob.h"
 #include "MainWindowLog.h"
 
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
+#include "MonitorServerPause.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetInfo.h"
@@ -38,6 +39,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 using Kv::Load::NLoadprogram;
 using Kv::NCDEFINE::load_DeviceBase;
@@ -50,10 +52,10 @@ constexpr quint16 AllFirmwareCards = 0xFFFF;
 
 } // namespace
 
-FirmwareJob::FirmwareJob(MainWindow* window, MainWindowPrivate& shared)
-    : QObject(window)
-    , m_window(window)
-    , m_shared(shared)
+FirmwareJob::FirmwareJob(JobHost& host, Panes panes, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_panes(std::move(panes))
 {
 }
 
@@ -71,18 +73,18 @@ IPaxServerBaseProxy* FirmwareJob::proxy() const
 
 CabinetAdvanceInfoFrame* FirmwareJob::infoFrame() const
 {
-    return m_shared.m_pCabinetPropertyFrame ? m_shared.m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr;
+    return m_panes.infoFrame ? m_panes.infoFrame() : nullptr;
 }
 
 void FirmwareJob::showOutcome(bool ok, const QString& success, const QString& failure)
 {
-    m_window->setStatusBarMsg(ok ? success : failure, !ok);
+    m_host.showStatus(ok ? success : failure, !ok);
 }
 
 void FirmwareJob::hideWait()
 {
-    if (m_shared.m_pProcessingDialog)
-        m_shared.m_pProcessingDialog->hide();
+    if (Dialog_Processing* dialog = m_host.waitDialog())
+        dialog->hide();
 }
 
 bool FirmwareJob::isAddressable(const CabinetInfo* cabinet)
@@ -233,18 +235,18 @@ QList<QList<load_DeviceBase>> FirmwareJob::targetsByPort(const QList<load_Device
 
 CabinetInfo* FirmwareJob::singleCabinet(const QString& noneText, const QString& severalText)
 {
-    ScreenScene* scene = m_window->currentScene();
+    ScreenScene* scene = m_host.currentScene();
     const QList<CabinetInfo*> selected = scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>();
     if (selected.isEmpty()) {
-        m_window->setStatusBarMsg(noneText, true);
+        m_host.showStatus(noneText, true);
         return nullptr;
     }
     if (selected.size() > 1) {
-        m_window->setStatusBarMsg(severalText, true);
+        m_host.showStatus(severalText, true);
         return nullptr;
     }
     if (isBusy()) {
-        m_window->setStatusBarMsg(MainWindow::tr("固件操作正在进行，请稍候"), true);
+        m_host.showStatus(MainWindow::tr("固件操作正在进行，请稍候"), true);
         return nullptr;
     }
     return selected.first();
@@ -256,7 +258,7 @@ void FirmwareJob::begin(Action action, CabinetInfo* cabinet)
     m_cabinet = cabinet;
     delete m_pCabinetCopy;
     m_pCabinetCopy = cabinet ? new CabinetInfo(*cabinet) : nullptr;
-    if (m_shared.m_monitorPause.hold(MonitorServerPause::Holder::Firmware))
+    if (m_host.monitorPause().hold(MonitorServerPause::Holder::Firmware))
         qCInfo(lcMainWindow) << "monitoring paused for firmware action" << int(action);
 }
 
@@ -267,7 +269,7 @@ void FirmwareJob::end()
     m_action = Action::None;
     m_cabinet.clear();
     clearUpgradeCards();
-    if (m_shared.m_monitorPause.release(MonitorServerPause::Holder::Firmware))
+    if (m_host.monitorPause().release(MonitorServerPause::Holder::Firmware))
         qCInfo(lcMainWindow) << "monitoring resumed";
     emit actionFinished();
 }
@@ -311,19 +313,18 @@ ScannerCardFileAccessor* FirmwareJob::readyCardAccessor()
         return nullptr;
     auto* accessor = new ScannerCardFileAccessor(current);
     accessor->setParent(this);
-    m_shared.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completeReadProgramInfo, this,
-                                     &FirmwareJob::completeReadProgramInfo),
-                             "firmwareCardAccessor.signal_completeReadProgramInfo");
-    m_shared.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSerialNumber, this,
-                                     &FirmwareJob::completedReadSerialNumber),
-                             "firmwareCardAccessor.signal_completedReadScannerSerialNumber");
-    m_shared.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedNumber,
-                                     this, &FirmwareJob::completedReadSmartLedNumber),
-                             "firmwareCardAccessor.signal_completedReadScannerSmartLedNumber");
-    m_shared.checkConnection(connect(accessor,
-                                     &ScannerCardFileAccessor::signal_completedReadScannerSmartLedSerialNumber, this,
-                                     &FirmwareJob::completedReadSmartLedSerialNumber),
-                             "firmwareCardAccessor.signal_completedReadScannerSmartLedSerialNumber");
+    m_host.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completeReadProgramInfo, this,
+                                   &FirmwareJob::completeReadProgramInfo),
+                           "firmwareCardAccessor.signal_completeReadProgramInfo");
+    m_host.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSerialNumber, this,
+                                   &FirmwareJob::completedReadSerialNumber),
+                           "firmwareCardAccessor.signal_completedReadScannerSerialNumber");
+    m_host.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedNumber, this,
+                                   &FirmwareJob::completedReadSmartLedNumber),
+                           "firmwareCardAccessor.signal_completedReadScannerSmartLedNumber");
+    m_host.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSmartLedSerialNumber,
+                                   this, &FirmwareJob::completedReadSmartLedSerialNumber),
+                           "firmwareCardAccessor.signal_completedReadScannerSmartLedSerialNumber");
     m_pCardAccessor = accessor;
     return accessor;
 }
@@ -336,7 +337,7 @@ bool FirmwareJob::beginCardRead(Action action, const QString& noneText, const QS
     if (!cabinet)
         return false;
     if (!isAddressable(cabinet)) {
-        m_window->setStatusBarMsg(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        m_host.showStatus(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
         return false;
     }
     readyCardAccessor();
@@ -350,7 +351,7 @@ void FirmwareJob::readVersions()
                        MainWindow::tr("固件程序版本信息回读只支持单个箱体操作")))
         return;
     m_pCabinetCopy->setFirmwareInfo({});
-    m_window->showProgressText(MainWindow::tr("正在回读接收卡固件版本信息，请稍侯..."));
+    m_host.showProgress(MainWindow::tr("正在回读接收卡固件版本信息，请稍侯..."));
     if (!m_pCardAccessor
         || !m_pCardAccessor->readScannerBoardProgramInfo(m_pCabinetCopy, ScannerCardFileAccessor::ScannerFpgaInfo))
         finishVersionRead(false);
@@ -409,11 +410,11 @@ void FirmwareJob::readProgram()
     if (!cabinet)
         return;
     if (!CommonFunction::isScannerSurpportFirmwareRead(cabinet->getModelId())) {
-        m_window->setStatusBarMsg(MainWindow::tr("当前接收卡不支持固件程序回读"), true);
+        m_host.showStatus(MainWindow::tr("当前接收卡不支持固件程序回读"), true);
         return;
     }
     if (!isAddressable(cabinet)) {
-        m_window->setStatusBarMsg(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        m_host.showStatus(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
         return;
     }
     readScannerFirmware(cabinet);
@@ -423,8 +424,9 @@ void FirmwareJob::readScannerFirmware(CabinetInfo* cabinet)
 {
     if (!cabinet || isBusy() || !isAddressable(cabinet))
         return;
-    const QString path =
-        ModalSeam::getSaveFileName(m_window, MainWindow::tr("保存固件程序"), m_window->getProjectPath(), QString());
+    const QString path
+        = ModalSeam::getSaveFileName(m_host.dialogParent(), MainWindow::tr("保存固件程序"),
+                                     m_panes.projectFolder ? m_panes.projectFolder() : QString(), QString());
     if (path.isEmpty())
         return;
     begin(Action::ProgramRead, cabinet);
@@ -455,7 +457,7 @@ void FirmwareJob::readScannerFirmwareProcess(const Kv::NCDEFINE::st_updataProces
 {
     if (m_action != Action::ProgramRead)
         return;
-    m_window->showProgressText(FirmwareTexts::readBackProgressText(process));
+    m_host.showProgress(FirmwareTexts::readBackProgressText(process));
 }
 
 void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev_Type type)
@@ -464,7 +466,7 @@ void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev
     if (m_action != Action::ProgramRead || (reader && reader != m_pProgramReadAccessor))
         return;
     if (ok) {
-        m_window->setStatusBarMsg(MainWindow::tr("接收卡固件程序回读成功"), false);
+        m_host.showStatus(MainWindow::tr("接收卡固件程序回读成功"), false);
     } else {
         switch (type) {
         case Kv::NCDEFINE::Read_Dev_MCU:
@@ -477,7 +479,7 @@ void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev
             qCWarning(lcMainWindow) << "接收卡固件程序回读失败";
             break;
         }
-        m_window->setStatusBarMsg(MainWindow::tr("接收卡固件程序回读失败"), true);
+        m_host.showStatus(MainWindow::tr("接收卡固件程序回读失败"), true);
     }
     hideWait();
     if (m_pProgramReadAccessor) {
@@ -567,10 +569,10 @@ void FirmwareJob::finishSerialRead()
 
 void FirmwareJob::upgradeSelection()
 {
-    ScreenScene* scene = m_window->currentScene();
+    ScreenScene* scene = m_host.currentScene();
     const QList<CabinetInfo*> selected = scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>();
     if (selected.isEmpty()) {
-        m_window->setStatusBarMsg(MainWindow::tr("未选中要升级固件程序的箱体"), true);
+        m_host.showStatus(MainWindow::tr("未选中要升级固件程序的箱体"), true);
         return;
     }
     upgradeScannerFirmware(selected);
@@ -581,12 +583,12 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
     if (cabinets.isEmpty())
         return;
     if (isBusy()) {
-        m_window->setStatusBarMsg(MainWindow::tr("固件操作正在进行，请稍候"), true);
+        m_host.showStatus(MainWindow::tr("固件操作正在进行，请稍候"), true);
         return;
     }
     const QList<load_DeviceBase> targets = upgradeTargets(cabinets);
     if (targets.isEmpty()) {
-        m_window->setStatusBarMsg(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        m_host.showStatus(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
         return;
     }
     const QString folder = ModalSeam::getExistingDirectory(nullptr, QString(), QString(), QFileDialog::ShowDirsOnly);
@@ -596,7 +598,7 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
     // The screens' cards behind the targets, read once each after their
     // port's load; copies, as a cabinet may go while the upgrade runs.
     QList<CabinetInfo*> known = cabinets;
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+    for (SceneView* view : m_host.sceneViews()) {
         if (ScreenScene* scene = view ? view->getScreenScene() : nullptr)
             known += scene->getAllCabinetInfos();
     }
@@ -627,7 +629,7 @@ bool FirmwareJob::startNextPortLoad()
     m_pLoader = loader;
     connect(loader, &NLoadprogram::signal_upDatePercent, this, &FirmwareJob::upgradeScannerFirmwareProcess);
     connect(loader, &NLoadprogram::signal_upDataResult, this, &FirmwareJob::upgradeScannerFirmwareComplete);
-    if (Dialog_Processing* dialog = m_shared.m_pProcessingDialog)
+    if (Dialog_Processing* dialog = m_host.waitDialog())
         m_cancelConnection =
             connect(dialog, &Dialog_Processing::cancelClicked, loader, [loader] { loader->slot_exitLoad(); });
     loader->setUpdataDevList(targets);
@@ -638,13 +640,13 @@ bool FirmwareJob::startNextPortLoad()
     switch (started) {
     case Kv::Load::LoadProgramAccessor::FolderUnreadable:
     case Kv::Load::LoadProgramAccessor::NoDescription:
-        m_window->setStatusBarMsg(MainWindow::tr("当前选择路径文件为空或者路径有误"), true);
+        m_host.showStatus(MainWindow::tr("当前选择路径文件为空或者路径有误"), true);
         break;
     case Kv::Load::LoadProgramAccessor::ModelMismatch:
-        m_window->setStatusBarMsg(MainWindow::tr("当前选择程序包不匹配"), true);
+        m_host.showStatus(MainWindow::tr("当前选择程序包不匹配"), true);
         break;
     default:
-        m_window->setStatusBarMsg(MainWindow::tr("接收卡固件程序更新失败"), true);
+        m_host.showStatus(MainWindow::tr("接收卡固件程序更新失败"), true);
         break;
     }
     hideWait();
@@ -668,7 +670,7 @@ void FirmwareJob::upgradeScannerFirmwareProcess(const Kv::NCDEFINE::st_updataPro
 {
     if (m_action != Action::Upgrade)
         return;
-    m_window->showProgressText(FirmwareTexts::upgradeProgressText(process));
+    m_host.showProgress(FirmwareTexts::upgradeProgressText(process));
 }
 
 void FirmwareJob::upgradeScannerFirmwareComplete(bool ok)
@@ -714,9 +716,9 @@ void FirmwareJob::finishUpgrade(bool ok)
 {
     m_pendingPortTargets.clear();
     if (ok && !m_unansweredCards.isEmpty())
-        m_window->setStatusBarMsg(unansweredCardsText(m_unansweredCards), true);
+        m_host.showStatus(unansweredCardsText(m_unansweredCards), true);
     else if (ok && !m_staleCards.isEmpty())
-        m_window->setStatusBarMsg(staleCardsText(m_staleCards, m_expectedFpgaVersion), true);
+        m_host.showStatus(staleCardsText(m_staleCards, m_expectedFpgaVersion), true);
     else
         showOutcome(ok, MainWindow::tr("接收卡固件程序更新成功"), MainWindow::tr("接收卡固件程序更新失败"));
     hideWait();

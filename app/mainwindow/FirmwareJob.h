@@ -7,11 +7,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class CabinetAdvanceInfoFrame;
 class CabinetInfo;
 class IPaxServerBaseProxy;
-class MainWindow;
-struct MainWindowPrivate;
+class JobHost;
 class PortInfo;
 class ScannerCardFileAccessor;
 namespace Kv {
@@ -42,7 +43,16 @@ class FirmwareJob : public QObject
 public:
     enum class Action { None, VersionRead, ProgramRead, SerialRead, Upgrade };
 
-    FirmwareJob(MainWindow* window, MainWindowPrivate& shared);
+    // The panes the job reads besides its host: the cabinet pane's
+    // information frame (rebuilt with the pane) and the project's folder,
+    // where a read-back is offered to be saved.
+    struct Panes
+    {
+        std::function<CabinetAdvanceInfoFrame*()> infoFrame;
+        std::function<QString()> projectFolder;
+    };
+
+    FirmwareJob(JobHost& host, Panes panes, QObject* parent = nullptr);
     ~FirmwareJob() override;
 
     bool isBusy() const { return m_action != Action::None; }
@@ -128,9 +138,8 @@ private:
     IPaxServerBaseProxy* proxy() const;
     ScannerCardFileAccessor* readyCardAccessor();
 
-    MainWindow* const m_window;
-    // The window's shared state: its widgets, device lists and screens.
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    const Panes m_panes;
     Action m_action = Action::None;
     // Not the window's shared receiving-card accessor: a stopped action
     // deletes this one so that replies still due never reach the window,

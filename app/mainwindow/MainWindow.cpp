@@ -77,18 +77,32 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_pUi(new Ui_MainWindow)
     , m_frame(std::make_unique<MainWindowFrameWidgets>())
     , m_placement(std::make_unique<DevicePlacement>(*window, *this))
-    , m_exportModels(std::make_unique<ExportModels>(*window, *this))
+    , m_exportModels(
+          std::make_unique<ExportModels>(*this, m_deviceList,
+                                         [this] { return m_hotBackupJob ? m_hotBackupJob->entries()
+                                                                        : HotBackupWriteJob::EntryMap(); },
+                                         [this]() -> std::optional<QString> {
+                                             if (!m_pScreenTabWidget || m_pScreenTabWidget->currentIndex() < 0)
+                                                 return std::nullopt;
+                                             return m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
+                                         }))
     , m_realTimeSender(std::make_unique<RealTimeSender>(*window, *this))
-    , m_firmwareJob(window, *this)
-    , m_multiBatchJob(window, *this)
-    , m_seamWindowJob(window, *this)
+    , m_firmwareJob(
+          *this,
+          {[this] { return m_pCabinetPropertyFrame ? m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr; },
+           [this] { return q->getProjectPath(); }},
+          window)
+    , m_multiBatchJob(window, *this, m_sendJob, [this] { return int(m_onlineDeviceList.size()); })
+    , m_seamWindowJob(window, *this, m_sendJob)
     , m_deviceLists(std::make_unique<DeviceLists>(*window, *this))
     , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
     , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window, *this))
     , m_deviceMatching(std::make_unique<DeviceMatching>(*window, *this))
-    , m_sendJob(window, *this)
+    , m_sendJob(*this, *this, window)
 {
 }
+
+MainWindowPrivate::~MainWindowPrivate() = default;
 
 MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     : Kv::Widgets::FramelessWindow(true, parent)
@@ -169,7 +183,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     initMonitorService();
     d->connectProjectActions();
     d->initSendActions();
-    d->m_multiBatchJob.connectActions();
+    d->m_multiBatchJob.connectActions(d->m_pDeviceToolWidget);
     d->m_seamWindowJob.createHiddenWindow();
     setStyleSheet(d->m_globalStyleSheet);
 }

@@ -8,6 +8,7 @@
 #include "HotBackUpDialog.h"
 #include "HotBackUpGuiderWidget.h"
 #include "HotBackupWriteJob.h"
+#include "JobHost.h"
 #include "MainWindow.h"
 #include "MonitorServerPause.h"
 #include "MultiBatchJob.h"
@@ -32,16 +33,48 @@ class MonitorHub;
 class SystemConfig;
 
 // Fields are built in the order they stand and taken apart in reverse, as
-// the window's own members were; the jobs get the window they work for.
-struct MainWindowPrivate
+// the window's own members were. It is the host of the jobs that take one,
+// and the send job's window: they reach the window through it.
+struct MainWindowPrivate : JobHost, ScreenSendJob::Window
 {
     explicit MainWindowPrivate(MainWindow* window);
+    // Where the jobs are complete types (MainWindow.cpp).
+    ~MainWindowPrivate() override;
     MainWindowPrivate(const MainWindowPrivate&) = delete;
     MainWindowPrivate& operator=(const MainWindowPrivate&) = delete;
 
+    // The jobs' host (MainWindowJobHost.cpp).
+    QWidget* dialogParent() const override;
+    void showStatus(const QString& text, bool error) override;
+    void showProgress(const QString& text) override;
+    Dialog_Processing* waitDialog() const override;
+    MonitorServerPause& monitorPause() override;
     // Records a connection made by function pointer; a failed one is kept
     // by name, so a test sees every connection made.
-    void checkConnection(const QMetaObject::Connection& connection, const char* name);
+    void checkConnection(const QMetaObject::Connection& connection, const char* name) override;
+    ScreenScene* currentScene() const override;
+    QList<SceneView*> sceneViews() const override;
+
+    // The send job's window (MainWindowJobHost.cpp).
+    const QList<DeviceBaseInfo*>& projectDevices() const override;
+    const QList<DeviceBaseInfo*>& onlineDevices() const override;
+    bool isOnlineMode() const override;
+    void setReconnecting(bool busy) override;
+    BackupRecords& backupRecords() override;
+    bool matchDevicesBeforeSend() override;
+    bool devicesMatched() const override;
+    void forgetDeviceMatch() override;
+    bool takeRefreshAfterSend() override;
+    void refreshAllDevices() override;
+    QPoint updateDeviceScreenOffset(DeviceControl* frame) override;
+    void sendDviOffset(int x, int y, DeviceBaseInfo* device) override;
+    void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
+                               QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
+                               QList<CabinetInfo*>& targets) override;
+    ScreenColorParamConfig* colourParams() const override;
+    void makeColourParams() override;
+    void connectResults(DeviceDataAdapter* adapter) override;
+    void disconnectResults(DeviceDataAdapter* adapter) override;
     // The ribbon fold button's pictures.
     void setFoldImages(bool folded);
     // Default screen names ("屏幕 N") hold their number while their tab does.

@@ -1,10 +1,11 @@
 #include "MultiBatchJob.h"
 
 #include "DeviceToolWidget.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
 #include "MultiBatchAdjustDialog.h"
 #include "MultiBatchAdjustMainWidget.h"
+#include "ScreenSendJob.h"
 
 #include "CabinetInfo.h"
 #include "CustomMegBox.h"
@@ -15,6 +16,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -46,10 +49,13 @@ QList<ScreenDataInEditZone*> ownedCopy(const QList<ScreenDataInEditZone*>& scree
 
 } // namespace
 
-MultiBatchJob::MultiBatchJob(MainWindow* window, MainWindowPrivate& shared)
+MultiBatchJob::MultiBatchJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob,
+                             std::function<int()> onlineDeviceCount)
     : QObject(window)
     , m_mainWindow(*window)
-    , m_shared(shared)
+    , m_host(host)
+    , m_sendJob(sendJob)
+    , m_onlineDeviceCount(std::move(onlineDeviceCount))
 {
     // Connected before any correction window exists, so it runs before the
     // window's own close on the quit.
@@ -72,18 +78,18 @@ void MultiBatchJob::freeRunScreens()
     m_runScreens.clear();
 }
 
-void MultiBatchJob::connectActions()
+void MultiBatchJob::connectActions(DeviceToolWidget* tools)
 {
     m_dialog = new MultiBatchAdjustDialog(&m_mainWindow);
-    m_shared.checkConnection(connect(m_dialog, &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked, this,
-                                     &MultiBatchJob::slot_multiBatchAdjustClicked),
-                             "multiBatchDialog.multiBatchAdjustClicked");
-    m_shared.checkConnection(connect(m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, this,
-                                     &MultiBatchJob::slot_exitCorrectionProcessing),
-                             "multiBatchDialog.exitCorrectionProcessing");
-    m_shared.checkConnection(connect(m_shared.m_pDeviceToolWidget, &DeviceToolWidget::signal_multiBatchAdjustClicked,
-                                     this, &MultiBatchJob::slot_multiBatchAdjustBtnClicked),
-                             "deviceToolWidget.multiBatchAdjustClicked");
+    m_host.checkConnection(connect(m_dialog, &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked, this,
+                                   &MultiBatchJob::slot_multiBatchAdjustClicked),
+                           "multiBatchDialog.multiBatchAdjustClicked");
+    m_host.checkConnection(connect(m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, this,
+                                   &MultiBatchJob::slot_exitCorrectionProcessing),
+                           "multiBatchDialog.exitCorrectionProcessing");
+    m_host.checkConnection(connect(tools, &DeviceToolWidget::signal_multiBatchAdjustClicked, this,
+                                   &MultiBatchJob::slot_multiBatchAdjustBtnClicked),
+                           "deviceToolWidget.multiBatchAdjustClicked");
 }
 
 void MultiBatchJob::retranslateUi()
@@ -122,8 +128,7 @@ QString MultiBatchJob::refusalText(Refusal refusal)
 
 MultiBatchJob::Refusal MultiBatchJob::checkHardwareScreens()
 {
-    const Refusal refusal =
-        refusalFor(m_shared.m_onlineDeviceList.size(), m_shared.m_sendJob.sentScreenData());
+    const Refusal refusal = refusalFor(m_onlineDeviceCount ? m_onlineDeviceCount() : 0, m_sendJob.sentScreenData());
     if (refusal != Refusal::None)
         CustomMegBox::informationMessageBox(&m_mainWindow, MainWindow::tr("提示"), refusalText(refusal),
                                             refusal == Refusal::NoOnlineDevice ? MainWindow::tr("确定")
@@ -142,7 +147,7 @@ void MultiBatchJob::slot_multiBatchAdjustBtnClicked()
     }
     if (!m_dialog->holdsCapture()) {
         freeRunScreens();
-        m_runScreens = ownedCopy(*m_shared.m_sendJob.sentScreenData());
+        m_runScreens = ownedCopy(*m_sendJob.sentScreenData());
     }
     m_dialog->setScreenCabinets(&m_runScreens);
     ModalSeam::exec(m_dialog);
@@ -152,9 +157,9 @@ void MultiBatchJob::slot_multiBatchAdjustClicked(int mode)
 {
     delete m_window.data();
     m_window = new MultiBatchAdjustMainWidget(nullptr);
-    m_shared.checkConnection(connect(m_window, &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed,
-                                     this, &MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed),
-                             "multiBatchWindow.closed");
+    m_host.checkConnection(connect(m_window, &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed, this,
+                                   &MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed),
+                           "multiBatchWindow.closed");
     m_window->loadScreens(&m_runScreens);
     m_window->show();
     m_window->setAdjustMode(mode == 0);

@@ -7,11 +7,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class DeviceBaseInfo;
+class DeviceToolWidget;
+class JobHost;
 class MainWindow;
 class MultiBatchAdjustDialog;
 class ScreenDataInEditZone;
-struct MainWindowPrivate;
+class ScreenSendJob;
 
 // The multi-batch correction from the device ribbon: the hardware screen
 // check, the start dialog, the correction window while the main window
@@ -30,10 +34,14 @@ public:
     // settings back from a correction window still open.
     static constexpr int QuitRestoreWaitMs = 60000;
 
-    MultiBatchJob(MainWindow* window, MainWindowPrivate& shared);
+    // The main window hides while a correction window is open; the run
+    // takes the send job's last screens when the window has online devices.
+    MultiBatchJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob,
+                  std::function<int()> onlineDeviceCount);
     ~MultiBatchJob() override;
 
-    void connectActions();
+    // The start dialog, and the ribbon button that opens it.
+    void connectActions(DeviceToolWidget* tools);
     void retranslateUi();
     // Refuses with the reason's message shown; None lets the entry go on.
     Refusal checkHardwareScreens();
@@ -54,7 +62,9 @@ private:
     void freeRunScreens();
 
     MainWindow& m_mainWindow;
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    const ScreenSendJob& m_sendJob;
+    const std::function<int()> m_onlineDeviceCount;
     MultiBatchAdjustDialog* m_dialog = nullptr;
     QPointer<MultiBatchAdjustMainWidget> m_window;
     QList<ScreenDataInEditZone*> m_runScreens;

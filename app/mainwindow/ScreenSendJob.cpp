@@ -5,8 +5,10 @@
 #include "StartPlugApp.h"
 
 #include "DeviceMatching.h"
+#include "ExportModels.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
+#include "MonitorServerPause.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"
@@ -167,16 +169,16 @@ int ScreenSendJob::setSendStageTimeoutMs(int ms)
     return previous;
 }
 
-ScreenSendJob::ScreenSendJob(MainWindow* window, MainWindowPrivate& shared)
-    : QObject(window)
+ScreenSendJob::ScreenSendJob(JobHost& host, Window& window, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
     , m_window(window)
-    , m_shared(shared)
     , m_pKRelayExchange(new KRelaySendExchange(this))
 {
     // The main program's command file is watched from the start; only an
     // answer to a request of this job counts.
     m_pKRelayExchange->start();
-    connect(m_pKRelayExchange, &KRelaySendExchange::answered, window, &MainWindow::slot_krelaySendResults);
+    connect(m_pKRelayExchange, &KRelaySendExchange::answered, this, &ScreenSendJob::slot_krelaySendResults);
 }
 
 // A send concerns the plug-in when its parameter file is there, the plug-in
@@ -191,7 +193,7 @@ bool ScreenSendJob::shouldAskKRelay() const
 QString ScreenSendJob::krelayDeviceInfo() const
 {
     const QMap<int, DeviceCapability*> capabilities = capabilityMap();
-    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_window.onlineDevices())) {
         const DeviceCapability* capability = device ? capabilities.value(device->getDevModelID(), nullptr) : nullptr;
         if (capability && capability->DeviceType != 0 && capability->IsSupportKrelay)
             return QStringLiteral("[%1,%2]").arg(device->getDevModelID()).arg(device->getCommPortName());
@@ -223,18 +225,17 @@ void ScreenSendJob::connectAdapter()
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     m_pSendAdapter = adapter;
     // The results are the window's to report; it hands the job its part.
-    connect(adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, m_window,
-            &MainWindow::on_notifyfyCompletedEvent, Qt::UniqueConnection);
+    m_window.connectResults(adapter);
     connect(adapter, &DeviceDataAdapter::signal_scannerSaveParamCompleted, this,
             &ScreenSendJob::slot_refreshDeviceInfo, Qt::UniqueConnection);
     if (!m_pSendStageTimer) {
         m_pSendStageTimer = new QTimer(this);
         m_pSendStageTimer->setSingleShot(true);
-        m_shared.checkConnection(connect(m_pSendStageTimer, &QTimer::timeout, this, &ScreenSendJob::sendStageTimedOut),
-                                 "sendStageTimer.timeout");
+        m_host.checkConnection(connect(m_pSendStageTimer, &QTimer::timeout, this, &ScreenSendJob::sendStageTimedOut),
+                               "sendStageTimer.timeout");
     }
-    if (!m_shared.m_pScreenColorParamConfig)
-        m_window->initScreenColorParamConfig();
+    if (!m_window.colourParams())
+        m_window.makeColourParams();
     IPaxServerBaseProxy* proxy = adapter->serverProxy();
     if (m_pSendFileAccessor && proxy && m_pSendFileAccessor->property("proxy").value<void*>() != proxy) {
         m_pSendFileAccessor->deleteLater();
@@ -264,7 +265,7 @@ void ScreenSendJob::release()
     delete m_pSendFileAccessor;
     m_pSendFileAccessor = nullptr;
     if (DeviceDataAdapter* adapter = m_pSendAdapter.data()) {
-        disconnect(adapter, nullptr, m_window, nullptr);
+        m_window.disconnectResults(adapter);
         disconnect(adapter, nullptr, this, nullptr);
         if (!m_colourPorts.isEmpty())
             adapter->setListDeviceBase({}, {}, {});
@@ -298,17 +299,17 @@ void ScreenSendJob::freeAllData()
 
 void ScreenSendJob::pauseMonitoring()
 {
-    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::Send);
+    m_host.monitorPause().hold(MonitorServerPause::Holder::Send);
 }
 
 void ScreenSendJob::resumeMonitoring()
 {
-    m_shared.m_monitorPause.release(MonitorServerPause::Holder::Send);
+    m_host.monitorPause().release(MonitorServerPause::Holder::Send);
 }
 
 void ScreenSendJob::showWait(const QString& text)
 {
-    if (Dialog_Processing* dialog = m_shared.m_pProcessingDialog) {
+    if (Dialog_Processing* dialog = m_host.waitDialog()) {
         dialog->setTextLabelValue(text, false);
         dialog->showNormal();
     }
@@ -316,7 +317,7 @@ void ScreenSendJob::showWait(const QString& text)
 
 void ScreenSendJob::hideWait()
 {
-    if (Dialog_Processing* dialog = m_shared.m_pProcessingDialog; dialog && dialog->isVisible())
+    if (Dialog_Processing* dialog = m_host.waitDialog(); dialog && dialog->isVisible())
         dialog->hide();
 }
 
@@ -367,7 +368,7 @@ void ScreenSendJob::failScreenSend(const QString& why)
     if (m_sendStage == SendStage::Idle)
         return;
     if (!why.isEmpty())
-        m_window->setStatusBarMsg(MainWindow::tr("屏体信息发送失败!") + QStringLiteral(" ") + why, true);
+        m_host.showStatus(MainWindow::tr("屏体信息发送失败!") + QStringLiteral(" ") + why, true);
     // What is still in flight is dropped with its accessor.
     if (m_pScreenDataAccessor) {
         disconnect(m_pScreenDataAccessor, nullptr, this, nullptr);
@@ -392,17 +393,16 @@ void ScreenSendJob::on_sendToHW()
 {
     if (isSendRunning() || m_solidifyRunning)
         return;
-    MainWindow* w = m_window;
-    if (m_shared.m_onlineDeviceList.isEmpty()) {
-        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无在线设备，不允许发送!"),
-                                            MainWindow::tr("确定"));
+    if (m_window.onlineDevices().isEmpty()) {
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("无在线设备，不允许发送!"), MainWindow::tr("确定"));
         return;
     }
     if (m_pKRelayExchange->isWaiting())
         return;
     connectAdapter();
     freeScreenSendData();
-    if (!m_shared.m_isOnline && !m_krelayAnswered && !w->matchDevicesBeforeSend())
+    if (!m_window.isOnlineMode() && !m_krelayAnswered && !m_window.matchDevicesBeforeSend())
         return;
     // The plug-in's offline parameters go first; its answer starts the send again.
     if (!m_krelayAnswered && shouldAskKRelay() && m_pKRelayExchange->ask(krelayDeviceInfo())) {
@@ -412,16 +412,17 @@ void ScreenSendJob::on_sendToHW()
     m_krelayAnswered = false;
 
     bool conflict = false;
-    QList<ScreenDataInEditZone*> items = w->collectScreenCabinets(m_shared.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> items
+        = ExportModels::collectScreenCabinets(m_host.sceneViews(), m_window.projectDevices(), conflict);
     if (conflict) {
-        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"),
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
                                             MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
                                             MainWindow::tr("确定"));
         return;
     }
     if (items.isEmpty()) {
-        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无数据发送!"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("无数据发送!"), MainWindow::tr("确定"));
         return;
     }
     if (!checkBackupPorts(items)) {
@@ -433,9 +434,9 @@ void ScreenSendJob::on_sendToHW()
     for (const ScreenDataInEditZone* item : qAsConst(items)) {
         for (const CabinetInfo* cabinet : item->cabinets) {
             DeviceBaseInfo* device = cabinet->getDeviceInfo();
-            if (!isDeviceIn(m_shared.m_onlineDeviceList, device)) {
+            if (!isDeviceIn(m_window.onlineDevices(), device)) {
                 CustomMegBox::informationMessageBox(
-                    w, MainWindow::tr("提示"),
+                    m_host.dialogParent(), MainWindow::tr("提示"),
                     MainWindow::tr("发送卡:") + device->getCommPortName() + QStringLiteral("-")
                         + QString::number(device->getDeviceID() + 1) + MainWindow::tr("离线，不允许发送!"),
                     MainWindow::tr("确定"));
@@ -449,7 +450,7 @@ void ScreenSendJob::on_sendToHW()
         const QString portName = parts.value(0);
         const int index = parts.value(1).toInt();
         QString caption = MainWindow::tr("网口:");
-        for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+        for (const DeviceBaseInfo* device : qAsConst(m_window.projectDevices())) {
             if (device->getCommPortName() == portName && device->getDeviceID() == static_cast<signed char>(index)) {
                 if (CommonFunction::isSendcardSurpportCoaxial(device->getDevModelID()))
                     caption = MainWindow::tr("同轴口:");
@@ -460,7 +461,7 @@ void ScreenSendJob::on_sendToHW()
                              + QStringLiteral(",") + caption + QString::number(m_overloadedPortIndex + 1)
                              + MainWindow::tr("超出带载能力，是否继续？");
         // Only "是" goes on; "否" and closing the box stop the send.
-        if (CustomMegBox::questionMessageBox(w, MainWindow::tr("提示"), text, MainWindow::tr("是"),
+        if (CustomMegBox::questionMessageBox(m_host.dialogParent(), MainWindow::tr("提示"), text, MainWindow::tr("是"),
                                              MainWindow::tr("否"))
             != 1) {
             freeEditZones(items, false);
@@ -470,8 +471,8 @@ void ScreenSendJob::on_sendToHW()
 
     if (!ScreenDataConvertor::getScreenDataInSoftSpace(&items, &m_softSpaceData)) {
         freeEditZones(items, false);
-        CustomMegBox::criticalMessageBox(w, MainWindow::tr("错误"), MainWindow::tr("屏体信息发送失败!"),
-                                         MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("错误"),
+                                         MainWindow::tr("屏体信息发送失败!"), MainWindow::tr("确定"));
         return;
     }
     // Kept as the hardware's screens only once the send has succeeded.
@@ -480,12 +481,12 @@ void ScreenSendJob::on_sendToHW()
     freeEditZones(items, false);
     if (m_softSpaceData.isEmpty()) {
         freeEditZones(m_pendingSentScreens, true);
-        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无数据发送!"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("无数据发送!"), MainWindow::tr("确定"));
         return;
     }
     buildScreenDataMap(m_deviceScreenData);
-    if (m_shared.m_deviceMatching->isMatched())
+    if (m_window.devicesMatched())
         askForConfigFiles();
     else
         m_sendConfigFiles = false;
@@ -494,8 +495,8 @@ void ScreenSendJob::on_sendToHW()
     if (!proxy) {
         freeScreenSendData();
         freeEditZones(m_pendingSentScreens, true);
-        CustomMegBox::criticalMessageBox(w, MainWindow::tr("错误"), MainWindow::tr("屏体信息发送失败!"),
-                                         MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("错误"),
+                                         MainWindow::tr("屏体信息发送失败!"), MainWindow::tr("确定"));
         return;
     }
     pauseMonitoring();
@@ -513,11 +514,11 @@ void ScreenSendJob::on_sendToHW()
 void ScreenSendJob::askForConfigFiles()
 {
     m_sendConfigFiles = collectCabinetConfigFiles()
-                        && CustomMegBox::questionMessageBox(m_window, MainWindow::tr("提示"),
+                        && CustomMegBox::questionMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
                                                             MainWindow::tr("是否发送接收卡配置文件？"),
                                                             MainWindow::tr("是"), MainWindow::tr("否"))
                                == 1;
-    m_shared.m_deviceMatching->forgetMatch();
+    m_window.forgetDeviceMatch();
 }
 
 void ScreenSendJob::completeScreenDataAccessor(QList<DataSendRes*> results, bool success)
@@ -544,12 +545,12 @@ void ScreenSendJob::completeScreenDataAccessor(QList<DataSendRes*> results, bool
     // pairs for, or whose cards hold the design's pairs already, keeps its
     // tables as the cards have them.
     m_commPortDevices.clear();
-    for (DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(m_window.onlineDevices())) {
         const QString port = device->getCommPortName();
-        if (!m_commPortDevices.contains(port) && m_shared.m_pBackup->differsFromHardware(port))
+        if (!m_commPortDevices.contains(port) && m_window.backupRecords().differsFromHardware(port))
             m_commPortDevices.insert(port, device);
     }
-    auto* backup = new HWDeviceBkDataAccessor(proxy, m_commPortDevices, &m_shared.m_pBackup->records());
+    auto* backup = new HWDeviceBkDataAccessor(proxy, m_commPortDevices, &m_window.backupRecords().records());
     backup->setParent(this);
     m_pBkDataAccessor = backup;
     connect(backup, &HWAccessorResData::notifySendBkResult, this, &ScreenSendJob::completeBkDataAccessor);
@@ -567,7 +568,7 @@ void ScreenSendJob::completeBkDataAccessor(QList<DataSendRes*> results, bool suc
     if (m_sendStage != SendStage::Backup || (accessor && accessor != m_pBkDataAccessor))
         return;
     m_pBkDataAccessor = nullptr;
-    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_shared.m_pBackup->records();
+    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_window.backupRecords().records();
     // A port without backup pairs has no table to write, which the accessor
     // reports as a failed table write; any other failure leaves the screen
     // without its backup: that is a failed send, not a silent one.
@@ -588,10 +589,10 @@ void ScreenSendJob::completeBkDataAccessor(QList<DataSendRes*> results, bool suc
         return;
     }
     for (auto it = m_commPortDevices.constBegin(); it != m_commPortDevices.constEnd(); ++it)
-        m_shared.m_pBackup->rememberHardwareRecords(it.key());
+        m_window.backupRecords().rememberHardwareRecords(it.key());
     if (IPaxServerBaseProxy* proxy = DeviceDataAdapter::getInstance()->serverProxy()) {
         QList<DeviceBaseInfo*> slaves;
-        for (DeviceBaseInfo* slave : CommonFunction::getSlvDeviceList(backupRecords, m_shared.m_onlineDeviceList)) {
+        for (DeviceBaseInfo* slave : CommonFunction::getSlvDeviceList(backupRecords, m_window.onlineDevices())) {
             if (m_commPortDevices.contains(slave->getCommPortName()))
                 slaves.append(slave);
         }
@@ -610,7 +611,6 @@ void ScreenSendJob::completeBkDataAccessor(QList<DataSendRes*> results, bool suc
 
 void ScreenSendJob::showScreenSendResult(bool success)
 {
-    MainWindow* w = m_window;
     enterSendStage(SendStage::Idle);
     m_colorStageRunning = false;
     m_colorStepAwaited = -1;
@@ -622,16 +622,16 @@ void ScreenSendJob::showScreenSendResult(bool success)
         // Only now are the screens the hardware's, and the offsets the devices'.
         keepHardwareScreenData(m_pendingSentScreens);
         const QMap<int, DeviceCapability*> capabilities = capabilityMap();
-        for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+        for (SceneView* view : m_host.sceneViews()) {
             ScreenScene* scene = view->getScreenScene();
             if (!scene)
                 continue;
             for (DeviceControl* frame : scene->getDeviceControls()) {
                 DeviceBaseInfo* device = frame->getDeviceInfo();
-                if (!device || device->getDevOnlineState() == 0 || !isDeviceIn(m_shared.m_onlineDeviceList, device))
+                if (!device || device->getDevOnlineState() == 0 || !isDeviceIn(m_window.onlineDevices(), device))
                     continue;
-                const QPoint offset = w->updateDeviceScreenOffset(frame);
-                w->sendDviOffset(offset.x(), offset.y(), device);
+                const QPoint offset = m_window.updateDeviceScreenOffset(frame);
+                m_window.sendDviOffset(offset.x(), offset.y(), device);
                 const DeviceCapability* capability = capabilities.value(device->getDevModelID(), nullptr);
                 if (capability && capability->IsSupport0220Address)
                     DeviceDataAdapter::getInstance()->setVideoScreenOffset(device, short(offset.x()), short(offset.y()));
@@ -641,13 +641,13 @@ void ScreenSendJob::showScreenSendResult(bool success)
     freeEditZones(m_pendingSentScreens, true);
     resumeMonitoring();
     if (success)
-        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("屏体信息发送成功!"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("屏体信息发送成功!"), MainWindow::tr("确定"));
     else
-        CustomMegBox::criticalMessageBox(w, MainWindow::tr("错误"), MainWindow::tr("屏体信息发送失败!"),
-                                         MainWindow::tr("确定"));
-    if (m_shared.m_deviceMatching->takeRefreshAfterSend()) {
-        w->refreshAllDevices();
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("错误"),
+                                         MainWindow::tr("屏体信息发送失败!"), MainWindow::tr("确定"));
+    if (m_window.takeRefreshAfterSend()) {
+        m_window.refreshAllDevices();
     }
     emit sendFinished(success);
 }
@@ -673,8 +673,8 @@ void ScreenSendJob::slot_krelaySendResults(uchar result)
     case 2:
         hideWait();
         m_pKRelayExchange->cancel();
-        CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("错误"), MainWindow::tr("离线参数发送失败！"),
-                                         MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("错误"),
+                                         MainWindow::tr("离线参数发送失败！"), MainWindow::tr("确定"));
         break;
     default:
         break;
@@ -685,7 +685,7 @@ void ScreenSendJob::slot_krelaySendResults(uchar result)
 
 bool ScreenSendJob::checkBackupPorts(const QList<ScreenDataInEditZone*>& items)
 {
-    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_shared.m_pBackup->records();
+    const QMap<QString, QList<BackInfo*>*>& backupRecords = m_window.backupRecords().records();
     if (backupRecords.isEmpty())
         return true;
     for (const ScreenDataInEditZone* item : items) {
@@ -696,12 +696,12 @@ bool ScreenSendJob::checkBackupPorts(const QList<ScreenDataInEditZone*>& items)
                 continue;
             for (const BackInfo* pair : *pairs) {
                 if (pair->SLVDevice == device->getDeviceID() && pair->SLVPort == cabinet->getUnPortID()) {
-                    CustomMegBox::informationMessageBox(
-                        m_window, MainWindow::tr("提示"),
-                        MainWindow::tr("发送卡") + QString::number(pair->SLVDevice + 1) + MainWindow::tr(",网口")
-                            + QString::number(pair->SLVPort + 1) + QStringLiteral(" ")
-                            + MainWindow::tr("已被配置为备份网口"),
-                        MainWindow::tr("确定"));
+                    CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                                        MainWindow::tr("发送卡") + QString::number(pair->SLVDevice + 1)
+                                                            + MainWindow::tr(",网口")
+                                                            + QString::number(pair->SLVPort + 1) + QStringLiteral(" ")
+                                                            + MainWindow::tr("已被配置为备份网口"),
+                                                        MainWindow::tr("确定"));
                     return false;
                 }
             }
@@ -714,8 +714,8 @@ bool ScreenSendJob::checkPortOverload()
 {
     bool overloaded = false;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
-        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_shared.m_sceneViews, device, false);
+    for (DeviceBaseInfo* device : qAsConst(m_window.projectDevices())) {
+        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_host.sceneViews(), device, false);
         CommonFunction::PortGroups groups = CommonFunction::getCabinetGroupByPort(cabinets);
         QMap<unsigned char, QSize*> loads = CommonFunction::getAllPortLoadSizeByCabinet(groups);
         // The property record of this very device: the adapter's list is in
@@ -756,10 +756,10 @@ void ScreenSendJob::keepHardwareScreenData(const QList<ScreenDataInEditZone*>& s
 
 bool ScreenSendJob::buildScreenDataMap(QMap<DeviceBaseInfo*, ScreenData*>& map)
 {
-    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(m_window.projectDevices())) {
         if (!device->getDevOnlineState())
             continue;
-        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_shared.m_sceneViews, device, true);
+        QList<CabinetInfo*> cabinets = copyDeviceCabinets(m_host.sceneViews(), device, true);
         if (!cabinets.isEmpty()) {
             if (ScreenData* old = map.value(device, nullptr)) {
                 CommonFunction::deleteCabinetList(old->cabinetList);
@@ -812,12 +812,12 @@ void ScreenSendJob::sendNextCabinetConfigFile()
 
 void ScreenSendJob::reportUpdateFailure()
 {
-    m_window->setStatusBarMsg(MainWindow::tr("更新参数失败"), true);
+    m_host.showStatus(MainWindow::tr("更新参数失败"), true);
     hideParametricUpdate();
     // Within a screen send the chain's one result tells it.
     if (m_sendStage != SendStage::Idle)
         return;
-    CustomMegBox::waringMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("更新参数失败！"),
+    CustomMegBox::waringMessageBox(m_host.dialogParent(), MainWindow::tr("提示"), MainWindow::tr("更新参数失败！"),
                                    MainWindow::tr("确定"));
 }
 
@@ -832,10 +832,10 @@ bool ScreenSendJob::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, c
     const QStringList files = library ? library->extractToTempFolder(path) : QStringList();
     if (files.isEmpty()) {
         if (m_sendStage == SendStage::Idle)
-            CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"),
+            CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
                                              MainWindow::tr("文件不合法，请选择rcfgx文件！"), MainWindow::tr("确定"));
         else
-            m_window->setStatusBarMsg(MainWindow::tr("文件不合法，请选择rcfgx文件！"), true);
+            m_host.showStatus(MainWindow::tr("文件不合法，请选择rcfgx文件！"), true);
         return false;
     }
     const QString binary = CabinetLibraryManager::findFileBySuffix(files, QStringLiteral(".bin"));
@@ -852,7 +852,7 @@ bool ScreenSendJob::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, c
     QList<DeviceBaseInfo*> devices;
     QList<PortInfo*> ports;
     QList<CabinetInfo*> targets;
-    m_window->getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
+    m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
     qDeleteAll(m_configFilePorts);
     m_configFilePorts = ports;
     const bool started = m_pSendFileAccessor->sendAllScannerDataPackage(m_cabinetConfigBlocks, devices, ports, targets);
@@ -914,16 +914,16 @@ void ScreenSendJob::slot_refreshDeviceInfo(void* sender)
     Q_UNUSED(sender)
     // The receiving cards' save of a solidify is reported by its own result.
     if (!m_sendConfigFiles && !m_solidifyRunning) {
-        m_window->setStatusBarMsg(MainWindow::tr("更新参数成功"), false);
-        CustomMegBox::informationMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("更新参数成功。"),
-                                            MainWindow::tr("确定"));
+        m_host.showStatus(MainWindow::tr("更新参数成功"), false);
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("更新参数成功。"), MainWindow::tr("确定"));
         hideWait();
     }
     CommonFunction::deleteCabinetList(m_updatedCabinets);
     hideParametricUpdate();
     if (!isSendRunning() && !m_solidifyRunning)
         resumeMonitoring();
-    m_window->refreshAllDevices();
+    m_window.refreshAllDevices();
 }
 
 void ScreenSendJob::on_setCabinetsPara(const QList<CabinetInfo*>& cabinets)
@@ -931,8 +931,8 @@ void ScreenSendJob::on_setCabinetsPara(const QList<CabinetInfo*>& cabinets)
     if (cabinets.isEmpty() || isSendRunning())
         return;
     if (!MainWindow::isSameCabinetType(cabinets)) {
-        CustomMegBox::informationMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("规格不同不支持参数更新"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("规格不同不支持参数更新"), MainWindow::tr("确定"));
         return;
     }
     if (MainWindow::allCabinetConfigFilesExist(cabinets)) {
@@ -942,7 +942,7 @@ void ScreenSendJob::on_setCabinetsPara(const QList<CabinetInfo*>& cabinets)
     // The file is the user's to choose; the dialog hands it back and stays
     // open until the update it started has ended.
     if (!m_pParametricUpdate)
-        m_pParametricUpdate = new ParametricUpdate(m_window);
+        m_pParametricUpdate = new ParametricUpdate(m_host.dialogParent());
     ParametricUpdate* dialog = m_pParametricUpdate;
     dialog->setCabinets(cabinets);
     connect(dialog, &ParametricUpdate::sendUpdateParam, this, &ScreenSendJob::on_sendUpdateParam, Qt::UniqueConnection);
@@ -1017,24 +1017,23 @@ void ScreenSendJob::operationCompleted(int row, bool ok, bool bothSaves)
 
 void ScreenSendJob::on_saveToHW()
 {
-    MainWindow* w = m_window;
-    if (!m_shared.m_isOnline || m_solidifyRunning || isSendRunning())
+    if (!m_window.isOnlineMode() || m_solidifyRunning || isSendRunning())
         return;
-    if (m_shared.m_onlineDeviceList.isEmpty()) {
-        CustomMegBox::informationMessageBox(w, MainWindow::tr("提示"), MainWindow::tr("无在线设备，不允许固化!"),
-                                            MainWindow::tr("确定"));
+    if (m_window.onlineDevices().isEmpty()) {
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("无在线设备，不允许固化!"), MainWindow::tr("确定"));
         return;
     }
     connectAdapter();
     m_solidifyRunning = true;
-    m_shared.m_reconnecting = true;
+    m_window.setReconnecting(true);
     m_sendCardSaveDone = false;
     m_receivingCardSaveDone = false;
-    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::Solidify);
+    m_host.monitorPause().hold(MonitorServerPause::Holder::Solidify);
     showWait(MainWindow::tr("正在保存硬件信息，请稍后..."));
     if (m_pSendStageTimer)
         m_pSendStageTimer->start(SolidifyTimeoutMs);
-    DeviceDataAdapter::getInstance()->saveParametersToHW(m_shared.m_onlineDeviceList, {});
+    DeviceDataAdapter::getInstance()->saveParametersToHW(m_window.onlineDevices(), {});
 }
 
 void ScreenSendJob::finishSolidify(bool success)
@@ -1044,7 +1043,7 @@ void ScreenSendJob::finishSolidify(bool success)
     m_solidifyRunning = false;
     m_sendCardSaveDone = false;
     m_receivingCardSaveDone = false;
-    m_shared.m_reconnecting = false;
+    m_window.setReconnecting(false);
     if (m_pSendStageTimer && m_sendStage == SendStage::Idle)
         m_pSendStageTimer->stop();
     // The cards finish writing their flash after the last reply.
@@ -1053,20 +1052,20 @@ void ScreenSendJob::finishSolidify(bool success)
         waitWithEvents(SolidifyWaitMs);
         unanswered = cardsNotAnsweringAfterSave();
     }
-    if (m_shared.m_pProcessingDialog)
-        m_shared.m_pProcessingDialog->hide();
-    m_shared.m_monitorPause.release(MonitorServerPause::Holder::Solidify);
+    if (m_host.waitDialog())
+        m_host.waitDialog()->hide();
+    m_host.monitorPause().release(MonitorServerPause::Holder::Solidify);
     if (success && !unanswered.isEmpty())
-        CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"),
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
                                          MainWindow::tr("固化失败：%1张接收卡未应答（%2）")
                                              .arg(unanswered.size())
                                              .arg(CardAnswerCheck::namesText(unanswered)),
                                          MainWindow::tr("确定"));
     else if (success)
-        CustomMegBox::informationMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("固化成功！"),
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"), MainWindow::tr("固化成功！"),
                                             MainWindow::tr("确定"));
     else
-        CustomMegBox::criticalMessageBox(m_window, MainWindow::tr("提示"), MainWindow::tr("固化失败！"),
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("提示"), MainWindow::tr("固化失败！"),
                                          MainWindow::tr("确定"));
 }
 
@@ -1076,17 +1075,18 @@ QStringList ScreenSendJob::cardsNotAnsweringAfterSave()
     // by whichever card is there: each card of the screens behind an online
     // device is asked on its own.
     QList<CabinetInfo*> cards;
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+    for (SceneView* view : m_host.sceneViews()) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
         if (!scene)
             continue;
         for (CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
             const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-            const bool online = device && std::any_of(m_shared.m_onlineDeviceList.cbegin(),
-                                                      m_shared.m_onlineDeviceList.cend(), [&](const DeviceBaseInfo* d) {
-                                                          return d && d->getCommPortName() == device->getCommPortName()
-                                                                 && d->getDeviceID() == device->getDeviceID();
-                                                      });
+            const bool online = device
+                                && std::any_of(m_window.onlineDevices().cbegin(), m_window.onlineDevices().cend(),
+                                               [&](const DeviceBaseInfo* d) {
+                                                   return d && d->getCommPortName() == device->getCommPortName()
+                                                          && d->getDeviceID() == device->getDeviceID();
+                                               });
             if (online)
                 cards.append(cabinet);
         }
@@ -1110,12 +1110,12 @@ void ScreenSendJob::sendColorParam(int step)
 {
     if (!m_colorStageRunning)
         return;
-    const ScreenColorParamConfig* config = m_shared.m_pScreenColorParamConfig;
+    const ScreenColorParamConfig* config = m_window.colourParams();
     const QList<ColorParamConfig*> records = config ? config->getColorParams() : QList<ColorParamConfig*>();
     while (m_colorParamIndex < records.size()) {
         const ColorParamConfig* record = records.at(m_colorParamIndex);
         QList<CabinetInfo*> cabinets;
-        for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+        for (SceneView* view : m_host.sceneViews()) {
             ScreenScene* scene = view->getScreenScene();
             if (scene && scene->getUuid().toString() == record->screenUuid()) {
                 cabinets = scene->getAllCabinetInfos();
@@ -1126,7 +1126,7 @@ void ScreenSendJob::sendColorParam(int step)
         QList<PortInfo*> ports;
         QList<CabinetInfo*> targets;
         if (!cabinets.isEmpty())
-            m_window->getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
+            m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
         if (devices.isEmpty() && ports.isEmpty() && targets.isEmpty()) {
             ++m_colorParamIndex;
             step = 0;

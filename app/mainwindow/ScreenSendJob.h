@@ -15,15 +15,18 @@ class DeviceBaseInfo;
 class DeviceDataAdapter;
 class HWBinDataBlockInfo;
 class HWDeviceBkDataAccessor;
+class BackupRecords;
+class DeviceControl;
 class HWScreenDataAccessor;
-class MainWindow;
-struct MainWindowPrivate;
+class JobHost;
 class ParametricUpdate;
 class PortInfo;
+class QPoint;
 class QTimer;
 class ScannerCardFileAccessor;
 class KRelaySendExchange;
 class ScreenDataInEditZone;
+class ScreenColorParamConfig;
 class ScreenDataInSoftSpace;
 struct ScreenData;
 
@@ -40,8 +43,10 @@ struct ScreenData;
 // the stage time-out ends it as failed. One send, update or solidify runs
 // at a time.
 //
-// The window's state the send reads (devices, screens, backup pairs, the
-// wait dialog) stays the window's; what lives only for a send is kept here.
+// The window's state the send reads (devices, backup pairs, the device
+// matching, the colour parameters) stays the window's and is reached through
+// the job's Window; what it shows goes through its host. What lives only for
+// a send is kept here.
 class ScreenSendJob : public QObject
 {
     Q_OBJECT
@@ -55,7 +60,42 @@ public:
     // Silence of a stage beyond this ends the send as failed.
     static int setSendStageTimeoutMs(int ms);
 
-    ScreenSendJob(MainWindow* window, MainWindowPrivate& shared);
+    // What the send reads and asks of the window besides what its host shows.
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        // The project's sending devices, and those online now.
+        virtual const QList<DeviceBaseInfo*>& projectDevices() const = 0;
+        virtual const QList<DeviceBaseInfo*>& onlineDevices() const = 0;
+        // The window works on the hardware, not on an offline design.
+        virtual bool isOnlineMode() const = 0;
+        // While set, no hardware wait of a refresh runs (a solidify's).
+        virtual void setReconnecting(bool busy) = 0;
+        // The hot-backup pairs, as the project and the hardware hold them.
+        virtual BackupRecords& backupRecords() = 0;
+        // The device matching of an offline design before its send.
+        virtual bool matchDevicesBeforeSend() = 0;
+        virtual bool devicesMatched() const = 0;
+        virtual void forgetDeviceMatch() = 0;
+        virtual bool takeRefreshAfterSend() = 0;
+        virtual void refreshAllDevices() = 0;
+        // A device frame's place on the screens, sent as its input offset.
+        virtual QPoint updateDeviceScreenOffset(DeviceControl* frame) = 0;
+        virtual void sendDviOffset(int x, int y, DeviceBaseInfo* device) = 0;
+        virtual void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
+                                           QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
+                                           QList<CabinetInfo*>& targets)
+            = 0;
+        // The project's colour parameters (null until made).
+        virtual ScreenColorParamConfig* colourParams() const = 0;
+        virtual void makeColourParams() = 0;
+        // The adapter's results reach the window, which hands the job its part.
+        virtual void connectResults(DeviceDataAdapter* adapter) = 0;
+        virtual void disconnectResults(DeviceDataAdapter* adapter) = 0;
+    };
+
+    ScreenSendJob(JobHost& host, Window& window, QObject* parent = nullptr);
     ~ScreenSendJob() override;
 
     SendStage sendStage() const { return m_sendStage; }
@@ -136,9 +176,8 @@ private:
     QStringList cardsNotAnsweringAfterSave();
     static void waitWithEvents(int ms);
 
-    MainWindow* const m_window;
-    // The window's shared state: its widgets, device lists and screens.
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    Window& m_window;
     SendStage m_sendStage = SendStage::Idle;
     bool m_colorParamsPending = false;
     // The adapter the job's completions are connected to.

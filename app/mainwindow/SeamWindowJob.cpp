@@ -1,15 +1,17 @@
 #include "SeamWindowJob.h"
 
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
 #include "MonitorServerPause.h"
+#include "ScreenSendJob.h"
 
 #include "CustomMegBox.h"
 #include "SeamAdjustMainWidget.h"
 
-SeamWindowJob::SeamWindowJob(MainWindow* window, MainWindowPrivate& shared)
+SeamWindowJob::SeamWindowJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob)
     : m_mainWindow(*window)
-    , m_shared(shared)
+    , m_host(host)
+    , m_sendJob(sendJob)
 {
 }
 
@@ -40,7 +42,7 @@ void SeamWindowJob::open()
         m_window->setMonitorRelease([] {});
         delete m_window;
     }
-    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::SeamWindow);
+    m_host.monitorPause().hold(MonitorServerPause::Holder::SeamWindow);
     auto* window = new SeamAdjustMainWidget(&m_mainWindow);
     m_window = window;
     // The window's close releases the pause through the main window, so a
@@ -55,7 +57,7 @@ void SeamWindowJob::open()
         window->setClock(m_clock);
     window->updateLanguage();
     window->setWindowModality(Qt::ApplicationModal);
-    window->initScreens(m_shared.m_sendJob.sentScreenData());
+    window->initScreens(m_sendJob.sentScreenData());
     window->updateScreenNames(names);
     window->show();
 }

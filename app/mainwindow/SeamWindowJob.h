@@ -5,9 +5,10 @@
 
 #include <QPointer>
 
+class JobHost;
 class MainWindow;
+class ScreenSendJob;
 class SeamQueueClock;
-struct MainWindowPrivate;
 
 // The seam adjustment window of the device page: the hidden window built
 // with the main window, a new window for every opening on the hardware's
@@ -19,7 +20,9 @@ class SeamWindowJob : public QObject
     Q_OBJECT
 
 public:
-    SeamWindowJob(MainWindow* window, MainWindowPrivate& shared);
+    // The window opens over the main window, on the screens of the send
+    // job's last send; the host holds the monitor server's pause.
+    SeamWindowJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob);
     ~SeamWindowJob() override;
 
     // The hidden first window, built while the main window is.
@@ -36,7 +39,8 @@ public:
 
 private:
     MainWindow& m_mainWindow;
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    const ScreenSendJob& m_sendJob;
     QPointer<SeamAdjustMainWidget> m_window;
     SeamQueueClock* m_clock = nullptr;
 };

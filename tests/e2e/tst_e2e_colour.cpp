@@ -25,15 +25,14 @@
 #include "ColourGamutAccessor.h"
 #include "ColourPage.h"
 #include "ComboBoxEx.h"
+#include "ConfigFile.h"
 #include "CustomAdjustBrightness.h"
 #include "CustomAdjustGain.h"
-#include "DoubleSpinBoxEx.h"
 #include "DevicePropertyData.h"
-#include "VellEnumDefine.h"
+#include "DoubleSpinBoxEx.h"
 #include "InherentRGBCIE.h"
-#include "MainWindowPrivate.h"
 #include "MainWindowWidgets.h"
-#include "MonitorServerPause.h"
+#include "MonitorConfig.h"
 #include "PortInfo.h"
 #include "ProgramFolder.h"
 #include "RGBCIE.h"
@@ -44,6 +43,7 @@
 #include "SpinBoxEx.h"
 #include "SystemConfigManager.h"
 #include "ToolButtonCombine.h"
+#include "VellEnumDefine.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -226,9 +226,10 @@ bool TestEndToEndColour::onTargetsOnly(quint32 address, const QByteArray& bytes,
     return true;
 }
 
+// The monitor server's command file, as the server reads it.
 bool TestEndToEndColour::monitorPaused() const
 {
-    return m_window && m_window->monitorPause().isPaused();
+    return ConfigFile::readText(MonitorConfig::getMonitorConfigFilePath()) == QLatin1String("StopMonitorDataSend");
 }
 
 void TestEndToEndColour::colourSettingsOnTheCards()

@@ -25,11 +25,11 @@
 #include "ColourGamutSupport.h"
 #include "ColourGamutWidget.h"
 #include "ColourPage.h"
+#include "ConfigFile.h"
 #include "Dialog_Processing.h"
 #include "KvTableWidget.h"
-#include "MainWindowPrivate.h"
 #include "MainWindowWidgets.h"
-#include "MonitorServerPause.h"
+#include "MonitorConfig.h"
 #include "MultiFunctionButton.h"
 #include "ProgramFolder.h"
 #include "RGBCIE.h"
@@ -134,7 +134,11 @@ private:
         return AdapterTest::peek(m_folder, RigTarget::cardSpace(Com3, 0, place.out, place.card), address, length);
     }
     bool onTargetsOnly(quint32 address, const QByteArray& bytes);
-    bool monitorPaused() const { return m_window && m_window->monitorPause().isPaused(); }
+    // The monitor server's command file, as the server reads it.
+    bool monitorPaused() const
+    {
+        return ConfigFile::readText(MonitorConfig::getMonitorConfigFilePath()) == QLatin1String("StopMonitorDataSend");
+    }
     ColourGamutWidget* panel() const { return m_window->widgets().colourPage()->colourGamutWidget(); }
     // The panel's choice buttons that show the pressed face.
     QStringList marked() const

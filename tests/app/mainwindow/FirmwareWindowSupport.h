@@ -15,8 +15,10 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
+#include "ProgramFolder.h"
 #include "ScannerFirmwareSurpportRead.h"
 #include "ScreenScene.h"
+#include "SystemConfigManager.h"
 
 #include <QJsonArray>
 
@@ -99,6 +101,18 @@ inline DeviceSupportConfig* installReadBackSupport()
     config->setScannerFirmwareSurpportReadList({entry});
     DeviceSupportControl::getInstance()->setDeviceSupportConfig(config);
     return config;
+}
+
+// Undoes the firmware tests' set-up: the program folder, the read-back
+// support (support is freed), the server and the process's configuration.
+inline void tearDown(AdapterTest::ProgramFolder& folder, DeviceSupportConfig* support)
+{
+    ::ProgramFolder::setPath(QString());
+    DeviceSupportControl::getInstance()->setDeviceSupportConfig(nullptr);
+    delete support;
+    AdapterTest::stopAdapter(folder);
+    DeviceCapabilityCollection::deleteInstance();
+    SystemConfigManager::deleteInstance();
 }
 
 // A cabinet at x wired to card (or unwired with card < 0) of the sending card.

@@ -278,12 +278,8 @@ void TestMainWindowFirmware::cleanup()
 
 void TestMainWindowFirmware::cleanupTestCase()
 {
-    ProgramFolder::setPath(QString());
-    DeviceSupportControl::getInstance()->setDeviceSupportConfig(nullptr);
-    delete m_support;
-    AdapterTest::stopAdapter(m_folder);
-    DeviceCapabilityCollection::deleteInstance();
-    SystemConfigManager::deleteInstance();
+    tearDown(m_folder, m_support);
+    m_support = nullptr;
 }
 
 QString TestMainWindowFirmware::finish()

@@ -1,0 +1,134 @@
+// The window as the host of its jobs: what they show goes to its status
+// line and wait dialog, their questions to the window; and as the send
+// job's window, over its device lists, backup pairs and matching.
+
+#include "MainWindowPrivate.h"
+
+#include "BackupRecords.h"
+#include "DeviceDataAdapter.h"
+#include "DeviceMatching.h"
+
+#include <QPoint>
+
+QWidget* MainWindowPrivate::dialogParent() const
+{
+    return q;
+}
+
+void MainWindowPrivate::showStatus(const QString& text, bool error)
+{
+    q->setStatusBarMsg(text, error);
+}
+
+void MainWindowPrivate::showProgress(const QString& text)
+{
+    q->showProgressText(text);
+}
+
+Dialog_Processing* MainWindowPrivate::waitDialog() const
+{
+    return m_pProcessingDialog;
+}
+
+MonitorServerPause& MainWindowPrivate::monitorPause()
+{
+    return m_monitorPause;
+}
+
+ScreenScene* MainWindowPrivate::currentScene() const
+{
+    return q->currentScene();
+}
+
+QList<SceneView*> MainWindowPrivate::sceneViews() const
+{
+    return m_sceneViews;
+}
+
+const QList<DeviceBaseInfo*>& MainWindowPrivate::projectDevices() const
+{
+    return m_deviceList;
+}
+
+const QList<DeviceBaseInfo*>& MainWindowPrivate::onlineDevices() const
+{
+    return m_onlineDeviceList;
+}
+
+bool MainWindowPrivate::isOnlineMode() const
+{
+    return m_isOnline;
+}
+
+void MainWindowPrivate::setReconnecting(bool busy)
+{
+    m_reconnecting = busy;
+}
+
+BackupRecords& MainWindowPrivate::backupRecords()
+{
+    return *m_pBackup;
+}
+
+bool MainWindowPrivate::matchDevicesBeforeSend()
+{
+    return q->matchDevicesBeforeSend();
+}
+
+bool MainWindowPrivate::devicesMatched() const
+{
+    return m_deviceMatching->isMatched();
+}
+
+void MainWindowPrivate::forgetDeviceMatch()
+{
+    m_deviceMatching->forgetMatch();
+}
+
+bool MainWindowPrivate::takeRefreshAfterSend()
+{
+    return m_deviceMatching->takeRefreshAfterSend();
+}
+
+void MainWindowPrivate::refreshAllDevices()
+{
+    q->refreshAllDevices();
+}
+
+QPoint MainWindowPrivate::updateDeviceScreenOffset(DeviceControl* frame)
+{
+    return q->updateDeviceScreenOffset(frame);
+}
+
+void MainWindowPrivate::sendDviOffset(int x, int y, DeviceBaseInfo* device)
+{
+    q->sendDviOffset(x, y, device);
+}
+
+void MainWindowPrivate::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
+                                              QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
+                                              QList<CabinetInfo*>& targets)
+{
+    q->getCabinetSendTargets(cabinets, adapter, devices, ports, targets);
+}
+
+ScreenColorParamConfig* MainWindowPrivate::colourParams() const
+{
+    return m_pScreenColorParamConfig;
+}
+
+void MainWindowPrivate::makeColourParams()
+{
+    q->initScreenColorParamConfig();
+}
+
+void MainWindowPrivate::connectResults(DeviceDataAdapter* adapter)
+{
+    QObject::connect(adapter, &DeviceDataAdapter::signals_NotifyCompletedEvent, q,
+                     &MainWindow::on_notifyfyCompletedEvent, Qt::UniqueConnection);
+}
+
+void MainWindowPrivate::disconnectResults(DeviceDataAdapter* adapter)
+{
+    QObject::disconnect(adapter, nullptr, q, nullptr);
+}
