@@ -53,7 +53,6 @@ struct MainWindowPrivate
 
     // Construction steps that wire the jobs' buttons and panes to the window.
     void connectMaintenanceSignals();
-    void enableMaintenanceActions();
     void initFirmwareActions();
     // The edit page's send and solidify buttons.
     void initSendActions();
