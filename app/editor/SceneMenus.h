@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSet>
-
 class QAction;
 class QMenu;
 
@@ -38,7 +36,4 @@ struct SceneMenus
     QAction* actToBottom = nullptr;
     QAction* actUpdatePara = nullptr;
     QAction* actReadPara = nullptr;
-    // Entries whose operations are built in a later step: they stay disabled
-    // whatever the selection until their operations exist.
-    QSet<QAction*> laterActions;
 };

@@ -179,7 +179,7 @@ void ScreenScene::updateContextMenuActions(QGraphicsItem* item)
 {
     if (!m_menus.sceneMenu)
         return;
-    auto enable = [this](QAction* action, bool on) { action->setEnabled(on && !m_menus.laterActions.contains(action)); };
+    auto enable = [](QAction* action, bool on) { action->setEnabled(on); };
 
     if (!item) {
         enable(m_menus.actPaste, !m_deviceEditMode && !m_copiedItems.isEmpty());
@@ -209,7 +209,7 @@ void ScreenScene::updateContextMenuActions(QGraphicsItem* item)
     enable(m_menus.actReadPara, anyReadBack && cabinets.size() == 1);
 
     QAction* addToGroup = m_menus.addToGroupMenu->menuAction();
-    if (!anyGrouped && !m_groups.isEmpty() && !m_menus.laterActions.contains(addToGroup)) {
+    if (!anyGrouped && !m_groups.isEmpty()) {
         rebuildAddToGroupMenu();
         addToGroup->setEnabled(true);
     } else {

@@ -177,7 +177,6 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->m_pDetachedProcessingDialog = new Dialog_Processing(nullptr);
     d->connectMaintenanceSignals();
     disableLaterActions();
-    d->enableMaintenanceActions();
     d->initFirmwareActions();
     d->m_deviceRefresh->initDeviceListConnections();
     initMonitorService();

@@ -697,8 +697,8 @@ void MainWindow::initFrame()
     setBottomPanelLocked(true);
 }
 
-// Actions whose work comes later stay visible but disabled, each with a
-// tool tip that says so.
+// The monitoring tools stay visible but disabled until the monitor service
+// runs, each with a tool tip that says so.
 void MainWindow::disableLaterActions()
 {
     const QString later = tr("此功能尚未提供。");
@@ -712,11 +712,6 @@ void MainWindow::disableLaterActions()
             widget->setEnabled(false);
         widget->setToolTip(caption.isEmpty() ? later : caption + QStringLiteral(" - ") + later);
     };
-    off(d->m_pDeviceToolWidget->getMappingBtn());
-    off(d->m_pDeviceToolWidget->getToolFactoryBtn());
-    off(d->m_pDeviceToolWidget->getBrightnessAdjustBtn());
-    off(d->m_pDeviceToolWidget->getTestDisplayBtn());
-    off(d->m_pTestDisplayCombo);
     // The monitoring tools wait for the monitor service.
     if (!d->m_monitorToolsEnabled) {
         off(d->m_pMonitorWidget->getErrorRateTestBtn());

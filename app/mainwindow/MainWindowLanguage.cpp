@@ -197,7 +197,6 @@ void MainWindow::updateLanguage()
     relabel(d->m_pCorrectionTypeCombo, {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
     // The actions that wait for their work keep saying so.
     disableLaterActions();
-    d->enableMaintenanceActions();
     // 22: the pre-stored picture panel, the multi-batch start dialog and correction window.
     PrestorePanelLink::updateLanguage(*d);
     d->m_multiBatchJob.retranslateUi();

@@ -163,25 +163,6 @@ void MainWindowPrivate::connectMaintenanceSignals()
                     "deviceTool.signal_setScreenBrightnessSenderObject");
 }
 
-// Called after disableLaterActions: the actions built here work.
-void MainWindowPrivate::enableMaintenanceActions()
-{
-    for (KvToolButton* button : {m_pDeviceToolWidget->getMappingBtn(), m_pDeviceToolWidget->getToolFactoryBtn(),
-                                 m_pDeviceToolWidget->getBrightnessAdjustBtn()}) {
-        if (!button)
-            continue;
-        button->setBtnEnabled(true);
-        button->setToolTip(QString());
-    }
-    for (QWidget* widget : {static_cast<QWidget*>(m_pDeviceToolWidget->getTestDisplayBtn()),
-                            static_cast<QWidget*>(m_pTestDisplayCombo)}) {
-        if (!widget)
-            continue;
-        widget->setEnabled(true);
-        widget->setToolTip(QString());
-    }
-}
-
 void MainWindow::releaseMaintenance()
 {
     if (ScannerCardFileAccessor* accessor = d->m_pMaintenance->cardAccessor())

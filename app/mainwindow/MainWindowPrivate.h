@@ -85,7 +85,6 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
 
     // Construction steps that wire the jobs' buttons and panes to the window.
     void connectMaintenanceSignals();
-    void enableMaintenanceActions();
     void initFirmwareActions();
     // The edit page's send and solidify buttons.
     void initSendActions();

@@ -1,29 +1,29 @@
 #include "MonitorServerPause.h"
-#include "MainWindowLog.h"
 
-#include "MonitorConfig.h"
+#include "MonitorPauseHolders.h"
 
-#include <QLoggingCategory>
-
-namespace {
-
-bool writeMonitorCommand(const QString& command)
+MonitorServerPause::~MonitorServerPause()
 {
-    const QString path = MonitorConfig::getMonitorConfigFilePath();
-    if (path.isEmpty() || !MonitorConfig::writeMonitorConfig(path, command)) {
-        qCWarning(lcMainWindow).noquote() << "the monitor server's command file took no" << command;
-        return false;
+    for (unsigned bit = 1; bit != 0 && m_holders != 0; bit <<= 1) {
+        if (m_holders & bit) {
+            MonitorPauseHolders::drop(holderName(Holder(bit)));
+            m_holders &= ~bit;
+        }
     }
-    return true;
 }
 
-} // namespace
+QString MonitorServerPause::holderName(Holder holder) const
+{
+    // Two windows of one process (the tests make several) hold apart.
+    return QStringLiteral("main:%1/%2").arg(quintptr(this), 0, 16).arg(unsigned(holder));
+}
 
 bool MonitorServerPause::hold(Holder holder)
 {
-    const bool first = m_holders == 0;
+    if (holds(holder))
+        return true;
     m_holders |= unsigned(holder);
-    return !first || writeMonitorCommand(QStringLiteral("StopMonitorDataSend"));
+    return MonitorPauseHolders::hold(holderName(holder));
 }
 
 bool MonitorServerPause::release(Holder holder)
@@ -31,5 +31,5 @@ bool MonitorServerPause::release(Holder holder)
     if (!holds(holder))
         return true;
     m_holders &= ~unsigned(holder);
-    return m_holders != 0 || writeMonitorCommand(QStringLiteral("ResumeMonitorDataSend"));
+    return MonitorPauseHolders::release(holderName(holder));
 }

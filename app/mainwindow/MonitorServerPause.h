@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QString>
+
 // The monitor server's pause, shared by the window's long hardware
 // actions. The server is told "StopMonitorDataSend" when the first holder
 // takes the pause and "ResumeMonitorDataSend" when the last one lets go,
-// so that actions which overlap never lift each other's pause.
+// so that actions which overlap never lift each other's pause; the
+// holders are counted with the plug-in's (MonitorPauseHolders), which
+// writes the same command file.
 class MonitorServerPause
 {
 public:
+    MonitorServerPause() = default;
+    // A pause left held is forgotten, not resumed.
+    ~MonitorServerPause();
+    MonitorServerPause(const MonitorServerPause&) = delete;
+    MonitorServerPause& operator=(const MonitorServerPause&) = delete;
+
     enum class Holder : unsigned {
         Refresh = 1u << 0,
         Send = 1u << 1,
@@ -39,5 +49,7 @@ public:
     bool isPaused() const { return m_holders != 0; }
 
 private:
+    QString holderName(Holder holder) const;
+
     unsigned m_holders = 0;
 };

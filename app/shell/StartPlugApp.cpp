@@ -83,11 +83,11 @@ bool StartPlugApp::resolveEntries()
     QFunctionPointer windowIsOpen = nullptr;
     QFunctionPointer activeShow = nullptr;
     QFunctionPointer release = nullptr;
-    const Entry entries[] = {{"KRelayMainDll", &main},
-                             {"SetBaseInfoList", &setBaseInfo},
-                             {"KRelayWindowIsOpen", &windowIsOpen},
-                             {"SetKRelayWindowActiveShow", &activeShow},
-                             {"Release", &release}};
+    const Entry entries[] = {{KRelayEntryPoints::MainName, &main},
+                             {KRelayEntryPoints::BaseInfoName, &setBaseInfo},
+                             {KRelayEntryPoints::WindowIsOpenName, &windowIsOpen},
+                             {KRelayEntryPoints::ActiveShowName, &activeShow},
+                             {KRelayEntryPoints::ReleaseName, &release}};
     for (const Entry& entry : entries) {
         *entry.target = m_library.resolve(entry.name);
         if (!*entry.target) {
@@ -98,8 +98,8 @@ bool StartPlugApp::resolveEntries()
     m_main = reinterpret_cast<MainEntry>(main);
     m_setBaseInfo = reinterpret_cast<BaseInfoEntry>(setBaseInfo);
     m_windowIsOpen = reinterpret_cast<WindowIsOpenEntry>(windowIsOpen);
-    m_activeShow = reinterpret_cast<VoidEntry>(activeShow);
-    m_release = reinterpret_cast<VoidEntry>(release);
+    m_activeShow = reinterpret_cast<ActiveShowEntry>(activeShow);
+    m_release = reinterpret_cast<ReleaseEntry>(release);
     return true;
 }
 

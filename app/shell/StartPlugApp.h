@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KRelayEntryPoints.h"
+
 #include <QLibrary>
 #include <QObject>
 #include <QPointer>
@@ -55,10 +57,12 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
-    using MainEntry = int (*)(int, QStringList*, bool, double, double, QWidget*, bool);
-    using BaseInfoEntry = void (*)(bool, double, double, QWidget*);
-    using WindowIsOpenEntry = bool (*)();
-    using VoidEntry = void (*)();
+    // The types the plug-in declares its entries with.
+    using MainEntry = KRelayEntryPoints::MainEntry*;
+    using BaseInfoEntry = KRelayEntryPoints::BaseInfoEntry*;
+    using WindowIsOpenEntry = KRelayEntryPoints::WindowIsOpenEntry*;
+    using ActiveShowEntry = KRelayEntryPoints::ActiveShowEntry*;
+    using ReleaseEntry = KRelayEntryPoints::ReleaseEntry*;
 
     StartPlugApp();
     ~StartPlugApp() override;
@@ -79,7 +83,7 @@ private:
     MainEntry m_main = nullptr;
     BaseInfoEntry m_setBaseInfo = nullptr;
     WindowIsOpenEntry m_windowIsOpen = nullptr;
-    VoidEntry m_activeShow = nullptr;
-    VoidEntry m_release = nullptr;
+    ActiveShowEntry m_activeShow = nullptr;
+    ReleaseEntry m_release = nullptr;
     QString m_lastError;
 };

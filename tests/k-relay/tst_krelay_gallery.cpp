@@ -7,17 +7,18 @@
 
 #include "GallerySupport.h"
 
-#include "DeviceDataAdapterForKrelay.h"
-#include "DeviceSendCardParas.h"
-#include "KRelayGlobals.h"
-#include "KRelayMainWindow.h"
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardParas.h"
+#include "Dialog_Processing.h"
+#include "KRelayGlobals.h"
+#include "KRelayMainWindow.h"
 #include "MainBrowseWidget.h"
 #include "MainWindow.h"
-#include "dialogs/Dialog_Processing.h"
-#include "dialogs/helpAbout.h"
 
+#include "dialogs/helpAbout.h"
+#include <QMovie>
 
 namespace {
 
@@ -151,15 +152,17 @@ void TestKRelayGallery::dialogs()
     KRelayMainWindow window(named(), false, nullptr);
     window.slot_languageChanged(label(language));
     QTRY_VERIFY_WITH_TIMEOUT(!window.centralWindow()->processingDialog()->isVisible(), 20000);
-    Dialog_Processing wait(&window);
+    // The window's own wait dialog, as the plug-in sizes it.
+    Dialog_Processing& wait = *window.centralWindow()->processingDialog();
     ST_OperationRes report;
     report.m_eTag = Tag_RefreshDevice;
     report.m_bInProgress = true;
     wait.setProcessValue(QCoreApplication::translate("MainWindow", "正在刷新设备，请稍候。"), false);
     gallery::saveShot(&wait, QStringLiteral("k-relay"), QStringLiteral("wait_%1.png").arg(suffix));
-    QVERIFY(wait.isMovieRunning());
+    QCOMPARE(wait.size(), QSize(450, 130));
+    QCOMPARE(wait.movie()->state(), QMovie::Running);
     wait.hide();
-    QVERIFY(!wait.isMovieRunning());
+    QCOMPARE(wait.movie()->state(), QMovie::NotRunning);
     helpAbout about(&window);
     gallery::saveShot(&about, QStringLiteral("k-relay"), QStringLiteral("about_%1.png").arg(suffix));
 }

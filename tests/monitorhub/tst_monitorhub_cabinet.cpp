@@ -1,9 +1,9 @@
 // The cabinet page of the monitoring window and its wait dialog: the status
 // rules as tables, the hover panels' sizes, the tiles, the channel panels
 // with their blinking, the ribbon cable and lamp panel checks, and the page.
+#include "../fixtures/WaitDialogChecks.h"
 #include "CabinetFixture.h"
 #include "CabinetMonitorWidget.h"
-#include "ScrollWidget.h"
 #include "CabinetsItemToolTipWidget.h"
 #include "Dialog_Processing.h"
 #include "FanMonitorWidget.h"
@@ -11,14 +11,15 @@
 #include "LampPanelMonitorWidget.h"
 #include "MonitorHubStyle.h"
 #include "MonitorRules.h"
-#include "WindingMonitorWidget.h"
 #include "PowerMonitorWidget.h"
 #include "PowerScannerCardWidget.h"
 #include "ProgressBarItem.h"
+#include "PushButtonEx.h"
+#include "ScrollWidget.h"
 #include "ScrollWidgetContent.h"
 #include "ScrollWidgetContentItem.h"
 #include "ScrollWidgetItemToolTip.h"
-#include "../fixtures/WaitDialogChecks.h"
+#include "WindingMonitorWidget.h"
 
 #include <ModalSeam.h>
 
@@ -149,7 +150,7 @@ void TestMonitorCabinet::namedPicturesExist()
     for (const char* gif : {"icon_tempWarning@2x.gif", "icon_humidityWarning@2x.gif", "icon_voltWarning@2x.gif",
                             "icon_voltError@2x.gif", "icon_fogWarning@2x.gif", "icon_doorWarning@2x.gif"})
         files << QStringLiteral(":/resource/image/main/") + QLatin1String(gif);
-    files << QStringLiteral(":/resource/image/process/wait.gif");
+    files << QStringLiteral(":/Resource/Images/process/wait.gif");
     for (const QString& file : qAsConst(files)) {
         QImageReader reader(file);
         QVERIFY2(reader.canRead(), qPrintable(file));
@@ -217,12 +218,16 @@ void TestMonitorCabinet::dialogValues()
     dialog.setTextLabelValue(QStringLiteral("Still other"), false);
     QCOMPARE(dialog.text(), QStringLiteral("Still other"));
     QCOMPARE(dialog.processValue(), 45.0);
-    // The wait animation is the library's own and runs from construction on.
+    // The wait animation is the widget kit's and runs while the dialog is shown.
     auto* movie = dialog.findChild<QLabel*>() ? dialog.findChildren<QLabel*>().first()->movie() : nullptr;
     QVERIFY(movie);
-    QCOMPARE(movie->fileName(), QStringLiteral(":/resource/image/process/wait.gif"));
+    QCOMPARE(movie->fileName(), QStringLiteral(":/Resource/Images/process/wait.gif"));
     QVERIFY(movie->isValid());
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    dialog.show();
     QCOMPARE(movie->state(), QMovie::Running);
+    dialog.hide();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
     QCOMPARE(dialog.cancelButton()->property("class").toString(), QStringLiteral("Active"));
 }
 

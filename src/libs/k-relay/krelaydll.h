@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KRelayEntryPoints.h"
 #include "k-relay_export.h"
 
 #include <QStringList>
@@ -8,14 +9,14 @@ class InitSystemCfgFile;
 class KRelayMainWindow;
 class QWidget;
 
-// The plug-in's entry points, resolved by name by the main program.
+// The plug-in's entry points, resolved by name by the main program; their
+// types are the loader's own (KRelayEntryPoints).
 extern "C" {
-KRELAY_EXPORT int KRelayMainDll(int argc, QStringList* args, bool online, double width, double height, QWidget* parent,
-                                bool hidden);
-KRELAY_EXPORT void SetBaseInfoList(bool online, double width, double height, QWidget* parent);
-KRELAY_EXPORT bool KRelayWindowIsOpen();
-KRELAY_EXPORT void SetKRelayWindowActiveShow();
-KRELAY_EXPORT void Release();
+KRELAY_EXPORT KRelayEntryPoints::MainEntry KRelayMainDll;
+KRELAY_EXPORT KRelayEntryPoints::BaseInfoEntry SetBaseInfoList;
+KRELAY_EXPORT KRelayEntryPoints::WindowIsOpenEntry KRelayWindowIsOpen;
+KRELAY_EXPORT KRelayEntryPoints::ActiveShowEntry SetKRelayWindowActiveShow;
+KRELAY_EXPORT KRelayEntryPoints::ReleaseEntry Release;
 }
 
 // The plug-in's own view of what the entries hold (tests, the stand-alone start).

@@ -83,11 +83,13 @@ QStringList translatedSourceDirs()
         if (area != QLatin1String("translations"))
             dirs << app.filePath(area);
     }
-    // The platform windows and libraries that load the main program's translations.
-    for (const char* folder : {"/../platform/edgelessdialog", "/../platform/faultreporter", "/../libs/screencanvas",
-                             "/../libs/monitorhub"}) {
+    // The platform windows and libraries that load the main program's translations, and the
+    // widget kit's windows whose texts the main program translates.
+    for (const char* folder :
+         {"/../platform/edgelessdialog", "/../platform/faultreporter", "/../libs/screencanvas", "/../libs/monitorhub",
+          "/../libs/controls/Dialog_Processing.cpp", "/../libs/controls/TestScreenDialog.cpp"}) {
         const QString path = QStringLiteral(TESSMATE_APP_SOURCE_DIR) + QLatin1String(folder);
-        if (QDir(path).exists())
+        if (QFileInfo::exists(path))
             dirs << QDir::cleanPath(path);
     }
     return dirs;

@@ -1,17 +1,17 @@
 #include "MainWindow.h"
 #include "KRelayLater.h"
 
+#include "ConfigFile.h"
 #include "CustomMegBox.h"
 #include "DevXmlserialize.h"
 #include "DeviceCapability.h"
 #include "DeviceDataAdapterForKrelay.h"
-#include "EventArgs.h"
-#include "NotifyRegisterErrorEventArgs.h"
-#include "ConfigFile.h"
 #include "DeviceInfoConfig.h"
 #include "DeviceInfoWatcher.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
+#include "Dialog_Processing.h"
+#include "EventArgs.h"
 #include "GUserDataLogUtils.h"
 #include "KRelayCmdParser.h"
 #include "KRelayConfig.h"
@@ -26,12 +26,12 @@
 #include "MainStatusBar.h"
 #include "MainToolBar.h"
 #include "ModalSeam.h"
+#include "NotifyRegisterErrorEventArgs.h"
 #include "ProcessControl.h"
-#include "SendCardforKrelayAccessor.h"
 #include "ST_AdapterSetting.h"
+#include "SendCardforKrelayAccessor.h"
 #include "TessmateConfig.h"
 #include "ToolDialogApply.h"
-#include "dialogs/Dialog_Processing.h"
 #include "dialogs/helpAbout.h"
 
 #include <QApplication>
@@ -258,6 +258,9 @@ void MainWindow::setTopWindow(KRelayMainWindow* window)
     m_pTopWindow = window;
     if (!m_pProcessingDialog) {
         m_pProcessingDialog = new Dialog_Processing(window ? static_cast<QWidget*>(window) : this);
+        // The plug-in's waits keep their own size, and Escape gives one up.
+        m_pProcessingDialog->setFixedSize(450, 130);
+        m_pProcessingDialog->setEscapeCancels(true);
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             m_pProcessingDialog->move(area.width() / 2 - m_pProcessingDialog->width() / 2,
@@ -514,7 +517,7 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes report)
                     dialog->hide();
                 else if (!dialog->isVisible())
                     dialog->showNormal();
-                dialog->setButtonVisible(false);
+                dialog->setCloseButtonVisible(false);
             }
         } else if (tag == Tag_SetDisplayMode || tag == Tag_SetThreshold || tag == Tag_SetSelfTest
                    || tag == Tag_SetSelfTestOther) {
@@ -527,10 +530,10 @@ void MainWindow::slot_NotifyCompletedApply(ST_OperationRes report)
             dialog->setProcessValue(KRelayResultText::progressText(report.m_eTag), false);
             if (isWindowShown() && !dialog->isVisible())
                 dialog->showNormal();
-            dialog->setButtonVisible(false);
+            dialog->setCloseButtonVisible(false);
         } else if (dialog && report.m_bUpdateProgress && dialog->isVisible()) {
             dialog->setProcessValue(KRelayResultText::updateText(report), false);
-            dialog->setButtonVisible(true);
+            dialog->setCloseButtonVisible(true);
             if (!isWindowShown())
                 dialog->hide();
             return;

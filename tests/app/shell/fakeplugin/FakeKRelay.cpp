@@ -8,6 +8,8 @@
 // answers 1 and shows nothing; FAKE_KRELAY_NO_SETBASEINFO, no SetBaseInfoList.
 // TESSMATE_FAKE_KRELAY_RELEASE_CLOSES=1 makes Release close the window.
 
+#include "KRelayEntryPoints.h"
+
 #include <QPaintEvent>
 #include <QPointer>
 #include <QStringList>
@@ -17,6 +19,13 @@
 #include <cstdlib>
 
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Declared with the types the loader resolves them by.
+FAKE_EXPORT KRelayEntryPoints::MainEntry KRelayMainDll;
+FAKE_EXPORT KRelayEntryPoints::BaseInfoEntry SetBaseInfoList;
+FAKE_EXPORT KRelayEntryPoints::WindowIsOpenEntry KRelayWindowIsOpen;
+FAKE_EXPORT KRelayEntryPoints::ActiveShowEntry SetKRelayWindowActiveShow;
+FAKE_EXPORT KRelayEntryPoints::ReleaseEntry Release;
 
 namespace {
 

@@ -2,10 +2,9 @@
 
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
-#include "KRelayLog.h"
 #include "KRelaySnapshot.h"
-#include "MonitorConfig.h"
 #include "MirrorFlipParas.h"
+#include "MonitorPauseHolders.h"
 #include "ST_AdapterSetting.h"
 #include "selfTestParas.h"
 #include "selfTestParasPrylOther.h"
@@ -47,18 +46,10 @@ QSet<int>& holders()
     return set;
 }
 
-QString& lastWritten()
+// Counted with the main program's holders: both write the one command file.
+QString holderName(enum_TagApply tag)
 {
-    static QString text;
-    return text;
-}
-
-void writeCommand(const QString& command)
-{
-    lastWritten() = command;
-    const QString path = MonitorConfig::getMonitorConfigFilePath();
-    if (path.isEmpty() || !MonitorConfig::writeMonitorConfig(path, command))
-        qCWarning(lcKRelay).noquote() << "the monitor server's command file took no" << command;
+    return QStringLiteral("k-relay/%1").arg(int(tag));
 }
 
 } // namespace
@@ -124,18 +115,16 @@ bool MonitorPause::isLong(enum_TagApply tag)
 
 void MonitorPause::hold(enum_TagApply tag)
 {
-    const bool first = holders().isEmpty();
+    if (holders().contains(int(tag)))
+        return;
     holders().insert(int(tag));
-    if (first)
-        writeCommand(QStringLiteral("StopMonitorDataSend"));
+    MonitorPauseHolders::hold(holderName(tag));
 }
 
 void MonitorPause::release(enum_TagApply tag)
 {
-    if (!holders().remove(int(tag)))
-        return;
-    if (holders().isEmpty())
-        writeCommand(QStringLiteral("ResumeMonitorDataSend"));
+    if (holders().remove(int(tag)))
+        MonitorPauseHolders::release(holderName(tag));
 }
 
 bool MonitorPause::isHeld()
@@ -145,7 +134,7 @@ bool MonitorPause::isHeld()
 
 QString MonitorPause::lastCommand()
 {
-    return lastWritten();
+    return MonitorPauseHolders::lastCommand();
 }
 
 } // namespace ToolDialogApply

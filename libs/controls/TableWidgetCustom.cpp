@@ -39,13 +39,15 @@ TableWidgetCustom::TableWidgetCustom(const QList<BackUpTableRow>& rows, const QS
 
     setStyleSheet(QStringLiteral(
         "QTableWidget::indicator:enabled:checked{image:url(:/Resource/Images/globalResource/tableWidget/check.png);}"
-        "QTableWidget::indicator:enabled:unchecked{image:url(:/Resource/Images/globalResource/tableWidget/unchecked.png);}"
+        "QTableWidget::indicator:enabled:unchecked{image:url(:/Resource/Images/globalResource/tableWidget/"
+        "unchecked.png);}"
         "QTableWidget::indicator{width:16px;height:16px;margin-left:6px;background:transparent;}"
         "QTableWidget{background:rgb(56,56,56);border:1px solid rgb(56,56,56);color:rgb(210,210,210);"
         "font:SimSun Arial;gridline-color:rgb(69,69,69);text-align:center;}"
         "QTableWidget::item:hover{background:rgb(128,128,128);}"
         "QTableWidget::item:selected{background:rgb(45,46,48);color:white;}"
-        "QHeaderView::section{background:rgb(52,52,52);color:rgb(210,210,210);font:SimSun Arial;border:1px solid #454545;}"));
+        "QHeaderView::section{background:rgb(52,52,52);color:rgb(210,210,210);font:SimSun Arial;border:1px solid "
+        "#454545;}"));
     setMouseTracking(true);
     connect(this, &QTableWidget::itemEntered, this, &TableWidgetCustom::on_itemEntered);
 }

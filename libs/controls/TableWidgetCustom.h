@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tessmatecontrols_export.h"
+
 #include "BackUpTableRow.h"
 
 #include <QList>
@@ -10,7 +12,7 @@
 // rows 40 pixels high, columns sharing the width, one tool tip for every
 // hovered cell. The row count never exceeds the records, the column count
 // is at least 1.
-class TableWidgetCustom : public QTableWidget
+class TESSMATECONTROLS_EXPORT TableWidgetCustom : public QTableWidget
 {
     Q_OBJECT
 

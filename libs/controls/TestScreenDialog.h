@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tessmatecontrols_export.h"
+
 #include "EdgelessDialog.h"
 
 class QButtonGroup;
@@ -10,7 +12,7 @@ class SliderEx;
 
 // Chooses the full-screen test colour (red, green, blue, white) and its
 // brightness while seams are adjusted; reports both by signals.
-class TestScreenDialog : public TessmateSpace::EdgelessDialog
+class TESSMATECONTROLS_EXPORT TestScreenDialog : public TessmateSpace::EdgelessDialog
 {
     Q_OBJECT
 

@@ -1,10 +1,10 @@
 #include "TestScreenDialog.h"
 
 #include "SliderEx.h"
-#include "StyleHelper.h"
 #include "TitleBar.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -82,7 +82,9 @@ TestScreenDialog::TestScreenDialog(QWidget* parent)
     connect(m_spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &TestScreenDialog::slot_spinboxValueChanged);
 
     setObjectName(QStringLiteral("TestScreenDialog"));
-    setStyleSheet(StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css")));
+    // The main program's global style sheet, from its resources.
+    QFile style(QStringLiteral(":/qss/global_style.css"));
+    setStyleSheet(style.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(style.readAll()) : QString());
     updateLanguage();
 }
 

@@ -5,8 +5,10 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 Dialog_Processing::Dialog_Processing(QWidget* parent)
@@ -32,9 +34,8 @@ Dialog_Processing::Dialog_Processing(QWidget* parent)
     m_pTextLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;"));
 
     // The movie has no parent: it is freed with the dialog below.
-    m_pMovie = new QMovie(QStringLiteral(":/Resource/Image/process/wait.gif"));
+    m_pMovie = new QMovie(QStringLiteral(":/Resource/Images/process/wait.gif"));
     m_pMovieLabel->setMovie(m_pMovie);
-    m_pMovie->start();
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(5);
@@ -48,9 +49,11 @@ Dialog_Processing::Dialog_Processing(QWidget* parent)
 
     m_pCancelButton = new PushButtonEx(m_pButtonFrame);
     m_pCancelButton->setObjectName(QStringLiteral("ActivedPushButton"));
+    // The monitoring window's style sheet picks the button out by its class.
+    m_pCancelButton->setProperty("class", QStringLiteral("Active"));
     m_pCancelButton->setGeometry(0, 0, m_pButtonFrame->width(), m_pButtonFrame->height());
     m_pCancelButton->setText(tr("取消"));
-    connect(m_pCancelButton, &QPushButton::clicked, this, &Dialog_Processing::on_pushButton_Cancel_clicked);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &Dialog_Processing::slot_pushButton_Cancel_clicked);
 
     m_baseHeight = height();
     m_pButtonFrame->hide();
@@ -59,6 +62,11 @@ Dialog_Processing::Dialog_Processing(QWidget* parent)
 Dialog_Processing::~Dialog_Processing()
 {
     delete m_pMovie;
+}
+
+Dialog_Processing* Dialog_Processing::createForWindow(QWidget* page)
+{
+    return new Dialog_Processing(page ? page->window() : nullptr);
 }
 
 void Dialog_Processing::setProcessValue(QString text, bool showCancel)
@@ -95,8 +103,8 @@ void Dialog_Processing::setShowOrHideCancelButtonFormSize(bool show)
         return;
     if (show) {
         resize(width(), m_pButtonFrame->height() + m_baseHeight + 10);
-        m_pButtonFrame->setGeometry(width() - m_pButtonFrame->width() - 10, m_baseHeight,
-                                    m_pButtonFrame->width(), m_pButtonFrame->height());
+        m_pButtonFrame->setGeometry(width() - m_pButtonFrame->width() - 10, m_baseHeight, m_pButtonFrame->width(),
+                                    m_pButtonFrame->height());
         m_pButtonFrame->show();
     } else {
         resize(width(), m_baseHeight);
@@ -110,8 +118,34 @@ double Dialog_Processing::processValue() const
     return m_processValue;
 }
 
-void Dialog_Processing::setButtonVisible()
+void Dialog_Processing::setCloseButtonVisible(bool visible)
 {
+    if (!m_pCloseButton) {
+        if (!visible)
+            return;
+        m_pCloseButton = new QToolButton(this);
+        m_pCloseButton->setStyleSheet(QStringLiteral(
+            "QToolButton{border-image:url(:/Resource/Images/globalResource/titletbarbutton/btn_close_normal.png);}"
+            "QToolButton:pressed{border-image:url(:/Resource/Images/globalResource/titletbarbutton/"
+            "btn_close_pressed.png);}"
+            "QToolButton:hover{border-image:url(:/Resource/Images/globalResource/titletbarbutton/"
+            "btn_close_hover.png);}"));
+        m_pCloseButton->setFixedSize(14, 14);
+        connect(m_pCloseButton, &QToolButton::clicked, this, &Dialog_Processing::giveUp);
+    }
+    m_pCloseButton->move(width() - 19, 5);
+    m_pCloseButton->setVisible(visible);
+}
+
+bool Dialog_Processing::isCloseButtonShown() const
+{
+    return m_pCloseButton && !m_pCloseButton->isHidden();
+}
+
+void Dialog_Processing::giveUp()
+{
+    emit cancelClicked();
+    hide();
 }
 
 void Dialog_Processing::hide()
@@ -122,9 +156,7 @@ void Dialog_Processing::hide()
         setShowOrHideCancelButtonFormSize(false);
 }
 
-void Dialog_Processing::reject()
-{
-}
+void Dialog_Processing::reject() {}
 
 void Dialog_Processing::updateLanguage()
 {
@@ -136,8 +168,30 @@ QString Dialog_Processing::text() const
     return m_pTextLabel->text();
 }
 
-void Dialog_Processing::on_pushButton_Cancel_clicked()
+void Dialog_Processing::slot_pushButton_Cancel_clicked()
 {
     if (CustomMegBox::questionMessageBox(this, tr("提示"), tr("是否取消当前操作?"), tr("是"), tr("否")) == 1)
         emit cancelClicked();
+}
+
+void Dialog_Processing::keyPressEvent(QKeyEvent* event)
+{
+    if (m_escapeCancels && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        giveUp();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Dialog_Processing::showEvent(QShowEvent* event)
+{
+    m_pMovie->start();
+    QDialog::showEvent(event);
+}
+
+void Dialog_Processing::hideEvent(QHideEvent* event)
+{
+    m_pMovie->stop();
+    QDialog::hideEvent(event);
 }

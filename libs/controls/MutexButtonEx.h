@@ -1,12 +1,14 @@
 #pragma once
 
+#include "tessmatecontrols_export.h"
+
 #include <QFrame>
 
 class QAbstractButton;
 class QButtonGroup;
 
 // A compact row of mutually exclusive toggle buttons.
-class MutexButtonEx : public QFrame
+class TESSMATECONTROLS_EXPORT MutexButtonEx : public QFrame
 {
     Q_OBJECT
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "tessmatecontrols_export.h"
+
 #include <QTableWidget>
 
 class ShortcutKeysTableWidgetDelegate;
 
 // The table of the seam adjustment's shortcut key dialog; it paints its rows
 // through its delegate and reports the row under a press.
-class ShortcutKeysQTableWidget : public QTableWidget
+class TESSMATECONTROLS_EXPORT ShortcutKeysQTableWidget : public QTableWidget
 {
     Q_OBJECT
 

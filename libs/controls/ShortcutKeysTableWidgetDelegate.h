@@ -1,12 +1,14 @@
 #pragma once
 
+#include "tessmatecontrols_export.h"
+
 #include <QStyledItemDelegate>
 
 class QTableWidget;
 
 // Paints the shortcut key table's rows: hovered, pressed or selected rows in
 // fixed colours, and only column 0's text.
-class ShortcutKeysTableWidgetDelegate : public QStyledItemDelegate
+class TESSMATECONTROLS_EXPORT ShortcutKeysTableWidgetDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
