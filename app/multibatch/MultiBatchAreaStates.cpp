@@ -61,12 +61,31 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
 {
     if (items == m_items && int(m_itemSlots.size()) == items.size())
         return;
+    std::vector<const CabinetInfo*> cabinets;
+    cabinets.reserve(size_t(items.size()));
+    for (const MultiBatchGraphicsItem* item : items)
+        cabinets.push_back(item->getCabinetInfo());
+    m_cabinets.clear();
+    rebuild(cabinets);
     m_items = items;
+}
+
+void MultiBatchAreaStates::sync(const QList<const CabinetInfo*>& cabinets)
+{
+    if (m_items.isEmpty() && cabinets == m_cabinets && int(m_itemSlots.size()) == cabinets.size())
+        return;
+    m_items.clear();
+    rebuild(std::vector<const CabinetInfo*>(cabinets.cbegin(), cabinets.cend()));
+    m_cabinets = cabinets;
+}
+
+void MultiBatchAreaStates::rebuild(const std::vector<const CabinetInfo*>& cabinets)
+{
     m_created.clear();
     m_cache.clear();
     m_portIds.clear();
     m_screenIds.clear();
-    m_itemSlots.assign(size_t(items.size()), -1);
+    m_itemSlots.assign(cabinets.size(), -1);
     m_slotScreens.clear();
     m_slotCards.clear();
     m_lastSlot = -1;
@@ -75,12 +94,12 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
     m_lastScreen = NameCache();
     m_slotCount = 0;
     size_t size = 16;
-    while (size < size_t(items.size()) * 2 + 2)
+    while (size < cabinets.size() * 2 + 2)
         size *= 2;
     m_table.assign(size, Cell());
     const size_t mask = size - 1;
-    for (int i = 0; i < items.size(); ++i) {
-        const CabinetInfo* cabinet = items.at(i)->getCabinetInfo();
+    for (size_t i = 0; i < cabinets.size(); ++i) {
+        const CabinetInfo* cabinet = cabinets[i];
         const DeviceBaseInfo* d = cabinet ? cabinet->getDeviceInfo() : nullptr;
         Key key;
         if (!d || !numbersOf(d->getDeviceID(), cabinet->getUnPortID(), cabinet->getUnConnectID(), &key.numbers))
@@ -97,7 +116,7 @@ void MultiBatchAreaStates::sync(const QList<MultiBatchGraphicsItem*>& items)
             m_slotScreens.push_back(screen);
             m_slotCards.push_back({key, d->getCommPortName(), cabinet->getScreenName()});
         }
-        m_itemSlots[size_t(i)] = m_table[at].slot;
+        m_itemSlots[i] = m_table[at].slot;
     }
     int last = -1;
     m_itemSlotsRise = true;

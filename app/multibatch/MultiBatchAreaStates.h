@@ -28,7 +28,11 @@ public:
     // The same for a scene's items; a scene whose item list is still the
     // one seen last (shared, so unchanged) is not walked again.
     void sync(const MultiBatchGraphicsScene& scene);
+    // The same for plain cabinets, one per card shown, without items:
+    // items() is then empty and itemCount() counts the cabinets.
+    void sync(const QList<const CabinetInfo*>& cabinets);
     const QList<MultiBatchGraphicsItem*>& items() const { return m_items; }
+    int itemCount() const { return int(m_itemSlots.size()); }
     int itemSlot(int index) const { return m_itemSlots[size_t(index)]; }
     // Whether the items' slots never fall (-1 aside): a walk over the items
     // then meets each slot once, or again right after itself.
@@ -238,6 +242,7 @@ private:
     };
     static bool numbersOf(int sender, int output, int card, quint32* numbers);
     int find(const Key& key) const;
+    void rebuild(const std::vector<const CabinetInfo*>& cabinets);
     // The index of a name among the page's, -1 when none; runs of areas
     // mostly name one port and one screen, so the last answer comes first.
     struct NameCache
@@ -248,6 +253,7 @@ private:
     static int idIn(const QHash<QString, quint32>& ids, const QString& name, NameCache& last);
 
     QList<MultiBatchGraphicsItem*> m_items;
+    QList<const CabinetInfo*> m_cabinets;
     QList<QGraphicsItem*> m_created;
     std::vector<int> m_itemSlots;
     bool m_itemSlotsRise = true;

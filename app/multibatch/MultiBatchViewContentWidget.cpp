@@ -1,5 +1,6 @@
 #include "MultiBatchViewContentWidget.h"
 
+#include "MultiBatchAreaRefresh.h"
 #include "MultiBatchAreaStates.h"
 
 #include "BatchModelManager.h"
@@ -39,23 +40,44 @@ using namespace MultiBatchAreaRules;
 
 namespace {
 
+using MultiBatchAreaRefresh::gatherScratch;
+
+void forwardDetail(MultiBatchGraphicsItem* item, bool forwarded)
+{
+    // Items start forwarded (setCabinets); the scene always relays the
+    // double-click and the page drops those of closed items, so a change
+    // touches no connection. Only a change resets the tool tip.
+    if (forwarded == !item->isDetailClosed())
+        return;
+    item->setDetailClosed(!forwarded);
+    item->setToolTip(forwarded ? MultiBatchViewContentWidget::tr("双击查看详情") : QString());
+}
+
+// The page's items as the refresh's cards.
+class ItemCards : public MultiBatchAreaRefresh::Cards
+{
+public:
+    explicit ItemCards(const QList<MultiBatchGraphicsItem*>& items)
+        : m_items(items)
+    {
+    }
+    const CabinetInfo* cabinet(int index) const override { return m_items.at(index)->getCabinetInfo(); }
+    const QList<QRect>& stateRects(int index, int state) const override
+    {
+        return m_items.at(index)->stateRectList(state);
+    }
+    bool takeStateRects(int index, int state, const QList<QRect>& rects) override
+    {
+        return m_items.at(index)->takeStateRects(state, rects);
+    }
+    void setCovered(int index, bool covered) override { forwardDetail(m_items.at(index), !covered); }
+
+private:
+    const QList<MultiBatchGraphicsItem*>& m_items;
+};
+
 // Neighbouring cabinets mostly share a device: one store lookup per run of
 // cabinets on the same device and screen, within one operation.
-// The gathering arrays of the page's refreshes, kept between refreshes and
-// pages (the GUI thread's only): a large screen's arrays are not laid out
-// afresh every time.
-MultiBatchAreaStates::Gather& gatherScratch()
-{
-    static MultiBatchAreaStates::Gather scratch;
-    return scratch;
-}
-
-MultiBatchAreaStates::Runs& runsScratch()
-{
-    static MultiBatchAreaStates::Runs scratch;
-    return scratch;
-}
-
 class DevicePoints
 {
 public:
@@ -687,13 +709,7 @@ QList<MultiBatchGraphicsItem*> MultiBatchViewContentWidget::selectedItems() cons
 
 void MultiBatchViewContentWidget::setDetailForwarding(MultiBatchGraphicsItem* item, bool forwarded)
 {
-    // Items start forwarded (setCabinets); the scene always relays the
-    // double-click and the page drops those of closed items, so a change
-    // touches no connection. Only a change resets the tool tip.
-    if (forwarded == !item->isDetailClosed())
-        return;
-    item->setDetailClosed(!forwarded);
-    item->setToolTip(forwarded ? tr("双击查看详情") : QString());
+    forwardDetail(item, forwarded);
 }
 
 bool MultiBatchViewContentWidget::opensDetail(MultiBatchGraphicsItem* item) const
@@ -1123,131 +1139,18 @@ void MultiBatchViewContentWidget::refreshAllStates()
     rereadSelectedBatch();
     MultiBatchAreaStates& states = m_areaStates;
     states.sync(*m_screenScene);
-    const int screen = states.screenIndex(m_screenName);
-    // Channels: the other batches' drawn samples, applies and adjusted ones
-    // (states 4, 5, 6), the selected batch's (1, 2, 3), and the remaining
-    // areas on the card, for the coverage only. The drawn lists hold this
-    // screen's non-empty areas, a whole card from its origin; the coverage
-    // takes every area on the card as drawn: the drawn ones through their
-    // drawn channels, the rest through the last channel.
-    enum { OtherSamples, OtherApplies, OtherAdjusted, OwnSamples, OwnApplies, OwnAdjusted, Covering, Channels };
-    MultiBatchAreaStates::Runs& runs = runsScratch();
-    runs.reset(Channels, states.slotCount());
-    // Each area is read once: its card, its first rectangle, its flag.
-    auto gather = [&](const QList<ScanBoardSelectedAreaInfo*>& list, int drawnTo, int adjusted) {
-        runs.beginList();
-        const std::vector<int>* known = states.knownSlotsOf(list);
-        std::vector<int> found;
-        if (!known)
-            found.reserve(size_t(list.size()));
-        for (int i = 0; i < list.size(); ++i) {
-            const ScanBoardSelectedAreaInfo* a = list.at(i);
-            const int slot = known ? (*known)[size_t(i)] : (a ? states.slotOf(*a) : -1);
-            if (!known)
-                found.push_back(slot);
-            if (!a || slot < 0)
-                continue;
-            const QRect first = firstRect(*a);
-            const ScanBoardRegionInfo* region = a->getScanBoardInfo();
-            const QRect drawn = region && first.width() >= region->getWidth() && first.height() >= region->getHeight()
-                                    ? QRect(0, 0, first.width(), first.height())
-                                    : first;
-            const bool here = states.slotOnScreen(slot, screen) && !a->SelectedRectInSB.isEmpty();
-            runs.add(slot, here ? drawnTo : int(Covering), here && a->IsAreaApplied ? adjusted : -1, drawn);
-        }
-        if (!known)
-            states.remember(list, std::move(found));
-    };
-    const QList<SingleBatchData*> others = otherBatches();
-    // The adjusted ones of the other batches: every sample list first, then every apply list.
-    for (SingleBatchData* other : others)
-        gather(other->getListAreaInfo(), OtherSamples, OtherAdjusted);
-    for (SingleBatchData* other : others)
-        gather(other->getListApplyAreaInfo(), OtherApplies, OtherAdjusted);
-    if (m_selectedBatch) {
-        gather(m_selectedBatch->getListAreaInfo(), OwnSamples, OwnAdjusted);
-        gather(m_selectedBatch->getListApplyAreaInfo(), OwnApplies, OwnAdjusted);
-    }
-    // Lists in the items' order (the usual case) are walked along with the
-    // items; any other order is sorted by card first.
-    const bool alongItems = runs.ordered() && states.itemSlotsRise();
-    MultiBatchAreaStates::Gather& g = gatherScratch();
-    if (alongItems) {
-        runs.startWalk();
-    } else {
-        g.reset(Channels, states.slotCount());
-        runs.feed(g);
-        g.finish();
-    }
-    static const int targets[] = {4, 5, 6, 1, 2, 3};
-    const int painted = m_selectedBatch ? 6 : 3;
-    // Channels without any rectangle are not looked at per item.
-    bool filled[Channels];
-    for (int c = 0; c < Channels; ++c)
-        filled[c] = !runs.channelEmpty(c);
-    static const int coverage[] = {OwnSamples, OwnApplies, OtherSamples, OtherApplies, Covering};
-    MultiBatchAreaStates::Lists lists[6];
     const QList<MultiBatchGraphicsItem*>& items = states.items();
-    std::vector<MultiBatchGraphicsItem*> changed;
-    for (int i = 0; i < items.size(); ++i) {
-        MultiBatchGraphicsItem* item = items.at(i);
-        const CabinetInfo* cabinet = item->getCabinetInfo();
-        if (!cabinet)
-            continue;
-        const int slot = states.itemSlot(i);
-        int counts[Channels] = {};
-        const QRect* rects[Channels] = {};
-        if (alongItems)
-            runs.take(slot);
-        for (int c = 0; c < Channels; ++c)
-            if (filled[c])
-                rects[c] = alongItems ? runs.rects(c, &counts[c]) : g.rects(c, slot, &counts[c]);
-        bool itemChanged = false;
-        for (int c = 0; c < painted; ++c) {
-            const int target = targets[c];
-            const QList<QRect>& have = item->stateRectList(target);
-            if (counts[c] == 0) {
-                if (!have.isEmpty())
-                    itemChanged |= item->takeStateRects(target, QList<QRect>());
-                continue;
-            }
-            // Neighbouring cards mostly hold the very list set last: comparing
-            // with it reads no rectangle of the item.
-            MultiBatchAreaStates::Lists& shared = lists[c];
-            if (shared.holds(have, rects[c], counts[c]))
-                continue;
-            if (!MultiBatchAreaStates::same(have, rects[c], counts[c]))
-                itemChanged |= item->takeStateRects(target, shared.of(rects[c], counts[c]));
-        }
-        if (itemChanged)
-            changed.push_back(item);
-        // Covered means every pixel: overlapping areas count once. One area
-        // over the whole card settles it without a region.
-        const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
-        bool covered = false;
-        bool any = false;
-        if (!whole.isEmpty())
-            for (int c : coverage)
-                for (int k = 0; k < counts[c] && !covered; ++k) {
-                    any = true;
-                    covered = MultiBatchAreaStates::holdsWhole(rects[c][k], whole);
-                }
-        if (!covered && any) {
-            QList<QRect> all;
-            for (int c : coverage)
-                all += MultiBatchAreaStates::toList(rects[c], counts[c]);
-            covered = MultiBatchViewMath::coversWhole(all, whole.width(), whole.height());
-        }
-        setDetailForwarding(item, !covered);
-    }
+    ItemCards cards(items);
+    const std::vector<int> changed
+        = MultiBatchAreaRefresh::refresh(states, m_screenName, m_selectedBatch, otherBatches(), cards);
     // Where many items changed, one repaint of the scene: a request per item
     // reads each one's toolkit record now and again when the scene collects
     // the requests, and the view repaints nearly everything anyway.
     if (changed.size() > 64 && changed.size() * 4 > size_t(items.size()))
         m_screenScene->update();
     else
-        for (MultiBatchGraphicsItem* item : changed)
-            item->update();
+        for (const int i : changed)
+            items.at(i)->update();
 }
 
 void MultiBatchViewContentWidget::updateItemAreaState(MultiBatchGraphicsItem* item, CabinetInfo* cabinet)

@@ -29,42 +29,19 @@ void addOnce(QList<int>& keys, int key)
 
 QList<int> SeamAdjustMainWidget::directionKeyList() const
 {
-    return {directionKeys[0], directionKeys[1], directionKeys[2], directionKeys[3]};
+    return keyBindings.directionKeys();
 }
 
-void SeamAdjustMainWidget::updateDirectionKeys()
+void SeamAdjustMainWidget::takeShortcutKeys()
 {
-    const QMap<int, QList<int>> selection = shortCutKeyMap.value(KeySeamSelect);
-    for (int role = 0; role < 4; ++role) {
-        const QList<int> keys = selection.value(role);
-        if (!keys.isEmpty())
-            directionKeys[role] = keys.first();
-    }
-}
-
-void SeamAdjustMainWidget::updateAdjustKeys()
-{
-    const QMap<int, QList<int>> adjust = shortCutKeyMap.value(KeySeamAdjust);
-    const QList<int> increase = adjust.value(0);
-    if (increase.size() > 1) {
-        increaseKeys[0] = increase.at(0);
-        increaseKeys[1] = increase.at(1);
-    }
-    const QList<int> decrease = adjust.value(1);
-    if (decrease.size() > 1) {
-        decreaseKeys[0] = decrease.at(0);
-        decreaseKeys[1] = decrease.at(1);
-    }
+    keyBindings.set(shortCutKeyDialog->getShortcutKeyMap(), shortCutKeyDialog->getValidKeysData()->getAllValidKeys());
 }
 
 void SeamAdjustMainWidget::slot_ShortCutKey()
 {
     shortCutKeyDialog->initShortcutKeys();
     ModalSeam::exec(shortCutKeyDialog);
-    shortCutKeyMap = shortCutKeyDialog->getShortcutKeyMap();
-    keyNames = shortCutKeyDialog->getValidKeysData()->getAllValidKeys();
-    updateDirectionKeys();
-    updateAdjustKeys();
+    takeShortcutKeys();
 }
 
 void SeamAdjustMainWidget::handOnDirectionKey(QKeyEvent* event)
@@ -73,7 +50,8 @@ void SeamAdjustMainWidget::handOnDirectionKey(QKeyEvent* event)
     slot_DashLine();
     setFocusPolicy(Qt::NoFocus);
     if (currentZoneView) {
-        currentZoneView->setDirectionKeys(directionKeys[0], directionKeys[1], directionKeys[2], directionKeys[3]);
+        currentZoneView->setDirectionKeys(keyBindings.directionKey(0), keyBindings.directionKey(1),
+                                          keyBindings.directionKey(2), keyBindings.directionKey(3));
         currentZoneView->setViewFocus();
         currentZoneView->handleKeyPress(event);
     }
@@ -143,7 +121,7 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
     if (directionKeysDown.size() == 1 && directionKeyList().contains(key))
         handOnDirectionKey(event);
 
-    const int eraseSelectedKey = shortCutKeyMap.value(KeyClearSelectedSeam).value(0).value(0);
+    const int eraseSelectedKey = keyBindings.eraseSelectedKey();
     if (eraseSelectedKeysDown.size() == 1 && eraseSelectedKey != 0 && eraseSelectedKey == key) {
         if (eraseSelectedButton->isEnabled() && eraseSelectedReady) {
             eraseSelectedReady = false;
@@ -153,7 +131,7 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
         adjustKeysDown.removeAll(key);
         eraseSelectedKeysDown.clear();
     }
-    const int eraseAllKey = shortCutKeyMap.value(KeyClearAllSeams).value(0).value(0);
+    const int eraseAllKey = keyBindings.eraseAllKey();
     if (eraseAllKeysDown.size() == 1 && eraseAllKey != 0 && eraseAllKey == key) {
         if (brushButton->isEnabled() && eraseAllReady) {
             eraseAllReady = false;
@@ -163,7 +141,7 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
         adjustKeysDown.removeAll(key);
         eraseAllKeysDown.clear();
     }
-    if ((increaseKeys[0] != 0 && key == increaseKeys[0]) || (decreaseKeys[0] != 0 && key == decreaseKeys[0])) {
+    if (keyBindings.startsStep(key)) {
         dashLineOffPending = true;
         slot_DashLine();
     }
@@ -177,14 +155,13 @@ void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     const int key = event->key();
-    if (((increaseKeys[0] != 0 && key == increaseKeys[0]) || (decreaseKeys[0] != 0 && key == decreaseKeys[0]))
-        && adjustReady) {
+    if (keyBindings.startsStep(key) && adjustReady) {
         dashLineShown = false;
         slot_DashLine();
     }
 
     // An empty mode chord is no shortcut.
-    const QList<int> chord = shortCutKeyMap.value(KeyModeSelect).value(0);
+    const QList<int> chord = keyBindings.modeChord();
     if (!chord.isEmpty() && chordKeys == chord) {
         if (panelMode)
             slot_SelectCabinet();
@@ -211,11 +188,12 @@ void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
             }
             adjustSpinBox->setValue(before + delta);
         };
-        if (increaseKeys[0] != 0 && adjustKeysDown.at(0) == increaseKeys[0] && adjustKeysDown.at(1) == increaseKeys[1]) {
+        const int up = keyBindings.increaseKey(0);
+        const int down = keyBindings.decreaseKey(0);
+        if (up != 0 && adjustKeysDown.at(0) == up && adjustKeysDown.at(1) == keyBindings.increaseKey(1)) {
             adjustKeysDown.removeAll(Qt::Key_Up);
             step(adjustSpinBox->singleStep(), adjustSpinBox->maximum());
-        } else if (decreaseKeys[0] != 0 && adjustKeysDown.at(0) == decreaseKeys[0]
-                   && adjustKeysDown.at(1) == decreaseKeys[1]) {
+        } else if (down != 0 && adjustKeysDown.at(0) == down && adjustKeysDown.at(1) == keyBindings.decreaseKey(1)) {
             adjustKeysDown.removeAll(Qt::Key_Down);
             step(-adjustSpinBox->singleStep(), adjustSpinBox->minimum());
         }

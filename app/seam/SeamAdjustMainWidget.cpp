@@ -168,10 +168,7 @@ SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget* parent)
 
     shortCutKeyDialog = new SeamShortCutKeyDialog(this);
     shortCutKeyDialog->initShortcutKeys();
-    shortCutKeyMap = shortCutKeyDialog->getShortcutKeyMap();
-    keyNames = shortCutKeyDialog->getValidKeysData()->getAllValidKeys();
-    updateDirectionKeys();
-    updateAdjustKeys();
+    takeShortcutKeys();
 
     processingDialog = new Dialog_Processing(this);
     installEventFilter(this);

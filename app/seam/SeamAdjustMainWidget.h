@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EdgelessDialog.h"
+#include "SeamKeyBindings.h"
 #include "ShortcutKeyMap.h"
 
 #include <QList>
@@ -110,7 +111,7 @@ public:
     bool isAdministratorMode() const;
     bool isSolidRequested() const { return solidRequested; }
     int targetCount() const { return targetLineCount; }
-    ShortcutKeyMap shortcutKeys() const { return shortCutKeyMap; }
+    ShortcutKeyMap shortcutKeys() const { return keyBindings.map(); }
     QList<int> directionKeyList() const;
     bool hasAdjustedSeams() const;
     bool hasTargetSeams() const;
@@ -230,8 +231,7 @@ private:
     void toggleSeamDataScreen();
 
     // keys
-    void updateDirectionKeys();
-    void updateAdjustKeys();
+    void takeShortcutKeys();
     void handOnDirectionKey(QKeyEvent* event);
     void enterAdministratorMode();
 
@@ -376,11 +376,7 @@ private:
     int sendingScreen = -1;
 
     // keys
-    ShortcutKeyMap shortCutKeyMap;
-    QMap<int, QString> keyNames;
-    int directionKeys[4] = {0, 0, 0, 0};
-    int increaseKeys[2] = {0, 0};
-    int decreaseKeys[2] = {0, 0};
+    SeamKeyBindings keyBindings;
     QList<int> chordKeys;
     QList<int> directionKeysDown;
     QList<int> adjustKeysDown;

@@ -258,7 +258,7 @@ void SeamAdjustMainWidget::addScreenView(int index, const QString& screenId)
     connect(view, &SeamRectZoneViewWidget::signal_dashLine, this, &SeamAdjustMainWidget::slot_updateDashLine);
     zoneViews << view;
     currentZoneView = view;
-    view->setShortcutKeys(shortCutKeyMap.value(KeySeamSelect));
+    view->setShortcutKeys(keyBindings.map().value(KeySeamSelect));
 }
 
 void SeamAdjustMainWidget::buildScreen(int index)
@@ -818,9 +818,9 @@ void SeamAdjustMainWidget::eraseSelectedSeams(bool fromKeyboard)
     if (fromKeyboard) {
         if (eraseSelectedPresses == 0) {
             eraseSelectedPresses = 1;
-            const int key = shortCutKeyMap.value(KeyClearSelectedSeam).value(0).value(0);
-            if (keyNames.contains(key))
-                showBlackMessage(tr("提示：再次点击") + keyNames.value(key) + tr("清除选中边缝效果。"));
+            const int key = keyBindings.eraseSelectedKey();
+            if (keyBindings.hasName(key))
+                showBlackMessage(tr("提示：再次点击") + keyBindings.nameOf(key) + tr("清除选中边缝效果。"));
             eraseSelectedReady = true;
             return;
         }
@@ -869,9 +869,9 @@ void SeamAdjustMainWidget::eraseAllSeams(bool fromKeyboard)
     if (fromKeyboard) {
         if (eraseAllPresses == 0) {
             eraseAllPresses = 1;
-            const int key = shortCutKeyMap.value(KeyClearAllSeams).value(0).value(0);
-            if (keyNames.contains(key))
-                showBlackMessage(tr("提示：再次点击") + keyNames.value(key) + tr("清除所有边缝效果。"));
+            const int key = keyBindings.eraseAllKey();
+            if (keyBindings.hasName(key))
+                showBlackMessage(tr("提示：再次点击") + keyBindings.nameOf(key) + tr("清除所有边缝效果。"));
             eraseAllReady = true;
             return;
         }

@@ -7,7 +7,9 @@
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
 #include "LampPanelInfo.h"
+#include "MultiBatchAreaRefresh.h"
 #include "MultiBatchAreaRules.h"
+#include "MultiBatchAreaStates.h"
 #include "MultiBatchGraphicsItem.h"
 #include "MultiBatchGraphicsScene.h"
 #include "MultiBatchGraphicsView.h"
@@ -89,47 +91,156 @@ QList<QUuid> freshBatches(int count)
     return uuids;
 }
 
-// The page's item states, detail flags and tool tips against those of a
-// twin page refreshed in two passes, item by item; the rectangles marked.
-int compareWithTwin(const MultiBatchViewContentWidget& page, const MultiBatchViewContentWidget& twin)
+// A card as the refresh leaves it: its state lists and its coverage; the
+// lists the refresh handed over are counted.
+struct CardRecord
 {
-    const QList<MultiBatchGraphicsItem*> mine = page.screenScene()->batchItems();
-    const QList<MultiBatchGraphicsItem*> theirs = twin.screenScene()->batchItems();
-    [&] { QCOMPARE(mine.size(), theirs.size()); }();
+    const CabinetInfo* cabinet = nullptr;
+    QList<QRect> states[MultiBatchGraphicsItem::StateCount];
+    bool covered = false;
+    int takes = 0;
+};
+
+// The refresh's cards on plain records, with the area states synced to them.
+struct RecordCards : MultiBatchAreaRefresh::Cards
+{
+    std::vector<CardRecord> cards;
+    MultiBatchAreaStates states;
+
+    explicit RecordCards(const QList<CabinetInfo*>& cabinets)
+    {
+        QList<const CabinetInfo*> plain;
+        for (const CabinetInfo* c : cabinets) {
+            plain << c;
+            cards.push_back(CardRecord());
+            cards.back().cabinet = c;
+        }
+        states.sync(plain);
+    }
+    const CabinetInfo* cabinet(int index) const override { return cards[size_t(index)].cabinet; }
+    const QList<QRect>& stateRects(int index, int state) const override { return cards[size_t(index)].states[state]; }
+    bool takeStateRects(int index, int state, const QList<QRect>& rects) override
+    {
+        CardRecord& card = cards[size_t(index)];
+        ++card.takes;
+        if (card.states[state] == rects)
+            return false;
+        card.states[state] = rects;
+        return true;
+    }
+    void setCovered(int index, bool covered) override { cards[size_t(index)].covered = covered; }
+    int takes() const
+    {
+        int total = 0;
+        for (const CardRecord& card : cards)
+            total += card.takes;
+        return total;
+    }
+};
+
+// The selected batch and the others, as the page finds them in the model.
+const SingleBatchData* selectedBatch()
+{
+    BatchModelManager* model = BatchModelManager::getInstance();
+    return model->getBatchData(model->getSelectedBatchUuid());
+}
+
+QList<SingleBatchData*> otherBatches()
+{
+    BatchModelManager* model = BatchModelManager::getInstance();
+    const QString selected = model->getSelectedBatchUuid().toString();
+    QList<SingleBatchData*> out;
+    const QMap<QString, SingleBatchData*> map = model->getBatchMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (it.key() != selected)
+            out << it.value();
+    return out;
+}
+
+// Every card as a full rebuild leaves it, card by card from the area rules:
+// this screen's areas on the card drawn in the lists' order, the adjusted
+// ones of the samples then of the applies, and the coverage by every
+// batch's areas on the card, each as drawn. Without a selected batch the
+// selected batch's states stay as in before.
+std::vector<CardRecord> rebuiltCards(const std::vector<CardRecord>& before, const QString& screen)
+{
+    using Areas = QList<ScanBoardSelectedAreaInfo*>;
+    auto onScreen = [&](const Areas& areas) {
+        Areas out;
+        for (ScanBoardSelectedAreaInfo* a : areas)
+            if (a && a->getScanBoardInfo()->getScreenName() == screen)
+                out << a;
+        return out;
+    };
+    auto onCard = [](const CabinetInfo* c, const Areas& areas) {
+        Areas out;
+        for (ScanBoardSelectedAreaInfo* a : areas)
+            if (a && MultiBatchAreaRules::liesOnCabinet(*a, *c))
+                out << a;
+        return out;
+    };
+    const SingleBatchData* own = selectedBatch();
+    Areas otherSamples, otherApplies, all;
+    for (const SingleBatchData* other : otherBatches()) {
+        otherSamples += onScreen(other->getListAreaInfo());
+        otherApplies += onScreen(other->getListApplyAreaInfo());
+        all += other->getListAreaInfo() + other->getListApplyAreaInfo();
+    }
+    if (own)
+        all += own->getListAreaInfo() + own->getListApplyAreaInfo();
+    std::vector<CardRecord> out = before;
+    for (CardRecord& card : out) {
+        const CabinetInfo* c = card.cabinet;
+        const Areas os = onCard(c, otherSamples);
+        const Areas oa = onCard(c, otherApplies);
+        card.states[4] = MultiBatchAreaRules::areaRects(os, false);
+        card.states[5] = MultiBatchAreaRules::areaRects(oa, false);
+        card.states[6] = MultiBatchAreaRules::areaRects(os, true) + MultiBatchAreaRules::areaRects(oa, true);
+        if (own) {
+            const Areas s = onCard(c, onScreen(own->getListAreaInfo()));
+            const Areas a = onCard(c, onScreen(own->getListApplyAreaInfo()));
+            card.states[1] = MultiBatchAreaRules::areaRects(s, false);
+            card.states[2] = MultiBatchAreaRules::areaRects(a, false);
+            card.states[3] = MultiBatchAreaRules::areaRects(s, true) + MultiBatchAreaRules::areaRects(a, true);
+        }
+        card.covered = MultiBatchViewMath::coversWhole(MultiBatchAreaRules::areaRects(onCard(c, all), false),
+                                                       int(c->getWidth()), int(c->getHeight()));
+    }
+    return out;
+}
+
+// Cards against their full rebuild, state by state; the rectangles marked.
+int compareWithRebuild(const std::vector<CardRecord>& cards, const std::vector<CardRecord>& rebuilt)
+{
+    [&] { QCOMPARE(cards.size(), rebuilt.size()); }();
     int marked = 0;
-    for (int i = 0; i < mine.size() && i < theirs.size() && !QTest::currentTestFailed(); ++i) {
+    for (size_t i = 0; i < cards.size() && i < rebuilt.size() && !QTest::currentTestFailed(); ++i) {
         [&] {
-            for (int s = 0; s < MultiBatchGraphicsItem::StateCount; ++s) {
-                QCOMPARE(mine.at(i)->stateRects(s), theirs.at(i)->stateRects(s));
-                marked += mine.at(i)->stateRects(s).size();
+            for (int s = 1; s < MultiBatchGraphicsItem::StateCount; ++s) {
+                QVERIFY2(cards[i].states[s] == rebuilt[i].states[s],
+                         qPrintable(QStringLiteral("card %1, state %2").arg(i).arg(s)));
+                marked += cards[i].states[s].size();
             }
-            QCOMPARE(page.opensDetail(mine.at(i)), twin.opensDetail(theirs.at(i)));
-            QCOMPARE(mine.at(i)->toolTip(), theirs.at(i)->toolTip());
+            QVERIFY2(cards[i].covered == rebuilt[i].covered, qPrintable(QStringLiteral("card %1 coverage").arg(i)));
         }();
     }
     return marked;
 }
 
-// The page's areas of every batch but the selected one.
-struct OtherAreas
+// The page's items as cards: their state lists and whether they open no detail view.
+std::vector<CardRecord> pageCards(const MultiBatchViewContentWidget& page)
 {
-    QList<ScanBoardSelectedAreaInfo*> samples, applies, all;
-};
-
-OtherAreas otherAreas(const MultiBatchViewContentWidget& page)
-{
-    BatchModelManager* model = BatchModelManager::getInstance();
-    const QString selected = model->getSelectedBatchUuid().toString();
-    OtherAreas other;
-    const QMap<QString, SingleBatchData*> map = model->getBatchMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.key() == selected)
-            continue;
-        other.samples += page.getAreasOfScreen(it.value()->getListAreaInfo());
-        other.applies += page.getAreasOfScreen(it.value()->getListApplyAreaInfo());
-        other.all += it.value()->getListAreaInfo() + it.value()->getListApplyAreaInfo();
+    std::vector<CardRecord> out;
+    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems()) {
+        out.push_back(CardRecord());
+        out.back().cabinet = item->getCabinetInfo();
+        for (int s = 0; s < MultiBatchGraphicsItem::StateCount; ++s)
+            out.back().states[s] = item->stateRects(s);
+        out.back().covered = !page.opensDetail(item);
+        // Only an item that opens its detail view says so.
+        [&] { QCOMPARE(item->toolTip().isEmpty(), out.back().covered); }();
     }
-    return other;
+    return out;
 }
 
 // The cabinets as the store's one screen and a fresh model of count
@@ -188,8 +299,8 @@ private slots:
     void pageRefreshFollowsEachCard();
     void pageRefreshRepaintsWhatChanged_data();
     void pageRefreshRepaintsWhatChanged();
-    void pageRefreshAlongTheItems_data();
-    void pageRefreshAlongTheItems();
+    void refreshAlongTheItems_data();
+    void refreshAlongTheItems();
     void areaRecordsComeFromThePool();
 
     void previewerRect_data();
@@ -885,10 +996,10 @@ using Tessmate::MultiBatchUtils::MultiBatchScreenPreviewerWidget;
 // Cards shared by two cabinets, a cabinet without a device, areas of
 // another screen, empty areas and a whole card stored away from its origin
 // included; then again after areas are removed and another batch is
-// selected, and with no batch selected. The window's one-pass refresh and
-// the per-item update (as after the detail view) end as the two passes do
-// on a twin page.
-enum class RefreshWay { TwoPasses, OnePass, ItemByItem };
+// selected, and with no batch selected. Every way the page refreshes (the
+// window's one pass, two passes, item by item as after the detail view) and
+// the refresh on plain records end as a full rebuild of every card.
+enum class RefreshWay { TwoPasses, OnePass, ItemByItem, Records };
 Q_DECLARE_METATYPE(RefreshWay)
 
 void TestMultiBatchView::pageRefreshFollowsEachCard_data()
@@ -897,6 +1008,7 @@ void TestMultiBatchView::pageRefreshFollowsEachCard_data()
     QTest::newRow("two passes") << RefreshWay::TwoPasses;
     QTest::newRow("one pass") << RefreshWay::OnePass;
     QTest::newRow("item by item") << RefreshWay::ItemByItem;
+    QTest::newRow("records") << RefreshWay::Records;
 }
 
 void TestMultiBatchView::pageRefreshFollowsEachCard()
@@ -966,82 +1078,65 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
         else
             batch->appendListAreaInfo(shifted);
     }
-    MultiBatchViewContentWidget page;
-    page.setScreenName(QStringLiteral("S"));
-    page.setCabinets(list);
-    MultiBatchViewContentWidget twin;
-    twin.setScreenName(QStringLiteral("S"));
-    twin.setCabinets(list);
+    // The page is built for the ways of the page only.
+    std::unique_ptr<MultiBatchViewContentWidget> page;
+    if (way != RefreshWay::Records) {
+        page = std::make_unique<MultiBatchViewContentWidget>();
+        page->setScreenName(QStringLiteral("S"));
+        page->setCabinets(list);
+    }
+    RecordCards records(list);
     auto refresh = [&] {
         switch (way) {
+        case RefreshWay::Records:
+            MultiBatchAreaRefresh::refresh(records.states, QStringLiteral("S"), selectedBatch(), otherBatches(),
+                                           records);
+            break;
         case RefreshWay::OnePass:
-            page.refreshAllStates();
+            page->refreshAllStates();
             break;
         case RefreshWay::TwoPasses:
-            page.refreshAllAreaStates();
-            page.updateAllItemAreaStates();
+            page->refreshAllAreaStates();
+            page->updateAllItemAreaStates();
             break;
         case RefreshWay::ItemByItem:
-            page.refreshAllAreaStates();
-            for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
-                page.updateItemAreaState(item, item->getCabinetInfo());
+            page->refreshAllAreaStates();
+            for (MultiBatchGraphicsItem* item : page->screenScene()->batchItems())
+                page->updateItemAreaState(item, item->getCabinetInfo());
             break;
         }
-        twin.refreshAllAreaStates();
-        twin.updateAllItemAreaStates();
     };
-    auto sameAsTwin = [&] { compareWithTwin(page, twin); };
+    auto current = [&] { return page ? pageCards(*page) : records.cards; };
+    auto cardOf = [](const std::vector<CardRecord>& cards, const CabinetInfo* c) {
+        return *std::find_if(cards.cbegin(), cards.cend(), [&](const CardRecord& r) { return r.cabinet == c; });
+    };
 
-    auto verifyPage = [&](bool firstStage) {
-        SingleBatchData* own = model->getBatchData(model->getSelectedBatchUuid());
-        const OtherAreas other = otherAreas(page);
-        const QList<ScanBoardSelectedAreaInfo*>& otherSamples = other.samples;
-        const QList<ScanBoardSelectedAreaInfo*>& otherApplies = other.applies;
-        const QList<ScanBoardSelectedAreaInfo*>& otherAll = other.all;
-        for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems()) {
-            CabinetInfo* c = item->getCabinetInfo();
-            const int at = list.indexOf(c);
-            const auto os = page.getAreasOfCabinet(c, otherSamples);
-            const auto oa = page.getAreasOfCabinet(c, otherApplies);
-            QCOMPARE(item->stateRects(4), page.getAreaRects(os, false));
-            QCOMPARE(item->stateRects(5), page.getAreaRects(oa, false));
-            QCOMPARE(item->stateRects(6), page.getAreaRects(os, true) + page.getAreaRects(oa, true));
-            const auto s = page.getAreasOfCabinet(c, page.getAreasOfScreen(own->getListAreaInfo()));
-            const auto a = page.getAreasOfCabinet(c, page.getAreasOfScreen(own->getListApplyAreaInfo()));
-            QCOMPARE(item->stateRects(3), page.getAreaRects(s, true) + page.getAreaRects(a, true));
-            // The selected batch is drawn as the others are: the coverage
-            // pass does not put stored rectangles over the drawn ones.
-            QCOMPARE(item->stateRects(1), page.getAreaRects(s, false));
-            QCOMPARE(item->stateRects(2), page.getAreaRects(a, false));
-            if (c == list.at(2) && firstStage) {
-                QVERIFY(item->stateRects(1).contains(QRect(0, 0, 64, 32)));
-                QVERIFY(!item->stateRects(1).contains(QRect(4, 2, 64, 32)));
-            } else if (c == list.at(19) && firstStage) {
-                QVERIFY(item->stateRects(5).contains(QRect(0, 0, 64, 32)));
-                QVERIFY(!page.opensDetail(item));
-            } else if (c == list.last()) {
-                for (int k = 1; k <= 6; ++k)
-                    QVERIFY(item->stateRects(k).isEmpty());
-            }
-            // Covered by every batch's areas on the card, each as drawn.
-            const QList<QRect> all = page.getAreaRects(page.getAreasOfCabinet(c, own->getListAreaInfo()), false)
-                                     + page.getAreaRects(page.getAreasOfCabinet(c, own->getListApplyAreaInfo()), false)
-                                     + page.getAreaRects(page.getAreasOfCabinet(c, otherAll), false);
-            QVERIFY2(page.opensDetail(item) == !MultiBatchViewMath::coversWhole(all, 64, 32),
-                     qPrintable(QString::number(at)));
-        }
+    auto verifyCards = [&](bool firstStage) {
+        const std::vector<CardRecord> cards = current();
+        if (QTest::currentTestFailed())
+            return;
+        compareWithRebuild(cards, rebuiltCards(cards, QStringLiteral("S")));
+        if (QTest::currentTestFailed() || !firstStage)
+            return;
+        // The selected batch's whole card stored away from its origin is
+        // drawn from it; the other batches' one covers its card.
+        const CardRecord& shifted = cardOf(cards, list.at(2));
+        QVERIFY(shifted.states[1].contains(QRect(0, 0, 64, 32)));
+        QVERIFY(!shifted.states[1].contains(QRect(4, 2, 64, 32)));
+        const CardRecord& covering = cardOf(cards, list.at(19));
+        QVERIFY(covering.states[5].contains(QRect(0, 0, 64, 32)));
+        QVERIFY(covering.covered);
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(cardOf(cards, list.last()).states[k].isEmpty());
+        int covered = 0;
+        for (const CardRecord& card : cards)
+            covered += card.covered ? 1 : 0;
+        QVERIFY(covered > 0);
     };
     refresh();
-    verifyPage(true);
+    verifyCards(true);
     if (QTest::currentTestFailed())
         return;
-    sameAsTwin();
-    if (QTest::currentTestFailed())
-        return;
-    int covered = 0;
-    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
-        covered += page.opensDetail(item) ? 0 : 1;
-    QVERIFY(covered > 0);
 
     // Fewer areas, another batch selected: stale lists are cleared.
     for (const QUuid& uuid : uuids) {
@@ -1056,29 +1151,22 @@ void TestMultiBatchView::pageRefreshFollowsEachCard()
     }
     model->setSelectedBatchUuid(uuids.at(2));
     refresh();
-    verifyPage(false);
-    if (QTest::currentTestFailed())
-        return;
-    sameAsTwin();
+    verifyCards(false);
     if (QTest::currentTestFailed())
         return;
 
     // No batch selected: the own states stay as they were, the others' follow every batch.
-    QList<QList<QRect>> own;
-    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
-        for (int s = 1; s <= 3; ++s)
-            own << item->stateRects(s);
+    const std::vector<CardRecord> before = current();
     model->removeBatch(uuids.at(0).toString());
     model->setSelectedBatchUuid(QUuid());
     refresh();
-    sameAsTwin();
+    verifyCards(false);
     if (QTest::currentTestFailed())
         return;
-    QList<QList<QRect>> kept;
-    for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems())
-        for (int s = 1; s <= 3; ++s)
-            kept << item->stateRects(s);
-    QCOMPARE(kept, own);
+    const std::vector<CardRecord> after = current();
+    for (size_t i = 0; i < after.size(); ++i)
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(after[i].states[k], before[i].states[k]);
 }
 
 void TestMultiBatchView::pageRefreshRepaintsWhatChanged_data()
@@ -1143,7 +1231,7 @@ void TestMultiBatchView::pageRefreshRepaintsWhatChanged()
     }
 }
 
-void TestMultiBatchView::pageRefreshAlongTheItems_data()
+void TestMultiBatchView::refreshAlongTheItems_data()
 {
     QTest::addColumn<bool>("reversed");
     QTest::addColumn<bool>("namesApart");
@@ -1155,7 +1243,7 @@ void TestMultiBatchView::pageRefreshAlongTheItems_data()
     QTest::newRow("card order, names apart") << false << true;
 }
 
-void TestMultiBatchView::pageRefreshAlongTheItems()
+void TestMultiBatchView::refreshAlongTheItems()
 {
     QFETCH(bool, reversed);
     QFETCH(bool, namesApart);
@@ -1207,36 +1295,21 @@ void TestMultiBatchView::pageRefreshAlongTheItems()
         batch->setListAreaInfo(samples);
         batch->setListApplyAreaInfo(applies);
     }
-    MultiBatchViewContentWidget page;
-    page.setScreenName(QStringLiteral("S"));
-    page.setCabinets(list);
-    MultiBatchViewContentWidget twin;
-    twin.setScreenName(QStringLiteral("S"));
-    twin.setCabinets(list);
-    auto sameAsTwin = [&] {
-        page.refreshAllStates();
-        twin.refreshAllAreaStates();
-        twin.updateAllItemAreaStates();
-        const int marked = compareWithTwin(page, twin);
+    RecordCards records(list);
+    auto sameAsRebuild = [&] {
+        MultiBatchAreaRefresh::refresh(records.states, QStringLiteral("S"), selectedBatch(), otherBatches(), records);
+        const int marked = compareWithRebuild(records.cards, rebuiltCards(records.cards, QStringLiteral("S")));
         if (QTest::currentTestFailed())
             return;
         QVERIFY(marked > 40);
-        // And as the area rules place each area, card by card.
-        SingleBatchData* own = model->getBatchData(model->getSelectedBatchUuid());
-        const OtherAreas other = otherAreas(page);
-        const QList<ScanBoardSelectedAreaInfo*>& otherSamples = other.samples;
-        const QList<ScanBoardSelectedAreaInfo*>& otherApplies = other.applies;
-        const auto ownSamples = page.getAreasOfScreen(own->getListAreaInfo());
-        const auto ownApplies = page.getAreasOfScreen(own->getListApplyAreaInfo());
-        for (MultiBatchGraphicsItem* item : page.screenScene()->batchItems()) {
-            CabinetInfo* c = item->getCabinetInfo();
-            QCOMPARE(item->stateRects(1), page.getAreaRects(page.getAreasOfCabinet(c, ownSamples), false));
-            QCOMPARE(item->stateRects(2), page.getAreaRects(page.getAreasOfCabinet(c, ownApplies), false));
-            QCOMPARE(item->stateRects(4), page.getAreaRects(page.getAreasOfCabinet(c, otherSamples), false));
-            QCOMPARE(item->stateRects(5), page.getAreaRects(page.getAreasOfCabinet(c, otherApplies), false));
-        }
+        // Again with nothing changed: no card changes, no list is handed over.
+        const int takes = records.takes();
+        QVERIFY(MultiBatchAreaRefresh::refresh(records.states, QStringLiteral("S"), selectedBatch(), otherBatches(),
+                                               records)
+                    .empty());
+        QCOMPARE(records.takes(), takes);
     };
-    sameAsTwin();
+    sameAsRebuild();
     if (QTest::currentTestFailed())
         return;
     // Every third area of every list gone, another batch selected.
@@ -1248,7 +1321,7 @@ void TestMultiBatchView::pageRefreshAlongTheItems()
             delete batch->takeListAreaInfoAt(i);
     }
     model->setSelectedBatchUuid(uuids.at(2));
-    sameAsTwin();
+    sameAsRebuild();
 }
 
 void TestMultiBatchView::areaRecordsComeFromThePool()

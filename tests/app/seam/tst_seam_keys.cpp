@@ -1,10 +1,11 @@
-// The seam shortcut keys: the key map built from the five texts, the
-// capture of key presses in the key fields, the judgement against the
+// The seam shortcut keys: the key map built from the five texts, the keys
+// the window takes from it, the capture of key presses in the key fields, the judgement against the
 // other rows, the full check before anything is stored, and the dialog's
 // Apply, OK, Cancel and restore of the defaults.
 
 #include "KeyLineEditType.h"
 #include "LineEdit.h"
+#include "SeamKeyBindings.h"
 #include "SeamShortCutKeyDialog.h"
 #include "ShortcutKeyMap.h"
 #include "ValidKeysData.h"
@@ -49,6 +50,8 @@ class TestSeamKeys : public QObject
 private slots:
     void keyMap_data();
     void keyMap();
+    void bindings_data();
+    void bindings();
     void capture_data();
     void capture();
     void fullCheck_data();
@@ -125,6 +128,65 @@ void TestSeamKeys::keyMap()
     }
     const QString text = describe(map);
     QVERIFY2(text.startsWith(expected) || text.contains(expected), qPrintable(text));
+}
+
+// The keys the window acts on, taken from a map built from the texts over
+// the defaults taken before: a direction or step chord the new map does
+// not give keeps the earlier key, the erase keys and the mode chord follow
+// the map.
+void TestSeamKeys::bindings_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<KeyList>("directions");
+    QTest::addColumn<KeyList>("steps"); // up held, up second, down held, down second
+    QTest::addColumn<int>("eraseSelected");
+    QTest::addColumn<int>("eraseAll");
+    QTest::addColumn<KeyList>("mode");
+    const KeyList arrows{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+    const KeyList defaultSteps{Qt::Key_1, Qt::Key_Up, Qt::Key_1, Qt::Key_Down};
+    QTest::newRow("defaults") << defaults() << arrows << defaultSteps << int(Qt::Key_F1) << int(Qt::Key_F12)
+                              << KeyList{Qt::Key_2};
+    QTest::newRow("other keys") << QStringList{QStringLiteral("3"), QStringLiteral("W,S,A,D"),
+                                               QStringLiteral("Q+W,Q+S"), QStringLiteral("F2"), QStringLiteral("F11")}
+                                << KeyList{Qt::Key_W, Qt::Key_S, Qt::Key_A, Qt::Key_D}
+                                << KeyList{Qt::Key_Q, Qt::Key_W, Qt::Key_Q, Qt::Key_S} << int(Qt::Key_F2)
+                                << int(Qt::Key_F11) << KeyList{Qt::Key_3};
+    QStringList gap = defaults();
+    gap[1] = QStringLiteral("W,S,Nope,D");
+    QTest::newRow("an unknown third direction keeps its key")
+        << gap << KeyList{Qt::Key_W, Qt::Key_S, Qt::Key_Left, Qt::Key_D} << defaultSteps << int(Qt::Key_F1)
+        << int(Qt::Key_F12) << KeyList{Qt::Key_2};
+    QStringList stops = defaults();
+    stops[0] = QStringLiteral("4");
+    stops[2] = QStringLiteral("1+Up,1+Down+Ctrl");
+    QTest::newRow("a broken step chord keeps the steps, drops the erase keys")
+        << stops << arrows << defaultSteps << 0 << 0 << KeyList{Qt::Key_4};
+}
+
+void TestSeamKeys::bindings()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(KeyList, directions);
+    QFETCH(KeyList, steps);
+    QFETCH(int, eraseSelected);
+    QFETCH(int, eraseAll);
+    QFETCH(KeyList, mode);
+    const QMap<int, QString> names = m_keys.getAllValidKeys();
+    SeamKeyBindings keys;
+    keys.set(ShortcutKeyRules::build(defaults(), names), names);
+    keys.set(ShortcutKeyRules::build(texts, names), names);
+    QCOMPARE(keys.directionKeys(), directions);
+    QCOMPARE((KeyList{keys.increaseKey(0), keys.increaseKey(1), keys.decreaseKey(0), keys.decreaseKey(1)}), steps);
+    QVERIFY(keys.startsStep(steps.at(0)));
+    QVERIFY(keys.startsStep(steps.at(2)));
+    QVERIFY(!keys.startsStep(0));
+    QVERIFY(!keys.startsStep(steps.at(1)) || steps.at(1) == steps.at(0));
+    QCOMPARE(keys.eraseSelectedKey(), eraseSelected);
+    QCOMPARE(keys.eraseAllKey(), eraseAll);
+    QCOMPARE(keys.modeChord(), mode);
+    QVERIFY(keys.hasName(Qt::Key_F1));
+    QCOMPARE(keys.nameOf(Qt::Key_F1), QStringLiteral("F1"));
+    QVERIFY(!keys.hasName(0));
 }
 
 void TestSeamKeys::capture_data()
