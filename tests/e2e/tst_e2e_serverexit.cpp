@@ -30,18 +30,26 @@
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 
+#include "MultiBatchAdjustDialog.h"
+#include "MultiBatchAdjustMainWidget.h"
+#include "MultiBatchJob.h"
+#include "MultiBatchWait.h"
 #include "SeamAdjustMainWidget.h"
 #include "SeamDataControl.h"
 #include "SeamWindowJob.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 using sendtest::Bound;
 
 namespace {
 
-constexpr int Cards = 4;
+// One card behind each cabinet of the start window's 5 x 5 online design:
+// the multi-batch start reads every wired card.
+constexpr int Cards = 25;
 void check(const char* what)
 {
     qInfo("check: %s", what);
@@ -69,6 +77,7 @@ private slots:
     void refreshAndReconnectBringItBack();
     void serverKilledDuringTheHotBackupApply();
     void serverKilledDuringTheSeamSolidify();
+    void serverKilledDuringTheMultiBatchRun();
 
 private:
     bool openOnlineDesign();
@@ -271,9 +280,10 @@ void TestEndToEndServerExit::oneFailureThenTheQuestion(int questions, QWidget* o
     QStringList texts;
     for (const StartWindow::Seen& s : qAsConst(m_operator->boxes))
         texts << s.text;
-    // Questions of the operation itself may come first ("是否固化？").
-    QVERIFY2(texts.size() >= 2 && texts.at(texts.size() - 2).contains(QStringLiteral("失败"))
-                 && texts.filter(QStringLiteral("失败")).size() == 1,
+    // Questions of the operation itself may come first ("是否固化？"); some
+    // windows still have English source texts ("Solid failure!").
+    const QRegularExpression failure(QStringLiteral("失败|failure"), QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(texts.size() >= 2 && texts.at(texts.size() - 2).contains(failure) && texts.filter(failure).size() == 1,
              qPrintable(texts.join(QLatin1Char('|'))));
     const StartWindow::Seen& question = m_operator->boxes.last();
     QCOMPARE(question.text, StartWindow::ExitQuestion);
@@ -282,6 +292,11 @@ void TestEndToEndServerExit::oneFailureThenTheQuestion(int questions, QWidget* o
     if (over)
         QCOMPARE(question.over, over);
     QVERIFY(!m_window->isVisible());
+    // Every working window gone: the start window is the one shown.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowType() == Qt::Window)
+            QVERIFY2(top == m_guider.get(), top->metaObject()->className());
+    }
     QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
 }
 
@@ -312,6 +327,52 @@ void TestEndToEndServerExit::serverKilledDuringTheSeamSolidify()
         return;
     QVERIFY(!seam || !seam->isVisible());
     check("the solidify's one failure, then the question on top; then the seam window gone, 服务已退出");
+}
+
+// The multi-batch correction window open from the ribbon on the sent
+// design (it replaces the main window), its Solid pressed, the server
+// killed: the solidify's one failure, then the question on top of the
+// correction window, and every working window gone after it.
+void TestEndToEndServerExit::serverKilledDuringTheMultiBatchRun()
+{
+    QTest::mouseClick(StartWindow::deviceListRefresh(m_guider.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QVERIFY(openOnlineDesign());
+    QVERIFY(sendFromTheRibbon(QStringLiteral("屏体信息发送成功!")));
+    // The cards' own averaging and settling times run at once here.
+    MultiBatchWait::setHandler(
+        [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
+    MultiBatchJob* job = m_window->widgets().multiBatchJob();
+    m_operator->dialogOfItsOwn = [job](QDialog* dialog) {
+        auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
+        if (!start)
+            return -1;
+        start->slot_manualAdjustRadioButtonClicked();
+        start->slot_oKButtonClicked();
+        const bool opened = QTest::qWaitFor([job] { return job->window() && job->window()->isVisible(); }, Bound);
+        return opened ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    m_operator->boxes.clear();
+    QTest::mouseClick(m_window->widgets().deviceToolWidget()->getMultiBatchBtn(), Qt::LeftButton);
+    m_operator->dialogOfItsOwn = {};
+    QPointer<MultiBatchAdjustMainWidget> correction = job->window();
+    QVERIFY2(correction && correction->isVisible(),
+             qPrintable(m_operator->boxes.isEmpty() ? QString() : m_operator->boxes.first().text));
+    QVERIFY(!m_window->isVisible());
+    check("the ribbon's multi-batch start opened the correction window in place of the main window");
+
+    m_operator->boxes.clear();
+    QTest::mouseClick(correction->solidButton(), Qt::LeftButton);
+    int questions = 0;
+    const bool answered = killAndAnswer(&questions);
+    MultiBatchWait::setHandler({});
+    QVERIFY(answered);
+    oneFailureThenTheQuestion(questions, correction);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!correction || !correction->isVisible());
+    check("the solidify's one failure, then the question on top of the correction window; then every working "
+          "window gone, 服务已退出");
 }
 
 QTEST_MAIN(TestEndToEndServerExit)
