@@ -30,6 +30,10 @@
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 
+#include "CabinetAdvanceInfoFrame.h"
+#include "CabinetPropertyFrame.h"
+#include "FirmwareJob.h"
+#include "FirmwareTestSupport.h"
 #include "MultiBatchAdjustDialog.h"
 #include "MultiBatchAdjustMainWidget.h"
 #include "MultiBatchJob.h"
@@ -39,6 +43,7 @@
 #include "SeamWindowJob.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -78,12 +83,16 @@ private slots:
     void serverKilledDuringTheHotBackupApply();
     void serverKilledDuringTheSeamSolidify();
     void serverKilledDuringTheMultiBatchRun();
+    void serverKilledDuringTheFirmwareUpgrade();
 
 private:
     bool openOnlineDesign();
     // After the kill: the operation's one failure, then the one question
     // on top (over the window given, when given), the main window gone.
     void oneFailureThenTheQuestion(int questions, QWidget* over);
+    // The last box is the exit question, on top (over the window given,
+    // when given); afterwards only the start window is shown.
+    void oneQuestionOnTop(QWidget* over);
     bool sendFromTheRibbon(const QString& expected);
     // Kills the server and waits for the question and the start window.
     bool killAndAnswer(int* questions);
@@ -285,6 +294,11 @@ void TestEndToEndServerExit::oneFailureThenTheQuestion(int questions, QWidget* o
     const QRegularExpression failure(QStringLiteral("失败|failure"), QRegularExpression::CaseInsensitiveOption);
     QVERIFY2(texts.size() >= 2 && texts.at(texts.size() - 2).contains(failure) && texts.filter(failure).size() == 1,
              qPrintable(texts.join(QLatin1Char('|'))));
+    oneQuestionOnTop(over);
+}
+
+void TestEndToEndServerExit::oneQuestionOnTop(QWidget* over)
+{
     const StartWindow::Seen& question = m_operator->boxes.last();
     QCOMPARE(question.text, StartWindow::ExitQuestion);
     QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
@@ -373,6 +387,55 @@ void TestEndToEndServerExit::serverKilledDuringTheMultiBatchRun()
     QVERIFY(!correction || !correction->isVisible());
     check("the solidify's one failure, then the question on top of the correction window; then every working "
           "window gone, 服务已退出");
+}
+
+// A receiving-card package chosen for a cabinet of the design from its
+// pane's upgrade button, the server killed while it loads: the upgrade's
+// one failure in the status bar, then the question on top of the main
+// window, and the main window gone after it.
+void TestEndToEndServerExit::serverKilledDuringTheFirmwareUpgrade()
+{
+    QTest::mouseClick(StartWindow::deviceListRefresh(m_guider.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QVERIFY(openOnlineDesign());
+    QTemporaryDir work;
+    const QString package = work.filePath(QStringLiteral("package"));
+    const QByteArray fpga = FirmwareTest::programImage(60000, QByteArray::fromHex("02000001"), "new FPGA", 11);
+    const QByteArray mcu = FirmwareTest::programImage(1101, QByteArray::fromHex("02000002"), "new MCU", 61);
+    QVERIFY(FirmwareTest::writePackage(package, FirmwareTest::cardPackage(),
+                                       {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
+                                        {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
+    const ModalSeam::FileAnswerer previous
+        = ModalSeam::setFileAnswerer([&package](const ModalSeam::FileQuestion&) { return package; });
+    ScreenScene* scene = m_window->currentScene();
+    scene->clearSelection();
+    scene->cabinetsInScene().first()->setSelected(true);
+    QCoreApplication::processEvents();
+    CabinetAdvanceInfoFrame* frame = m_window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    auto* upgrade = frame->findChild<QPushButton*>(QStringLiteral("rightTabUploadBtn"));
+    QVERIFY(upgrade);
+    QStringList statusAtTheQuestion;
+    m_operator->onBox = [&](const StartWindow::Seen& seen) {
+        if (seen.text == StartWindow::ExitQuestion)
+            statusAtTheQuestion << m_window->statusText();
+    };
+    m_operator->boxes.clear();
+    upgrade->click();
+    ModalSeam::setFileAnswerer(previous);
+    QVERIFY2(m_window->firmwareJob()->isBusy(), qPrintable(m_window->statusText()));
+    check("the upgrade runs on the design's first cabinet");
+    int questions = 0;
+    const bool answered = killAndAnswer(&questions);
+    m_operator->onBox = {};
+    QVERIFY(answered);
+    QCOMPARE(questions, 1);
+    QCOMPARE(m_operator->boxes.size(), 1);
+    QCOMPARE(statusAtTheQuestion.size(), 1);
+    QVERIFY2(statusAtTheQuestion.first().startsWith(QStringLiteral("接收卡固件程序更新失败")),
+             qPrintable(statusAtTheQuestion.first()));
+    QVERIFY(!m_window->firmwareJob()->isBusy());
+    oneQuestionOnTop(m_window.get());
+    check("the upgrade's one failure, then the question on top of the main window; then the window gone, 服务已退出");
 }
 
 QTEST_MAIN(TestEndToEndServerExit)
