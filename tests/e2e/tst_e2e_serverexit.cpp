@@ -6,6 +6,9 @@
 // is hidden and the start window says "服务已退出". The start window's
 // refresh and the main window's Reconnect each start the server again, the
 // next send reaches the rig, and each further exit is announced again.
+// The same holds with the hot-backup table, the seam window, the
+// multi-batch correction window (shown in place of the main window) and a
+// receiving-card upgrade running.
 
 #include "SendTestSupport.h"
 #include "StartWindowSupport.h"
