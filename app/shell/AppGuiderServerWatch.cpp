@@ -45,6 +45,14 @@ QWidget* AppGuider::questionParent() const
         return modal;
     if (m_workWindow && m_workWindow->isVisible())
         return m_workWindow;
+    // A working window shown in place of the main window (the multi-batch
+    // correction has no owner): the one the operator sees.
+    if (QWidget* active = QApplication::activeWindow(); active && active != this && active->isVisible())
+        return active;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != this && top->isVisible() && top->isWindow() && top->windowType() == Qt::Window)
+            return top;
+    }
     return const_cast<AppGuider*>(this);
 }
 
@@ -177,22 +185,23 @@ void AppGuider::slot_notifyRegisterErrEvent(void* /*sender*/, NotifyRegisterErro
 
 void AppGuider::askAfterServerExit()
 {
+    QWidget* parent = questionParent();
+    // The window asked over goes too when it is one of the working windows
+    // that stand in for the main window.
+    const QPointer<QWidget> shown = parent == this ? nullptr : parent->window();
     const int answer = CustomMegBox::questionMessageBox(
-        questionParent(), tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
+        parent, tr("提示"), tr("底层通讯服务退出，操作界面将自动关闭，是否保存当前工程？"), tr("是"), tr("否"));
     if (answer == 1)
         emit signal_saveProject();
     // As the message says: the editing window closes, with the windows it
     // opened (a modal one ends its wait as rejected), and the start window
     // comes back.
-    if (m_workWindow) {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            QWidget* owner = top->parentWidget();
-            while (owner && owner != m_workWindow)
-                owner = owner->parentWidget();
-            if (owner && top->isVisible())
+    const QList<QPointer<QWidget>> working{m_workWindow, shown};
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QWidget* owner = top; owner && top->isVisible(); owner = owner->parentWidget()) {
+            if (owner != this && working.contains(owner))
                 top->hide();
         }
-        m_workWindow->hide();
     }
     slot_screenConfigWndClosed(false);
 }

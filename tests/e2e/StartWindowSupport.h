@@ -73,6 +73,11 @@ public:
         m_previous = ModalSeam::setDialogAnswerer([this, type](QDialog* dialog) {
             if (auto* form = qobject_cast<CreateProjectForm*>(dialog))
                 return fill(form, type);
+            if (dialogOfItsOwn) {
+                const int answer = dialogOfItsOwn(dialog);
+                if (answer >= 0)
+                    return answer;
+            }
             Seen seen;
             for (const QLabel* label : dialog->findChildren<QLabel*>()) {
                 if (!label->text().isEmpty())
@@ -103,6 +108,8 @@ public:
     QList<Seen> boxes;
     // Called with each box while it is shown.
     std::function<void(const Seen&)> onBox;
+    // Answers an operation's own dialog (its answer), or leaves it (-1).
+    std::function<int(QDialog*)> dialogOfItsOwn;
     // How long the operator reads a box other than the exit question before
     // answering it: the program goes on meanwhile.
     int readMs = 0;

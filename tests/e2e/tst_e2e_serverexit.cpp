@@ -6,6 +6,9 @@
 // is hidden and the start window says "服务已退出". The start window's
 // refresh and the main window's Reconnect each start the server again, the
 // next send reaches the rig, and each further exit is announced again.
+// The same holds with the hot-backup table, the seam window, the
+// multi-batch correction window (shown in place of the main window) and a
+// receiving-card upgrade running.
 
 #include "SendTestSupport.h"
 #include "StartWindowSupport.h"
@@ -30,18 +33,31 @@
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 
+#include "CabinetAdvanceInfoFrame.h"
+#include "CabinetPropertyFrame.h"
+#include "FirmwareJob.h"
+#include "FirmwareTestSupport.h"
+#include "MultiBatchAdjustDialog.h"
+#include "MultiBatchAdjustMainWidget.h"
+#include "MultiBatchJob.h"
+#include "MultiBatchWait.h"
 #include "SeamAdjustMainWidget.h"
 #include "SeamDataControl.h"
 #include "SeamWindowJob.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 using sendtest::Bound;
 
 namespace {
 
-constexpr int Cards = 4;
+// One card behind each cabinet of the start window's 5 x 5 online design:
+// the multi-batch start reads every wired card.
+constexpr int Cards = 25;
 void check(const char* what)
 {
     qInfo("check: %s", what);
@@ -69,12 +85,17 @@ private slots:
     void refreshAndReconnectBringItBack();
     void serverKilledDuringTheHotBackupApply();
     void serverKilledDuringTheSeamSolidify();
+    void serverKilledDuringTheMultiBatchRun();
+    void serverKilledDuringTheFirmwareUpgrade();
 
 private:
     bool openOnlineDesign();
     // After the kill: the operation's one failure, then the one question
     // on top (over the window given, when given), the main window gone.
     void oneFailureThenTheQuestion(int questions, QWidget* over);
+    // The last box is the exit question, on top (over the window given,
+    // when given); afterwards only the start window is shown.
+    void oneQuestionOnTop(QWidget* over);
     bool sendFromTheRibbon(const QString& expected);
     // Kills the server and waits for the question and the start window.
     bool killAndAnswer(int* questions);
@@ -271,10 +292,16 @@ void TestEndToEndServerExit::oneFailureThenTheQuestion(int questions, QWidget* o
     QStringList texts;
     for (const StartWindow::Seen& s : qAsConst(m_operator->boxes))
         texts << s.text;
-    // Questions of the operation itself may come first ("是否固化？").
-    QVERIFY2(texts.size() >= 2 && texts.at(texts.size() - 2).contains(QStringLiteral("失败"))
-                 && texts.filter(QStringLiteral("失败")).size() == 1,
+    // Questions of the operation itself may come first ("是否固化？"); some
+    // windows still have English source texts ("Solid failure!").
+    const QRegularExpression failure(QStringLiteral("失败|failure"), QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(texts.size() >= 2 && texts.at(texts.size() - 2).contains(failure) && texts.filter(failure).size() == 1,
              qPrintable(texts.join(QLatin1Char('|'))));
+    oneQuestionOnTop(over);
+}
+
+void TestEndToEndServerExit::oneQuestionOnTop(QWidget* over)
+{
     const StartWindow::Seen& question = m_operator->boxes.last();
     QCOMPARE(question.text, StartWindow::ExitQuestion);
     QVERIFY2(question.onTop, qPrintable(question.over ? question.over->metaObject()->className() : "none"));
@@ -282,6 +309,11 @@ void TestEndToEndServerExit::oneFailureThenTheQuestion(int questions, QWidget* o
     if (over)
         QCOMPARE(question.over, over);
     QVERIFY(!m_window->isVisible());
+    // Every working window gone: the start window is the one shown.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowType() == Qt::Window)
+            QVERIFY2(top == m_guider.get(), top->metaObject()->className());
+    }
     QCOMPARE(m_guider->statusText(), QStringLiteral("服务已退出"));
 }
 
@@ -312,6 +344,101 @@ void TestEndToEndServerExit::serverKilledDuringTheSeamSolidify()
         return;
     QVERIFY(!seam || !seam->isVisible());
     check("the solidify's one failure, then the question on top; then the seam window gone, 服务已退出");
+}
+
+// The multi-batch correction window open from the ribbon on the sent
+// design (it replaces the main window), its Solid pressed, the server
+// killed: the solidify's one failure, then the question on top of the
+// correction window, and every working window gone after it.
+void TestEndToEndServerExit::serverKilledDuringTheMultiBatchRun()
+{
+    QTest::mouseClick(StartWindow::deviceListRefresh(m_guider.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QVERIFY(openOnlineDesign());
+    QVERIFY(sendFromTheRibbon(QStringLiteral("屏体信息发送成功!")));
+    // The cards' own averaging and settling times run at once here.
+    MultiBatchWait::setHandler(
+        [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
+    MultiBatchJob* job = m_window->widgets().multiBatchJob();
+    m_operator->dialogOfItsOwn = [job](QDialog* dialog) {
+        auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
+        if (!start)
+            return -1;
+        start->slot_manualAdjustRadioButtonClicked();
+        start->slot_oKButtonClicked();
+        const bool opened = QTest::qWaitFor([job] { return job->window() && job->window()->isVisible(); }, Bound);
+        return opened ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    m_operator->boxes.clear();
+    QTest::mouseClick(m_window->widgets().deviceToolWidget()->getMultiBatchBtn(), Qt::LeftButton);
+    m_operator->dialogOfItsOwn = {};
+    QPointer<MultiBatchAdjustMainWidget> correction = job->window();
+    QVERIFY2(correction && correction->isVisible(),
+             qPrintable(m_operator->boxes.isEmpty() ? QString() : m_operator->boxes.first().text));
+    QVERIFY(!m_window->isVisible());
+    check("the ribbon's multi-batch start opened the correction window in place of the main window");
+
+    m_operator->boxes.clear();
+    QTest::mouseClick(correction->solidButton(), Qt::LeftButton);
+    int questions = 0;
+    const bool answered = killAndAnswer(&questions);
+    MultiBatchWait::setHandler({});
+    QVERIFY(answered);
+    oneFailureThenTheQuestion(questions, correction);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!correction || !correction->isVisible());
+    check("the solidify's one failure, then the question on top of the correction window; then every working "
+          "window gone, 服务已退出");
+}
+
+// A receiving-card package chosen for a cabinet of the design from its
+// pane's upgrade button, the server killed while it loads: the upgrade's
+// one failure in the status bar, then the question on top of the main
+// window, and the main window gone after it.
+void TestEndToEndServerExit::serverKilledDuringTheFirmwareUpgrade()
+{
+    QTest::mouseClick(StartWindow::deviceListRefresh(m_guider.get()), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder.servers().isEmpty(), 30000);
+    QVERIFY(openOnlineDesign());
+    QTemporaryDir work;
+    const QString package = work.filePath(QStringLiteral("package"));
+    const QByteArray fpga = FirmwareTest::programImage(60000, QByteArray::fromHex("02000001"), "new FPGA", 11);
+    const QByteArray mcu = FirmwareTest::programImage(1101, QByteArray::fromHex("02000002"), "new MCU", 61);
+    QVERIFY(FirmwareTest::writePackage(package, FirmwareTest::cardPackage(),
+                                       {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
+                                        {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
+    const ModalSeam::FileAnswerer previous
+        = ModalSeam::setFileAnswerer([&package](const ModalSeam::FileQuestion&) { return package; });
+    ScreenScene* scene = m_window->currentScene();
+    scene->clearSelection();
+    scene->cabinetsInScene().first()->setSelected(true);
+    QCoreApplication::processEvents();
+    CabinetAdvanceInfoFrame* frame = m_window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    auto* upgrade = frame->findChild<QPushButton*>(QStringLiteral("rightTabUploadBtn"));
+    QVERIFY(upgrade);
+    QStringList statusAtTheQuestion;
+    m_operator->onBox = [&](const StartWindow::Seen& seen) {
+        if (seen.text == StartWindow::ExitQuestion)
+            statusAtTheQuestion << m_window->statusText();
+    };
+    m_operator->boxes.clear();
+    upgrade->click();
+    ModalSeam::setFileAnswerer(previous);
+    QVERIFY2(m_window->firmwareJob()->isBusy(), qPrintable(m_window->statusText()));
+    check("the upgrade runs on the design's first cabinet");
+    int questions = 0;
+    const bool answered = killAndAnswer(&questions);
+    m_operator->onBox = {};
+    QVERIFY(answered);
+    QCOMPARE(questions, 1);
+    QCOMPARE(m_operator->boxes.size(), 1);
+    QCOMPARE(statusAtTheQuestion.size(), 1);
+    QVERIFY2(statusAtTheQuestion.first().startsWith(QStringLiteral("接收卡固件程序更新失败")),
+             qPrintable(statusAtTheQuestion.first()));
+    QVERIFY(!m_window->firmwareJob()->isBusy());
+    oneQuestionOnTop(m_window.get());
+    check("the upgrade's one failure, then the question on top of the main window; then the window gone, 服务已退出");
 }
 
 QTEST_MAIN(TestEndToEndServerExit)
