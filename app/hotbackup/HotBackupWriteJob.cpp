@@ -101,16 +101,19 @@ void HotBackupWriteJob::write(EntryMap entries, bool fromTable)
     if (writing) {
         // One write at a time: a second hand-over while one runs is refused.
         BackupRecords::freeRecords(entries);
-        CustomMegBox::informationMessageBox(QApplication::activeModalWidget(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
-                                            text(QT_TRANSLATE_NOOP("MainWindow", "正在发送备份信息，请稍候。")), text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
+        CustomMegBox::informationMessageBox(QApplication::activeModalWidget(),
+                                            text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
+                                            text(QT_TRANSLATE_NOOP("MainWindow", "正在发送备份信息，请稍候。")),
+                                            text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
         return;
     }
     BackupRecords::freeRecords(writeMap);
     writeMap = entries;
     cursor = 0;
     if (host.devices().isEmpty()) {
-        CustomMegBox::informationMessageBox(QApplication::activeModalWidget(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")), text(QT_TRANSLATE_NOOP("MainWindow", "设备不存在!")),
-                                            text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
+        CustomMegBox::informationMessageBox(
+            QApplication::activeModalWidget(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
+            text(QT_TRANSLATE_NOOP("MainWindow", "设备不存在!")), text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
         finishWrite(false);
         return;
     }
@@ -125,8 +128,9 @@ void HotBackupWriteJob::write(EntryMap entries, bool fromTable)
         return;
     }
     if (entries.isEmpty()) {
-        CustomMegBox::informationMessageBox(QApplication::activeModalWidget(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")), text(QT_TRANSLATE_NOOP("MainWindow", "无数据发送!")),
-                                            text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
+        CustomMegBox::informationMessageBox(
+            QApplication::activeModalWidget(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
+            text(QT_TRANSLATE_NOOP("MainWindow", "无数据发送!")), text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
         return;
     }
     writing = true;
@@ -172,7 +176,9 @@ void HotBackupWriteJob::applyEntry(QList<BackInfo*>* list, const QString& port, 
     }
     writing = false;
     BackupRecords::freeRecords(writeMap);
-    CustomMegBox::informationMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")), text(QT_TRANSLATE_NOOP("MainWindow", "保存成功!")), text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
+    CustomMegBox::informationMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
+                                        text(QT_TRANSLATE_NOOP("MainWindow", "保存成功!")),
+                                        text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
     finishWrite(true);
 }
 
@@ -306,10 +312,12 @@ void HotBackupWriteJob::finishWrite(bool ok)
 void HotBackupWriteJob::showSendResult(bool ok)
 {
     if (ok)
-        CustomMegBox::informationMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")), text(QT_TRANSLATE_NOOP("MainWindow", "发送并固化备份信息到硬件成功!")),
+        CustomMegBox::informationMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
+                                            text(QT_TRANSLATE_NOOP("MainWindow", "发送并固化备份信息到硬件成功!")),
                                             text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
     else
-        CustomMegBox::criticalMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "错误")), text(QT_TRANSLATE_NOOP("MainWindow", "发送并固化备份信息到硬件失败!")),
+        CustomMegBox::criticalMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "错误")),
+                                         text(QT_TRANSLATE_NOOP("MainWindow", "发送并固化备份信息到硬件失败!")),
                                          text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
 }
 

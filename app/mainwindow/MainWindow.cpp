@@ -77,15 +77,14 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_pUi(new Ui_MainWindow)
     , m_frame(std::make_unique<MainWindowFrameWidgets>())
     , m_placement(std::make_unique<DevicePlacement>(*window, *this))
-    , m_exportModels(
-          std::make_unique<ExportModels>(*this, m_deviceList,
-                                         [this] { return m_hotBackupJob ? m_hotBackupJob->entries()
-                                                                        : HotBackupWriteJob::EntryMap(); },
-                                         [this]() -> std::optional<QString> {
-                                             if (!m_pScreenTabWidget || m_pScreenTabWidget->currentIndex() < 0)
-                                                 return std::nullopt;
-                                             return m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
-                                         }))
+    , m_exportModels(std::make_unique<ExportModels>(
+          *this, m_deviceList,
+          [this] { return m_hotBackupJob ? m_hotBackupJob->entries() : HotBackupWriteJob::EntryMap(); },
+          [this]() -> std::optional<QString> {
+              if (!m_pScreenTabWidget || m_pScreenTabWidget->currentIndex() < 0)
+                  return std::nullopt;
+              return m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
+          }))
     , m_realTimeSender(std::make_unique<RealTimeSender>(*window, *this))
     , m_firmwareJob(
           *this,
