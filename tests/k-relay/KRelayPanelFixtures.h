@@ -3,7 +3,9 @@
 // Capability and aggregate fixtures of the property panels: "everything on",
 // DeviceType 0, model 0x1104 with DualDVI, SetInput false and no colour flags.
 
+#include "DevXmlserialize.h"
 #include "DeviceCapability.h"
+#include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardAssociateBase.h"
 #include "DeviceSendCardParas.h"
 #include "InputSourceEDIDParam.h"
@@ -129,6 +131,31 @@ inline void spliceSample(DeviceSendCardParas& paras)
     mosaic->setMosaicAreaHeight(3);
     mosaic->setMosaicAreaOffsetX(5);
     paras.getOutputParas()->setShowPipParas(nullptr, true);
+}
+
+// The delivered description of model, its input sources made (null when
+// the folder has none of that model).
+inline DeviceCapability* deliveredCapability(const DevXmlserialize& loader, int model)
+{
+    DeviceCapability* cap = nullptr;
+    for (DeviceCapability* c : loader.getDeviceCapMap())
+        cap = c->modelID() == model ? c : cap;
+    if (cap)
+        cap->initDataForVideoSourceInput();
+    return cap;
+}
+
+// The sample device filled in, and the adapter's current device (COM7) the
+// same, so that the pages read what they show.
+inline void shareSampleDevice(DeviceCapability* cap, Device& device)
+{
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    adapter->setDeviceList({DeviceBaseInfo(quint16(cap->modelID()), QStringLiteral("COM7"), 0, true, 1)});
+    fillDevice(device.paras);
+    if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas()) {
+        current->setDeviceCapability(cap);
+        fillDevice(*current);
+    }
 }
 
 } // namespace KRelayPanelFixtures

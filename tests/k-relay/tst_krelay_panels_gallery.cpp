@@ -157,20 +157,11 @@ void tst_krelay_panels_gallery::deliveredModels()
     KRelayGlobals::setScreenSize(1920, 1080);
     DevXmlserialize loader;
     loader.loadDevicesFromXML(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Devices"));
-    DeviceCapability* cap = nullptr;
-    for (DeviceCapability* c : loader.getDeviceCapMap())
-        if (c->modelID() == model)
-            cap = c;
+    DeviceCapability* cap = deliveredCapability(loader, model);
     QVERIFY(cap);
-    cap->initDataForVideoSourceInput();
-    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
-    adapter->setDeviceList({DeviceBaseInfo(quint16(model), QStringLiteral("COM7"), 0, true, 1)});
     Device device(cap);
-    fillDevice(device.paras);
-    if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas()) {
-        current->setDeviceCapability(cap);
-        fillDevice(*current);
-    }
+    shareSampleDevice(cap, device);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
     const QString lang = language.isEmpty() ? QStringLiteral("zh") : language;
     const QString hex = QString::number(model, 16);
     BrowsePropertyWidget container;

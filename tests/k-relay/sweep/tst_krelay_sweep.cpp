@@ -94,19 +94,11 @@ void tst_krelay_sweep::pane()
         QVERIFY(translator.load(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang/K-Relay_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
     }
-    DeviceCapability* cap = nullptr;
-    for (DeviceCapability* c : m_loader.getDeviceCapMap())
-        cap = c->modelID() == model ? c : cap;
+    DeviceCapability* cap = deliveredCapability(m_loader, model);
     QVERIFY(cap);
-    cap->initDataForVideoSourceInput();
-    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
-    adapter->setDeviceList({DeviceBaseInfo(quint16(model), QStringLiteral("COM7"), 0, true, 1)});
     Device device(cap);
-    fillDevice(device.paras);
-    if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas()) {
-        current->setDeviceCapability(cap);
-        fillDevice(*current);
-    }
+    shareSampleDevice(cap, device);
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
 
     sweep::Inspector inspector(language == QLatin1String("zh"));
     const QString hex = QString::number(model, 16);
