@@ -107,8 +107,12 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
         QString why;
         if (!SafeFile::writeSettings(
                 iniPath, [&text](QSettings& settings) { settings.setValue(QStringLiteral("Device"), text); }, &why,
-                nullptr))
+                nullptr)) {
+            // The plug-in still gets the device as its argument; the operator
+            // learns that the shared file keeps the device before.
             qCWarning(lcMainWindow).noquote() << "the device hand-over was not written:" << why;
+            setStatusBarMsg(tr("设备交接文件保存失败：%1").arg(why), true);
+        }
     }
     const QStringList arguments{QStringLiteral("appname"), QStringLiteral("-sender"), text};
 

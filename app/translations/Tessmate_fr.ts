@@ -3974,6 +3974,10 @@
         <source>配置保存失败：%1</source>
         <translation>Échec de l&apos;enregistrement de la configuration : %1</translation>
     </message>
+    <message>
+        <source>设备交接文件保存失败：%1</source>
+        <translation>Le fichier de transmission de l&apos;appareil n&apos;a pas pu être enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

@@ -3974,6 +3974,10 @@
         <source>配置保存失败：%1</source>
         <translation>Не удалось сохранить настройки: %1</translation>
     </message>
+    <message>
+        <source>设备交接文件保存失败：%1</source>
+        <translation>Не удалось сохранить файл передачи устройства: %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

@@ -699,6 +699,7 @@ void TestMainWindowMaintenance::pluginHandOff()
     const QByteArray handedOver = FullDisk::bytesOf(MainWindow::deviceUpdateIniPath());
     QVERIFY(FullDisk::whileWritesFail([&] { w->openKRelayDevice(w->deviceList().at(0)); }));
     QCOMPARE(FullDisk::bytesOf(MainWindow::deviceUpdateIniPath()), handedOver);
+    QVERIFY2(w->statusText().startsWith(QStringLiteral("设备交接文件保存失败：")), qPrintable(w->statusText()));
     if (QWidget* window = qApp->findChild<QWidget*>(QStringLiteral("FakeKRelayWindow")))
         window->close();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
