@@ -346,8 +346,9 @@ void DeviceDataAdapterForKrelay::restartServerProgram(const QString& serverPath)
     if (!warning.isEmpty())
         qCWarning(lcKRelay).noquote() << "K-Relay:" << warning;
     startProgramDetached(serverPath, rigArguments);
-    waitUntil(KRelayTimeScale::scaled(m_waits.afterRestartMs),
-              [] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; });
+    // Not scaled: the wait ends as soon as the window is there, and a shorter
+    // bound only loses the registration to a server that starts slowly.
+    waitUntil(m_waits.afterRestartMs, [] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; });
     if (toolRan)
         startProgramDetached(toolPath);
     if (monitorRan)
