@@ -28,6 +28,7 @@
 #include "ModalSeam.h"
 #include "ProgramFolder.h"
 #include "ProjectToolWidget.h"
+#include "SafeFile.h"
 #include "ScreenScene.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
@@ -38,7 +39,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <functional>
@@ -316,10 +316,10 @@ void TestSweepWindows::switchLanguage(const QString& name)
     if (name != AppConstants::LangZhCN && name != AppConstants::LangEn) {
         // The windows offer Chinese and English; the other languages are
         // chosen in the language file the plug-in and the installer write.
-        QSaveFile file(KRelaySharedFiles::languageIniPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nLanguage=" + name.toUtf8() + "\n");
-        QVERIFY(file.commit());
+        QString why;
+        QVERIFY2(SafeFile::write(KRelaySharedFiles::languageIniPath(), "[General]\nLanguage=" + name.toUtf8() + "\n",
+                                 &why),
+                 qPrintable(why));
     } else if (m_context.window->isVisible()) {
         // The ribbon's language combo, as the user picks an entry.
         ComboBoxEx* combo = m_context.window->widgets().languageCombo();
