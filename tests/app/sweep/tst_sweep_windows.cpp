@@ -317,9 +317,9 @@ void TestSweepWindows::switchLanguage(const QString& name)
         // The windows offer Chinese and English; the other languages are
         // chosen in the language file the plug-in and the installer write.
         QString why;
-        QVERIFY2(SafeFile::write(KRelaySharedFiles::languageIniPath(), "[General]\nLanguage=" + name.toUtf8() + "\n",
-                                 &why),
-                 qPrintable(why));
+        QVERIFY2(
+            SafeFile::write(KRelaySharedFiles::languageIniPath(), "[General]\nLanguage=" + name.toUtf8() + "\n", &why),
+            qPrintable(why));
     } else if (m_context.window->isVisible()) {
         // The ribbon's language combo, as the user picks an entry.
         ComboBoxEx* combo = m_context.window->widgets().languageCombo();
