@@ -6,6 +6,7 @@
 #include "LinkMessageTypes.h"
 #include "PackageBase.h"
 #include "RigLineCodec.h"
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -468,12 +468,10 @@ bool writeCommandFile(const QJsonObject& command, const QByteArray& content)
         qCWarning(lcHalvServer).noquote() << "HalvServerProvider: the" << cmd << "command needs an absolute \"path\"";
         return false;
     }
-    QSaveFile file(path);
-    // The flush is checked before the commit: commit() does not fail when
-    // the last buffered bytes could not be written (a full disk).
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit()) {
-        qCWarning(lcHalvServer).noquote() << "HalvServerProvider: cannot write the" << cmd << "to" << path << "-"
-                                          << file.errorString();
+    QString why;
+    if (!SafeFile::write(path, content, &why)) {
+        qCWarning(lcHalvServer).noquote()
+            << "HalvServerProvider: cannot write the" << cmd << "to" << path << "-" << why;
         return false;
     }
     return true;
