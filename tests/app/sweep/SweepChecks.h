@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -24,6 +25,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace sweep {
 
@@ -170,7 +173,8 @@ private:
     }
 
     // The text drawn in room pixels: cut unless the tool tip holds it whole.
-    void fits(const QWidget* widget, const QString& shownText, int room, const QFont* font = nullptr)
+    void fits(const QWidget* widget, const QString& shownText, int room, const QFont* font = nullptr,
+              const QString* ownTip = nullptr)
     {
         text(widget, shownText, false);
         const QString t = plain(shownText).trimmed();
@@ -182,8 +186,9 @@ private:
         // (The ribbon's buttons cut their caption label with "..." and keep
         // the whole on the button.)
         const QString tip
-            = plain(widget->toolTip().isEmpty() && widget->parentWidget() ? widget->parentWidget()->toolTip()
-                                                                          : widget->toolTip());
+            = ownTip ? plain(*ownTip)
+                     : plain(widget->toolTip().isEmpty() && widget->parentWidget() ? widget->parentWidget()->toolTip()
+                                                                                   : widget->toolTip());
         const bool elided
             = (t.endsWith(QChar(0x2026)) && tip.startsWith(t.chopped(1)))
               || (t.endsWith(QLatin1String("...")) && tip.startsWith(t.chopped(3)) && tip.size() > t.size() - 3);
@@ -247,13 +252,19 @@ private:
 
     void checkTabs(QTabBar* tabs)
     {
+        // A tab of a bar on the left or right runs its text along its height.
+        const QTabBar::Shape shape = tabs->shape();
+        const bool upright = shape == QTabBar::RoundedWest || shape == QTabBar::RoundedEast
+                             || shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast;
         for (int i = 0; i < tabs->count(); ++i) {
             if (!tabs->isTabVisible(i))
                 continue;
-            int room = tabs->tabRect(i).width() - 4;
+            const QRect rect = tabs->tabRect(i);
+            int room = (upright ? rect.height() : rect.width()) - 4;
             if (!tabs->tabIcon(i).isNull())
                 room -= tabs->iconSize().width() + 4;
-            fits(tabs, tabs->tabText(i), room);
+            const QString tip = tabs->tabToolTip(i);
+            fits(tabs, tabs->tabText(i), room, nullptr, &tip);
         }
     }
 
@@ -382,6 +393,75 @@ inline QAbstractButton* closeButton(QWidget* window)
             return button;
     }
     return nullptr;
+}
+
+// Takes each road a user has out of a window (Esc for a dialog unless the
+// design keeps it open on Esc, the title bar's ✕, a Cancel button): each must
+// end the window through its own close, its finished signal for a dialog,
+// a close event for another window. A road that does not is a finding.
+inline void closeRoads(QWidget* window, bool keepsOnEsc, Inspector* inspector)
+{
+    QPointer<QWidget> alive(window);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    const bool deleteOnClose = window->testAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    enum Road { Escape, TitleBar, Cancel };
+    const char* const names[] = {"Esc", "title bar close", "Cancel"};
+    for (Road road : {Escape, TitleBar, Cancel}) {
+        if (!alive)
+            return;
+        QAbstractButton* button = nullptr;
+        if (road == TitleBar) {
+            button = closeButton(window);
+            if (!button && (window->windowFlags() & Qt::FramelessWindowHint))
+                continue;
+        } else if (road == Cancel) {
+            const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+            const auto found = std::find_if(buttons.cbegin(), buttons.cend(),
+                                            [](const QAbstractButton* b) { return shown(b) && isCancel(b); });
+            if (found == buttons.cend())
+                continue;
+            button = *found;
+        } else if (!dialog || keepsOnEsc) {
+            continue;
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        int finished = 0;
+        const QMetaObject::Connection counting
+            = dialog ? QObject::connect(dialog, &QDialog::finished, [&finished] { ++finished; })
+                     : QMetaObject::Connection();
+        struct CloseCount : QObject
+        {
+            int seen = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                seen += event->type() == QEvent::Close;
+                return false;
+            }
+        } closes;
+        window->installEventFilter(&closes);
+        if (button)
+            button->click();
+        else if (road == Escape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            window->close();
+        QCoreApplication::processEvents();
+        QObject::disconnect(counting);
+        if (alive)
+            window->removeEventFilter(&closes);
+        const bool ended = alive && !window->isVisible() && (dialog ? finished > 0 : closes.seen > 0);
+        if (!ended)
+            inspector->findings << Finding{QStringLiteral("close"), alive ? nameOf(window) : QString(),
+                                           QLatin1String(names[road]) + QStringLiteral(" does not end it")};
+        if (alive && window->isVisible())
+            window->hide();
+    }
+    if (alive)
+        window->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
 }
 
 } // namespace sweep

@@ -89,12 +89,13 @@ MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     m_pLanguageComboBox->setListViewWidth(150);
     m_pLanguageComboBox->setStyleSheet(QString::fromLatin1(s_comboSheet).arg(down, up));
     m_pLanguageLabel = new LabelEx(m_pLanguageButton);
-    m_pLanguageLabel->setFixedWidth(63);
+    // The combo box (34), the caption and the margins fill the 54 px frame.
+    m_pLanguageLabel->setFixedSize(63, 15);
     m_pLanguageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_pLanguageLabel->setStyleSheet(
         QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font:SimSun Arial;}"));
     auto* languageLayout = new QVBoxLayout(m_pLanguageButton);
-    languageLayout->setSpacing(4);
+    languageLayout->setSpacing(0);
     languageLayout->setContentsMargins(0, 1, 0, 4);
     auto* comboRow = new QHBoxLayout;
     comboRow->setSpacing(0);

@@ -66,6 +66,11 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="131"/>
+        <source>保存文件</source>
+        <translation>Datei speichern</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceTreeWidget</name>
@@ -980,7 +985,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="170"/>
         <source>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</source>
-        <translation>Die Wiederherstellung setzt das gesamte System auf den in der Backup-Datei gesicherten Zustand zurück</translation>
+        <translation>Setzt das ganze System auf den Stand der Backup-Datei zurück</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="190"/>
@@ -1008,6 +1013,11 @@
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>备份文件已损坏或不属于本设备，未还原！</source>
         <translation>Die Backup-Datei ist beschädigt oder gehört nicht zu diesem Gerät; nichts wurde wiederhergestellt!</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="218"/>
+        <source>打开文件</source>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>

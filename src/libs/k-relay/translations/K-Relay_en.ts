@@ -66,6 +66,11 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="131"/>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceTreeWidget</name>
@@ -1008,6 +1013,11 @@
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>备份文件已损坏或不属于本设备，未还原！</source>
         <translation>The backup file is damaged or not of this device; nothing was restored!</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="218"/>
+        <source>打开文件</source>
+        <translation>Open File</translation>
     </message>
 </context>
 <context>
@@ -2782,7 +2792,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="95"/>
         <source>输出大小</source>
-        <translation>Output size</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
@@ -2820,7 +2830,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="141"/>
         <source>输出大小</source>
-        <translation>Output size</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>

@@ -66,6 +66,11 @@
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="131"/>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceTreeWidget</name>
@@ -1009,6 +1014,11 @@
         <source>备份文件已损坏或不属于本设备，未还原！</source>
         <translation>El archivo de respaldo está dañado o no es de este dispositivo; ¡no se restauró nada!</translation>
     </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="218"/>
+        <source>打开文件</source>
+        <translation>Abrir archivo</translation>
+    </message>
 </context>
 <context>
     <name>BrowseSourceWidget</name>
@@ -1311,7 +1321,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="112"/>
         <source>正常工作的温度范围</source>
-        <translation>Rango normal de temperatura</translation>
+        <translation>Rango de temp. normal</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="113"/>

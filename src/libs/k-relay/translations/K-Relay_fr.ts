@@ -66,6 +66,11 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="131"/>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceTreeWidget</name>
@@ -1009,6 +1014,11 @@
         <source>备份文件已损坏或不属于本设备，未还原！</source>
         <translation>Le fichier de sauvegarde est endommagé ou n&apos;appartient pas à cet appareil ; rien n&apos;a été rétabli !</translation>
     </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="218"/>
+        <source>打开文件</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
 </context>
 <context>
     <name>BrowseSourceWidget</name>
@@ -1311,7 +1321,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="112"/>
         <source>正常工作的温度范围</source>
-        <translation>Plage de température normale</translation>
+        <translation>Plage de temp. normale</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="113"/>

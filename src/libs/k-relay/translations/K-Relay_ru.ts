@@ -66,6 +66,11 @@
         <source>确定</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="131"/>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceTreeWidget</name>
@@ -920,7 +925,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
         <source>属性</source>
-        <translation>Общие</translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="27"/>
@@ -980,7 +985,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="170"/>
         <source>还原操作会将整个系统当前运行状态还原到备份文件备份的状态</source>
-        <translation>Восстановление вернёт всю систему в состояние, сохранённое в файле резервной копии</translation>
+        <translation>Вернёт всю систему к состоянию из файла резервной копии</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="190"/>
@@ -1008,6 +1013,11 @@
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>备份文件已损坏或不属于本设备，未还原！</source>
         <translation>Файл резервной копии повреждён или не принадлежит этому устройству; восстановление не выполнено!</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="218"/>
+        <source>打开文件</source>
+        <translation>Открыть файл</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1321,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="112"/>
         <source>正常工作的温度范围</source>
-        <translation>Рабочий диапазон температур</translation>
+        <translation>Рабочая температура</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="113"/>
@@ -2787,7 +2797,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutCustomWidget.cpp" line="96"/>
         <source>输出位置</source>
-        <translation>Положение</translation>
+        <translation>Позиция</translation>
     </message>
 </context>
 <context>
@@ -2825,7 +2835,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="142"/>
         <source>输出位置</source>
-        <translation>Положение</translation>
+        <translation>Позиция</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="143"/>

@@ -66,6 +66,11 @@
         <source>确定</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="131"/>
+        <source>保存文件</source>
+        <translation>保存文件</translation>
+    </message>
 </context>
 <context>
     <name>BrowseDeviceTreeWidget</name>
@@ -1008,6 +1013,11 @@
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>备份文件已损坏或不属于本设备，未还原！</source>
         <translation>备份文件已损坏或不属于本设备，未还原！</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="218"/>
+        <source>打开文件</source>
+        <translation>打开文件</translation>
     </message>
 </context>
 <context>

@@ -127,8 +127,8 @@ void BrowseBackupWidget::slot_saveBtnClicked()
     if (!m_pParas)
         return;
     const QString proposed = ToolDialogRules::proposedBackupName(m_pParas->getDeviceBaseInfo().getDeviceID());
-    const QString target = ModalSeam::getSaveFileName(this, QStringLiteral("保存文件"), proposed,
-                                                      tr("备份文件") + QStringLiteral(" (*.pbk)"));
+    const QString target
+        = ModalSeam::getSaveFileName(this, tr("保存文件"), proposed, tr("备份文件") + QStringLiteral(" (*.pbk)"));
     if (target.isEmpty())
         return;
     const QString temporary = temporaryBackupPath();

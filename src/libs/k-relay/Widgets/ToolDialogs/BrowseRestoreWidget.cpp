@@ -183,7 +183,8 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget* parent)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 30, 0, 0);
     layout->addLayout(partRow);
-    layout->addSpacing(33);
+    // Room for the note's two lines under the dialog's fixed height.
+    layout->addSpacing(25);
     layout->addLayout(fileRow);
     layout->addSpacing(15);
     layout->addLayout(noteRow);
@@ -213,8 +214,8 @@ void BrowseRestoreWidget::setDeviceParas(DeviceCapability* capability, DeviceSen
 
 void BrowseRestoreWidget::slot_filePathBtnClicked()
 {
-    m_pPathEdit->setText(ModalSeam::getOpenFileName(this, QStringLiteral("打开文件"), QString(),
-                                                    tr("备份文件") + QStringLiteral(" (*.pbk)")));
+    m_pPathEdit->setText(
+        ModalSeam::getOpenFileName(this, tr("打开文件"), QString(), tr("备份文件") + QStringLiteral(" (*.pbk)")));
 }
 
 void BrowseRestoreWidget::slot_restoreBtnClicked()

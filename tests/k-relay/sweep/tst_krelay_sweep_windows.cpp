@@ -1,0 +1,393 @@
+// The plug-in's own window and every dialog of its tool bar and device list,
+// in each of the six languages, opened on the rig as a user opens them: the
+// window as the main program hosts it (through its entry) and as a program
+// of its own, a click on a tool button or the device list's add button, with
+// the device that offers the button chosen in the device tree. Each is
+// checked as the main program's windows are (no text cut, no Chinese outside
+// Chinese, no placeholder, no controls over each other, a dialog on top of
+// its owner, every close road ending it through its own close), with one
+// picture per window and language in the gallery.
+
+#include "KRelayRigSupport.h"
+#include "SweepChecks.h"
+
+#include "GallerySupport.h"
+
+#include "BrowseDeviceTreeWidget.h"
+#include "BrowseDeviceWidget.h"
+#include "CheckBoxEx.h"
+#include "ComboBoxEx.h"
+#include "CustomMessageBox.h"
+#include "DeviceDataAdapterForKrelay.h"
+#include "DeviceSendCardParas.h"
+#include "Dialog_Processing.h"
+#include "DrawItemContentKrelay.h"
+#include "DrawerItem.h"
+#include "InitSystemCfgFile.h"
+#include "KRelayGlobals.h"
+#include "KRelayMainWindow.h"
+#include "KvToolButton.h"
+#include "MainBrowseWidget.h"
+#include "MainToolBar.h"
+#include "MainWindow.h"
+#include "ModalSeam.h"
+#include "ToolButtonCombine.h"
+#include "krelaydll.h"
+
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+using namespace KRelayTest;
+
+namespace {
+
+const QString Area = QStringLiteral("sweep");
+const char* const Suffixes[] = {"zh", "en", "fr", "de", "es", "ru"};
+
+// The window as the main program opens it, or as the program of its own.
+enum class Stage { Hosted, Standalone };
+
+struct Row
+{
+    const char* name;
+    Stage stage;
+    // The device the button needs, chosen in the tree first ("" none).
+    const char* port;
+    // What the user clicks in the window (none: the window itself).
+    std::function<void(MainToolBar*, MainBrowseWidget*)> open;
+    // A click inside the dialog that asks a further question of its own.
+    std::function<void(QDialog*)> inner = nullptr;
+    // The first question is answered yes (the dialog lies behind it).
+    bool confirm = false;
+};
+
+const QString Processor = QStringLiteral("COM7");
+const QString Backup = QStringLiteral("net/192.168.0.20,5200");
+
+// The dialog's small picture button beside its path box.
+void clickBrowse(QDialog* dialog)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (sweep::shown(button) && button->text().isEmpty() && button->size() == QSize(30, 30)) {
+            button->click();
+            return;
+        }
+    }
+    qWarning("%s: no browse button", dialog->metaObject()->className());
+}
+
+const QList<Row>& rows()
+{
+    static const QList<Row> all{
+        {"krelay_hosted", Stage::Hosted, "COM7", nullptr},
+        {"krelay_language", Stage::Hosted, "",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->languageButton()->click(); }},
+        {"krelay_firmware", Stage::Hosted, "COM7",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->firmwareButton()->click(); }, clickBrowse},
+        {"krelay_self_test", Stage::Hosted, "COM7",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->selfTestButton()->click(); }},
+        {"krelay_threshold", Stage::Hosted, "COM7",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->thresholdButton()->click(); }},
+        {"krelay_mirror_flip", Stage::Hosted, "COM7",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->mirrorFlipButton()->click(); }},
+        {"krelay_fn_key", Stage::Hosted, "COM7",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->fnKeyButton()->click(); }},
+        {"krelay_input_backup", Stage::Hosted, "COM7",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->inputBackupButton()->click(); }},
+        {"krelay_factory", Stage::Hosted, "COM7",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->factoryButton()->click(); }},
+        {"krelay_backup", Stage::Hosted, "net/192.168.0.20,5200",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->backupButton()->click(); }, nullptr, true},
+        {"krelay_restore", Stage::Hosted, "net/192.168.0.20,5200",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->restoreButton()->click(); }, clickBrowse},
+        {"krelay_add_device", Stage::Hosted, "",
+         [](MainToolBar*, MainBrowseWidget* browse) { browse->deviceWidget()->addDeviceButton()->click(); }},
+        {"krelay_standalone", Stage::Standalone, "COM7", nullptr},
+        {"krelay_standalone_self_test", Stage::Standalone, "COM7",
+         [](MainToolBar* bar, MainBrowseWidget*) { bar->selfTestButton()->click(); }},
+    };
+    return all;
+}
+
+QString devicesJson()
+{
+    QJsonArray devices;
+    const QList<QPair<QString, int>> listed{
+        {Processor, 0x1103}, {QStringLiteral("COM5"), 0x6105}, {QStringLiteral("COM6"), 0x6116}, {Backup, 0x1107}};
+    for (const auto& device : listed)
+        devices.append(QJsonObject{{QStringLiteral("PortName"), device.first},
+                                   {QStringLiteral("DeviceID"), 0},
+                                   {QStringLiteral("DeviceModelID"), device.second}});
+    return QString::fromUtf8(QJsonDocument(devices).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+class tst_krelay_sweep_windows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windows_data();
+    void windows();
+
+private:
+    bool open(Stage stage);
+    void close();
+    bool switchLanguage(int language);
+    bool select(const QString& port);
+    int answer(QDialog* dialog);
+    QString answerFile(const ModalSeam::FileQuestion& question);
+    void look(QWidget* window, bool modal);
+
+    Environment m_env;
+    ProgramFolder m_folder;
+    QWidget m_host;
+    Stage m_stage = Stage::Hosted;
+    QPointer<KRelayMainWindow> m_window;
+    std::unique_ptr<KRelayMainWindow> m_standalone;
+    std::unique_ptr<InitSystemCfgFile> m_standaloneFiles;
+    const Row* m_row = nullptr;
+    QString m_suffix;
+    int m_shots = 0;
+    int m_depth = 0;
+    sweep::Inspector* m_inspector = nullptr;
+    sweep::Tally m_tally;
+    QStringList m_toolTipped;
+    ModalSeam::DialogAnswerer m_previousDialogs;
+    ModalSeam::FileAnswerer m_previousFiles;
+};
+
+void tst_krelay_sweep_windows::initTestCase()
+{
+    QVERIFY(m_env.setUp(0.05));
+    QVERIFY(m_folder.create(krelayRigText()));
+    // The descriptions and translations as the build lays them out.
+    QVERIFY(QFile::link(descriptionFolder(), m_folder.path() + QStringLiteral("/KRelayRC/Devices")));
+    QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang"),
+                        m_folder.path() + QStringLiteral("/KRelayRC/Lang")));
+    MainWindow::setProgramFolder(m_folder.path());
+    QVERIFY(m_folder.startServer());
+    qApp->setQuitOnLastWindowClosed(false);
+    m_previousDialogs = ModalSeam::setDialogAnswerer([this](QDialog* dialog) { return answer(dialog); });
+    m_previousFiles
+        = ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion& question) { return answerFile(question); });
+    // The main program's window the plug-in's window is given as parent.
+    m_host.resize(400, 300);
+    m_host.show();
+}
+
+void tst_krelay_sweep_windows::cleanupTestCase()
+{
+    qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
+    for (const QString& line : qAsConst(m_toolTipped))
+        qInfo("whole in its tool tip: %s", qPrintable(line));
+    close();
+    ModalSeam::setDialogAnswerer(m_previousDialogs);
+    ModalSeam::setFileAnswerer(m_previousFiles);
+    MainWindow::setProgramFolder(QString());
+    m_folder.killServers();
+}
+
+void tst_krelay_sweep_windows::windows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("language");
+    for (int r = 0; r < rows().size(); ++r) {
+        for (int l = 0; l < 6; ++l)
+            QTest::addRow("%s %s", rows().at(r).name, Suffixes[l]) << r << l;
+    }
+}
+
+void tst_krelay_sweep_windows::windows()
+{
+    QFETCH(int, row);
+    QFETCH(int, language);
+    const Row& what = rows().at(row);
+    m_row = &what;
+    m_suffix = QLatin1String(Suffixes[language]);
+    m_shots = 0;
+    if (!m_window || m_stage != what.stage)
+        QVERIFY2(open(what.stage), "the plug-in's window did not open on the rig");
+    QVERIFY(switchLanguage(language));
+    if (*what.port)
+        QVERIFY2(select(QLatin1String(what.port)), what.port);
+
+    // What the event loop lays out before the user looks.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    sweep::Inspector inspector(language == 0);
+    m_inspector = &inspector;
+    MainWindow* central = m_window->centralWindow();
+    QSet<QWidget*> before;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            before << top;
+    }
+    if (what.open) {
+        what.open(central->getToolBar(), central->getBrowseWidget());
+        QCoreApplication::processEvents();
+    } else {
+        look(m_window, false);
+    }
+    // What the click opened without a modal loop (the language list).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !before.contains(top) && !qobject_cast<Dialog_Processing*>(top)) {
+            look(top, false);
+            top->hide();
+        }
+    }
+    m_inspector = nullptr;
+    m_row = nullptr;
+    // Each language is offered under its own name, Chinese in Chinese.
+    const QStringList names = KRelayMainWindow::knownLanguages();
+    inspector.findings.erase(std::remove_if(inspector.findings.begin(), inspector.findings.end(),
+                                            [&names](const sweep::Finding& f) {
+                                                return f.kind == QLatin1String("cjk") && names.contains(f.text);
+                                            }),
+                             inspector.findings.end());
+    const QStringList lines = m_tally.add(m_suffix, inspector.findings);
+    m_toolTipped << inspector.toolTipped;
+    QVERIFY2(m_shots > 0, "the row opened no window");
+    QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));
+}
+
+bool tst_krelay_sweep_windows::open(Stage stage)
+{
+    close();
+    m_stage = stage;
+    KRelayGlobals::setOnline(true);
+    if (stage == Stage::Hosted) {
+        // The main program's call: the devices of its design, online, its
+        // window as parent.
+        QStringList args{QStringLiteral("Tessmate"), QStringLiteral("-sender"), devicesJson()};
+        if (KRelayMainDll(args.size(), &args, true, 1920, 1080, &m_host, false) != 0)
+            return false;
+        m_window = KRelayEntry::mainWindow();
+    } else {
+        // As the program's own start does it: the server's devices listed.
+        m_standalone = std::make_unique<KRelayMainWindow>(QList<DeviceBaseInfo>{}, true, nullptr);
+        m_standalone->updateWidgetUI();
+        m_standaloneFiles = std::make_unique<InitSystemCfgFile>();
+        connect(m_standaloneFiles.get(), &InitSystemCfgFile::signalNotifyChangeLanguage, m_standalone.get(),
+                &KRelayMainWindow::slot_languageChanged);
+        connect(m_standalone.get(), &KRelayMainWindow::signal_notifyWriteLanguageIni, m_standaloneFiles.get(),
+                &InitSystemCfgFile::slot_WriteCurNewLanguage);
+        if (!m_standaloneFiles->LoadIni())
+            return false;
+        m_standalone->show();
+        m_window = m_standalone.get();
+    }
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window))
+        return false;
+    // Maximized on a 1920 x 1080 screen (the test's screen is smaller).
+    m_window->showNormal();
+    m_window->setGeometry(0, 0, 1920, 1040);
+    BrowseDeviceTreeWidget* tree = m_window->centralWindow()->getBrowseWidget()->deviceWidget()->deviceTree();
+    return QTest::qWaitFor([&] { return tree->shownDevice() != nullptr; }, 30000)
+           && QTest::qWaitFor([&] { return !m_window->centralWindow()->processingDialog()->isVisible(); }, 20000);
+}
+
+void tst_krelay_sweep_windows::close()
+{
+    if (m_standalone) {
+        m_standaloneFiles.reset();
+        m_standalone.reset();
+    } else if (m_window) {
+        Release();
+    }
+    m_window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeviceDataAdapterForKrelay::deleteInstance();
+}
+
+// The tool bar's language list, as the user picks an entry.
+bool tst_krelay_sweep_windows::switchLanguage(int language)
+{
+    const QString label = KRelayMainWindow::knownLanguages().at(language);
+    ComboBoxEx* combo = m_window->languageComboBox();
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->getItemText(i) == label && combo->currentIndex() != i)
+            combo->setCurrentIndex(i);
+    }
+    return QTest::qWaitFor([&] { return m_window->centralWindow()->currentLanguage() == label; }, 5000);
+}
+
+// The user's click on the device's box in the tree, until its read is done.
+bool tst_krelay_sweep_windows::select(const QString& port)
+{
+    BrowseDeviceTreeWidget* tree = m_window->centralWindow()->getBrowseWidget()->deviceWidget()->deviceTree();
+    if (tree->shownDevice() && tree->shownDevice()->getDeviceBaseInfo().getCommPortName() == port)
+        return true;
+    for (DrawerItem* entry : tree->entries()) {
+        for (DrawItemContentKrelay* content : entry->findChildren<DrawItemContentKrelay*>()) {
+            for (CheckBoxEx* box : content->checkBoxes()) {
+                DeviceSendCardParas* record = DrawItemContentKrelay::recordOf(box);
+                if (!record || record->getDeviceBaseInfo().getCommPortName() != port)
+                    continue;
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+                return QTest::qWaitFor(
+                    [&] {
+                        return tree->shownDevice() && tree->shownDevice()->getDeviceBaseInfo().getCommPortName() == port
+                               && !m_window->centralWindow()->processingDialog()->isVisible();
+                    },
+                    30000);
+            }
+        }
+    }
+    return false;
+}
+
+void tst_krelay_sweep_windows::look(QWidget* window, bool modal)
+{
+    if (modal)
+        m_inspector->onTop(static_cast<QDialog*>(window));
+    m_inspector->inspect(window);
+    const QString file = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(m_row->name)).arg(++m_shots).arg(m_suffix);
+    QVERIFY2(window->grab().save(gallery::path(Area, file)), qPrintable(file));
+}
+
+int tst_krelay_sweep_windows::answer(QDialog* dialog)
+{
+    if (!m_inspector || m_depth > 1)
+        return QDialog::Rejected;
+    ++m_depth;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    (void)QTest::qWaitForWindowExposed(dialog);
+    look(dialog, true);
+    const bool first = m_depth == 1;
+    if (m_row->inner && first)
+        m_row->inner(dialog);
+    sweep::closeRoads(dialog, false, m_inspector);
+    --m_depth;
+    // Yes to the row's question: the dialog behind it is the row's.
+    return first && m_row->confirm && qobject_cast<CustomMessageBox*>(dialog) ? QDialog::Accepted : QDialog::Rejected;
+}
+
+// The toolkit's own file dialog, as the question asks it, looked at and
+// cancelled.
+QString tst_krelay_sweep_windows::answerFile(const ModalSeam::FileQuestion& question)
+{
+    if (!m_inspector)
+        return QString();
+    const std::unique_ptr<QFileDialog> dialog = ModalSeam::fileDialog(question);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    (void)QTest::qWaitForWindowExposed(dialog.get());
+    look(dialog.get(), true);
+    sweep::closeRoads(dialog.get(), false, m_inspector);
+    return QString();
+}
+
+QTEST_MAIN(tst_krelay_sweep_windows)
+#include "tst_krelay_sweep_windows.moc"
