@@ -1326,7 +1326,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="113"/>
         <source>正常工作的电压范围</source>
-        <translation>Рабочий диапазон напряжений</translation>
+        <translation>Рабочее напряжение</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseThresholdWidget.cpp" line="178"/>
