@@ -14,19 +14,20 @@
 #include "CorrectionPreprocessingAccessor.h"
 #include "GunMeasurementPrecision.h"
 #include "MultiBatchController.h"
-#include "MultiBatchWait.h"
-#include "Multibatchsolidcontroller.h"
-#include "OriginalCoefController.h"
-#include "ScanBoardRegionInfo.h"
-#include "ScanBoardSelectedAreaInfo.h"
-#include "SingleBatchData.h"
-#include "UpdataCoefController.h"
 #include "MultiBatchGraphicsItem.h"
 #include "MultiBatchGraphicsScene.h"
 #include "MultiBatchRigFixture.h"
 #include "MultiBatchScreenStore.h"
 #include "MultiBatchViewContentWidget.h"
+#include "MultiBatchWait.h"
+#include "Multibatchsolidcontroller.h"
+#include "OriginalCoefController.h"
+#include "PacedWait.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
 #include "ScreenDataInEditZone.h"
+#include "SingleBatchData.h"
+#include "UpdataCoefController.h"
 #include "calibmath/BatchCalculations.h"
 #include "calibmath/CoefMatrixOps.h"
 
@@ -177,7 +178,7 @@ void TestMultiBatchRig::init()
     m_proxy->Initalize();
     QVERIFY(m_proxy->Register(QString(), nullptr));
     m_waits.clear();
-    MultiBatchWait::setHandler([this](int ms, QObject* context, std::function<void()> then) {
+    PacedWait::setHandler([this](int ms, QObject* context, std::function<void()> then) {
         m_waits << ms;
         QTimer::singleShot(0, context, std::move(then));
     });
@@ -194,7 +195,7 @@ void TestMultiBatchRig::init()
 
 void TestMultiBatchRig::cleanup()
 {
-    MultiBatchWait::setHandler({});
+    PacedWait::setHandler({});
     MultiBatchController::getInstance()->setServerProxy(nullptr);
     CoefAdjuestCmd::getInstance()->setServerProxy(nullptr);
     BatchModelManager::getInstance()->clearBatches();
