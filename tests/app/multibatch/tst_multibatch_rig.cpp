@@ -453,7 +453,8 @@ void TestMultiBatchRig::startReadsComputesAndWrites()
     const QMap<QString, QRect> written{{"A", QRect(0, 0, 64, 16)},
                                        {"B", QRect(0, 0, CardWidth, CardHeight)},
                                        {"C", QRect(16, 16, 32, 32)}};
-    const QMap<QString, int> writeWait{{"A", 5 * 2 * 30}, {"B", 9 * 5 * 30}, {"C", 3 * 3 * 30}};
+    // The card's time to take a matrix, 30 ms per 16x16 block, waited in whole 100 ms rounds.
+    const QMap<QString, int> writeWait{{"A", 400}, {"B", 1400}, {"C", 300}};
 
     // Three averages: the calculation of the first rectangle, its wait, the read.
     const QList<RigRequest> calcs = requests(RigCoefficientAreas::AreaRegister);
@@ -486,7 +487,7 @@ void TestMultiBatchRig::startReadsComputesAndWrites()
         QCOMPARE(read.tag, QStringLiteral("ReadAverMatrix"));
         QCOMPARE(read.reserved2, 10);
         QCOMPARE(int(read.cardIndex), place.card);
-        expectedWaits << 8000;
+        expectedWaits << 8100; // 8000 ms in 81 rounds
 
         // The original matrix is the card's, in field order.
         SingleBatchData* batch = batchOn(name);
