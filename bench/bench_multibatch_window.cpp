@@ -17,10 +17,10 @@
 //           the floor.
 // Figures are medians in ms.
 
-#include "BenchServer.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
+#include "BenchServer.h"
 #include "CoefAdjuestCmd.h"
 #include "GunMeasurementPrecision.h"
 #include "MultiBatchAdjustMainWidget.h"
@@ -29,7 +29,7 @@
 #include "MultiBatchGraphicsScene.h"
 #include "MultiBatchViewContentWidget.h"
 #include "MultiBatchViewWidget.h"
-#include "MultiBatchWait.h"
+#include "PacedWait.h"
 #include "RGBCoefficientAdjustWidget.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
@@ -183,7 +183,7 @@ Release runRelease()
         std::fprintf(stderr, "bench_multibatch_window: the proxy did not register\n");
         return out;
     }
-    MultiBatchWait::setHandler(
+    PacedWait::setHandler(
         [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
     MultiBatchController::getInstance()->setServerProxy(&proxy);
     CoefAdjuestCmd::getInstance()->setServerProxy(&proxy);
@@ -244,7 +244,7 @@ Release runRelease()
     model->clearBatches();
     MultiBatchController::getInstance()->setServerProxy(nullptr);
     CoefAdjuestCmd::getInstance()->setServerProxy(nullptr);
-    MultiBatchWait::setHandler({});
+    PacedWait::setHandler({});
     proxy.Terminate();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     server.stop();

@@ -3,10 +3,10 @@
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
+#include "PacedWait.h"
 #include "ScannerCardFileAccessor.h"
 
 #include <QString>
-#include <QTimer>
 
 namespace {
 
@@ -18,12 +18,6 @@ constexpr unsigned short UnwiredCard = 0xFFFF;
 constexpr int LastSelfTestIndex = 11;
 constexpr int LastPatternIndex = 9;
 constexpr int FreezeIndex = 10;
-
-CabinetMaintenance::SettleWait& installedSettleWait()
-{
-    static CabinetMaintenance::SettleWait wait;
-    return wait;
-}
 
 } // namespace
 
@@ -146,19 +140,9 @@ int CabinetMaintenance::resetSettlingMs(int modelId)
     return (modelId == LongSettleModelA || modelId == LongSettleModelB) ? LongSettleMs : ShortSettleMs;
 }
 
-CabinetMaintenance::SettleWait CabinetMaintenance::setSettleWait(SettleWait wait)
-{
-    SettleWait previous = installedSettleWait();
-    installedSettleWait() = std::move(wait);
-    return previous;
-}
-
 // On a timer, not in a sleeping loop, so that no other slot re-enters the
 // window while the device restarts.
 void CabinetMaintenance::waitSettling(QObject* context, int ms, std::function<void()> done)
 {
-    if (installedSettleWait())
-        installedSettleWait()(context, ms, std::move(done));
-    else
-        QTimer::singleShot(ms, context, std::move(done));
+    PacedWait::after(ms, context, std::move(done));
 }

@@ -88,10 +88,7 @@ public:
     void setResetRunning(bool running) { m_resetRunning = running; }
     // How long a device of the model needs after a reset.
     static int resetSettlingMs(int modelId);
-    // How the settling time after a reset is waited out; tests put in their
-    // own clock. The default is a single-shot timer on the context.
-    using SettleWait = std::function<void(QObject* context, int ms, std::function<void()> done)>;
-    static SettleWait setSettleWait(SettleWait wait);
+    // Waits out the settling time after a reset, through PacedWait.
     static void waitSettling(QObject* context, int ms, std::function<void()> done);
 
 private:

@@ -13,9 +13,9 @@
 #include "BackInfo.h"
 #include "BackupRecords.h"
 #include "CabinetInDevice.h"
-#include "CardAnswerCheck.h"
 #include "CabinetInfo.h"
 #include "CabinetLibraryManager.h"
+#include "CardAnswerCheck.h"
 #include "ColorParamConfig.h"
 #include "CommonFunction.h"
 #include "CustomMegBox.h"
@@ -25,15 +25,16 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
-#include "EditorCommonFunction.h"
 #include "DeviceOperationTable.h"
 #include "DevicePropertyData.h"
 #include "Dialog_Processing.h"
+#include "EditorCommonFunction.h"
 #include "HWAccessorSender.h"
 #include "HWBinDataBlockInfo.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "HWScreenDataAccessor.h"
 #include "ModalSeam.h"
+#include "PacedWait.h"
 #include "ParametricUpdate.h"
 #include "PortInfo.h"
 #include "ScannerCardFileAccessor.h"
@@ -46,12 +47,10 @@
 #include "ScreenDataInSoftSpace.h"
 #include "ScreenScene.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,12 +64,6 @@ int s_stageTimeoutMs = 120000;
 
 constexpr int SolidifyWaitMs = 4000;
 constexpr int SolidifyTimeoutMs = 120000;
-
-ScreenSendJob::WaitFunction& sendWaitFunction()
-{
-    static ScreenSendJob::WaitFunction wait;
-    return wait;
-}
 
 QString sendDeviceKey(const DeviceBaseInfo* device)
 {
@@ -155,13 +148,6 @@ QList<CabinetInfo*> copiesOf(const QList<CabinetInfo*>& cabinets)
 
 } // namespace
 
-ScreenSendJob::WaitFunction ScreenSendJob::setWaitFunction(WaitFunction wait)
-{
-    WaitFunction previous = sendWaitFunction();
-    sendWaitFunction() = std::move(wait);
-    return previous;
-}
-
 int ScreenSendJob::setSendStageTimeoutMs(int ms)
 {
     const int previous = s_stageTimeoutMs;
@@ -210,14 +196,7 @@ ScreenSendJob::~ScreenSendJob()
 
 void ScreenSendJob::waitWithEvents(int ms)
 {
-    if (sendWaitFunction()) {
-        sendWaitFunction()(ms);
-        return;
-    }
-    for (int step = 0; step < ms / 50; ++step) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    }
+    PacedWait::block(ms);
 }
 
 void ScreenSendJob::connectAdapter()

@@ -54,9 +54,6 @@ class ScreenSendJob : public QObject
 public:
     // The stages of a screen send, in their order; Idle between sends.
     enum class SendStage { Idle, SoftSpace, Backup, Colour, BaseInfo, ConfigFiles };
-    // Supplies a wait with events processed; tests put in a faster clock.
-    using WaitFunction = std::function<void(int ms)>;
-    static WaitFunction setWaitFunction(WaitFunction wait);
     // Silence of a stage beyond this ends the send as failed.
     static int setSendStageTimeoutMs(int ms);
 

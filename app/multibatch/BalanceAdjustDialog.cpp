@@ -6,6 +6,7 @@
 #include "MultiBatchController.h"
 #include "MultiBatchPushButton.h"
 #include "MultiBatchScreenStore.h"
+#include "PacedWait.h"
 #include "ProcessingWidget.h"
 #include "SingleBatchData.h"
 #include "WhiteCoefficientAdjustWidget.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -27,7 +27,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QRadioButton>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,12 +42,6 @@ QString readStyleBd(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-BalanceAdjustDialog::WaitRound& waitRoundBd()
-{
-    static BalanceAdjustDialog::WaitRound round;
-    return round;
 }
 
 QHBoxLayout* rowBd(int spacing, int left, int top, int right, int bottom)
@@ -86,11 +79,6 @@ QVBoxLayout* pageColumnBd(QFrame* page)
 }
 
 } // namespace
-
-void BalanceAdjustDialog::setWaitRound(WaitRound round)
-{
-    waitRoundBd() = std::move(round);
-}
 
 BalanceAdjustDialog::BalanceAdjustDialog(QWidget* parent)
     : TessmateSpace::EdgelessDialog(parent)
@@ -931,12 +919,7 @@ bool BalanceAdjustDialog::waitForUploadFinished()
 {
     QPointer<BalanceAdjustDialog> self(this);
     for (;;) {
-        if (waitRoundBd()) {
-            waitRoundBd()();
-        } else {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            QThread::msleep(100);
-        }
+        PacedWait::block(UploadWaitRoundMs);
         if (!self)
             return false;
         // A failed upload or a cancel ends the wait as well as a completion.

@@ -6,8 +6,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 class LabelEx;
 class QCheckBox;
 class QComboBox;
@@ -42,11 +40,8 @@ public:
     static constexpr int DialogWidth = 410;
     static constexpr int DialogHeight = 452;
     enum Step { RgbStep = 0, WhiteStep = 1, BalanceStep = 2 };
-    // One round of the automatic run's wait for an upload; the default
-    // processes events and sleeps 100 ms. Tests put a quicker one in; an
-    // empty function restores the default.
-    using WaitRound = std::function<void()>;
-    static void setWaitRound(WaitRound round);
+    // One round of the automatic run's wait for an upload, through PacedWait.
+    static constexpr int UploadWaitRoundMs = 100;
 
     explicit BalanceAdjustDialog(QWidget* parent = nullptr);
     ~BalanceAdjustDialog() override;

@@ -299,7 +299,10 @@ inline bool Bench::openTabs(bool online)
         if (!m_road.waitForWindow())
             return failed(3);
     }
-    m_road.scalePluginTime(0.05);
+    // The opening's reads and refreshes get a fifth of their real time-outs:
+    // on a loaded machine a refresh of nine processors can outlast the 1.5 s
+    // that the fault rows' scale leaves it.
+    m_road.scalePluginTime(0.2);
     // The plug-in's first selection and its read end first.
     if (!QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000)
         || (online && !QTest::qWaitFor([&] { return readEnded(QStringLiteral("COM5")); }, 40000)))
@@ -312,6 +315,7 @@ inline bool Bench::openTabs(bool online)
         return failed(7);
     if (!m_road.selectedDevice().endsWith(QStringLiteral("-1,COM6")))
         return failed(10);
+    m_road.scalePluginTime(0.05);
     return true;
 }
 

@@ -32,7 +32,7 @@
 #include "MultiBatchPushButton.h"
 #include "MultiBatchViewContentWidget.h"
 #include "MultiBatchViewWidget.h"
-#include "MultiBatchWait.h"
+#include "PacedWait.h"
 #include "ProcessingWidget.h"
 #include "ProgramFolder.h"
 #include "RGBCoefficientAdjustWidget.h"
@@ -141,7 +141,7 @@ void TestEndToEndMultiBatch::initTestCase()
     qDeleteAll(known);
     ScreenSendJob::setSendStageTimeoutMs(20000);
     // The cards' own averaging and settling times run at once here.
-    MultiBatchWait::setHandler(
+    PacedWait::setHandler(
         [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
 }
 
@@ -149,7 +149,7 @@ void TestEndToEndMultiBatch::cleanupTestCase()
 {
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MultiBatchWait::setHandler({});
+    PacedWait::setHandler({});
     BatchModelManager::getInstance()->clearBatches();
     AdapterTest::stopAdapter(m_folder);
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());

@@ -33,7 +33,7 @@
 #include "MultiBatchInfoListWidget.h"
 #include "MultiBatchJob.h"
 #include "MultiBatchPushButton.h"
-#include "MultiBatchWait.h"
+#include "PacedWait.h"
 #include "ProcessingWidget.h"
 #include "ProgramFolder.h"
 #include "RGBCoefficientAdjustWidget.h"
@@ -164,7 +164,7 @@ void TestEndToEndMultiBatchFaults::initTestCase()
     QCOMPARE(known.size(), 1);
     qDeleteAll(known);
     ScreenSendJob::setSendStageTimeoutMs(20000);
-    MultiBatchWait::setHandler(
+    PacedWait::setHandler(
         [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
     m_boxes = std::make_unique<sendtest::Boxes>();
 
@@ -197,7 +197,7 @@ void TestEndToEndMultiBatchFaults::cleanupTestCase()
     m_boxes.reset();
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MultiBatchWait::setHandler({});
+    PacedWait::setHandler({});
     BatchModelManager::getInstance()->clearBatches();
     AdapterTest::stopAdapter(m_folder);
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());

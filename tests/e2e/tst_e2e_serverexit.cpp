@@ -40,7 +40,7 @@
 #include "MultiBatchAdjustDialog.h"
 #include "MultiBatchAdjustMainWidget.h"
 #include "MultiBatchJob.h"
-#include "MultiBatchWait.h"
+#include "PacedWait.h"
 #include "SeamAdjustMainWidget.h"
 #include "SeamDataControl.h"
 #include "SeamWindowJob.h"
@@ -357,7 +357,7 @@ void TestEndToEndServerExit::serverKilledDuringTheMultiBatchRun()
     QVERIFY(openOnlineDesign());
     QVERIFY(sendFromTheRibbon(QStringLiteral("屏体信息发送成功!")));
     // The cards' own averaging and settling times run at once here.
-    MultiBatchWait::setHandler(
+    PacedWait::setHandler(
         [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
     MultiBatchJob* job = m_window->widgets().multiBatchJob();
     m_operator->dialogOfItsOwn = [job](QDialog* dialog) {
@@ -382,7 +382,7 @@ void TestEndToEndServerExit::serverKilledDuringTheMultiBatchRun()
     QTest::mouseClick(correction->solidButton(), Qt::LeftButton);
     int questions = 0;
     const bool answered = killAndAnswer(&questions);
-    MultiBatchWait::setHandler({});
+    PacedWait::setHandler({});
     QVERIFY(answered);
     oneFailureThenTheQuestion(questions, correction);
     if (QTest::currentTestFailed())

@@ -17,44 +17,45 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetMaintenance.h"
+#include "CheckBoxEx.h"
 #include "ConfigFile.h"
-#include "EditorCommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "DevicePropertyData.h"
-#include "Drawer.h"
-#include "DrawerItem.h"
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
-#include "Dialog_Processing.h"
-#include "HWDeviceBkDataAccessor.h"
-#include "MainWindow.h"
-#include "HotBackupEntries.h"
-#include "MonitorConfig.h"
-#include "PortLoadControls.h"
-#include "ProjectTestSupport.h"
-#include "ProgramFolder.h"
-#include "RigLogEntry.h"
 #include "DeviceToolWidget.h"
-#include "ScreenBrightnessAdjustDialog.h"
+#include "Dialog_Processing.h"
+#include "Drawer.h"
+#include "DrawerItem.h"
+#include "EditorCommonFunction.h"
+#include "GraphicalHotBackup.h"
+#include "HWAccessorSender.h"
+#include "HWDeviceBkDataAccessor.h"
+#include "HotBackUpDialog.h"
+#include "HotBackUpGuiderWidget.h"
+#include "HotBackupEntries.h"
+#include "HotBackupGeometry.h"
+#include "MainWindow.h"
+#include "MonitorConfig.h"
+#include "MonitorServerPause.h"
+#include "PacedWait.h"
+#include "PortLoadControls.h"
+#include "ProgramFolder.h"
+#include "ProjectTestSupport.h"
+#include "PushButtonEx.h"
+#include "RigLogEntry.h"
 #include "ScannerCardFileAccessor.h"
 #include "SceneView.h"
+#include "ScreenBrightnessAdjustDialog.h"
+#include "ScreenDataInEditZone.h"
 #include "ScreenInfoInDevice.h"
 #include "ScreenScene.h"
-#include "TableWidgetEx.h"
 #include "StartPlugApp.h"
-#include "Ui_MainWindow.h"
-#include "CheckBoxEx.h"
-#include "GraphicalHotBackup.h"
-#include "HotBackUpDialog.h"
-#include "HotBackupGeometry.h"
-#include "ScreenDataInEditZone.h"
-#include "HWAccessorSender.h"
-#include "HotBackUpGuiderWidget.h"
-#include "MonitorServerPause.h"
-#include "PushButtonEx.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
+#include "TableWidgetEx.h"
+#include "Ui_MainWindow.h"
 #include <QToolButton>
 
 #include <QApplication>
@@ -314,7 +315,7 @@ void TestMainWindowMaintenance::initTestCase()
 void TestMainWindowMaintenance::cleanup()
 {
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
-    CabinetMaintenance::setSettleWait(CabinetMaintenance::SettleWait());
+    PacedWait::setHandler({});
     if (m_rig)
         m_rig->settle();
     m_window.reset();
@@ -867,7 +868,7 @@ void TestMainWindowMaintenance::factoryReset()
     });
     QList<int> waits;
     QString pausedDuringWait;
-    CabinetMaintenance::setSettleWait([&](QObject* context, int ms, std::function<void()> done) {
+    PacedWait::setHandler([&](int ms, QObject* context, std::function<void()> done) {
         waits << ms;
         pausedDuringWait = monitorCommand();
         QTimer::singleShot(0, context, done);
@@ -951,7 +952,7 @@ void TestMainWindowMaintenance::factoryResetClearsTheStoredOffset()
     record->sourceParam().setDviOffsetY(40);
     ribbon::Answerer answers([](QDialog*) { return 1; });
     bool settled = false;
-    CabinetMaintenance::setSettleWait([&](QObject* context, int, std::function<void()> done) {
+    PacedWait::setHandler([&](int, QObject* context, std::function<void()> done) {
         QTimer::singleShot(0, context, [&settled, done]() {
             done();
             settled = true;

@@ -6,10 +6,10 @@
 #include "RibbonTestSupport.h"
 
 #include "CabinetInfo.h"
-#include "CabinetMaintenance.h"
 #include "DeviceBaseInfo.h"
 #include "Dialog_Processing.h"
 #include "MainWindow.h"
+#include "PacedWait.h"
 #include "ProgramFolder.h"
 #include "ScreenScene.h"
 #include "StyleHelper.h"
@@ -72,7 +72,7 @@ void TestMainWindowMaintenanceGallery::initTestCase()
 void TestMainWindowMaintenanceGallery::cleanupTestCase()
 {
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
-    CabinetMaintenance::setSettleWait(CabinetMaintenance::SettleWait());
+    PacedWait::setHandler({});
     SystemConfigManager::deleteInstance();
 }
 
@@ -127,7 +127,7 @@ void TestMainWindowMaintenanceGallery::maintenance()
             return 1;
         });
         bool waited = false;
-        CabinetMaintenance::setSettleWait([&](QObject* context, int, std::function<void()> done) {
+        PacedWait::setHandler([&](int, QObject* context, std::function<void()> done) {
             if (!waited) {
                 waited = true;
                 Dialog_Processing* wait = nullptr;
@@ -143,7 +143,7 @@ void TestMainWindowMaintenanceGallery::maintenance()
         window.slot_toolFactoryClicked();
         QTRY_VERIFY_WITH_TIMEOUT(shots >= 2, 15000);
         QVERIFY(waited);
-        CabinetMaintenance::setSettleWait(CabinetMaintenance::SettleWait());
+        PacedWait::setHandler({});
         QDeadlineTimer settle(5000);
         while (rig.proxy()->pendingRequestCount() > 0 && !settle.hasExpired())
             QTest::qWait(5);

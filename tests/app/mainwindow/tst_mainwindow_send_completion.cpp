@@ -3,8 +3,9 @@
 // matching questions and rows before an offline send. No hardware: the
 // results are handed in as the adapter would.
 
-#include "SendTestSupport.h"
+#include "../../fixtures/InstantWaits.h"
 #include "RibbonTestSupport.h"
+#include "SendTestSupport.h"
 
 #include "DeviceBaseInfo.h"
 #include "DeviceMatching.h"
@@ -70,7 +71,7 @@ private:
     QTemporaryDir m_config;
     std::unique_ptr<MainWindow> m_window;
     QList<int> m_waits;
-    ScreenSendJob::WaitFunction m_previousWait;
+    std::unique_ptr<InstantWaits> m_instantWaits;
 };
 
 void TestMainWindowSendCompletion::initTestCase()
@@ -80,12 +81,13 @@ void TestMainWindowSendCompletion::initTestCase()
     qApp->setQuitOnLastWindowClosed(false);
     QVERIFY(ribbon::freshSystemConfig(m_config));
     // The solidify's settling wait is recorded, not sat out.
-    m_previousWait = ScreenSendJob::setWaitFunction([this](int ms) { m_waits << ms; });
+    m_instantWaits = std::make_unique<InstantWaits>();
+    m_instantWaits->onWait = [this](int ms) { m_waits << ms; };
 }
 
 void TestMainWindowSendCompletion::cleanupTestCase()
 {
-    ScreenSendJob::setWaitFunction(m_previousWait);
+    m_instantWaits.reset();
     DeviceDataAdapter::deleteInstance();
     SystemConfigManager::deleteInstance();
 }

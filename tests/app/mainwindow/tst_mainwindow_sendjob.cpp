@@ -4,6 +4,7 @@
 // and ends with one result and the monitor server's pause let go; a send or
 // a solidify without an online device sends nothing.
 
+#include "../../fixtures/InstantWaits.h"
 #include "FakeJobHost.h"
 #include "FirmwareWindowSupport.h"
 #include "RibbonTestSupport.h"
@@ -101,7 +102,7 @@ private:
     std::unique_ptr<FakeJobHost> m_host;
     std::unique_ptr<FakeSendWindow> m_window;
     std::unique_ptr<ScreenSendJob> m_job;
-    ScreenSendJob::WaitFunction m_previousWait;
+    std::unique_ptr<InstantWaits> m_waits;
 };
 
 void TestScreenSendJob::initTestCase()
@@ -116,7 +117,7 @@ void TestScreenSendJob::initTestCase()
     QVERIFY(linked);
     QVERIFY(AdapterTest::waitForDevices(m_adapter, 2, Bound));
     // The cards' flash write after a save is not waited for.
-    m_previousWait = ScreenSendJob::setWaitFunction([](int) {});
+    m_waits = std::make_unique<InstantWaits>();
 }
 
 void TestScreenSendJob::init()
@@ -140,7 +141,7 @@ void TestScreenSendJob::cleanup()
 
 void TestScreenSendJob::cleanupTestCase()
 {
-    ScreenSendJob::setWaitFunction(m_previousWait);
+    m_waits.reset();
     AdapterTest::stopAdapter(m_folder);
     DeviceCapabilityCollection::deleteInstance();
     SystemConfigManager::deleteInstance();

@@ -17,7 +17,7 @@
 #include "MultiBatchInfoListWidget.h"
 #include "MultiBatchPreviewSettings.h"
 #include "MultiBatchPushButton.h"
-#include "MultiBatchWait.h"
+#include "PacedWait.h"
 #include "ProcessingWidget.h"
 #include "RGBCoefficientAdjustWidget.h"
 #include "ScanBoardRegionInfo.h"
@@ -150,9 +150,11 @@ void TestMultiBatchBalance::init()
     QVERIFY(rig()->load(rigDescription()));
     m_proxy->Initalize();
     QVERIFY(m_proxy->Register(QString(), nullptr));
-    MultiBatchWait::setHandler(
-        [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
-    BalanceAdjustDialog::setWaitRound([] { QTest::qWait(2); });
+    // The cards' waits run at once; an upload's poll rounds take 2 ms, so
+    // that the rig's answers come in between them.
+    PacedWait::setHandler([](int ms, QObject* context, std::function<void()> then) {
+        QTimer::singleShot(qMin(ms, 2), context, std::move(then));
+    });
     MultiBatchController::getInstance()->setServerProxy(m_proxy.get());
     CoefAdjuestCmd::getInstance()->setServerProxy(m_proxy.get());
     BatchModelManager::getInstance()->clearBatches();
@@ -186,8 +188,7 @@ void TestMultiBatchBalance::cleanup()
     m_completions.clear();
     disconnect(m_counter);
     ModalSeam::setDialogAnswerer({});
-    MultiBatchWait::setHandler({});
-    BalanceAdjustDialog::setWaitRound({});
+    PacedWait::setHandler({});
     MultiBatchController::getInstance()->setServerProxy(nullptr);
     CoefAdjuestCmd::getInstance()->setServerProxy(nullptr);
     BatchModelManager::getInstance()->clearBatches();

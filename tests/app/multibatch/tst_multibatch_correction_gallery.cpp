@@ -19,17 +19,17 @@
 #include "MultiBatchInfoListWidget.h"
 #include "MultiBatchJob.h"
 #include "MultiBatchPreviewSettings.h"
+#include "MultiBatchPushButton.h"
 #include "MultiBatchRigFixture.h"
 #include "MultiBatchScreenPreviewerWidget.h"
-#include "MultiBatchPushButton.h"
 #include "MultiBatchScreenStore.h"
-#include "MultiBatchWait.h"
+#include "PacedWait.h"
 #include "ProcessingWidget.h"
-#include "WhiteCoefficientAdjustWidget.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
 #include "SingleBatchData.h"
 #include "StyleHelper.h"
+#include "WhiteCoefficientAdjustWidget.h"
 
 #include "CabinetInfo.h"
 #include "CheckBoxEx.h"
@@ -112,9 +112,11 @@ void TestMultiBatchCorrectionGallery::init()
     QVERIFY(m_proxy->Register(QString(), nullptr));
     MultiBatchController::getInstance()->setServerProxy(m_proxy.get());
     CoefAdjuestCmd::getInstance()->setServerProxy(m_proxy.get());
-    MultiBatchWait::setHandler(
-        [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
-    BalanceAdjustDialog::setWaitRound([] { QTest::qWait(2); });
+    // The cards' waits run at once; an upload's poll rounds take 2 ms, so
+    // that the rig's answers come in between them.
+    PacedWait::setHandler([](int ms, QObject* context, std::function<void()> then) {
+        QTimer::singleShot(qMin(ms, 2), context, std::move(then));
+    });
 }
 
 void TestMultiBatchCorrectionGallery::cleanup()
@@ -125,8 +127,7 @@ void TestMultiBatchCorrectionGallery::cleanup()
     }
     m_screens.clear();
     ModalSeam::setDialogAnswerer({});
-    MultiBatchWait::setHandler({});
-    BalanceAdjustDialog::setWaitRound({});
+    PacedWait::setHandler({});
     BatchModelManager::getInstance()->clearBatches();
     BatchModelManager::getInstance()->setOpreType(0);
     MultiBatchController::getInstance()->setServerProxy(nullptr);

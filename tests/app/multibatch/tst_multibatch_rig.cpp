@@ -14,19 +14,20 @@
 #include "CorrectionPreprocessingAccessor.h"
 #include "GunMeasurementPrecision.h"
 #include "MultiBatchController.h"
-#include "MultiBatchWait.h"
-#include "Multibatchsolidcontroller.h"
-#include "OriginalCoefController.h"
-#include "ScanBoardRegionInfo.h"
-#include "ScanBoardSelectedAreaInfo.h"
-#include "SingleBatchData.h"
-#include "UpdataCoefController.h"
 #include "MultiBatchGraphicsItem.h"
 #include "MultiBatchGraphicsScene.h"
 #include "MultiBatchRigFixture.h"
 #include "MultiBatchScreenStore.h"
 #include "MultiBatchViewContentWidget.h"
+#include "MultiBatchWait.h"
+#include "Multibatchsolidcontroller.h"
+#include "OriginalCoefController.h"
+#include "PacedWait.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
 #include "ScreenDataInEditZone.h"
+#include "SingleBatchData.h"
+#include "UpdataCoefController.h"
 #include "calibmath/BatchCalculations.h"
 #include "calibmath/CoefMatrixOps.h"
 
@@ -177,7 +178,7 @@ void TestMultiBatchRig::init()
     m_proxy->Initalize();
     QVERIFY(m_proxy->Register(QString(), nullptr));
     m_waits.clear();
-    MultiBatchWait::setHandler([this](int ms, QObject* context, std::function<void()> then) {
+    PacedWait::setHandler([this](int ms, QObject* context, std::function<void()> then) {
         m_waits << ms;
         QTimer::singleShot(0, context, std::move(then));
     });
@@ -194,7 +195,7 @@ void TestMultiBatchRig::init()
 
 void TestMultiBatchRig::cleanup()
 {
-    MultiBatchWait::setHandler({});
+    PacedWait::setHandler({});
     MultiBatchController::getInstance()->setServerProxy(nullptr);
     CoefAdjuestCmd::getInstance()->setServerProxy(nullptr);
     BatchModelManager::getInstance()->clearBatches();
@@ -452,7 +453,8 @@ void TestMultiBatchRig::startReadsComputesAndWrites()
     const QMap<QString, QRect> written{{"A", QRect(0, 0, 64, 16)},
                                        {"B", QRect(0, 0, CardWidth, CardHeight)},
                                        {"C", QRect(16, 16, 32, 32)}};
-    const QMap<QString, int> writeWait{{"A", 5 * 2 * 30}, {"B", 9 * 5 * 30}, {"C", 3 * 3 * 30}};
+    // The card's time to take a matrix, 30 ms per 16x16 block, waited in whole 100 ms rounds.
+    const QMap<QString, int> writeWait{{"A", 400}, {"B", 1400}, {"C", 300}};
 
     // Three averages: the calculation of the first rectangle, its wait, the read.
     const QList<RigRequest> calcs = requests(RigCoefficientAreas::AreaRegister);
@@ -485,7 +487,7 @@ void TestMultiBatchRig::startReadsComputesAndWrites()
         QCOMPARE(read.tag, QStringLiteral("ReadAverMatrix"));
         QCOMPARE(read.reserved2, 10);
         QCOMPARE(int(read.cardIndex), place.card);
-        expectedWaits << 8000;
+        expectedWaits << 8100; // 8000 ms in 81 rounds
 
         // The original matrix is the card's, in field order.
         SingleBatchData* batch = batchOn(name);

@@ -23,7 +23,7 @@
 #include "MultiBatchPreviewSettings.h"
 #include "MultiBatchPushButton.h"
 #include "MultiBatchScreenStore.h"
-#include "MultiBatchWait.h"
+#include "PacedWait.h"
 #include "ProcessingWidget.h"
 #include "RGBCoefficientAdjustWidget.h"
 #include "ScanBoardRegionInfo.h"
@@ -161,7 +161,7 @@ void TestMultiBatchWindow::init()
     QVERIFY(rig()->load(rigDescription()));
     m_proxy->Initalize();
     QVERIFY(m_proxy->Register(QString(), nullptr));
-    MultiBatchWait::setHandler(
+    PacedWait::setHandler(
         [](int, QObject* context, std::function<void()> then) { QTimer::singleShot(0, context, std::move(then)); });
     MultiBatchController::getInstance()->setServerProxy(m_proxy.get());
     CoefAdjuestCmd::getInstance()->setServerProxy(m_proxy.get());
@@ -194,7 +194,7 @@ void TestMultiBatchWindow::cleanup()
     m_screens.clear();
     ModalSeam::setDialogAnswerer({});
     ModalSeam::setFileAnswerer({});
-    MultiBatchWait::setHandler({});
+    PacedWait::setHandler({});
     MultiBatchController::getInstance()->setServerProxy(nullptr);
     CoefAdjuestCmd::getInstance()->setServerProxy(nullptr);
     BatchModelManager::getInstance()->clearBatches();
