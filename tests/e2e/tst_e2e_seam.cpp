@@ -385,7 +385,7 @@ void TestEndToEndSeam::adjustSolidifyExportAndClose()
              qPrintable(written));
     QCOMPARE(areasOf(0, 1), QString());
     QCOMPARE(messageOf(seam), QString());
-    QVERIFY(seam->zoneView(0)->isSent());
+    QVERIFY(seam->session()->isSent(0));
     check("spin box 1.1: the card holds the top row with 2252 and the mode word 0x58cc");
 
     QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);

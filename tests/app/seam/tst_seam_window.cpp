@@ -339,7 +339,7 @@ void TestSeamWindow::exportRefusals()
     QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("保存失败，请先固化亮暗线调节参数。")});
     QVERIFY(!asked);
-    QVERIFY(!window->zoneView(0)->isSaved());
+    QVERIFY(!window->session()->isSaved(0));
     // A solidify into the factory area alone does not allow the export.
     for (QChar letter : QStringLiteral("QORVY"))
         QTest::keyClick(window, Qt::Key(letter.unicode()));
@@ -391,7 +391,7 @@ void TestSeamWindow::exportOnAFullDiskKeepsTheFile()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("亮暗线调节数据保存失败。")),
              qPrintable(boxes.texts.first()));
-    QVERIFY(!window->zoneView(0)->isSaved());
+    QVERIFY(!window->session()->isSaved(0));
     QCOMPARE(FullDisk::bytesOf(target), before);
     QCOMPARE(disk.leftovers(disk.path()), QStringList());
 }
@@ -578,7 +578,7 @@ void TestSeamWindow::twoScreens()
     window->model(1)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
     window->spinBox()->setValue(1.04);
     QVERIFY(idle());
-    QVERIFY(window->zoneView(1)->isSent());
+    QVERIFY(window->session()->isSent(1));
     window->screenTabs()->setCurrentIndex(0);
     boxes.texts.clear();
     ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
@@ -646,7 +646,7 @@ void TestSeamWindow::modifyAllWritesItsValue()
         const int coefficient = quint8(r.data.at(9)) | (quint8(r.data.at(10)) << 8);
         QCOMPARE(coefficient, 2252);
     }
-    QVERIFY(window->zoneView(0)->isSent());
+    QVERIFY(window->session()->isSent(0));
 }
 
 QTEST_MAIN(TestSeamWindow)
