@@ -450,6 +450,21 @@ QList<AdjustRectZone*> SeamAdjustSession::readZoneFile(int index)
     if (zones.size() != loaded.size())
         qCWarning(lcSeam) << "zones of the working file dropped, they match no cabinet of the screen:"
                           << loaded.size() - zones.size();
+    if (zones.isEmpty())
+        return zones;
+    // A cabinet the file has no zone for (new since, or its zones dropped)
+    // gets its whole zone, or it could not be selected at all.
+    for (int i = 0; i < cabinets.size(); ++i) {
+        CabinetInfo* cabinet = cabinets.at(i);
+        bool covered = false;
+        for (const AdjustRectZone* zone : qAsConst(zones))
+            covered = covered
+                      || (!cabinet->getStrUuid().isEmpty()
+                          && zone->getCabinetInfo()->getStrUuid() == cabinet->getStrUuid());
+        if (!covered)
+            zones << new AdjustRectZone(cabinet, 0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()),
+                                        QString::number(i + 1));
+    }
     return zones;
 }
 
