@@ -37,8 +37,7 @@ void SeamAdjustMainWidget::slot_ShortCutKey()
 
 void SeamAdjustMainWidget::handOnDirectionKey(QKeyEvent* event)
 {
-    dashLineShown = false;
-    slot_DashLine();
+    slot_updateDashLine();
     setFocusPolicy(Qt::NoFocus);
     if (SeamRectZoneViewWidget* view = currentZoneView()) {
         const SeamKeyBindings& keys = m_keys.bindings();
@@ -92,16 +91,16 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
         enterAdministratorMode();
     if (press.direction)
         handOnDirectionKey(event);
-    if (press.eraseSelected && eraseSelectedButton->isEnabled() && eraseSelectedReady) {
-        eraseSelectedReady = false;
+    if (press.eraseSelected && eraseSelectedButton->isEnabled() && m_session->isEraseSelectedReady()) {
+        m_session->setEraseSelectedReady(false);
         eraseSelectedSeams(true);
     }
-    if (press.eraseAll && brushButton->isEnabled() && eraseAllReady) {
-        eraseAllReady = false;
+    if (press.eraseAll && brushButton->isEnabled() && m_session->isEraseAllReady()) {
+        m_session->setEraseAllReady(false);
         eraseAllSeams(true);
     }
     if (press.stepKey) {
-        dashLineOffPending = true;
+        m_session->hideDashLineOnce();
         slot_DashLine();
     }
     TessmateSpace::EdgelessDialog::keyPressEvent(event);
@@ -114,9 +113,8 @@ void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     const SeamKeyState::Release release = m_keys.release(event->key());
-    if (release.stepKey && adjustReady) {
-        dashLineShown = false;
-        slot_DashLine();
+    if (release.stepKey && m_session->isAdjustReady()) {
+        slot_updateDashLine();
     }
     if (release.modeChord) {
         if (m_session->isPanelMode())
@@ -124,15 +122,14 @@ void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
         else
             slot_SelectPanel();
     }
-    if (release.step != 0 && adjustReady) {
-        adjustReady = false;
+    if (release.step != 0 && m_session->isAdjustReady()) {
+        m_session->setAdjustReady(false);
         double after = 0.0;
         if (SeamAdjustValue::chordStep(adjustSpinBox->value(), release.step, adjustSpinBox->singleStep(), after)) {
             adjustSpinBox->setValue(after);
         } else {
-            adjustReady = true;
-            dashLineShown = false;
-            slot_DashLine();
+            m_session->setAdjustReady(true);
+            slot_updateDashLine();
         }
     }
     TessmateSpace::EdgelessDialog::keyReleaseEvent(event);

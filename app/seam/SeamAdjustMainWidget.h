@@ -318,15 +318,6 @@ private:
     QList<SeamDataPreviewer*> previewers;
     SeamDataPreviewer* currentPreviewer = nullptr;
 
-    // the test pattern's switches and the runs the keys may not repeat
-    bool dashLineShown = false;
-    bool zoneNumberShown = false;
-    bool seamDataScreenShown = true;
-    bool dashLineOffPending = false;
-    bool adjustReady = true;
-    bool eraseSelectedReady = true;
-    bool eraseAllReady = true;
-
     std::unique_ptr<SeamAdjustSession> m_session;
     SeamKeyState m_keys;
     std::function<void()> m_monitorRelease;

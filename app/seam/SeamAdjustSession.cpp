@@ -404,6 +404,26 @@ void SeamAdjustSession::setGammaEnabled(bool enabled)
     }
 }
 
+// --- the test pattern ------------------------------------------------------
+
+void SeamAdjustSession::resetPattern()
+{
+    m_patternShown = true;
+    m_numbersShown = false;
+    m_dashLineShown = false;
+    m_dashLineOffPending = false;
+}
+
+bool SeamAdjustSession::toggleDashLine()
+{
+    if (m_dashLineOffPending) {
+        m_dashLineOffPending = false;
+        return false;
+    }
+    m_dashLineShown = !m_dashLineShown;
+    return m_dashLineShown;
+}
+
 // --- working copies ----------------------------------------------------------
 
 QList<AdjustRectZone*> SeamAdjustSession::readZoneFile(int index)

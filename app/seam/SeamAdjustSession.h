@@ -149,6 +149,29 @@ public:
     bool isGammaEnabled() const { return m_gammaEnabled; }
     void setGammaEnabled(bool enabled);
 
+    // --- the test pattern's switches ---
+    // Shown again at every opening: the pattern, no frame, no numbers.
+    void resetPattern();
+    bool isPatternShown() const { return m_patternShown; }
+    void setPatternShown(bool shown) { m_patternShown = shown; }
+    bool areNumbersShown() const { return m_numbersShown; }
+    void setNumbersShown(bool shown) { m_numbersShown = shown; }
+    // The dashed frame round the selection: each redraw toggles it, but the
+    // first redraw after hideDashLineOnce (a value going out) hides it and
+    // leaves the toggle as it was. Whether the frame is to be shown.
+    bool toggleDashLine();
+    void setDashLineShown(bool shown) { m_dashLineShown = shown; }
+    void hideDashLineOnce() { m_dashLineOffPending = true; }
+
+    // --- the runs the keys start ---
+    // A key starts no step or erase while the one it started is under way.
+    bool isAdjustReady() const { return m_adjustReady; }
+    void setAdjustReady(bool ready) { m_adjustReady = ready; }
+    bool isEraseSelectedReady() const { return m_eraseSelectedReady; }
+    void setEraseSelectedReady(bool ready) { m_eraseSelectedReady = ready; }
+    bool isEraseAllReady() const { return m_eraseAllReady; }
+    void setEraseAllReady(bool ready) { m_eraseAllReady = ready; }
+
     // --- working copies ---
     // The zones of the shown screen, and the saved copy of a screen after
     // a send.
@@ -192,4 +215,11 @@ private:
     bool m_solidToUserArea = false;
     bool m_gammaEnabled = false;
     bool m_workingCopyFailing = false;
+    bool m_patternShown = true;
+    bool m_numbersShown = false;
+    bool m_dashLineShown = false;
+    bool m_dashLineOffPending = false;
+    bool m_adjustReady = true;
+    bool m_eraseSelectedReady = true;
+    bool m_eraseAllReady = true;
 };

@@ -129,10 +129,7 @@ void SeamAdjustMainWidget::initScreens(QList<ScreenDataInEditZone*>* screenList)
         realTimeSendCheck->setChecked(false);
     }
     screenPositionCombo->setCurrentIndex(0);
-    seamDataScreenShown = true;
-    dashLineShown = false;
-    dashLineOffPending = false;
-    zoneNumberShown = false;
+    m_session->resetPattern();
     setShowButtonStyle(true);
     seamDetailFrame->setSelectAllChecked(false);
     sendButton->setVisible(true);
@@ -257,8 +254,8 @@ void SeamAdjustMainWidget::slot_ScreenTabIndexChange(int index)
     if (currentPreviewer)
         currentPreviewer->showAdjustWidget(false, currentPreviewer->isExtendedDisplay());
     currentPreviewer = previewers.value(index);
-    if (currentPreviewer && seamDataScreenShown)
-        currentPreviewer->showAdjustWidget(seamDataScreenShown, currentPreviewer->isExtendedDisplay());
+    if (currentPreviewer && m_session->isPatternShown())
+        currentPreviewer->showAdjustWidget(true, currentPreviewer->isExtendedDisplay());
     seamDetailFrame->clearDetail();
     if (currentPreviewer)
         currentPreviewer->cancelAllTarget();
@@ -319,7 +316,7 @@ void SeamAdjustMainWidget::applyValue(double value, bool fromSlider)
     if (!m_session->currentModel())
         return;
     if (!m_session->hasTargetSeams()) {
-        adjustReady = true;
+        m_session->setAdjustReady(true);
         showRedMessage(tr("提示：没有可调节的边。"));
         return;
     }
@@ -339,7 +336,7 @@ void SeamAdjustMainWidget::applyValue(double value, bool fromSlider)
         if (m_session->applyToTargets(value) > BusyMessageTargets)
             showBlackLoadingMessage(tr("提示：正在发送，请稍候。"));
         if (realTime && m_session->currentControl()) {
-            dashLineOffPending = true;
+            m_session->hideDashLineOnce();
             slot_DashLine();
             started = m_session->sendSelected(value);
         }
@@ -348,7 +345,7 @@ void SeamAdjustMainWidget::applyValue(double value, bool fromSlider)
     if (started) {
         setValueControlsEnabled(false);
     } else if (realTime) {
-        adjustReady = true;
+        m_session->setAdjustReady(true);
         showRedMessage(tr("提示：发送失败。"));
     }
 }
@@ -368,7 +365,7 @@ void SeamAdjustMainWidget::slot_ModifyValueToAllLine(double value)
     if (!m_session->currentModel() || !m_session->currentControl())
         return;
     m_session->applyToAll(value);
-    dashLineOffPending = true;
+    m_session->hideDashLineOnce();
     slot_DashLine();
     const bool started = m_session->sendSelected(value);
     m_session->writeZoneFile();
@@ -434,7 +431,7 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject* sender, bool ok)
 {
     // The screen is the sending control's, whichever tab is shown now.
     const int screen = m_session->indexOfControl(sender);
-    adjustReady = true;
+    m_session->setAdjustReady(true);
     setValueControlsEnabled(true);
     hideWait();
     SeamDataPreviewer* previewer = previewers.value(screen, currentPreviewer);
@@ -639,7 +636,7 @@ void SeamAdjustMainWidget::slot_Brush()
 void SeamAdjustMainWidget::eraseSelectedSeams(bool fromKeyboard)
 {
     if (!m_session->hasAdjustedSeams() && !m_session->hasTargetSeams()) {
-        eraseSelectedReady = true;
+        m_session->setEraseSelectedReady(true);
         return;
     }
     if (fromKeyboard) {
@@ -648,13 +645,13 @@ void SeamAdjustMainWidget::eraseSelectedSeams(bool fromKeyboard)
             const int key = keys.eraseSelectedKey();
             if (keys.hasName(key))
                 showBlackMessage(tr("提示：再次点击") + keys.nameOf(key) + tr("清除选中边缝效果。"));
-            eraseSelectedReady = true;
+            m_session->setEraseSelectedReady(true);
             return;
         }
         if (!currentPreviewer)
             return;
     } else if (!ask(tr("是否清除选中边缝效果？"))) {
-        eraseSelectedReady = true;
+        m_session->setEraseSelectedReady(true);
         return;
     }
     clearMessage();
@@ -666,26 +663,25 @@ void SeamAdjustMainWidget::eraseSelectedSeams(bool fromKeyboard)
 void SeamAdjustMainWidget::eraseSelectedStep()
 {
     if (!m_session->currentControl()) {
-        eraseSelectedReady = true;
+        m_session->setEraseSelectedReady(true);
         return;
     }
     if (!m_session->eraseSelected()) {
         showRedMessage(tr("提示：清除选中边缝效果失败。"));
-        eraseSelectedReady = true;
+        m_session->setEraseSelectedReady(true);
         return;
     }
     currentZoneView()->resetSelectedLines();
     m_session->dropSelectedAdjustments();
     setPanelValue(SeamAdjustValue::Neutral);
-    dashLineShown = false;
-    slot_DashLine();
+    slot_updateDashLine();
     setValueControlsEnabled(false);
 }
 
 void SeamAdjustMainWidget::eraseAllSeams(bool fromKeyboard)
 {
     if (!m_session->currentModel() || !currentPreviewer || !m_session->currentControl()) {
-        eraseAllReady = true;
+        m_session->setEraseAllReady(true);
         return;
     }
     if (fromKeyboard) {
@@ -694,11 +690,11 @@ void SeamAdjustMainWidget::eraseAllSeams(bool fromKeyboard)
             const int key = keys.eraseAllKey();
             if (keys.hasName(key))
                 showBlackMessage(tr("提示：再次点击") + keys.nameOf(key) + tr("清除所有边缝效果。"));
-            eraseAllReady = true;
+            m_session->setEraseAllReady(true);
             return;
         }
     } else if (!ask(tr("是否清除所有边缝效果？"))) {
-        eraseAllReady = true;
+        m_session->setEraseAllReady(true);
         return;
     }
     clearMessage();
@@ -709,21 +705,20 @@ void SeamAdjustMainWidget::eraseAllStep()
 {
     if (!m_session->eraseAll()) {
         showRedMessage(tr("提示：清除所有边缝效果失败。"));
-        eraseAllReady = true;
+        m_session->setEraseAllReady(true);
         return;
     }
     currentZoneView()->clearAllAdjusted();
     m_session->dropAllAdjustments();
     setPanelValue(SeamAdjustValue::Neutral);
     currentZoneView()->setAllLinesAdjustValue(SeamAdjustValue::Neutral);
-    dashLineShown = false;
-    slot_DashLine();
+    slot_updateDashLine();
     setValueControlsEnabled(false);
 }
 
 void SeamAdjustMainWidget::slot_eraseSeamEffectFinished(QObject*, bool ok)
 {
-    eraseAllReady = true;
+    m_session->setEraseAllReady(true);
     setValueControlsEnabled(true);
     if (!ok)
         showRedMessage(tr("提示：清除所有边缝效果失败！"));
@@ -731,7 +726,7 @@ void SeamAdjustMainWidget::slot_eraseSeamEffectFinished(QObject*, bool ok)
 
 void SeamAdjustMainWidget::slot_eraseSelectSeamEffectFinished(QObject*, bool ok)
 {
-    eraseSelectedReady = true;
+    m_session->setEraseSelectedReady(true);
     setValueControlsEnabled(true);
     if (!currentPreviewer)
         return;
@@ -812,12 +807,12 @@ void SeamAdjustMainWidget::withNumbersOff(const std::function<void()>& change)
 {
     const bool numbers = currentPreviewer && currentPreviewer->isNumberShown();
     if (numbers) {
-        zoneNumberShown = false;
+        m_session->setNumbersShown(false);
         currentPreviewer->setNumberShown(false);
     }
     change();
     if (numbers) {
-        zoneNumberShown = true;
+        m_session->setNumbersShown(true);
         currentPreviewer->setNumberShown(true);
     }
 }
@@ -894,20 +889,14 @@ void SeamAdjustMainWidget::slot_DashLine()
 {
     if (!m_session->currentModel())
         return;
-    if (dashLineOffPending) {
-        for (SeamDataPreviewer* previewer : qAsConst(previewers))
-            previewer->setDashLineShown(false);
-        dashLineOffPending = false;
-        return;
-    }
-    dashLineShown = !dashLineShown;
+    const bool shown = m_session->toggleDashLine();
     for (SeamDataPreviewer* previewer : qAsConst(previewers))
-        previewer->setDashLineShown(dashLineShown);
+        previewer->setDashLineShown(shown);
 }
 
 void SeamAdjustMainWidget::slot_updateDashLine()
 {
-    dashLineShown = false;
+    m_session->setDashLineShown(false);
     slot_DashLine();
 }
 
@@ -915,16 +904,17 @@ void SeamAdjustMainWidget::slot_ScreenNumberShow()
 {
     if (!m_session->currentModel() || !currentPreviewer)
         return;
-    zoneNumberShown = !zoneNumberShown;
-    currentPreviewer->setNumberShown(zoneNumberShown);
+    m_session->setNumbersShown(!m_session->areNumbersShown());
+    currentPreviewer->setNumberShown(m_session->areNumbersShown());
 }
 
 void SeamAdjustMainWidget::toggleSeamDataScreen()
 {
-    seamDataScreenShown = !seamDataScreenShown;
-    setShowButtonStyle(seamDataScreenShown);
+    const bool shown = !m_session->isPatternShown();
+    m_session->setPatternShown(shown);
+    setShowButtonStyle(shown);
     if (currentPreviewer)
-        currentPreviewer->showAdjustWidget(seamDataScreenShown, currentPreviewer->isExtendedDisplay());
+        currentPreviewer->showAdjustWidget(shown, currentPreviewer->isExtendedDisplay());
 }
 
 void SeamAdjustMainWidget::slot_ShowSeamDataScreenWidget()

@@ -105,6 +105,7 @@ private slots:
     void keys_data();
     void keys();
     void accessWordAndToggles();
+    void dashedFrameHiddenWhileAValueGoesOut();
     void closeQuestions_data();
     void closeQuestions();
     void workingCopiesAcrossRuns_data();
@@ -353,6 +354,29 @@ void TestSeamSession::accessWordAndToggles()
     QCOMPARE(keys.nextScreenPosition(), 1);
     QCOMPARE(keys.nextScreenPosition(), 0);
     QCOMPARE(keys.nextScreenPosition(), 1);
+}
+
+void TestSeamSession::dashedFrameHiddenWhileAValueGoesOut()
+{
+    SeamAdjustSession session(m_root.path());
+    QVERIFY(session.isPatternShown());
+    QVERIFY(session.toggleDashLine());
+    // A send hides the frame once; its toggle stays, so the button's next
+    // press hides it for good and the one after shows it.
+    session.hideDashLineOnce();
+    QVERIFY(!session.toggleDashLine());
+    QVERIFY(!session.toggleDashLine());
+    QVERIFY(session.toggleDashLine());
+    // A new selection shows it whatever it was.
+    session.setDashLineShown(false);
+    QVERIFY(session.toggleDashLine());
+    session.hideDashLineOnce();
+    session.setPatternShown(false);
+    session.setNumbersShown(true);
+    session.resetPattern();
+    QVERIFY(session.isPatternShown());
+    QVERIFY(!session.areNumbersShown());
+    QVERIFY(session.toggleDashLine());
 }
 
 // --- closing -----------------------------------------------------------------
