@@ -25,11 +25,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-
-#include <memory>
 
 SeamAdjustMainWidget::~SeamAdjustMainWidget()
 {
@@ -150,35 +145,15 @@ bool SeamAdjustMainWidget::confirmClose()
 
 void SeamAdjustMainWidget::writeBackGamma()
 {
-    // Each initialised control writes the tables it read back to its
-    // cards; the window waits for all of them (bounded) before the
-    // controls go.
-    QList<SeamDataControl*> pending;
-    for (int screen = 0; screen < m_session->screenCount(); ++screen) {
-        SeamDataControl* control = m_session->control(screen);
-        if (control && control->isInitialized() && control->recoverInitialize())
-            pending << control;
-    }
-    if (pending.isEmpty())
-        return;
-    auto remaining = std::make_shared<int>(pending.size());
-    QEventLoop loop;
-    QList<QMetaObject::Connection> links;
-    for (SeamDataControl* control : qAsConst(pending)) {
-        links << connect(control, &SeamDataControl::signal_writeGammaTableFinished, &loop, [remaining, &loop] {
-            if (--*remaining == 0)
-                loop.quit();
-        });
-    }
-    showWait(tr("正在恢复Gamma，请稍候。"));
-    QTimer::singleShot(GammaWriteBackTimeoutMs, &loop, &QEventLoop::quit);
-    if (*remaining > 0)
-        loop.exec();
-    for (const QMetaObject::Connection& link : qAsConst(links))
-        disconnect(link);
-    hideWait();
-    if (*remaining > 0)
-        qCWarning(lcSeam) << "closing: the gamma tables of" << *remaining << "screens were not written back in time";
+    bool waited = false;
+    const int late = m_session->writeBackGamma(GammaWriteBackTimeoutMs, [this, &waited] {
+        waited = true;
+        showWait(tr("正在恢复Gamma，请稍候。"));
+    });
+    if (waited)
+        hideWait();
+    if (late > 0)
+        qCWarning(lcSeam) << "closing: the gamma tables of" << late << "screens were not written back in time";
 }
 
 void SeamAdjustMainWidget::releaseScreens()

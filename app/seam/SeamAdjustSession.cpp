@@ -15,8 +15,10 @@
 #include "DeviceBaseInfo.h"
 #include "ScreenDataInEditZone.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 struct SeamAdjustSession::Screen
 {
@@ -128,10 +130,14 @@ SeamDataControl* SeamAdjustSession::buildControl(int index)
     for (CabinetAdjustKeeper* keeper : qAsConst(saved))
         keeper->setParent(savedModel);
     delete record->control;
-    record->control = new SeamDataControl(model, sentModel, savedModel, m_proxy);
+    auto* control = new SeamDataControl(model, sentModel, savedModel, m_proxy);
+    record->control = control;
     if (m_clock)
-        record->control->setClock(m_clock);
-    return record->control;
+        control->setClock(m_clock);
+    // Each step of the initialisation says whether the screen is ready.
+    connect(control, &SeamDataControl::signal_initializeFinished, this,
+            [control](QObject*, bool ok) { control->setInitialized(ok); });
+    return control;
 }
 
 void SeamAdjustSession::release()
@@ -587,4 +593,29 @@ QList<SeamAdjustSession::CloseCheck> SeamAdjustSession::closeChecks(bool realTim
             checks << CloseCheck{index, CloseQuestion::NotSaved};
     }
     return checks;
+}
+
+int SeamAdjustSession::writeBackGamma(int timeoutMs, const std::function<void()>& waiting)
+{
+    QList<SeamDataControl*> pending;
+    for (const Screen* record : qAsConst(m_screens))
+        if (record->control && record->control->isInitialized() && record->control->recoverInitialize())
+            pending << record->control;
+    if (pending.isEmpty())
+        return 0;
+    int remaining = pending.size();
+    QEventLoop loop;
+    for (SeamDataControl* control : qAsConst(pending)) {
+        // The loop's context ends the connections with the wait.
+        connect(control, &SeamDataControl::signal_writeGammaTableFinished, &loop, [&remaining, &loop] {
+            if (--remaining == 0)
+                loop.quit();
+        });
+    }
+    if (waiting)
+        waiting();
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (remaining > 0)
+        loop.exec();
+    return remaining;
 }

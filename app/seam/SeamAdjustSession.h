@@ -185,6 +185,11 @@ public:
 
     // --- closing ---
     QList<CloseCheck> closeChecks(bool realTime) const;
+    // Each initialised screen writes the gamma tables it read at opening
+    // back to its cards; waits for all of them, at most timeoutMs, after
+    // calling waiting once (not when there is nothing to write). How many
+    // screens were not done in time.
+    int writeBackGamma(int timeoutMs, const std::function<void()>& waiting);
 
 signals:
     // A working copy could not be written; only the first of a run of

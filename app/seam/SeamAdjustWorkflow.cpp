@@ -269,10 +269,9 @@ void SeamAdjustMainWidget::slot_ScreenTabIndexChange(int index)
 
 void SeamAdjustMainWidget::slot_initFinish(QObject* sender, bool ok)
 {
-    SeamDataControl* control = m_session->control(m_session->indexOfControl(sender));
-    if (!control)
+    // The session has taken the answer; the window tells a failure.
+    if (m_session->indexOfControl(sender) < 0)
         return;
-    control->setInitialized(ok);
     // One report per opening, however many cards failed.
     if (!ok && m_session->takeInitFailure())
         inform(tr("初始化失败！"), tr("确定"));

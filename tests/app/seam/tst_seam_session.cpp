@@ -7,6 +7,7 @@
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustSession.h"
 #include "SeamAdjustValue.h"
+#include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
 #include "SeamDataSerializer.h"
 #include "SeamFixtures.h"
@@ -23,6 +24,7 @@
 #include "ScreenDataInEditZone.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -39,6 +41,15 @@ using Question = SeamAdjustSession::CloseQuestion;
 namespace {
 
 const QString Port = QStringLiteral("COM3");
+constexpr quint32 GammaRegister = 0x05000000;
+
+QByteArray tableOf(char seed)
+{
+    QByteArray table(SeamAreaRecord::GammaTableSize, '\0');
+    for (int i = 0; i < table.size(); ++i)
+        table[i] = char(seed + i * 7);
+    return table;
+}
 
 QJsonObject rigDescription()
 {
@@ -112,6 +123,8 @@ private slots:
     void workingCopiesAcrossRuns();
     void failingWorkingCopyToldOnce();
     void sendReachesTheShownScreensCards();
+    void gammaWrittenBackOnClosing_data();
+    void gammaWrittenBackOnClosing();
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
@@ -536,8 +549,7 @@ void TestSeamSession::sendReachesTheShownScreensCards()
     QVERIFY(first.wait(5000) || first.count() == 1);
     QVERIFY(second.count() == 1 || second.wait(5000));
     QVERIFY(first.first().at(1).toBool() && second.first().at(1).toBool());
-    session->control(0)->setInitialized(true);
-    session->control(1)->setInitialized(true);
+    QVERIFY(session->control(0)->isInitialized() && session->control(1)->isInitialized());
 
     // The second screen shown, the right edge of its first cabinet selected.
     session->setCurrent(1);
@@ -575,6 +587,47 @@ void TestSeamSession::sendReachesTheShownScreensCards()
     QVERIFY(QFile::exists(SeamWorkFolders::fileIn(session->folders()->hwDataFolder(), session->screenIdOf(1))));
     session->sendEnded();
     QCOMPARE(session->sendingScreen(), -1);
+}
+
+void TestSeamSession::gammaWrittenBackOnClosing_data()
+{
+    QTest::addColumn<bool>("initialised");
+    QTest::newRow("initialised screens") << true;
+    QTest::newRow("never initialised") << false;
+}
+
+void TestSeamSession::gammaWrittenBackOnClosing()
+{
+    QFETCH(bool, initialised);
+    // One write target per screen: output 0 and output 1.
+    const RigTarget cards[2] = {RigTarget::cardSpace(Port, 0, 0, 0), RigTarget::cardSpace(Port, 0, 1, 0)};
+    for (int s = 0; s < 2; ++s)
+        QVERIFY(rig()->poke(cards[s], GammaRegister, tableOf(char(s + 3))));
+    std::unique_ptr<SeamAdjustSession> session = open(2);
+    if (initialised) {
+        QSignalSpy first(session->control(0), &SeamDataControl::signal_initializeFinished);
+        QSignalSpy second(session->control(1), &SeamDataControl::signal_initializeFinished);
+        QCOMPARE(session->initialize(), 2);
+        // Read, then the switch and its parameters: two answers each.
+        QVERIFY(QTest::qWaitFor([&] { return first.count() == 2 && second.count() == 2; }, 5000));
+        QVERIFY(session->control(0)->isInitialized() && session->control(1)->isInitialized());
+        // Gamma on: the cards take the linear table.
+        QSignalSpy written(session->control(1), &SeamDataControl::signal_writeGammaTableFinished);
+        session->setGammaEnabled(true);
+        QVERIFY(written.wait(5000));
+        QCOMPARE(rig()->peek(cards[1], GammaRegister, SeamAreaRecord::GammaTableSize),
+                 SeamAreaRecord::linearGammaTable());
+    }
+
+    int waits = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(session->writeBackGamma(5000, [&waits] { ++waits; }), 0);
+    QVERIFY(clock.elapsed() < 4000);
+    QCOMPARE(waits, initialised ? 1 : 0);
+    // Each card holds the table it had before the window opened.
+    for (int s = 0; s < 2; ++s)
+        QCOMPARE(rig()->peek(cards[s], GammaRegister, SeamAreaRecord::GammaTableSize), tableOf(char(s + 3)));
 }
 
 QTEST_MAIN(TestSeamSession)
