@@ -207,6 +207,8 @@ private:
     void showBlackLoadingMessage(const QString& text);
     void showBlackMessage(const QString& text);
     void clearMessage();
+    // The first press of an erase key only says to press it again.
+    void askSecondPress(int key, const QString& action);
     void eraseSelectedSeams(bool fromKeyboard);
     void eraseAllSeams(bool fromKeyboard);
     void eraseSelectedStep();

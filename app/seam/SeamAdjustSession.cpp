@@ -266,28 +266,27 @@ int SeamAdjustSession::applyToTargets(double value)
 
 bool SeamAdjustSession::sendSelected(double value)
 {
-    SeamDataControl* queue = currentControl();
-    if (!queue)
+    if (!currentControl())
         return false;
     // The saved copy stays for every road, the slider's included: the write
     // puts the new factor in place of the held one, and an emptied copy
     // would lose the cabinet's other rectangles.
-    queue->setCurrentAdjustValue(value);
-    const bool started = queue->applySelectedSeamData();
-    setSent(m_current, started);
     setSolidified(m_current, false);
-    if (started)
-        m_sendingScreen = m_current;
-    return started;
+    return send(value, &SeamDataControl::applySelectedSeamData);
 }
 
 bool SeamAdjustSession::sendAll(double value)
+{
+    return send(value, &SeamDataControl::applyAllSeamData);
+}
+
+bool SeamAdjustSession::send(double value, bool (SeamDataControl::*apply)())
 {
     SeamDataControl* queue = currentControl();
     if (!queue)
         return false;
     queue->setCurrentAdjustValue(value);
-    const bool started = queue->applyAllSeamData();
+    const bool started = (queue->*apply)();
     setSent(m_current, started);
     if (started)
         m_sendingScreen = m_current;

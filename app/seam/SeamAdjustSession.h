@@ -203,6 +203,9 @@ private:
     QList<CabinetAdjustKeeper*> readKeeperFile(const QString& path) const;
     void writeWorkingCopy(const QByteArray& json, const QString& path);
     Screen* screen(int index) const { return m_screens.value(index); }
+    // Whether the shown screen's queue started; the screen counts as sent
+    // when it did.
+    bool send(double value, bool (SeamDataControl::*apply)());
 
     QList<Screen*> m_screens;
     std::unique_ptr<SeamWorkFolders> m_folders;

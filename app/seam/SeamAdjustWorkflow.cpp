@@ -632,6 +632,13 @@ void SeamAdjustMainWidget::slot_Brush()
     eraseAllSeams(false);
 }
 
+void SeamAdjustMainWidget::askSecondPress(int key, const QString& action)
+{
+    const SeamKeyBindings& keys = m_keys.bindings();
+    if (keys.hasName(key))
+        showBlackMessage(tr("提示：再次点击") + keys.nameOf(key) + action);
+}
+
 void SeamAdjustMainWidget::eraseSelectedSeams(bool fromKeyboard)
 {
     if (!m_session->hasAdjustedSeams() && !m_session->hasTargetSeams()) {
@@ -640,10 +647,7 @@ void SeamAdjustMainWidget::eraseSelectedSeams(bool fromKeyboard)
     }
     if (fromKeyboard) {
         if (!m_keys.secondEraseSelectedPress()) {
-            const SeamKeyBindings& keys = m_keys.bindings();
-            const int key = keys.eraseSelectedKey();
-            if (keys.hasName(key))
-                showBlackMessage(tr("提示：再次点击") + keys.nameOf(key) + tr("清除选中边缝效果。"));
+            askSecondPress(m_keys.bindings().eraseSelectedKey(), tr("清除选中边缝效果。"));
             m_session->setEraseSelectedReady(true);
             return;
         }
@@ -685,10 +689,7 @@ void SeamAdjustMainWidget::eraseAllSeams(bool fromKeyboard)
     }
     if (fromKeyboard) {
         if (!m_keys.secondEraseAllPress()) {
-            const SeamKeyBindings& keys = m_keys.bindings();
-            const int key = keys.eraseAllKey();
-            if (keys.hasName(key))
-                showBlackMessage(tr("提示：再次点击") + keys.nameOf(key) + tr("清除所有边缝效果。"));
+            askSecondPress(m_keys.bindings().eraseAllKey(), tr("清除所有边缝效果。"));
             m_session->setEraseAllReady(true);
             return;
         }

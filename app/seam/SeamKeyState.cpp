@@ -6,6 +6,13 @@ void addOnce(QList<int>& keys, int key)
     if (!keys.contains(key))
         keys << key;
 }
+
+// Counts presses up to two: true on the second, and the count starts again.
+bool secondPress(int& presses)
+{
+    presses = presses == 0 ? 1 : 0;
+    return presses == 0;
+}
 } // namespace
 
 void SeamKeyState::setAccessWord(const QString& word)
@@ -93,22 +100,12 @@ SeamKeyState::Release SeamKeyState::release(int key)
 
 bool SeamKeyState::secondEraseSelectedPress()
 {
-    if (m_eraseSelectedPresses == 0) {
-        m_eraseSelectedPresses = 1;
-        return false;
-    }
-    m_eraseSelectedPresses = 0;
-    return true;
+    return secondPress(m_eraseSelectedPresses);
 }
 
 bool SeamKeyState::secondEraseAllPress()
 {
-    if (m_eraseAllPresses == 0) {
-        m_eraseAllPresses = 1;
-        return false;
-    }
-    m_eraseAllPresses = 0;
-    return true;
+    return secondPress(m_eraseAllPresses);
 }
 
 int SeamKeyState::nextScreenPosition()

@@ -51,27 +51,6 @@ QByteArray tableOf(char seed)
     return table;
 }
 
-QJsonObject rigDescription()
-{
-    return QJsonDocument::fromJson(R"({
-      "models": { "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
-                  "rc": { "kind": "receiver", "modelId": "0x4509" } },
-      "ports": [ { "name": "COM3",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 },
-                                                             { "out": 1, "model": "rc", "count": 2 } ] } ] } ]
-    })")
-        .object();
-}
-
-class InstantClock : public SeamQueueClock
-{
-public:
-    void wait(int, QObject* context, std::function<void()> then) override
-    {
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
-
 // The default keys: mode "2", directions the arrows, steps "1" held with
 // Up or Down, erase F1 and F12.
 SeamKeyBindings defaultBindings()
@@ -139,7 +118,7 @@ private:
     QTemporaryDir m_root;
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
-    InstantClock m_clock;
+    SeamFixtures::InstantClock m_clock;
 };
 
 void TestSeamSession::init()
@@ -147,10 +126,8 @@ void TestSeamSession::init()
     QVERIFY(m_root.isValid());
     LinkSettings::setTimeoutFloorMs(50);
     LinkSettings::setTimeoutMarginMs(200);
-    m_proxy = std::make_unique<RecordingRigProxy>();
-    QVERIFY(rig()->load(rigDescription()));
-    m_proxy->Initalize();
-    QVERIFY(m_proxy->Register(QString(), nullptr));
+    m_proxy = SeamFixtures::rigProxy(SeamFixtures::senderRig(Port, {{0, 2}, {1, 2}}));
+    QVERIFY(m_proxy);
 }
 
 void TestSeamSession::cleanup()

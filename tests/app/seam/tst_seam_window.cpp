@@ -50,27 +50,6 @@ namespace {
 const QString Port = QStringLiteral("COM3");
 const QUuid ScreenId(QStringLiteral("{5eaa0001-0000-4000-8000-0000000000f1}"));
 
-QJsonObject rigDescription()
-{
-    return QJsonDocument::fromJson(R"({
-      "models": { "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
-                  "rc": { "kind": "receiver", "modelId": "0x4509" } },
-      "ports": [ { "name": "COM3",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 },
-                                                             { "out": 1, "model": "rc", "count": 2 } ] } ] } ]
-    })")
-        .object();
-}
-
-class InstantClock : public SeamQueueClock
-{
-public:
-    void wait(int, QObject* context, std::function<void()> then) override
-    {
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
-
 // Records the last text of every modal box and answers 1.
 class Boxes
 {
@@ -134,7 +113,7 @@ private:
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
     std::unique_ptr<SeamAdjustMainWidget> m_window;
-    InstantClock m_clock;
+    SeamFixtures::InstantClock m_clock;
     QTemporaryDir m_home;
 };
 
@@ -148,10 +127,8 @@ void TestSeamWindow::init()
 {
     LinkSettings::setTimeoutFloorMs(50);
     LinkSettings::setTimeoutMarginMs(200);
-    m_proxy = std::make_unique<RecordingRigProxy>();
-    QVERIFY(rig()->load(rigDescription()));
-    m_proxy->Initalize();
-    QVERIFY(m_proxy->Register(QString(), nullptr));
+    m_proxy = SeamFixtures::rigProxy(SeamFixtures::senderRig(Port, {{0, 2}, {1, 2}}));
+    QVERIFY(m_proxy);
     SeamWorkFolders folders;
     QVERIFY(folders.prepare());
     for (const QString& folder : {folders.sendFolder(), folders.modelFolder(), folders.hwDataFolder()})
