@@ -230,7 +230,6 @@ private:
     bool askLoadLocalFiles();
     // The failure that names the cards that did not answer.
     static QString unansweredCardsText(const QStringList& cards);
-    void reportFactorySolidify(int screen, bool ok);
     void solidify(bool toUserArea);
     bool confirmClose();
     bool saveSeamFile();

@@ -358,6 +358,22 @@ bool SeamAdjustSession::solidifyToFactory()
     return started;
 }
 
+void SeamAdjustSession::finishSolidify(int screen, bool ok,
+                                       std::function<void(SolidifyOutcome, const QStringList&)> done)
+{
+    const auto report = [this, screen, ok, done](const QStringList& unanswered) {
+        if (ok && unanswered.isEmpty()) {
+            storeSolidified(screen);
+            done(SolidifyOutcome::Stored, unanswered);
+            return;
+        }
+        setSolidified(screen, false);
+        done(ok ? SolidifyOutcome::CardsUnanswered : SolidifyOutcome::Failed, unanswered);
+    };
+    if (!ok || !askCards(screen, report))
+        report({});
+}
+
 bool SeamAdjustSession::askCards(int index, std::function<void(const QStringList&)> done)
 {
     SeamDataControl* queue = control(index);

@@ -138,6 +138,17 @@ public:
     bool solidifyToFactory();
     bool isSolidRequested() const { return m_solidRequested; }
     bool wasToUserArea() const { return m_solidToUserArea; }
+    enum class SolidifyOutcome {
+        Stored, // the cards saved: the screen's copies are kept
+        CardsUnanswered, // the save went out, but cards did not answer
+        Failed, // the save failed
+    };
+    // After the cards' answer to a solidify of a screen (to the user or the
+    // factory area). The save went to all cards at once and is answered by
+    // whichever is there: each card is asked on its own before the save
+    // counts. Then done runs once with the outcome and the cards that did
+    // not answer. A screen whose save does not count is not solidified.
+    void finishSolidify(int screen, bool ok, std::function<void(SolidifyOutcome, const QStringList&)> done);
     // After a solidify sent to every card of a screen at once: each card is
     // asked on its own, then done runs with the cards that did not answer.
     // False (done not run) when there is no card to ask.

@@ -499,45 +499,33 @@ QString SeamAdjustMainWidget::unansweredCardsText(const QStringList& cards)
 
 void SeamAdjustMainWidget::slot_SolidFinish(QObject* sender, bool ok)
 {
-    const int screen = m_session->indexOfControl(sender);
-    // The save went to all cards at once and is answered by whichever is
-    // there: each card is asked before the save counts.
+    using Outcome = SeamAdjustSession::SolidifyOutcome;
     const bool toUser = m_session->wasToUserArea();
-    const auto report = [this, screen, ok, toUser](const QStringList& unanswered) {
-        hideWait();
-        if (ok && unanswered.isEmpty()) {
-            m_session->storeSolidified(screen);
-            inform(toUser ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
-        } else {
-            inform(ok ? unansweredCardsText(unanswered) : tr("固化失败。"), tr("关闭"));
-        }
-    };
-    if (!ok || !m_session->askCards(screen, report))
-        report({});
+    m_session->finishSolidify(m_session->indexOfControl(sender), ok,
+                              [this, toUser](Outcome outcome, const QStringList& unanswered) {
+                                  hideWait();
+                                  if (outcome == Outcome::Stored)
+                                      inform(toUser ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
+                                  else if (outcome == Outcome::CardsUnanswered)
+                                      inform(unansweredCardsText(unanswered), tr("关闭"));
+                                  else
+                                      inform(tr("固化失败。"), tr("关闭"));
+                              });
 }
 
 void SeamAdjustMainWidget::slot_saveToFactoryFinished(QObject* sender, bool ok)
 {
-    const int screen = m_session->indexOfControl(sender);
-    const auto report = [this, screen, ok](const QStringList& unanswered) {
-        hideWait();
-        if (ok && !unanswered.isEmpty())
-            inform(unansweredCardsText(unanswered), tr("关闭"));
-        else
-            reportFactorySolidify(screen, ok);
-    };
-    if (!ok || !m_session->askCards(screen, report))
-        report({});
-}
-
-void SeamAdjustMainWidget::reportFactorySolidify(int screen, bool ok)
-{
-    if (ok) {
-        m_session->storeSolidified(screen);
-        inform(tr("固化至工厂区成功！"), tr("关闭"));
-    } else {
-        inform(tr("固化至工厂区失败！"), tr("关闭"));
-    }
+    using Outcome = SeamAdjustSession::SolidifyOutcome;
+    m_session->finishSolidify(m_session->indexOfControl(sender), ok,
+                              [this](Outcome outcome, const QStringList& unanswered) {
+                                  hideWait();
+                                  if (outcome == Outcome::Stored)
+                                      inform(tr("固化至工厂区成功！"), tr("关闭"));
+                                  else if (outcome == Outcome::CardsUnanswered)
+                                      inform(unansweredCardsText(unanswered), tr("关闭"));
+                                  else
+                                      inform(tr("固化至工厂区失败！"), tr("关闭"));
+                              });
 }
 
 // --- loading an area back, closing the adjustment, correction type, gamma ---

@@ -102,6 +102,8 @@ private slots:
     void workingCopiesAcrossRuns();
     void failingWorkingCopyToldOnce();
     void sendReachesTheShownScreensCards();
+    void solidifyCountsWhenEveryCardAnswered_data();
+    void solidifyCountsWhenEveryCardAnswered();
     void gammaWrittenBackOnClosing_data();
     void gammaWrittenBackOnClosing();
 
@@ -109,7 +111,10 @@ private:
     Rig* rig() const { return m_proxy->rig(); }
     // Screens of cabinets 256 x 256 side by side, screen s on output s,
     // card i the i-th cabinet; identities fixed so that two runs match.
-    std::unique_ptr<SeamAdjustSession> open(int screens, int cabinets = 2, bool loadCopies = false);
+    // lastCard: the card of the first screen's last cabinet, when given.
+    std::unique_ptr<SeamAdjustSession> open(int screens, int cabinets = 2, bool loadCopies = false, int lastCard = -1);
+    // Initialises every screen of the session to its end.
+    bool initialised(SeamAdjustSession* session);
     static void select(SeamAdjustDataModel* model, int zone, Seam::SeamType seam)
     {
         QVERIFY(model->getRectZoneList().at(zone)->setSeamTarget(seam));
@@ -137,7 +142,7 @@ void TestSeamSession::cleanup()
     QDir(m_root.path() + QStringLiteral("/Seam")).removeRecursively();
 }
 
-std::unique_ptr<SeamAdjustSession> TestSeamSession::open(int screens, int cabinets, bool loadCopies)
+std::unique_ptr<SeamAdjustSession> TestSeamSession::open(int screens, int cabinets, bool loadCopies, int lastCard)
 {
     auto session = std::make_unique<SeamAdjustSession>(m_root.path());
     session->setServerProxy(m_proxy.get());
@@ -147,7 +152,8 @@ std::unique_ptr<SeamAdjustSession> TestSeamSession::open(int screens, int cabine
     for (int s = 0; s < screens; ++s) {
         sources[size_t(s)].uuid = QUuid(QStringLiteral("{5eaa0002-0000-4000-8000-00000000000%1}").arg(s));
         for (int i = 0; i < cabinets; ++i) {
-            m_cabinets.push_back(SeamFixtures::cabinet(256, 256, i * 256, 0, Port, 0, s, i));
+            const int card = s == 0 && i == cabinets - 1 && lastCard >= 0 ? lastCard : i;
+            m_cabinets.push_back(SeamFixtures::cabinet(256, 256, i * 256, 0, Port, 0, s, card));
             m_cabinets.back()->setStrUuid(QStringLiteral("cabinet-%1-%2").arg(s).arg(i));
             sources[size_t(s)].cabinets << m_cabinets.back().get();
         }
@@ -162,6 +168,25 @@ std::unique_ptr<SeamAdjustSession> TestSeamSession::open(int screens, int cabine
     for (auto& source : sources)
         source.cabinets.clear(); // the session holds copies
     return session;
+}
+
+bool TestSeamSession::initialised(SeamAdjustSession* session)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int s = 0; s < session->screenCount(); ++s)
+        spies.push_back(std::make_unique<QSignalSpy>(session->control(s), &SeamDataControl::signal_initializeFinished));
+    if (session->initialize() != session->screenCount())
+        return false;
+    // Read, then the switch and its parameters: two answers each.
+    return QTest::qWaitFor(
+               [&] {
+                   for (const auto& spy : spies)
+                       if (spy->count() < 2)
+                           return false;
+                   return true;
+               },
+               5000)
+           && session->control(0)->isInitialized();
 }
 
 // --- the factor ----------------------------------------------------------
@@ -520,13 +545,8 @@ void TestSeamSession::failingWorkingCopyToldOnce()
 void TestSeamSession::sendReachesTheShownScreensCards()
 {
     std::unique_ptr<SeamAdjustSession> session = open(2);
-    QSignalSpy first(session->control(0), &SeamDataControl::signal_initializeFinished);
-    QSignalSpy second(session->control(1), &SeamDataControl::signal_initializeFinished);
-    QCOMPARE(session->initialize(), 2);
-    QVERIFY(first.wait(5000) || first.count() == 1);
-    QVERIFY(second.count() == 1 || second.wait(5000));
-    QVERIFY(first.first().at(1).toBool() && second.first().at(1).toBool());
-    QVERIFY(session->control(0)->isInitialized() && session->control(1)->isInitialized());
+    QVERIFY(initialised(session.get()));
+    QVERIFY(session->control(1)->isInitialized());
 
     // The second screen shown, the right edge of its first cabinet selected.
     session->setCurrent(1);
@@ -566,6 +586,85 @@ void TestSeamSession::sendReachesTheShownScreensCards()
     QCOMPARE(session->sendingScreen(), -1);
 }
 
+void TestSeamSession::solidifyCountsWhenEveryCardAnswered_data()
+{
+    QTest::addColumn<int>("lastCard");
+    QTest::addColumn<QString>("refuse");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("unanswered");
+    using Outcome = SeamAdjustSession::SolidifyOutcome;
+    QTest::newRow("every card answers") << 1 << QString() << true << int(Outcome::Stored) << QStringList{};
+    // The chain has two cards: a cabinet on a sixth is not there to save.
+    QTest::newRow("a card missing") << 5 << QString() << true << int(Outcome::CardsUnanswered)
+                                    << QStringList{QStringLiteral("COM3 1-1-6")};
+    // The queue's answer: the save failed.
+    QTest::newRow("the save failed") << 1 << QString() << false << int(Outcome::Failed) << QStringList{};
+    // Refused at once: it never starts, and nothing is solidified.
+    QTest::newRow("the save refused") << 1 << QStringLiteral("SaveToFlash") << false << -1 << QStringList{};
+}
+
+void TestSeamSession::solidifyCountsWhenEveryCardAnswered()
+{
+    QFETCH(int, lastCard);
+    QFETCH(QString, refuse);
+    QFETCH(bool, answer);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, unanswered);
+    std::unique_ptr<SeamAdjustSession> session = open(1, 2, false, lastCard);
+    QVERIFY(initialised(session.get()));
+    const QString sentCopy = SeamWorkFolders::fileIn(session->folders()->sendFolder(), session->screenIdOf(0));
+    const QString savedCopy = SeamWorkFolders::fileIn(session->folders()->hwDataFolder(), session->screenIdOf(0));
+
+    // A value on the first cabinet's right edge, on the cards.
+    select(session->model(0), 0, Seam::RightBorder);
+    QCOMPARE(session->applyToTargets(0.9), 1);
+    QSignalSpy applied(session->control(0), &SeamDataControl::signal_applyFinished);
+    QVERIFY(session->sendSelected(0.9));
+    QVERIFY(applied.wait(5000));
+    session->writeSavedCopy(0);
+    QVERIFY(QFile::exists(savedCopy));
+    const RigTarget card = RigTarget::cardSpace(Port, 0, 0, 0);
+    QVERIFY(!RigCoefficientAreas::areas(*rig(), card).isEmpty());
+    QVERIFY(RigCoefficientAreas::areas(*rig(), card, RigStore::Flash).isEmpty());
+
+    m_proxy->refuseTag = refuse;
+    QSignalSpy saved(session->control(0), &SeamDataControl::signal_saveToFlashFinished);
+    if (outcome < 0) {
+        QVERIFY(!session->solidify(false));
+        QVERIFY(!session->isSolidified(0));
+        QVERIFY(RigCoefficientAreas::areas(*rig(), card, RigStore::Flash).isEmpty());
+        return;
+    }
+    QVERIFY(session->solidify(false));
+    QVERIFY(session->isSolidified(0));
+    QVERIFY(saved.wait(5000));
+    QVERIFY(saved.first().at(1).toBool());
+    const bool ok = answer;
+    int reports = 0;
+    int got = -1;
+    QStringList names;
+    session->finishSolidify(0, ok, [&](SeamAdjustSession::SolidifyOutcome result, const QStringList& cards) {
+        ++reports;
+        got = int(result);
+        names = cards;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(reports, 1, 5000);
+    QCOMPARE(got, outcome);
+    QCOMPARE(names, unanswered);
+
+    const bool stored = outcome == int(SeamAdjustSession::SolidifyOutcome::Stored);
+    // Only a save that counts leaves the screen solidified, keeps the sent
+    // copy and is done with the saved one.
+    QCOMPARE(session->isSolidified(0), stored);
+    QCOMPARE(QFile::exists(sentCopy), stored);
+    QCOMPARE(QFile::exists(savedCopy), !stored);
+    // Read back: the save reached the card's flash.
+    QVERIFY(!RigCoefficientAreas::areas(*rig(), card, RigStore::Flash).isEmpty());
+    QTest::qWait(20);
+    QCOMPARE(reports, 1);
+}
+
 void TestSeamSession::gammaWrittenBackOnClosing_data()
 {
     QTest::addColumn<bool>("initialised");
@@ -582,12 +681,8 @@ void TestSeamSession::gammaWrittenBackOnClosing()
         QVERIFY(rig()->poke(cards[s], GammaRegister, tableOf(char(s + 3))));
     std::unique_ptr<SeamAdjustSession> session = open(2);
     if (initialised) {
-        QSignalSpy first(session->control(0), &SeamDataControl::signal_initializeFinished);
-        QSignalSpy second(session->control(1), &SeamDataControl::signal_initializeFinished);
-        QCOMPARE(session->initialize(), 2);
-        // Read, then the switch and its parameters: two answers each.
-        QVERIFY(QTest::qWaitFor([&] { return first.count() == 2 && second.count() == 2; }, 5000));
-        QVERIFY(session->control(0)->isInitialized() && session->control(1)->isInitialized());
+        QVERIFY(this->initialised(session.get()));
+        QVERIFY(session->control(1)->isInitialized());
         // Gamma on: the cards take the linear table.
         QSignalSpy written(session->control(1), &SeamDataControl::signal_writeGammaTableFinished);
         session->setGammaEnabled(true);
