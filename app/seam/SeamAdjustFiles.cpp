@@ -7,7 +7,6 @@
 
 #include "SeamDataControl.h"
 #include "SeamDataPreviewer.h"
-#include "SeamDataSerializer.h"
 #include "SeamDataWidget.h"
 #include "SeamDetailFrame.h"
 #include "SeamLog.h"
@@ -20,8 +19,6 @@
 #include "ModalSeam.h"
 #include "MonitorConfig.h"
 #include "TableWidgetEx.h"
-
-#include "SafeFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,22 +82,18 @@ bool SeamAdjustMainWidget::saveSeamFile()
     const QString target = ModalSeam::getSaveFileName(this, tr("保存"), QString(), QStringLiteral("file (*.saj)"));
     if (target.isEmpty())
         return false;
-    if (m_session->folders()->files(m_session->folders()->sendFolder()).isEmpty()) {
+    QString why;
+    switch (m_session->exportSentCopy(m_session->current(), target, &why)) {
+    case SeamAdjustSession::ExportResult::Exported:
+        return true;
+    case SeamAdjustSession::ExportResult::NoSentCopy:
         inform(tr("无亮暗线调节参数，保存失败。"), tr("关闭"));
         return false;
+    case SeamAdjustSession::ExportResult::Failed:
+        break;
     }
-    const QString source = m_session->sentCopyOf(m_session->current());
-    if (source.isEmpty())
-        return false;
-    // The chosen file is replaced only once the copy is whole.
-    QByteArray bytes;
-    QString why;
-    if (SafeFile::read(source, SeamDataSerializer::MaxFileSize, &bytes, &why) != SafeFile::ReadStatus::Ok
-        || !SafeFile::write(target, bytes, &why)) {
-        inform(tr("亮暗线调节数据保存失败。") + QLatin1Char('\n') + why, tr("关闭"));
-        return false;
-    }
-    return true;
+    inform(tr("亮暗线调节数据保存失败。") + QLatin1Char('\n') + why, tr("关闭"));
+    return false;
 }
 
 bool SeamAdjustMainWidget::confirmClose()

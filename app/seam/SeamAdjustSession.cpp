@@ -15,6 +15,8 @@
 #include "DeviceBaseInfo.h"
 #include "ScreenDataInEditZone.h"
 
+#include "SafeFile.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -566,6 +568,18 @@ QString SeamAdjustSession::sentCopyOf(int index) const
         if (QFileInfo(file).completeBaseName() == screenId)
             return file;
     return QString();
+}
+
+SeamAdjustSession::ExportResult SeamAdjustSession::exportSentCopy(int screen, const QString& target, QString* why)
+{
+    const QString source = sentCopyOf(screen);
+    if (source.isEmpty())
+        return ExportResult::NoSentCopy;
+    QByteArray bytes;
+    if (SafeFile::read(source, SeamDataSerializer::MaxFileSize, &bytes, why) != SafeFile::ReadStatus::Ok
+        || !SafeFile::write(target, bytes, why))
+        return ExportResult::Failed;
+    return ExportResult::Exported;
 }
 
 void SeamAdjustSession::removeWorkingCopies()

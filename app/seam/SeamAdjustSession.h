@@ -191,6 +191,14 @@ public:
     // The sent copy of a screen as the last solidify left it; empty when
     // there is none.
     QString sentCopyOf(int screen) const;
+    enum class ExportResult {
+        Exported,
+        NoSentCopy, // no solidify of the screen left its sent copy
+        Failed, // read or written in part: the target is as it was
+    };
+    // The sent copy of a screen to a file the operator chose; the file is
+    // replaced only once the copy is whole.
+    ExportResult exportSentCopy(int screen, const QString& target, QString* why);
     // What closing removes: the sent copies and the zone files.
     void removeWorkingCopies();
 

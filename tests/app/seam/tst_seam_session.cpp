@@ -101,6 +101,8 @@ private slots:
     void workingCopiesAcrossRuns_data();
     void workingCopiesAcrossRuns();
     void failingWorkingCopyToldOnce();
+    void exportOfTheSentCopy_data();
+    void exportOfTheSentCopy();
     void sendReachesTheShownScreensCards();
     void solidifyCountsWhenEveryCardAnswered_data();
     void solidifyCountsWhenEveryCardAnswered();
@@ -538,6 +540,54 @@ void TestSeamSession::failingWorkingCopyToldOnce()
     QVERIFY(QDir().mkpath(zoneFile));
     session->writeZoneFile();
     QCOMPARE(failures.count(), 2);
+}
+
+void TestSeamSession::exportOfTheSentCopy_data()
+{
+    // Which screen's sent copy a solidify left (-1 none), the screen
+    // exported, and the target a folder (no file can replace it).
+    QTest::addColumn<int>("solidified");
+    QTest::addColumn<int>("exported");
+    QTest::addColumn<bool>("targetIsAFolder");
+    QTest::addColumn<int>("result");
+    using Result = SeamAdjustSession::ExportResult;
+    QTest::newRow("the screen's copy") << 1 << 1 << false << int(Result::Exported);
+    QTest::newRow("nothing solidified") << -1 << 0 << false << int(Result::NoSentCopy);
+    QTest::newRow("only the other screen's copy") << 0 << 1 << false << int(Result::NoSentCopy);
+    QTest::newRow("the target cannot be written") << 1 << 1 << true << int(Result::Failed);
+}
+
+void TestSeamSession::exportOfTheSentCopy()
+{
+    QFETCH(int, solidified);
+    QFETCH(int, exported);
+    QFETCH(bool, targetIsAFolder);
+    QFETCH(int, result);
+    std::unique_ptr<SeamAdjustSession> session = open(2);
+    if (solidified >= 0)
+        session->storeSolidified(solidified);
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("screen.saj"));
+    if (targetIsAFolder)
+        QVERIFY(QDir().mkpath(target));
+    QString why;
+    QCOMPARE(int(session->exportSentCopy(exported, target, &why)), result);
+    if (result == int(SeamAdjustSession::ExportResult::Exported)) {
+        QFile copy(target);
+        QFile sent(session->sentCopyOf(exported));
+        QVERIFY(copy.open(QIODevice::ReadOnly) && sent.open(QIODevice::ReadOnly));
+        const QByteArray bytes = copy.readAll();
+        QCOMPARE(bytes, sent.readAll());
+        // A seam file of the screen.
+        QByteArray json;
+        QString name;
+        QVERIFY(SeamDataSerializer::readSajFile(target, json, name));
+        QCOMPARE(name, session->screenIdOf(exported));
+    } else {
+        QCOMPARE(QFileInfo(target).isDir(), targetIsAFolder);
+        QCOMPARE(QFileInfo(target).isFile(), false);
+        QCOMPARE(why.isEmpty(), result != int(SeamAdjustSession::ExportResult::Failed));
+    }
 }
 
 // --- the cards ---------------------------------------------------------------

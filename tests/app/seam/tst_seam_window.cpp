@@ -550,6 +550,18 @@ void TestSeamWindow::twoScreens()
     QVERIFY(!QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), window->zoneView(0)->getScreenId())));
     QVERIFY(QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), secondId)));
 
+    // Screen 2 has no sent copy of its own: its export says so and writes
+    // nothing.
+    window->screenTabs()->setCurrentIndex(1);
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("second.saj"));
+    ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
+    boxes.texts.clear();
+    QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("无亮暗线调节参数，保存失败。")});
+    QVERIFY(!QFile::exists(target));
+
     // Screen 2 sent and not solidified; closing from screen 1 still asks.
     window->screenTabs()->setCurrentIndex(1);
     window->model(1)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
