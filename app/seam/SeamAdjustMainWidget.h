@@ -49,7 +49,10 @@ class TestScreenDialog;
 // The workflow lives in SeamAdjustMainWidget.cpp (construction),
 // SeamAdjustWorkflow.cpp, SeamAdjustKeys.cpp and SeamAdjustFiles.cpp; what
 // it holds apart from its widgets is SeamAdjustSession (the screens, their
-// models and queues, the working copies) and SeamKeyState (the keyboard).
+// models and queues, what was sent and solidified, the working copies and
+// the export, the test pattern's switches), SeamKeyState (the keyboard) and
+// SeamAdjustValue (the factor's limits and steps). The window asks, tells
+// and shows.
 class SeamAdjustMainWidget : public TessmateSpace::EdgelessDialog
 {
     Q_OBJECT
