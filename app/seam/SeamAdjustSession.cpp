@@ -97,6 +97,9 @@ SeamAdjustDataModel* SeamAdjustSession::buildModel(int index)
     Screen* record = screen(index);
     if (!record)
         return nullptr;
+    // A queue never outlives the model it reads.
+    delete record->control;
+    record->control = nullptr;
     delete record->model;
     record->model = new SeamAdjustDataModel(record->cabinets, record->devices);
     return record->model;
