@@ -15,26 +15,17 @@
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
 
+#include "SeamAdjustValue.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
-namespace {
-void addOnce(QList<int>& keys, int key)
-{
-    if (!keys.contains(key))
-        keys << key;
-}
-} // namespace
-
-QList<int> SeamAdjustMainWidget::directionKeyList() const
-{
-    return keyBindings.directionKeys();
-}
-
 void SeamAdjustMainWidget::takeShortcutKeys()
 {
-    keyBindings.set(shortCutKeyDialog->getShortcutKeyMap(), shortCutKeyDialog->getValidKeysData()->getAllValidKeys());
+    SeamKeyBindings bindings = m_keys.bindings();
+    bindings.set(shortCutKeyDialog->getShortcutKeyMap(), shortCutKeyDialog->getValidKeysData()->getAllValidKeys());
+    m_keys.setBindings(bindings);
 }
 
 void SeamAdjustMainWidget::slot_ShortCutKey()
@@ -46,23 +37,22 @@ void SeamAdjustMainWidget::slot_ShortCutKey()
 
 void SeamAdjustMainWidget::handOnDirectionKey(QKeyEvent* event)
 {
-    dashLineShown = false;
-    slot_DashLine();
+    slot_updateDashLine();
     setFocusPolicy(Qt::NoFocus);
-    if (currentZoneView) {
-        currentZoneView->setDirectionKeys(keyBindings.directionKey(0), keyBindings.directionKey(1),
-                                          keyBindings.directionKey(2), keyBindings.directionKey(3));
-        currentZoneView->setViewFocus();
-        currentZoneView->handleKeyPress(event);
+    if (SeamRectZoneViewWidget* view = currentZoneView()) {
+        const SeamKeyBindings& keys = m_keys.bindings();
+        view->setDirectionKeys(keys.directionKey(0), keys.directionKey(1), keys.directionKey(2), keys.directionKey(3));
+        view->setViewFocus();
+        view->handleKeyPress(event);
     }
-    directionKeysDown.clear();
+    m_keys.directionHandled();
 }
 
 void SeamAdjustMainWidget::slot_setViewSceneFocus(QKeyEvent* event)
 {
-    if (!currentZoneView || !event)
+    if (!currentZoneView() || !event)
         return;
-    currentZoneView->setViewFocus();
+    currentZoneView()->setViewFocus();
     if (directionKeyList().contains(event->key()))
         handOnDirectionKey(event);
 }
@@ -88,61 +78,29 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
     if (shiftOnly && key == Qt::Key_H && currentPreviewer) {
         toggleSeamDataScreen();
     } else if (shiftOnly && key == Qt::Key_E && currentPreviewer) {
-        const int index = nextScreenPosition ? 1 : 0;
+        const int index = m_keys.nextScreenPosition();
         slot_ScreenPositionChange(index);
         screenPositionCombo->setCurrentIndex(index);
-        nextScreenPosition = !nextScreenPosition;
     } else if (shiftOnly && key == Qt::Key_F1 && currentPreviewer) {
         currentPreviewer->setHintVisible(!currentPreviewer->isHintVisible());
     }
     setFocus();
 
-    // A modifier held for a capital letter is no letter of the word.
-    const bool modifierKey = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-        || key == Qt::Key_Meta || key == Qt::Key_CapsLock;
-    if (!accessWord.isEmpty() && !modifierKey) {
-        const int expected = accessWord.at(accessWordIndex).toUpper().unicode();
-        if ((key & 0xFFFF) == expected) {
-            if (++accessWordIndex >= accessWord.size()) {
-                enterAdministratorMode();
-                accessWordIndex = 0;
-            }
-        } else {
-            accessWordIndex = 0;
-        }
-    }
-
-    addOnce(chordKeys, key);
-    addOnce(adjustKeysDown, key);
-    addOnce(directionKeysDown, key);
-    addOnce(eraseAllKeysDown, key);
-    addOnce(eraseSelectedKeysDown, key);
-
-    if (directionKeysDown.size() == 1 && directionKeyList().contains(key))
+    const SeamKeyState::Press press = m_keys.press(key);
+    if (press.administrator)
+        enterAdministratorMode();
+    if (press.direction)
         handOnDirectionKey(event);
-
-    const int eraseSelectedKey = keyBindings.eraseSelectedKey();
-    if (eraseSelectedKeysDown.size() == 1 && eraseSelectedKey != 0 && eraseSelectedKey == key) {
-        if (eraseSelectedButton->isEnabled() && eraseSelectedReady) {
-            eraseSelectedReady = false;
-            eraseSelectedSeams(true);
-        }
-        directionKeysDown.removeAll(key);
-        adjustKeysDown.removeAll(key);
-        eraseSelectedKeysDown.clear();
+    if (press.eraseSelected && eraseSelectedButton->isEnabled() && m_session->isEraseSelectedReady()) {
+        m_session->setEraseSelectedReady(false);
+        eraseSelectedSeams(true);
     }
-    const int eraseAllKey = keyBindings.eraseAllKey();
-    if (eraseAllKeysDown.size() == 1 && eraseAllKey != 0 && eraseAllKey == key) {
-        if (brushButton->isEnabled() && eraseAllReady) {
-            eraseAllReady = false;
-            eraseAllSeams(true);
-        }
-        directionKeysDown.removeAll(key);
-        adjustKeysDown.removeAll(key);
-        eraseAllKeysDown.clear();
+    if (press.eraseAll && brushButton->isEnabled() && m_session->isEraseAllReady()) {
+        m_session->setEraseAllReady(false);
+        eraseAllSeams(true);
     }
-    if (keyBindings.startsStep(key)) {
-        dashLineOffPending = true;
+    if (press.stepKey) {
+        m_session->hideDashLineOnce();
         slot_DashLine();
     }
     TessmateSpace::EdgelessDialog::keyPressEvent(event);
@@ -154,52 +112,25 @@ void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    const int key = event->key();
-    if (keyBindings.startsStep(key) && adjustReady) {
-        dashLineShown = false;
-        slot_DashLine();
+    const SeamKeyState::Release release = m_keys.release(event->key());
+    if (release.stepKey && m_session->isAdjustReady()) {
+        slot_updateDashLine();
     }
-
-    // An empty mode chord is no shortcut.
-    const QList<int> chord = keyBindings.modeChord();
-    if (!chord.isEmpty() && chordKeys == chord) {
-        if (panelMode)
+    if (release.modeChord) {
+        if (m_session->isPanelMode())
             slot_SelectCabinet();
         else
             slot_SelectPanel();
     }
-    chordKeys.clear();
-
-    directionKeysDown.removeAll(key);
-    eraseAllKeysDown.removeAll(key);
-    eraseSelectedKeysDown.removeAll(key);
-
-    if (adjustKeysDown.size() >= 2) {
-        const auto step = [this](double delta, double limit) {
-            if (!adjustReady)
-                return;
-            adjustReady = false;
-            const double before = adjustSpinBox->value();
-            if (qFuzzyCompare(before, limit)) {
-                adjustReady = true;
-                dashLineShown = false;
-                slot_DashLine();
-                return;
-            }
-            adjustSpinBox->setValue(before + delta);
-        };
-        const int up = keyBindings.increaseKey(0);
-        const int down = keyBindings.decreaseKey(0);
-        if (up != 0 && adjustKeysDown.at(0) == up && adjustKeysDown.at(1) == keyBindings.increaseKey(1)) {
-            adjustKeysDown.removeAll(Qt::Key_Up);
-            step(adjustSpinBox->singleStep(), adjustSpinBox->maximum());
-        } else if (down != 0 && adjustKeysDown.at(0) == down && adjustKeysDown.at(1) == keyBindings.decreaseKey(1)) {
-            adjustKeysDown.removeAll(Qt::Key_Down);
-            step(-adjustSpinBox->singleStep(), adjustSpinBox->minimum());
+    if (release.step != 0 && m_session->isAdjustReady()) {
+        m_session->setAdjustReady(false);
+        double after = 0.0;
+        if (SeamAdjustValue::chordStep(adjustSpinBox->value(), release.step, adjustSpinBox->singleStep(), after)) {
+            adjustSpinBox->setValue(after);
+        } else {
+            m_session->setAdjustReady(true);
+            slot_updateDashLine();
         }
-        adjustKeysDown.removeAll(key);
-    } else {
-        adjustKeysDown.clear();
     }
     TessmateSpace::EdgelessDialog::keyReleaseEvent(event);
 }

@@ -12,14 +12,10 @@
 #include "SeamShortCutKeyDialog.h"
 #include "SeamSlider.h"
 #include "SeamSpinBox.h"
-#include "SeamWorkFolders.h"
-#include "ValidKeysData.h"
 
-#include "CabinetInfo.h"
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
 #include "ComboboxItem.h"
-#include "DeviceBaseInfo.h"
 #include "Dialog_Processing.h"
 #include "MutexButtonEx.h"
 #include "PushButtonEx.h"
@@ -29,10 +25,8 @@
 #include "TitleBar.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -120,17 +114,15 @@ ComboBoxEx* makeCombo(QWidget* parent)
 
 } // namespace
 
-SeamAdjustMainWidget::SeamScreenRecord::~SeamScreenRecord()
-{
-    qDeleteAll(cabinets);
-    qDeleteAll(devices.keys());
-}
-
 SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget* parent)
     : TessmateSpace::EdgelessDialog(parent)
+    , m_session(std::make_unique<SeamAdjustSession>())
 {
     initSeamWindowResources();
-    accessWord = SeamAccessWord::configured();
+    m_keys.setAccessWord(SeamAccessWord::configured());
+    connect(m_session.get(), &SeamAdjustSession::workingCopyFailed, this, [this](const QString& why) {
+        inform(tr("亮暗线调节数据保存失败。") + QLatin1Char('\n') + why, tr("关闭"));
+    });
     seamStyleSheet = StyleHelper::readStyleFile(QStringLiteral(":/qss/seamadjustment.css"));
     initData();
     initTitleBar();
@@ -159,11 +151,7 @@ SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget* parent)
     setWindowTitle(tr("亮暗线调节"));
     initConnections();
 
-    m_folders = new SeamWorkFolders;
-    m_folders->prepare();
-
     setMinimumSize(MinimumWidth, MinimumHeight);
-    screens = new QList<SeamScreenRecord*>;
     slot_hideColorTipWidget(true);
 
     shortCutKeyDialog = new SeamShortCutKeyDialog(this);
@@ -176,10 +164,7 @@ SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget* parent)
 
 void SeamAdjustMainWidget::initData()
 {
-    currentZoneView = nullptr;
-    currentModel = nullptr;
     currentPreviewer = nullptr;
-    initPending = 0;
     testScreenDialog = new TestScreenDialog(this);
     connect(testScreenDialog, &TestScreenDialog::signal_buttonClicked, this,
             &SeamAdjustMainWidget::slot_ScreenColorChange);
@@ -681,22 +666,6 @@ QPushButton* SeamAdjustMainWidget::leaveAdminButton() const
 bool SeamAdjustMainWidget::isAdministratorMode() const
 {
     return !solidToUserButton->isHidden();
-}
-
-bool SeamAdjustMainWidget::makeFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return true;
-    return QDir(info.path()).mkdir(info.fileName());
-}
-
-void SeamAdjustMainWidget::removeFilesInFolder(const QString& path)
-{
-    QDir folder(path);
-    const QStringList names = folder.entryList(QDir::Files);
-    for (const QString& name : names)
-        folder.remove(name);
 }
 
 void SeamAdjustMainWidget::showEvent(QShowEvent* event)

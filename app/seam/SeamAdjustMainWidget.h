@@ -1,25 +1,22 @@
 #pragma once
 
 #include "EdgelessDialog.h"
-#include "SeamKeyBindings.h"
+#include "SeamAdjustSession.h"
+#include "SeamKeyState.h"
 #include "ShortcutKeyMap.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QUuid>
 
 #include <functional>
+#include <memory>
 
 class AdjustRectZone;
-class CabinetAdjustKeeper;
-class CabinetInfo;
 class CheckBoxEx;
 class ComboBoxEx;
-class DeviceBaseInfo;
 class Dialog_Processing;
-class CardAnswerCheck;
 class IPaxServerBaseProxy;
 class MutexButtonEx;
 class PushButtonEx;
@@ -50,22 +47,17 @@ class TestScreenDialog;
 // written back.
 //
 // The workflow lives in SeamAdjustMainWidget.cpp (construction),
-// SeamAdjustWorkflow.cpp, SeamAdjustKeys.cpp and SeamAdjustFiles.cpp.
+// SeamAdjustWorkflow.cpp, SeamAdjustKeys.cpp and SeamAdjustFiles.cpp; what
+// it holds apart from its widgets is SeamAdjustSession (the screens, their
+// models and queues, what was sent and solidified, the working copies and
+// the export, the test pattern's switches), SeamKeyState (the keyboard) and
+// SeamAdjustValue (the factor's limits and steps). The window asks, tells
+// and shows.
 class SeamAdjustMainWidget : public TessmateSpace::EdgelessDialog
 {
     Q_OBJECT
 
 public:
-    // A screen as the window keeps it: its own copies of the devices and
-    // cabinets.
-    struct SeamScreenRecord
-    {
-        QUuid screenId;
-        QMap<DeviceBaseInfo*, QPoint> devices;
-        QList<CabinetInfo*> cabinets;
-        ~SeamScreenRecord();
-    };
-
     // The longest the close waits for the gamma tables to be written back.
     static constexpr int GammaWriteBackTimeoutMs = 8000;
 
@@ -78,21 +70,19 @@ public:
 
     // The hardware road and the queue's clock of every screen (set before
     // initScreens; the process's server proxy otherwise).
-    void setServerProxy(IPaxServerBaseProxy* proxy) { m_proxy = proxy; }
-    void setClock(SeamQueueClock* clock) { m_clock = clock; }
+    void setServerProxy(IPaxServerBaseProxy* proxy) { m_session->setServerProxy(proxy); }
+    void setClock(SeamQueueClock* clock) { m_session->setClock(clock); }
     // Called once when the window has closed: releases the monitor server's
     // pause held for it. Without one the window resumes the server itself.
     void setMonitorRelease(std::function<void()> release) { m_monitorRelease = std::move(release); }
 
-    static bool makeFolder(const QString& path);
-    static void removeFilesInFolder(const QString& path);
-
     // Read by tests and the gallery.
-    SeamWorkFolders* folders() const { return m_folders; }
+    SeamAdjustSession* session() const { return m_session.get(); }
+    SeamWorkFolders* folders() const { return m_session->folders(); }
     int screenCount() const { return zoneViews.size(); }
     SeamRectZoneViewWidget* zoneView(int index) const { return zoneViews.value(index); }
-    SeamAdjustDataModel* model(int index) const { return models.value(index); }
-    SeamDataControl* control(int index) const { return controls.value(index); }
+    SeamAdjustDataModel* model(int index) const { return m_session->model(index); }
+    SeamDataControl* control(int index) const { return m_session->control(index); }
     SeamDataPreviewer* previewer(int index) const { return previewers.value(index); }
     TableWidgetEx* screenTabs() const { return screenTabWidget; }
     SeamSlider* slider() const { return adjustSlider; }
@@ -109,12 +99,12 @@ public:
     CheckBoxEx* gammaBox() const { return gammaCheck; }
     CheckBoxEx* realTimeBox() const { return realTimeSendCheck; }
     bool isAdministratorMode() const;
-    bool isSolidRequested() const { return solidRequested; }
-    int targetCount() const { return targetLineCount; }
-    ShortcutKeyMap shortcutKeys() const { return keyBindings.map(); }
-    QList<int> directionKeyList() const;
-    bool hasAdjustedSeams() const;
-    bool hasTargetSeams() const;
+    bool isSolidRequested() const { return m_session->isSolidRequested(); }
+    int targetCount() const { return m_session->targetCount(); }
+    ShortcutKeyMap shortcutKeys() const { return m_keys.bindings().map(); }
+    QList<int> directionKeyList() const { return m_keys.bindings().directionKeys(); }
+    bool hasAdjustedSeams() const { return m_session->hasAdjustedSeams(); }
+    bool hasTargetSeams() const { return m_session->hasTargetSeams(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -209,6 +199,9 @@ private:
     void addScreenView(int index, const QString& screenId);
     void buildScreen(int index);
     void applyValue(double value, bool fromSlider);
+    // One of the four precision buttons: the steps of the spin box and the
+    // slider.
+    void setPrecision(int button);
     void setValueControlsEnabled(bool enabled);
     void setPanelValue(double value);
     void showWait(const QString& text);
@@ -217,6 +210,8 @@ private:
     void showBlackLoadingMessage(const QString& text);
     void showBlackMessage(const QString& text);
     void clearMessage();
+    // The first press of an erase key only says to press it again.
+    void askSecondPress(int key, const QString& action);
     void eraseSelectedSeams(bool fromKeyboard);
     void eraseAllSeams(bool fromKeyboard);
     void eraseSelectedStep();
@@ -226,8 +221,7 @@ private:
     void changeSelectMode(int mode);
     bool splitAsked(int& columns, int& rows);
     void withNumbersOff(const std::function<void()>& change);
-    int indexOfControl(QObject* sender) const;
-    void setCurrent(int index);
+    SeamRectZoneViewWidget* currentZoneView() const { return zoneViews.value(m_session->current()); }
     void toggleSeamDataScreen();
 
     // keys
@@ -237,29 +231,14 @@ private:
 
     // working files and closing
     bool askLoadLocalFiles();
-    QList<AdjustRectZone*> readZoneFile(const QString& screenId, int screen);
-    QList<CabinetAdjustKeeper*> readKeeperFile(const QString& path);
-    void writeZoneFile();
-    void writeSavedCopyFile(int screen);
-    void storeSolidifiedData();
-    // After a solidify sent to every card of a screen at once: each card is
-    // asked on its own, then done runs with the cards that did not answer.
-    // False (done not run) when there is no card to ask.
-    bool askCardsAfterSolidify(int screen, std::function<void(const QStringList&)> done);
     // The failure that names the cards that did not answer.
     static QString unansweredCardsText(const QStringList& cards);
-    void reportFactorySolidify(int screen, bool ok);
-    // storeSolidifiedData for the given screen, the shown one kept.
-    void storeSolidifiedDataOf(int screen);
-    // A working copy written whole or not at all; the first failure of a run
-    // of failures is shown.
-    void writeWorkingCopy(const QByteArray& json, const QString& path);
+    void solidify(bool toUserArea);
     bool confirmClose();
     bool saveSeamFile();
     void writeBackGamma();
     void releaseScreens();
     void releaseMonitor();
-    QString screenIdOf(int screen) const;
 
     // tool bar
     QFrame* toolBarFrame = nullptr;
@@ -338,54 +317,13 @@ private:
     QString selectRowCheckedStyle;
     QString seamStyleSheet;
 
-    // per screen
-    QList<SeamScreenRecord*>* screens = nullptr;
+    // per screen: the views of the session's screens
     QList<SeamRectZoneViewWidget*> zoneViews;
-    QList<SeamAdjustDataModel*> models;
-    QList<SeamDataControl*> controls;
     QList<SeamDataPreviewer*> previewers;
-    SeamRectZoneViewWidget* currentZoneView = nullptr;
-    SeamAdjustDataModel* currentModel = nullptr;
-    SeamDataControl* currentControl = nullptr;
     SeamDataPreviewer* currentPreviewer = nullptr;
 
-    // state
-    QString accessWord;
-    int accessWordIndex = 0;
-    int selectMode = 0;
-    bool panelMode = false;
-    bool dashLineShown = false;
-    bool zoneNumberShown = false;
-    bool seamDataScreenShown = true;
-    bool gammaEnabled = false;
-    int targetLineCount = 0;
-    int initPending = 0;
-    int initReplies = 0;
-    bool dashLineOffPending = false;
-    bool loadLocalFiles = false;
-    bool nextScreenPosition = true;
-    bool solidToUserArea = false;
-    CardAnswerCheck* m_solidCheck = nullptr;
-    bool solidRequested = false;
-    bool workingCopyFailing = false;
-    bool adjustReady = true;
-    bool eraseSelectedReady = true;
-    bool eraseAllReady = true;
-    int eraseSelectedPresses = 0;
-    int eraseAllPresses = 0;
-    int sendingScreen = -1;
-
-    // keys
-    SeamKeyBindings keyBindings;
-    QList<int> chordKeys;
-    QList<int> directionKeysDown;
-    QList<int> adjustKeysDown;
-    QList<int> eraseAllKeysDown;
-    QList<int> eraseSelectedKeysDown;
-
-    SeamWorkFolders* m_folders = nullptr;
-    IPaxServerBaseProxy* m_proxy = nullptr;
-    SeamQueueClock* m_clock = nullptr;
+    std::unique_ptr<SeamAdjustSession> m_session;
+    SeamKeyState m_keys;
     std::function<void()> m_monitorRelease;
     bool m_closed = false;
 };

@@ -5,11 +5,9 @@
 #include "SeamAdjustMainWidget.h"
 
 #include "AdjustRectZone.h"
-#include "CabinetAdjustKeeper.h"
 #include "KeyLineEditType.h"
 #include "SeamAdjustDataModel.h"
-#include "SeamAdjustDataSentModel.h"
-#include "SeamAdjustHWDataSaveModel.h"
+#include "SeamAdjustValue.h"
 #include "SeamDataControl.h"
 #include "SeamDataPreviewer.h"
 #include "SeamDataWidget.h"
@@ -17,19 +15,15 @@
 #include "SeamRectZoneViewWidget.h"
 #include "SeamSlider.h"
 #include "SeamSpinBox.h"
-#include "SeamWorkFolders.h"
 #include "SpliteCabinetFrame.h"
 
-#include "CabinetInfo.h"
 #include "CardAnswerCheck.h"
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
 #include "CustomMegBox.h"
-#include "DeviceBaseInfo.h"
 #include "Dialog_Processing.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
-#include "ScreenDataInEditZone.h"
 #include "TableWidgetEx.h"
 #include "TestScreenDialog.h"
 
@@ -39,7 +33,7 @@
 
 namespace {
 const QColor FailureColour(237, 69, 69);
-constexpr int BusyMessageTargets = 6;
+constexpr int BusyMessageTargets = SeamAdjustSession::BusyMessageTargets;
 } // namespace
 
 // --- helpers ---------------------------------------------------------------
@@ -121,95 +115,36 @@ void SeamAdjustMainWidget::setPanelValue(double value)
 {
     const QSignalBlocker sliderBlock(adjustSlider);
     const QSignalBlocker spinBlock(adjustSpinBox);
-    adjustSlider->setValue(qRound(value * 1000));
+    adjustSlider->setValue(SeamAdjustValue::sliderPosition(value));
     adjustSpinBox->setValue(value);
-}
-
-int SeamAdjustMainWidget::indexOfControl(QObject* sender) const
-{
-    for (int i = 0; i < controls.size(); ++i)
-        if (controls.at(i) == sender)
-            return i;
-    return -1;
-}
-
-QString SeamAdjustMainWidget::screenIdOf(int screen) const
-{
-    SeamRectZoneViewWidget* view = zoneViews.value(screen);
-    return view ? view->getScreenId() : QString();
-}
-
-bool SeamAdjustMainWidget::hasAdjustedSeams() const
-{
-    if (!currentModel)
-        return false;
-    for (const AdjustRectZone* zone : currentModel->getRectZoneList())
-        if (!zone->getAdjustSeamList().isEmpty())
-            return true;
-    return false;
-}
-
-bool SeamAdjustMainWidget::hasTargetSeams() const
-{
-    if (!currentModel)
-        return false;
-    for (const AdjustRectZone* zone : currentModel->getRectZoneList())
-        if (!zone->getTargetSeamList().isEmpty())
-            return true;
-    return false;
 }
 
 // --- opening -----------------------------------------------------------------
 
 void SeamAdjustMainWidget::initScreens(QList<ScreenDataInEditZone*>* screenList)
 {
-    {
-        const QSignalBlocker sliderBlock(adjustSlider);
-        const QSignalBlocker spinBlock(adjustSpinBox);
-        adjustSlider->setValue(1000);
-        adjustSpinBox->setValue(1.0);
-    }
+    setPanelValue(SeamAdjustValue::Neutral);
     {
         const QSignalBlocker block(realTimeSendCheck);
         realTimeSendCheck->setChecked(false);
     }
     screenPositionCombo->setCurrentIndex(0);
-    seamDataScreenShown = true;
-    dashLineShown = false;
-    dashLineOffPending = false;
-    zoneNumberShown = false;
+    m_session->resetPattern();
     setShowButtonStyle(true);
     seamDetailFrame->setSelectAllChecked(false);
     sendButton->setVisible(true);
-    initReplies = 0;
 
-    if (screenList) {
-        for (const ScreenDataInEditZone* screen : qAsConst(*screenList)) {
-            if (!screen)
-                continue;
-            auto* record = new SeamScreenRecord;
-            record->screenId = screen->uuid;
-            for (auto it = screen->devicePoints.cbegin(); it != screen->devicePoints.cend(); ++it)
-                if (it.key())
-                    record->devices.insert(new DeviceBaseInfo(*it.key()), it.value());
-            for (const CabinetInfo* cabinet : screen->cabinets)
-                if (cabinet)
-                    record->cabinets << new CabinetInfo(*cabinet);
-            screens->append(record);
-        }
-    }
+    if (screenList)
+        m_session->takeScreens(*screenList);
+    m_session->setLoadWorkingCopies(askLoadLocalFiles());
 
-    loadLocalFiles = askLoadLocalFiles();
-
-    if (screens->isEmpty() || (screens->size() == 1 && screens->first()->cabinets.isEmpty())) {
+    if (m_session->isBlank()) {
         addScreenView(0, QString());
     } else {
-        for (int i = 0; i < screens->size(); ++i)
+        for (int i = 0; i < m_session->screenCount(); ++i)
             buildScreen(i);
         screenTabWidget->setCurrentIndex(0);
-        currentZoneView = zoneViews.value(0);
-        currentModel = models.value(0);
-        currentControl = controls.value(0);
+        m_session->setCurrent(0);
         currentPreviewer = previewers.value(0);
         for (SeamDataPreviewer* previewer : qAsConst(previewers))
             previewer->updateLanguage();
@@ -218,26 +153,23 @@ void SeamAdjustMainWidget::initScreens(QList<ScreenDataInEditZone*>* screenList)
         connect(screenTabWidget, &QTabWidget::currentChanged, this, &SeamAdjustMainWidget::slot_ScreenTabIndexChange);
         slot_DashLine();
         realTimeSendCheck->setChecked(true);
-        if (currentZoneView)
-            currentZoneView->setSelectTwoSides(1);
+        if (currentZoneView())
+            currentZoneView()->setSelectTwoSides(1);
     }
 
-    selectMode = 0;
-    if (currentZoneView)
-        currentZoneView->setSelectMode(0);
+    m_session->setSelectMode(0);
+    if (currentZoneView())
+        currentZoneView()->setSelectMode(0);
     selectAllButton->setChecked(true);
     twoSideButton->setChecked(true);
     stepFstButton->setChecked(true);
 
     show();
 
-    initPending = 0;
-    for (SeamDataControl* control : qAsConst(controls))
-        if (control->initialize())
-            ++initPending;
-    if (initPending == 0) {
-        inform(tr("初始化失败！"), tr("确定"));
-        initReplies = 1; // reported: later replies say nothing more
+    if (m_session->initialize() == 0) {
+        // Reported: later replies say nothing more.
+        if (m_session->takeInitFailure())
+            inform(tr("初始化失败！"), tr("确定"));
     } else {
         // Opening switches the cards' correction on (chroma): the combo
         // shows what was written.
@@ -257,17 +189,14 @@ void SeamAdjustMainWidget::addScreenView(int index, const QString& screenId)
     connect(view, &SeamRectZoneViewWidget::signal_clearSelectItems, this, &SeamAdjustMainWidget::slot_clearSelectItems);
     connect(view, &SeamRectZoneViewWidget::signal_dashLine, this, &SeamAdjustMainWidget::slot_updateDashLine);
     zoneViews << view;
-    currentZoneView = view;
-    view->setShortcutKeys(keyBindings.map().value(KeySeamSelect));
+    m_session->setCurrent(zoneViews.size() - 1);
+    view->setShortcutKeys(m_keys.bindings().map().value(KeySeamSelect));
 }
 
 void SeamAdjustMainWidget::buildScreen(int index)
 {
-    SeamScreenRecord* record = screens->at(index);
-    auto* model = new SeamAdjustDataModel(record->cabinets, record->devices);
-    models << model;
-    const QString screenId = record->screenId.toString();
-    addScreenView(index, screenId);
+    SeamAdjustDataModel* model = m_session->buildModel(index);
+    addScreenView(index, m_session->screenIdOf(index));
     SeamRectZoneViewWidget* view = zoneViews.last();
     connect(model, &SeamAdjustDataModel::signal_RectZoneAdded, view, &SeamRectZoneViewWidget::slot_addCabinetItem);
     connect(model, &SeamAdjustDataModel::signal_rectZoneRemovedAll, view,
@@ -286,33 +215,8 @@ void SeamAdjustMainWidget::buildScreen(int index)
     connect(model, &SeamAdjustDataModel::signal_adjustDataChanged, seamDetailFrame,
             &SeamDetailFrame::slot_adjustDataChange);
 
-    QList<AdjustRectZone*> zones;
-    if (loadLocalFiles)
-        zones = readZoneFile(screenId, index);
-    if (!zones.isEmpty())
-        model->setRectZoneList(zones);
-    else
-        model->resetRectZones();
+    SeamDataControl* control = m_session->buildControl(index);
     view->refreshZoneItems();
-
-    QList<CabinetAdjustKeeper*> sent;
-    QList<CabinetAdjustKeeper*> saved;
-    if (loadLocalFiles) {
-        sent = readKeeperFile(SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId));
-        saved = readKeeperFile(SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenId));
-    }
-    auto* sentModel = new SeamAdjustDataSentModel(sent, model);
-    auto* savedModel = new SeamAdjustHWDataSaveModel(saved, model);
-    // The keepers read belong to their copy (also those merged into another
-    // of the same cabinet), and go with it.
-    for (CabinetAdjustKeeper* keeper : qAsConst(sent))
-        keeper->setParent(sentModel);
-    for (CabinetAdjustKeeper* keeper : qAsConst(saved))
-        keeper->setParent(savedModel);
-    auto* control = new SeamDataControl(model, sentModel, savedModel, m_proxy);
-    if (m_clock)
-        control->setClock(m_clock);
-    controls << control;
     using W = SeamAdjustMainWidget;
     connect(control, &SeamDataControl::signal_applyFinished, this, &W::slot_SendFinish);
     connect(control, &SeamDataControl::signal_eraseSeamEffectFinished, this, &W::slot_eraseSeamEffectFinished);
@@ -342,45 +246,35 @@ void SeamAdjustMainWidget::updateScreenNames(const QMap<QString, QString>& names
     }
 }
 
-void SeamAdjustMainWidget::setCurrent(int index)
-{
-    currentModel = models.value(index);
-    currentControl = controls.value(index);
-    currentZoneView = zoneViews.value(index);
-}
-
 void SeamAdjustMainWidget::slot_ScreenTabIndexChange(int index)
 {
     if (index < 0 || index >= previewers.size())
         return;
-    setCurrent(index);
+    m_session->setCurrent(index);
     if (currentPreviewer)
         currentPreviewer->showAdjustWidget(false, currentPreviewer->isExtendedDisplay());
     currentPreviewer = previewers.value(index);
-    if (currentPreviewer && seamDataScreenShown)
-        currentPreviewer->showAdjustWidget(seamDataScreenShown, currentPreviewer->isExtendedDisplay());
+    if (currentPreviewer && m_session->isPatternShown())
+        currentPreviewer->showAdjustWidget(true, currentPreviewer->isExtendedDisplay());
     seamDetailFrame->clearDetail();
     if (currentPreviewer)
         currentPreviewer->cancelAllTarget();
-    if (currentZoneView)
-        currentZoneView->clearLineSelection();
-    if (currentModel)
-        currentModel->cancelAllTarget(true);
+    if (currentZoneView())
+        currentZoneView()->clearLineSelection();
+    if (SeamAdjustDataModel* model = m_session->currentModel())
+        model->cancelAllTarget(true);
 }
 
 // --- initialisation replies --------------------------------------------------
 
 void SeamAdjustMainWidget::slot_initFinish(QObject* sender, bool ok)
 {
-    const int index = indexOfControl(sender);
-    if (index < 0)
+    // The session has taken the answer; the window tells a failure.
+    if (m_session->indexOfControl(sender) < 0)
         return;
-    controls.at(index)->setInitialized(ok);
-    if (!ok && initReplies == 0) {
-        // One report per opening, however many cards failed.
-        initReplies = 1;
+    // One report per opening, however many cards failed.
+    if (!ok && m_session->takeInitFailure())
         inform(tr("初始化失败！"), tr("确定"));
-    }
 }
 
 void SeamAdjustMainWidget::slot_uninitFinish(QObject*, bool) {}
@@ -389,35 +283,26 @@ void SeamAdjustMainWidget::slot_uninitFinish(QObject*, bool) {}
 
 void SeamAdjustMainWidget::slot_AdjustSliderValueChange(int position)
 {
-    if (!currentModel)
+    if (!m_session->currentModel())
         return;
     if (realTimeSendCheck->isChecked()) {
         const QSignalBlocker block(adjustSpinBox);
-        adjustSpinBox->setValue(position / 1000.0);
+        adjustSpinBox->setValue(SeamAdjustValue::valueAt(position));
         return;
     }
-    int tens = position / 10;
-    int rest = position % 10;
-    if (rest >= 1 && rest <= 4) {
-        rest = 5;
-    } else if (rest >= 6) {
-        rest = 0;
-        ++tens;
-    }
-    const int snapped = 10 * tens + rest;
     {
         const QSignalBlocker block(adjustSlider);
-        adjustSlider->setValue(snapped);
+        adjustSlider->setValue(SeamAdjustValue::snappedPosition(position));
     }
     const QSignalBlocker block(adjustSpinBox);
-    adjustSpinBox->setValue(adjustSlider->value() / 1000.0);
+    adjustSpinBox->setValue(SeamAdjustValue::valueAt(adjustSlider->value()));
 }
 
 void SeamAdjustMainWidget::slot_AdjustSliderMouseRelease()
 {
-    if (!currentModel)
+    if (!m_session->currentModel())
         return;
-    applyValue(adjustSlider->value() / 1000.0, true);
+    applyValue(SeamAdjustValue::valueAt(adjustSlider->value()), true);
 }
 
 void SeamAdjustMainWidget::slot_AdjustSpinValueChange(double value)
@@ -427,10 +312,10 @@ void SeamAdjustMainWidget::slot_AdjustSpinValueChange(double value)
 
 void SeamAdjustMainWidget::applyValue(double value, bool fromSlider)
 {
-    if (!currentModel)
+    if (!m_session->currentModel())
         return;
-    if (!hasTargetSeams()) {
-        adjustReady = true;
+    if (!m_session->hasTargetSeams()) {
+        m_session->setAdjustReady(true);
         showRedMessage(tr("提示：没有可调节的边。"));
         return;
     }
@@ -446,38 +331,27 @@ void SeamAdjustMainWidget::applyValue(double value, bool fromSlider)
         if (fromSlider)
             adjustSpinBox->setValue(value);
         else
-            adjustSlider->setValue(qRound(value * 1000));
-        currentModel->applyValueToTargets(float(value));
-        targetLineCount = 0;
-        for (const AdjustRectZone* zone : currentModel->getRectZoneList())
-            targetLineCount += zone->getTargetSeamList().size();
-        if (targetLineCount > BusyMessageTargets)
+            adjustSlider->setValue(SeamAdjustValue::sliderPosition(value));
+        if (m_session->applyToTargets(value) > BusyMessageTargets)
             showBlackLoadingMessage(tr("提示：正在发送，请稍候。"));
-        if (realTime && currentControl) {
-            dashLineOffPending = true;
+        if (realTime && m_session->currentControl()) {
+            m_session->hideDashLineOnce();
             slot_DashLine();
-            // The saved copy stays for every road, the slider's included:
-            // the write puts the new factor in place of the held one, and
-            // an emptied copy would lose the cabinet's other rectangles.
-            currentControl->setCurrentAdjustValue(value);
-            started = currentControl->applySelectedSeamData();
-            currentZoneView->setSent(started);
-            currentZoneView->setSolidified(false);
+            started = m_session->sendSelected(value);
         }
     }
-    writeZoneFile();
+    m_session->writeZoneFile();
     if (started) {
-        sendingScreen = models.indexOf(currentModel);
         setValueControlsEnabled(false);
     } else if (realTime) {
-        adjustReady = true;
+        m_session->setAdjustReady(true);
         showRedMessage(tr("提示：发送失败。"));
     }
 }
 
 void SeamAdjustMainWidget::slot_AutoMoveSliderToMid(QString)
 {
-    adjustSpinBox->setValue(1.0);
+    adjustSpinBox->setValue(SeamAdjustValue::Neutral);
 }
 
 void SeamAdjustMainWidget::slot_adjustValue(double value)
@@ -487,50 +361,44 @@ void SeamAdjustMainWidget::slot_adjustValue(double value)
 
 void SeamAdjustMainWidget::slot_ModifyValueToAllLine(double value)
 {
-    if (!currentModel || !currentControl)
+    if (!m_session->currentModel() || !m_session->currentControl())
         return;
-    currentModel->resetAllAdjustSeams(float(value));
-    // The targets carry the value too, or the records would write 1.0.
-    currentModel->applyValueToTargets(float(value));
-    dashLineOffPending = true;
+    m_session->applyToAll(value);
+    m_session->hideDashLineOnce();
     slot_DashLine();
-    currentControl->setCurrentAdjustValue(value);
-    const bool started = currentControl->applySelectedSeamData();
-    currentZoneView->setSent(started);
-    currentZoneView->setSolidified(false);
-    writeZoneFile();
-    if (started) {
-        sendingScreen = models.indexOf(currentModel);
+    const bool started = m_session->sendSelected(value);
+    m_session->writeZoneFile();
+    if (started)
         setValueControlsEnabled(false);
-    }
+}
+
+void SeamAdjustMainWidget::setPrecision(int button)
+{
+    const SeamAdjustValue::Step step = SeamAdjustValue::precisionStep(button);
+    adjustSpinBox->setSingleStep(step.spin);
+    adjustSlider->setSingleStep(step.slider);
+    QToolButton* const buttons[4] = {stepFstButton, stepSecButton, stepThirButton, stepFourButton};
+    buttons[button]->setChecked(true);
 }
 
 void SeamAdjustMainWidget::slot_stepFstClicked()
 {
-    adjustSpinBox->setSingleStep(0.005);
-    adjustSlider->setSingleStep(5);
-    stepFstButton->setChecked(true);
+    setPrecision(0);
 }
 
 void SeamAdjustMainWidget::slot_stepSecClicked()
 {
-    adjustSpinBox->setSingleStep(0.001);
-    adjustSlider->setSingleStep(1);
-    stepSecButton->setChecked(true);
+    setPrecision(1);
 }
 
 void SeamAdjustMainWidget::slot_stepThirClicked()
 {
-    adjustSpinBox->setSingleStep(0.01);
-    adjustSlider->setSingleStep(10);
-    stepThirButton->setChecked(true);
+    setPrecision(2);
 }
 
 void SeamAdjustMainWidget::slot_stepFourClicked()
 {
-    adjustSpinBox->setSingleStep(0.002);
-    adjustSlider->setSingleStep(2);
-    stepFourButton->setChecked(true);
+    setPrecision(3);
 }
 
 void SeamAdjustMainWidget::slot_CheckModeChange(int state)
@@ -538,8 +406,9 @@ void SeamAdjustMainWidget::slot_CheckModeChange(int state)
     if (!currentPreviewer || (state != Qt::Unchecked && state != Qt::Checked))
         return;
     stepFstButton->setChecked(true);
-    adjustSlider->setSingleStep(10);
-    adjustSpinBox->setSingleStep(0.005);
+    const SeamAdjustValue::Step step = SeamAdjustValue::realTimeModeStep();
+    adjustSlider->setSingleStep(step.slider);
+    adjustSpinBox->setSingleStep(step.spin);
     for (SeamDataPreviewer* previewer : qAsConst(previewers))
         previewer->setRealTimeSendMode(state == Qt::Checked);
     sendButton->setVisible(state == Qt::Unchecked);
@@ -549,13 +418,9 @@ void SeamAdjustMainWidget::slot_CheckModeChange(int state)
 
 void SeamAdjustMainWidget::slot_Send()
 {
-    if (!currentModel || !currentControl)
+    if (!m_session->currentModel() || !m_session->currentControl())
         return;
-    currentControl->setCurrentAdjustValue(adjustSpinBox->value());
-    const bool started = currentControl->applyAllSeamData();
-    currentZoneView->setSent(started);
-    if (started) {
-        sendingScreen = models.indexOf(currentModel);
+    if (m_session->sendAll(adjustSpinBox->value())) {
         setValueControlsEnabled(false);
         showWait(tr("正在发送请稍候。"));
     }
@@ -564,22 +429,22 @@ void SeamAdjustMainWidget::slot_Send()
 void SeamAdjustMainWidget::slot_SendFinish(QObject* sender, bool ok)
 {
     // The screen is the sending control's, whichever tab is shown now.
-    const int screen = indexOfControl(sender);
-    adjustReady = true;
+    const int screen = m_session->indexOfControl(sender);
+    m_session->setAdjustReady(true);
     setValueControlsEnabled(true);
     hideWait();
     SeamDataPreviewer* previewer = previewers.value(screen, currentPreviewer);
     if (ok) {
-        if (previewer && targetLineCount > BusyMessageTargets) {
+        if (previewer && m_session->targetCount() > BusyMessageTargets) {
             previewer->getSeamDataWidget()->setMessageVisible(false);
             previewer->getSeamDataWidget()->setLoadingVisible(false);
         }
         seamDetailFrame->setSelectAllChecked(false);
         if (screen >= 0)
-            writeSavedCopyFile(screen);
+            m_session->writeSavedCopy(screen);
     } else if (previewer) {
         SeamDataWidget* window = previewer->getSeamDataWidget();
-        if (targetLineCount > BusyMessageTargets) {
+        if (m_session->targetCount() > BusyMessageTargets) {
             window->setMessageVisible(false);
             window->setLoadingVisible(false);
         }
@@ -587,7 +452,7 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject* sender, bool ok)
         window->setMessageColor(FailureColour);
         window->showMessage(tr("提示：发送失败。"));
     }
-    sendingScreen = -1;
+    m_session->sendEnded();
     setFocus();
 }
 
@@ -595,29 +460,22 @@ void SeamAdjustMainWidget::slot_SendFinish(QObject* sender, bool ok)
 
 void SeamAdjustMainWidget::slot_Solid()
 {
-    if (!currentModel || !currentControl || !ask(tr("是否固化？")))
+    if (!m_session->currentModel() || !m_session->currentControl() || !ask(tr("是否固化？")))
         return;
-    showWait(tr("正在固化请稍候。"));
-    const bool started = currentControl->saveToFlash();
-    currentZoneView->setSolidified(started);
-    solidRequested = started;
-    solidToUserArea = false;
-    if (!started) {
-        hideWait();
-        inform(tr("固化失败。"), tr("关闭"));
-    }
+    solidify(false);
 }
 
 void SeamAdjustMainWidget::slot_SolidToUser()
 {
-    if (!currentModel || !currentControl || !ask(tr("是否固化至用户区？")))
+    if (!m_session->currentModel() || !m_session->currentControl() || !ask(tr("是否固化至用户区？")))
         return;
+    solidify(true);
+}
+
+void SeamAdjustMainWidget::solidify(bool toUserArea)
+{
     showWait(tr("正在固化请稍候。"));
-    const bool started = currentControl->saveToFlash();
-    currentZoneView->setSolidified(started);
-    solidRequested = started;
-    solidToUserArea = true;
-    if (!started) {
+    if (!m_session->solidify(toUserArea)) {
         hideWait();
         inform(tr("固化失败。"), tr("关闭"));
     }
@@ -625,44 +483,13 @@ void SeamAdjustMainWidget::slot_SolidToUser()
 
 void SeamAdjustMainWidget::slot_SolidToFactory()
 {
-    if (!currentModel || !currentControl || !ask(tr("是否固化至工厂区？")))
+    if (!m_session->currentModel() || !m_session->currentControl() || !ask(tr("是否固化至工厂区？")))
         return;
     showWait(tr("正在固化至工厂区，请稍候。"));
-    const bool started = currentControl->saveToFactory();
-    currentZoneView->setSolidified(started);
-    if (!started) {
+    if (!m_session->solidifyToFactory()) {
         hideWait();
         inform(tr("固化至工厂区失败！"), tr("关闭"));
     }
-}
-
-bool SeamAdjustMainWidget::askCardsAfterSolidify(int screen, std::function<void(const QStringList&)> done)
-{
-    SeamDataControl* control = controls.value(screen);
-    if (!control)
-        return false;
-    delete m_solidCheck;
-    m_solidCheck = new CardAnswerCheck(control->serverProxy(), this);
-    connect(m_solidCheck, &CardAnswerCheck::finished, this, [this, done](const QStringList& unanswered) {
-        m_solidCheck->deleteLater();
-        m_solidCheck = nullptr;
-        done(unanswered);
-    });
-    if (m_solidCheck->start(control->cabinets()))
-        return true;
-    delete m_solidCheck;
-    m_solidCheck = nullptr;
-    return false;
-}
-
-void SeamAdjustMainWidget::storeSolidifiedDataOf(int screen)
-{
-    if (screen < 0)
-        return;
-    const int shown = models.indexOf(currentModel);
-    setCurrent(screen);
-    storeSolidifiedData();
-    setCurrent(shown);
 }
 
 QString SeamAdjustMainWidget::unansweredCardsText(const QStringList& cards)
@@ -672,54 +499,43 @@ QString SeamAdjustMainWidget::unansweredCardsText(const QStringList& cards)
 
 void SeamAdjustMainWidget::slot_SolidFinish(QObject* sender, bool ok)
 {
-    const int screen = indexOfControl(sender);
-    // The save went to all cards at once and is answered by whichever is
-    // there: each card is asked before the save counts.
-    const bool toUser = solidToUserArea;
-    const auto report = [this, screen, ok, toUser](const QStringList& unanswered) {
-        hideWait();
-        if (ok && unanswered.isEmpty()) {
-            storeSolidifiedDataOf(screen);
-            inform(toUser ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
-        } else {
-            inform(ok ? unansweredCardsText(unanswered) : tr("固化失败。"), tr("关闭"));
-        }
-    };
-    if (!ok || !askCardsAfterSolidify(screen, report))
-        report({});
+    using Outcome = SeamAdjustSession::SolidifyOutcome;
+    const bool toUser = m_session->wasToUserArea();
+    m_session->finishSolidify(m_session->indexOfControl(sender), ok,
+                              [this, toUser](Outcome outcome, const QStringList& unanswered) {
+                                  hideWait();
+                                  if (outcome == Outcome::Stored)
+                                      inform(toUser ? tr("固化至用户区成功！") : tr("固化成功！"), tr("关闭"));
+                                  else if (outcome == Outcome::CardsUnanswered)
+                                      inform(unansweredCardsText(unanswered), tr("关闭"));
+                                  else
+                                      inform(tr("固化失败。"), tr("关闭"));
+                              });
 }
 
 void SeamAdjustMainWidget::slot_saveToFactoryFinished(QObject* sender, bool ok)
 {
-    const int screen = indexOfControl(sender);
-    const auto report = [this, screen, ok](const QStringList& unanswered) {
-        hideWait();
-        if (ok && !unanswered.isEmpty())
-            inform(unansweredCardsText(unanswered), tr("关闭"));
-        else
-            reportFactorySolidify(screen, ok);
-    };
-    if (!ok || !askCardsAfterSolidify(screen, report))
-        report({});
-}
-
-void SeamAdjustMainWidget::reportFactorySolidify(int screen, bool ok)
-{
-    if (ok) {
-        storeSolidifiedDataOf(screen);
-        inform(tr("固化至工厂区成功！"), tr("关闭"));
-    } else {
-        inform(tr("固化至工厂区失败！"), tr("关闭"));
-    }
+    using Outcome = SeamAdjustSession::SolidifyOutcome;
+    m_session->finishSolidify(m_session->indexOfControl(sender), ok,
+                              [this](Outcome outcome, const QStringList& unanswered) {
+                                  hideWait();
+                                  if (outcome == Outcome::Stored)
+                                      inform(tr("固化至工厂区成功！"), tr("关闭"));
+                                  else if (outcome == Outcome::CardsUnanswered)
+                                      inform(unansweredCardsText(unanswered), tr("关闭"));
+                                  else
+                                      inform(tr("固化至工厂区失败！"), tr("关闭"));
+                              });
 }
 
 // --- loading an area back, closing the adjustment, correction type, gamma ---
 
 void SeamAdjustMainWidget::slot_RecoverToFactory()
 {
-    if (!currentControl)
+    SeamDataControl* control = m_session->currentControl();
+    if (!control)
         return;
-    if (!currentControl->recoverToFactory()) {
+    if (!control->recoverToFactory()) {
         inform(tr("加载工厂区失败！"), tr("确定"));
         return;
     }
@@ -728,9 +544,10 @@ void SeamAdjustMainWidget::slot_RecoverToFactory()
 
 void SeamAdjustMainWidget::slot_RecoverToUser()
 {
-    if (!currentControl)
+    SeamDataControl* control = m_session->currentControl();
+    if (!control)
         return;
-    if (!currentControl->recoverToUser()) {
+    if (!control->recoverToUser()) {
         inform(tr("加载用户区失败！"), tr("确定"));
         return;
     }
@@ -752,10 +569,11 @@ void SeamAdjustMainWidget::slot_recoverToUserFinished(QObject*, bool ok)
 
 void SeamAdjustMainWidget::slot_CloseAdjust()
 {
-    if (!currentModel || !currentControl)
+    SeamDataControl* control = m_session->currentControl();
+    if (!m_session->currentModel() || !control)
         return;
     showWait(tr("正在关闭调节，请稍候。"));
-    if (!currentControl->closeAdjust()) {
+    if (!control->closeAdjust()) {
         hideWait();
         inform(tr("关闭调节失败！"), tr("关闭"));
     }
@@ -770,10 +588,11 @@ void SeamAdjustMainWidget::slot_closeAdjustFinished(QObject*, bool ok)
 
 void SeamAdjustMainWidget::slot_CorrectionTypeChange(int index)
 {
-    static const char values[3] = {0x00, 0x01, 0x03};
-    if (index < 0 || index > 2 || !currentModel || !currentControl)
+    const QByteArray type = SeamAdjustValue::correctionType(index);
+    SeamDataControl* control = m_session->currentControl();
+    if (type.isEmpty() || !m_session->currentModel() || !control)
         return;
-    if (!currentControl->correctionOn(QByteArray(1, values[index])))
+    if (!control->correctionOn(type))
         inform(tr("切换校正类型失败！"), tr("关闭"));
 }
 
@@ -785,16 +604,8 @@ void SeamAdjustMainWidget::slot_correctionOnFinished(QObject*, bool ok)
 
 void SeamAdjustMainWidget::slot_GammaCheckedChange(int state)
 {
-    if (state == Qt::Checked) {
-        gammaEnabled = true;
-        for (SeamDataControl* control : qAsConst(controls))
-            control->writeGammaTable(true);
-    } else if (state == Qt::Unchecked) {
-        gammaEnabled = false;
-        for (SeamDataControl* control : qAsConst(controls))
-            if (control->isInitialized())
-                control->writeGammaTable(false);
-    }
+    if (state == Qt::Checked || state == Qt::Unchecked)
+        m_session->setGammaEnabled(state == Qt::Checked);
 }
 
 // --- erasing -----------------------------------------------------------------
@@ -809,75 +620,69 @@ void SeamAdjustMainWidget::slot_Brush()
     eraseAllSeams(false);
 }
 
+void SeamAdjustMainWidget::askSecondPress(int key, const QString& action)
+{
+    const SeamKeyBindings& keys = m_keys.bindings();
+    if (keys.hasName(key))
+        showBlackMessage(tr("提示：再次点击") + keys.nameOf(key) + action);
+}
+
 void SeamAdjustMainWidget::eraseSelectedSeams(bool fromKeyboard)
 {
-    if (!hasAdjustedSeams() && !hasTargetSeams()) {
-        eraseSelectedReady = true;
+    if (!m_session->hasAdjustedSeams() && !m_session->hasTargetSeams()) {
+        m_session->setEraseSelectedReady(true);
         return;
     }
     if (fromKeyboard) {
-        if (eraseSelectedPresses == 0) {
-            eraseSelectedPresses = 1;
-            const int key = keyBindings.eraseSelectedKey();
-            if (keyBindings.hasName(key))
-                showBlackMessage(tr("提示：再次点击") + keyBindings.nameOf(key) + tr("清除选中边缝效果。"));
-            eraseSelectedReady = true;
+        if (!m_keys.secondEraseSelectedPress()) {
+            askSecondPress(m_keys.bindings().eraseSelectedKey(), tr("清除选中边缝效果。"));
+            m_session->setEraseSelectedReady(true);
             return;
         }
         if (!currentPreviewer)
             return;
-        eraseSelectedPresses = 0;
     } else if (!ask(tr("是否清除选中边缝效果？"))) {
-        eraseSelectedReady = true;
+        m_session->setEraseSelectedReady(true);
         return;
     }
     clearMessage();
-    if (targetLineCount > BusyMessageTargets)
+    if (m_session->targetCount() > BusyMessageTargets)
         showBlackLoadingMessage(tr("提示：正在清除选中边缝效果，请稍候。"));
     eraseSelectedStep();
 }
 
 void SeamAdjustMainWidget::eraseSelectedStep()
 {
-    if (!currentControl) {
-        eraseSelectedReady = true;
+    if (!m_session->currentControl()) {
+        m_session->setEraseSelectedReady(true);
         return;
     }
-    if (!currentControl->eraseSelectedSeamEffect()) {
+    if (!m_session->eraseSelected()) {
         showRedMessage(tr("提示：清除选中边缝效果失败。"));
-        eraseSelectedReady = true;
+        m_session->setEraseSelectedReady(true);
         return;
     }
-    currentZoneView->resetSelectedLines();
-    // Only the selected seams go back to 1.0; the others stay on the cards
-    // and in the model.
-    for (AdjustRectZone* zone : currentModel->getRectZoneList())
-        zone->removeTargetAdjustSeams();
-    writeZoneFile();
-    setPanelValue(1.0);
-    dashLineShown = false;
-    slot_DashLine();
+    currentZoneView()->resetSelectedLines();
+    m_session->dropSelectedAdjustments();
+    setPanelValue(SeamAdjustValue::Neutral);
+    slot_updateDashLine();
     setValueControlsEnabled(false);
 }
 
 void SeamAdjustMainWidget::eraseAllSeams(bool fromKeyboard)
 {
-    if (!currentModel || !currentPreviewer || !currentControl) {
-        eraseAllReady = true;
+    if (!m_session->currentModel() || !currentPreviewer || !m_session->currentControl()) {
+        m_session->setEraseAllReady(true);
         return;
     }
     if (fromKeyboard) {
-        if (eraseAllPresses == 0) {
-            eraseAllPresses = 1;
-            const int key = keyBindings.eraseAllKey();
-            if (keyBindings.hasName(key))
-                showBlackMessage(tr("提示：再次点击") + keyBindings.nameOf(key) + tr("清除所有边缝效果。"));
-            eraseAllReady = true;
+        if (!m_keys.secondEraseAllPress()) {
+            askSecondPress(m_keys.bindings().eraseAllKey(), tr("清除所有边缝效果。"));
+            m_session->setEraseAllReady(true);
             return;
         }
-        eraseAllPresses = 0;
     } else if (!ask(tr("是否清除所有边缝效果？"))) {
-        eraseAllReady = true;
+        m_session->setEraseAllReady(true);
         return;
     }
     clearMessage();
@@ -886,24 +691,22 @@ void SeamAdjustMainWidget::eraseAllSeams(bool fromKeyboard)
 
 void SeamAdjustMainWidget::eraseAllStep()
 {
-    if (!currentControl->eraseAllSeamEffect()) {
+    if (!m_session->eraseAll()) {
         showRedMessage(tr("提示：清除所有边缝效果失败。"));
-        eraseAllReady = true;
+        m_session->setEraseAllReady(true);
         return;
     }
-    currentZoneView->clearAllAdjusted();
-    currentModel->resetAllSeamData(false);
-    writeZoneFile();
-    setPanelValue(1.0);
-    currentZoneView->setAllLinesAdjustValue(1.0);
-    dashLineShown = false;
-    slot_DashLine();
+    currentZoneView()->clearAllAdjusted();
+    m_session->dropAllAdjustments();
+    setPanelValue(SeamAdjustValue::Neutral);
+    currentZoneView()->setAllLinesAdjustValue(SeamAdjustValue::Neutral);
+    slot_updateDashLine();
     setValueControlsEnabled(false);
 }
 
 void SeamAdjustMainWidget::slot_eraseSeamEffectFinished(QObject*, bool ok)
 {
-    eraseAllReady = true;
+    m_session->setEraseAllReady(true);
     setValueControlsEnabled(true);
     if (!ok)
         showRedMessage(tr("提示：清除所有边缝效果失败！"));
@@ -911,7 +714,7 @@ void SeamAdjustMainWidget::slot_eraseSeamEffectFinished(QObject*, bool ok)
 
 void SeamAdjustMainWidget::slot_eraseSelectSeamEffectFinished(QObject*, bool ok)
 {
-    eraseSelectedReady = true;
+    m_session->setEraseSelectedReady(true);
     setValueControlsEnabled(true);
     if (!currentPreviewer)
         return;
@@ -924,34 +727,37 @@ void SeamAdjustMainWidget::slot_eraseSelectSeamEffectFinished(QObject*, bool ok)
 
 void SeamAdjustMainWidget::slot_Erase()
 {
-    if (!currentModel || !currentPreviewer)
+    SeamAdjustDataModel* model = m_session->currentModel();
+    if (!model || !currentPreviewer)
         return;
     currentPreviewer->cancelAllTarget();
-    currentZoneView->clearLineSelection();
-    currentModel->cancelAllTarget(true);
+    currentZoneView()->clearLineSelection();
+    model->cancelAllTarget(true);
     seamDetailFrame->clearDetail();
 }
 
 void SeamAdjustMainWidget::slot_clearSelectItems()
 {
-    if (!currentModel || !currentPreviewer)
+    SeamAdjustDataModel* model = m_session->currentModel();
+    if (!model || !currentPreviewer)
         return;
     currentPreviewer->cancelAllTarget();
-    currentModel->cancelAllTarget(true);
+    model->cancelAllTarget(true);
     seamDetailFrame->clearDetail();
 }
 
 void SeamAdjustMainWidget::changeSelectMode(int mode)
 {
-    if (!currentModel)
+    SeamAdjustDataModel* model = m_session->currentModel();
+    if (!model)
         return;
-    selectMode = mode;
+    m_session->setSelectMode(mode);
     for (SeamRectZoneViewWidget* view : qAsConst(zoneViews))
         view->setSelectMode(mode);
     if (currentPreviewer)
         currentPreviewer->cancelAllTarget();
-    currentZoneView->cancelLineTargets();
-    currentModel->cancelAllTarget(true);
+    currentZoneView()->cancelLineTargets();
+    model->cancelAllTarget(true);
     seamDetailFrame->clearDetail();
     selectAllButton->setStyleSheet(mode == 0 ? selectAllCheckedStyle : selectAllHoverStyle);
     selectColButton->setStyleSheet(mode == 1 ? selectColCheckedStyle : selectColHoverStyle);
@@ -989,12 +795,12 @@ void SeamAdjustMainWidget::withNumbersOff(const std::function<void()>& change)
 {
     const bool numbers = currentPreviewer && currentPreviewer->isNumberShown();
     if (numbers) {
-        zoneNumberShown = false;
+        m_session->setNumbersShown(false);
         currentPreviewer->setNumberShown(false);
     }
     change();
     if (numbers) {
-        zoneNumberShown = true;
+        m_session->setNumbersShown(true);
         currentPreviewer->setNumberShown(true);
     }
 }
@@ -1013,50 +819,53 @@ bool SeamAdjustMainWidget::splitAsked(int& columns, int& rows)
 
 void SeamAdjustMainWidget::slot_SelectCabinet()
 {
-    if (!currentModel)
+    SeamAdjustDataModel* model = m_session->currentModel();
+    if (!model)
         return;
-    withNumbersOff([this] {
-        currentModel->splitAllCabinets(1, 1);
-        currentZoneView->clearLineSelection();
-        currentModel->cancelAllTarget(true);
+    withNumbersOff([this, model] {
+        model->splitAllCabinets(1, 1);
+        currentZoneView()->clearLineSelection();
+        model->cancelAllTarget(true);
         seamDetailFrame->clearDetail();
         if (currentPreviewer) {
             currentPreviewer->maxSplitRows = 0;
             currentPreviewer->maxSplitColumns = 0;
         }
     });
-    panelMode = false;
+    m_session->setPanelMode(false);
 }
 
 void SeamAdjustMainWidget::slot_SelectPanel()
 {
-    if (!currentModel || !currentPreviewer || panelMode)
+    SeamAdjustDataModel* model = m_session->currentModel();
+    if (!model || !currentPreviewer || m_session->isPanelMode())
         return;
     int columns = 1;
     int rows = 1;
     if (!splitAsked(columns, rows))
         return;
     withNumbersOff([&] {
-        currentModel->splitAllCabinets(columns, rows);
-        currentZoneView->clearLineSelection();
-        currentModel->cancelAllTarget(true);
+        model->splitAllCabinets(columns, rows);
+        currentZoneView()->clearLineSelection();
+        model->cancelAllTarget(true);
         seamDetailFrame->clearDetail();
         currentPreviewer->maxSplitRows = rows;
         currentPreviewer->maxSplitColumns = columns;
     });
-    panelMode = true;
+    m_session->setPanelMode(true);
 }
 
 void SeamAdjustMainWidget::slot_spliteSingleCabinet(AdjustRectZone* zone)
 {
-    if (panelMode || !currentPreviewer || !currentModel || !zone)
+    SeamAdjustDataModel* model = m_session->currentModel();
+    if (m_session->isPanelMode() || !currentPreviewer || !model || !zone)
         return;
     int columns = 1;
     int rows = 1;
     if (!splitAsked(columns, rows))
         return;
     withNumbersOff([&] {
-        currentModel->splitCabinet(zone->getCabinetInfo(), columns, rows);
+        model->splitCabinet(zone->getCabinetInfo(), columns, rows);
         currentPreviewer->maxSplitRows = qMax(currentPreviewer->maxSplitRows, rows);
         currentPreviewer->maxSplitColumns = qMax(currentPreviewer->maxSplitColumns, columns);
     });
@@ -1066,51 +875,46 @@ void SeamAdjustMainWidget::slot_spliteSingleCabinet(AdjustRectZone* zone)
 
 void SeamAdjustMainWidget::slot_DashLine()
 {
-    if (!currentModel)
+    if (!m_session->currentModel())
         return;
-    if (dashLineOffPending) {
-        for (SeamDataPreviewer* previewer : qAsConst(previewers))
-            previewer->setDashLineShown(false);
-        dashLineOffPending = false;
-        return;
-    }
-    dashLineShown = !dashLineShown;
+    const bool shown = m_session->toggleDashLine();
     for (SeamDataPreviewer* previewer : qAsConst(previewers))
-        previewer->setDashLineShown(dashLineShown);
+        previewer->setDashLineShown(shown);
 }
 
 void SeamAdjustMainWidget::slot_updateDashLine()
 {
-    dashLineShown = false;
+    m_session->setDashLineShown(false);
     slot_DashLine();
 }
 
 void SeamAdjustMainWidget::slot_ScreenNumberShow()
 {
-    if (!currentModel || !currentPreviewer)
+    if (!m_session->currentModel() || !currentPreviewer)
         return;
-    zoneNumberShown = !zoneNumberShown;
-    currentPreviewer->setNumberShown(zoneNumberShown);
+    m_session->setNumbersShown(!m_session->areNumbersShown());
+    currentPreviewer->setNumberShown(m_session->areNumbersShown());
 }
 
 void SeamAdjustMainWidget::toggleSeamDataScreen()
 {
-    seamDataScreenShown = !seamDataScreenShown;
-    setShowButtonStyle(seamDataScreenShown);
+    const bool shown = !m_session->isPatternShown();
+    m_session->setPatternShown(shown);
+    setShowButtonStyle(shown);
     if (currentPreviewer)
-        currentPreviewer->showAdjustWidget(seamDataScreenShown, currentPreviewer->isExtendedDisplay());
+        currentPreviewer->showAdjustWidget(shown, currentPreviewer->isExtendedDisplay());
 }
 
 void SeamAdjustMainWidget::slot_ShowSeamDataScreenWidget()
 {
-    if (!currentModel)
+    if (!m_session->currentModel())
         return;
     toggleSeamDataScreen();
 }
 
 void SeamAdjustMainWidget::slot_ScreenPositionChange(int index)
 {
-    if (!currentModel || !currentPreviewer)
+    if (!m_session->currentModel() || !currentPreviewer)
         return;
     if (index == 0)
         currentPreviewer->showAdjustWidget(true, false);
@@ -1124,7 +928,7 @@ void SeamAdjustMainWidget::slot_ScreenPositionChange(int index)
 void SeamAdjustMainWidget::slot_ScreenColorChange(int index)
 {
     static const int colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::white};
-    if (!currentModel || !currentPreviewer || index < 0 || index > 3)
+    if (!m_session->currentModel() || !currentPreviewer || index < 0 || index > 3)
         return;
     currentPreviewer->setScreenColor(colours[index]);
 }

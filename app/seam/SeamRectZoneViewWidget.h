@@ -39,13 +39,6 @@ public:
     QToolButton* enlargeButton() const { return m_enlargeButton; }
     QFrame* hoverBar() const { return m_hoverBar; }
 
-    bool isSent() const { return m_sent; }
-    void setSent(bool sent) { m_sent = sent; }
-    bool isSolidified() const { return m_solidified; }
-    void setSolidified(bool solidified) { m_solidified = solidified; }
-    bool isSaved() const { return m_saved; }
-    void setSaved(bool saved) { m_saved = saved; }
-
     void setSelectMode(int mode);
     int selectMode() const { return m_selectMode; }
     void setSelectTwoSides(int twoSides);
@@ -105,9 +98,6 @@ private:
     double m_fitScale = 1.0;
     bool m_canUndo = false;
     bool m_canRedo = false;
-    bool m_solidified = false;
-    bool m_sent = false;
-    bool m_saved = false;
     int m_selectMode = 0;
     bool m_toolBarShown = true;
     int m_buttonSize = 20;

@@ -385,7 +385,7 @@ void TestEndToEndSeam::adjustSolidifyExportAndClose()
              qPrintable(written));
     QCOMPARE(areasOf(0, 1), QString());
     QCOMPARE(messageOf(seam), QString());
-    QVERIFY(seam->zoneView(0)->isSent());
+    QVERIFY(seam->session()->isSent(0));
     check("spin box 1.1: the card holds the top row with 2252 and the mode word 0x58cc");
 
     QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
@@ -619,6 +619,9 @@ void TestEndToEndSeam::solidifyFailures()
     QVERIFY2(QTest::qWaitFor([&] { return boxes.count(message) == 1; }, Bound), qPrintable(boxes.texts().join('|')));
     QVERIFY(timer.elapsed() < SeamDataControl::HoldMs);
     QCOMPARE(boxes.count(QStringLiteral("固化成功！")), 0);
+    // A save that does not count leaves the screen unsolidified: closing
+    // still asks about it.
+    QVERIFY(!seam->session()->isSolidified(0));
     // Read back: the packages the save sent, and the cards asked after it.
     const QVector<RigLogEntry> log = AdapterTest::requestLog();
     QCOMPARE(countTag(log, QStringLiteral("SaveToFlash")), saves);

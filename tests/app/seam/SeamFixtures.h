@@ -1,12 +1,22 @@
 #pragma once
 
-// Cabinet records for the seam tests: size, scene position and wiring.
+// Cabinet records for the seam tests: size, scene position and wiring;
+// the in-process rig behind the test proxy, and a queue clock without
+// waits.
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "RecordingRigProxy.h"
+#include "Rig.h"
+#include "SeamQueueClock.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
 #include <QString>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace SeamFixtures {
@@ -24,5 +34,42 @@ inline std::unique_ptr<CabinetInfo> cabinet(int width, int height, int x = 0, in
     cab->setUnConnectID(static_cast<unsigned short>(connect));
     return cab;
 }
+
+// One sending card (four outputs) on port, with chains[out] receiving
+// cards on each output named.
+inline QJsonObject senderRig(const QString& port, const QMap<int, int>& chains)
+{
+    QJsonArray outputs;
+    for (auto it = chains.cbegin(); it != chains.cend(); ++it)
+        outputs.append(QJsonObject{{"out", it.key()}, {"model", "rc"}, {"count", it.value()}});
+    const QJsonObject sender{{"model", "sc"}, {"chains", outputs}};
+    return QJsonObject{
+        {"models", QJsonObject{{"sc", QJsonObject{{"kind", "sender"}, {"modelId", "0x0102"}, {"ports", 4}}},
+                               {"rc", QJsonObject{{"kind", "receiver"}, {"modelId", "0x4509"}}}}},
+        {"ports", QJsonArray{QJsonObject{{"name", port}, {"devices", QJsonArray{sender}}}}}};
+}
+
+// The test proxy on a rig of that description, registered; null when the
+// rig does not load.
+inline std::unique_ptr<RecordingRigProxy> rigProxy(const QJsonObject& description)
+{
+    auto proxy = std::make_unique<RecordingRigProxy>();
+    if (!proxy->rig()->load(description))
+        return nullptr;
+    proxy->Initalize();
+    if (!proxy->Register(QString(), nullptr))
+        return nullptr;
+    return proxy;
+}
+
+// The queue's waits run at once.
+class InstantClock : public SeamQueueClock
+{
+public:
+    void wait(int, QObject* context, std::function<void()> then) override
+    {
+        QTimer::singleShot(0, context, std::move(then));
+    }
+};
 
 } // namespace SeamFixtures

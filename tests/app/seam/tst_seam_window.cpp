@@ -50,27 +50,6 @@ namespace {
 const QString Port = QStringLiteral("COM3");
 const QUuid ScreenId(QStringLiteral("{5eaa0001-0000-4000-8000-0000000000f1}"));
 
-QJsonObject rigDescription()
-{
-    return QJsonDocument::fromJson(R"({
-      "models": { "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
-                  "rc": { "kind": "receiver", "modelId": "0x4509" } },
-      "ports": [ { "name": "COM3",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 },
-                                                             { "out": 1, "model": "rc", "count": 2 } ] } ] } ]
-    })")
-        .object();
-}
-
-class InstantClock : public SeamQueueClock
-{
-public:
-    void wait(int, QObject* context, std::function<void()> then) override
-    {
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
-
 // Records the last text of every modal box and answers 1.
 class Boxes
 {
@@ -134,7 +113,7 @@ private:
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
     std::unique_ptr<SeamAdjustMainWidget> m_window;
-    InstantClock m_clock;
+    SeamFixtures::InstantClock m_clock;
     QTemporaryDir m_home;
 };
 
@@ -148,10 +127,8 @@ void TestSeamWindow::init()
 {
     LinkSettings::setTimeoutFloorMs(50);
     LinkSettings::setTimeoutMarginMs(200);
-    m_proxy = std::make_unique<RecordingRigProxy>();
-    QVERIFY(rig()->load(rigDescription()));
-    m_proxy->Initalize();
-    QVERIFY(m_proxy->Register(QString(), nullptr));
+    m_proxy = SeamFixtures::rigProxy(SeamFixtures::senderRig(Port, {{0, 2}, {1, 2}}));
+    QVERIFY(m_proxy);
     SeamWorkFolders folders;
     QVERIFY(folders.prepare());
     for (const QString& folder : {folders.sendFolder(), folders.modelFolder(), folders.hwDataFolder()})
@@ -339,7 +316,7 @@ void TestSeamWindow::exportRefusals()
     QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("保存失败，请先固化亮暗线调节参数。")});
     QVERIFY(!asked);
-    QVERIFY(!window->zoneView(0)->isSaved());
+    QVERIFY(!window->session()->isSaved(0));
     // A solidify into the factory area alone does not allow the export.
     for (QChar letter : QStringLiteral("QORVY"))
         QTest::keyClick(window, Qt::Key(letter.unicode()));
@@ -391,7 +368,7 @@ void TestSeamWindow::exportOnAFullDiskKeepsTheFile()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("亮暗线调节数据保存失败。")),
              qPrintable(boxes.texts.first()));
-    QVERIFY(!window->zoneView(0)->isSaved());
+    QVERIFY(!window->session()->isSaved(0));
     QCOMPARE(FullDisk::bytesOf(target), before);
     QCOMPARE(disk.leftovers(disk.path()), QStringList());
 }
@@ -573,12 +550,24 @@ void TestSeamWindow::twoScreens()
     QVERIFY(!QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), window->zoneView(0)->getScreenId())));
     QVERIFY(QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), secondId)));
 
+    // Screen 2 has no sent copy of its own: its export says so and writes
+    // nothing.
+    window->screenTabs()->setCurrentIndex(1);
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("second.saj"));
+    ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
+    boxes.texts.clear();
+    QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("无亮暗线调节参数，保存失败。")});
+    QVERIFY(!QFile::exists(target));
+
     // Screen 2 sent and not solidified; closing from screen 1 still asks.
     window->screenTabs()->setCurrentIndex(1);
     window->model(1)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
     window->spinBox()->setValue(1.04);
     QVERIFY(idle());
-    QVERIFY(window->zoneView(1)->isSent());
+    QVERIFY(window->session()->isSent(1));
     window->screenTabs()->setCurrentIndex(0);
     boxes.texts.clear();
     ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
@@ -646,7 +635,7 @@ void TestSeamWindow::modifyAllWritesItsValue()
         const int coefficient = quint8(r.data.at(9)) | (quint8(r.data.at(10)) << 8);
         QCOMPARE(coefficient, 2252);
     }
-    QVERIFY(window->zoneView(0)->isSent());
+    QVERIFY(window->session()->isSent(0));
 }
 
 QTEST_MAIN(TestSeamWindow)

@@ -46,26 +46,6 @@ namespace {
 
 const QUuid ScreenId(QStringLiteral("{6f1c2a3e-0000-4000-8000-00000000a003}"));
 
-QJsonObject rigDescription()
-{
-    return QJsonDocument::fromJson(R"({
-      "models": { "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
-                  "rc": { "kind": "receiver", "modelId": "0x4509" } },
-      "ports": [ { "name": "COM3",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 8 } ] } ] } ]
-    })")
-        .object();
-}
-
-class InstantClock : public SeamQueueClock
-{
-public:
-    void wait(int, QObject* context, std::function<void()> then) override
-    {
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
-
 } // namespace
 
 class TestSeamWindowGallery : public QObject
@@ -88,7 +68,7 @@ private:
 
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
-    InstantClock m_clock;
+    SeamFixtures::InstantClock m_clock;
 };
 
 void TestSeamWindowGallery::initTestCase()
@@ -98,10 +78,8 @@ void TestSeamWindowGallery::initTestCase()
     // ask whether to load them, and the shots wait on that question.
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Seam")).removeRecursively();
     LinkSettings::setTimeoutFloorMs(50);
-    m_proxy = std::make_unique<RecordingRigProxy>();
-    QVERIFY(m_proxy->rig()->load(rigDescription()));
-    m_proxy->Initalize();
-    QVERIFY(m_proxy->Register(QString(), nullptr));
+    m_proxy = SeamFixtures::rigProxy(SeamFixtures::senderRig(QStringLiteral("COM3"), {{0, 8}}));
+    QVERIFY(m_proxy);
 }
 
 // A screen of 4 x 2 cabinets of 128 x 128 on output 0.

@@ -1,0 +1,653 @@
+#include "SeamAdjustSession.h"
+
+#include "AdjustRectZone.h"
+#include "CabinetAdjustKeeper.h"
+#include "SeamAdjustDataModel.h"
+#include "SeamAdjustDataSentModel.h"
+#include "SeamAdjustHWDataSaveModel.h"
+#include "SeamDataControl.h"
+#include "SeamDataSerializer.h"
+#include "SeamLog.h"
+#include "SeamWorkFolders.h"
+
+#include "CabinetInfo.h"
+#include "CardAnswerCheck.h"
+#include "DeviceBaseInfo.h"
+#include "ScreenDataInEditZone.h"
+
+#include "SafeFile.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+struct SeamAdjustSession::Screen
+{
+    QUuid screenId;
+    QMap<DeviceBaseInfo*, QPoint> devices;
+    QList<CabinetInfo*> cabinets;
+    SeamAdjustDataModel* model = nullptr;
+    SeamDataControl* control = nullptr;
+    bool sent = false;
+    bool solidified = false;
+    bool saved = false;
+
+    ~Screen()
+    {
+        // The control and the model go before the cabinets they point to.
+        delete control;
+        delete model;
+        qDeleteAll(cabinets);
+        qDeleteAll(devices.keys());
+    }
+};
+
+SeamAdjustSession::SeamAdjustSession(const QString& root, QObject* parent)
+    : QObject(parent)
+    , m_folders(std::make_unique<SeamWorkFolders>(root))
+{
+    m_folders->prepare();
+}
+
+SeamAdjustSession::~SeamAdjustSession()
+{
+    release();
+}
+
+// --- screens -----------------------------------------------------------------
+
+void SeamAdjustSession::takeScreens(const QList<ScreenDataInEditZone*>& screens)
+{
+    for (const ScreenDataInEditZone* source : screens) {
+        if (!source)
+            continue;
+        auto* record = new Screen;
+        record->screenId = source->uuid;
+        for (auto it = source->devicePoints.cbegin(); it != source->devicePoints.cend(); ++it)
+            if (it.key())
+                record->devices.insert(new DeviceBaseInfo(*it.key()), it.value());
+        for (const CabinetInfo* cabinet : source->cabinets)
+            if (cabinet)
+                record->cabinets << new CabinetInfo(*cabinet);
+        m_screens << record;
+    }
+}
+
+bool SeamAdjustSession::isBlank() const
+{
+    return m_screens.isEmpty() || (m_screens.size() == 1 && m_screens.first()->cabinets.isEmpty());
+}
+
+bool SeamAdjustSession::hasWorkingCopies() const
+{
+    if (!m_folders->isUsable())
+        return false;
+    for (const QString& file : m_folders->files(m_folders->modelFolder())) {
+        const QString base = QFileInfo(file).completeBaseName();
+        for (const Screen* record : m_screens)
+            if (base == record->screenId.toString())
+                return true;
+    }
+    return false;
+}
+
+SeamAdjustDataModel* SeamAdjustSession::buildModel(int index)
+{
+    Screen* record = screen(index);
+    if (!record)
+        return nullptr;
+    // A queue never outlives the model it reads.
+    delete record->control;
+    record->control = nullptr;
+    delete record->model;
+    record->model = new SeamAdjustDataModel(record->cabinets, record->devices);
+    return record->model;
+}
+
+SeamDataControl* SeamAdjustSession::buildControl(int index)
+{
+    Screen* record = screen(index);
+    if (!record || !record->model)
+        return nullptr;
+    SeamAdjustDataModel* model = record->model;
+    QList<AdjustRectZone*> zones;
+    if (m_loadWorkingCopies)
+        zones = readZoneFile(index);
+    if (!zones.isEmpty())
+        model->setRectZoneList(zones);
+    else
+        model->resetRectZones();
+
+    const QString screenId = record->screenId.toString();
+    QList<CabinetAdjustKeeper*> sent;
+    QList<CabinetAdjustKeeper*> saved;
+    if (m_loadWorkingCopies) {
+        sent = readKeeperFile(SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId));
+        saved = readKeeperFile(SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenId));
+    }
+    auto* sentModel = new SeamAdjustDataSentModel(sent, model);
+    auto* savedModel = new SeamAdjustHWDataSaveModel(saved, model);
+    // The keepers read belong to their copy (also those merged into another
+    // of the same cabinet), and go with it.
+    for (CabinetAdjustKeeper* keeper : qAsConst(sent))
+        keeper->setParent(sentModel);
+    for (CabinetAdjustKeeper* keeper : qAsConst(saved))
+        keeper->setParent(savedModel);
+    delete record->control;
+    auto* control = new SeamDataControl(model, sentModel, savedModel, m_proxy);
+    record->control = control;
+    if (m_clock)
+        control->setClock(m_clock);
+    // Each step of the initialisation says whether the screen is ready.
+    connect(control, &SeamDataControl::signal_initializeFinished, this,
+            [control](QObject*, bool ok) { control->setInitialized(ok); });
+    return control;
+}
+
+void SeamAdjustSession::release()
+{
+    delete m_solidCheck;
+    m_solidCheck = nullptr;
+    qDeleteAll(m_screens);
+    m_screens.clear();
+    m_current = 0;
+    m_loadWorkingCopies = false;
+}
+
+QString SeamAdjustSession::screenIdOf(int index) const
+{
+    const Screen* record = screen(index);
+    return record ? record->screenId.toString() : QString();
+}
+
+SeamAdjustDataModel* SeamAdjustSession::model(int index) const
+{
+    const Screen* record = screen(index);
+    return record ? record->model : nullptr;
+}
+
+SeamDataControl* SeamAdjustSession::control(int index) const
+{
+    const Screen* record = screen(index);
+    return record ? record->control : nullptr;
+}
+
+int SeamAdjustSession::indexOfControl(QObject* control) const
+{
+    for (int i = 0; i < m_screens.size(); ++i)
+        if (control && m_screens.at(i)->control == control)
+            return i;
+    return -1;
+}
+
+bool SeamAdjustSession::hasAdjustedSeams() const
+{
+    if (SeamAdjustDataModel* shown = currentModel())
+        for (const AdjustRectZone* zone : shown->getRectZoneList())
+            if (!zone->getAdjustSeamList().isEmpty())
+                return true;
+    return false;
+}
+
+bool SeamAdjustSession::hasTargetSeams() const
+{
+    if (SeamAdjustDataModel* shown = currentModel())
+        for (const AdjustRectZone* zone : shown->getRectZoneList())
+            if (!zone->getTargetSeamList().isEmpty())
+                return true;
+    return false;
+}
+
+bool SeamAdjustSession::isSent(int index) const
+{
+    const Screen* record = screen(index);
+    return record && record->sent;
+}
+
+bool SeamAdjustSession::isSolidified(int index) const
+{
+    const Screen* record = screen(index);
+    return record && record->solidified;
+}
+
+bool SeamAdjustSession::isSaved(int index) const
+{
+    const Screen* record = screen(index);
+    return record && record->saved;
+}
+
+void SeamAdjustSession::setSent(int index, bool sent)
+{
+    if (Screen* record = screen(index))
+        record->sent = sent;
+}
+
+void SeamAdjustSession::setSolidified(int index, bool solidified)
+{
+    if (Screen* record = screen(index))
+        record->solidified = solidified;
+}
+
+void SeamAdjustSession::setSaved(int index, bool saved)
+{
+    if (Screen* record = screen(index))
+        record->saved = saved;
+}
+
+// --- opening -----------------------------------------------------------------
+
+int SeamAdjustSession::initialize()
+{
+    m_initReplies = 0;
+    int started = 0;
+    for (const Screen* record : qAsConst(m_screens))
+        if (record->control && record->control->initialize())
+            ++started;
+    return started;
+}
+
+bool SeamAdjustSession::takeInitFailure()
+{
+    if (m_initReplies != 0)
+        return false;
+    m_initReplies = 1;
+    return true;
+}
+
+// --- the value -----------------------------------------------------------------
+
+int SeamAdjustSession::applyToTargets(double value)
+{
+    SeamAdjustDataModel* shown = currentModel();
+    if (!shown)
+        return 0;
+    shown->applyValueToTargets(float(value));
+    m_targets = 0;
+    for (const AdjustRectZone* zone : shown->getRectZoneList())
+        m_targets += zone->getTargetSeamList().size();
+    return m_targets;
+}
+
+bool SeamAdjustSession::sendSelected(double value)
+{
+    if (!currentControl())
+        return false;
+    // The saved copy stays for every road, the slider's included: the write
+    // puts the new factor in place of the held one, and an emptied copy
+    // would lose the cabinet's other rectangles.
+    setSolidified(m_current, false);
+    return send(value, &SeamDataControl::applySelectedSeamData);
+}
+
+bool SeamAdjustSession::sendAll(double value)
+{
+    return send(value, &SeamDataControl::applyAllSeamData);
+}
+
+bool SeamAdjustSession::send(double value, bool (SeamDataControl::*apply)())
+{
+    SeamDataControl* queue = currentControl();
+    if (!queue)
+        return false;
+    queue->setCurrentAdjustValue(value);
+    const bool started = (queue->*apply)();
+    setSent(m_current, started);
+    if (started)
+        m_sendingScreen = m_current;
+    return started;
+}
+
+void SeamAdjustSession::applyToAll(double value)
+{
+    SeamAdjustDataModel* shown = currentModel();
+    if (!shown)
+        return;
+    shown->resetAllAdjustSeams(float(value));
+    // The targets carry the value too, or the records would write 1.0.
+    shown->applyValueToTargets(float(value));
+}
+
+// --- erasing -----------------------------------------------------------------
+
+bool SeamAdjustSession::eraseSelected()
+{
+    SeamDataControl* queue = currentControl();
+    return queue && queue->eraseSelectedSeamEffect();
+}
+
+void SeamAdjustSession::dropSelectedAdjustments()
+{
+    // Only the selected seams go back to 1.0; the others stay on the cards
+    // and in the model.
+    if (SeamAdjustDataModel* shown = currentModel())
+        for (AdjustRectZone* zone : shown->getRectZoneList())
+            zone->removeTargetAdjustSeams();
+    writeZoneFile();
+}
+
+bool SeamAdjustSession::eraseAll()
+{
+    SeamDataControl* queue = currentControl();
+    return queue && queue->eraseAllSeamEffect();
+}
+
+void SeamAdjustSession::dropAllAdjustments()
+{
+    if (SeamAdjustDataModel* shown = currentModel())
+        shown->resetAllSeamData(false);
+    writeZoneFile();
+}
+
+// --- solidifying -----------------------------------------------------------------
+
+bool SeamAdjustSession::solidify(bool toUserArea)
+{
+    SeamDataControl* queue = currentControl();
+    if (!queue)
+        return false;
+    const bool started = queue->saveToFlash();
+    setSolidified(m_current, started);
+    m_solidRequested = started;
+    m_solidToUserArea = toUserArea;
+    return started;
+}
+
+bool SeamAdjustSession::solidifyToFactory()
+{
+    SeamDataControl* queue = currentControl();
+    if (!queue)
+        return false;
+    const bool started = queue->saveToFactory();
+    setSolidified(m_current, started);
+    return started;
+}
+
+void SeamAdjustSession::finishSolidify(int screen, bool ok,
+                                       std::function<void(SolidifyOutcome, const QStringList&)> done)
+{
+    const auto report = [this, screen, ok, done](const QStringList& unanswered) {
+        if (ok && unanswered.isEmpty()) {
+            storeSolidified(screen);
+            done(SolidifyOutcome::Stored, unanswered);
+            return;
+        }
+        setSolidified(screen, false);
+        done(ok ? SolidifyOutcome::CardsUnanswered : SolidifyOutcome::Failed, unanswered);
+    };
+    if (!ok || !askCards(screen, report))
+        report({});
+}
+
+bool SeamAdjustSession::askCards(int index, std::function<void(const QStringList&)> done)
+{
+    SeamDataControl* queue = control(index);
+    if (!queue)
+        return false;
+    delete m_solidCheck;
+    m_solidCheck = new CardAnswerCheck(queue->serverProxy(), this);
+    connect(m_solidCheck, &CardAnswerCheck::finished, this, [this, done](const QStringList& unanswered) {
+        m_solidCheck->deleteLater();
+        m_solidCheck = nullptr;
+        done(unanswered);
+    });
+    if (m_solidCheck->start(queue->cabinets()))
+        return true;
+    delete m_solidCheck;
+    m_solidCheck = nullptr;
+    return false;
+}
+
+void SeamAdjustSession::storeSolidified(int index)
+{
+    SeamDataControl* queue = control(index);
+    if (!queue)
+        return;
+    const QString screenId = screenIdOf(index);
+    if (m_folders->isUsable()) {
+        QByteArray json;
+        if (SeamDataSerializer::saveKeepers(queue->getSeamAdjustDataSentModel()->getKeeperList(), json))
+            writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId));
+        // Only this screen's copy of the hardware data is done with.
+        QFile::remove(SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenId));
+    }
+    queue->getSeamAdjustHWDataSaveModel()->clear();
+    setSolidified(index, true);
+}
+
+// --- gamma -------------------------------------------------------------------
+
+void SeamAdjustSession::setGammaEnabled(bool enabled)
+{
+    m_gammaEnabled = enabled;
+    for (const Screen* record : qAsConst(m_screens)) {
+        if (!record->control)
+            continue;
+        if (enabled)
+            record->control->writeGammaTable(true);
+        else if (record->control->isInitialized())
+            record->control->writeGammaTable(false);
+    }
+}
+
+// --- the test pattern ------------------------------------------------------
+
+void SeamAdjustSession::resetPattern()
+{
+    m_patternShown = true;
+    m_numbersShown = false;
+    m_dashLineShown = false;
+    m_dashLineOffPending = false;
+}
+
+bool SeamAdjustSession::toggleDashLine()
+{
+    if (m_dashLineOffPending) {
+        m_dashLineOffPending = false;
+        return false;
+    }
+    m_dashLineShown = !m_dashLineShown;
+    return m_dashLineShown;
+}
+
+// --- working copies ----------------------------------------------------------
+
+QList<AdjustRectZone*> SeamAdjustSession::readZoneFile(int index)
+{
+    QList<AdjustRectZone*> zones;
+    const QString path = SeamWorkFolders::fileIn(m_folders->modelFolder(), screenIdOf(index));
+    if (!m_folders->readable(path))
+        return zones;
+    QByteArray json;
+    QString name;
+    QString error;
+    if (!SeamDataSerializer::readSajFile(path, json, name, &error)) {
+        qCWarning(lcSeam).noquote() << "the zone file of a screen could not be read:" << error;
+        return zones;
+    }
+    QList<AdjustRectZone*> loaded;
+    if (!SeamDataSerializer::loadRectZones(json, loaded)) {
+        qDeleteAll(loaded);
+        return zones;
+    }
+    // A zone is taken only for a cabinet of this screen (by its identity)
+    // and inside it; its addressing is the current cabinet's, never the
+    // file's.
+    const QList<CabinetInfo*> cabinets = model(index) ? model(index)->getCabinetList() : QList<CabinetInfo*>();
+    for (AdjustRectZone* zone : qAsConst(loaded)) {
+        const CabinetInfo* fromFile = zone->getCabinetInfo();
+        const CabinetInfo* current = nullptr;
+        for (const CabinetInfo* cabinet : cabinets) {
+            if (fromFile && !cabinet->getStrUuid().isEmpty() && cabinet->getStrUuid() == fromFile->getStrUuid()) {
+                current = cabinet;
+                break;
+            }
+        }
+        const bool inside = current && zone->getXInCab() >= 0 && zone->getYInCab() >= 0 && zone->getWidth() > 0
+                            && zone->getHeight() > 0 && zone->getXInCab() + zone->getWidth() <= int(current->getWidth())
+                            && zone->getYInCab() + zone->getHeight() <= int(current->getHeight());
+        if (!inside) {
+            delete zone;
+            continue;
+        }
+        zone->setCabinetInfo(current);
+        zones << zone;
+    }
+    if (zones.size() != loaded.size())
+        qCWarning(lcSeam) << "zones of the working file dropped, they match no cabinet of the screen:"
+                          << loaded.size() - zones.size();
+    if (zones.isEmpty())
+        return zones;
+    // A cabinet the file has no zone for (new since, or its zones dropped)
+    // gets its whole zone, or it could not be selected at all.
+    for (int i = 0; i < cabinets.size(); ++i) {
+        CabinetInfo* cabinet = cabinets.at(i);
+        bool covered = false;
+        for (const AdjustRectZone* zone : qAsConst(zones))
+            covered = covered
+                      || (!cabinet->getStrUuid().isEmpty()
+                          && zone->getCabinetInfo()->getStrUuid() == cabinet->getStrUuid());
+        if (!covered)
+            zones << new AdjustRectZone(cabinet, 0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()),
+                                        QString::number(i + 1));
+    }
+    return zones;
+}
+
+QList<CabinetAdjustKeeper*> SeamAdjustSession::readKeeperFile(const QString& path) const
+{
+    QList<CabinetAdjustKeeper*> keepers;
+    if (!m_folders->readable(path))
+        return keepers;
+    QByteArray json;
+    QString name;
+    if (!SeamDataSerializer::readSajFile(path, json, name) || !SeamDataSerializer::loadWorkingCopy(json, keepers)) {
+        qDeleteAll(keepers);
+        keepers.clear();
+    }
+    return keepers;
+}
+
+void SeamAdjustSession::writeZoneFile()
+{
+    SeamAdjustDataModel* shown = currentModel();
+    if (!shown || !m_folders->isUsable())
+        return;
+    QByteArray json;
+    if (!SeamDataSerializer::saveRectZones(shown->getRectZoneList(), json))
+        return;
+    writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->modelFolder(), screenIdOf(m_current)));
+}
+
+void SeamAdjustSession::writeSavedCopy(int index)
+{
+    SeamDataControl* queue = control(index);
+    if (!queue || !m_folders->isUsable())
+        return;
+    QByteArray json;
+    if (!SeamDataSerializer::saveKeepers(queue->getSeamAdjustHWDataSaveModel()->getKeeperList(), json))
+        return;
+    writeWorkingCopy(json, SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenIdOf(index)));
+}
+
+void SeamAdjustSession::writeWorkingCopy(const QByteArray& json, const QString& path)
+{
+    // A working copy is written whole or not at all.
+    QString why;
+    if (SeamDataSerializer::writeSajFile(json, path, &why)) {
+        m_workingCopyFailing = false;
+        return;
+    }
+    const bool first = !m_workingCopyFailing;
+    m_workingCopyFailing = true;
+    if (first)
+        emit workingCopyFailed(why);
+}
+
+QString SeamAdjustSession::sentCopyOf(int index) const
+{
+    const QString screenId = screenIdOf(index);
+    for (const QString& file : m_folders->files(m_folders->sendFolder()))
+        if (QFileInfo(file).completeBaseName() == screenId)
+            return file;
+    return QString();
+}
+
+SeamAdjustSession::ExportResult SeamAdjustSession::exportSentCopy(int screen, const QString& target, QString* why)
+{
+    const QString source = sentCopyOf(screen);
+    if (source.isEmpty())
+        return ExportResult::NoSentCopy;
+    QByteArray bytes;
+    if (SafeFile::read(source, SeamDataSerializer::MaxFileSize, &bytes, why) != SafeFile::ReadStatus::Ok
+        || !SafeFile::write(target, bytes, why))
+        return ExportResult::Failed;
+    return ExportResult::Exported;
+}
+
+void SeamAdjustSession::removeWorkingCopies()
+{
+    if (!m_folders->isUsable())
+        return;
+    for (const QString& folder : {m_folders->sendFolder(), m_folders->modelFolder()})
+        for (const QString& file : m_folders->files(folder))
+            QFile::remove(file);
+}
+
+// --- closing -----------------------------------------------------------------
+
+QList<SeamAdjustSession::CloseCheck> SeamAdjustSession::closeChecks(bool realTime) const
+{
+    QList<CloseCheck> checks;
+    // Every screen is looked at, the shown one first.
+    QList<int> order;
+    if (screen(m_current))
+        order << m_current;
+    for (int i = 0; i < m_screens.size(); ++i)
+        if (i != m_current)
+            order << i;
+    for (int index : qAsConst(order)) {
+        const Screen* record = m_screens.at(index);
+        if (realTime) {
+            if (record->sent && !record->solidified)
+                checks << CloseCheck{index, CloseQuestion::SolidifyWhere};
+            continue;
+        }
+        bool adjusted = false;
+        if (record->model)
+            for (const AdjustRectZone* zone : record->model->getRectZoneList())
+                adjusted = adjusted || !zone->getAdjustSeamList().isEmpty();
+        if (adjusted && !record->sent)
+            checks << CloseCheck{index, CloseQuestion::NotSent};
+        if (record->sent && !record->solidified)
+            checks << CloseCheck{index, CloseQuestion::NotSolidified};
+        if (record->solidified && !record->saved)
+            checks << CloseCheck{index, CloseQuestion::NotSaved};
+    }
+    return checks;
+}
+
+int SeamAdjustSession::writeBackGamma(int timeoutMs, const std::function<void()>& waiting)
+{
+    QList<SeamDataControl*> pending;
+    for (const Screen* record : qAsConst(m_screens))
+        if (record->control && record->control->isInitialized() && record->control->recoverInitialize())
+            pending << record->control;
+    if (pending.isEmpty())
+        return 0;
+    int remaining = pending.size();
+    QEventLoop loop;
+    for (SeamDataControl* control : qAsConst(pending)) {
+        // The loop's context ends the connections with the wait.
+        connect(control, &SeamDataControl::signal_writeGammaTableFinished, &loop, [&remaining, &loop] {
+            if (--remaining == 0)
+                loop.quit();
+        });
+    }
+    if (waiting)
+        waiting();
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (remaining > 0)
+        loop.exec();
+    return remaining;
+}
