@@ -63,16 +63,16 @@
 // zones apart from the incoming ones.
 
 #include "AdjustRectZone.h"
+#include "PacedWait.h"
 #include "RectZoneViewScene.h"
 #include "SeamAdjustDataModel.h"
-#include "SeamDataPreviewer.h"
-#include "SeamDataSerializer.h"
-#include "SeamDataWidget.h"
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
 #include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
-#include "SeamQueueClock.h"
+#include "SeamDataPreviewer.h"
+#include "SeamDataSerializer.h"
+#include "SeamDataWidget.h"
 #include "SeamRectZoneViewWidget.h"
 
 #include "CabinetInfo.h"
@@ -230,15 +230,19 @@ ViewFigures viewRun(int n, bool split)
     return f;
 }
 
-class InstantClock : public SeamQueueClock
+// Sums the waits of a run and runs them at once, while it lives.
+class InstantClock
 {
 public:
     qint64 total = 0;
-    void wait(int ms, QObject* context, std::function<void()> then) override
+    InstantClock()
     {
-        total += ms;
-        QTimer::singleShot(0, context, std::move(then));
+        PacedWait::setHandler([this](int ms, QObject* context, std::function<void()> then) {
+            total += ms;
+            QTimer::singleShot(0, context, std::move(then));
+        });
     }
+    ~InstantClock() { PacedWait::setHandler({}); }
 };
 
 // When each record of a run was handed over, answered and its wait over.
@@ -249,14 +253,23 @@ struct Timeline
     qint64 now() const { return clock.nsecsElapsed(); }
 };
 
-// Sums the waits of a run and waits them for real, on the queue's own timers.
-class SummingClock : public SeamQueueClock
+// Sums the waits of a run and waits them for real, on precise timers as
+// the queue's own, while it lives.
+class SummingClock
 {
 public:
     qint64 total = 0;
     qint64 tickFloor = 0;
     Timeline* timeline = nullptr;
-    void wait(int ms, QObject* context, std::function<void()> then) override
+    SummingClock()
+    {
+        PacedWait::setHandler(
+            [this](int ms, QObject* context, std::function<void()> then) { wait(ms, context, std::move(then)); });
+    }
+    ~SummingClock() { PacedWait::setHandler({}); }
+
+private:
+    void wait(int ms, QObject* context, std::function<void()> then)
     {
         total += ms;
         // The link sends one request per send tick: a record's slot is at
@@ -264,12 +277,12 @@ public:
         const int tick = LinkSettings::sendTickMs();
         tickFloor += qint64(std::max(1, (ms + tick - 1) / tick)) * tick;
         if (!timeline) {
-            SeamQueueClock::wait(ms, context, std::move(then));
+            QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(then));
             return;
         }
         timeline->replied << timeline->now();
         Timeline* t = timeline;
-        SeamQueueClock::wait(ms, context, [t, then = std::move(then)] {
+        QTimer::singleShot(ms, Qt::PreciseTimer, context, [t, then = std::move(then)] {
             t->waited << t->now();
             then();
         });
@@ -387,13 +400,12 @@ struct ApplyFigures
     bool ok = false;
 };
 
-ApplyFigures applyAll(IPaxServerBaseProxy* proxy, SeamQueueClock* clock, SeamAdjustDataModel& model)
+ApplyFigures applyAll(IPaxServerBaseProxy* proxy, SeamAdjustDataModel& model)
 {
     ApplyFigures f;
     SeamAdjustDataSentModel sent;
     SeamAdjustHWDataSaveModel saved;
     SeamDataControl control(&model, &sent, &saved, proxy);
-    control.setClock(clock);
     QSignalSpy done(&control, &SeamDataControl::signal_applyFinished);
     QSignalSpy each(&control, &SeamDataControl::signal_oneDataPackSendFinish);
     QElapsedTimer t;
@@ -471,7 +483,6 @@ void windowFigures(int runs)
             SeamAdjustDataSentModel sent;
             SeamAdjustHWDataSaveModel saved;
             SeamDataControl control(&model, &sent, &saved, &proxy);
-            control.setClock(&clock);
             const QString zoneFile = files.filePath(QStringLiteral("zones.saj"));
             QElapsedTimer t;
             t.start();
@@ -583,7 +594,6 @@ int main(int argc, char* argv[])
             SeamAdjustDataSentModel sent;
             SeamAdjustHWDataSaveModel saved;
             SeamDataControl control(&model, &sent, &saved, &proxy);
-            control.setClock(&clock);
             QSignalSpy done(&control, &SeamDataControl::signal_applyFinished);
             QElapsedTimer t;
             t.start();
@@ -654,17 +664,19 @@ int main(int argc, char* argv[])
         // The queue's own timer with the link idle: how late a 45 ms wait ends.
         {
             QVector<double> late;
-            SeamQueueClock idle;
             QObject context;
             for (int i = 0; i < 20; ++i) {
                 QElapsedTimer w;
                 w.start();
                 double at = 0;
                 QEventLoop loop;
-                idle.wait(45, &context, [&] {
-                    at = double(w.nsecsElapsed()) / 1e6;
-                    loop.quit();
-                });
+                PacedWait::after(
+                    45, &context,
+                    [&] {
+                        at = double(w.nsecsElapsed()) / 1e6;
+                        loop.quit();
+                    },
+                    Qt::PreciseTimer);
                 loop.exec();
                 late << at - 45.0;
             }
@@ -674,7 +686,7 @@ int main(int argc, char* argv[])
         SummingClock clock;
         clock.timeline = &timeline;
         timeline.clock.start();
-        ApplyFigures f = applyAll(&proxy, &clock, model);
+        ApplyFigures f = applyAll(&proxy, model);
         f.records = proxy.areaWrites;
         std::printf("server    apply-all of 100 cabinets of 256x256 through HalvServerProvider: %s, %d records in "
                     "%.0f ms; waits alone %lld ms (%.3fx); pacing floor with the %d ms send tick %lld ms (%.3fx, "

@@ -53,8 +53,6 @@ void SeamWindowJob::open()
             mainWindow->monitorPause().release(MonitorServerPause::Holder::SeamWindow);
     });
     window->setServerProxy(m_mainWindow.hotBackupProxy());
-    if (m_clock)
-        window->setClock(m_clock);
     window->updateLanguage();
     window->setWindowModality(Qt::ApplicationModal);
     window->initScreens(m_sendJob.sentScreenData());

@@ -8,7 +8,6 @@
 class JobHost;
 class MainWindow;
 class ScreenSendJob;
-class SeamQueueClock;
 
 // The seam adjustment window of the device page: the hidden window built
 // with the main window, a new window for every opening on the hardware's
@@ -34,13 +33,10 @@ public:
     bool askCloseAfterRefresh();
 
     SeamAdjustMainWidget* window() const { return m_window; }
-    // The hardware queue's clock of the windows opened from now on (tests).
-    void setClock(SeamQueueClock* clock) { m_clock = clock; }
 
 private:
     MainWindow& m_mainWindow;
     JobHost& m_host;
     const ScreenSendJob& m_sendJob;
     QPointer<SeamAdjustMainWidget> m_window;
-    SeamQueueClock* m_clock = nullptr;
 };

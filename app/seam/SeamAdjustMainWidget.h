@@ -29,7 +29,6 @@ class SeamAdjustDataModel;
 class SeamDataControl;
 class SeamDataPreviewer;
 class SeamDetailFrame;
-class SeamQueueClock;
 class SeamRectZoneViewWidget;
 class SeamShortCutKeyDialog;
 class SeamSlider;
@@ -68,10 +67,9 @@ public:
     void updateScreenNames(const QMap<QString, QString>& names);
     void updateLanguage();
 
-    // The hardware road and the queue's clock of every screen (set before
-    // initScreens; the process's server proxy otherwise).
+    // The hardware road of every screen (set before initScreens; the
+    // process's server proxy otherwise).
     void setServerProxy(IPaxServerBaseProxy* proxy) { m_session->setServerProxy(proxy); }
-    void setClock(SeamQueueClock* clock) { m_session->setClock(clock); }
     // Called once when the window has closed: releases the monitor server's
     // pause held for it. Without one the window resumes the server itself.
     void setMonitorRelease(std::function<void()> release) { m_monitorRelease = std::move(release); }

@@ -588,8 +588,6 @@ void SeamAdjustRestoreDialog::startOperation(bool backOut)
     m_operation->saveModel = new SeamAdjustHWDataSaveModel({}, nullptr);
     m_operation->dataModel = new SeamAdjustDataModel();
     m_control = new SeamDataControl(m_operation->dataModel, m_operation->sentModel, m_operation->saveModel, m_proxy);
-    if (m_clock)
-        m_control->setClock(m_clock);
     if (backOut) {
         connect(m_control, &SeamDataControl::signal_backOutRestoreFinished, this,
                 &SeamAdjustRestoreDialog::slot_backOutRestoreFinished);

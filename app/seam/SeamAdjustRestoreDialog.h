@@ -24,7 +24,6 @@ class QLabel;
 class QVBoxLayout;
 class ScreenDataInEditZone;
 class SeamDataControl;
-class SeamQueueClock;
 
 // Writes a seam file's corrected rectangles onto the receiving cards once
 // more, at 1.0 (restore: a card sets the factor it is sent, so that takes
@@ -54,8 +53,6 @@ public:
     void setPauseFactory(PauseFactory factory);
     // Null: the process's server link.
     void setServerProxy(IPaxServerBaseProxy* proxy);
-    // Not owned; null: the GUI thread's timers.
-    void setQueueClock(SeamQueueClock* clock) { m_clock = clock; }
     void setButtonsEnabled(bool enabled);
 
     // For tests and the gallery.
@@ -143,7 +140,6 @@ private:
     QString m_buttonStyleSheet;
     PauseFactory m_pauseFactory;
     IPaxServerBaseProxy* m_proxy = nullptr;
-    SeamQueueClock* m_clock = nullptr;
     SeamDataControl* m_control = nullptr;
     std::unique_ptr<Operation> m_operation;
 };

@@ -137,8 +137,6 @@ SeamDataControl* SeamAdjustSession::buildControl(int index)
     delete record->control;
     auto* control = new SeamDataControl(model, sentModel, savedModel, m_proxy);
     record->control = control;
-    if (m_clock)
-        control->setClock(m_clock);
     // Each step of the initialisation says whether the screen is ready.
     connect(control, &SeamDataControl::signal_initializeFinished, this,
             [control](QObject*, bool ok) { control->setInitialized(ok); });

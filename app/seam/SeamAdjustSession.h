@@ -20,7 +20,6 @@ class IPaxServerBaseProxy;
 class ScreenDataInEditZone;
 class SeamAdjustDataModel;
 class SeamDataControl;
-class SeamQueueClock;
 class SeamWorkFolders;
 
 // The seam window's state apart from its widgets: the screens it adjusts
@@ -55,10 +54,9 @@ public:
     explicit SeamAdjustSession(const QString& root = QString(), QObject* parent = nullptr);
     ~SeamAdjustSession() override;
 
-    // The hardware road and the queue's clock of every screen (set before
-    // the screens are built; the process's server proxy otherwise).
+    // The hardware road of every screen (set before the screens are built;
+    // the process's server proxy otherwise).
     void setServerProxy(IPaxServerBaseProxy* proxy) { m_proxy = proxy; }
-    void setClock(SeamQueueClock* clock) { m_clock = clock; }
     SeamWorkFolders* folders() const { return m_folders.get(); }
 
     // --- screens ---
@@ -229,7 +227,6 @@ private:
     QList<Screen*> m_screens;
     std::unique_ptr<SeamWorkFolders> m_folders;
     IPaxServerBaseProxy* m_proxy = nullptr;
-    SeamQueueClock* m_clock = nullptr;
     CardAnswerCheck* m_solidCheck = nullptr;
     int m_current = 0;
     int m_targets = 0;

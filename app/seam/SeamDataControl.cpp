@@ -10,13 +10,13 @@
 #include "SeamAreaRecord.h"
 #include "SeamCabinetKey.h"
 #include "SeamLog.h"
-#include "SeamQueueClock.h"
 #include "SendHWInfo.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "IPaxServerBaseProxy.h"
 #include "InstanceServer.h"
+#include "PacedWait.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
 #include "PaxServerMessageProxy.h"
@@ -25,6 +25,13 @@
 #include <algorithm>
 
 namespace {
+
+// A coarse timer may fire a few percent late: after a 46 ms wait that
+// misses the link's next send tick and costs every record a whole tick.
+void waitPrecisely(int ms, QObject* context, std::function<void()> then)
+{
+    PacedWait::after(ms, context, std::move(then), Qt::PreciseTimer);
+}
 
 constexpr quint8 SourceAddress = 0xFE;
 constexpr quint8 ReceivingCard = 1;
@@ -143,9 +150,7 @@ SeamDataControl::SeamDataControl(SeamAdjustDataModel* model, SeamAdjustDataSentM
     , m_sentModel(sentModel)
     , m_saveModel(saveModel)
     , m_defaultGamma(SeamAreaRecord::linearGammaTable())
-    , m_defaultClock(std::make_unique<SeamQueueClock>())
 {
-    m_clock = m_defaultClock.get();
     if (m_model) {
         cabinetList = m_model->getCabinetList();
         zoneList = &m_model->getRectZoneList();
@@ -169,11 +174,6 @@ void SeamDataControl::setServerProxy(IPaxServerBaseProxy* proxy)
 {
     m_proxy = proxy;
     m_lane->setProxy(this->proxy());
-}
-
-void SeamDataControl::setClock(SeamQueueClock* clock)
-{
-    m_clock = clock ? clock : m_defaultClock.get();
 }
 
 bool SeamDataControl::wiredCabinet(const CabinetInfo* cabinet, const char* what) const
@@ -301,7 +301,7 @@ void SeamDataControl::onReply(int generation, int index, const RequestReply& rep
         case Command::Restore:
         case Command::BackOut:
             // The card takes time for the area it just wrote.
-            m_clock->wait(m_queue.at(index).delay, this, [this, generation, next] {
+            waitPrecisely(m_queue.at(index).delay, this, [this, generation, next] {
                 if (generation == m_generation && !sendAt(next))
                     ; // a refusal comes back through the lane as a failure
             });
@@ -338,7 +338,7 @@ void SeamDataControl::onQueueDone()
 void SeamDataControl::hold(Command command)
 {
     const int generation = m_generation;
-    m_clock->wait(HoldMs, this, [this, generation, command] {
+    waitPrecisely(HoldMs, this, [this, generation, command] {
         if (generation == m_generation)
             finish(command, true);
     });

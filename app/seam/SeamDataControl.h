@@ -25,7 +25,6 @@ class RequestLane;
 struct RequestReply;
 class SeamAdjustDataModel;
 class SeamAdjustDataSentModel;
-class SeamQueueClock;
 class SendHWInfo;
 
 // The hardware side of seam adjustment for one screen: each command builds
@@ -75,8 +74,6 @@ public:
     bool isInitialized() const { return m_initialized; }
     void setInitialized(bool initialized) { m_initialized = initialized; }
     void setCurrentAdjustValue(double value) { m_currentAdjustValue = value; }
-    // Not owned; null restores the timers of the GUI thread.
-    void setClock(SeamQueueClock* clock);
     void setServerProxy(IPaxServerBaseProxy* proxy);
     // The write targets of the last initialise (or solidify of the sent copy).
     QList<SendHWInfo*> sendTargets() const { return m_targets; }
@@ -232,6 +229,4 @@ private:
     // What a running area command wrote, per cabinet key, for the copies.
     QMap<QString, CabinetAdjustKeeper*> m_written;
     RequestLane* m_lane = nullptr;
-    SeamQueueClock* m_clock = nullptr;
-    std::unique_ptr<SeamQueueClock> m_defaultClock;
 };

@@ -10,18 +10,20 @@
 // server gone, and the working files after a kill mid-work. Every check is
 // listed (qInfo).
 
+#include "../fixtures/InstantWaits.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 
 #include "AdjustRectInfo.h"
 #include "AdjustRectZone.h"
+#include "CabinetAdjustKeeper.h"
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
-#include "TableWidgetEx.h"
-#include "CabinetAdjustKeeper.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
+#include "KeyLineEditType.h"
 #include "KvToolButton.h"
+#include "LineEdit.h"
 #include "MainWindowWidgets.h"
 #include "MonitorServerPause.h"
 #include "ProgramFolder.h"
@@ -38,19 +40,17 @@
 #include "SeamDataSerializer.h"
 #include "SeamDataWidget.h"
 #include "SeamGraphicsView.h"
-#include "LineEdit.h"
-#include "SeamShortCutKeyDialog.h"
-#include "SystemConfig.h"
-#include "KeyLineEditType.h"
-#include "SeamQueueClock.h"
 #include "SeamRectZoneItem.h"
 #include "SeamRectZoneLineItem.h"
 #include "SeamRectZoneViewWidget.h"
+#include "SeamShortCutKeyDialog.h"
 #include "SeamSlider.h"
 #include "SeamSpinBox.h"
 #include "SeamWindowJob.h"
 #include "SeamWorkFolders.h"
+#include "SystemConfig.h"
 #include "SystemConfigManager.h"
+#include "TableWidgetEx.h"
 #include "TitleBar.h"
 
 #include <QApplication>
@@ -70,17 +70,6 @@ void check(const char* what)
 {
     qInfo("check: %s", what);
 }
-
-// The 14 s holds of solidifying are plain waits: run them at once.
-class InstantClock : public SeamQueueClock
-{
-public:
-    void wait(int ms, QObject* context, std::function<void()> then) override
-    {
-        Q_UNUSED(ms)
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
 
 int countTag(const QVector<RigLogEntry>& log, const QString& tag, int out = -1)
 {
@@ -141,7 +130,7 @@ private:
     DeviceDataAdapter* m_adapter = nullptr;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<DeviceBaseInfo> m_device;
-    InstantClock m_clock;
+    InstantWaits m_clock;
 };
 
 void TestEndToEndSeam::initTestCase()
@@ -200,7 +189,6 @@ MainWindow* TestEndToEndSeam::onlineWindow()
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window = std::make_unique<MainWindow>(nullptr);
-    m_window->widgets().seamWindowJob()->setClock(&m_clock);
     auto* screen = new ScreenDataInEditZone;
     screen->uuid = ScreenId;
     auto* device = new DeviceBaseInfo(*m_device);
@@ -474,7 +462,6 @@ void TestEndToEndSeam::adjustSolidifyExportAndClose()
     QTest::mouseClick(window->widgets().deviceToolWidget()->getApertureRecoverBtn(), Qt::LeftButton);
     auto* restore = window->findChild<SeamAdjustRestoreDialog*>();
     QVERIFY(restore);
-    restore->setQueueClock(&m_clock);
     QTest::mouseClick(restore->browseButton(), Qt::LeftButton);
     // The dialog repeals what it restored: the file's rectangle first back
     // at 1.0, then at 2048 x 1.1.

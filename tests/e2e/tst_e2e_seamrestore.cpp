@@ -10,6 +10,7 @@
 // initialise, apply, solidify and restore on the server (card silent,
 // refused, failure code, server killed). Every check is listed (qInfo).
 
+#include "../fixtures/InstantWaits.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 
@@ -33,7 +34,6 @@
 #include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
 #include "SeamDataSerializer.h"
-#include "SeamQueueClock.h"
 #include "SystemConfigManager.h"
 
 #include <QApplication>
@@ -50,18 +50,6 @@ void check(const char* what)
 {
     qInfo("check: %s", what);
 }
-
-// The flash save's 14 s hold is a plain wait: run it at once.
-class InstantClock : public SeamQueueClock
-{
-public:
-    QList<int> waits;
-    void wait(int ms, QObject* context, std::function<void()> then) override
-    {
-        waits << ms;
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
 
 struct FileRect
 {
@@ -110,7 +98,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<DeviceBaseInfo> m_device;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
-    InstantClock m_clock;
+    InstantWaits m_clock;
 };
 
 void TestEndToEndSeamRestore::initTestCase()
@@ -270,10 +258,7 @@ SeamAdjustRestoreDialog* TestEndToEndSeamRestore::openDialog(MainWindow* window)
     if (!button || !button->isEnabled())
         return nullptr;
     QTest::mouseClick(button, Qt::LeftButton);
-    auto* dialog = window->findChild<SeamAdjustRestoreDialog*>();
-    if (dialog)
-        dialog->setQueueClock(&m_clock);
-    return dialog;
+    return window->findChild<SeamAdjustRestoreDialog*>();
 }
 
 bool TestEndToEndSeamRestore::settle(SeamAdjustRestoreDialog* dialog)
@@ -415,7 +400,6 @@ void TestEndToEndSeamRestore::queueCommandsOnTheServer()
     SeamAdjustDataSentModel sent;
     SeamAdjustHWDataSaveModel saved;
     SeamDataControl control(&model, &sent, &saved, m_adapter->serverProxy());
-    control.setClock(&m_clock);
     auto runs = [&control](auto signal, auto start, int endings = 1) {
         QSignalSpy spy(&control, signal);
         if (!start())
@@ -619,7 +603,6 @@ void TestEndToEndSeamRestore::faultsOnTheServer()
     SeamAdjustDataSentModel sent;
     SeamAdjustHWDataSaveModel saved;
     auto control = std::make_unique<SeamDataControl>(model.get(), &sent, &saved, m_adapter->serverProxy());
-    control->setClock(&m_clock);
     const bool initialise = command == QLatin1String("initialise");
     auto runs = [&control](auto signal, auto start, int endings = 1) {
         QSignalSpy spy(control.get(), signal);
@@ -676,7 +659,6 @@ void TestEndToEndSeamRestore::faultsOnTheServer()
         control.reset();
         QVERIFY(serverBack());
         control = std::make_unique<SeamDataControl>(model.get(), &sent, &saved, m_adapter->serverProxy());
-        control->setClock(&m_clock);
         if (!initialise)
             QVERIFY(runs(&SeamDataControl::signal_initializeFinished, [&] { return control->initialize(); }, 2));
     } else {

@@ -4,11 +4,11 @@
 // the in-process rig behind the test proxy, and a queue clock without
 // waits.
 
+#include "../../fixtures/InstantWaits.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "RecordingRigProxy.h"
 #include "Rig.h"
-#include "SeamQueueClock.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -61,15 +61,5 @@ inline std::unique_ptr<RecordingRigProxy> rigProxy(const QJsonObject& descriptio
         return nullptr;
     return proxy;
 }
-
-// The queue's waits run at once.
-class InstantClock : public SeamQueueClock
-{
-public:
-    void wait(int, QObject* context, std::function<void()> then) override
-    {
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
 
 } // namespace SeamFixtures

@@ -6,6 +6,7 @@
 // every command ends with exactly one finished signal, also on a refused,
 // failing or silent package.
 
+#include "../../fixtures/InstantWaits.h"
 #include "AdjustRectInfo.h"
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
@@ -15,7 +16,6 @@
 #include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
 #include "SeamFixtures.h"
-#include "SeamQueueClock.h"
 #include "SendHWInfo.h"
 
 #include "LinkSettings.h"
@@ -60,18 +60,6 @@ QJsonObject rigDescription()
     })")
         .object();
 }
-
-// Records every wait and runs it at once.
-class InstantClock : public SeamQueueClock
-{
-public:
-    QList<int> waits;
-    void wait(int ms, QObject* context, std::function<void()> then) override
-    {
-        waits << ms;
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
 
 QByteArray tableOf(char seed)
 {
@@ -140,7 +128,6 @@ private:
         m_sent = std::make_unique<SeamAdjustDataSentModel>();
         m_saved = std::make_unique<SeamAdjustHWDataSaveModel>();
         m_control = std::make_unique<SeamDataControl>(m_model.get(), m_sent.get(), m_saved.get(), m_proxy.get());
-        m_control->setClock(&m_clock);
     }
     AdjustRectZone* zone(int i) const { return m_model->getRectZoneList().at(i); }
     // Runs a command to its one finished signal; the signal's ok.
@@ -179,7 +166,7 @@ private:
     std::unique_ptr<SeamAdjustDataSentModel> m_sent;
     std::unique_ptr<SeamAdjustHWDataSaveModel> m_saved;
     std::unique_ptr<SeamDataControl> m_control;
-    InstantClock m_clock;
+    InstantWaits m_clock;
 };
 
 void TestSeamQueue::init()

@@ -5,12 +5,12 @@
 // held around each run, and the faults of a run, each ending with one
 // message, the wait box hidden and the state unchanged.
 
+#include "../../fixtures/InstantWaits.h"
 #include "AdjustRectInfo.h"
 #include "CabinetAdjustKeeper.h"
 #include "SeamAdjustRestoreDialog.h"
 #include "SeamDataSerializer.h"
 #include "SeamFixtures.h"
-#include "SeamQueueClock.h"
 
 #include "CabinetInfo.h"
 #include "ComboBoxEx.h"
@@ -53,17 +53,6 @@ QJsonObject rigDescription()
     })")
         .object();
 }
-
-class InstantClock : public SeamQueueClock
-{
-public:
-    QList<int> waits;
-    void wait(int ms, QObject* context, std::function<void()> then) override
-    {
-        waits << ms;
-        QTimer::singleShot(0, context, std::move(then));
-    }
-};
 
 // A file's cabinet: its wiring and one rectangle with its factor.
 struct FileCabinet
@@ -149,7 +138,6 @@ private:
         dialog->setCabinetListSource(&m_list);
         dialog->setScreenNameMap({{ScreenId.toString(), QStringLiteral("Screen 1")}});
         dialog->setServerProxy(m_proxy.get());
-        dialog->setQueueClock(&m_clock);
         dialog->setPauseFactory([this]() {
             ++m_pauses;
             return std::shared_ptr<void>(nullptr, [this](void*) { --m_pauses; });
@@ -168,7 +156,7 @@ private:
     }
 
     std::unique_ptr<RecordingRigProxy> m_proxy;
-    InstantClock m_clock;
+    InstantWaits m_clock;
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<DeviceBaseInfo>> m_devices;
     std::vector<std::unique_ptr<ScreenDataInEditZone>> m_screens;

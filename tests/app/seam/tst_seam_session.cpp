@@ -12,7 +12,6 @@
 #include "SeamDataSerializer.h"
 #include "SeamFixtures.h"
 #include "SeamKeyState.h"
-#include "SeamQueueClock.h"
 #include "SeamWorkFolders.h"
 
 #include "KeyLineEditType.h"
@@ -125,7 +124,7 @@ private:
     QTemporaryDir m_root;
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
-    SeamFixtures::InstantClock m_clock;
+    InstantWaits m_clock;
 };
 
 void TestSeamSession::init()
@@ -148,7 +147,6 @@ std::unique_ptr<SeamAdjustSession> TestSeamSession::open(int screens, int cabine
 {
     auto session = std::make_unique<SeamAdjustSession>(m_root.path());
     session->setServerProxy(m_proxy.get());
-    session->setClock(&m_clock);
     std::vector<ScreenDataInEditZone> sources(static_cast<size_t>(screens));
     QList<ScreenDataInEditZone*> list;
     for (int s = 0; s < screens; ++s) {

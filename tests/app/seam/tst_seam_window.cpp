@@ -13,7 +13,6 @@
 #include "SeamDataPreviewer.h"
 #include "SeamDataWidget.h"
 #include "SeamFixtures.h"
-#include "SeamQueueClock.h"
 #include "SeamRectZoneViewWidget.h"
 #include "SeamSlider.h"
 #include "SeamSpinBox.h"
@@ -113,7 +112,7 @@ private:
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
     std::unique_ptr<SeamAdjustMainWidget> m_window;
-    SeamFixtures::InstantClock m_clock;
+    InstantWaits m_clock;
     QTemporaryDir m_home;
 };
 
@@ -167,7 +166,6 @@ SeamAdjustMainWidget* TestSeamWindow::open(int cabinets, int screens)
     }
     m_window = std::make_unique<SeamAdjustMainWidget>();
     m_window->setServerProxy(m_proxy.get());
-    m_window->setClock(&m_clock);
     m_window->setMonitorRelease([] {});
     QList<ScreenDataInEditZone*> list{&first};
     if (screens > 1)

@@ -14,13 +14,12 @@
 #include "SeamDataWidget.h"
 #include "SeamDetailFrame.h"
 #include "SeamFixtures.h"
-#include "SeamQueueClock.h"
 #include "SeamRectZoneViewWidget.h"
 #include "SeamShortCutKeyDialog.h"
 #include "SeamSlider.h"
 #include "SeamSpinBox.h"
-#include "TableWidgetEx.h"
 #include "SpliteCabinetFrame.h"
+#include "TableWidgetEx.h"
 
 #include "LinkSettings.h"
 #include "ModalSeam.h"
@@ -68,7 +67,7 @@ private:
 
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
-    SeamFixtures::InstantClock m_clock;
+    InstantWaits m_clock;
 };
 
 void TestSeamWindowGallery::initTestCase()
@@ -98,7 +97,6 @@ std::unique_ptr<SeamAdjustMainWidget> TestSeamWindowGallery::openWindow()
     }
     auto window = std::make_unique<SeamAdjustMainWidget>();
     window->setServerProxy(m_proxy.get());
-    window->setClock(&m_clock);
     window->setMonitorRelease([] {});
     window->updateLanguage();
     QList<ScreenDataInEditZone*> list{&screen};
