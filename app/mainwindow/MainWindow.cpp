@@ -97,7 +97,7 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_deviceWindow(std::make_unique<MainWindowDeviceWindow>(*this))
     , m_deviceLists(std::make_unique<DeviceLists>(*this, *m_deviceWindow, m_deviceList, m_onlineDeviceList))
     , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
-    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window, *this))
+    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*this, *m_deviceWindow, *m_deviceLists))
     , m_deviceMatching(std::make_unique<DeviceMatching>(*window, *this))
     , m_sendJob(*this, *this, window)
 {
@@ -179,6 +179,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->connectMaintenanceSignals();
     disableLaterActions();
     d->initFirmwareActions();
+    d->m_deviceWindow->connectActions();
     d->m_deviceRefresh->initDeviceListConnections();
     initMonitorService();
     d->connectProjectActions();

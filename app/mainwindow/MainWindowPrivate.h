@@ -236,7 +236,7 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
     SeamWindowJob m_seamWindowJob;
 
     // ---- device drawer and device lists ----
-    // The device lists' window (MainWindowDeviceWindow.cpp).
+    // The lists' and the refresh's window (MainWindowDeviceWindow.cpp).
     const std::unique_ptr<MainWindowDeviceWindow> m_deviceWindow;
     const std::unique_ptr<DeviceLists> m_deviceLists;
     const std::unique_ptr<DeviceDrawerController> m_drawer;
