@@ -45,6 +45,14 @@ QString keyOf(const DeviceBaseInfo* device)
     return QStringLiteral("%1/%2").arg(device->getCommPortName()).arg(int(device->getDeviceID()));
 }
 
+QStringList keysOf(const QList<DeviceBaseInfo*>& devices)
+{
+    QStringList keys;
+    for (const DeviceBaseInfo* device : devices)
+        keys << keyOf(device);
+    return keys;
+}
+
 // The drawer and what follows a refresh, as the test sees it: items made
 // for the devices the lists add, port rows put into them, and a record of
 // the window's steps.
@@ -296,17 +304,12 @@ void TestDeviceRefreshJob::refreshFindsTheRigsDevices()
 
     // The lists hold the rig's sending cards in the server's order, online,
     // with the rig's models.
-    QStringList online;
-    QStringList project;
+    QCOMPARE(keysOf(m_onlineDevices), rig.keys);
+    QCOMPARE(keysOf(m_projectDevices), rig.keys);
     for (const DeviceBaseInfo* device : qAsConst(m_onlineDevices)) {
-        online << keyOf(device);
         QCOMPARE(int(device->getDevModelID()), rig.models.value(keyOf(device)));
         QCOMPARE(int(device->getDevOnlineState()), 1);
     }
-    for (const DeviceBaseInfo* device : qAsConst(m_projectDevices))
-        project << keyOf(device);
-    QCOMPARE(online, rig.keys);
-    QCOMPARE(project, rig.keys);
     // One drawer item per device, its port rows the cards the rig has on
     // each output; every device's properties were read.
     QCOMPARE(m_window->drawerRows(), rig.chains);
@@ -360,10 +363,7 @@ void TestDeviceRefreshJob::aFailedReadEndsTheRefresh()
     QVERIFY(m_host->lastWasError());
     QVERIFY(!m_host->monitorPause().isPaused());
     // The device stays listed; it alone gets no rows from the read-back.
-    QStringList project;
-    for (const DeviceBaseInfo* device : qAsConst(m_projectDevices))
-        project << keyOf(device);
-    QCOMPARE(project, rig.keys);
+    QCOMPARE(keysOf(m_projectDevices), rig.keys);
     QCOMPARE(m_window->deviceDrawer()->drawerItemList().size(), rig.keys.size());
     QStringList expected = rig.chains;
     expected.erase(std::remove_if(expected.begin(), expected.end(),
