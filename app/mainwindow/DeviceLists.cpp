@@ -2,15 +2,14 @@
 
 #include "AddOffLineDevicesDialog.h"
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
-#include "DevicePlacement.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
-#include "BackupRecords.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
 #include "ModalSeam.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
@@ -38,9 +37,12 @@ int offlinePortNumber(const QString& portName)
 
 } // namespace
 
-DeviceLists::DeviceLists(MainWindow& window, MainWindowPrivate& shared)
-    : m_window(window)
-    , m_shared(shared)
+DeviceLists::DeviceLists(JobHost& host, Window& window, QList<DeviceBaseInfo*>& projectDevices,
+                         QList<DeviceBaseInfo*>& onlineDevices)
+    : m_host(host)
+    , m_window(window)
+    , m_deviceList(projectDevices)
+    , m_onlineDeviceList(onlineDevices)
 {
 }
 
@@ -72,24 +74,24 @@ void DeviceLists::dropDeviceReferences(const DeviceBaseInfo* device)
 {
     if (!device)
         return;
-    m_shared.m_pBackup->roles().remove(const_cast<DeviceBaseInfo*>(device));
-    m_shared.m_pBackup->pendingRoles().remove(const_cast<DeviceBaseInfo*>(device));
-    for (auto it = m_shared.m_pBackup->onlineDevices().begin(); it != m_shared.m_pBackup->onlineDevices().end();) {
+    BackupRecords& backup = m_window.backupRecords();
+    backup.roles().remove(const_cast<DeviceBaseInfo*>(device));
+    backup.pendingRoles().remove(const_cast<DeviceBaseInfo*>(device));
+    for (auto it = backup.onlineDevices().begin(); it != backup.onlineDevices().end();) {
         if (it.value() == device)
-            it = m_shared.m_pBackup->onlineDevices().erase(it);
+            it = backup.onlineDevices().erase(it);
         else
             ++it;
     }
-    if (m_shared.m_pCurrentDevice == device)
-        m_shared.m_pCurrentDevice = nullptr;
+    m_window.forgetCurrentDevice(device);
 }
 
 void DeviceLists::setProjectDevices(const QList<DeviceBaseInfo*>& devices)
 {
-    releaseProjectDevices(m_shared.m_deviceList);
+    releaseProjectDevices(m_deviceList);
     for (const DeviceBaseInfo* device : devices) {
         if (device)
-            m_shared.m_deviceList.append(new DeviceBaseInfo(*device));
+            m_deviceList.append(new DeviceBaseInfo(*device));
     }
 }
 
@@ -99,18 +101,18 @@ void DeviceLists::mergeProjectDevices(const QList<DeviceBaseInfo*>& devices)
     for (const DeviceBaseInfo* device : devices) {
         if (!device)
             continue;
-        const auto equal = std::find_if(m_shared.m_deviceList.begin(), m_shared.m_deviceList.end(),
+        const auto equal = std::find_if(m_deviceList.begin(), m_deviceList.end(),
                                         [device](const DeviceBaseInfo* own) { return *own == *device; });
-        if (equal != m_shared.m_deviceList.end())
+        if (equal != m_deviceList.end())
             (*equal)->setDevOnlineState(device->getDevOnlineState());
         else
-            m_shared.m_deviceList.append(new DeviceBaseInfo(*device));
+            m_deviceList.append(new DeviceBaseInfo(*device));
     }
 }
 
 void DeviceLists::setProjectDevicesOffline()
 {
-    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList))
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList))
         device->setDevOnlineState(0);
 }
 
@@ -118,8 +120,8 @@ int DeviceLists::indexOfOnlineDevice(const DeviceBaseInfo* device) const
 {
     if (!device)
         return -1;
-    for (int i = 0; i < m_shared.m_onlineDeviceList.size(); ++i) {
-        if (*m_shared.m_onlineDeviceList.at(i) == *device)
+    for (int i = 0; i < m_onlineDeviceList.size(); ++i) {
+        if (*m_onlineDeviceList.at(i) == *device)
             return i;
     }
     return -1;
@@ -127,72 +129,73 @@ int DeviceLists::indexOfOnlineDevice(const DeviceBaseInfo* device) const
 
 void DeviceLists::takeOnlineDevices(const QList<DeviceBaseInfo>& devices)
 {
-    bool same = devices.size() == m_shared.m_onlineDeviceList.size();
+    bool same = devices.size() == m_onlineDeviceList.size();
     for (int i = 0; same && i < devices.size(); ++i)
-        same = devices.at(i) == *m_shared.m_onlineDeviceList.at(i)
-               && devices.at(i).getDevOnlineState() == m_shared.m_onlineDeviceList.at(i)->getDevOnlineState()
-               && devices.at(i).getPortCount() == m_shared.m_onlineDeviceList.at(i)->getPortCount();
+        same = devices.at(i) == *m_onlineDeviceList.at(i)
+               && devices.at(i).getDevOnlineState() == m_onlineDeviceList.at(i)->getDevOnlineState()
+               && devices.at(i).getPortCount() == m_onlineDeviceList.at(i)->getPortCount();
     if (same)
         return;
-    qDeleteAll(m_shared.m_onlineDeviceList);
-    m_shared.m_onlineDeviceList.clear();
+    qDeleteAll(m_onlineDeviceList);
+    m_onlineDeviceList.clear();
     for (const DeviceBaseInfo& device : devices)
-        m_shared.m_onlineDeviceList.append(new DeviceBaseInfo(device));
+        m_onlineDeviceList.append(new DeviceBaseInfo(device));
 }
 
 void DeviceLists::syncDeviceDrawer()
 {
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     QList<DeviceBaseInfo*> added;
-    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList)) {
         if (DrawerItem* item = m_window.findDrawerItem(device))
-            m_window.updateDrawerItem(device, item, true);
+            m_window.updateDrawerItem(device, item);
         else
             added.append(device);
     }
     for (DrawerItem* item : items) {
         if (!m_window.projectDeviceOfDrawerItem(item))
-            m_shared.m_pDeviceDrawer->removeDrawerItem(item);
+            drawer->removeDrawerItem(item);
     }
     for (DeviceBaseInfo* device : qAsConst(added))
-        m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
+        m_window.addDrawerItem(device);
     // Drawer index i stands for device i: a list in another order than
     // the drawer's gets its items anew.
-    bool inOrder = m_shared.m_pDeviceDrawer->drawerItemList().size() == m_shared.m_deviceList.size();
-    for (int i = 0; inOrder && i < m_shared.m_deviceList.size(); ++i)
-        inOrder
-            = m_window.findDrawerItem(m_shared.m_deviceList.at(i)) == m_shared.m_pDeviceDrawer->drawerItemList().at(i);
+    bool inOrder = drawer->drawerItemList().size() == m_deviceList.size();
+    for (int i = 0; inOrder && i < m_deviceList.size(); ++i)
+        inOrder = m_window.findDrawerItem(m_deviceList.at(i)) == drawer->drawerItemList().at(i);
     if (!inOrder) {
-        m_shared.m_pDeviceDrawer->clearDrawerItems();
-        for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList))
-            m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
+        drawer->clearDrawerItems();
+        for (DeviceBaseInfo* device : qAsConst(m_deviceList))
+            m_window.addDrawerItem(device);
     }
     // The contents once for all items, not once per device.
-    for (DrawerItem* item : m_shared.m_pDeviceDrawer->drawerItemList())
+    for (DrawerItem* item : drawer->drawerItemList())
         m_window.fillDrawerItemPorts(item, item->getMoudelID());
     m_window.updateBackupPortItems();
-    m_window.selectDeviceByIndex(m_shared.m_pDeviceDrawer->drawerItemList().size() - 1);
+    m_window.selectDeviceByIndex(drawer->drawerItemList().size() - 1);
     m_window.updatePortLoads(false);
 }
 
 void DeviceLists::rebuildDeviceDrawer(const QList<DeviceBaseInfo*>& devices)
 {
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    m_shared.m_pDeviceDrawer->clearDrawerItems();
+    drawer->clearDrawerItems();
     setProjectDevices(devices);
-    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList))
-        m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
-    m_window.selectDeviceByIndex(m_shared.m_pDeviceDrawer->drawerItemList().size() - 1);
+    for (DeviceBaseInfo* device : qAsConst(m_deviceList))
+        m_window.addDrawerItem(device);
+    m_window.selectDeviceByIndex(drawer->drawerItemList().size() - 1);
 }
 
 void DeviceLists::loadProjectDevices(bool online, const QList<DeviceBaseInfo*>& devices)
 {
     setProjectDevices(devices);
     if (online)
-        mergeProjectDevices(m_shared.m_onlineDeviceList);
+        mergeProjectDevices(m_onlineDeviceList);
     else
         setProjectDevicesOffline();
     syncDeviceDrawer();
@@ -201,11 +204,11 @@ void DeviceLists::loadProjectDevices(bool online, const QList<DeviceBaseInfo*>& 
 void DeviceLists::slot_addOfflineDevices()
 {
     delete m_pAddOffLineDevicesDialog;
-    m_pAddOffLineDevicesDialog = new AddOffLineDevicesDialog(&m_window);
-    m_pAddOffLineDevicesDialog->setExistingDeviceCount(
-        m_shared.m_pDeviceDrawer ? m_shared.m_pDeviceDrawer->drawerItemList().size() : 0);
+    m_pAddOffLineDevicesDialog = new AddOffLineDevicesDialog(m_host.dialogParent());
+    const Drawer* drawer = m_window.deviceDrawer();
+    m_pAddOffLineDevicesDialog->setExistingDeviceCount(drawer ? drawer->drawerItemList().size() : 0);
     int highest = 0;
-    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList))
+    for (const DeviceBaseInfo* device : qAsConst(m_deviceList))
         highest = qMax(highest, offlinePortNumber(device->getCommPortName()));
     AddOffLineDevicesDialog::setDeviceNameIndex(highest);
     if (ModalSeam::exec(m_pAddOffLineDevicesDialog) != QDialog::Accepted)
@@ -230,47 +233,49 @@ void DeviceLists::addOfflineDevicesFromRows(const QList<QStringList>& rows)
                 createDevice(static_cast<ushort>(modelId), portName, static_cast<signed char>(i), 0);
             if (!device)
                 continue;
-            m_shared.m_deviceList.append(device);
-            m_window.addDeviceDrawerItem(m_shared.m_pDeviceDrawer, device, false, false);
-            m_shared.m_editedBesideUndo = true;
+            m_deviceList.append(device);
+            m_window.addDrawerItem(device);
+            m_window.markEditedBesideUndo();
         }
     }
-    if (!rows.isEmpty() && m_shared.m_pDeviceDrawer)
-        m_window.selectDeviceByIndex(m_shared.m_pDeviceDrawer->drawerItemList().size() - 1);
+    if (!rows.isEmpty() && m_window.deviceDrawer())
+        m_window.selectDeviceByIndex(m_window.deviceDrawer()->drawerItemList().size() - 1);
 }
 
 void DeviceLists::on_deleteDeviceItem(DrawerItem* item)
 {
     if (!item)
         return;
-    const int answer =
-        CustomMegBox::questionMessageBox(&m_window, MainWindow::tr("提示"), MainWindow::tr("是否要删除离线设备？"),
-                                         MainWindow::tr("是"), MainWindow::tr("否"));
+    const int answer = CustomMegBox::questionMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                                        MainWindow::tr("是否要删除离线设备？"), MainWindow::tr("是"),
+                                                        MainWindow::tr("否"));
     if (answer == 1)
         deleteOfflineDevice(item);
 }
 
 void DeviceLists::slot_clearOfflineDevices()
 {
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     const bool anyOffline =
         std::any_of(items.begin(), items.end(), [](const DrawerItem* item) { return !item->getBOnline(); });
     if (!anyOffline)
         return;
-    const int answer =
-        CustomMegBox::questionMessageBox(&m_window, MainWindow::tr("提示"), MainWindow::tr("是否要删除所有离线设备？"),
-                                         MainWindow::tr("是"), MainWindow::tr("否"));
+    const int answer = CustomMegBox::questionMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                                        MainWindow::tr("是否要删除所有离线设备？"),
+                                                        MainWindow::tr("是"), MainWindow::tr("否"));
     if (answer == 1)
         deleteAllOfflineDevices();
 }
 
 void DeviceLists::deleteAllOfflineDevices()
 {
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (DrawerItem* item : items) {
         if (!item->getBOnline())
             deleteOfflineDevice(item);
@@ -281,27 +286,24 @@ void DeviceLists::deleteOfflineDevice(DrawerItem* item)
 {
     if (!item)
         return;
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews))
+    for (SceneView* view : m_host.sceneViews())
         view->releaseDeviceCabinets(static_cast<quint8>(item->getSenderIndex()), item->getDevicePortName());
     removeDeviceItem(item);
-    m_shared.m_editedBesideUndo = true;
-    if (m_shared.m_deviceList.isEmpty()) {
-        m_shared.m_structCabinet.deviceIndex = -1;
-        m_shared.m_structCabinet.portIndex = -1;
-        m_shared.m_currentPortIndex = -1;
-        for (SceneView* view : qAsConst(m_shared.m_sceneViews))
-            view->getScreenScene()->setCurrentPortInfo(m_shared.m_structCabinet, true);
+    m_window.markEditedBesideUndo();
+    if (m_deviceList.isEmpty()) {
+        m_window.clearCurrentPort();
     }
 }
 
 void DeviceLists::removeDeviceItem(DrawerItem* item)
 {
-    if (!item || !m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!item || !drawer)
         return;
-    const int index = m_shared.m_pDeviceDrawer->getItemIndexByDrawerItem(item);
+    const int index = drawer->getItemIndexByDrawerItem(item);
     forgetDevice(m_window.projectDeviceOfDrawerItem(item));
-    m_shared.m_pDeviceDrawer->removeDrawerItem(item);
-    const int count = m_shared.m_pDeviceDrawer->drawerItemList().size();
+    drawer->removeDrawerItem(item);
+    const int count = drawer->drawerItemList().size();
     if (index > 0 && index <= count)
         m_window.selectDeviceByIndex(index - 1);
     else if (count > 0)
@@ -312,9 +314,10 @@ void DeviceLists::forgetDevice(DeviceBaseInfo* device)
 {
     if (!device)
         return;
-    m_shared.m_pBackup->roles().remove(device);
-    m_shared.m_pBackup->pendingRoles().remove(device);
-    if (QList<BackInfo*>* pairs = m_shared.m_pBackup->records().value(device->getCommPortName(), nullptr)) {
+    BackupRecords& backup = m_window.backupRecords();
+    backup.roles().remove(device);
+    backup.pendingRoles().remove(device);
+    if (QList<BackInfo*>* pairs = backup.records().value(device->getCommPortName(), nullptr)) {
         for (int i = pairs->size() - 1; i >= 0; --i) {
             BackInfo* pair = pairs->at(i);
             if (!pair || pair->MSTDevice == device->getDeviceID() || pair->SLVDevice == device->getDeviceID()) {
@@ -323,30 +326,30 @@ void DeviceLists::forgetDevice(DeviceBaseInfo* device)
             }
         }
         if (pairs->isEmpty()) {
-            m_shared.m_pBackup->records().remove(device->getCommPortName());
+            backup.records().remove(device->getCommPortName());
             delete pairs;
         }
     }
     const QString port = device->getCommPortName();
-    for (auto it = m_shared.m_pBackup->onlineDevices().begin(); it != m_shared.m_pBackup->onlineDevices().end();) {
+    for (auto it = backup.onlineDevices().begin(); it != backup.onlineDevices().end();) {
         const DeviceBaseInfo* stored = it.value();
         if (it.value() == device
             || (it.key() == port && stored && stored->getDeviceID() == device->getDeviceID()
                 && stored->getDevModelID() == device->getDevModelID()))
-            it = m_shared.m_pBackup->onlineDevices().erase(it);
+            it = backup.onlineDevices().erase(it);
         else
             ++it;
     }
-    m_shared.m_placement->removeDeviceOffsets(*device);
+    m_window.removeDeviceOffsets(*device);
     dropDeviceReferences(device);
-    m_shared.m_deviceList.removeOne(device);
+    m_deviceList.removeOne(device);
     delete device;
 }
 
 QList<BackInfo> DeviceLists::backupPairsOfPort(const QString& portName) const
 {
     QList<BackInfo> pairs;
-    if (const QList<BackInfo*>* list = m_shared.m_pBackup->records().value(portName, nullptr)) {
+    if (const QList<BackInfo*>* list = m_window.backupRecords().records().value(portName, nullptr)) {
         for (const BackInfo* pair : *list) {
             if (pair)
                 pairs.append(*pair);

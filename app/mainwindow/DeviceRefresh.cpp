@@ -1,9 +1,7 @@
 #include "DeviceRefresh.h"
 
-#include "ColourPage.h"
-
 #include "BackInfo.h"
-#include "CabinetButton.h"
+#include "BackupRecords.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -11,17 +9,14 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
-#include "DeviceDrawerController.h"
-#include "DevicePlacement.h"
+#include "DeviceLists.h"
 #include "DevicePropertyData.h"
-#include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
-#include "Drawer.h"
 #include "DrawerItem.h"
 #include "DrawerItemContent.h"
-#include "BackupRecords.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
+#include "MonitorServerPause.h"
 #include "ProcessControl.h"
 #include "ProgramFolder.h"
 #include "ReadBackCabinetInfo.h"
@@ -29,9 +24,7 @@
 #include "ScreenInfPublisher.h"
 #include "ScreenScene.h"
 #include "sendProperty.h"
-#include "Ui_MainWindow.h"
 
-#include <QAbstractButton>
 #include <QMap>
 #include <QTimer>
 
@@ -44,9 +37,10 @@ constexpr int ReconnectGuardMs = 40000;
 
 } // namespace
 
-DeviceRefresh::DeviceRefresh(MainWindow& window, MainWindowPrivate& shared)
-    : m_window(window)
-    , m_shared(shared)
+DeviceRefresh::DeviceRefresh(JobHost& host, Window& window, DeviceLists& lists)
+    : m_host(host)
+    , m_window(window)
+    , m_lists(lists)
     , m_pReconnectTimer(new QTimer(this))
 {
     m_pReconnectTimer->setSingleShot(true);
@@ -54,38 +48,23 @@ DeviceRefresh::DeviceRefresh(MainWindow& window, MainWindowPrivate& shared)
 
 void DeviceRefresh::initDeviceListConnections()
 {
-    m_shared.checkConnection(connect(m_shared.m_pDeviceToolWidget, &DeviceToolWidget::signal_refreshClicked, &m_window,
-                                     &MainWindow::slot_refreshClicked),
-                             "deviceTool.signal_refreshClicked");
-    m_shared.checkConnection(connect(m_shared.m_pDeviceToolWidget, &DeviceToolWidget::signal_reconnectClicked,
-                                     &m_window, &MainWindow::slot_reconnectClicked),
-                             "deviceTool.signal_reconnectClicked");
-    m_shared.checkConnection(connect(m_shared.m_pAddOfflineDevicesButton, &QAbstractButton::clicked, &m_window,
-                                     &MainWindow::slot_addOfflineDevices),
-                             "addOfflineDevices.clicked");
-    m_shared.checkConnection(connect(m_shared.m_pClearOfflineDevicesButton, &QAbstractButton::clicked, &m_window,
-                                     &MainWindow::slot_clearOfflineDevices),
-                             "clearOfflineDevices.clicked");
-    m_shared.checkConnection(
-        connect(m_shared.m_pCabinetUpdateTimer, &QTimer::timeout, &m_window, &MainWindow::on_timerUpdateCanbinet),
-        "cabinetUpdateTimer.timeout");
-    m_shared.checkConnection(connect(m_pReconnectTimer, &QTimer::timeout, this, &DeviceRefresh::slot_reconnectTimedOut),
-                             "reconnectTimer.timeout");
-    if (m_shared.m_pScreenInfPublisher)
-        m_shared.checkConnection(connect(m_shared.m_pScreenInfPublisher, &ScreenInfPublisher::signal_DataChanged, this,
-                                         &DeviceRefresh::slot_publisherDevicesChanged),
-                                 "publisher.signal_DataChanged(devices)");
+    m_host.checkConnection(connect(m_pReconnectTimer, &QTimer::timeout, this, &DeviceRefresh::slot_reconnectTimedOut),
+                           "reconnectTimer.timeout");
+    if (ScreenInfPublisher* publisher = m_window.publisher())
+        m_host.checkConnection(connect(publisher, &ScreenInfPublisher::signal_DataChanged, this,
+                                       &DeviceRefresh::slot_publisherDevicesChanged),
+                               "publisher.signal_DataChanged(devices)");
     m_pDeviceAdapter = DeviceDataAdapter::getInstance();
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
-    m_shared.checkConnection(
-        connect(adapter, &DeviceDataAdapter::signals_updateDeviceStart, &m_window, &MainWindow::slot_updateDeviceStart),
+    m_host.checkConnection(
+        connect(adapter, &DeviceDataAdapter::signals_updateDeviceStart, this, &DeviceRefresh::slot_updateDeviceStart),
         "adapter.signals_updateDeviceStart");
-    m_shared.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateDeviceCompleted, &m_window,
-                                     &MainWindow::slot_updateDeviceCompleted),
-                             "adapter.signals_updateDeviceCompleted");
-    m_shared.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, &m_window,
-                                     &MainWindow::slot_updateAllDeviceCompleted),
-                             "adapter.signals_updateAllDeviceCompleted");
+    m_host.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateDeviceCompleted, this,
+                                   &DeviceRefresh::slot_updateDeviceCompleted),
+                           "adapter.signals_updateDeviceCompleted");
+    m_host.checkConnection(connect(adapter, &DeviceDataAdapter::signals_updateAllDeviceCompleted, this,
+                                   &DeviceRefresh::slot_updateAllDeviceCompleted),
+                           "adapter.signals_updateAllDeviceCompleted");
 }
 
 QString DeviceRefresh::serverProgramPath() const
@@ -96,10 +75,10 @@ QString DeviceRefresh::serverProgramPath() const
 
 void DeviceRefresh::slot_refreshClicked()
 {
-    if (m_shared.m_onlineDeviceList.isEmpty())
+    if (m_lists.onlineDevices().isEmpty())
         return;
-    m_shared.m_pDeviceToolWidget->setRefreshBtnEnabled(false);
-    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::Refresh);
+    m_window.setRefreshEnabled(false);
+    m_host.monitorPause().hold(MonitorServerPause::Holder::Refresh);
     refreshAllDevices();
 }
 
@@ -127,7 +106,7 @@ void DeviceRefresh::takeAdapterDevices()
     QList<DeviceBaseInfo> devices;
     for (int i = 0; DeviceBaseInfo* device = adapter->getDevice(i); ++i)
         devices.append(*device);
-    m_window.takeOnlineDevices(devices);
+    m_lists.takeOnlineDevices(devices);
 }
 
 void DeviceRefresh::slot_updateDeviceStart(void* sender, int index)
@@ -139,9 +118,10 @@ void DeviceRefresh::slot_updateDeviceStart(void* sender, int index)
     if (!item)
         return;
     item->setDevicePortName(MainWindow::tr("设备正在刷新中，请稍等"), false);
-    if (m_shared.m_pProcessingDialog && !m_shared.m_pProcessingDialog->isVisible()) {
-        m_shared.m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在读取硬件信息..."), false);
-        m_shared.m_pProcessingDialog->showNormal();
+    Dialog_Processing* wait = m_host.waitDialog();
+    if (wait && !wait->isVisible()) {
+        wait->setTextLabelValue(MainWindow::tr("正在读取硬件信息..."), false);
+        wait->showNormal();
     }
 }
 
@@ -153,7 +133,8 @@ void DeviceRefresh::storeCoaxialBackupPair(DeviceBaseInfo* device, const DeviceP
     if (!device || !record || !record->isReadOk())
         return;
     const QString port = device->getCommPortName();
-    QList<BackInfo*>* pairs = m_shared.m_pBackup->records().value(port, nullptr);
+    BackupRecords& backup = m_window.backupRecords();
+    QList<BackInfo*>* pairs = backup.records().value(port, nullptr);
     if (pairs) {
         for (int i = pairs->size() - 1; i >= 0; --i) {
             BackInfo* pair = pairs->at(i);
@@ -167,11 +148,11 @@ void DeviceRefresh::storeCoaxialBackupPair(DeviceBaseInfo* device, const DeviceP
     if (record->isCoaxial()) {
         if (!pairs) {
             pairs = new QList<BackInfo*>;
-            m_shared.m_pBackup->records().insert(port, pairs);
+            backup.records().insert(port, pairs);
         }
         pairs->append(BackupRecords::newOwnPortPair(port, device));
     } else if (pairs && pairs->isEmpty()) {
-        m_shared.m_pBackup->records().remove(port);
+        backup.records().remove(port);
         delete pairs;
     }
 }
@@ -190,7 +171,7 @@ void DeviceRefresh::slot_updateDeviceCompleted(void* sender, int index)
     // The project's own record of the device, when it has one: what the
     // window derives is keyed by it, not by the adapter's list.
     DeviceBaseInfo* device = known;
-    for (DeviceBaseInfo* own : qAsConst(m_shared.m_deviceList)) {
+    for (DeviceBaseInfo* own : m_lists.projectDevices()) {
         if (*own == *known) {
             device = own;
             break;
@@ -200,9 +181,9 @@ void DeviceRefresh::slot_updateDeviceCompleted(void* sender, int index)
     if (device->getDevModelID() == RefreshBackupModel)
         storeCoaxialBackupPair(device, record);
     if (item)
-        m_window.updateDrawerItem(device, item, true);
+        m_window.updateDrawerItem(device, item);
     if (!record || !record->isReadOk()) {
-        m_window.setStatusBarMsg(MainWindow::tr("刷新设备数据失败！"), true);
+        m_host.showStatus(MainWindow::tr("刷新设备数据失败！"), true);
         return;
     }
     m_devicePropertyList.append(record);
@@ -222,7 +203,7 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
         collection ? collection->getDeviceCapMap().value(device->getDevModelID(), nullptr) : nullptr;
     if (!capability)
         return;
-    DrawerItemContent* content = m_shared.m_drawer->newPortRows(item);
+    DrawerItemContent* content = m_window.newPortRows(item);
     content->setIndex(0);
     const sendProperty* send = capability->m_sendProperty;
     int kind = 3;
@@ -263,7 +244,7 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
         }
         content->addRowLineItem(port + 1, static_cast<ItemType>(kind), cabinets);
     }
-    m_shared.m_drawer->showPortRows(item, content, count);
+    m_window.showPortRows(item, content, count);
 }
 
 // The end of a refresh: the online list and the project's devices follow
@@ -271,35 +252,35 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
 void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
 {
     Q_UNUSED(sender)
-    m_shared.m_pDeviceToolWidget->setRefreshBtnEnabled(true);
-    if (m_shared.m_pProcessingDialog && m_shared.m_pProcessingDialog->isVisible())
-        m_shared.m_pProcessingDialog->hide();
+    m_window.setRefreshEnabled(true);
+    if (Dialog_Processing* wait = m_host.waitDialog(); wait && wait->isVisible())
+        wait->hide();
     takeAdapterDevices();
-    if (m_shared.m_isOnline) {
+    if (m_window.isOnlineMode()) {
         bool changed = false;
-        for (const DeviceBaseInfo* online : qAsConst(m_shared.m_onlineDeviceList)) {
+        for (const DeviceBaseInfo* online : m_lists.onlineDevices()) {
             const DeviceBaseInfo* own = nullptr;
-            for (const DeviceBaseInfo* each : qAsConst(m_shared.m_deviceList)) {
+            for (const DeviceBaseInfo* each : m_lists.projectDevices()) {
                 if (*each == *online)
                     own = each;
             }
             if (!own || own->getDevOnlineState() != online->getDevOnlineState() || !m_window.findDrawerItem(own))
                 changed = true;
         }
-        for (const DeviceBaseInfo* own : qAsConst(m_shared.m_deviceList)) {
-            if (own->getDevOnlineState() != 0 && m_window.indexOfOnlineDevice(own) < 0)
+        for (const DeviceBaseInfo* own : m_lists.projectDevices()) {
+            if (own->getDevOnlineState() != 0 && m_lists.indexOfOnlineDevice(own) < 0)
                 changed = true;
         }
         if (changed) {
-            m_window.mergeProjectDevices(m_shared.m_onlineDeviceList);
-            m_window.syncDeviceDrawer();
+            m_lists.mergeProjectDevices(m_lists.onlineDevices());
+            m_lists.syncDeviceDrawer();
             // The read-back rows of the devices just read.
             if (DeviceDataAdapter* adapter = m_pDeviceAdapter.data()) {
                 for (int i = 0; DeviceBaseInfo* known = adapter->getDevice(i); ++i) {
                     DevicePropertyData* record = nullptr;
                     adapter->getDevicePropertyData(i, record);
                     DeviceBaseInfo* own = nullptr;
-                    for (DeviceBaseInfo* each : qAsConst(m_shared.m_deviceList)) {
+                    for (DeviceBaseInfo* each : m_lists.projectDevices()) {
                         if (*each == *known)
                             own = each;
                     }
@@ -315,29 +296,24 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
         }
         // The backup tables, roles and port states of the devices just
         // found, so that the project holds what the hardware does.
-        if ((changed || m_backupReadPending) && !m_shared.m_onlineDeviceList.isEmpty())
+        if ((changed || m_backupReadPending) && !m_lists.onlineDevices().isEmpty())
             m_window.readBackupFromSoftSpace();
         m_backupReadPending = false;
     }
     requestCabinetRefresh();
-    const int selected = m_shared.m_pDeviceDrawer ? m_shared.m_pDeviceDrawer->getSelectItem() : -1;
-    if (selected >= 0) {
-        m_window.pressPortItem(selected, m_shared.m_currentPortIndex >= 0 ? m_shared.m_currentPortIndex
-                                                                          : m_window.firstEnabledPortIndex());
-        m_window.updateBackupPortItems();
-    }
+    m_window.pressSelectedPort();
     if (!m_window.allScreensEmpty()) {
         m_window.applyAllDeviceResolutions();
         requestCabinetRefresh();
     }
     // The screens changed under a shown seam window: "否" keeps it and
     // ends here, the refresh's own pause released all the same.
-    if (!m_shared.m_seamWindowJob.askCloseAfterRefresh()) {
-        m_shared.m_monitorPause.release(MonitorServerPause::Holder::Refresh);
+    if (!m_window.askCloseSeamAfterRefresh()) {
+        m_host.monitorPause().release(MonitorServerPause::Holder::Refresh);
         return;
     }
     m_window.refreshAllDeviceControls();
-    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+    for (DeviceBaseInfo* device : m_lists.projectDevices()) {
         for (const DevicePropertyData* record : qAsConst(m_devicePropertyList)) {
             const QString key = record->getDeviceKey();
             const int dash = key.lastIndexOf(QLatin1Char('-'));
@@ -354,73 +330,71 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
     m_window.updatePortLoads(true);
     // Monitoring resumes on every path that paused it; a send that runs
     // meanwhile holds its own pause until it ends.
-    m_shared.m_monitorPause.release(MonitorServerPause::Holder::Refresh);
+    m_host.monitorPause().release(MonitorServerPause::Holder::Refresh);
 }
 
 void DeviceRefresh::slot_reconnectClicked()
 {
-    m_shared.m_copiedItems.clear();
-    m_shared.m_placement->clearOffsets();
-    m_window.setHardwareToolsEnabled(true);
+    m_window.prepareReconnect();
     beginReconnect();
     m_window.updateActions();
 }
 
 void DeviceRefresh::beginReconnect()
 {
-    if (m_shared.m_reconnecting)
+    if (m_window.isReconnecting())
         return;
-    m_shared.m_pUi->frame_hoverBar->hide();
+    m_window.hideHoverBar();
     // A server that went away is started and registered again first: the
     // controllers can only be connected over a live link. It goes through the
     // start window's road when there is one, so that its state and the watch
     // of the next exit follow; the cached equipment table of a dead server
     // says nothing.
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
-    if (m_shared.m_reviveServer) {
-        if (!m_shared.m_serverConnected)
-            m_shared.m_serverConnected = m_shared.m_reviveServer();
-    } else if (adapter && (!m_shared.m_serverConnected || !adapter->isServerConnected())) {
-        m_shared.m_serverConnected = adapter->reconnectServer(serverProgramPath());
+    if (const std::function<bool()> revive = m_window.serverReviver()) {
+        if (!m_window.isServerConnected())
+            m_window.setServerConnected(revive());
+    } else if (adapter && (!m_window.isServerConnected() || !adapter->isServerConnected())) {
+        m_window.setServerConnected(adapter->reconnectServer(serverProgramPath()));
     }
-    if (m_shared.m_pProcessingDialog) {
-        m_shared.m_pProcessingDialog->setTextLabelValue(MainWindow::tr("正在重新连接设备..."), false);
-        m_shared.m_pProcessingDialog->showNormal();
-        m_shared.m_pProcessingDialog->raise();
+    if (Dialog_Processing* wait = m_host.waitDialog()) {
+        wait->setTextLabelValue(MainWindow::tr("正在重新连接设备..."), false);
+        wait->showNormal();
+        wait->raise();
     }
-    m_shared.m_reconnecting = true;
+    m_window.setReconnecting(true);
     m_pReconnectTimer->setInterval(ReconnectGuardMs);
     m_pReconnectTimer->start();
-    if (m_shared.m_pScreenInfPublisher)
-        m_shared.m_pScreenInfPublisher->refreshScreenInfo(&m_window);
+    if (ScreenInfPublisher* publisher = m_window.publisher())
+        publisher->refreshScreenInfo(this);
     else
         finishReconnect(false);
 }
 
 void DeviceRefresh::slot_reconnectTimedOut()
 {
-    if (!m_shared.m_reconnecting)
+    if (!m_window.isReconnecting())
         return;
     finishReconnect(false);
 }
 
 void DeviceRefresh::finishReconnect(bool succeeded)
 {
-    if (!m_shared.m_reconnecting)
+    if (!m_window.isReconnecting())
         return;
-    m_shared.m_reconnecting = false;
+    m_window.setReconnecting(false);
     m_pReconnectTimer->stop();
-    if (m_shared.m_pProcessingDialog && m_shared.m_pProcessingDialog->isVisible())
-        m_shared.m_pProcessingDialog->hide();
+    if (Dialog_Processing* wait = m_host.waitDialog(); wait && wait->isVisible())
+        wait->hide();
     if (!succeeded) {
-        m_window.setStatusBarMsg(MainWindow::tr("重新连接设备失败！"), true);
+        m_host.showStatus(MainWindow::tr("重新连接设备失败！"), true);
         return;
     }
-    m_window.setStatusBarMsg(MainWindow::tr("重新连接设备成功。"), false);
+    m_host.showStatus(MainWindow::tr("重新连接设备成功。"), false);
     // A shown online window offers the hardware's screens and reads the
     // devices again; otherwise the devices are only read. The drawer
     // follows them once they are read.
-    if (m_shared.m_isOnline && m_window.isVisible())
+    if (m_window.isOnlineMode() && m_window.isShown())
         m_window.checkOnlineDevicesAndUpdate();
     else
         refreshAllDevices();
@@ -434,11 +408,12 @@ void DeviceRefresh::slot_publisherDevicesChanged(void* publisher, void* tag, boo
     Q_UNUSED(publisher)
     Q_UNUSED(loaded)
     Q_UNUSED(reloaded)
-    if (!m_shared.m_pScreenInfPublisher)
+    ScreenInfPublisher* source = m_window.publisher();
+    if (!source)
         return;
-    m_window.takeOnlineDevices(m_shared.m_pScreenInfPublisher->getDeviceList());
-    if (tag == &m_window && m_shared.m_reconnecting)
-        finishReconnect(!m_shared.m_pScreenInfPublisher->lastCycleFailed());
+    m_lists.takeOnlineDevices(source->getDeviceList());
+    if (tag == this && m_window.isReconnecting())
+        finishReconnect(!source->lastCycleFailed());
 }
 
 void DeviceRefresh::on_timerUpdateCanbinet()
@@ -491,12 +466,13 @@ QList<int> DeviceRefresh::matchReadBackCabinets(const QList<const CabinetInfo*>&
 void DeviceRefresh::refreshCabinetOnlineState()
 {
     ++m_cabinetRefreshCount;
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews))
+    const QList<SceneView*> views = m_host.sceneViews();
+    for (SceneView* view : views)
         view->setAllCabinetsOnline(false);
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
     if (!adapter)
         return;
-    for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+    for (DeviceBaseInfo* device : m_lists.projectDevices()) {
         if (device->getDevOnlineState() == 0)
             continue;
         // By the device's key: the adapter's list is in server order and
@@ -507,7 +483,7 @@ void DeviceRefresh::refreshCabinetOnlineState()
             continue;
         QList<CabinetControl*> items;
         QList<const CabinetInfo*> cabinets;
-        for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+        for (SceneView* view : views) {
             DeviceControl* frame = view->deviceControl(device);
             if (!frame)
                 continue;
@@ -525,8 +501,5 @@ void DeviceRefresh::refreshCabinetOnlineState()
             items.at(i)->setOnLine(true);
     }
     // The Colour page shows the first online cabinet's read-back values.
-    if (m_shared.m_pColourPage) {
-        if (ScreenScene* scene = m_window.currentScene())
-            m_shared.m_pColourPage->refreshColourPanels(scene);
-    }
+    m_window.refreshColourPage();
 }

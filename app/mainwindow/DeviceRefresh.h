@@ -8,25 +8,86 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
+class BackupRecords;
 class CabinetInfo;
 class DeviceBaseInfo;
 class DeviceDataAdapter;
+class DeviceLists;
 class DevicePropertyData;
 class DrawerItem;
-class MainWindow;
-struct MainWindowPrivate;
+class DrawerItemContent;
+class JobHost;
 class QTimer;
 class ReadBackCabinetInfo;
+class ScreenInfPublisher;
 
 // The devices' refresh through the device data adapter (the drawer's
 // read-back rows, the coaxial backup pairs, the 8-bit flags and the
 // frames' resolutions follow it), the reconnect of all controllers with
 // its guard timer, and the cabinets' online state, coalesced on the
 // window's 100 ms timer.
+//
+// The device records are the lists'; what the refresh shows goes through
+// its host; the drawer, the screens' follow-up and the window's link state
+// are reached through Window.
 class DeviceRefresh : public QObject {
 public:
-    DeviceRefresh(MainWindow& window, MainWindowPrivate& shared);
+    // What the refresh reads and asks of the window besides what its host shows.
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        // The ribbon's refresh button, off while a refresh the user started runs.
+        virtual void setRefreshEnabled(bool enabled) = 0;
+        // The window works on the hardware, not on an offline design.
+        virtual bool isOnlineMode() const = 0;
+        // The hot-backup pairs, as the project and the hardware hold them.
+        virtual BackupRecords& backupRecords() = 0;
 
+        // The device drawer: an item per device, its port rows from the read-back.
+        virtual DrawerItem* findDrawerItem(const DeviceBaseInfo* device) const = 0;
+        // The item's name and online mark follow the device; its port rows stay.
+        virtual void updateDrawerItem(DeviceBaseInfo* device, DrawerItem* item) = 0;
+        virtual DrawerItemContent* newPortRows(DrawerItem* item) = 0;
+        virtual void showPortRows(DrawerItem* item, DrawerItemContent* content, int rows) = 0;
+        virtual void updateBackupPortItems() = 0;
+        // The selected item's current port (or its first usable one) pressed again.
+        virtual void pressSelectedPort() = 0;
+
+        // What follows the devices just read.
+        virtual void readBackupFromSoftSpace() = 0;
+        virtual bool allScreensEmpty() const = 0;
+        virtual void applyAllDeviceResolutions() = 0;
+        // A shown seam window is closed after a refresh unless the user keeps it.
+        virtual bool askCloseSeamAfterRefresh() = 0;
+        virtual void refreshAllDeviceControls() = 0;
+        virtual void updatePortLoads(bool readBack) = 0;
+        // The Colour page shows the current screen's read-back values.
+        virtual void refreshColourPage() = 0;
+
+        // The reconnect: the window's edit state let go, its link to the server.
+        virtual void prepareReconnect() = 0;
+        virtual void updateActions() = 0;
+        virtual void hideHoverBar() = 0;
+        virtual bool isReconnecting() const = 0;
+        virtual void setReconnecting(bool busy) = 0;
+        virtual bool isServerConnected() const = 0;
+        virtual void setServerConnected(bool connected) = 0;
+        // The start window's road that starts a dead server and registers
+        // again; empty without a start window.
+        virtual std::function<bool()> serverReviver() const = 0;
+        // The publisher of the server's screens and devices; null without one.
+        virtual ScreenInfPublisher* publisher() const = 0;
+        // A shown online window offers the hardware's screens after a reconnect.
+        virtual bool isShown() const = 0;
+        virtual void checkOnlineDevicesAndUpdate() = 0;
+    };
+
+    DeviceRefresh(JobHost& host, Window& window, DeviceLists& lists);
+
+    // The adapter of the moment and the publisher reach the refresh.
     void initDeviceListConnections();
     void slot_refreshClicked();
     void refreshAllDevices();
@@ -67,9 +128,9 @@ private:
     void storeCoaxialBackupPair(DeviceBaseInfo* device, const DevicePropertyData* record);
     QString serverProgramPath() const;
 
-    MainWindow& m_window;
-    // The window's shared state: its widgets, device lists and screens.
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    Window& m_window;
+    DeviceLists& m_lists;
     QPointer<DeviceDataAdapter> m_pDeviceAdapter;
     QTimer* m_pReconnectTimer = nullptr;
     int m_cabinetRefreshCount = 0;

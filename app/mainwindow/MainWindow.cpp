@@ -27,9 +27,10 @@
 #include "EditorState.h"
 #include "ExportModels.h"
 #include "KvTabWidget.h"
+#include "MainWindowDeviceWindow.h"
 #include "MainWindowFrameWidgets.h"
-#include "MonitorServiceController.h"
 #include "MonitorHub.h"
+#include "MonitorServiceController.h"
 #include "MonitorWidget.h"
 #include "ProjectConfig.h"
 #include "RealTimeSender.h"
@@ -93,9 +94,10 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
           window)
     , m_multiBatchJob(window, *this, m_sendJob, [this] { return int(m_onlineDeviceList.size()); })
     , m_seamWindowJob(window, *this, m_sendJob)
-    , m_deviceLists(std::make_unique<DeviceLists>(*window, *this))
+    , m_deviceWindow(std::make_unique<MainWindowDeviceWindow>(*this))
+    , m_deviceLists(std::make_unique<DeviceLists>(*this, *m_deviceWindow, m_deviceList, m_onlineDeviceList))
     , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
-    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window, *this))
+    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*this, *m_deviceWindow, *m_deviceLists))
     , m_deviceMatching(std::make_unique<DeviceMatching>(*window, *this))
     , m_sendJob(*this, *this, window)
 {
@@ -177,6 +179,7 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->connectMaintenanceSignals();
     disableLaterActions();
     d->initFirmwareActions();
+    d->m_deviceWindow->connectActions();
     d->m_deviceRefresh->initDeviceListConnections();
     initMonitorService();
     d->connectProjectActions();

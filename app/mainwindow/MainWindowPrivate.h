@@ -27,6 +27,7 @@
 #include <memory>
 
 struct MainWindowFrameWidgets;
+class MainWindowDeviceWindow;
 class ColourPage;
 class PrestorePictureSettingFrame;
 class MonitorHub;
@@ -235,6 +236,8 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
     SeamWindowJob m_seamWindowJob;
 
     // ---- device drawer and device lists ----
+    // The lists' and the refresh's window (MainWindowDeviceWindow.cpp).
+    const std::unique_ptr<MainWindowDeviceWindow> m_deviceWindow;
     const std::unique_ptr<DeviceLists> m_deviceLists;
     const std::unique_ptr<DeviceDrawerController> m_drawer;
     const std::unique_ptr<DeviceRefresh> m_deviceRefresh;

@@ -27,9 +27,7 @@ public:
     void showProgress(const QString& text) override
     {
         progress << text;
-        if (!m_dialog)
-            m_dialog = std::make_unique<Dialog_Processing>(&m_parent);
-        m_dialog->setTextLabelValue(text, false);
+        makeWaitDialog()->setTextLabelValue(text, false);
         m_dialog->show();
     }
     Dialog_Processing* waitDialog() const override { return m_dialog.get(); }
@@ -46,6 +44,14 @@ public:
         for (const auto& view : m_views)
             views << view.get();
         return views;
+    }
+
+    // The wait dialog, hidden until shown; a window has its own from the start.
+    Dialog_Processing* makeWaitDialog()
+    {
+        if (!m_dialog)
+            m_dialog = std::make_unique<Dialog_Processing>(&m_parent);
+        return m_dialog.get();
     }
 
     // A new screen, which becomes the current one.
