@@ -999,6 +999,11 @@
         <translation>Die Datei ist zu groß, um ein Backup dieses Geräts zu sein!</translation>
     </message>
     <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="230"/>
+        <source>备份文件无法读取，未还原！</source>
+        <translation>Die Sicherungsdatei kann nicht gelesen werden; nichts wurde wiederhergestellt!</translation>
+    </message>
+    <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>确定</source>

@@ -999,6 +999,11 @@
         <translation>The file is too large to be a backup of this device!</translation>
     </message>
     <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="230"/>
+        <source>备份文件无法读取，未还原！</source>
+        <translation>The backup file cannot be read; nothing was restored!</translation>
+    </message>
+    <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>确定</source>

@@ -999,6 +999,11 @@
         <translation>Le fichier est trop volumineux pour être une sauvegarde de cet appareil !</translation>
     </message>
     <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="230"/>
+        <source>备份文件无法读取，未还原！</source>
+        <translation>Impossible de lire le fichier de sauvegarde ; rien n'a été restauré !</translation>
+    </message>
+    <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>确定</source>
