@@ -12,8 +12,10 @@
 
 #include "CabinetLibraryManager.h"
 #include "Dialog_Processing.h"
-#include "ProjectSession.h"
 #include "HWBinDataBlockInfo.h"
+#include "KRelaySharedFiles.h"
+#include "ProjectSession.h"
+#include "SafeFile.h"
 #include "SceneConfig.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenSendJob.h"
@@ -22,6 +24,8 @@
 
 #include <QCloseEvent>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QtTest>
@@ -156,6 +160,7 @@ private slots:
     void screenFileNames();
     void saveAsKeepsDotsAndAFailedSaveKeepsTheName();
     void failedSaveIsReportedAndKeepsTheOldArchive();
+    void pluginParametersNotHandedOverAreSaid();
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
@@ -668,6 +673,46 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
     QCOMPARE(in.readAll(), saved);
     in.close();
     QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".kept.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+// A project that brings the plug-in's parameters, opened from the start
+// window while the shared folder's disk is full: the project opens, the
+// status line says the parameters were not handed over, and the shared
+// file is byte for byte what it was.
+void TestMainWindowProject::pluginParametersNotHandedOverAreSaid()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    // The shared folder's parent on that disk (the folder itself is a real one).
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir(data + QStringLiteral("/Tessmate")).removeRecursively());
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QDir().mkpath(disk.filePath(QStringLiteral("Tessmate/Application"))));
+    QVERIFY(QFile::link(disk.filePath(QStringLiteral("Tessmate")), data + QStringLiteral("/Tessmate")));
+    const auto unlink = qScopeGuard([&data] { QFile::remove(data + QStringLiteral("/Tessmate")); });
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    QVERIFY(shared.startsWith(data));
+    QVERIFY(SafeFile::write(shared, "<K-Relay project=\"opened\"/>" + QByteArray(3000, ' ')));
+
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("brings"), 2, 2, &why, 1), qPrintable(why));
+    QVERIFY(w->saveProjectFile());
+    const QString archive = folder.path() + QStringLiteral("/brings.srcx");
+    const QByteArray before = "<K-Relay project=\"before\"/>" + QByteArray(2000, ' ');
+    QVERIFY(SafeFile::write(shared, before));
+
+    MainWindow opened(nullptr);
+    disk.fill();
+    const bool open = opened.openProject(archive);
+    disk.release();
+    QVERIFY2(open, qPrintable(opened.lastProjectError()));
+    QVERIFY2(opened.statusText().startsWith(QStringLiteral("K-Relay参数交接失败：")), qPrintable(opened.statusText()));
+    QVERIFY2(opened.statusText().contains(QDir::toNativeSeparators(shared)), qPrintable(opened.statusText()));
+    QCOMPARE(FullDisk::bytesOf(shared), before);
+    QCOMPARE(disk.leftovers(QFileInfo(shared).path()), QStringList());
 }
 
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()

@@ -1892,6 +1892,14 @@
     </message>
 </context>
 <context>
+    <name>InitSystemCfgFile</name>
+    <message>
+        <location filename="../InitSystemCfgFile.cpp" line="151"/>
+        <source>语言设置保存失败：%1</source>
+        <translation>No se pudo guardar el ajuste de idioma: %1</translation>
+    </message>
+</context>
+<context>
     <name>InputMoreWidget</name>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>

@@ -1892,6 +1892,14 @@
     </message>
 </context>
 <context>
+    <name>InitSystemCfgFile</name>
+    <message>
+        <location filename="../InitSystemCfgFile.cpp" line="151"/>
+        <source>语言设置保存失败：%1</source>
+        <translation>Le réglage de la langue n'a pas pu être enregistré : %1</translation>
+    </message>
+</context>
+<context>
     <name>InputMoreWidget</name>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="16"/>
