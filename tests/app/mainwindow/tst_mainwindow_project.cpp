@@ -14,7 +14,10 @@
 #include "Dialog_Processing.h"
 #include "HWBinDataBlockInfo.h"
 #include "KRelaySharedFiles.h"
+#include "KvToolButton.h"
+#include "MainWindowWidgets.h"
 #include "ProjectSession.h"
+#include "ProjectToolWidget.h"
 #include "SafeFile.h"
 #include "SceneConfig.h"
 #include "ScreenDataInEditZone.h"
@@ -161,6 +164,7 @@ private slots:
     void saveAsKeepsDotsAndAFailedSaveKeepsTheName();
     void failedSaveIsReportedAndKeepsTheOldArchive();
     void pluginParametersNotHandedOverAreSaid();
+    void ribbonSaveOnAFullDiskNamesTheScreen();
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
@@ -713,6 +717,32 @@ void TestMainWindowProject::pluginParametersNotHandedOverAreSaid()
     QVERIFY2(opened.statusText().contains(QDir::toNativeSeparators(shared)), qPrintable(opened.statusText()));
     QCOMPARE(FullDisk::bytesOf(shared), before);
     QCOMPARE(disk.leftovers(QFileInfo(shared).path()), QStringList());
+}
+
+// Project ▸ Save by the ribbon's button while every write fails: the box
+// names the screen whose file could not be written, and the archive saved
+// before is byte for byte kept.
+void TestMainWindowProject::ribbonSaveOnAFullDiskNamesTheScreen()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("ribbon"), 2, 2, &why, 1), qPrintable(why));
+    KvToolButton* save = w->widgets().projectToolWidget()->getSaveBtn();
+    save->click();
+    const QString archive = folder.path() + QStringLiteral("/ribbon.srcx");
+    const QByteArray before = FullDisk::bytesOf(archive);
+    QVERIFY2(before.startsWith("PK"), qPrintable(answers.texts().join(QLatin1Char('/'))));
+    w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    answers.clear();
+    QVERIFY(FullDisk::whileWritesFail([save] { save->click(); }));
+    QVERIFY2(answers.saw(QStringLiteral("保存工程失败。")) && answers.saw(QStringLiteral("屏幕无法保存：")),
+             qPrintable(answers.texts().join(QLatin1Char('/'))));
+    QCOMPARE(w->statusText(), QStringLiteral("保存工程失败。"));
+    QVERIFY(w->isProjectModified());
+    QCOMPARE(FullDisk::bytesOf(archive), before);
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".ribbon.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()
