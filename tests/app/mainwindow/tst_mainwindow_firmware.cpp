@@ -26,6 +26,7 @@
 
 #include <QDirIterator>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -210,6 +211,7 @@ private slots:
     void upgradeThenReadBackGivesTheFlashedImage();
     void upgradeReachesTheCardsBehindEveryPort();
     void readBackOnAFullDiskKeepsThePackageBefore();
+    void cardParametersOnAFullDiskKeepTheFile();
     void unansweredCardFailsTheUpgrade_data();
     void unansweredCardFailsTheUpgrade();
     void cardKeepingItsVersionFailsTheUpgrade();
@@ -623,6 +625,39 @@ void TestMainWindowFirmware::readBackOnAFullDiskKeepsThePackageBefore()
     }));
     QCOMPARE(swept, QStringLiteral("接收卡固件程序回读失败"));
     QCOMPARE(snapshot(), before);
+}
+
+// The receiving card's parameters read by the cabinet's context menu into
+// an earlier file on a full disk (its scratch folder there too): the status
+// line says the read failed, and the file before is byte for byte kept.
+void TestMainWindowFirmware::cardParametersOnAFullDiskKeepTheFile()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    const QByteArray scratch = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path()));
+    const auto restore = qScopeGuard([&scratch] {
+        if (scratch.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", scratch);
+    });
+    FileAnswers answers;
+    answers.savePath = disk.filePath(QStringLiteral("card1.rcfgx"));
+    select(m_window->currentScene(), {m_items.at(1)});
+    m_window->currentScene()->slot_readCabinetPara();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusText(), QStringLiteral("读取参数成功"), Bound);
+    QCOMPARE(answers.questions, QList<ModalSeam::FileKind>{ModalSeam::FileKind::Save});
+    const QByteArray before = FullDisk::bytesOf(answers.savePath);
+    QVERIFY(before.startsWith("PK"));
+
+    disk.fill();
+    m_window->currentScene()->slot_readCabinetPara();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusText(), QStringLiteral("读取参数失败"), Bound);
+    disk.release();
+    QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+    QCOMPARE(FullDisk::bytesOf(answers.savePath), before);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
 }
 
 // Cabinets of sending cards behind two communication ports: the cards
