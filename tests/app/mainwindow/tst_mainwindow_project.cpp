@@ -181,6 +181,9 @@ private slots:
 private:
     // A saved project of 2,500 cabinets in its first screen, built once.
     QString savedArchive();
+    // A project of size x size cabinets built in w and saved into folder by
+    // the ribbon's Save; the archive's path, or empty.
+    static QString savedByTheRibbon(MainWindow* w, const QString& folder, const QString& name, int size);
 
     QTemporaryDir m_config;
     QTemporaryDir m_data;
@@ -236,6 +239,18 @@ QString TestMainWindowProject::savedArchive()
     m_savedSnapshot = snapshot(&builder);
     m_archive = folder + QStringLiteral("/my.project.srcx");
     return m_archive;
+}
+
+QString TestMainWindowProject::savedByTheRibbon(MainWindow* w, const QString& folder, const QString& name, int size)
+{
+    QString why;
+    if (!buildProject(w, folder, name, size, size, &why, 1)) {
+        qWarning() << "project not built:" << why;
+        return QString();
+    }
+    w->widgets().projectToolWidget()->getSaveBtn()->click();
+    const QString archive = folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    return FullDisk::bytesOf(archive).startsWith("PK") ? archive : QString();
 }
 
 void TestMainWindowProject::roundTripKeepsTheProject()
@@ -698,13 +713,10 @@ void TestMainWindowProject::pluginParametersNotHandedOverAreSaid()
     QVERIFY(shared.startsWith(data));
     QVERIFY(SafeFile::write(shared, "<K-Relay project=\"opened\"/>" + QByteArray(3000, ' ')));
 
-    MainWindow* w = m_window.get();
     shelltest::ModalRecorder answers(1);
-    QString why;
     QTemporaryDir folder;
-    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("brings"), 2, 2, &why, 1), qPrintable(why));
-    QVERIFY(w->saveProjectFile());
-    const QString archive = folder.path() + QStringLiteral("/brings.srcx");
+    const QString archive = savedByTheRibbon(m_window.get(), folder.path(), QStringLiteral("brings"), 2);
+    QVERIFY(!archive.isEmpty());
     const QByteArray before = "<K-Relay project=\"before\"/>" + QByteArray(2000, ' ');
     QVERIFY(SafeFile::write(shared, before));
 
@@ -726,14 +738,11 @@ void TestMainWindowProject::ribbonSaveOnAFullDiskNamesTheScreen()
 {
     MainWindow* w = m_window.get();
     shelltest::ModalRecorder answers(1);
-    QString why;
     QTemporaryDir folder;
-    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("ribbon"), 2, 2, &why, 1), qPrintable(why));
-    KvToolButton* save = w->widgets().projectToolWidget()->getSaveBtn();
-    save->click();
-    const QString archive = folder.path() + QStringLiteral("/ribbon.srcx");
+    const QString archive = savedByTheRibbon(w, folder.path(), QStringLiteral("ribbon"), 2);
+    QVERIFY(!archive.isEmpty());
     const QByteArray before = FullDisk::bytesOf(archive);
-    QVERIFY2(before.startsWith("PK"), qPrintable(answers.texts().join(QLatin1Char('/'))));
+    KvToolButton* save = w->widgets().projectToolWidget()->getSaveBtn();
     w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
     answers.clear();
     QVERIFY(FullDisk::whileWritesFail([save] { save->click(); }));
