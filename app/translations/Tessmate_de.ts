@@ -3982,6 +3982,10 @@
         <source>K-Relay参数交接失败：%1</source>
         <translation>Die K-Relay-Parameter konnten nicht übergeben werden: %1</translation>
     </message>
+    <message>
+        <source>命令文件无法写入：%1</source>
+        <translation>Die Befehlsdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

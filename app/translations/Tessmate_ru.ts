@@ -3982,6 +3982,10 @@
         <source>K-Relay参数交接失败：%1</source>
         <translation>Не удалось передать параметры K-Relay: %1</translation>
     </message>
+    <message>
+        <source>命令文件无法写入：%1</source>
+        <translation>Не удалось записать командный файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

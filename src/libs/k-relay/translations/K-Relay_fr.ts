@@ -1001,7 +1001,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="230"/>
         <source>备份文件无法读取，未还原！</source>
-        <translation>Impossible de lire le fichier de sauvegarde ; rien n'a été restauré !</translation>
+        <translation>Impossible de lire le fichier de sauvegarde ; rien n&apos;a été restauré !</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
@@ -1896,7 +1896,7 @@
     <message>
         <location filename="../InitSystemCfgFile.cpp" line="151"/>
         <source>语言设置保存失败：%1</source>
-        <translation>Le réglage de la langue n'a pas pu être enregistré : %1</translation>
+        <translation>Le réglage de la langue n&apos;a pas pu être enregistré : %1</translation>
     </message>
 </context>
 <context>
