@@ -52,16 +52,23 @@ void KRelaySendExchange::start()
     m_pWatcher->watcherFile(TessmateConfig::getTessmateConfigFilePath());
 }
 
-bool KRelaySendExchange::ask(const QString& deviceInfoText)
+bool KRelaySendExchange::ask(const QString& deviceInfoText, QString* failedFile)
 {
     start();
-    if (!DeviceInfoConfig::writeMonitorConfig(DeviceInfoConfig::getDeviceInfoFilePath(), deviceInfoText))
+    const QString deviceFile = DeviceInfoConfig::getDeviceInfoFilePath();
+    if (!DeviceInfoConfig::writeMonitorConfig(deviceFile, deviceInfoText)) {
+        if (failedFile)
+            *failedFile = deviceFile;
         return false;
+    }
     m_waiting = true;
     m_pTimer->start(s_timeoutMs);
-    if (!KRelayConfig::writeKRelayConfig(KRelayConfig::getKRelayConfigFilePath(), KRelaySharedFiles::sendRequest())) {
+    const QString requestFile = KRelayConfig::getKRelayConfigFilePath();
+    if (!KRelayConfig::writeKRelayConfig(requestFile, KRelaySharedFiles::sendRequest())) {
         m_waiting = false;
         m_pTimer->stop();
+        if (failedFile)
+            *failedFile = requestFile;
         return false;
     }
     return true;

@@ -22,8 +22,9 @@ public:
     // Watches the main program's command file (from the window's start).
     void start();
     // Writes the device information text, then the request. False when the
-    // shared files cannot be written (nothing is then waited for).
-    bool ask(const QString& deviceInfoText);
+    // shared files cannot be written (nothing is then waited for), with the
+    // file that took nothing in *failedFile.
+    bool ask(const QString& deviceInfoText, QString* failedFile = nullptr);
     bool isWaiting() const { return m_waiting; }
     void cancel();
 

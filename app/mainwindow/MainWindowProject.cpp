@@ -188,7 +188,8 @@ bool MainWindow::loadProjectArchive(const QString& path)
     const bool online = chooseOpenMode(draft.project->getisOnline(), draft.devices);
     adoptProjectDraft(draft, online);
 
-    d->m_pProjectSession->shareKRelayConfigOf(folder);
+    QString handOver;
+    const bool handedOver = d->m_pProjectSession->shareKRelayConfigOf(folder, &handOver);
     DirHelper::deleteDir(folder);
 
     if (d->m_pSystemConfig) {
@@ -200,6 +201,8 @@ bool MainWindow::loadProjectArchive(const QString& path)
     d->m_pRightTabWidget->setCurrentIndex(0);
     setHardwareToolsEnabled(true);
     updateActions();
+    if (!handedOver)
+        setStatusBarMsg(tr("K-Relay参数交接失败：%1").arg(handOver), true);
     return true;
 }
 

@@ -258,22 +258,26 @@ void ProjectSession::copyKRelayConfigIntoProject(const QString& folder)
 
 // An opened project brings its own parameter file, or none: the file of the
 // project before is not carried over.
-void ProjectSession::shareKRelayConfigOf(const QString& folder)
+bool ProjectSession::shareKRelayConfigOf(const QString& folder, QString* why)
 {
     const QString shared = KRelaySharedFiles::parameterFilePath();
     if (shared.isEmpty())
-        return;
+        return true;
     const QString packed = folder + QLatin1Char('/') + KRelayFileName;
     const QFileInfo info(packed);
     if (info.isSymLink() || !info.isFile()) {
         QFile::remove(shared);
-        return;
+        return true;
     }
     QByteArray bytes;
-    QString why;
-    if (SafeFile::read(packed, KRelaySharedFiles::MaxParameterFileBytes, &bytes, &why) != SafeFile::ReadStatus::Ok
-        || !SafeFile::write(shared, bytes, &why))
-        qCWarning(lcMainWindow).noquote() << "the plug-in's parameters were not handed over:" << why;
+    QString reason;
+    if (SafeFile::read(packed, KRelaySharedFiles::MaxParameterFileBytes, &bytes, &reason) == SafeFile::ReadStatus::Ok
+        && SafeFile::write(shared, bytes, &reason))
+        return true;
+    qCWarning(lcMainWindow).noquote() << "the plug-in's parameters were not handed over:" << reason;
+    if (why)
+        *why = reason;
+    return false;
 }
 
 void ProjectSession::removeSharedKRelayConfig()

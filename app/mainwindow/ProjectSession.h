@@ -95,7 +95,9 @@ public:
     static QString freshFolder(const QString& folder);
     // The plug-in's shared configuration travels inside the archive.
     void copyKRelayConfigIntoProject(const QString& folder);
-    void shareKRelayConfigOf(const QString& folder);
+    // False with the reason in *why when the project's file could not be
+    // handed over (the shared file is then left as it was).
+    bool shareKRelayConfigOf(const QString& folder, QString* why = nullptr);
     void removeSharedKRelayConfig();
 
     // Every piece of a working folder; false, with the reasons in errors,

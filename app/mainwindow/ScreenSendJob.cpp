@@ -384,8 +384,18 @@ void ScreenSendJob::on_sendToHW()
     if (!m_window.isOnlineMode() && !m_krelayAnswered && !m_window.matchDevicesBeforeSend())
         return;
     // The plug-in's offline parameters go first; its answer starts the send again.
-    if (!m_krelayAnswered && shouldAskKRelay() && m_pKRelayExchange->ask(krelayDeviceInfo())) {
-        showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
+    if (!m_krelayAnswered && shouldAskKRelay()) {
+        QString failedFile;
+        if (m_pKRelayExchange->ask(krelayDeviceInfo(), &failedFile)) {
+            showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
+            return;
+        }
+        // Unasked, the plug-in sends nothing: the send stops as when it fails.
+        CustomMegBox::criticalMessageBox(
+            m_host.dialogParent(), MainWindow::tr("错误"),
+            MainWindow::tr("离线参数发送失败！") + QLatin1Char('\n')
+                + MainWindow::tr("命令文件无法写入：%1").arg(QDir::toNativeSeparators(failedFile)),
+            MainWindow::tr("确定"));
         return;
     }
     m_krelayAnswered = false;

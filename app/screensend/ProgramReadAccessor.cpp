@@ -403,6 +403,12 @@ bool ProgramReadAccessor::writeProgramPackage(QString* why)
     const QString folder = m_targetPath + QStringLiteral("/V") + m_mcuVersion;
     if (!output.makeFolder(folder))
         return fail(QStringLiteral("the package folder %1 cannot be made").arg(folder));
+    // A read-back killed midway left its staged files here; they would take
+    // room on every read-back after it.
+    const QFileInfoList leftovers
+        = QDir(folder).entryInfoList({QLatin1Char('*') + StagedSuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& leftover : leftovers)
+        QFile::remove(leftover.filePath());
 
     const QString plainPath = folder + QLatin1Char('/') + PlainImageName;
     QStringList staging;

@@ -3978,6 +3978,14 @@
         <source>设备交接文件保存失败：%1</source>
         <translation>Die Geräteübergabedatei konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>K-Relay参数交接失败：%1</source>
+        <translation>Die K-Relay-Parameter konnten nicht übergeben werden: %1</translation>
+    </message>
+    <message>
+        <source>命令文件无法写入：%1</source>
+        <translation>Die Befehlsdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

@@ -3978,6 +3978,14 @@
         <source>设备交接文件保存失败：%1</source>
         <translation>No se pudo guardar el archivo de traspaso del dispositivo: %1</translation>
     </message>
+    <message>
+        <source>K-Relay参数交接失败：%1</source>
+        <translation>No se pudieron transferir los parámetros de K-Relay: %1</translation>
+    </message>
+    <message>
+        <source>命令文件无法写入：%1</source>
+        <translation>No se pudo escribir el archivo de órdenes: %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

@@ -3978,6 +3978,14 @@
         <source>设备交接文件保存失败：%1</source>
         <translation>Le fichier de transmission de l&apos;appareil n&apos;a pas pu être enregistré : %1</translation>
     </message>
+    <message>
+        <source>K-Relay参数交接失败：%1</source>
+        <translation>Les paramètres K-Relay n&apos;ont pas pu être transmis : %1</translation>
+    </message>
+    <message>
+        <source>命令文件无法写入：%1</source>
+        <translation>Le fichier de commande n&apos;a pas pu être écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

@@ -3978,6 +3978,14 @@
         <source>设备交接文件保存失败：%1</source>
         <translation>设备交接文件保存失败：%1</translation>
     </message>
+    <message>
+        <source>K-Relay参数交接失败：%1</source>
+        <translation>K-Relay参数交接失败：%1</translation>
+    </message>
+    <message>
+        <source>命令文件无法写入：%1</source>
+        <translation>命令文件无法写入：%1</translation>
+    </message>
 </context>
 <context>
     <name>MonitorChannelPanel</name>

@@ -6,18 +6,20 @@
 // offline road: the parameter file saved, kept with the project, and the
 // main program's send that asks the plug-in first. Every check is listed.
 
+#include "../fixtures/FullDisk.h"
 #include "KRelayTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "CabinetButton.h"
 #include "CustomListWidgetMulItem.h"
+#include "Dialog_Processing.h"
 #include "EquipListWidget.h"
 #include "KRelaySendExchange.h"
-#include "ScreenInfPublisher.h"
-#include "SystemConfig.h"
-#include "CabinetButton.h"
 #include "ProjectConfig.h"
 #include "ProjectSession.h"
+#include "ScreenInfPublisher.h"
+#include "SystemConfig.h"
 
 #include "Rig.h"
 #include "RigFactoryReset.h"
@@ -154,6 +156,7 @@ private slots:
     void releaseWithADelayedCallPending();
     void offlineSaveKeptWithTheProject();
     void sendAsksThePluginFirst();
+    void sendWhoseRequestCannotBeWrittenStops();
     void faultsEndWithOneResult_data();
     void faultsEndWithOneResult();
     void modelMismatchFailsOnce();
@@ -445,6 +448,32 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 0);
     qInfo("check: the main program's send ended with \"%s\"", qPrintable(boxes.texts().join(QLatin1Char('|'))));
     check("the plug-in wrote the saved values and answered ResumeTessmateDataSend; the main program went on");
+}
+
+// The ribbon's send while every write fails: the request to the plug-in
+// cannot be written, so the send stops with the plug-in's failure box naming
+// the command file, and the command files keep what they held.
+void TestEndToEndKRelay::sendWhoseRequestCannotBeWrittenStops()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    QVERIFY2(QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile(), "the offline row's parameter file");
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    const QString deviceFile = DeviceInfoConfig::getDeviceInfoFilePath();
+    const QString requestFile = KRelayConfig::getKRelayConfigFilePath();
+    const QByteArray deviceBefore = FullDisk::bytesOf(deviceFile);
+    const QByteArray requestBefore = FullDisk::bytesOf(requestFile);
+    sendtest::Boxes boxes;
+    QVERIFY(FullDisk::whileWritesFail([w] { w->slot_toolSendClicked(); }));
+    QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 1);
+    QVERIFY2(boxes.texts().join(QLatin1Char('|')).contains(QDir::toNativeSeparators(deviceFile)),
+             qPrintable(boxes.texts().join(QLatin1Char('|'))));
+    QVERIFY(!w->sendJob()->isSendRunning());
+    QVERIFY(!w->processingDialog() || !w->processingDialog()->isVisible());
+    QCOMPARE(FullDisk::bytesOf(deviceFile), deviceBefore);
+    QCOMPARE(FullDisk::bytesOf(requestFile), requestBefore);
+    check("a send whose request to the plug-in could not be written stopped and said which file");
 }
 
 void TestEndToEndKRelay::faultsEndWithOneResult_data()

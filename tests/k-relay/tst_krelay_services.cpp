@@ -4,12 +4,15 @@
 
 #include "../fixtures/FullDisk.h"
 
+#include "ComboBoxEx.h"
 #include "GUserDataLogUtils.h"
 #include "InitSystemCfgFile.h"
 #include "KRelayGlobals.h"
+#include "KRelayMainWindow.h"
 #include "KRelaySharedFiles.h"
 #include "Loger/Loger.h"
 #include "MainStatusBar.h"
+#include "shell/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +62,7 @@ private slots:
     void settingsFilesFirstStart();
     void settingsFilesFollowEveryOutsideWrite();
     void languageChoiceIsWrittenOnce();
+    void languagePickedOnAFullDiskIsSaid();
     void userLogAndStatusBar();
 
 private:
@@ -251,6 +255,39 @@ void tst_krelay_services::languageChoiceIsWrittenOnce()
     const QByteArray before = FullDisk::bytesOf(files.languageFilePath());
     QVERIFY(FullDisk::whileWritesFail([&] { files.slot_WriteCurNewLanguage(QStringLiteral("English(en)")); }));
     QCOMPARE(FullDisk::bytesOf(files.languageFilePath()), before);
+}
+
+// A language picked in the plug-in window's menu while every write fails:
+// the status bar says the choice was not saved, and Language.ini keeps the
+// choice before, whole.
+void tst_krelay_services::languagePickedOnAFullDiskIsSaid()
+{
+    InitSystemCfgFile files;
+    QVERIFY(files.LoadIni());
+    KRelayGlobals::setOnline(true);
+    KRelayMainWindow window({}, false, nullptr);
+    // As the plug-in's entry joins them.
+    connect(&window, &KRelayMainWindow::signal_notifyWriteLanguageIni, &files,
+            &InitSystemCfgFile::slot_WriteCurNewLanguage);
+    window.createLanguageMenus(KRelayMainWindow::knownLanguages());
+    ComboBoxEx* menu = window.languageComboBox();
+    QVERIFY(menu);
+    int english = -1;
+    for (int i = 0; i < menu->count(); ++i) {
+        if (menu->getItemText(i) == QLatin1String("English(en)"))
+            english = i;
+    }
+    QVERIFY(english > 0);
+    const QByteArray before = FullDisk::bytesOf(files.languageFilePath());
+    QVERIFY(before.contains("zh-cn"));
+    QVERIFY(FullDisk::whileWritesFail([&] { menu->setCurrentIndex(english); }));
+    QCOMPARE(FullDisk::bytesOf(files.languageFilePath()), before);
+    MainStatusBar* bar = window.centralWindow()->getStatusBar();
+    // In the language just picked, where its translation is installed.
+    const QString said = QCoreApplication::translate("InitSystemCfgFile", "语言设置保存失败：%1");
+    QVERIFY2(bar->text().startsWith(said.section(QStringLiteral("%1"), 0, 0)), qPrintable(bar->text()));
+    QVERIFY2(bar->text().contains(QFileInfo(files.languageFilePath()).fileName()), qPrintable(bar->text()));
+    QCOMPARE(bar->textColor(), QStringLiteral("#f04646"));
 }
 
 void tst_krelay_services::userLogAndStatusBar()

@@ -145,6 +145,8 @@ private slots:
     void sourceDialogRows();
     void backupAndRestoreDialogs();
     void backupSaveOnAFullDiskKeepsBothFiles();
+    void restoreSaysWhyItRefusesTheFile_data();
+    void restoreSaysWhyItRefusesTheFile();
 };
 
 void tst_krelay_tools::initTestCase()
@@ -780,6 +782,68 @@ void tst_krelay_tools::backupSaveOnAFullDiskKeepsBothFiles()
     QCOMPARE(FullDisk::bytesOf(temporary), fresh);
     QCOMPARE(disk.leftovers(disk.path()), QStringList());
     QFile::remove(temporary);
+}
+
+// A chosen file the restore cannot use, picked with the browse button and
+// restored with "还原": one message that says why, nothing sent.
+void tst_krelay_tools::restoreSaysWhyItRefusesTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing"
+                             << "备份文件无法读取，未还原！";
+    QTest::newRow("folder") << "folder"
+                            << "备份文件无法读取，未还原！";
+    QTest::newRow("fifo") << "fifo"
+                          << "备份文件无法读取，未还原！";
+    QTest::newRow("oversized") << "huge"
+                               << "备份文件过大，不是本设备的备份文件！";
+    QTest::newRow("broken") << "broken"
+                            << "备份文件已损坏或不属于本设备，未还原！";
+}
+
+void tst_krelay_tools::restoreSaysWhyItRefusesTheFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chosen.pbk"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("broken"))
+        QVERIFY(writeText(path, QByteArray(300, '\x07')));
+    else if (kind == QLatin1String("huge")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(KRelayPbk::MaxFileSize + 1));
+    }
+    Device device;
+    BrowseRestoreWidget restore;
+    restore.setDeviceParas(&device.capability, &device.paras);
+    restore.show();
+    const auto previous = ModalSeam::setFileAnswerer([&path](const ModalSeam::FileQuestion&) { return path; });
+    QPushButton* browse = nullptr;
+    QPushButton* start = nullptr;
+    for (QPushButton* button : restore.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("还原"))
+            start = button;
+        else if (button->parentWidget() == restore.pathEdit()->parentWidget() && button->text().isEmpty())
+            browse = button;
+    }
+    QVERIFY(browse && start);
+    QTest::mouseClick(browse, Qt::LeftButton);
+    ModalSeam::setFileAnswerer(previous);
+    QCOMPARE(restore.pathEdit()->text(), path);
+    Boxes boxes;
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.saw(message), qPrintable(boxes.shown.first()));
+    if (message.contains(QStringLiteral("无法读取")))
+        QVERIFY2(boxes.saw(QDir::toNativeSeparators(path)), qPrintable(boxes.shown.first()));
+    QVERIFY(device.paras.getSystemParas()->restoreFileBytes().isEmpty());
+    QVERIFY(!restore.progressDialog());
 }
 
 QTEST_MAIN(tst_krelay_tools)

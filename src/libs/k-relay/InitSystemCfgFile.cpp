@@ -1,6 +1,7 @@
 #include "InitSystemCfgFile.h"
 
 #include "ConfigWatcher.h"
+#include "GUserDataLogUtils.h"
 #include "KRelaySharedFiles.h"
 #include "Loger/Loger.h"
 
@@ -90,16 +91,19 @@ QString owned(const QString& text)
 constexpr const char* SharedCodec = "UTF-8";
 } // namespace
 
-bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const QString& section, const QString& path)
+bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const QString& section, const QString& path,
+                                 QString* why)
 {
     Q_UNUSED(section)
     if (path.isEmpty())
         return false;
-    QString why;
+    QString reason;
     if (!SafeFile::writeSettings(
-            owned(path), [&](QSettings& settings) { settings.setValue(owned(key), owned(value)); }, &why,
+            owned(path), [&](QSettings& settings) { settings.setValue(owned(key), owned(value)); }, &reason,
             SharedCodec)) {
-        KRELAY_LOG(QStringLiteral("配置文件写入失败: ") + why);
+        KRELAY_LOG(QStringLiteral("配置文件写入失败: ") + reason);
+        if (why)
+            *why = reason;
         return false;
     }
     return true;
@@ -140,6 +144,10 @@ void InitSystemCfgFile::slot_WriteCurNewLanguage(QString language)
     ReadIni(QStringLiteral("Language"), current, QStringLiteral("General"), m_strLanguagePath);
     if (current == language)
         return;
-    if (!WriteIni(QStringLiteral("Language"), language, QStringLiteral("General"), m_strLanguagePath))
+    QString why;
+    if (!WriteIni(QStringLiteral("Language"), language, QStringLiteral("General"), m_strLanguagePath, &why)) {
         KRELAY_LOG(QStringLiteral("更新配置文件-写语言失败!") + m_strLanguagePath);
+        // The window shows the new language, but the next start would not.
+        GUserDataLogUtils::writeUserResultLog(tr("语言设置保存失败：%1").arg(why), true);
+    }
 }

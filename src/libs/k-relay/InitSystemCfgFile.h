@@ -26,7 +26,8 @@ public:
     bool LoadIni();
     bool CreateCfgFile(const QString& folder);
     // The section is always the top-level group ("General").
-    static bool WriteIni(const QString& key, const QString& value, const QString& section, const QString& path);
+    static bool WriteIni(const QString& key, const QString& value, const QString& section, const QString& path,
+                         QString* why = nullptr);
     static bool ReadIni(const QString& key, QString& value, const QString& section, const QString& path);
 
     QString languageFilePath() const { return m_strLanguagePath; }

@@ -3,6 +3,7 @@
 // the table rules of the dialog (number texts, clamps, the 2 % rule,
 // locking, the change guard), the custom entries and their limit, the
 // panel's rows and heights, and the stored files.
+#include "../../fixtures/FullDisk.h"
 #include "AddColorRestoreInfo.h"
 #include "AddColourGamutCustomDialog.h"
 #include "ArrayOfColorRestoreInfoList.h"
@@ -30,9 +31,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -68,6 +70,8 @@ private slots:
     void defaultData();
     void shippedDefaultData();
     void gamutFileAndExpertFile();
+    void savesOnAFullDiskKeepTheirFiles_data();
+    void savesOnAFullDiskKeepTheirFiles();
 
 private:
     std::unique_ptr<ColourBoxes> m_boxes;
@@ -513,6 +517,61 @@ void TestColourGamut::gamutFileAndExpertFile()
     QCOMPARE(m_boxes->warnings.size(), 1);
     QVERIFY(m_boxes->warnings.first().contains(QStringLiteral("bad")));
     QCOMPARE(questions, QStringList());
+}
+
+void TestColourGamut::savesOnAFullDiskKeepTheirFiles_data()
+{
+    QTest::addColumn<bool>("exported");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("export button over an earlier .fcg") << true << "导出配置文件失败！";
+    QTest::newRow("custom gamut added") << false << "色域信息保存失败！";
+}
+
+// The dialog's two saves on a full disk, each through its button: the
+// warning names the file, which is byte for byte what it was.
+void TestColourGamut::savesOnAFullDiskKeepTheirFiles()
+{
+    QFETCH(bool, exported);
+    QFETCH(QString, warning);
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    ColourGamutDialog dialog;
+    dialog.setScreenName(QStringLiteral("full"));
+    dialog.loadGamutList();
+    const auto add = [&dialog](const QString& name) {
+        QTimer::singleShot(0, dialog.addCustomDialog(), [&dialog, name] {
+            dialog.addCustomDialog()->setName(name);
+            dialog.addCustomDialog()->accept();
+        });
+        dialog.addButton()->click();
+    };
+    add(QStringLiteral("A1"));
+    m_boxes->file = disk.filePath(QStringLiteral("expert.fcg"));
+    const QString path = exported ? m_boxes->file : ColourGamutSerializeController::colourGamutPath();
+    if (exported)
+        dialog.exportButton()->click();
+    const QByteArray before = FullDisk::bytesOf(path);
+    QVERIFY(before.contains("A1"));
+
+    m_boxes->warnings.clear();
+    if (exported) {
+        add(QStringLiteral("B2"));
+        disk.fill();
+        dialog.exportButton()->click();
+        disk.release();
+    } else {
+        // The gamut file lies outside the test's disk.
+        QVERIFY(FullDisk::whileWritesFail([&add] { add(QStringLiteral("B2")); }));
+    }
+    // Without cards the added entry's setting fails too, and says so.
+    const QStringList said = m_boxes->warnings.filter(QRegularExpression(QStringLiteral("^(?!设置失败！$)")));
+    QVERIFY2(said.size() == 1 && said.first().startsWith(warning),
+             qPrintable(m_boxes->warnings.join(QLatin1Char('/'))));
+    // Under the file size limit the save fails earlier, in its scratch file.
+    if (disk.isTmpfs() && exported)
+        QVERIFY2(said.first().contains(QFileInfo(path).fileName()), qPrintable(said.first()));
+    QCOMPARE(FullDisk::bytesOf(path), before);
+    QCOMPARE(disk.leftovers(QFileInfo(path).path()), QStringList());
 }
 
 QTEST_MAIN(TestColourGamut)

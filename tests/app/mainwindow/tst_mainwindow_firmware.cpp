@@ -6,6 +6,7 @@
 // file is read while the action runs and after it. Refused and cancelled
 // actions write nothing and send nothing.
 
+#include "../../fixtures/FullDisk.h"
 #include "FirmwareWindowSupport.h"
 #include "RibbonTestSupport.h"
 
@@ -20,10 +21,12 @@
 #include "MonitorConfig.h"
 #include "NCDefine.h"
 #include "ProgramFolder.h"
+#include "SafeFile.h"
 #include "SceneView.h"
 
 #include <QDirIterator>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -207,6 +210,8 @@ private slots:
     void silentCardEndsTheReadAndResumes();
     void upgradeThenReadBackGivesTheFlashedImage();
     void upgradeReachesTheCardsBehindEveryPort();
+    void readBackOnAFullDiskKeepsThePackageBefore();
+    void cardParametersOnAFullDiskKeepTheFile();
     void unansweredCardFailsTheUpgrade_data();
     void unansweredCardFailsTheUpgrade();
     void cardKeepingItsVersionFailsTheUpgrade();
@@ -574,6 +579,85 @@ void TestMainWindowFirmware::upgradeThenReadBackGivesTheFlashedImage()
     QCOMPARE(decrypted(fpgaFile), cardProgram(1, FirmwareTest::CardFpgaArea, fpga.size() + 2));
     QCOMPARE(decrypted(fpgaFile), FirmwareTest::withCheck(fpga));
     QCOMPARE(decrypted(mcuFile), FirmwareTest::withCheck(mcu));
+}
+
+// A read-back through the window again into the same package on a full
+// disk: the status line says it failed and the package before is byte for
+// byte kept. The files a killed read-back left staged there are swept up at
+// the next read-back into that folder, which fails too.
+void TestMainWindowFirmware::readBackOnAFullDiskKeepsThePackageBefore()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    FileAnswers answers;
+    answers.savePath = disk.filePath(QStringLiteral("card1"));
+    const auto snapshot = [&answers] {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(answers.savePath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QDir(answers.savePath).relativeFilePath(path), FullDisk::bytesOf(path));
+        }
+        return files;
+    };
+    select(m_window->currentScene(), {m_items.at(1)});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    trigger(m_window.get(), Action::ReadBack);
+    QCOMPARE(finish(), QStringLiteral("接收卡固件程序回读成功"));
+    const QMap<QString, QByteArray> before = snapshot();
+    QCOMPARE(before.size(), 3);
+
+    disk.fill();
+    trigger(m_window.get(), Action::ReadBack);
+    const QString full = finish();
+    disk.release();
+    QCOMPARE(full, QStringLiteral("接收卡固件程序回读失败"));
+    QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+    QCOMPARE(snapshot(), before);
+
+    const QString package = QFileInfo(answers.savePath + QLatin1Char('/') + before.firstKey()).path();
+    for (const QString& name : {QStringLiteral("card1_FPGA.dat.new"), QStringLiteral("Config.xml.new")})
+        QVERIFY(SafeFile::write(package + QLatin1Char('/') + name, QByteArray(5000, 'k')));
+    QString swept;
+    QVERIFY(FullDisk::whileWritesFail([&] {
+        trigger(m_window.get(), Action::ReadBack);
+        swept = finish();
+    }));
+    QCOMPARE(swept, QStringLiteral("接收卡固件程序回读失败"));
+    QCOMPARE(snapshot(), before);
+}
+
+// The receiving card's parameters read by the cabinet's context menu into
+// an earlier file on a full disk (its scratch folder there too): the status
+// line says the read failed, and the file before is byte for byte kept.
+void TestMainWindowFirmware::cardParametersOnAFullDiskKeepTheFile()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    const QByteArray scratch = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path()));
+    const auto restore = qScopeGuard([&scratch] {
+        if (scratch.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", scratch);
+    });
+    FileAnswers answers;
+    answers.savePath = disk.filePath(QStringLiteral("card1.rcfgx"));
+    select(m_window->currentScene(), {m_items.at(1)});
+    m_window->currentScene()->slot_readCabinetPara();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusText(), QStringLiteral("读取参数成功"), Bound);
+    QCOMPARE(answers.questions, QList<ModalSeam::FileKind>{ModalSeam::FileKind::Save});
+    const QByteArray before = FullDisk::bytesOf(answers.savePath);
+    QVERIFY(before.startsWith("PK"));
+
+    disk.fill();
+    m_window->currentScene()->slot_readCabinetPara();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusText(), QStringLiteral("读取参数失败"), Bound);
+    disk.release();
+    QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+    QCOMPARE(FullDisk::bytesOf(answers.savePath), before);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
 }
 
 // Cabinets of sending cards behind two communication ports: the cards

@@ -6,6 +6,7 @@
 // model controller. The
 // monitoring configuration goes to its own file whole and comes back.
 
+#include "../../fixtures/FullDisk.h"
 #include "StatusHostTestSupport.h"
 
 #include "Dialog_Processing.h"
@@ -83,6 +84,7 @@ private slots:
     void startsTheServerOnceAndReceivesTheModel();
     void configurationRoundTrip();
     void failedSaveIsReported();
+    void saveButtonOnAFullDiskKeepsTheFile();
     void storedConfiguration_data();
     void storedConfiguration();
     void refreshProgressText_data();
@@ -362,6 +364,40 @@ void TestMainWindowMonitorService::failedSaveIsReported()
     QCOMPARE(window.statusColor(), QColor(240, 70, 70));
     QVERIFY(QFileInfo(MainWindow::monitorConfigFilePath()).isDir());
     QVERIFY(QDir(MainWindow::monitorConfigFilePath()).isEmpty());
+}
+
+// The configuration page's Save, reached by the ribbon's button, while
+// every write fails: the status line says why, and the file saved before is
+// byte for byte kept.
+void TestMainWindowMonitorService::saveButtonOnAFullDiskKeepsTheFile()
+{
+    MainWindow window(nullptr);
+    window.resize(1600, 1000);
+    window.show();
+    window.widgets().toolTabWidget()->setCurrentIndex(
+        window.widgets().toolTabWidget()->indexOf(window.widgets().monitorWidget()));
+    MonitorHub* hub = window.widgets().monitorHub();
+    QVERIFY(hub);
+    window.slot_monitorConfigureClicked();
+    QVERIFY(hub->configurationPage()->isVisible());
+    QPushButton* save = nullptr;
+    for (QPushButton* button : hub->configurationPage()->findChildren<QPushButton*>()) {
+        if (button->property("class").toString() == QLatin1String("RefreshPushBtnActive")
+            && button->text() == QStringLiteral("保存"))
+            save = button;
+    }
+    QVERIFY(save);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(window.statusText(), QStringLiteral("监控配置信息保存成功！"));
+    const QByteArray before = readAll(MainWindow::monitorConfigFilePath());
+    QVERIFY(!before.isEmpty());
+
+    liveConfig(&window)->setRefreshCycle(9000);
+    QVERIFY(FullDisk::whileWritesFail([save] { QTest::mouseClick(save, Qt::LeftButton); }));
+    QVERIFY2(window.statusText().startsWith(QStringLiteral("监控配置信息保存失败！ ")),
+             qPrintable(window.statusText()));
+    QCOMPARE(window.statusColor(), QColor(240, 70, 70));
+    QCOMPARE(readAll(MainWindow::monitorConfigFilePath()), before);
 }
 
 void TestMainWindowMonitorService::storedConfiguration_data()

@@ -12,8 +12,13 @@
 
 #include "CabinetLibraryManager.h"
 #include "Dialog_Processing.h"
-#include "ProjectSession.h"
 #include "HWBinDataBlockInfo.h"
+#include "KRelaySharedFiles.h"
+#include "KvToolButton.h"
+#include "MainWindowWidgets.h"
+#include "ProjectSession.h"
+#include "ProjectToolWidget.h"
+#include "SafeFile.h"
 #include "SceneConfig.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenSendJob.h"
@@ -22,6 +27,8 @@
 
 #include <QCloseEvent>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QtTest>
@@ -156,6 +163,8 @@ private slots:
     void screenFileNames();
     void saveAsKeepsDotsAndAFailedSaveKeepsTheName();
     void failedSaveIsReportedAndKeepsTheOldArchive();
+    void pluginParametersNotHandedOverAreSaid();
+    void ribbonSaveOnAFullDiskNamesTheScreen();
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
@@ -172,6 +181,9 @@ private slots:
 private:
     // A saved project of 2,500 cabinets in its first screen, built once.
     QString savedArchive();
+    // A project of size x size cabinets built in w and saved into folder by
+    // the ribbon's Save; the archive's path, or empty.
+    static QString savedByTheRibbon(MainWindow* w, const QString& folder, const QString& name, int size);
 
     QTemporaryDir m_config;
     QTemporaryDir m_data;
@@ -227,6 +239,18 @@ QString TestMainWindowProject::savedArchive()
     m_savedSnapshot = snapshot(&builder);
     m_archive = folder + QStringLiteral("/my.project.srcx");
     return m_archive;
+}
+
+QString TestMainWindowProject::savedByTheRibbon(MainWindow* w, const QString& folder, const QString& name, int size)
+{
+    QString why;
+    if (!buildProject(w, folder, name, size, size, &why, 1)) {
+        qWarning() << "project not built:" << why;
+        return QString();
+    }
+    w->widgets().projectToolWidget()->getSaveBtn()->click();
+    const QString archive = folder + QLatin1Char('/') + name + QStringLiteral(".srcx");
+    return FullDisk::bytesOf(archive).startsWith("PK") ? archive : QString();
 }
 
 void TestMainWindowProject::roundTripKeepsTheProject()
@@ -668,6 +692,66 @@ void TestMainWindowProject::failedSaveIsReportedAndKeepsTheOldArchive()
     QCOMPARE(in.readAll(), saved);
     in.close();
     QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".kept.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+// A project that brings the plug-in's parameters, opened from the start
+// window while the shared folder's disk is full: the project opens, the
+// status line says the parameters were not handed over, and the shared
+// file is byte for byte what it was.
+void TestMainWindowProject::pluginParametersNotHandedOverAreSaid()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    // The shared folder's parent on that disk (the folder itself is a real one).
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir(data + QStringLiteral("/Tessmate")).removeRecursively());
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QDir().mkpath(disk.filePath(QStringLiteral("Tessmate/Application"))));
+    QVERIFY(QFile::link(disk.filePath(QStringLiteral("Tessmate")), data + QStringLiteral("/Tessmate")));
+    const auto unlink = qScopeGuard([&data] { QFile::remove(data + QStringLiteral("/Tessmate")); });
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    QVERIFY(shared.startsWith(data));
+    QVERIFY(SafeFile::write(shared, "<K-Relay project=\"opened\"/>" + QByteArray(3000, ' ')));
+
+    shelltest::ModalRecorder answers(1);
+    QTemporaryDir folder;
+    const QString archive = savedByTheRibbon(m_window.get(), folder.path(), QStringLiteral("brings"), 2);
+    QVERIFY(!archive.isEmpty());
+    const QByteArray before = "<K-Relay project=\"before\"/>" + QByteArray(2000, ' ');
+    QVERIFY(SafeFile::write(shared, before));
+
+    MainWindow opened(nullptr);
+    disk.fill();
+    const bool open = opened.openProject(archive);
+    disk.release();
+    QVERIFY2(open, qPrintable(opened.lastProjectError()));
+    QVERIFY2(opened.statusText().startsWith(QStringLiteral("K-Relay参数交接失败：")), qPrintable(opened.statusText()));
+    QVERIFY2(opened.statusText().contains(QDir::toNativeSeparators(shared)), qPrintable(opened.statusText()));
+    QCOMPARE(FullDisk::bytesOf(shared), before);
+    QCOMPARE(disk.leftovers(QFileInfo(shared).path()), QStringList());
+}
+
+// Project ▸ Save by the ribbon's button while every write fails: the box
+// names the screen whose file could not be written, and the archive saved
+// before is byte for byte kept.
+void TestMainWindowProject::ribbonSaveOnAFullDiskNamesTheScreen()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QTemporaryDir folder;
+    const QString archive = savedByTheRibbon(w, folder.path(), QStringLiteral("ribbon"), 2);
+    QVERIFY(!archive.isEmpty());
+    const QByteArray before = FullDisk::bytesOf(archive);
+    KvToolButton* save = w->widgets().projectToolWidget()->getSaveBtn();
+    w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    answers.clear();
+    QVERIFY(FullDisk::whileWritesFail([save] { save->click(); }));
+    QVERIFY2(answers.saw(QStringLiteral("保存工程失败。")) && answers.saw(QStringLiteral("屏幕无法保存：")),
+             qPrintable(answers.texts().join(QLatin1Char('/'))));
+    QCOMPARE(w->statusText(), QStringLiteral("保存工程失败。"));
+    QVERIFY(w->isProjectModified());
+    QCOMPARE(FullDisk::bytesOf(archive), before);
+    QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".ribbon.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()

@@ -7,6 +7,7 @@
 // message or a red status, the wait window down, and the panel on the
 // matrix the cards last confirmed.
 
+#include "../../fixtures/FullDisk.h"
 #include "AreaCoefRecord.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
@@ -622,8 +623,9 @@ void TestMultiBatchWindow::runOnTheRig()
     QCOMPARE(cardMatrix(*rig(), sampleB1, 5, 5, RigStore::Flash), cardMatrix(*rig(), sampleB1, 5, 5));
 
     // Save: the ".lxy" reads back with both batches and their result sets.
-    QTemporaryDir dir;
-    m_fileAnswer = dir.filePath(QStringLiteral("run.lxy"));
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    m_fileAnswer = disk.filePath(QStringLiteral("run.lxy"));
     m_boxes.clear();
     m_window->saveButton()->click();
     QVERIFY2(!m_boxes.isEmpty() && m_boxes.last().contains(QStringLiteral("Save successful!")),
@@ -632,6 +634,16 @@ void TestMultiBatchWindow::runOnTheRig()
     QVERIFY(info);
     QCOMPARE(info->DicBatchName.size(), 2);
     QCOMPARE(info->ExtendCoefResult.value(b1->getBatchIndex())->toValues(), values(b1->getResultBatchCoef()));
+    // Saved over it on a full disk: the failure is told and the file kept.
+    const QByteArray saved = FullDisk::bytesOf(m_fileAnswer);
+    m_boxes.clear();
+    disk.fill();
+    m_window->saveButton()->click();
+    disk.release();
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY2(m_boxes.first().contains(QStringLiteral("Save fault!")), qPrintable(m_boxes.join(QLatin1Char('\n'))));
+    QCOMPARE(FullDisk::bytesOf(m_fileAnswer), saved);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
 
     // Stop the run: every card back on its original, nothing applied.
     panel()->startCheckBox()->click();

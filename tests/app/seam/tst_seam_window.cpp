@@ -92,6 +92,8 @@ private slots:
     void correctionTypeBytes();
     void exportRefusals();
     void exportOnAFullDiskKeepsTheFile();
+    void workingCopiesOnAFullDiskAreSaid_data();
+    void workingCopiesOnAFullDiskAreSaid();
     void accessWord_data();
     void accessWord();
     void autoRepeatAndEmptyChord();
@@ -369,6 +371,50 @@ void TestSeamWindow::exportOnAFullDiskKeepsTheFile()
     QVERIFY(!window->session()->isSaved(0));
     QCOMPARE(FullDisk::bytesOf(target), before);
     QCOMPARE(disk.leftovers(disk.path()), QStringList());
+}
+
+void TestSeamWindow::workingCopiesOnAFullDiskAreSaid_data()
+{
+    QTest::addColumn<bool>("solidified");
+    // A value sent: the copy of what the cards hold.
+    QTest::newRow("value sent") << false;
+    // Solidify: the copy of what the cards keep.
+    QTest::newRow("solidified") << true;
+}
+
+// The window's working copies written while every write fails: the box
+// says the copy was not saved, and the copy before is byte for byte kept.
+void TestSeamWindow::workingCopiesOnAFullDiskAreSaid()
+{
+    QFETCH(bool, solidified);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QTest::qWait(100);
+    window->model(0)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
+    Boxes boxes;
+    const auto act = [&](double value) {
+        window->spinBox()->setValue(value);
+        QVERIFY(idle());
+        if (solidified) {
+            QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+        }
+    };
+    act(1.04);
+    SeamWorkFolders folders;
+    QVERIFY(folders.prepare());
+    const QStringList copies = folders.files(solidified ? folders.sendFolder() : folders.hwDataFolder());
+    QCOMPARE(copies.size(), 1);
+    const QByteArray before = FullDisk::bytesOf(copies.first());
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(boxes.texts.filter(QStringLiteral("保存失败")), QStringList());
+
+    boxes.texts.clear();
+    QVERIFY(FullDisk::whileWritesFail([&] { act(1.08); }));
+    const QStringList said = boxes.texts.filter(QStringLiteral("亮暗线调节数据保存失败。"));
+    QVERIFY2(said.size() == 1, qPrintable(boxes.texts.join(QLatin1Char('/'))));
+    QCOMPARE(FullDisk::bytesOf(copies.first()), before);
+    QCOMPARE(folders.files(QFileInfo(copies.first()).path()), copies);
 }
 
 void TestSeamWindow::accessWord_data()

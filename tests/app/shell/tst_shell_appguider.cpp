@@ -7,6 +7,7 @@
 // server going away asks to save the open design, and the retry question's
 // "确定" saves the configuration before the program ends.
 
+#include "../../fixtures/FullDisk.h"
 #include "AdapterTestSupport.h"
 #include "KRelaySharedFiles.h"
 #include "ShellTestSupport.h"
@@ -126,6 +127,7 @@ private slots:
     void recentListFromTheConfiguration();
     void handOver_data();
     void handOver();
+    void languageChoiceOnAFullDiskIsSaid();
     void deviceListText_data();
     void deviceListText();
     void deviceRowWritesTheDeviceFile_data();
@@ -469,6 +471,33 @@ void TestShellAppGuider::handOver()
     QVERIFY(!m_guider->isDesignOpen());
     QCOMPARE(recentRows(m_guider).size(), 4);
     ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+}
+
+// English chosen in the language dialog while every write fails: the
+// message box names the language file, and it and the configuration are
+// byte for byte what they were.
+void TestShellAppGuider::languageChoiceOnAFullDiskIsSaid()
+{
+    const QString config = configFolder() + QStringLiteral("/") + AppConstants::ConfigFile;
+    const QByteArray languageBefore = FullDisk::bytesOf(m_guider->languageFilePath());
+    const QByteArray configBefore = FullDisk::bytesOf(config);
+    QVERIFY(languageBefore.contains(AppConstants::LangZhCN.toUtf8()));
+    shelltest::ModalRecorder modal(1);
+    modal.setHandler([](QDialog* dialog) {
+        if (auto* languages = qobject_cast<LanguageSelectedDialog*>(dialog)) {
+            languages->setLanguageList(LanguageSelectedDialog::knownLanguages());
+            languages->selectLanguage(AppConstants::LangEn);
+        }
+        return 1;
+    });
+    QVERIFY(FullDisk::whileWritesFail([this] { m_guider->slot_languageClicked(); }));
+    QVERIFY2(modal.saw(QStringLiteral("语言设置保存失败：") + m_guider->languageFilePath()),
+             qPrintable(modal.texts().join(QLatin1Char('/'))));
+    // The configuration's own failure follows, in the language now shown.
+    QCOMPARE(modal.count(), 3);
+    QCOMPARE(FullDisk::bytesOf(m_guider->languageFilePath()), languageBefore);
+    QCOMPARE(FullDisk::bytesOf(config), configBefore);
+    m_guider->slot_languageChanged(nullptr, AppConstants::LangZhCN);
 }
 
 void TestShellAppGuider::deviceListText_data()

@@ -1004,6 +1004,11 @@
         <translation>¡El archivo es demasiado grande para ser un respaldo de este dispositivo!</translation>
     </message>
     <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="230"/>
+        <source>备份文件无法读取，未还原！</source>
+        <translation>No se puede leer el archivo de copia de seguridad; no se ha restaurado nada.</translation>
+    </message>
+    <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>确定</source>
@@ -1894,6 +1899,14 @@
         <location filename="../devicemodel/IKrelayAccessor.cpp" line="90"/>
         <source>当前版本不支持此操作</source>
         <translation>Esta versión no admite la operación</translation>
+    </message>
+</context>
+<context>
+    <name>InitSystemCfgFile</name>
+    <message>
+        <location filename="../InitSystemCfgFile.cpp" line="151"/>
+        <source>语言设置保存失败：%1</source>
+        <translation>No se pudo guardar el ajuste de idioma: %1</translation>
     </message>
 </context>
 <context>

@@ -1004,6 +1004,11 @@
         <translation>Le fichier est trop volumineux pour être une sauvegarde de cet appareil !</translation>
     </message>
     <message>
+        <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="230"/>
+        <source>备份文件无法读取，未还原！</source>
+        <translation>Impossible de lire le fichier de sauvegarde ; rien n&apos;a été restauré !</translation>
+    </message>
+    <message>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="229"/>
         <location filename="../Widgets/ToolDialogs/BrowseRestoreWidget.cpp" line="232"/>
         <source>确定</source>
@@ -1894,6 +1899,14 @@
         <location filename="../devicemodel/IKrelayAccessor.cpp" line="90"/>
         <source>当前版本不支持此操作</source>
         <translation>Cette version ne prend pas en charge l&apos;opération</translation>
+    </message>
+</context>
+<context>
+    <name>InitSystemCfgFile</name>
+    <message>
+        <location filename="../InitSystemCfgFile.cpp" line="151"/>
+        <source>语言设置保存失败：%1</source>
+        <translation>Le réglage de la langue n&apos;a pas pu être enregistré : %1</translation>
     </message>
 </context>
 <context>

@@ -223,11 +223,14 @@ void BrowseRestoreWidget::slot_restoreBtnClicked()
     if (!m_pSystem || !m_pParas || m_pPathEdit->text().isEmpty())
         return;
     QByteArray bytes;
+    QString why;
     const int model = m_pCapability ? int(m_pCapability->ModelID) : -1;
-    switch (ToolDialogRules::readRestoreFile(m_pPathEdit->text(), model, &bytes)) {
+    switch (ToolDialogRules::readRestoreFile(m_pPathEdit->text(), model, &bytes, &why)) {
     case RestoreFileError::None:
         break;
     case RestoreFileError::Unreadable:
+        CustomMegBox::informationMessageBox(this, tr("提示"),
+                                            tr("备份文件无法读取，未还原！") + QLatin1Char('\n') + why, tr("确定"));
         return;
     case RestoreFileError::TooLarge:
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("备份文件过大，不是本设备的备份文件！"), tr("确定"));

@@ -453,13 +453,13 @@ const char* restoreWaitText(int part)
     }
 }
 
-RestoreFileError readRestoreFile(const QString& path, int modelId, QByteArray* bytes)
+RestoreFileError readRestoreFile(const QString& path, int modelId, QByteArray* bytes, QString* why)
 {
     if (path.isEmpty())
         return RestoreFileError::Unreadable;
     // Through the reader: a FIFO or a device is refused before it is opened.
     QByteArray content;
-    switch (SafeFile::read(path, KRelayPbk::MaxFileSize, &content)) {
+    switch (SafeFile::read(path, KRelayPbk::MaxFileSize, &content, why)) {
     case SafeFile::ReadStatus::Ok:
         break;
     case SafeFile::ReadStatus::TooLarge:

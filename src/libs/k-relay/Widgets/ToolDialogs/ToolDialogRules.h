@@ -167,8 +167,10 @@ enum class RestoreFileError { None, Unreadable, TooLarge, Broken };
 // Reads a chosen restore file whole: its size is checked before it is read
 // (no backup the device model writes is larger than the backup format's own
 // limit) and a file whose parts disagree, or of another model (modelId < 0
-// accepts any), is refused before anything is sent.
-KRELAY_EXPORT RestoreFileError readRestoreFile(const QString& path, int modelId, QByteArray* bytes);
+// accepts any), is refused before anything is sent. why gets the reader's
+// reason when the file cannot be read.
+KRELAY_EXPORT RestoreFileError readRestoreFile(const QString& path, int modelId, QByteArray* bytes,
+                                               QString* why = nullptr);
 // The whole of one file into another (a backup saved from the model's
 // temporary file), committed only when all of it is there; why on failure.
 KRELAY_EXPORT bool copyWhole(const QString& from, const QString& to, QString* why);
