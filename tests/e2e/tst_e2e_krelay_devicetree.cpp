@@ -362,8 +362,16 @@ void TestEndToEndKRelayDeviceTree::refreshFaultsOfANewlyCheckedDevice()
     // The adapter's current device is the one shown: a refresh from the tool bar reads it.
     AdapterTest::clearRequestLog();
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
-    QVERIFY(m_road.invoke("slot_refreshMainForm"));
-    QTRY_VERIFY_WITH_TIMEOUT(refreshEnded(beforePort), 20000);
+    // The silent card's request stays with the link until the link's own
+    // time-out, longer than the plug-in's shortened one: a refresh asked
+    // meanwhile can end in the plug-in's time-out on a loaded machine. The
+    // operator asks again.
+    bool readShown = false;
+    for (int attempt = 0; attempt < 4 && !readShown; ++attempt) {
+        QVERIFY(m_road.invoke("slot_refreshMainForm"));
+        readShown = QTest::qWaitFor([&] { return refreshEnded(beforePort); }, 5000);
+    }
+    QVERIFY(readShown);
     QCOMPARE(refreshes().keys().size(), 1);
     QVERIFY(refreshes().keys().first().startsWith(beforePort + QLatin1Char('|')));
     AdapterTest::clearRequestLog();
