@@ -1,12 +1,15 @@
 // The window as the host of its jobs: what they show goes to its status
 // line and wait dialog, their questions to the window; and as the send
-// job's window, over its device lists, backup pairs and matching.
+// and real-time jobs' window, over its device lists, backup pairs,
+// matching and placement.
 
 #include "MainWindowPrivate.h"
 
 #include "BackupRecords.h"
 #include "DeviceDataAdapter.h"
 #include "DeviceMatching.h"
+#include "DevicePlacement.h"
+#include "DeviceRefresh.h"
 
 #include <QPoint>
 
@@ -131,4 +134,29 @@ void MainWindowPrivate::connectResults(DeviceDataAdapter* adapter)
 void MainWindowPrivate::disconnectResults(DeviceDataAdapter* adapter)
 {
     QObject::disconnect(adapter, nullptr, q, nullptr);
+}
+
+DeviceBaseInfo* MainWindowPrivate::currentDevice() const
+{
+    return m_pCurrentDevice;
+}
+
+QPoint MainWindowPrivate::storedDeviceOffset(DeviceBaseInfo* device) const
+{
+    return m_placement->storedDeviceOffset(device);
+}
+
+void MainWindowPrivate::updatePortLoads()
+{
+    q->updatePortLoads(true);
+}
+
+void MainWindowPrivate::requestCabinetRefresh()
+{
+    m_deviceRefresh->requestCabinetRefresh();
+}
+
+void MainWindowPrivate::setPlacementHardwareTools(bool enabled)
+{
+    m_placement->setPlacementHardwareTools(enabled);
 }

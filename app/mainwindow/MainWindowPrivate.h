@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "MonitorServerPause.h"
 #include "MultiBatchJob.h"
+#include "RealTimeSender.h"
 #include "ScreenSendJob.h"
 #include "SeamWindowJob.h"
 
@@ -34,8 +35,9 @@ class SystemConfig;
 
 // Fields are built in the order they stand and taken apart in reverse, as
 // the window's own members were. It is the host of the jobs that take one,
-// and the send job's window: they reach the window through it.
-struct MainWindowPrivate : JobHost, ScreenSendJob::Window
+// and the window of the send and real-time jobs: they reach the window
+// through it.
+struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Window
 {
     explicit MainWindowPrivate(MainWindow* window);
     // Where the jobs are complete types (MainWindow.cpp).
@@ -75,6 +77,12 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
     void makeColourParams() override;
     void connectResults(DeviceDataAdapter* adapter) override;
     void disconnectResults(DeviceDataAdapter* adapter) override;
+    // The real-time sender's window (MainWindowJobHost.cpp).
+    DeviceBaseInfo* currentDevice() const override;
+    QPoint storedDeviceOffset(DeviceBaseInfo* device) const override;
+    void updatePortLoads() override;
+    void requestCabinetRefresh() override;
+    void setPlacementHardwareTools(bool enabled) override;
     // The ribbon fold button's pictures.
     void setFoldImages(bool folded);
     // Default screen names ("屏幕 N") hold their number while their tab does.
