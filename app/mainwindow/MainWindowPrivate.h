@@ -3,6 +3,7 @@
 // MainWindow's state, out of its header. Private to the main window's area:
 // only the window's own sources and the job classes it befriends include it.
 
+#include "ColourPage.h"
 #include "FirmwareJob.h"
 #include "GraphicalHotBackup.h"
 #include "HotBackUpDialog.h"
@@ -28,16 +29,15 @@
 #include <memory>
 
 struct MainWindowFrameWidgets;
-class ColourPage;
 class PrestorePictureSettingFrame;
 class MonitorHub;
 class SystemConfig;
 
 // Fields are built in the order they stand and taken apart in reverse, as
 // the window's own members were. It is the host of the jobs that take one,
-// and the window of the send and real-time jobs: they reach the window
-// through it.
-struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Window
+// and the window of the send and real-time jobs and the colour page: they
+// reach the window through it.
+struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Window, ColourPage::Window
 {
     explicit MainWindowPrivate(MainWindow* window);
     // Where the jobs are complete types (MainWindow.cpp).
@@ -83,6 +83,15 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     void updatePortLoads() override;
     void requestCabinetRefresh() override;
     void setPlacementHardwareTools(bool enabled) override;
+    // The colour page's window (MainWindowJobHost.cpp).
+    int colourPageWidth() const override;
+    bool colourParamsPending() const override;
+    ScannerCardFileAccessor* scannerCardFileAccessor() override;
+    QString currentScreenTabText() const override;
+    CabinetPropertyFrame* cabinetPane() const override;
+    CanvasPropertyFrame* canvasPane() const override;
+    CabinetsAlignmentDialog* alignmentDialog() const override;
+    DeviceToolWidget* deviceTools() const override;
     // The ribbon fold button's pictures.
     void setFoldImages(bool folded);
     // Default screen names ("屏幕 N") hold their number while their tab does.
@@ -135,8 +144,6 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     ColourPage* m_pColourPage = nullptr;
     CabinetPropertyFrame* m_pCabinetPropertyFrame = nullptr;
     CanvasPropertyFrame* m_pCanvasPropertyFrame = nullptr;
-    ComboBoxEx* m_pCorrectionTypeCombo = nullptr;
-    int m_colourTabHeight = 0;
     int m_propertyTabHeight = 900;
     int m_prestorePictureFrameHeight = 523;
     // The Advanced page's panel, a child of its scroll area.
