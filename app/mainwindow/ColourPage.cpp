@@ -416,6 +416,9 @@ void ColourPage::slot_completedCabinetCorrectionOn(void* sender, bool ok)
         m_correctionType = pending;
         if (DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance())
             adapter->updateCorrectionState(m_correctionType);
+        // A choice turned down meanwhile set the combo back to the old type.
+        const QSignalBlocker blocker(m_correctionCombo);
+        m_correctionCombo->setCurrentIndex(correctionIndex(m_correctionType));
         m_host.showStatus(MainWindow::tr("切换校正类型成功！"), false);
         return;
     }

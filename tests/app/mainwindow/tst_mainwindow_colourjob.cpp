@@ -5,7 +5,8 @@
 // it, the other cards of the same chains do not. A correction switch ends
 // with one result on the status line and the monitor server's pause let go,
 // also when a card refuses it or stays silent; the cards then keep their
-// type and so does the combo.
+// type and so does the combo. A choice made while a switch runs is turned
+// down, and the combo ends on the type the cards hold.
 
 #include "AdapterTestSupport.h"
 #include "FakeJobHost.h"
@@ -333,6 +334,10 @@ void TestColourJob::correctionSwitchEndsOnce()
     m_page->correctionTypeCombo()->setCurrentIndex(index);
     QVERIFY(m_page->isCorrectionSwitching());
     QVERIFY(m_host->monitorPause().isPaused());
+    // A second choice while the first runs is turned down; in the end the
+    // combo shows what the cards hold.
+    m_page->correctionTypeCombo()->setCurrentIndex(index == 1 ? 2 : 1);
+    QCOMPARE(m_host->lastStatus(), QStringLiteral("正在切换校正类型，请稍候。"));
     QVERIFY(QTest::qWaitFor([this] { return !m_page->isCorrectionSwitching(); }, Bound));
 
     const QString success = QStringLiteral("切换校正类型成功！");
