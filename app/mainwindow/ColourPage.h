@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JobHost.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -20,16 +22,13 @@ class ComboBoxEx;
 class CustomAdjustBrightness;
 class CustomAdjustGain;
 class DeviceBaseInfo;
-class DeviceDataAdapter;
 class DevicePropertyData;
 class DeviceToolWidget;
-class JobHost;
 class PortInfo;
 class QFrame;
 class QLabel;
 class QWidget;
 class ScannerCardFileAccessor;
-class ScreenColorParamConfig;
 class ScreenScene;
 
 // The Colour page of the main window: the colour panels and the
@@ -65,24 +64,12 @@ public:
                                                 + GainPanelHeight + RecvParamPanelHeight + CorrectionRowHeight;
 
     // What the page reads and asks of the window besides what its host shows.
-    class Window
+    class Window : public JobDevices, public JobTargets
     {
     public:
-        virtual ~Window() = default;
-        // The project's sending devices.
-        virtual const QList<DeviceBaseInfo*>& projectDevices() const = 0;
-        // The window works on the hardware, not on an offline design.
-        virtual bool isOnlineMode() const = 0;
+        ~Window() override = default;
         // The width the page's column is laid out with.
         virtual int colourPageWidth() const = 0;
-        // The devices, ports and single cabinets that cover the cabinets.
-        virtual void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
-                                           QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
-                                           QList<CabinetInfo*>& targets)
-            = 0;
-        // The project's colour parameters (null until made).
-        virtual ScreenColorParamConfig* colourParams() const = 0;
-        virtual void makeColourParams() = 0;
         // A just-opened project's colour parameters wait for a screen send.
         virtual bool colourParamsPending() const = 0;
         // The receiving cards' accessor over the link of the moment (null without one).

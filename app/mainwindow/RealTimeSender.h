@@ -1,11 +1,11 @@
 #pragma once
 
+#include "JobHost.h"
+
 #include <QList>
 #include <QObject>
 
-class DeviceBaseInfo;
 class DeviceControl;
-class JobHost;
 class QPoint;
 
 // The real-time send of the current screen to the online devices whose
@@ -15,15 +15,10 @@ class QPoint;
 class RealTimeSender : public QObject {
 public:
     // What the send reads and asks of the window besides what its host shows.
-    class Window
+    class Window : public JobDevices
     {
     public:
-        virtual ~Window() = default;
-        // The project's sending devices, and those online now.
-        virtual const QList<DeviceBaseInfo*>& projectDevices() const = 0;
-        virtual const QList<DeviceBaseInfo*>& onlineDevices() const = 0;
-        // The window works on the hardware, not on an offline design.
-        virtual bool isOnlineMode() const = 0;
+        ~Window() override = default;
         // The drawer's current device, null when none is.
         virtual DeviceBaseInfo* currentDevice() const = 0;
         // A device's input offset as the hardware holds it.

@@ -8,7 +8,7 @@
 // type and so does the combo. A choice made while a switch runs is turned
 // down, and the combo ends on the type the cards hold.
 
-#include "AdapterTestSupport.h"
+#include "ColourCardSupport.h"
 #include "FakeJobHost.h"
 #include "RibbonTestSupport.h"
 
@@ -25,7 +25,6 @@
 #include "DoubleSpinBoxEx.h"
 #include "MonitorConfig.h"
 #include "ProgramFolder.h"
-#include "RigTarget.h"
 #include "ScannerCardFileAccessor.h"
 #include "ScreenColorParamConfig.h"
 #include "ScreenScene.h"
@@ -39,19 +38,9 @@
 
 namespace {
 
-constexpr int Bound = 30000; // upper bound of every wait; no assertion on speed
-const QString Port = QStringLiteral("COM3");
-// The receiving cards' colour block.
-constexpr quint32 Block = 0x02000000;
+using namespace ColourCards;
 
-struct Place
-{
-    int out;
-    int card;
-};
-// The screen's cabinets, and the cards of the same chains that are not on it.
-const QList<Place> OnScreen{{0, 0}, {0, 1}, {1, 0}};
-const QList<Place> OffScreen{{0, 2}, {0, 3}, {1, 1}};
+constexpr int Bound = 30000; // upper bound of every wait; no assertion on speed
 
 // The window's part of the page: the devices the adapter lists, online; a
 // whole-screen target is the screen's cabinets one by one.
@@ -61,6 +50,7 @@ public:
     ~FakeColourWindow() override { qDeleteAll(devices); }
 
     const QList<DeviceBaseInfo*>& projectDevices() const override { return devices; }
+    const QList<DeviceBaseInfo*>& onlineDevices() const override { return devices; }
     bool isOnlineMode() const override { return true; }
     int colourPageWidth() const override { return 320; }
     void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter*, QList<DeviceBaseInfo*>&,
@@ -119,10 +109,12 @@ private slots:
 private:
     QByteArray held(const Place& place, quint32 address, int length) const
     {
-        return AdapterTest::peek(m_folder, RigTarget::cardSpace(Port, 0, place.out, place.card), address, length);
+        return ColourCards::held(m_folder, place, address, length);
     }
-    // The targets come to hold bytes at address; no other card of the chains does.
-    bool onTargetsOnly(quint32 address, const QByteArray& bytes, const QList<Place>& targets) const;
+    bool onTargetsOnly(quint32 address, const QByteArray& bytes, const QList<Place>& targets) const
+    {
+        return ColourCards::onTargetsOnly(m_folder, address, bytes, targets, Bound);
+    }
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -208,37 +200,6 @@ void TestColourJob::cleanupTestCase()
     AdapterTest::stopAdapter(m_folder);
     DeviceCapabilityCollection::deleteInstance();
     SystemConfigManager::deleteInstance();
-}
-
-bool TestColourJob::onTargetsOnly(quint32 address, const QByteArray& bytes, const QList<Place>& targets) const
-{
-    const auto isTarget = [&targets](const Place& p) {
-        for (const Place& t : targets) {
-            if (t.out == p.out && t.card == p.card)
-                return true;
-        }
-        return false;
-    };
-    const bool reached = QTest::qWaitFor(
-        [&] {
-            for (const Place& p : targets) {
-                if (held(p, address, bytes.size()) != bytes)
-                    return false;
-            }
-            return true;
-        },
-        Bound);
-    if (!reached) {
-        qWarning() << "not on the targets:" << bytes.toHex() << "at" << Qt::hex << address;
-        return false;
-    }
-    for (const Place& p : OnScreen + OffScreen) {
-        if (!isTarget(p) && held(p, address, bytes.size()) == bytes) {
-            qWarning() << "also on card" << p.out << p.card;
-            return false;
-        }
-    }
-    return true;
 }
 
 void TestColourJob::settingReachesTheScreenCards_data()
