@@ -5,11 +5,11 @@
 #include "CabinetInfo.h"
 #include "CabinetPropertyFrame.h"
 #include "CabinetsAlignmentDialog.h"
+#include "CanvasPropertyFrame.h"
 #include "ColorAdjustFrame.h"
 #include "ColorParamConfig.h"
 #include "ColorTempData.h"
 #include "ColorTempRGBConfig.h"
-#include "CanvasPropertyFrame.h"
 #include "ColourGamutAccessor.h"
 #include "ColourGamutWidget.h"
 #include "ComboBoxEx.h"
@@ -20,18 +20,15 @@
 #include "DeviceDataAdapter.h"
 #include "DevicePropertyData.h"
 #include "DeviceToolWidget.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowFrameWidgets.h"
-#include "MainWindowPrivate.h"
+#include "MonitorServerPause.h"
 #include "PortInfo.h"
 #include "ProgramFolder.h"
 #include "ScannerCardFileAccessor.h"
 #include "SceneView.h"
 #include "ScreenColorParamConfig.h"
 #include "ScreenScene.h"
-#include "ScreenSendJob.h"
-#include "TableWidgetEx.h"
-#include "Ui_MainWindow.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -41,15 +38,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-
-namespace {
-// Offline the page keeps only the colour temperature section; online the
-// receiving-card options, the correction row and the gamut section come
-// back with these heights.
-constexpr int OnlineRecvParamHeight = 105;
-constexpr int OnlineCorrectionRowHeight = 81;
-
-} // namespace
 
 int ColourPage::correctionValue(int index)
 {
@@ -69,10 +57,11 @@ int ColourPage::correctionIndex(int state)
     }
 }
 
-ColourPage::ColourPage(MainWindow& window, MainWindowPrivate& shared)
-    : QObject(&window)
+ColourPage::ColourPage(JobHost& host, Window& window, QWidget* content, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
     , m_window(window)
-    , d(shared)
+    , m_content(content)
     , m_colorTempData(std::make_unique<ColorTempData>())
     , m_colorTempRgbConfig(std::make_unique<ColorTempRGBConfig>())
 {
@@ -100,9 +89,9 @@ void ColourPage::build()
     initAdjustRecvingParam();
     initCorrectionTypeRow();
     // Reserved for the colour gamut panel.
-    m_gamutSpace = new QWidget(d.m_pColourTabContent);
+    m_gamutSpace = new QWidget(m_content);
     m_gamutSpace->setObjectName(QStringLiteral("ColourGamutSpace"));
-    m_gamutSpace->setFixedHeight(d.m_frame->m_colourGamutHeight);
+    m_gamutSpace->setFixedHeight(m_gamutHeight);
     initColourGamutWidget();
     layoutColorPage();
     m_colorAdjustFrame->setColorTempData(m_colorTempData.get());
@@ -115,9 +104,9 @@ void ColourPage::build()
     auto runs = std::make_shared<int>(0);
     ColourGamutAccessor::setRunHook([this, runs](bool running) {
         if (running && (*runs)++ == 0)
-            m_window.monitorPause().hold(MonitorServerPause::Holder::ColourRun);
+            m_host.monitorPause().hold(MonitorServerPause::Holder::ColourRun);
         else if (!running && *runs > 0 && --*runs == 0)
-            m_window.monitorPause().release(MonitorServerPause::Holder::ColourRun);
+            m_host.monitorPause().release(MonitorServerPause::Holder::ColourRun);
     });
 }
 
@@ -148,81 +137,79 @@ void ColourPage::slot_sendColorSwitch(bool on)
 
 void ColourPage::slot_colourGamutWidgetHeightChanged(int height)
 {
-    if (!d.m_isOnline) {
+    if (!m_window.isOnlineMode()) {
         return;
     }
-    const int before = d.m_frame->m_colourGamutHeight;
-    d.m_frame->m_colourGamutHeight = height;
+    const int before = m_gamutHeight;
+    m_gamutHeight = height;
     m_gamutSpace->setFixedHeight(height);
-    setContentHeight(d.m_colourTabHeight + height - before);
+    setContentHeight(m_contentHeight + height - before);
 }
 
 void ColourPage::slot_notifyToStatusBar(const QString& text, bool ok)
 {
-    m_window.setStatusBarMsg(text, !ok);
+    m_host.showStatus(text, !ok);
 }
 
 void ColourPage::slot_customBtnClicked()
 {
-    m_gamutWidget->setScreenDeviceList(d.m_deviceList);
+    m_gamutWidget->setScreenDeviceList(m_window.projectDevices());
 }
 
 void ColourPage::initColorAdjustFrame()
 {
-    m_colorAdjustFrame = new ColorAdjustFrame(d.m_pColourTabContent);
+    m_colorAdjustFrame = new ColorAdjustFrame(m_content);
     m_colorAdjustFrame->setFrameShape(QFrame::NoFrame);
-    m_colorAdjustFrame->setFixedHeight(d.m_frame->m_colorAdjustFrameHeight);
+    m_colorAdjustFrame->setFixedHeight(ColourAdjustHeight);
     connect(m_colorAdjustFrame, &ColorAdjustFrame::notify_isShowCustomColorTemp, this,
             &ColourPage::on_notifyIsShowCustomColorTemp);
     connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_screenAdjust, this, &ColourPage::on_isScreenAdjust);
     connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_rgbBrightnessValue, this,
             &ColourPage::slot_rgbBrightnessValue);
-    connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_notifyToStatusBar, &m_window,
-            [this](const QString& text, bool ok) { m_window.setStatusBarMsg(text, !ok); });
+    connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_notifyToStatusBar, this, &ColourPage::slot_notifyToStatusBar);
 }
 
 void ColourPage::initCustomAdjustBrightness()
 {
-    m_customAdjustBrightness = new CustomAdjustBrightness(d.m_pColourTabContent);
+    m_customAdjustBrightness = new CustomAdjustBrightness(m_content);
     m_customAdjustBrightness->setFrameShape(QFrame::NoFrame);
-    m_customAdjustBrightness->setFixedHeight(d.m_frame->m_brightnessPanelHeight);
+    m_customAdjustBrightness->setFixedHeight(BrightnessPanelHeight);
     connect(m_customAdjustBrightness, &CustomAdjustBrightness::signal_tempColorValue, this,
             &ColourPage::slot_tempColorValue);
-    connect(m_customAdjustBrightness, &CustomAdjustBrightness::signal_notifyToStatusBar, &m_window,
-            [this](const QString& text, bool ok) { m_window.setStatusBarMsg(text, !ok); });
+    connect(m_customAdjustBrightness, &CustomAdjustBrightness::signal_notifyToStatusBar, this,
+            &ColourPage::slot_notifyToStatusBar);
 }
 
 void ColourPage::initCustomAdjustGain()
 {
-    m_customAdjustGain = new CustomAdjustGain(d.m_pColourTabContent);
+    m_customAdjustGain = new CustomAdjustGain(m_content);
     m_customAdjustGain->setFrameShape(QFrame::NoFrame);
-    m_customAdjustGain->setFixedHeight(d.m_frame->m_gainPanelHeight);
-    connect(m_customAdjustGain, &CustomAdjustGain::signal_notifyToStatusBar, &m_window,
-            [this](const QString& text, bool ok) { m_window.setStatusBarMsg(text, !ok); });
+    m_customAdjustGain->setFixedHeight(GainPanelHeight);
+    connect(m_customAdjustGain, &CustomAdjustGain::signal_notifyToStatusBar, this, &ColourPage::slot_notifyToStatusBar);
 }
 
 void ColourPage::initAdjustRecvingParam()
 {
-    m_adjustRecvingParam = new AdjustRecvingParam(d.m_pColourTabContent);
+    m_adjustRecvingParam = new AdjustRecvingParam(m_content);
     m_adjustRecvingParam->setFrameShape(QFrame::NoFrame);
-    m_adjustRecvingParam->setFixedHeight(d.m_frame->m_recvParamPanelHeight);
+    m_adjustRecvingParam->setFixedHeight(m_recvParamPanelHeight);
     connect(m_adjustRecvingParam, &AdjustRecvingParam::signal_crispViewEnabled, this,
             &ColourPage::slot_crispViewEnabled);
-    connect(m_adjustRecvingParam, &AdjustRecvingParam::signal_notifyToStatusBar, &m_window,
-            [this](const QString& text, bool ok) { m_window.setStatusBarMsg(text, !ok); });
+    connect(m_adjustRecvingParam, &AdjustRecvingParam::signal_notifyToStatusBar, this,
+            &ColourPage::slot_notifyToStatusBar);
 }
 
 void ColourPage::initCorrectionTypeRow()
 {
-    QFrame* row = new QFrame(d.m_pColourTabContent);
-    d.m_frame->m_pCorrectionTypeFrame = row;
+    QFrame* row = new QFrame(m_content);
+    m_correctionRow = row;
     row->setFrameShape(QFrame::NoFrame);
-    row->setFixedHeight(d.m_frame->m_correctionTypeFrameHeight);
+    row->setFixedHeight(m_correctionRowHeight);
     row->setStyleSheet(QStringLiteral("font:SimSun Arial; color:rgb(230,230,230);"));
-    d.m_frame->m_pCorrectionTypeLabel = new QLabel(row);
+    m_correctionLabel = new QLabel(row);
     auto* combo = new ComboBoxEx(row, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
                                  QStringLiteral(":/Resource/Image/combBox/combBox_down.png"));
-    d.m_pCorrectionTypeCombo = combo;
+    m_correctionCombo = combo;
     combo->setFixedSize(67, 32);
     // The row's texts keep the main window's translations.
     combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_correctEnable.png"), MainWindow::tr("关闭校正"));
@@ -241,7 +228,7 @@ void ColourPage::initCorrectionTypeRow()
     auto* choice = new QHBoxLayout;
     choice->setSpacing(16);
     choice->setContentsMargins(24, 0, 0, 0);
-    choice->addWidget(d.m_frame->m_pCorrectionTypeLabel);
+    choice->addWidget(m_correctionLabel);
     choice->addWidget(combo);
     choice->addStretch();
     auto* column = new QVBoxLayout(row);
@@ -254,21 +241,20 @@ void ColourPage::initCorrectionTypeRow()
 
 void ColourPage::layoutColorPage()
 {
-    auto* column = new QVBoxLayout(d.m_pColourTabContent);
+    auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(16, 0, 0, 0);
     column->setSpacing(0);
-    for (QWidget* section :
-         {static_cast<QWidget*>(m_colorAdjustFrame), static_cast<QWidget*>(m_customAdjustBrightness),
-          static_cast<QWidget*>(m_customAdjustGain), static_cast<QWidget*>(m_adjustRecvingParam),
-          static_cast<QWidget*>(d.m_frame->m_pCorrectionTypeFrame), m_gamutSpace})
+    for (QWidget* section : {static_cast<QWidget*>(m_colorAdjustFrame), static_cast<QWidget*>(m_customAdjustBrightness),
+                             static_cast<QWidget*>(m_customAdjustGain), static_cast<QWidget*>(m_adjustRecvingParam),
+                             static_cast<QWidget*>(m_correctionRow), m_gamutSpace})
         column->addWidget(section);
     column->addStretch();
 }
 
 void ColourPage::updateLanguage()
 {
-    if (d.m_frame->m_pCorrectionTypeLabel)
-        d.m_frame->m_pCorrectionTypeLabel->setText(MainWindow::tr("校正类型"));
+    if (m_correctionLabel)
+        m_correctionLabel->setText(MainWindow::tr("校正类型"));
     if (m_colorAdjustFrame)
         m_colorAdjustFrame->updateLanguage();
     if (m_customAdjustBrightness)
@@ -281,16 +267,6 @@ void ColourPage::updateLanguage()
         m_gamutWidget->updateLanguage();
 }
 
-QFrame* ColourPage::correctionTypeRow() const
-{
-    return d.m_frame->m_pCorrectionTypeFrame;
-}
-
-ComboBoxEx* ColourPage::correctionTypeCombo() const
-{
-    return d.m_pCorrectionTypeCombo;
-}
-
 QList<PortInfo*> ColourPage::targetPorts() const
 {
     QList<PortInfo*> ports;
@@ -301,34 +277,29 @@ QList<PortInfo*> ColourPage::targetPorts() const
 
 // ---- heights -------------------------------------------------------------------
 
-int ColourPage::contentHeight() const
-{
-    return d.m_colourTabHeight;
-}
-
 void ColourPage::setContentHeight(int height)
 {
-    d.m_colourTabHeight = height;
-    d.m_pColourTabContent->setFixedSize(d.m_pUi->frame_rightTable->maximumWidth(), height);
+    m_contentHeight = height;
+    m_content->setFixedSize(m_window.colourPageWidth(), height);
 }
 
 int ColourPage::visibleSectionsHeight() const
 {
-    int height = d.m_frame->m_colorAdjustFrameHeight;
+    int height = ColourAdjustHeight;
     if (!m_customAdjustBrightness->isHidden())
-        height += d.m_frame->m_brightnessPanelHeight;
+        height += BrightnessPanelHeight;
     if (!m_customAdjustGain->isHidden())
-        height += d.m_frame->m_gainPanelHeight;
+        height += GainPanelHeight;
     if (!m_adjustRecvingParam->isHidden())
         height += m_adjustRecvingParam->height();
-    return height + d.m_frame->m_correctionTypeFrameHeight + d.m_frame->m_colourGamutHeight;
+    return height + m_correctionRowHeight + m_gamutHeight;
 }
 
 void ColourPage::on_notifyIsShowCustomColorTemp(bool show)
 {
     m_customColorTempShown = show;
     m_customAdjustBrightness->setVisible(show);
-    m_customAdjustGain->setVisible(show && m_gainSupported && d.m_isOnline);
+    m_customAdjustGain->setVisible(show && m_gainSupported && m_window.isOnlineMode());
     setContentHeight(visibleSectionsHeight());
 }
 
@@ -336,15 +307,18 @@ void ColourPage::slot_crispViewEnabled(bool enabled)
 {
     if (!m_adjustRecvingParam)
         return;
-    const int height = d.m_frame->m_recvParamPanelHeight + (enabled ? AdjustRecvingParam::LevelRowHeight : 0);
+    const int height = m_recvParamPanelHeight + (enabled ? AdjustRecvingParam::LevelRowHeight : 0);
     if (height == m_adjustRecvingParam->height() && m_adjustRecvingParam->minimumHeight() == height)
         return;
     const int before = m_adjustRecvingParam->minimumHeight();
     m_adjustRecvingParam->setFixedHeight(height);
     if (!m_adjustRecvingParam->isHidden())
-        setContentHeight(d.m_colourTabHeight + height - before);
+        setContentHeight(m_contentHeight + height - before);
 }
 
+// Offline the page keeps only the colour temperature section; online the
+// receiving-card options, the correction row and the gamut section come
+// back with their heights.
 void ColourPage::applyModeToColourPanels(bool online)
 {
     m_adjustRecvingParam->setOnline(online);
@@ -355,27 +329,27 @@ void ColourPage::applyModeToColourPanels(bool online)
     m_customAdjustBrightness->hide();
     m_customAdjustGain->hide();
     m_adjustRecvingParam->setVisible(online);
-    d.m_frame->m_pCorrectionTypeFrame->setVisible(online);
+    m_correctionRow->setVisible(online);
     m_gamutSpace->setVisible(online);
     m_colorAdjustFrame->showColorTempControls(online);
-    const int base = d.m_frame->m_colorAdjustFrameHeight;
+    const int base = ColourAdjustHeight;
     if (online) {
-        d.m_frame->m_colourGamutHeight = m_gamutWidget->panelHeight();
-        m_gamutSpace->setFixedHeight(d.m_frame->m_colourGamutHeight);
-        d.m_frame->m_recvParamPanelHeight = OnlineRecvParamHeight;
-        d.m_frame->m_correctionTypeFrameHeight = OnlineCorrectionRowHeight;
+        m_gamutHeight = m_gamutWidget->panelHeight();
+        m_gamutSpace->setFixedHeight(m_gamutHeight);
+        m_recvParamPanelHeight = RecvParamPanelHeight;
+        m_correctionRowHeight = CorrectionRowHeight;
         m_adjustRecvingParam->setFixedHeight(
-            OnlineRecvParamHeight
+            RecvParamPanelHeight
             + (m_adjustRecvingParam->crispViewBox()->isChecked() ? AdjustRecvingParam::LevelRowHeight : 0));
-        setContentHeight(base + d.m_frame->m_colourGamutHeight + OnlineRecvParamHeight + OnlineCorrectionRowHeight);
+        setContentHeight(base + m_gamutHeight + RecvParamPanelHeight + CorrectionRowHeight);
         // The panels only now take the screen's adjustment mode.
-        if (ScreenScene* scene = m_window.currentScene())
+        if (ScreenScene* scene = m_host.currentScene())
             sceneHaveChanged(scene);
     } else {
         m_colorAdjustFrame->lockScreenAdjust();
-        d.m_frame->m_colourGamutHeight = 0;
-        d.m_frame->m_recvParamPanelHeight = 0;
-        d.m_frame->m_correctionTypeFrameHeight = 0;
+        m_gamutHeight = 0;
+        m_recvParamPanelHeight = 0;
+        m_correctionRowHeight = 0;
         setContentHeight(base);
     }
 }
@@ -406,9 +380,9 @@ void ColourPage::applyCorrectionType(int index)
 {
     if (m_correctionSwitching) {
         // One switch at a time; the combo goes back to what the cards hold.
-        const QSignalBlocker blocker(d.m_pCorrectionTypeCombo);
-        d.m_pCorrectionTypeCombo->setCurrentIndex(correctionIndex(m_correctionType));
-        m_window.setStatusBarMsg(tr("正在切换校正类型，请稍候。"), true);
+        const QSignalBlocker blocker(m_correctionCombo);
+        m_correctionCombo->setCurrentIndex(correctionIndex(m_correctionType));
+        m_host.showStatus(tr("正在切换校正类型，请稍候。"), true);
         return;
     }
     ScannerCardFileAccessor* accessor = m_window.scannerCardFileAccessor();
@@ -416,11 +390,11 @@ void ColourPage::applyCorrectionType(int index)
         return;
     connect(accessor, QOverload<void*, bool>::of(&ScannerCardFileAccessor::signal_completedCabinetCorrectionOn), this,
             &ColourPage::slot_completedCabinetCorrectionOn, Qt::UniqueConnection);
-    accessor->setDeviceList(d.m_deviceList);
+    accessor->setDeviceList(m_window.projectDevices());
     accessor->setListDeviceBase(m_targetDevices, targetPorts(), m_targetCabinets);
     m_correctionSwitching = true;
     setProperty("pendingCorrection", correctionValue(index));
-    m_window.monitorPause().hold(MonitorServerPause::Holder::CorrectionSwitch);
+    m_host.monitorPause().hold(MonitorServerPause::Holder::CorrectionSwitch);
     // A refusal is reported through the signal as well.
     accessor->changeCorrectionType(QByteArray(1, char(correctionValue(index))));
 }
@@ -428,7 +402,7 @@ void ColourPage::applyCorrectionType(int index)
 void ColourPage::releaseCorrectionPause()
 {
     m_correctionSwitching = false;
-    m_window.monitorPause().release(MonitorServerPause::Holder::CorrectionSwitch);
+    m_host.monitorPause().release(MonitorServerPause::Holder::CorrectionSwitch);
 }
 
 void ColourPage::slot_completedCabinetCorrectionOn(void* sender, bool ok)
@@ -442,13 +416,16 @@ void ColourPage::slot_completedCabinetCorrectionOn(void* sender, bool ok)
         m_correctionType = pending;
         if (DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance())
             adapter->updateCorrectionState(m_correctionType);
-        m_window.setStatusBarMsg(MainWindow::tr("切换校正类型成功！"), false);
+        // A choice turned down meanwhile set the combo back to the old type.
+        const QSignalBlocker blocker(m_correctionCombo);
+        m_correctionCombo->setCurrentIndex(correctionIndex(m_correctionType));
+        m_host.showStatus(MainWindow::tr("切换校正类型成功！"), false);
         return;
     }
     // The cards keep what they held; so does the combo.
-    const QSignalBlocker blocker(d.m_pCorrectionTypeCombo);
-    d.m_pCorrectionTypeCombo->setCurrentIndex(correctionIndex(m_correctionType));
-    m_window.setStatusBarMsg(MainWindow::tr("切换校正类型失败！"), true);
+    const QSignalBlocker blocker(m_correctionCombo);
+    m_correctionCombo->setCurrentIndex(correctionIndex(m_correctionType));
+    m_host.showStatus(MainWindow::tr("切换校正类型失败！"), true);
 }
 
 // ---- targets -------------------------------------------------------------------
@@ -478,7 +455,7 @@ void ColourPage::setColourTargets(const QList<DeviceBaseInfo*>& devices, const Q
 
 void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
 {
-    ScreenScene* scene = m_window.currentScene();
+    ScreenScene* scene = m_host.currentScene();
     QList<DeviceBaseInfo*> devices;
     QList<PortInfo*> ports;
     QList<CabinetInfo*> cabinets;
@@ -505,7 +482,7 @@ void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
     // record is what that send sends). Only the user's values: the panels
     // also show what the cards read back, which would overwrite the
     // project's values.
-    if (d.m_sendJob.isColorParamsPending()) {
+    if (m_window.colourParamsPending()) {
         m_colorAdjustFrame->storeColorParams();
         m_customAdjustBrightness->storeColorParams();
     }
@@ -524,7 +501,7 @@ void ColourPage::updateScreenAdjustMode(ScreenScene* scene)
 
 void ColourPage::sceneHaveChanged(ScreenScene* scene)
 {
-    if (!scene || scene != m_window.currentScene())
+    if (!scene || scene != m_host.currentScene())
         return;
     updateScreenAdjustMode(scene);
     refreshColourPanels(scene);
@@ -537,7 +514,7 @@ void ColourPage::sceneHaveChanged(ScreenScene* scene)
 // in the number of cabinets.
 void ColourPage::updateCabinetPanelTargets()
 {
-    ScreenScene* scene = m_window.currentScene();
+    ScreenScene* scene = m_host.currentScene();
     updateCabinetPanelTargets(scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>());
 }
 
@@ -612,8 +589,8 @@ private:
 
 void ColourPage::updateCabinetPanelTargets(const QList<CabinetInfo*>& selected)
 {
-    ScreenScene* scene = m_window.currentScene();
-    CabinetPropertyFrame* pane = d.m_pCabinetPropertyFrame;
+    ScreenScene* scene = m_host.currentScene();
+    CabinetPropertyFrame* pane = m_window.cabinetPane();
     if (!pane)
         return;
     QList<DeviceBaseInfo*> devices;
@@ -641,7 +618,7 @@ void ColourPage::updateCabinetPanelTargets(const QList<CabinetInfo*>& selected)
             ++group->portSelected[std::size_t(int(cabinet->getUnPortID()) + 128)];
         }
         QSet<DeviceId> elsewhere;
-        for (SceneView* view : qAsConst(d.m_sceneViews)) {
+        for (SceneView* view : m_host.sceneViews()) {
             ScreenScene* other = view ? view->getScreenScene() : nullptr;
             if (!other || other == scene)
                 continue;
@@ -652,7 +629,7 @@ void ColourPage::updateCabinetPanelTargets(const QList<CabinetInfo*>& selected)
         }
         // The selected cabinets that a device or port target covers.
         int covered = 0;
-        for (DeviceBaseInfo* device : qAsConst(d.m_deviceList)) {
+        for (DeviceBaseInfo* device : m_window.projectDevices()) {
             DeviceGroup* group = groups.find(device, false);
             if (!group || group->whole)
                 continue;
@@ -707,8 +684,8 @@ void ColourPage::refreshColourPanels(ScreenScene* scene)
     if (!scene)
         return;
     const QList<CabinetInfo*> selected = scene->getSelectedCabinetInfos();
-    if (d.m_pAlignmentDialog)
-        d.m_pAlignmentDialog->setButtonsEnabled(selected.size() > 1);
+    if (m_window.alignmentDialog())
+        m_window.alignmentDialog()->setButtonsEnabled(selected.size() > 1);
     const QList<CabinetInfo*> shown = selected.isEmpty() ? scene->getAllCabinetInfos() : selected;
     // The gamut dialog reads back the first online cabinet of these.
     m_gamutWidget->setScreenCabinetList(shown);
@@ -724,9 +701,9 @@ void ColourPage::refreshColourPanels(ScreenScene* scene)
     if (!record->getScanBoardParams().contains(key))
         return;
     const ScanBoardParam param = record->getScanBoardParam(key);
-    disconnect(d.m_pCorrectionTypeCombo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
-    d.m_pCorrectionTypeCombo->setCurrentIndex(correctionIndex(param.getCalibrationState()));
-    connect(d.m_pCorrectionTypeCombo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
+    disconnect(m_correctionCombo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
+    m_correctionCombo->setCurrentIndex(correctionIndex(param.getCalibrationState()));
+    connect(m_correctionCombo, &ComboBoxEx::signal_clickedItem, this, &ColourPage::slot_CorrectionTypeChange);
     if (!m_correctionSwitching)
         m_correctionType = correctionValue(correctionIndex(param.getCalibrationState()));
     m_gamutWidget->setColorAdjustSwitch(param.getColorSwitch() != 0);
@@ -741,25 +718,24 @@ void ColourPage::showCabinetParameters(const DevicePropertyData& record, const Q
         return;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     const bool gain = adapter && adapter->isChipSupportGain(record.getScanBoardParam(key).getChipType());
-    const int base = d.m_frame->m_colorAdjustFrameHeight;
-    const int rest = m_adjustRecvingParam->height() + d.m_frame->m_correctionTypeFrameHeight
-                     + d.m_frame->m_colourGamutHeight;
+    const int base = ColourAdjustHeight;
+    const int rest = m_adjustRecvingParam->height() + m_correctionRowHeight + m_gamutHeight;
     if (gain) {
         m_gainSupported = true;
         m_customAdjustGain->showScanBoardParam(key, record);
         if (m_customColorTempShown) {
-            if (d.m_isOnline) {
+            if (m_window.isOnlineMode()) {
                 m_customAdjustGain->show();
-                setContentHeight(base + d.m_frame->m_brightnessPanelHeight + d.m_frame->m_gainPanelHeight + rest);
+                setContentHeight(base + BrightnessPanelHeight + GainPanelHeight + rest);
             } else {
                 m_customAdjustGain->hide();
-                setContentHeight(base + d.m_frame->m_brightnessPanelHeight);
+                setContentHeight(base + BrightnessPanelHeight);
             }
         }
     } else {
         m_gainSupported = false;
         m_customAdjustGain->hide();
-        setContentHeight(base + d.m_frame->m_brightnessPanelHeight + rest);
+        setContentHeight(base + BrightnessPanelHeight + rest);
     }
 }
 
@@ -767,16 +743,16 @@ void ColourPage::showCabinetParameters(const DevicePropertyData& record, const Q
 
 void ColourPage::shareColorParamConfig()
 {
-    m_window.initScreenColorParamConfig();
-    ScreenColorParamConfig* config = d.m_pScreenColorParamConfig;
+    m_window.makeColourParams();
+    ScreenColorParamConfig* config = m_window.colourParams();
     if (!config)
         return;
     if (config->objectName().isEmpty())
         config->setObjectName(QStringLiteral("ScreenColorParamConfig"));
     m_colorAdjustFrame->setScreenColorParamConfig(config);
     m_customAdjustBrightness->setScreenColorParamConfig(config);
-    if (d.m_pDeviceToolWidget)
-        d.m_pDeviceToolWidget->setScreenColorParamConfig(config);
+    if (m_window.deviceTools())
+        m_window.deviceTools()->setScreenColorParamConfig(config);
 }
 
 namespace {
@@ -790,30 +766,30 @@ QString screenNameOf(ScreenScene* scene, const QString& tabText)
 void ColourPage::addScreenColorParams()
 {
     shareColorParamConfig();
-    ScreenScene* scene = m_window.currentScene();
-    if (!scene || !d.m_pScreenColorParamConfig)
+    ScreenScene* scene = m_host.currentScene();
+    if (!scene || !m_window.colourParams())
         return;
     const QString id = scene->getUuid().toString();
-    for (const ColorParamConfig* record : d.m_pScreenColorParamConfig->getColorParams()) {
+    for (const ColorParamConfig* record : m_window.colourParams()->getColorParams()) {
         if (record && record->screenUuid() == id)
             return;
     }
     auto* record = new ColorParamConfig;
     record->setGlobalBrightness(0);
     record->setGamma(0);
-    record->setScreenName(screenNameOf(scene, d.m_pScreenTabWidget->tabText(d.m_pScreenTabWidget->currentIndex())));
+    record->setScreenName(screenNameOf(scene, m_window.currentScreenTabText()));
     record->setScreenUuid(id);
-    d.m_pScreenColorParamConfig->addColorParam(record);
+    m_window.colourParams()->addColorParam(record);
 }
 
 void ColourPage::syncScreenColorParams(bool refreshGamut)
 {
-    ScreenScene* scene = m_window.currentScene();
+    ScreenScene* scene = m_host.currentScene();
     if (!scene)
         return;
-    const QString name = screenNameOf(scene, d.m_pScreenTabWidget->tabText(d.m_pScreenTabWidget->currentIndex()));
-    if (d.m_pCanvasPropertyFrame)
-        d.m_pCanvasPropertyFrame->setScreenName(name);
+    const QString name = screenNameOf(scene, m_window.currentScreenTabText());
+    if (m_window.canvasPane())
+        m_window.canvasPane()->setScreenName(name);
     if (refreshGamut && m_gamutWidget) {
         m_gamutWidget->setScreenName(name);
         m_gamutWidget->loadGamutList();
@@ -821,7 +797,7 @@ void ColourPage::syncScreenColorParams(bool refreshGamut)
     shareColorParamConfig();
     const QString id = scene->getUuid().toString();
     bool found = false;
-    for (ColorParamConfig* record : d.m_pScreenColorParamConfig->getColorParams()) {
+    for (ColorParamConfig* record : m_window.colourParams()->getColorParams()) {
         if (record && record->screenUuid() == id) {
             record->setScreenName(name);
             found = true;
@@ -830,7 +806,7 @@ void ColourPage::syncScreenColorParams(bool refreshGamut)
     }
     // A record read from a project is keyed by its screen's name; a screen
     // without a name of its own went under its tab's text.
-    for (ColorParamConfig* record : d.m_pScreenColorParamConfig->getColorParams()) {
+    for (ColorParamConfig* record : m_window.colourParams()->getColorParams()) {
         if (found)
             break;
         if (record && record->screenUuid().isEmpty() && record->getScreenName() == name) {
@@ -842,6 +818,6 @@ void ColourPage::syncScreenColorParams(bool refreshGamut)
         addScreenColorParams();
     m_colorAdjustFrame->setScreenUuid(id);
     m_customAdjustBrightness->setScreenUuid(id);
-    if (d.m_pDeviceToolWidget)
-        d.m_pDeviceToolWidget->setScreenUuid(id);
+    if (m_window.deviceTools())
+        m_window.deviceTools()->setScreenUuid(id);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JobHost.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -9,6 +11,9 @@
 
 class AdjustRecvingParam;
 class CabinetInfo;
+class CabinetPropertyFrame;
+class CabinetsAlignmentDialog;
+class CanvasPropertyFrame;
 class ColorAdjustFrame;
 class ColorTempData;
 class ColorTempRGBConfig;
@@ -18,13 +23,13 @@ class CustomAdjustBrightness;
 class CustomAdjustGain;
 class DeviceBaseInfo;
 class DevicePropertyData;
-class MainWindow;
+class DeviceToolWidget;
 class PortInfo;
 class QFrame;
 class QLabel;
 class QWidget;
+class ScannerCardFileAccessor;
 class ScreenScene;
-struct MainWindowPrivate;
 
 // The Colour page of the main window: the colour panels and the
 // correction-type row, their heights, the values they relay to one
@@ -33,6 +38,10 @@ struct MainWindowPrivate;
 // (whole screen or the selected cabinets) for the colour panels and the
 // cabinet property pane. The section below the correction row stays free
 // for the colour gamut panel.
+//
+// What it shows goes through its host (the status line, the monitor
+// server's pause, the screens); what it reads of the window besides, through
+// its Window.
 class ColourPage : public QObject
 {
     Q_OBJECT
@@ -43,7 +52,40 @@ public:
     // The combo's index of a card's correction state (anything unknown: off).
     static int correctionIndex(int state);
 
-    ColourPage(MainWindow& window, MainWindowPrivate& d);
+    // The sections' heights; online and before the page first switches.
+    static constexpr int ColourAdjustHeight = 269;
+    static constexpr int BrightnessPanelHeight = 144;
+    static constexpr int GamutPanelHeight = 133;
+    static constexpr int GainPanelHeight = 187;
+    static constexpr int RecvParamPanelHeight = 105;
+    static constexpr int CorrectionRowHeight = 81;
+    // The page's height until it is built: every section shown.
+    static constexpr int InitialContentHeight = ColourAdjustHeight + BrightnessPanelHeight + GamutPanelHeight
+                                                + GainPanelHeight + RecvParamPanelHeight + CorrectionRowHeight;
+
+    // What the page reads and asks of the window besides what its host shows.
+    class Window : public JobDevices, public JobTargets
+    {
+    public:
+        ~Window() override = default;
+        // The width the page's column is laid out with.
+        virtual int colourPageWidth() const = 0;
+        // A just-opened project's colour parameters wait for a screen send.
+        virtual bool colourParamsPending() const = 0;
+        // The receiving cards' accessor over the link of the moment (null without one).
+        virtual ScannerCardFileAccessor* scannerCardFileAccessor() = 0;
+        // The current screen's tab text.
+        virtual QString currentScreenTabText() const = 0;
+        // The panes and tools the page feeds; null while there is none.
+        virtual CabinetPropertyFrame* cabinetPane() const = 0;
+        virtual CanvasPropertyFrame* canvasPane() const = 0;
+        virtual CabinetsAlignmentDialog* alignmentDialog() const = 0;
+        virtual DeviceToolWidget* deviceTools() const = 0;
+    };
+
+    // The page lays its sections out in content, the widget of the tab's
+    // scroll area.
+    ColourPage(JobHost& host, Window& window, QWidget* content, QObject* parent = nullptr);
     ~ColourPage() override;
 
     // The page's sections, in their layout order.
@@ -76,14 +118,14 @@ public:
     CustomAdjustGain* customAdjustGain() const { return m_customAdjustGain; }
     AdjustRecvingParam* adjustRecvingParam() const { return m_adjustRecvingParam; }
     ColourGamutWidget* colourGamutWidget() const { return m_gamutWidget; }
-    QFrame* correctionTypeRow() const;
-    ComboBoxEx* correctionTypeCombo() const;
+    QFrame* correctionTypeRow() const { return m_correctionRow; }
+    ComboBoxEx* correctionTypeCombo() const { return m_correctionCombo; }
     ColorTempData* colorTempData() const { return m_colorTempData.get(); }
     ColorTempRGBConfig* colorTempRgbConfig() const { return m_colorTempRgbConfig.get(); }
     int correctionType() const { return m_correctionType; }
     bool isCorrectionSwitching() const { return m_correctionSwitching; }
     bool gainSupported() const { return m_gainSupported; }
-    int contentHeight() const;
+    int contentHeight() const { return m_contentHeight; }
     // The targets last handed to the colour panels.
     QList<DeviceBaseInfo*> targetDevices() const { return m_targetDevices; }
     QList<PortInfo*> targetPorts() const;
@@ -97,7 +139,8 @@ public slots:
     void slot_crispViewEnabled(bool enabled);
     void slot_CorrectionTypeChange(int index);
     void slot_completedCabinetCorrectionOn(void* sender, bool ok);
-    // The colour gamut panel's four signals.
+    // The colour gamut panel's four signals; every panel's status texts
+    // reach the status line through slot_notifyToStatusBar.
     void slot_sendColorSwitch(bool on);
     void slot_colourGamutWidgetHeightChanged(int height);
     void slot_notifyToStatusBar(const QString& text, bool ok);
@@ -116,8 +159,17 @@ private:
     int visibleSectionsHeight() const;
     void releaseCorrectionPause();
 
-    MainWindow& m_window;
-    MainWindowPrivate& d;
+    JobHost& m_host;
+    Window& m_window;
+    QWidget* const m_content;
+    int m_contentHeight = InitialContentHeight;
+    // The heights of the sections that offline are hidden (0 then).
+    int m_gamutHeight = GamutPanelHeight;
+    int m_recvParamPanelHeight = RecvParamPanelHeight;
+    int m_correctionRowHeight = CorrectionRowHeight;
+    QFrame* m_correctionRow = nullptr;
+    QLabel* m_correctionLabel = nullptr;
+    ComboBoxEx* m_correctionCombo = nullptr;
     ColorAdjustFrame* m_colorAdjustFrame = nullptr;
     CustomAdjustBrightness* m_customAdjustBrightness = nullptr;
     CustomAdjustGain* m_customAdjustGain = nullptr;

@@ -3,11 +3,16 @@
 #include <QList>
 #include <QMetaObject>
 
+class CabinetInfo;
+class DeviceBaseInfo;
+class DeviceDataAdapter;
 class Dialog_Processing;
 class MonitorServerPause;
+class PortInfo;
 class QString;
 class QWidget;
 class SceneView;
+class ScreenColorParamConfig;
 class ScreenScene;
 
 // What a job of the main window shows and reaches through the window it
@@ -36,4 +41,34 @@ public:
     // The screens: the one shown and all of them, in their tabs' order.
     virtual ScreenScene* currentScene() const = 0;
     virtual QList<SceneView*> sceneViews() const = 0;
+};
+
+// What the jobs read of the window's devices; a job's own window adds what
+// only that job reads.
+class JobDevices
+{
+public:
+    virtual ~JobDevices() = default;
+    // The project's sending devices, and those online now.
+    virtual const QList<DeviceBaseInfo*>& projectDevices() const = 0;
+    virtual const QList<DeviceBaseInfo*>& onlineDevices() const = 0;
+    // The window works on the hardware, not on an offline design.
+    virtual bool isOnlineMode() const = 0;
+};
+
+// The hardware targets of a set of cabinets and the project's colour
+// parameters, which the screen send and the colour page both use.
+class JobTargets
+{
+public:
+    virtual ~JobTargets() = default;
+    // The devices, ports (the caller's to free) and single cabinets that
+    // cover the cabinets.
+    virtual void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
+                                       QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
+                                       QList<CabinetInfo*>& targets)
+        = 0;
+    // The project's colour parameters (null until made).
+    virtual ScreenColorParamConfig* colourParams() const = 0;
+    virtual void makeColourParams() = 0;
 };

@@ -86,7 +86,7 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
                   return std::nullopt;
               return m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
           }))
-    , m_realTimeSender(std::make_unique<RealTimeSender>(*window, *this))
+    , m_realTimeSender(std::make_unique<RealTimeSender>(*this, *this))
     , m_firmwareJob(
           *this,
           {[this] { return m_pCabinetPropertyFrame ? m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr; },

@@ -504,11 +504,9 @@ void MainWindow::initRightTabWidget()
     d->m_pPropertyTabContent->setFixedSize(width, d->m_propertyTabHeight);
     d->m_frame->m_pPropertyScrollArea->setWidget(d->m_pPropertyTabContent);
 
-    d->m_colourTabHeight = d->m_frame->m_colorAdjustFrameHeight + d->m_frame->m_brightnessPanelHeight + d->m_frame->m_colourGamutHeight +
-                        d->m_frame->m_gainPanelHeight + d->m_frame->m_recvParamPanelHeight + d->m_frame->m_correctionTypeFrameHeight;
     d->m_frame->m_pColourScrollArea = makeArea(QStringLiteral("ColorTabWidgetScrollArea"));
     d->m_pColourTabContent = new QWidget;
-    d->m_pColourTabContent->setFixedSize(width, d->m_colourTabHeight);
+    d->m_pColourTabContent->setFixedSize(width, ColourPage::InitialContentHeight);
     d->m_frame->m_pColourScrollArea->setWidget(d->m_pColourTabContent);
     d->m_pRightTabWidget->addTab(d->m_frame->m_pColourScrollArea, tr("颜色"));
 
@@ -648,7 +646,7 @@ void MainWindow::initPropertyPanes()
 // gamut panel stays free below the correction row.
 void MainWindow::initColourPanes()
 {
-    d->m_pColourPage = new ColourPage(*this, *d);
+    d->m_pColourPage = new ColourPage(*d, *d, d->m_pColourTabContent, this);
     d->m_pColourPage->build();
 }
 

@@ -12,8 +12,7 @@ class StatusBarWidget;
 // The main window's frame parts that its build steps make and only the
 // frame, the side panels and the status bar touch again: title-bar buttons,
 // the drawer's page, the panels' lock and shrink buttons, the property
-// scroll areas and the heights the colour page is laid out with. All
-// widgets are owned by their parents in the window.
+// scroll areas. All widgets are owned by their parents in the window.
 struct MainWindowFrameWidgets
 {
     QStatusBar* m_pStatusBar = nullptr;
@@ -32,14 +31,6 @@ struct MainWindowFrameWidgets
     QPushButton* m_pRightShrinkButton = nullptr;
     QScrollArea* m_pPropertyScrollArea = nullptr;
     QScrollArea* m_pColourScrollArea = nullptr;
-    QFrame* m_pCorrectionTypeFrame = nullptr;
-    QLabel* m_pCorrectionTypeLabel = nullptr;
-    int m_colorAdjustFrameHeight = 269;
-    int m_brightnessPanelHeight = 144;
-    int m_colourGamutHeight = 133;
-    int m_gainPanelHeight = 187;
-    int m_recvParamPanelHeight = 105;
-    int m_correctionTypeFrameHeight = 81;
     int m_propertyBaseHeight = 0;
     StatusBarWidget* m_pStatusBarWidget = nullptr;
     QLabel* m_pStatusMessageLabel = nullptr;

@@ -1,12 +1,17 @@
 // The window as the host of its jobs: what they show goes to its status
-// line and wait dialog, their questions to the window; and as the send
-// job's window, over its device lists, backup pairs and matching.
+// line and wait dialog, their questions to the window; and as the window
+// of the send and real-time jobs and the colour page, over its device
+// lists, backup pairs, matching, placement and panes.
 
 #include "MainWindowPrivate.h"
 
 #include "BackupRecords.h"
 #include "DeviceDataAdapter.h"
 #include "DeviceMatching.h"
+#include "DevicePlacement.h"
+#include "DeviceRefresh.h"
+#include "TableWidgetEx.h"
+#include "Ui_MainWindow.h"
 
 #include <QPoint>
 
@@ -131,4 +136,69 @@ void MainWindowPrivate::connectResults(DeviceDataAdapter* adapter)
 void MainWindowPrivate::disconnectResults(DeviceDataAdapter* adapter)
 {
     QObject::disconnect(adapter, nullptr, q, nullptr);
+}
+
+DeviceBaseInfo* MainWindowPrivate::currentDevice() const
+{
+    return m_pCurrentDevice;
+}
+
+QPoint MainWindowPrivate::storedDeviceOffset(DeviceBaseInfo* device) const
+{
+    return m_placement->storedDeviceOffset(device);
+}
+
+void MainWindowPrivate::updatePortLoads()
+{
+    q->updatePortLoads(true);
+}
+
+void MainWindowPrivate::requestCabinetRefresh()
+{
+    m_deviceRefresh->requestCabinetRefresh();
+}
+
+void MainWindowPrivate::setPlacementHardwareTools(bool enabled)
+{
+    m_placement->setPlacementHardwareTools(enabled);
+}
+
+int MainWindowPrivate::colourPageWidth() const
+{
+    return m_pUi->frame_rightTable->maximumWidth();
+}
+
+bool MainWindowPrivate::colourParamsPending() const
+{
+    return m_sendJob.isColorParamsPending();
+}
+
+ScannerCardFileAccessor* MainWindowPrivate::scannerCardFileAccessor()
+{
+    return q->scannerCardFileAccessor();
+}
+
+QString MainWindowPrivate::currentScreenTabText() const
+{
+    return m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
+}
+
+CabinetPropertyFrame* MainWindowPrivate::cabinetPane() const
+{
+    return m_pCabinetPropertyFrame;
+}
+
+CanvasPropertyFrame* MainWindowPrivate::canvasPane() const
+{
+    return m_pCanvasPropertyFrame;
+}
+
+CabinetsAlignmentDialog* MainWindowPrivate::alignmentDialog() const
+{
+    return m_pAlignmentDialog;
+}
+
+DeviceToolWidget* MainWindowPrivate::deviceTools() const
+{
+    return m_pDeviceToolWidget;
 }

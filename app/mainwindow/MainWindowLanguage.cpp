@@ -191,10 +191,10 @@ void MainWindow::updateLanguage()
     d->m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::CloseButton, tr("关闭"));
     d->m_pTitleBar->setTitleButtonToolTip(Kv::Widgets::TitleBar::RestoreButton, tr("向下还原"));
     // 21: the correction-type row.
-    d->m_frame->m_pCorrectionTypeLabel->setText(tr("校正类型"));
-    if (d->m_pColourPage)
+    if (d->m_pColourPage) {
         d->m_pColourPage->updateLanguage();
-    relabel(d->m_pCorrectionTypeCombo, {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
+        relabel(d->m_pColourPage->correctionTypeCombo(), {tr("关闭校正"), tr("色度校正"), tr("亮度校正")});
+    }
     // The actions that wait for their work keep saying so.
     disableLaterActions();
     // 22: the pre-stored picture panel, the multi-batch start dialog and correction window.

@@ -3,6 +3,7 @@
 // MainWindow's state, out of its header. Private to the main window's area:
 // only the window's own sources and the job classes it befriends include it.
 
+#include "ColourPage.h"
 #include "FirmwareJob.h"
 #include "GraphicalHotBackup.h"
 #include "HotBackUpDialog.h"
@@ -12,6 +13,7 @@
 #include "MainWindow.h"
 #include "MonitorServerPause.h"
 #include "MultiBatchJob.h"
+#include "RealTimeSender.h"
 #include "ScreenSendJob.h"
 #include "SeamWindowJob.h"
 
@@ -28,15 +30,15 @@
 
 struct MainWindowFrameWidgets;
 class MainWindowDeviceWindow;
-class ColourPage;
 class PrestorePictureSettingFrame;
 class MonitorHub;
 class SystemConfig;
 
 // Fields are built in the order they stand and taken apart in reverse, as
 // the window's own members were. It is the host of the jobs that take one,
-// and the send job's window: they reach the window through it.
-struct MainWindowPrivate : JobHost, ScreenSendJob::Window
+// and the window of the send and real-time jobs and the colour page: they
+// reach the window through it.
+struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Window, ColourPage::Window
 {
     explicit MainWindowPrivate(MainWindow* window);
     // Where the jobs are complete types (MainWindow.cpp).
@@ -76,6 +78,21 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
     void makeColourParams() override;
     void connectResults(DeviceDataAdapter* adapter) override;
     void disconnectResults(DeviceDataAdapter* adapter) override;
+    // The real-time sender's window (MainWindowJobHost.cpp).
+    DeviceBaseInfo* currentDevice() const override;
+    QPoint storedDeviceOffset(DeviceBaseInfo* device) const override;
+    void updatePortLoads() override;
+    void requestCabinetRefresh() override;
+    void setPlacementHardwareTools(bool enabled) override;
+    // The colour page's window (MainWindowJobHost.cpp).
+    int colourPageWidth() const override;
+    bool colourParamsPending() const override;
+    ScannerCardFileAccessor* scannerCardFileAccessor() override;
+    QString currentScreenTabText() const override;
+    CabinetPropertyFrame* cabinetPane() const override;
+    CanvasPropertyFrame* canvasPane() const override;
+    CabinetsAlignmentDialog* alignmentDialog() const override;
+    DeviceToolWidget* deviceTools() const override;
     // The ribbon fold button's pictures.
     void setFoldImages(bool folded);
     // Default screen names ("屏幕 N") hold their number while their tab does.
@@ -128,8 +145,6 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
     ColourPage* m_pColourPage = nullptr;
     CabinetPropertyFrame* m_pCabinetPropertyFrame = nullptr;
     CanvasPropertyFrame* m_pCanvasPropertyFrame = nullptr;
-    ComboBoxEx* m_pCorrectionTypeCombo = nullptr;
-    int m_colourTabHeight = 0;
     int m_propertyTabHeight = 900;
     int m_prestorePictureFrameHeight = 523;
     // The Advanced page's panel, a child of its scroll area.

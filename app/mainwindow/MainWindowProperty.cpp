@@ -479,5 +479,5 @@ int MainWindow::propertyTabHeight() const
 
 int MainWindow::colourTabHeight() const
 {
-    return d->m_colourTabHeight;
+    return d->m_pColourPage ? d->m_pColourPage->contentHeight() : ColourPage::InitialContentHeight;
 }

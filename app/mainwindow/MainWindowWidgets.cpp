@@ -130,7 +130,7 @@ ColourPage* MainWindowWidgets::colourPage() const
 
 ComboBoxEx* MainWindowWidgets::correctionTypeCombo() const
 {
-    return m_d.m_pCorrectionTypeCombo;
+    return m_d.m_pColourPage ? m_d.m_pColourPage->correctionTypeCombo() : nullptr;
 }
 
 QList<CabinetButton*> MainWindowWidgets::lineButtons() const

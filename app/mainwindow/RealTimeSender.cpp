@@ -10,14 +10,13 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
-#include "DevicePlacement.h"
-#include "DeviceRefresh.h"
 #include "EditorCommonFunction.h"
 #include "ExportModels.h"
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
+#include "MonitorServerPause.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
@@ -57,9 +56,9 @@ IPaxServerBaseProxy* serverProxy()
 
 } // namespace
 
-RealTimeSender::RealTimeSender(MainWindow& window, MainWindowPrivate& shared)
-    : m_window(window)
-    , m_shared(shared)
+RealTimeSender::RealTimeSender(JobHost& host, Window& window)
+    : m_host(host)
+    , m_window(window)
 {
 }
 
@@ -72,21 +71,22 @@ RealTimeSender::~RealTimeSender()
 
 void RealTimeSender::slot_currScreenDataChanged()
 {
-    m_window.updatePortLoads(true);
+    m_window.updatePortLoads();
     sendRealTimeScreenData();
-    m_shared.m_deviceRefresh->requestCabinetRefresh();
+    m_window.requestCabinetRefresh();
 }
 
 void RealTimeSender::sendRealTimeScreenData()
 {
-    if (!m_shared.m_isOnline || m_shared.m_deviceList.isEmpty())
+    if (!m_window.isOnlineMode() || m_window.projectDevices().isEmpty())
         return;
+    const QList<SceneView*> views = m_host.sceneViews();
     bool conflict = false;
-    QList<ScreenDataInEditZone*> screens = m_window.collectScreenCabinets(m_shared.m_deviceList, conflict);
+    QList<ScreenDataInEditZone*> screens
+        = ExportModels::collectScreenCabinets(views, m_window.projectDevices(), conflict);
     ExportModels::releaseScreenRecords(screens);
     if (conflict) {
-        m_window.setStatusBarMsg(MainWindow::tr("设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!"),
-                                 true);
+        m_host.showStatus(MainWindow::tr("设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!"), true);
         return;
     }
 
@@ -95,7 +95,7 @@ void RealTimeSender::sendRealTimeScreenData()
         collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability*>();
     QList<int> modelIds;
     QList<const DeviceBaseInfo*> targets;
-    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
+    for (const DeviceBaseInfo* device : m_window.onlineDevices()) {
         const DeviceCapability* capability = device ? capabilities.value(device->getDevModelID(), nullptr) : nullptr;
         if (!capability || !capability->m_sendProperty || !capability->m_sendProperty->RealTime)
             continue;
@@ -104,8 +104,14 @@ void RealTimeSender::sendRealTimeScreenData()
             targets.append(device);
     }
 
-    QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* found = EditorCommonFunction::getSceneDevicesCabinetsMap(
-        m_shared.m_sceneViews, m_window.currentView(), modelIds, true, true);
+    ScreenScene* scene = m_host.currentScene();
+    SceneView* current = nullptr;
+    for (SceneView* view : views) {
+        if (scene && view && view->getScreenScene() == scene)
+            current = view;
+    }
+    QMap<DeviceBaseInfo*, QList<CabinetInfo*>*>* found
+        = EditorCommonFunction::getSceneDevicesCabinetsMap(views, current, modelIds, true, true);
     auto* send = new RealTimeSend;
     for (auto it = found->begin(); it != found->end(); ++it) {
         QList<CabinetInfo*>* copies = it.value();
@@ -127,11 +133,11 @@ void RealTimeSender::sendRealTimeScreenData()
         return;
     }
 
-    m_shared.m_monitorPause.hold(MonitorServerPause::Holder::RealTime);
+    m_host.monitorPause().hold(MonitorServerPause::Holder::RealTime);
     for (DeviceBaseInfo* device : send->cabinets.keys())
         send->offsets.insert(device, m_window.storedDeviceOffset(device));
-    if (DeviceBaseInfo* selected = m_shared.m_pCurrentDevice) {
-        for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+    if (DeviceBaseInfo* selected = m_window.currentDevice()) {
+        for (SceneView* view : views) {
             DeviceControl* frame = view->deviceControl(selected);
             if (!frame)
                 continue;
@@ -153,9 +159,9 @@ void RealTimeSender::sendRealTimeScreenData()
         setHighSpeed(proxy, true);
     send->accessor = new HWScreenTPDOAccessor(proxy, capabilities);
     m_realTimeSends.append(send);
-    m_shared.checkConnection(connect(send->accessor, &HWScreenTPDOAccessor::signal_sendScreenDataComplete, this,
-                                     &RealTimeSender::slot_realTimeSendComplete),
-                             "realTimeAccessor.signal_sendScreenDataComplete");
+    m_host.checkConnection(connect(send->accessor, &HWScreenTPDOAccessor::signal_sendScreenDataComplete, this,
+                                   &RealTimeSender::slot_realTimeSendComplete),
+                           "realTimeAccessor.signal_sendScreenDataComplete");
     send->accessor->sendScreenData(&send->cabinets, &send->offsets);
 }
 
@@ -181,24 +187,24 @@ void RealTimeSender::finishRealTimeSend(RealTimeSend* send, bool success)
     // again only when the last one has ended.
     if (m_realTimeSends.isEmpty()) {
         setHighSpeed(serverProxy(), false);
-        m_shared.m_monitorPause.release(MonitorServerPause::Holder::RealTime);
+        m_host.monitorPause().release(MonitorServerPause::Holder::RealTime);
     }
     if (!success)
-        m_window.setStatusBarMsg(MainWindow::tr("实时数据发送失败!"), true);
+        m_host.showStatus(MainWindow::tr("实时数据发送失败!"), true);
 }
 
 void RealTimeSender::slot_deviceEnterEditMode(DeviceControl* frame, bool enter)
 {
     if (enter) {
-        m_shared.m_placement->setPlacementHardwareTools(false);
+        m_window.setPlacementHardwareTools(false);
         return;
     }
     bool anyInEditMode = false;
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+    for (SceneView* view : m_host.sceneViews()) {
         if (view->getScreenScene() && view->getScreenScene()->isDeviceEditMode())
             anyInEditMode = true;
     }
-    m_shared.m_placement->setPlacementHardwareTools(!anyInEditMode);
+    m_window.setPlacementHardwareTools(!anyInEditMode);
     m_window.updateDeviceScreenOffset(frame);
 }
 
@@ -209,5 +215,5 @@ void RealTimeSender::releaseSends()
     qDeleteAll(sends);
     if (!sends.isEmpty())
         setHighSpeed(serverProxy(), false);
-    m_shared.m_monitorPause.release(MonitorServerPause::Holder::RealTime);
+    m_host.monitorPause().release(MonitorServerPause::Holder::RealTime);
 }

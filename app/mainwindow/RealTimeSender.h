@@ -1,11 +1,12 @@
 #pragma once
 
+#include "JobHost.h"
+
 #include <QList>
 #include <QObject>
 
 class DeviceControl;
-class MainWindow;
-struct MainWindowPrivate;
+class QPoint;
 
 // The real-time send of the current screen to the online devices whose
 // model takes it, and the device edit mode of the screens' device frames.
@@ -13,7 +14,25 @@ struct MainWindowPrivate;
 // polling pauses from the first send until the last one has ended.
 class RealTimeSender : public QObject {
 public:
-    RealTimeSender(MainWindow& window, MainWindowPrivate& shared);
+    // What the send reads and asks of the window besides what its host shows.
+    class Window : public JobDevices
+    {
+    public:
+        ~Window() override = default;
+        // The drawer's current device, null when none is.
+        virtual DeviceBaseInfo* currentDevice() const = 0;
+        // A device's input offset as the hardware holds it.
+        virtual QPoint storedDeviceOffset(DeviceBaseInfo* device) const = 0;
+        // A device frame's place on the screens, sent as its input offset.
+        virtual QPoint updateDeviceScreenOffset(DeviceControl* frame) = 0;
+        // The screen's data changed: the port loads and the cabinet pane follow.
+        virtual void updatePortLoads() = 0;
+        virtual void requestCabinetRefresh() = 0;
+        // The placement's hardware tools, off while a device frame is edited.
+        virtual void setPlacementHardwareTools(bool enabled) = 0;
+    };
+
+    RealTimeSender(JobHost& host, Window& window);
     ~RealTimeSender() override;
 
     void slot_currScreenDataChanged();
@@ -28,8 +47,7 @@ private:
     struct RealTimeSend;
     void finishRealTimeSend(RealTimeSend* send, bool success);
 
-    MainWindow& m_window;
-    // The window's shared state: its widgets, device lists and screens.
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    Window& m_window;
     QList<RealTimeSend*> m_realTimeSends;
 };

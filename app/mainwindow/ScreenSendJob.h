@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JobHost.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -18,7 +20,6 @@ class HWDeviceBkDataAccessor;
 class BackupRecords;
 class DeviceControl;
 class HWScreenDataAccessor;
-class JobHost;
 class ParametricUpdate;
 class PortInfo;
 class QPoint;
@@ -58,15 +59,10 @@ public:
     static int setSendStageTimeoutMs(int ms);
 
     // What the send reads and asks of the window besides what its host shows.
-    class Window
+    class Window : public JobDevices, public JobTargets
     {
     public:
-        virtual ~Window() = default;
-        // The project's sending devices, and those online now.
-        virtual const QList<DeviceBaseInfo*>& projectDevices() const = 0;
-        virtual const QList<DeviceBaseInfo*>& onlineDevices() const = 0;
-        // The window works on the hardware, not on an offline design.
-        virtual bool isOnlineMode() const = 0;
+        ~Window() override = default;
         // While set, no hardware wait of a refresh runs (a solidify's).
         virtual void setReconnecting(bool busy) = 0;
         // The hot-backup pairs, as the project and the hardware hold them.
@@ -80,13 +76,6 @@ public:
         // A device frame's place on the screens, sent as its input offset.
         virtual QPoint updateDeviceScreenOffset(DeviceControl* frame) = 0;
         virtual void sendDviOffset(int x, int y, DeviceBaseInfo* device) = 0;
-        virtual void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
-                                           QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
-                                           QList<CabinetInfo*>& targets)
-            = 0;
-        // The project's colour parameters (null until made).
-        virtual ScreenColorParamConfig* colourParams() const = 0;
-        virtual void makeColourParams() = 0;
         // The adapter's results reach the window, which hands the job its part.
         virtual void connectResults(DeviceDataAdapter* adapter) = 0;
         virtual void disconnectResults(DeviceDataAdapter* adapter) = 0;

@@ -13,6 +13,7 @@
 // reopened project keeps each screen's colour record. Every check is
 // listed (qInfo).
 
+#include "ColourCardSupport.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 
@@ -55,8 +56,7 @@ using sendtest::Bound;
 namespace {
 
 const QUuid ScreenId = QUuid(QStringLiteral("{c0102001-0000-4000-8000-0000000000e2}"));
-const QString Com3 = QStringLiteral("COM3");
-constexpr quint32 Block = 0x02000000;
+using namespace ColourCards;
 
 void check(const char* what)
 {
@@ -83,15 +83,6 @@ QByteArray gainRig()
     return QJsonDocument(root).toJson();
 }
 
-struct Place
-{
-    int out;
-    int card;
-};
-// The screen's cabinets, and the cards of the same chains that are not on it.
-const Place OnScreen[] = {{0, 0}, {0, 1}, {1, 0}};
-const Place OffScreen[] = {{0, 2}, {0, 3}, {1, 1}};
-
 } // namespace
 
 class TestEndToEndColour : public QObject
@@ -114,10 +105,13 @@ private:
     MainWindow* onlineWindow();
     QByteArray held(const Place& place, quint32 address, int length)
     {
-        return AdapterTest::peek(m_folder, RigTarget::cardSpace(Com3, 0, place.out, place.card), address, length);
+        return ColourCards::held(m_folder, place, address, length);
     }
     // Every screen cabinet holds bytes at address and no other card does.
-    bool onTargetsOnly(quint32 address, const QByteArray& bytes, const QList<Place>& targets);
+    bool onTargetsOnly(quint32 address, const QByteArray& bytes, const QList<Place>& targets)
+    {
+        return ColourCards::onTargetsOnly(m_folder, address, bytes, targets, Bound);
+    }
     bool monitorPaused() const;
 
     AdapterTest::Environment m_env;
@@ -145,7 +139,7 @@ void TestEndToEndColour::initTestCase()
     QVERIFY(linked);
     QVERIFY(!m_folder.servers().isEmpty());
     check("the adapter started HalvServerProvider from the program folder and registered");
-    m_device = std::make_unique<DeviceBaseInfo>(0x0101, Com3, 0, true, 4);
+    m_device = std::make_unique<DeviceBaseInfo>(0x0101, Port, 0, true, 4);
     m_device->setDevOnlineState(1);
 }
 
@@ -193,39 +187,6 @@ MainWindow* TestEndToEndColour::onlineWindow()
     return m_window.get();
 }
 
-bool TestEndToEndColour::onTargetsOnly(quint32 address, const QByteArray& bytes, const QList<Place>& targets)
-{
-    const auto isTarget = [&targets](const Place& p) {
-        for (const Place& t : targets) {
-            if (t.out == p.out && t.card == p.card)
-                return true;
-        }
-        return false;
-    };
-    const bool reached = QTest::qWaitFor(
-        [&] {
-            for (const Place& p : targets) {
-                if (held(p, address, bytes.size()) != bytes)
-                    return false;
-            }
-            return true;
-        },
-        Bound);
-    if (!reached) {
-        qWarning() << "not on the targets:" << bytes.toHex() << "at" << Qt::hex << address;
-        return false;
-    }
-    QList<Place> all(std::begin(OnScreen), std::end(OnScreen));
-    all += QList<Place>(std::begin(OffScreen), std::end(OffScreen));
-    for (const Place& p : all) {
-        if (!isTarget(p) && held(p, address, bytes.size()) == bytes) {
-            qWarning() << "also on card" << p.out << p.card;
-            return false;
-        }
-    }
-    return true;
-}
-
 // The monitor server's command file, as the server reads it.
 bool TestEndToEndColour::monitorPaused() const
 {
@@ -246,7 +207,7 @@ void TestEndToEndColour::colourSettingsOnTheCards()
     QCOMPARE(page->targetCabinets().size() + page->targetPorts().size() + page->targetDevices().size(), 3);
     check("with nothing selected \"全屏调节\" is checked and disabled and the screen's three cabinets are the targets");
 
-    const QList<Place> whole(std::begin(OnScreen), std::end(OnScreen));
+    const QList<Place> whole = OnScreen;
     frame->brightnessSlider()->setValue(200);
     emit frame->brightnessSlider()->sliderMouseRealse();
     QVERIFY(onTargetsOnly(Block + 1, QByteArray::fromHex("c8"), whole));
@@ -338,7 +299,7 @@ void TestEndToEndColour::gamutSentSolidifiedAndReadBack()
     MainWindow* window = onlineWindow();
     QVERIFY(window);
     ColourGamutAccessor accessor(m_adapter->serverProxy());
-    PortInfo port(0x0101, Com3, 0, true, 4, 1);
+    PortInfo port(0x0101, Port, 0, true, 4, 1);
     accessor.setListDeviceBase({}, {&port}, {});
     ColorRestoreInfo info;
     *info.getOriganalCIE() = *InherentRGBCIE::createNtscRGBCIE(600, 0.3127, 0.329);
