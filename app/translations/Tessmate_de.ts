@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>亮度</source>
-        <translation>Leuchtdichte</translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>红</source>

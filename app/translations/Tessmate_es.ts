@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>绘制黑体线和常见色温点</source>
-        <translation>Dibujar el locus del cuerpo negro y las temperaturas de color comunes</translation>
+        <translation>Dibujar el cuerpo negro y las temperaturas de color comunes</translation>
     </message>
     <message>
         <source>原始色域</source>

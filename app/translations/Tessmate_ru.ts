@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>当前色域信息名称</source>
-        <translation>Имя цветового охвата</translation>
+        <translation>Название охвата</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>固化</source>
-        <translation>Записать в устройство</translation>
+        <translation>Записать</translation>
     </message>
     <message>
         <source>取消</source>

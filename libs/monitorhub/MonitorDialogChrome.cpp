@@ -37,12 +37,10 @@ void apply(Kv::Widgets::EdgelessDialog* dialog, const QString& title)
 
 namespace {
 
-// 70 by 30, wider where a language's word needs it (German "Abbrechen").
 void setButtonText(QPushButton* button, const QString& text)
 {
     button->setText(text);
-    button->ensurePolished();
-    button->setFixedSize(qMax(70, button->fontMetrics().horizontalAdvance(text) + 16), 30);
+    Kv::Widgets::EdgelessDialog::fitButtonWidth(button);
 }
 
 } // namespace
@@ -53,10 +51,12 @@ void addOwnButtons(Kv::Widgets::EdgelessDialog* dialog, QPushButton*& ok, QPushB
     dialog->setCancelButtonVisible(false);
     const QString sheet = MonitorHubStyle::readSheet();
     ok = new QPushButton(dialog);
+    ok->setFixedSize(70, 30);
     MonitorHubStyle::setStyleClass(ok, QStringLiteral("Active"));
     ok->setStyleSheet(sheet);
     setButtonText(ok, QCoreApplication::translate("MonitorDialogChrome", "确定"));
     cancel = new QPushButton(dialog);
+    cancel->setFixedSize(70, 30);
     MonitorHubStyle::setStyleClass(cancel, QStringLiteral("NoActive"));
     cancel->setStyleSheet(sheet);
     setButtonText(cancel, QCoreApplication::translate("MonitorDialogChrome", "取消"));

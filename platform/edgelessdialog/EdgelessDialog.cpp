@@ -187,6 +187,12 @@ QHBoxLayout* EdgelessDialog::buttonLayout() const
     return m_buttonLayout;
 }
 
+void EdgelessDialog::fitButtonWidth(QPushButton* button)
+{
+    button->ensurePolished();
+    button->setFixedWidth(qMax(70, button->fontMetrics().horizontalAdvance(button->text()) + 12));
+}
+
 bool EdgelessDialog::event(QEvent* event)
 {
     switch (event->type()) {
@@ -194,10 +200,9 @@ bool EdgelessDialog::event(QEvent* event)
     case QEvent::Show:
         updateTitleBarVisibility();
         updateButtonBarVisibility();
-        // 70 wide, or wider where the language's word needs it ("Abbrechen").
         for (QPushButton* button : {m_okButton, m_cancelButton}) {
             if (button)
-                button->setFixedWidth(qMax(70, button->fontMetrics().horizontalAdvance(button->text()) + 12));
+                fitButtonWidth(button);
         }
         break;
     case QEvent::Resize:

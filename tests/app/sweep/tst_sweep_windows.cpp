@@ -12,8 +12,12 @@
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "ButtonGroupEx.h"
+#include "CabinetButton.h"
 #include "CabinetControl.h"
 #include "CheckBoxEx.h"
+#include "ColourGamutDialog.h"
+#include "ColourGamutWidget.h"
 #include "ComboBoxEx.h"
 #include "CreateProjectForm.h"
 #include "DeviceSupportConfig.h"
@@ -49,6 +53,7 @@
 #include "TabBarRd.h"
 #include "ToolButtonCombine.h"
 #include "TreeViewEx.h"
+#include "WidgetControllBoard.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -96,6 +101,9 @@ struct Row
     bool keepsOnEsc = false;
     // A page of the main window itself (the monitoring pages), looked at in it.
     bool inMainWindow = false;
+    // What the user does in the modal dialog the click opened (to open the
+    // dialog over it).
+    std::function<void(QDialog*)> inside = nullptr;
 };
 
 void clickFunction(Context& c, int index)
@@ -177,6 +185,30 @@ void clickMonitorRow(Context& c, int row)
         clickMonitorItem(page->rowCheckBox(row), page->rowButton(row));
 }
 
+// A page of the right-hand panes (property, colour), picked by its tab.
+void showPane(Context& c, int index)
+{
+    QTabBar* bar = c.window->widgets().rightTabWidget()->getTabBar()->getTabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QCoreApplication::processEvents();
+}
+
+// The edit page's cabinet board: the strip's add buttons.
+ButtonGroupEx* cabinetStrip(Context& c)
+{
+    showPage(c, c.window->widgets().editToolWidget());
+    return c.window->widgets().editToolWidget()->getCabinetBoard()->strip();
+}
+
+// The colour pane's button that opens the colour-gamut dialog.
+void openColourGamut(Context& c)
+{
+    showPane(c, 1);
+    auto* gamut = c.window->findChild<ColourGamutWidget*>();
+    QVERIFY(gamut && gamut->customButton()->isVisible() && gamut->customButton()->isEnabled());
+    gamut->customButton()->click();
+}
+
 // The first cabinet of the screen, clicked in the canvas as the user picks
 // it, and the property pane's button by name.
 void clickCabinetButton(Context& c, const char* button)
@@ -200,10 +232,7 @@ void clickCabinetButton(Context& c, const char* button)
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(QTest::qWaitFor([&] { return cabinets.first()->isSelected(); }, 5000));
     QCOMPARE(c.window->currentScene()->selectedItems().size(), 1);
-    KvTabWidget* panes = c.window->widgets().rightTabWidget();
-    QTabBar* bar = panes->getTabBar()->getTabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-    QCoreApplication::processEvents();
+    showPane(c, 0);
     auto* target = c.window->widgets().rightTabWidget()->findChild<QAbstractButton*>(QLatin1String(button));
     QVERIFY2(target && target->isEnabled(), button);
     target->click();
@@ -291,6 +320,20 @@ const QList<Row>& windows()
              guide->closeButton()->click();
          },
          "GraphicalHotBackup", true},
+        {"cabinet_library", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }},
+        {"add_cabinet_rows", Stage::Main, [](Context& c) { cabinetStrip(c)->addRowButton()->click(); }},
+        {"alignment", Stage::Main,
+         [](Context& c) {
+             auto* button = c.window->currentView()->findChild<QToolButton*>(QStringLiteral("AlignmentToolButton"));
+             QVERIFY(button && button->isEnabled());
+             button->click();
+         }},
+        {"colour_gamut", Stage::Main, [](Context& c) { openColourGamut(c); }},
+        {"colour_gamut_custom", Stage::Main, [](Context& c) { openColourGamut(c); }, nullptr, false, false,
+         [](QDialog* dialog) {
+             if (auto* gamut = qobject_cast<ColourGamutDialog*>(dialog))
+                 gamut->addButton()->click();
+         }},
         {"firmware_read", Stage::Main, [](Context& c) { clickCabinetButton(c, "rightTabDownloadBtn"); }},
         {"firmware_upgrade", Stage::Main, [](Context& c) { clickCabinetButton(c, "rightTabUploadBtn"); }},
     };
@@ -333,6 +376,7 @@ private:
     bool m_mainFailed = false;
     QString m_pickLanguage;
     QStringList m_keepsOnEsc;
+    std::function<void(QDialog*)> m_inside;
     sweep::Inspector* m_inspector = nullptr;
     sweep::Tally m_tally;
     QStringList m_toolTipped;
@@ -453,6 +497,7 @@ void TestSweepWindows::windows()
     }
     if (what.keepsOnEsc)
         m_keepsOnEsc << QLatin1String(what.later);
+    m_inside = what.inside;
     if (what.stage == Stage::Main && !what.inMainWindow && what.open
         && m_context.window->widgets().toolTabWidget()->currentWidget() == m_context.window->widgets().monitorWidget())
         showPage(m_context, m_context.window->widgets().projectToolWidget());
@@ -508,6 +553,7 @@ void TestSweepWindows::windows()
             roads(top);
     }
     m_inspector = nullptr;
+    m_inside = nullptr;
     const QStringList lines = m_tally.add(m_suffix, inspector.findings);
     m_toolTipped << inspector.toolTipped;
     QVERIFY2(m_shots > 0,
@@ -676,7 +722,22 @@ int TestSweepWindows::answer(QDialog* dialog)
     dialog->raise();
     dialog->activateWindow();
     (void)QTest::qWaitForWindowExposed(dialog);
+    // The window system takes the raise in its own time (a box an answer
+    // of the rig brings up while its owner is being raised).
+    (void)QTest::qWaitFor(
+        [dialog] {
+            return QApplication::topLevelAt(dialog->mapToGlobal(dialog->rect().center())) == dialog
+                   || QApplication::activeWindow() == dialog;
+        },
+        1000);
     look(dialog, true);
+    if (m_depth == 1 && m_inside) {
+        // Only the dialog over it is this row's: the one below was looked at
+        // in its own row.
+        const auto inside = std::move(m_inside);
+        m_inside = nullptr;
+        inside(dialog);
+    }
     roads(dialog);
     --m_depth;
     return QDialog::Rejected;
