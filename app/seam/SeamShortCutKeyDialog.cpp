@@ -62,7 +62,8 @@ SeamShortCutKeyDialog::SeamShortCutKeyDialog(QWidget* parent)
         auto* button = new PushButtonEx(this);
         button->setObjectName(QLatin1String(name));
         button->setText(text);
-        button->setFixedSize(70, 30);
+        button->setFixedHeight(30);
+        fitButtonWidth(button);
         return button;
     };
     applyButton = makeButton("ActivedPushButton", tr("应用"));
@@ -435,6 +436,9 @@ void SeamShortCutKeyDialog::updateLanguage()
     applyButton->setText(tr("应用"));
     okButton->setText(tr("确定"));
     cancelButton->setText(tr("取消"));
+    for (QPushButton* button : {static_cast<QPushButton*>(applyButton), static_cast<QPushButton*>(okButton),
+                                static_cast<QPushButton*>(cancelButton)})
+        fitButtonWidth(button);
     restoreDefaultButton->setText(tr("恢复默认值"));
     if (tableWidget)
         refreshElidedTexts();

@@ -185,6 +185,27 @@ void clickMonitorRow(Context& c, int row)
         clickMonitorItem(page->rowCheckBox(row), page->rowButton(row));
 }
 
+// The seam window as the device page's button opens it, and one of its
+// buttons by name.
+void clickSeamButton(Context& c, const char* name)
+{
+    showPage(c, c.window->widgets().deviceToolWidget());
+    c.window->widgets().deviceToolWidget()->getApertureBtn()->click();
+    QWidget* seams = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits("SeamAdjustMainWidget"))
+                    seams = top;
+            }
+            return seams != nullptr;
+        },
+        20000));
+    auto* button = seams->findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(button && button->isEnabled(), name);
+    button->click();
+}
+
 // A page of the right-hand panes (property, colour), picked by its tab.
 void showPane(Context& c, int index)
 {
@@ -320,6 +341,25 @@ const QList<Row>& windows()
              guide->closeButton()->click();
          },
          "GraphicalHotBackup", true},
+        {"ribbon_open", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().projectToolWidget());
+             c.window->widgets().projectToolWidget()->getOpenBtn()->click();
+         }},
+        {"ribbon_solidify", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().editToolWidget());
+             c.window->widgets().editToolWidget()->getSolidifyBtn()->click();
+         }},
+        {"ribbon_test_tool", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().helpToolWidget());
+             c.window->widgets().helpToolWidget()->getTestToolBtn()->click();
+         }},
+        {"seam_shortcut_keys", Stage::Main, [](Context& c) { clickSeamButton(c, "shortCutKeyButton"); },
+         "SeamAdjustMainWidget", true},
+        {"seam_test_screen", Stage::Main, [](Context& c) { clickSeamButton(c, "testScreenButton"); },
+         "SeamAdjustMainWidget", true},
         {"cabinet_library", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }},
         {"add_cabinet_rows", Stage::Main, [](Context& c) { cabinetStrip(c)->addRowButton()->click(); }},
         {"alignment", Stage::Main,
@@ -420,6 +460,8 @@ void TestSweepWindows::initTestCase()
     }
     qApp->setStyleSheet(StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css")));
     qApp->setQuitOnLastWindowClosed(false);
+    // The seam window's key dialog takes Esc as a key to bind, by design.
+    m_keepsOnEsc << QStringLiteral("SeamShortCutKeyDialog");
     ModalSeam::setDialogAnswerer([this](QDialog* dialog) { return answer(dialog); });
     ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion& question) { return answerFile(question); });
     DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
