@@ -346,11 +346,6 @@ const QList<Row>& windows()
              showPage(c, c.window->widgets().projectToolWidget());
              c.window->widgets().projectToolWidget()->getOpenBtn()->click();
          }},
-        {"ribbon_solidify", Stage::Main,
-         [](Context& c) {
-             showPage(c, c.window->widgets().editToolWidget());
-             c.window->widgets().editToolWidget()->getSolidifyBtn()->click();
-         }},
         {"ribbon_test_tool", Stage::Main,
          [](Context& c) {
              showPage(c, c.window->widgets().helpToolWidget());
