@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>制造商</source>
-        <translation>Fabricante</translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>名称</source>

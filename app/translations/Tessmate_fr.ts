@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>制造商</source>
-        <translation>Fabricant</translation>
+        <translation>Fabr.</translation>
     </message>
     <message>
         <source>名称</source>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>宽度</source>
-        <translation>Largeur</translation>
+        <translation>Larg.</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation>Hauteur</translation>
+        <translation>Haut.</translation>
     </message>
     <message>
         <source>更多</source>

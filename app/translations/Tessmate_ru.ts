@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>制造商</source>
-        <translation>Производитель</translation>
+        <translation>Марка</translation>
     </message>
     <message>
         <source>名称</source>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>宽度</source>
-        <translation>Ширина</translation>
+        <translation>Шир.</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation>Высота</translation>
+        <translation>Выс.</translation>
     </message>
     <message>
         <source>更多</source>

@@ -356,6 +356,15 @@ const QList<Row>& windows()
         {"seam_test_screen", Stage::Main, [](Context& c) { clickSeamButton(c, "testScreenButton"); },
          "SeamAdjustMainWidget", true},
         {"cabinet_library", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }},
+        {"cabinet_editor", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }, nullptr,
+         false, false,
+         [](QDialog* library) {
+             // The library's add button (its picture names it).
+             for (QToolButton* button : library->findChildren<QToolButton*>()) {
+                 if (button->isVisible() && button->styleSheet().contains(QLatin1String("btn_Add_")))
+                     button->click();
+             }
+         }},
         {"add_cabinet_rows", Stage::Main, [](Context& c) { cabinetStrip(c)->addRowButton()->click(); }},
         {"alignment", Stage::Main,
          [](Context& c) {
