@@ -341,6 +341,11 @@ const QList<Row>& windows()
              guide->closeButton()->click();
          },
          "GraphicalHotBackup", true},
+        {"ribbon_new", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().projectToolWidget());
+             c.window->widgets().projectToolWidget()->getNewBtn()->click();
+         }},
         {"ribbon_open", Stage::Main,
          [](Context& c) {
              showPage(c, c.window->widgets().projectToolWidget());
