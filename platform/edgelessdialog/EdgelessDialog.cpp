@@ -189,8 +189,13 @@ QHBoxLayout* EdgelessDialog::buttonLayout() const
 
 void EdgelessDialog::fitButtonWidth(QPushButton* button)
 {
+    fitButtonWidth(button, button->text());
+}
+
+void EdgelessDialog::fitButtonWidth(QPushButton* button, const QString& text)
+{
     button->ensurePolished();
-    button->setFixedWidth(qMax(70, button->fontMetrics().horizontalAdvance(button->text()) + 12));
+    button->setFixedWidth(qMax(70, button->fontMetrics().horizontalAdvance(text) + 12));
 }
 
 bool EdgelessDialog::event(QEvent* event)
