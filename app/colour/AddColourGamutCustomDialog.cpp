@@ -97,6 +97,8 @@ void AddColourGamutCustomDialog::updateLanguage()
     m_label->setText(tr("当前色域信息名称"));
     m_okButton->setText(tr("确定"));
     m_cancelButton->setText(tr("取消"));
+    fitButtonWidth(m_okButton);
+    fitButtonWidth(m_cancelButton);
 }
 
 void AddColourGamutCustomDialog::accept()

@@ -369,8 +369,8 @@ QFrame* ColourGamutDialog::initDiagramArea()
     column->addWidget(m_CEIEGraphicsView);
     auto* row = new QHBoxLayout;
     m_DrawColorTempCheckBox = new QCheckBox(m_DiagramFrame);
-    row->addWidget(m_DrawColorTempCheckBox);
-    row->addStretch();
+    // The whole row under the diagram: the longer languages' texts need it.
+    row->addWidget(m_DrawColorTempCheckBox, 1);
     column->addLayout(row);
     return m_DiagramFrame;
 }
@@ -492,8 +492,14 @@ void ColourGamutDialog::updateLanguage()
     m_SendPushButton->setText(tr("发送"));
     m_SavePushButton->setText(tr("固化"));
     m_CancelPushButton->setText(tr("取消"));
+    for (QPushButton* b : {m_SendPushButton, m_SavePushButton, m_CancelPushButton})
+        fitButtonWidth(b);
     for (QTableWidget* table : {static_cast<QTableWidget*>(m_OriginalTableWidget), static_cast<QTableWidget*>(m_TargetTableWidget)}) {
         table->setHorizontalHeaderLabels({tr("亮度"), QStringLiteral("Cx"), QStringLiteral("Cy")});
+        // 77 wide, or as wide as a language's heading.
+        const QFontMetrics heading(table->horizontalHeader()->font());
+        for (int c = 0; c < 3; ++c)
+            table->setColumnWidth(c, qMax(77, heading.horizontalAdvance(table->horizontalHeaderItem(c)->text()) + 12));
         table->setVerticalHeaderLabels({tr("红"), tr("绿"), tr("蓝"), tr("白")});
     }
     setWindowTitle(tr("色域设置"));
@@ -1399,15 +1405,19 @@ void ColourGamutDialog::slot_refreshBtnClicked()
 void ColourGamutDialog::slot_readEnded(bool ok)
 {
     hideProcessing();
+    // Closed before the cards answered: no box for a window the user left.
+    const bool shown = isVisible();
     if (!ok) {
-        warn(this, tr("获取色彩还原信息失败！"));
+        if (shown)
+            warn(this, tr("获取色彩还原信息失败！"));
         return;
     }
     const ColorRestoreInfo* read = m_Hardware->readRecord();
     m_IsColorAdjustOpen = m_Hardware->readEnabled();
     showSwitchState();
     if (!read->isDataValid() || !isUsableGamut(read->getOriganalCIE()) || !isUsableGamut(read->getTagetCIE())) {
-        warn(this, tr("未设置过色彩还原信息，请设置！"));
+        if (shown)
+            warn(this, tr("未设置过色彩还原信息，请设置！"));
         return;
     }
     *m_OriginalCIE = *read->getOriganalCIE();

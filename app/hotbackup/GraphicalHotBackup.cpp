@@ -524,6 +524,11 @@ void GraphicalHotBackup::updateLanguage()
     m_confirmBtn->setText(tr("确定"));
     m_cancelBtn->setText(tr("取消"));
     m_saveBtn->setText(tr("保存"));
+    // The kit's button cuts its text at the width it has: widened first, then set.
+    for (PushButtonEx* button : {m_applyBtn, m_confirmBtn, m_cancelBtn, m_saveBtn}) {
+        fitButtonWidth(button, button->text());
+        button->setText(button->text());
+    }
     m_deviceTitle->setText(tr("设备"));
     m_noteLabel->setText(tr("备注："));
     const QString notes[] = {tr("主网口掉线"), tr("备份网口启用"), tr("主备份设备"), tr("从备份设备")};

@@ -591,7 +591,8 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
         m_host.showStatus(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
         return;
     }
-    const QString folder = ModalSeam::getExistingDirectory(nullptr, QString(), QString(), QFileDialog::ShowDirsOnly);
+    const QString folder
+        = ModalSeam::getExistingDirectory(m_host.dialogParent(), QString(), QString(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
 

@@ -94,6 +94,9 @@ void MainWindow::attachStartWindow(AppGuider* guider)
                        "window.signal_close");
     d->checkConnection(connect(this, &MainWindow::signal_languageChanged, guider, &AppGuider::slot_languageChanged),
                        "window.signal_languageChanged(guider)");
+    // The project page's New: the start window's new-design form.
+    d->checkConnection(connect(this, &MainWindow::signal_createProject, guider, &AppGuider::slot_createScreenConfigWnd),
+                       "window.signal_createProject");
     fillLanguageCombo(guider->languageList());
     selectLanguageItem(guider->currentLanguage());
     setCurrentLanguage(guider->currentLanguage());
@@ -191,7 +194,6 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
     showMaximized();
     // The views know their size only once shown.
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
-    emit signal_createProject();
     return true;
 }
 

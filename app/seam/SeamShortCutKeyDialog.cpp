@@ -61,8 +61,9 @@ SeamShortCutKeyDialog::SeamShortCutKeyDialog(QWidget* parent)
     const auto makeButton = [this](const char* name, const QString& text) {
         auto* button = new PushButtonEx(this);
         button->setObjectName(QLatin1String(name));
+        button->setFixedHeight(30);
+        fitButtonWidth(button, text);
         button->setText(text);
-        button->setFixedSize(70, 30);
         return button;
     };
     applyButton = makeButton("ActivedPushButton", tr("应用"));
@@ -435,6 +436,11 @@ void SeamShortCutKeyDialog::updateLanguage()
     applyButton->setText(tr("应用"));
     okButton->setText(tr("确定"));
     cancelButton->setText(tr("取消"));
+    // The kit's button cuts its text at the width it has: widened first, then set.
+    for (PushButtonEx* button : {applyButton, okButton, cancelButton}) {
+        fitButtonWidth(button, button->text());
+        button->setText(button->text());
+    }
     restoreDefaultButton->setText(tr("恢复默认值"));
     if (tableWidget)
         refreshElidedTexts();

@@ -426,6 +426,11 @@ void AppGuider::newDesign(bool online)
     if (!m_createProjectForm)
         m_createProjectForm = new CreateProjectForm(this);
     CreateProjectForm* form = m_createProjectForm;
+    // Over the window the user asked from: the main window's New while the
+    // start window is hidden.
+    QWidget* owner = m_workWindow && m_workWindow->isVisible() && !isVisible() ? m_workWindow.data() : this;
+    if (form->parentWidget() != owner)
+        form->setParent(owner, form->windowFlags());
     form->resetProjectName();
     form->setProjectPath(m_projectFolder);
     form->setAutoLineChecked(m_config->getAutoLine());

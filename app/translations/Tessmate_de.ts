@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>制造商</source>
-        <translation>Hersteller</translation>
+        <translation>Herst.</translation>
     </message>
     <message>
         <source>名称</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>亮度</source>
-        <translation>Leuchtdichte</translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>红</source>

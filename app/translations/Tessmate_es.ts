@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>制造商</source>
-        <translation>Fabricante</translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>名称</source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>绘制黑体线和常见色温点</source>
-        <translation>Dibujar el locus del cuerpo negro y las temperaturas de color comunes</translation>
+        <translation>Dibujar el cuerpo negro y las temperaturas de color comunes</translation>
     </message>
     <message>
         <source>原始色域</source>

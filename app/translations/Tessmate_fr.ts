@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>制造商</source>
-        <translation>Fabricant</translation>
+        <translation>Fabr.</translation>
     </message>
     <message>
         <source>名称</source>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>宽度</source>
-        <translation>Largeur</translation>
+        <translation>Larg.</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation>Hauteur</translation>
+        <translation>Haut.</translation>
     </message>
     <message>
         <source>更多</source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>绘制黑体线和常见色温点</source>
-        <translation>Tracer le lieu du corps noir et les températures de couleur courantes</translation>
+        <translation>Tracer le corps noir et les températures de couleur courantes</translation>
     </message>
     <message>
         <source>原始色域</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>启用色温</source>
-        <translation>Temp. couleur</translation>
+        <translation>T° couleur</translation>
     </message>
     <message>
         <source>目标色域</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>当前色域信息名称</source>
-        <translation>Имя цветового охвата</translation>
+        <translation>Название охвата</translation>
     </message>
     <message>
         <source>确定</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>制造商</source>
-        <translation>Производитель</translation>
+        <translation>Марка</translation>
     </message>
     <message>
         <source>名称</source>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>宽度</source>
-        <translation>Ширина</translation>
+        <translation>Шир.</translation>
     </message>
     <message>
         <source>高度</source>
-        <translation>Высота</translation>
+        <translation>Выс.</translation>
     </message>
     <message>
         <source>更多</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>固化</source>
-        <translation>Записать в устройство</translation>
+        <translation>Записать</translation>
     </message>
     <message>
         <source>取消</source>

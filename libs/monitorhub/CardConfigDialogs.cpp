@@ -225,6 +225,8 @@ FanConfigCenterContentWidget::FanConfigCenterContentWidget(StatusModelController
     m_pulseBox = makeCountBox(m_panel, 50, 1, 8, 1);
     m_unitLabel = panelLabel(m_panel, 40);
     m_hint = panelLabel(m_panel, 190);
+    // The longer languages take two lines.
+    m_hint->setWordWrap(true);
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(15, 20, 15, 20);
     auto* row1 = new QHBoxLayout;
@@ -335,6 +337,8 @@ PowerConfigCenterContentWidget::PowerConfigCenterContentWidget(StatusModelContro
     m_countLabel = panelLabel(m_panel, 85, Qt::AlignCenter);
     m_countBox = makeCountBox(m_panel, 65, 2, 4, 1);
     m_hint = panelLabel(m_panel, 170);
+    // The longer languages take two lines.
+    m_hint->setWordWrap(true);
     m_unknown->setChecked(true);
     m_scanner->setChecked(true);
     auto* layout = new QVBoxLayout(m_panel);
@@ -615,6 +619,8 @@ MonitorConfigCenterContentWidget::MonitorConfigCenterContentWidget(StatusModelCo
     m_connected->setChecked(true);
     m_countBox = makeCountBox(m_panel, 65, 0, 1, 1);
     m_hint = panelLabel(m_panel, 150);
+    // The longer languages take two lines.
+    m_hint->setWordWrap(true);
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(15, 20, 15, 20);
     layout->addWidget(m_connected);

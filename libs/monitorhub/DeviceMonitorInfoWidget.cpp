@@ -173,7 +173,13 @@ void DeviceMonitorInfoWidget::applyStatus(ButtonWithLine* button, DeviceModelDat
     if (!styleClass.isEmpty())
         MonitorHubStyle::setStyleClass(tool, styleClass);
     tool->setStyleSheet(m_styleText);
-    tool->setToolTip(statusToolTip(status));
+    // A model's name longer than the button is cut with three dots and
+    // stands whole first in the tool tip.
+    const QString name = device->getDeviceType() + QLatin1Char('-') + QString::number(device->getDeviceId() + 1);
+    tool->ensurePolished();
+    const QString shown = tool->fontMetrics().elidedText(name, Qt::ElideRight, tool->width() - 8);
+    tool->setText(shown);
+    tool->setToolTip(shown == name ? statusToolTip(status) : name + QLatin1Char('\n') + statusToolTip(status));
 }
 
 void DeviceMonitorInfoWidget::buildDeviceRows()
@@ -221,7 +227,6 @@ void DeviceMonitorInfoWidget::buildDeviceRows()
             QToolButton* tool = button->toolButton();
             tool->setFixedSize(100, deviceinforows::deviceRowHeight);
             applyStatus(button, device);
-            tool->setText(device->getDeviceType() + QLatin1Char('-') + QString::number(device->getDeviceId() + 1));
             row->addWidget(button);
             m_rowFrame->setFixedWidth(m_rowFrame->width() + button->width());
             m_allButtons << button;

@@ -35,19 +35,31 @@ void apply(Kv::Widgets::EdgelessDialog* dialog, const QString& title)
     }
 }
 
+namespace {
+
+void setButtonText(QPushButton* button, const QString& text)
+{
+    button->setText(text);
+    Kv::Widgets::EdgelessDialog::fitButtonWidth(button);
+}
+
+} // namespace
+
 void addOwnButtons(Kv::Widgets::EdgelessDialog* dialog, QPushButton*& ok, QPushButton*& cancel)
 {
     dialog->setOKButtonVisible(false);
     dialog->setCancelButtonVisible(false);
     const QString sheet = MonitorHubStyle::readSheet();
-    ok = new QPushButton(QCoreApplication::translate("MonitorDialogChrome", "确定"), dialog);
+    ok = new QPushButton(dialog);
     ok->setFixedSize(70, 30);
     MonitorHubStyle::setStyleClass(ok, QStringLiteral("Active"));
     ok->setStyleSheet(sheet);
-    cancel = new QPushButton(QCoreApplication::translate("MonitorDialogChrome", "取消"), dialog);
+    setButtonText(ok, QCoreApplication::translate("MonitorDialogChrome", "确定"));
+    cancel = new QPushButton(dialog);
     cancel->setFixedSize(70, 30);
     MonitorHubStyle::setStyleClass(cancel, QStringLiteral("NoActive"));
     cancel->setStyleSheet(sheet);
+    setButtonText(cancel, QCoreApplication::translate("MonitorDialogChrome", "取消"));
     dialog->buttonLayout()->addWidget(ok);
     dialog->buttonLayout()->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
@@ -59,9 +71,9 @@ void retranslate(Kv::Widgets::EdgelessDialog* dialog, const QString& title, QPus
     if (auto* bar = dialog->titleBar())
         bar->setTitleButtonToolTip(4, QCoreApplication::translate("MonitorDialogChrome", "关闭"));
     if (ok)
-        ok->setText(QCoreApplication::translate("MonitorDialogChrome", "确定"));
+        setButtonText(ok, QCoreApplication::translate("MonitorDialogChrome", "确定"));
     if (cancel)
-        cancel->setText(QCoreApplication::translate("MonitorDialogChrome", "取消"));
+        setButtonText(cancel, QCoreApplication::translate("MonitorDialogChrome", "取消"));
 }
 
 QLabel* splitLine(QWidget* parent, bool vertical)

@@ -187,6 +187,17 @@ QHBoxLayout* EdgelessDialog::buttonLayout() const
     return m_buttonLayout;
 }
 
+void EdgelessDialog::fitButtonWidth(QPushButton* button)
+{
+    fitButtonWidth(button, button->text());
+}
+
+void EdgelessDialog::fitButtonWidth(QPushButton* button, const QString& text)
+{
+    button->ensurePolished();
+    button->setFixedWidth(qMax(70, button->fontMetrics().horizontalAdvance(text) + 12));
+}
+
 bool EdgelessDialog::event(QEvent* event)
 {
     switch (event->type()) {
@@ -194,10 +205,9 @@ bool EdgelessDialog::event(QEvent* event)
     case QEvent::Show:
         updateTitleBarVisibility();
         updateButtonBarVisibility();
-        // 70 wide, or wider where the language's word needs it ("Abbrechen").
         for (QPushButton* button : {m_okButton, m_cancelButton}) {
             if (button)
-                button->setFixedWidth(qMax(70, button->fontMetrics().horizontalAdvance(button->text()) + 12));
+                fitButtonWidth(button);
         }
         break;
     case QEvent::Resize:

@@ -48,6 +48,11 @@ public:
     void setOKButtonVisible(bool visible);
     void setCancelButtonVisible(bool visible);
 
+    // 70 wide, or wider where the language's word needs it ("Abbrechen").
+    static void fitButtonWidth(QPushButton* button);
+    // The same for the whole text of a button that shows it cut.
+    static void fitButtonWidth(QPushButton* button, const QString& text);
+
     // A resizable dialog gets a size grip in its lower right corner.
     void setDialogResizable(bool resizable);
     bool isDialogResizable() const;

@@ -461,7 +461,8 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
         },
         RecoveryBoundMs));
     check("the device pane: the card with a signal and no redundant output normal, its tip the bare hint");
-    QCOMPARE(deviceButton(m_hub, Port)->toolButton()->toolTip(), QStringLiteral("单击查看详情"));
+    // The model's name is longer than the button: cut there, whole first in the tip.
+    QCOMPARE(deviceButton(m_hub, Port)->toolButton()->toolTip(), QStringLiteral("TS-S4 sending card-1\n单击查看详情"));
     // The cable back: output 1 runs over its backup from now on.
     QCOMPARE(m_server.control({{QStringLiteral("cmd"), QStringLiteral("disarm")}, {QStringLiteral("id"), noCable}}), 1);
 
@@ -533,7 +534,7 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
     // Both states make the warning; a pass that read one before the other
     // was told shows the warning with one line, the next pass both.
     QTRY_COMPARE_WITH_TIMEOUT(deviceButton(m_hub, Port)->toolButton()->toolTip(),
-                              QStringLiteral("冗余生效\n\n信号源无信号\n\n单击查看详情"), 10000);
+                              QStringLiteral("TS-S4 sending card-1\n冗余生效\n\n信号源无信号\n\n单击查看详情"), 10000);
 
     // Three reads: the card whose counter was told a list answers one value per read.
     QVERIFY(status(Port + QStringLiteral("|0|0|3"), {{QStringLiteral("bitErrors"), QJsonArray{51, 52, 255}}}));

@@ -43,8 +43,9 @@ LabelEx* editCaption(const QString& text, int width, int height, QWidget* parent
                  Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
     auto* label = new LabelEx(parent);
-    label->setText(text);
+    // Sized first: the label cuts a longer text to its width, whole in the tool tip.
     label->setFixedSize(width, height);
+    label->setText(text);
     label->setAlignment(alignment);
     return label;
 }

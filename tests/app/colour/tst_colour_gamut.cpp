@@ -16,6 +16,7 @@
 #include "ColourGamutAccessor.h"
 #include "ColourGamutDefaultData.h"
 #include "ColourGamutDialog.h"
+#include "ColourGamutHardware.h"
 #include "ColourGamutSerializeController.h"
 #include "ColourGamutSupport.h"
 #include "ColourGamutWidget.h"
@@ -72,6 +73,8 @@ private slots:
     void gamutFileAndExpertFile();
     void savesOnAFullDiskKeepTheirFiles_data();
     void savesOnAFullDiskKeepTheirFiles();
+    void readEndingAfterClose_data();
+    void readEndingAfterClose();
 
 private:
     std::unique_ptr<ColourBoxes> m_boxes;
@@ -575,4 +578,33 @@ void TestColourGamut::savesOnAFullDiskKeepTheirFiles()
 }
 
 QTEST_MAIN(TestColourGamut)
+// The cards' answer to the dialog's read comes when it comes: a failed
+// read, or one without usable data, is told in a box while the dialog is
+// open, and in none once the user closed it (a box of a window no longer
+// there).
+void TestColourGamut::readEndingAfterClose_data()
+{
+    QTest::addColumn<bool>("closeFirst");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("open") << false << 1;
+    QTest::newRow("closed by Esc") << true << 0;
+}
+
+void TestColourGamut::readEndingAfterClose()
+{
+    QFETCH(bool, closeFirst);
+    QFETCH(int, boxes);
+    ColourGamutDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (closeFirst) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+    auto* hardware = dialog.findChild<ColourGamutHardware*>();
+    QVERIFY(hardware);
+    emit hardware->readEnded(false);
+    QCOMPARE(m_boxes->warnings.size(), boxes);
+}
+
 #include "tst_colour_gamut.moc"

@@ -12,32 +12,52 @@
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "ButtonGroupEx.h"
+#include "CabinetButton.h"
 #include "CabinetControl.h"
+#include "CheckBoxEx.h"
+#include "ColourGamutDialog.h"
+#include "ColourGamutWidget.h"
 #include "ComboBoxEx.h"
 #include "CreateProjectForm.h"
+#include "DeviceSupportConfig.h"
+#include "DeviceSupportControl.h"
 #include "DeviceToolWidget.h"
 #include "EditToolWidget.h"
 #include "EquipListWidget.h"
 #include "HelpToolWidget.h"
+#include "HotBackUpGuiderWidget.h"
 #include "KRelaySharedFiles.h"
+#include "KvTabBar.h"
 #include "KvTabWidget.h"
 #include "KvToolButton.h"
+#include "LabelEx.h"
 #include "LanguageSelectedDialog.h"
 #include "MainWindow.h"
 #include "MainWindowWidgets.h"
 #include "ModalSeam.h"
+#include "MonitorConfigWidget.h"
+#include "MonitorHub.h"
+#include "MonitorServiceController.h"
+#include "MonitorWidget.h"
+#include "ProcessControl.h"
 #include "ProgramFolder.h"
 #include "ProjectToolWidget.h"
+#include "PushButtonEx.h"
 #include "SafeFile.h"
+#include "SceneView.h"
 #include "ScreenScene.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
+#include "TabBarRd.h"
 #include "ToolButtonCombine.h"
 #include "TreeViewEx.h"
+#include "WidgetControllBoard.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -79,11 +99,164 @@ struct Row
     const char* later = nullptr;
     // A window the design keeps open on Esc (its corrections are not saved).
     bool keepsOnEsc = false;
+    // A page of the main window itself (the monitoring pages), looked at in it.
+    bool inMainWindow = false;
+    // What the user does in the modal dialog the click opened (to open the
+    // dialog over it).
+    std::function<void(QDialog*)> inside = nullptr;
 };
 
 void clickFunction(Context& c, int index)
 {
     c.guider->functionButtons().at(index)->click();
+}
+
+// The ribbon page the user picks by its tab.
+void showPage(Context& c, QWidget* page)
+{
+    KvTabWidget* tabs = c.window->widgets().toolTabWidget();
+    QTabBar* bar = tabs->getTabBar()->getTabBar();
+    const int index = tabs->indexOf(page);
+    if (tabs->currentIndex() != index)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QCoreApplication::processEvents();
+    QVERIFY(tabs->currentIndex() == index);
+}
+
+MonitorWidget* monitorTab(Context& c)
+{
+    return c.window->widgets().monitorWidget();
+}
+
+// The monitoring page with the rig's data: the first time, the user clicks
+// the page's hint, which starts the monitor service.
+void showMonitoring(Context& c)
+{
+    showPage(c, monitorTab(c));
+    MonitorHub* hub = c.window->widgets().monitorHub();
+    QVERIFY(hub);
+    if (!c.window->monitorService()->isStarted()) {
+        QSignalSpy started(c.window, &MainWindow::signal_monitorServiceStarted);
+        for (LabelEx* label : hub->realTimePage()->findChildren<LabelEx*>()) {
+            if (label->isVisible() && label->text().contains(QLatin1String("href")))
+                QTest::mouseClick(label, Qt::LeftButton);
+        }
+        QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
+    }
+    // The configuration is offered once the rig's screens came.
+    QVERIFY(QTest::qWaitFor([&] { return monitorTab(c)->getMonitorConfigureBtn()->isEnabled(); }, 30000));
+    // The refresh's wait dialog ends with the data.
+    QVERIFY(QTest::qWaitFor(
+        [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits("Dialog_Processing"))
+                    return false;
+            }
+            return true;
+        },
+        30000));
+}
+
+// The configuration page's button of an item, its check box ticked first.
+void clickMonitorItem(QAbstractButton* check, QAbstractButton* button)
+{
+    if (!check->isChecked())
+        check->click();
+    QVERIFY(button->isEnabled());
+    button->click();
+}
+
+MonitorConfigWidget* monitorConfiguration(Context& c)
+{
+    showMonitoring(c);
+    monitorTab(c)->getMonitorConfigureBtn()->click();
+    // The library's hidden class is read through its inline accessors.
+    QWidget* page = c.window->widgets().monitorHub()->configurationPage();
+    if (!page || !page->inherits("MonitorConfigWidget"))
+        return nullptr;
+    auto* config = static_cast<MonitorConfigWidget*>(page);
+    (void)QTest::qWaitFor([&] { return !config->isUpdating(); }, 10000);
+    return config;
+}
+
+void clickMonitorRow(Context& c, int row)
+{
+    if (MonitorConfigWidget* page = monitorConfiguration(c))
+        clickMonitorItem(page->rowCheckBox(row), page->rowButton(row));
+}
+
+// The seam window as the device page's button opens it, and one of its
+// buttons by name.
+void clickSeamButton(Context& c, const char* name)
+{
+    showPage(c, c.window->widgets().deviceToolWidget());
+    c.window->widgets().deviceToolWidget()->getApertureBtn()->click();
+    QWidget* seams = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits("SeamAdjustMainWidget"))
+                    seams = top;
+            }
+            return seams != nullptr;
+        },
+        20000));
+    auto* button = seams->findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(button && button->isEnabled(), name);
+    button->click();
+}
+
+// A page of the right-hand panes (property, colour), picked by its tab.
+void showPane(Context& c, int index)
+{
+    QTabBar* bar = c.window->widgets().rightTabWidget()->getTabBar()->getTabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QCoreApplication::processEvents();
+}
+
+// The edit page's cabinet board: the strip's add buttons.
+ButtonGroupEx* cabinetStrip(Context& c)
+{
+    showPage(c, c.window->widgets().editToolWidget());
+    return c.window->widgets().editToolWidget()->getCabinetBoard()->strip();
+}
+
+// The colour pane's button that opens the colour-gamut dialog.
+void openColourGamut(Context& c)
+{
+    showPane(c, 1);
+    auto* gamut = c.window->findChild<ColourGamutWidget*>();
+    QVERIFY(gamut && gamut->customButton()->isVisible() && gamut->customButton()->isEnabled());
+    gamut->customButton()->click();
+}
+
+// The first cabinet of the screen, clicked in the canvas as the user picks
+// it, and the property pane's button by name.
+void clickCabinetButton(Context& c, const char* button)
+{
+    showPage(c, c.window->widgets().projectToolWidget());
+    auto* graphics = c.window->currentView()->findChild<QGraphicsView*>();
+    QVERIFY(graphics);
+    // A cabinet wired to a card of the rig.
+    QList<CabinetControl*> cabinets = c.window->currentScene()->cabinetsInScene();
+    cabinets.erase(
+        std::remove_if(cabinets.begin(), cabinets.end(), [](CabinetControl* cabinet) { return !cabinet->isOnline(); }),
+        cabinets.end());
+    QVERIFY(!cabinets.isEmpty());
+    const QRectF area = cabinets.first()->sceneBoundingRect();
+    graphics->centerOn(area.center());
+    // Beside the centre handle, which takes a click of its own.
+    const QPoint at = graphics->mapFromScene(area.center() + QPointF(area.width() / 4, area.height() / 4));
+    // A click on empty canvas first ends the selection left before.
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(QTest::qWaitFor([&] { return c.window->currentScene()->selectedItems().isEmpty(); }, 5000));
+    QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(QTest::qWaitFor([&] { return cabinets.first()->isSelected(); }, 5000));
+    QCOMPARE(c.window->currentScene()->selectedItems().size(), 1);
+    showPane(c, 0);
+    auto* target = c.window->widgets().rightTabWidget()->findChild<QAbstractButton*>(QLatin1String(button));
+    QVERIFY2(target && target->isEnabled(), button);
+    target->click();
 }
 
 const QList<Row>& windows()
@@ -111,6 +284,107 @@ const QList<Row>& windows()
          [](Context& c) { c.window->widgets().deviceToolWidget()->getToolFactoryBtn()->click(); }},
         {"advanced", Stage::Main, [](Context& c) { c.window->widgets().editToolWidget()->getAdvancedBtn()->click(); }},
         {"about", Stage::Main, [](Context& c) { c.window->widgets().helpToolWidget()->getAboutBtn()->click(); }},
+        {"monitor_realtime", Stage::Main,
+         [](Context& c) {
+             showMonitoring(c);
+             monitorTab(c)->getRealTimeMonitorBtn()->click();
+         },
+         nullptr, false, true},
+        {"monitor_error_rate", Stage::Main,
+         [](Context& c) {
+             showMonitoring(c);
+             monitorTab(c)->getErrorRateTestBtn()->click();
+         },
+         nullptr, false, true},
+        {"monitor_versions", Stage::Main,
+         [](Context& c) {
+             showMonitoring(c);
+             monitorTab(c)->getVersionInfoBtn()->click();
+         },
+         nullptr, false, true},
+        {"monitor_configuration", Stage::Main, [](Context& c) { (void)monitorConfiguration(c); }, nullptr, false, true},
+        {"monitor_temperature", Stage::Main,
+         [](Context& c) { clickMonitorRow(c, MonitorConfigWidget::RowTemperature); }},
+        {"monitor_humidity", Stage::Main, [](Context& c) { clickMonitorRow(c, MonitorConfigWidget::RowHumidity); }},
+        {"monitor_voltage", Stage::Main, [](Context& c) { clickMonitorRow(c, MonitorConfigWidget::RowVoltage); }},
+        {"monitor_card", Stage::Main,
+         [](Context& c) {
+             if (MonitorConfigWidget* page = monitorConfiguration(c))
+                 clickMonitorItem(page->monitorCardBox(), page->monitorCardButton());
+         }},
+        {"monitor_fan", Stage::Main, [](Context& c) { clickMonitorRow(c, MonitorConfigWidget::RowFan); }},
+        {"monitor_power", Stage::Main, [](Context& c) { clickMonitorRow(c, MonitorConfigWidget::RowPower); }},
+        {"monitor_signal_source", Stage::Main,
+         [](Context& c) {
+             if (MonitorConfigWidget* page = monitorConfiguration(c))
+                 clickMonitorItem(page->signalSourceBox(), page->signalConfigButton());
+         }},
+        {"brightness", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().deviceToolWidget());
+             QVERIFY(c.window->widgets().deviceToolWidget()->getBrightnessAdjustBtn()->isEnabled());
+             QVERIFY(c.window->widgets().deviceToolWidget()->getBrightnessAdjustBtn()->isVisible());
+             c.window->widgets().deviceToolWidget()->getBrightnessAdjustBtn()->click();
+         }},
+        {"hot_backup_editor", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().deviceToolWidget());
+             c.window->widgets().deviceToolWidget()->getHotBackBtn()->click();
+             // The guide's last page and its button that starts the editor.
+             HotBackUpGuiderWidget* guide = nullptr;
+             for (QWidget* top : QApplication::topLevelWidgets()) {
+                 if (top->isVisible() && qobject_cast<HotBackUpGuiderWidget*>(top))
+                     guide = static_cast<HotBackUpGuiderWidget*>(top);
+             }
+             QVERIFY(guide);
+             guide->pageButtons().last()->click();
+             guide->closeButton()->click();
+         },
+         "GraphicalHotBackup", true},
+        {"ribbon_new", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().projectToolWidget());
+             c.window->widgets().projectToolWidget()->getNewBtn()->click();
+         }},
+        {"ribbon_open", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().projectToolWidget());
+             c.window->widgets().projectToolWidget()->getOpenBtn()->click();
+         }},
+        {"ribbon_test_tool", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().helpToolWidget());
+             c.window->widgets().helpToolWidget()->getTestToolBtn()->click();
+         }},
+        {"seam_shortcut_keys", Stage::Main, [](Context& c) { clickSeamButton(c, "shortCutKeyButton"); },
+         "SeamAdjustMainWidget", true},
+        {"seam_test_screen", Stage::Main, [](Context& c) { clickSeamButton(c, "testScreenButton"); },
+         "SeamAdjustMainWidget", true},
+        {"cabinet_library", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }},
+        {"cabinet_editor", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }, nullptr,
+         false, false,
+         [](QDialog* library) {
+             // The library's add button (its picture names it).
+             for (QToolButton* button : library->findChildren<QToolButton*>()) {
+                 if (button->isVisible() && button->styleSheet().contains(QLatin1String("btn_Add_")))
+                     button->click();
+             }
+         }},
+        {"add_cabinet_rows", Stage::Main, [](Context& c) { cabinetStrip(c)->addRowButton()->click(); }},
+        {"alignment", Stage::Main,
+         [](Context& c) {
+             auto* button = c.window->currentView()->findChild<QToolButton*>(QStringLiteral("AlignmentToolButton"));
+             QVERIFY(button && button->isEnabled());
+             button->click();
+         }},
+        {"colour_gamut", Stage::Main, [](Context& c) { openColourGamut(c); }},
+        {"colour_gamut_custom", Stage::Main, [](Context& c) { openColourGamut(c); }, nullptr, false, false,
+         [](QDialog* dialog) {
+             if (auto* gamut = qobject_cast<ColourGamutDialog*>(dialog))
+                 gamut->addButton()->click();
+         }},
+        {"firmware_read", Stage::Main, [](Context& c) { clickCabinetButton(c, "rightTabDownloadBtn"); }},
+        {"firmware_upgrade", Stage::Main, [](Context& c) { clickCabinetButton(c, "rightTabUploadBtn"); }},
     };
     return rows;
 }
@@ -139,6 +413,7 @@ private:
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
     QTemporaryDir m_files;
+    DeviceSupportConfig m_support;
     Context m_context;
     QString m_language;
     QString m_suffix;
@@ -150,6 +425,7 @@ private:
     bool m_mainFailed = false;
     QString m_pickLanguage;
     QStringList m_keepsOnEsc;
+    std::function<void(QDialog*)> m_inside;
     sweep::Inspector* m_inspector = nullptr;
     sweep::Tally m_tally;
     QStringList m_toolTipped;
@@ -166,7 +442,9 @@ void TestSweepWindows::initTestCase()
     const QList<QPair<QString, QString>> trees{
         {QStringLiteral(TESSMATE_BIN_DIR "/Lang"), QStringLiteral("/Lang")},
         {QStringLiteral(TESSMATE_APP_SOURCE_DIR "/shell/programfolder/Resource"), QStringLiteral("/Resource")},
-        {QStringLiteral(TESSMATE_BIN_DIR "/rcfgxFile"), QStringLiteral("/rcfgxFile")}};
+        {QStringLiteral(TESSMATE_BIN_DIR "/rcfgxFile"), QStringLiteral("/rcfgxFile")},
+        // The monitor server the monitoring window starts.
+        {QStringLiteral(TESSMATE_BIN_DIR "/zizezizAderod"), QStringLiteral("/zizezizAderod")}};
     for (const auto& tree : trees) {
         QDirIterator files(tree.first, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -175,6 +453,7 @@ void TestSweepWindows::initTestCase()
                 = m_folder.path() + tree.second + QLatin1Char('/') + QDir(tree.first).relativeFilePath(file);
             QDir().mkpath(QFileInfo(target).path());
             QVERIFY(QFile::copy(file, target));
+            QFile::setPermissions(target, QFile::permissions(file));
         }
     }
     {
@@ -190,9 +469,14 @@ void TestSweepWindows::initTestCase()
     }
     qApp->setStyleSheet(StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css")));
     qApp->setQuitOnLastWindowClosed(false);
+    // The seam window's key dialog takes Esc as a key to bind, by design.
+    m_keepsOnEsc << QStringLiteral("SeamShortCutKeyDialog");
     ModalSeam::setDialogAnswerer([this](QDialog* dialog) { return answer(dialog); });
     ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion& question) { return answerFile(question); });
     DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
+    // The models the program folder names for firmware read-back.
+    m_support.loadDeviceSupportFile(QStringLiteral(TESSMATE_BIN_DIR "/deciveSupport/deviceSupport.xml"));
+    DeviceSupportControl::getInstance()->setDeviceSupportConfig(&m_support);
     m_context.guider = new AppGuider;
     m_context.guider->setProjectFolder(m_files.path());
     m_context.guider->initialize();
@@ -212,7 +496,11 @@ void TestSweepWindows::cleanupTestCase()
         qInfo("whole in its tool tip: %s", qPrintable(line));
     delete m_context.window;
     delete m_context.guider;
+    for (const ProcessEntry& entry :
+         ProcessControl::findByNameUnder(ProcessControl::executableName(QStringLiteral("statushost")), m_folder.path()))
+        ProcessControl::terminate(entry.pid, 3000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeviceSupportControl::getInstance()->setDeviceSupportConfig(nullptr);
     AdapterTest::stopAdapter(m_folder);
     DeviceCapabilityCollection::deleteInstance();
 }
@@ -251,12 +539,23 @@ void TestSweepWindows::windows()
 
     sweep::Inspector inspector(language == 0);
     m_inspector = &inspector;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    const QSet<QWidget*> before(tops.cbegin(), tops.cend());
+    // The windows shown before the click (a dialog made once and shown by
+    // each click is new each time it is shown).
+    QSet<QWidget*> before;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            before << top;
+    }
     if (what.keepsOnEsc)
         m_keepsOnEsc << QLatin1String(what.later);
+    m_inside = what.inside;
+    if (what.stage == Stage::Main && !what.inMainWindow && what.open
+        && m_context.window->widgets().toolTabWidget()->currentWidget() == m_context.window->widgets().monitorWidget())
+        showPage(m_context, m_context.window->widgets().projectToolWidget());
     if (what.open)
         what.open(m_context);
+    if (QTest::currentTestFailed())
+        return;
     QCoreApplication::processEvents();
     if (what.later) {
         QVERIFY(QTest::qWaitFor(
@@ -293,6 +592,8 @@ void TestSweepWindows::windows()
         } else {
             look(stage, false);
         }
+    } else if (what.inMainWindow) {
+        look(m_context.window, false);
     }
     // One window's close may take others with it.
     for (const QPointer<QWidget>& top : opened) {
@@ -303,9 +604,12 @@ void TestSweepWindows::windows()
             roads(top);
     }
     m_inspector = nullptr;
+    m_inside = nullptr;
     const QStringList lines = m_tally.add(m_suffix, inspector.findings);
     m_toolTipped << inspector.toolTipped;
-    QVERIFY2(m_shots > 0, "the row opened no window");
+    QVERIFY2(m_shots > 0,
+             qPrintable(QStringLiteral("the row opened no window (status: %1)")
+                            .arg(m_context.window->isVisible() ? m_context.window->statusText() : QString())));
     QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));
 }
 
@@ -426,8 +730,12 @@ void TestSweepWindows::roads(QWidget* window)
             disconnect(counting);
             window->removeEventFilter(&seen);
         }
-        if (!taken)
+        if (!taken) {
+            // Shown for a road it does not have: left as it was found.
+            if (guard && window->isVisible())
+                window->hide();
             continue;
+        }
         const bool ended = guard && !window->isVisible() && (dialog ? finished > 0 : seen.closes > 0);
         if (!ended)
             m_inspector->findings << sweep::Finding{QStringLiteral("close"),
@@ -465,7 +773,22 @@ int TestSweepWindows::answer(QDialog* dialog)
     dialog->raise();
     dialog->activateWindow();
     (void)QTest::qWaitForWindowExposed(dialog);
+    // The window system takes the raise in its own time (a box an answer
+    // of the rig brings up while its owner is being raised).
+    (void)QTest::qWaitFor(
+        [dialog] {
+            return QApplication::topLevelAt(dialog->mapToGlobal(dialog->rect().center())) == dialog
+                   || QApplication::activeWindow() == dialog;
+        },
+        1000);
     look(dialog, true);
+    if (m_depth == 1 && m_inside) {
+        // Only the dialog over it is this row's: the one below was looked at
+        // in its own row.
+        const auto inside = std::move(m_inside);
+        m_inside = nullptr;
+        inside(dialog);
+    }
     roads(dialog);
     --m_depth;
     return QDialog::Rejected;
