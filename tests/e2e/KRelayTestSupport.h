@@ -284,13 +284,15 @@ public:
         return nullptr;
     }
 
-    // The plug-in's waits shortened, through its exported time scale. Under
-    // the sanitizers everything runs several times slower: the watches get
-    // four times the time, so that only a real silence reaches them.
+    // The plug-in's waits shortened, through its exported time scale; its
+    // time-outs shrink with them. Under the sanitizers everything runs
+    // several times slower: the watches get four times the time there, and
+    // twice in the optimised build, where a refresh of nine processors on a
+    // loaded machine can outlast a time-out of 1.5 s. Only a real silence
+    // reaches them.
     bool scalePluginTime(double factor) const
     {
-        if (SlowBuild)
-            factor = qMin(1.0, factor * 4);
+        factor = qMin(1.0, factor * (SlowBuild ? 4 : 2));
         void* handle = dlopen(QFile::encodeName(builtLibrary()).constData(), RTLD_NOW | RTLD_NOLOAD);
         if (!handle)
             return false;
