@@ -9,6 +9,7 @@
 // read-back, the send and the solidify: one message each, nothing sent
 // after a failed read, the monitoring pause lifted, no run left open.
 
+#include "../fixtures/InstantWaits.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 #include "colour/ColourBoxes.h"
@@ -128,6 +129,8 @@ private slots:
     void faults();
 
 private:
+    // The cards' flash write after a solidify is not sat out.
+    InstantWaits m_instantWaits;
     MainWindow* onlineWindow();
     QByteArray held(const Place& place, quint32 address, int length)
     {

@@ -7,8 +7,9 @@
 // source-type chain as that chain's failure; a program read-back whose
 // template takes no program reads nothing.
 
-#include "SendTestSupport.h"
+#include "../fixtures/InstantWaits.h"
 #include "RibbonTestSupport.h"
+#include "SendTestSupport.h"
 
 #include "DeviceCapability.h"
 #include "DualDVIInput.h"
@@ -106,6 +107,8 @@ private slots:
     void programReadBackWithoutProgramsReadsNothing();
 
 private:
+    // The cards' flash write after a solidify is not sat out.
+    InstantWaits m_instantWaits;
     MainWindow* newDesign();
     DeviceBaseInfo* device(int index);
     QByteArray peekDevice(int index, quint32 address, int length) const

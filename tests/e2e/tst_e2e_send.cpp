@@ -5,9 +5,10 @@
 // read back through fresh accessors and the server's own registers. And the
 // server killed in the middle of a send. Every check is listed (qInfo).
 
-#include "SendTestSupport.h"
+#include "../fixtures/InstantWaits.h"
 #include "RibbonTestSupport.h"
 #include "ScreenFileRules.h"
+#include "SendTestSupport.h"
 
 #include "CabinetButton.h"
 #include "CabinetInDevice.h"
@@ -61,6 +62,8 @@ private slots:
     void serverKilledDuringTheSend();
 
 private:
+    // The cards' flash write after a solidify is not sat out.
+    InstantWaits m_instantWaits;
     MainWindow* newDesign();
     // The screens stored on the rig's card, through a fresh accessor.
     QList<ScreenDataInSoftSpace*> readStoredScreens();

@@ -4,8 +4,9 @@
 // dialog closed, monitoring resumed, the project unchanged and a next send
 // that works.
 
-#include "SendTestSupport.h"
+#include "../../fixtures/InstantWaits.h"
 #include "RibbonTestSupport.h"
+#include "SendTestSupport.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"
@@ -70,6 +71,8 @@ private slots:
     void deadCardFailsTheSolidify();
 
 private:
+    // The cards' flash write after a solidify is not sat out.
+    InstantWaits m_instantWaits;
     // The stored screens of the rig's card, read back through a fresh accessor.
     QList<ScreenDataInSoftSpace*> readBack(int* cabinets);
 
