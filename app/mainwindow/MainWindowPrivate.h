@@ -29,8 +29,10 @@
 struct MainWindowFrameWidgets;
 class ColourPage;
 class PrestorePictureSettingFrame;
-class MonitorHub;
 class SystemConfig;
+namespace monitorhub {
+class MonitorHub;
+}
 
 // Fields are built in the order they stand and taken apart in reverse, as
 // the window's own members were. It is the host of the jobs that take one,
@@ -243,7 +245,7 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
     // ---- monitor service ----
     MonitorServiceController* m_pMonitorService = nullptr;
     // The monitoring window, made the first time the Monitor tab is chosen.
-    MonitorHub* m_pMonitorHub = nullptr;
+    monitorhub::MonitorHub* m_pMonitorHub = nullptr;
     // When the monitor server last answered with data (shown while the
     // values are not live).
     QDateTime m_lastMonitorData;

@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QRegularExpression>
 
+using namespace monitorhub;
+
 using namespace StatusHostTest;
 
 namespace {
