@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace krelay {
+
 InitSystemCfgFile::InitSystemCfgFile(QObject* parent)
     : QObject(parent)
     , m_fsWatcher_language(new ConfigWatcher(this))
@@ -143,3 +145,5 @@ void InitSystemCfgFile::slot_WriteCurNewLanguage(QString language)
     if (!WriteIni(QStringLiteral("Language"), language, QStringLiteral("General"), m_strLanguagePath))
         KRELAY_LOG(QStringLiteral("更新配置文件-写语言失败!") + m_strLanguagePath);
 }
+
+} // namespace krelay
