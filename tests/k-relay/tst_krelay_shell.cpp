@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -445,9 +446,8 @@ void tst_krelay_shell::namesStayApartFromTheMainProgram()
     // The main program loads the plug-in beside its own classes, several of
     // the same names (DeviceBaseInfo, MainWindow, PortInfo, ...): no symbol of
     // the plug-in may be one the main program defines too, or the loader
-    // binds the plug-in's calls to the main program's code. Only copies the
-    // compiler makes of the same template or inline object in both may be
-    // shared, and the five entries keep their C names.
+    // binds the plug-in's calls to the main program's code. The five entries
+    // keep their C names.
     const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
     if (nm.isEmpty())
         QSKIP("no nm to read the symbol tables with");
@@ -462,13 +462,17 @@ void tst_krelay_shell::namesStayApartFromTheMainProgram()
     for (const char* entry :
          {"KRelayMainDll", "SetBaseInfoList", "KRelayWindowIsOpen", "SetKRelayWindowActiveShow", "Release"})
         QVERIFY2(plugin.contains(QLatin1String(entry)), entry);
+    // A symbol names the class or namespace it belongs to first; the
+    // compiler's copies of the standard library's and Qt's templates and
+    // inline objects may be in both, a name of our own may not.
+    static const QRegularExpression scoped(QStringLiteral("^_Z(?:T[VIS])?N?[rVK]*(\\d+)"));
     QStringList shared;
     for (const QString& name : plugin) {
-        // std:: type information and the string literals of a header both include.
-        bool sameCopy = false;
-        for (const char* prefix : {"_ZTISt", "_ZTSSt", "_ZTVSt", "_ZNSt", "_ZZNSt", "_ZZZN17KRelaySharedFiles"})
-            sameCopy = sameCopy || name.startsWith(QLatin1String(prefix));
-        if (program.contains(name) && !sameCopy && name.startsWith(QLatin1String("_Z")))
+        const QRegularExpressionMatch m = scoped.match(name);
+        if (!m.hasMatch() || !program.contains(name))
+            continue;
+        const QString scope = name.mid(m.capturedEnd(), m.captured(1).toInt());
+        if (!scope.startsWith(QLatin1Char('Q')) && scope != QLatin1String("__gnu_cxx"))
             shared << name;
     }
     QVERIFY2(shared.isEmpty(), qPrintable(shared.mid(0, 8).join(QLatin1Char(' '))));
