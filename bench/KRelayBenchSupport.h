@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace krelay;
+
 namespace KRelayBench {
 
 inline double median(QVector<double> values)

@@ -33,6 +33,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace krelay;
+
 using namespace KRelayPanelFixtures;
 
 namespace {

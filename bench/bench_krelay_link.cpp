@@ -35,6 +35,8 @@
 #include <atomic>
 #include <cstdio>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

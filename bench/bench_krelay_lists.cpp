@@ -34,6 +34,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace krelay;
+
 namespace {
 
 double median(QList<double> values)

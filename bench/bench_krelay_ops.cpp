@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 using KRelayBench::median;
 using KRelayBench::waitFor;

@@ -50,6 +50,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace krelay;
+
 using namespace FirmwareTest;
 
 namespace {

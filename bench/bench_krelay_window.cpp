@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace krelay;
+
 namespace {
 
 double median(QVector<double> values)
@@ -136,7 +138,7 @@ int main(int argc, char** argv)
         QWidget host;
         QStringList args{QStringLiteral("appname"), QStringLiteral("-sender"),
                          QStringLiteral("[{\"PortName\":\"COM5\",\"DeviceID\":0,\"DeviceModelID\":24837,\"DeviceCount\":2}]")};
-        PaintWatch opening("KRelayMainWindow");
+        PaintWatch opening("krelay::KRelayMainWindow");
         qApp->installEventFilter(&opening);
         QElapsedTimer t;
         t.start();

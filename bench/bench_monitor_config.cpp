@@ -41,6 +41,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace monitorhub;
+
 namespace {
 
 QString screenName(int s) { return QStringLiteral("Screen %1").arg(s + 1); }

@@ -83,6 +83,8 @@
 #include <memory>
 #include <vector>
 
+using namespace monitorhub;
+
 namespace {
 
 constexpr int kSenders = 20;

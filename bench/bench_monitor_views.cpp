@@ -50,6 +50,8 @@
 #include <memory>
 #include <vector>
 
+using namespace monitorhub;
+
 namespace {
 
 const QString Screen = QStringLiteral("Hall");

@@ -116,44 +116,45 @@ void MainWindow::slot_currentChanged(int)
         d->m_pMonitorHub->show();
         return;
     }
-    d->m_pMonitorHub = new MonitorHub(d->m_pMonitorService->modelController(), this);
+    d->m_pMonitorHub = new monitorhub::MonitorHub(d->m_pMonitorService->modelController(), this);
     form->horizontalLayout->addWidget(d->m_pMonitorHub);
     d->m_pMonitorHub->show();
-    d->m_pMonitorHub->setCurrentMonitorType(MonitorType_RealTime);
+    d->m_pMonitorHub->setCurrentMonitorType(monitorhub::MonitorType_RealTime);
     d->m_pMonitorHub->updateLanguage();
-    d->checkConnection(connect(d->m_pMonitorHub, &MonitorHub::signal_refreshNotifyResult, this,
+    d->checkConnection(connect(d->m_pMonitorHub, &monitorhub::MonitorHub::signal_refreshNotifyResult, this,
                                &MainWindow::slot_refreshNotifyResult),
                        "monitorHub.refreshNotifyResult");
-    d->checkConnection(connect(d->m_pMonitorHub, &MonitorHub::signal_monitorConfigSaveBtnClicked, this,
+    d->checkConnection(connect(d->m_pMonitorHub, &monitorhub::MonitorHub::signal_monitorConfigSaveBtnClicked, this,
                                &MainWindow::slot_saveMonitorConfigXML),
                        "monitorHub.monitorConfigSaveBtnClicked");
     // The monitoring window asks for the service the first time it needs data.
-    d->checkConnection(connect(d->m_pMonitorHub, &MonitorHub::signal_startService, this, &MainWindow::slot_startService),
-                       "monitorHub.startService");
+    d->checkConnection(
+        connect(d->m_pMonitorHub, &monitorhub::MonitorHub::signal_startService, this, &MainWindow::slot_startService),
+        "monitorHub.startService");
 }
 
 void MainWindow::slot_realTimeMonitorClicked()
 {
     if (d->m_pMonitorHub)
-        d->m_pMonitorHub->setCurrentMonitorType(MonitorType_RealTime);
+        d->m_pMonitorHub->setCurrentMonitorType(monitorhub::MonitorType_RealTime);
 }
 
 void MainWindow::slot_versionInfoClicked()
 {
     if (d->m_pMonitorHub)
-        d->m_pMonitorHub->setCurrentMonitorType(MonitorType_VersionInfo);
+        d->m_pMonitorHub->setCurrentMonitorType(monitorhub::MonitorType_VersionInfo);
 }
 
 void MainWindow::slot_errorRateTestClicked()
 {
     if (d->m_pMonitorHub)
-        d->m_pMonitorHub->setCurrentMonitorType(MonitorType_ErrorRate);
+        d->m_pMonitorHub->setCurrentMonitorType(monitorhub::MonitorType_ErrorRate);
 }
 
 void MainWindow::slot_monitorConfigureClicked()
 {
     if (d->m_pMonitorHub)
-        d->m_pMonitorHub->setCurrentMonitorType(MonitorType_MonitorConfig);
+        d->m_pMonitorHub->setCurrentMonitorType(monitorhub::MonitorType_MonitorConfig);
 }
 
 void MainWindow::slot_intelligentControlClicked() {}

@@ -31,8 +31,10 @@
 struct MainWindowFrameWidgets;
 class MainWindowDeviceWindow;
 class PrestorePictureSettingFrame;
-class MonitorHub;
 class SystemConfig;
+namespace monitorhub {
+class MonitorHub;
+}
 
 // Fields are built in the order they stand and taken apart in reverse, as
 // the window's own members were. It is the host of the jobs that take one,
@@ -261,7 +263,7 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     // ---- monitor service ----
     MonitorServiceController* m_pMonitorService = nullptr;
     // The monitoring window, made the first time the Monitor tab is chosen.
-    MonitorHub* m_pMonitorHub = nullptr;
+    monitorhub::MonitorHub* m_pMonitorHub = nullptr;
     // When the monitor server last answered with data (shown while the
     // values are not live).
     QDateTime m_lastMonitorData;

@@ -203,7 +203,7 @@ HotBackUpGuiderWidget* MainWindowWidgets::hotBackUpGuider() const
     return m_d.m_pHotBackUpGuiderWidget;
 }
 
-MonitorHub* MainWindowWidgets::monitorHub() const
+monitorhub::MonitorHub* MainWindowWidgets::monitorHub() const
 {
     return m_d.m_pMonitorHub;
 }

@@ -19,7 +19,6 @@ class HotBackUpGuiderWidget;
 class HotBackupPortStates;
 class KvTabBar;
 class KvTabWidget;
-class MonitorHub;
 class MonitorWidget;
 class MultiBatchJob;
 class SeamWindowJob;
@@ -36,6 +35,9 @@ class TableWidgetEx;
 class ToolMenuWidget;
 class Ui_MainWindow;
 class WidgetControllBoard;
+namespace monitorhub {
+class MonitorHub;
+}
 
 struct MainWindowPrivate;
 
@@ -94,7 +96,7 @@ public:
     bool hasNonGraphicalBackup() const;
 
     // Null until the Monitor tab was first chosen.
-    MonitorHub* monitorHub() const;
+    monitorhub::MonitorHub* monitorHub() const;
 
 private:
     const MainWindowPrivate& m_d;

@@ -1019,37 +1019,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>接收卡状态</source>
-        <translation>Status Empfangskarte</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Status Überwachungskarte</translation>
-    </message>
-    <message>
-        <source>接收卡冗余生效</source>
-        <translation>Redundanz der Empfangskarte aktiv</translation>
-    </message>
-    <message>
-        <source>接收卡正常</source>
-        <translation>Empfangskarte normal</translation>
-    </message>
-    <message>
-        <source>监控卡正常</source>
-        <translation>Überwachungskarte normal</translation>
-    </message>
-    <message>
-        <source>监控卡异常</source>
-        <translation>Überwachungskarte gestört</translation>
-    </message>
-</context>
-<context>
     <name>CabinetPropertyFrame</name>
     <message>
         <source>正常显示</source>
@@ -1251,49 +1220,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetsItemToolTipWidget</name>
-    <message>
-        <source>双击查看详情</source>
-        <translation>Doppelklick für Details</translation>
-    </message>
-    <message>
-        <source>连接：</source>
-        <translation>Verbindung:</translation>
-    </message>
-    <message>
-        <source>温度：</source>
-        <translation>Temperatur:</translation>
-    </message>
-    <message>
-        <source>湿度：</source>
-        <translation>Luftfeuchte:</translation>
-    </message>
-    <message>
-        <source>电压：</source>
-        <translation>Spannung:</translation>
-    </message>
-    <message>
-        <source>风扇：</source>
-        <translation>Lüfter:</translation>
-    </message>
-    <message>
-        <source>电源：</source>
-        <translation>Netzteil:</translation>
-    </message>
-    <message>
-        <source>箱门：</source>
-        <translation>Kabinetttür:</translation>
-    </message>
-    <message>
-        <source>烟雾：</source>
-        <translation>Rauch:</translation>
-    </message>
-    <message>
-        <source>排线: </source>
-        <translation>Flachbandkabel: </translation>
-    </message>
-</context>
-<context>
     <name>CalcBandFrame</name>
     <message>
         <source>带载</source>
@@ -1333,21 +1259,6 @@
     <message>
         <source>不能输入</source>
         <translation>Keine Eingabe möglich</translation>
-    </message>
-</context>
-<context>
-    <name>CardConfigDialog</name>
-    <message>
-        <source>风扇配置</source>
-        <translation>Lüfterkonfiguration</translation>
-    </message>
-    <message>
-        <source>电源配置</source>
-        <translation>Netzteilkonfiguration</translation>
-    </message>
-    <message>
-        <source>监控卡配置</source>
-        <translation>Überwachungskarten-Konfiguration</translation>
     </message>
 </context>
 <context>
@@ -1924,65 +1835,6 @@
     </message>
 </context>
 <context>
-    <name>DataSourceConfigDialog</name>
-    <message>
-        <source>温度配置</source>
-        <translation>Temperaturkonfiguration</translation>
-    </message>
-    <message>
-        <source>湿度配置</source>
-        <translation>Feuchtekonfiguration</translation>
-    </message>
-    <message>
-        <source>电压配置</source>
-        <translation>Spannungskonfiguration</translation>
-    </message>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Temperatur Empfangskarte</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Modultemperatur</translation>
-    </message>
-    <message>
-        <source>HUB温度</source>
-        <translation>HUB-Temperatur</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Mittelwert</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Feuchte Überwachungskarte</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Modulfeuchte</translation>
-    </message>
-    <message>
-        <source>HUB湿度</source>
-        <translation>HUB-Feuchte</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Spannung Empfangskarte</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Spannung Überwachungskarte</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Modulspannung</translation>
-    </message>
-    <message>
-        <source>HUB电压</source>
-        <translation>HUB-Spannung</translation>
-    </message>
-</context>
-<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -1991,40 +1843,6 @@
     <message>
         <source>偏移</source>
         <translation>Versatz</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorInfoWidget</name>
-    <message>
-        <source>冗余生效</source>
-        <translation>Redundanz aktiv</translation>
-    </message>
-    <message>
-        <source>信号源无信号</source>
-        <translation>Kein Eingangssignal</translation>
-    </message>
-    <message>
-        <source>单击查看详情</source>
-        <translation>Klicken für Details</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>热备份</source>
-        <translation>Hot-Backup</translation>
-    </message>
-    <message>
-        <source>输入源</source>
-        <translation>Eingangsquelle</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -2071,13 +1889,6 @@
     <message>
         <source>亮暗线恢复</source>
         <translation>Nähte zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceWidget</name>
-    <message>
-        <source>设为主设备</source>
-        <translation>Als Master-Gerät festlegen</translation>
     </message>
 </context>
 <context>
@@ -2218,33 +2029,6 @@
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
         <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Erweitert</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorRateCheck</name>
-    <message>
-        <source>刷新次数:</source>
-        <translation>Lesevorgänge:</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>正在刷新误码率信息...</source>
-        <translation>Fehlerraten werden aktualisiert...</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新失败！</source>
-        <translation>Aktualisieren der Fehlerraten fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新成功！</source>
-        <translation>Fehlerraten aktualisiert!</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -2484,25 +2268,6 @@
     <message>
         <source>尺寸：</source>
         <translation>Größe: </translation>
-    </message>
-</context>
-<context>
-    <name>FanConfigCenterContentWidget</name>
-    <message>
-        <source>风扇个数</source>
-        <translation>Lüfter</translation>
-    </message>
-    <message>
-        <source>脉冲个数</source>
-        <translation>Impulse</translation>
-    </message>
-    <message>
-        <source>个/转</source>
-        <translation>/ U</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Bitte die einzustellenden Karten wählen!</translation>
     </message>
 </context>
 <context>
@@ -2950,13 +2715,6 @@
     </message>
 </context>
 <context>
-    <name>LampPanelMonitorWidget</name>
-    <message>
-        <source>灯板检测</source>
-        <translation>Modulprüfung</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectedDialog</name>
     <message>
         <source>确定</source>
@@ -2969,21 +2727,6 @@
     <message>
         <source>语言</source>
         <translation>Sprache</translation>
-    </message>
-</context>
-<context>
-    <name>LineChartWidget</name>
-    <message>
-        <source>误码率统计</source>
-        <translation>Fehlerratenstatistik</translation>
-    </message>
-    <message>
-        <source>次数</source>
-        <translation>Lesung</translation>
-    </message>
-    <message>
-        <source>误码率(个/秒)</source>
-        <translation>Fehler (pro Sekunde)</translation>
     </message>
 </context>
 <context>
@@ -3988,245 +3731,6 @@
     </message>
 </context>
 <context>
-    <name>MonitorChannelPanel</name>
-    <message>
-        <source>第一路</source>
-        <translation>K. 1</translation>
-    </message>
-    <message>
-        <source>第二路</source>
-        <translation>K. 2</translation>
-    </message>
-    <message>
-        <source>第三路</source>
-        <translation>K. 3</translation>
-    </message>
-    <message>
-        <source>第四路</source>
-        <translation>K. 4</translation>
-    </message>
-    <message>
-        <source>第五路</source>
-        <translation>K. 5</translation>
-    </message>
-    <message>
-        <source>第六路</source>
-        <translation>K. 6</translation>
-    </message>
-    <message>
-        <source>第七路</source>
-        <translation>K. 7</translation>
-    </message>
-    <message>
-        <source>第八路</source>
-        <translation>K. 8</translation>
-    </message>
-    <message>
-        <source>第九路</source>
-        <translation>K. 9</translation>
-    </message>
-    <message>
-        <source>第十路</source>
-        <translation>K. 10</translation>
-    </message>
-    <message>
-        <source>第十一路</source>
-        <translation>K. 11</translation>
-    </message>
-    <message>
-        <source>第十二路</source>
-        <translation>K. 12</translation>
-    </message>
-    <message>
-        <source>第十三路</source>
-        <translation>K. 13</translation>
-    </message>
-    <message>
-        <source>第十四路</source>
-        <translation>K. 14</translation>
-    </message>
-    <message>
-        <source>第十五路</source>
-        <translation>K. 15</translation>
-    </message>
-    <message>
-        <source>第十六路</source>
-        <translation>K. 16</translation>
-    </message>
-    <message>
-        <source>风扇监控</source>
-        <translation>Lüfterüberwachung</translation>
-    </message>
-    <message>
-        <source>电源监控</source>
-        <translation>Netzteilüberwachung</translation>
-    </message>
-    <message>
-        <source>接收卡电源监控</source>
-        <translation>Netzteilüberwachung Empfangskarte</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigCenterContentWidget</name>
-    <message>
-        <source>连接监控卡</source>
-        <translation>Überwachungskarte verbunden</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Bitte die einzustellenden Karten wählen!</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigWidget</name>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Luftfeuchte</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Spannung</translation>
-    </message>
-    <message>
-        <source>风扇</source>
-        <translation>Lüfter</translation>
-    </message>
-    <message>
-        <source>电源</source>
-        <translation>Netzteil</translation>
-    </message>
-    <message>
-        <source>误码率</source>
-        <translation>Fehlerrate</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Kabinetttür</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Rauch</translation>
-    </message>
-    <message>
-        <source>排线</source>
-        <translation>Flachbandkabel</translation>
-    </message>
-    <message>
-        <source>类型</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>阈值</source>
-        <translation>Schwellwert</translation>
-    </message>
-    <message>
-        <source>故障检测</source>
-        <translation>Fehlererkennung</translation>
-    </message>
-    <message>
-        <source>配置</source>
-        <translation>Konfigurieren</translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>基本信息</source>
-        <translation>Basisinformationen</translation>
-    </message>
-    <message>
-        <source>自动刷新</source>
-        <translation>Autom. aktualisieren</translation>
-    </message>
-    <message>
-        <source>刷新周期:</source>
-        <translation>Aktualisierungszyklus:</translation>
-    </message>
-    <message>
-        <source>重试次数:</source>
-        <translation>Wiederholungen:</translation>
-    </message>
-    <message>
-        <source>设备配置</source>
-        <translation>Gerätekonfiguration</translation>
-    </message>
-    <message>
-        <source>冗余状态</source>
-        <translation>Redundanzstatus</translation>
-    </message>
-    <message>
-        <source>信号源状态</source>
-        <translation>Status Eingangssignal</translation>
-    </message>
-    <message>
-        <source>显示屏配置</source>
-        <translation>Bildschirmkonfiguration</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Überwachungskarten</translation>
-    </message>
-    <message>
-        <source>HUB状态</source>
-        <translation>HUB-Status</translation>
-    </message>
-    <message>
-        <source>灯板状态</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Speichern</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorContentDataItemWidget</name>
-    <message>
-        <source>系统默认配置</source>
-        <translation>Systemstandard</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorDevSourceCfg</name>
-    <message>
-        <source>输入源配置</source>
-        <translation>Eingangsquellen-Konfiguration</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>设备</source>
-        <translation>Gerät</translation>
-    </message>
-    <message>
-        <source>通信口</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>信号源</source>
-        <translation>Quelle </translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>信号源选择错误！</source>
-        <translation>hat eine falsche Quellenauswahl!</translation>
-    </message>
-</context>
-<context>
     <name>MonitorDialogChrome</name>
     <message>
         <source>关闭</source>
@@ -4879,29 +4383,6 @@
     </message>
 </context>
 <context>
-    <name>PowerConfigCenterContentWidget</name>
-    <message>
-        <source>未知</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>接收卡电源</source>
-        <translation>Empfangskarte</translation>
-    </message>
-    <message>
-        <source>监控卡电源</source>
-        <translation>Überwachungskarte</translation>
-    </message>
-    <message>
-        <source>电源路数</source>
-        <translation>Netzteile</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Bitte die einzustellenden Karten wählen!</translation>
-    </message>
-</context>
-<context>
     <name>PrestoreDataControl</name>
     <message>
         <source>正在处理其他预存画面操作，请稍候再试。</source>
@@ -5200,25 +4681,6 @@
     </message>
 </context>
 <context>
-    <name>RealTimeMonitor</name>
-    <message>
-        <source>实时监控刷新失败!</source>
-        <translation>Aktualisieren der Echtzeitüberwachung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;„Aktualisieren“ klicken, um Überwachungsdaten abzurufen</translation>
-    </message>
-    <message>
-        <source>正在刷新实时监控...</source>
-        <translation>Echtzeitüberwachung wird aktualisiert...</translation>
-    </message>
-    <message>
-        <source>实时监控刷新成功!</source>
-        <translation>Echtzeitüberwachung aktualisiert!</translation>
-    </message>
-</context>
-<context>
     <name>RenameBatchItemDialog</name>
     <message>
         <source>批次重命名</source>
@@ -5309,13 +4771,6 @@
     <message>
         <source>偏移</source>
         <translation>Versatz</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenBoxSelecte</name>
-    <message>
-        <source>全选</source>
-        <translation>Alle auswählen</translation>
     </message>
 </context>
 <context>
@@ -5453,57 +4908,6 @@
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
         <translation>Kabinett %1: Position (%2, %3) liegt außerhalb der Arbeitsfläche</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenMonitorWidget</name>
-    <message>
-        <source>告警</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>连接状态统计</source>
-        <translation>Verbindungen</translation>
-    </message>
-    <message>
-        <source>温度状态统计</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>湿度状态统计</source>
-        <translation>Luftfeuchte</translation>
-    </message>
-    <message>
-        <source>电压状态统计</source>
-        <translation>Spannung</translation>
-    </message>
-    <message>
-        <source>风扇状态统计</source>
-        <translation>Lüfter</translation>
-    </message>
-    <message>
-        <source>电源状态统计</source>
-        <translation>Netzteile</translation>
-    </message>
-    <message>
-        <source>箱门状态统计</source>
-        <translation>Kabinetttüren</translation>
-    </message>
-    <message>
-        <source>烟雾状态统计</source>
-        <translation>Rauch</translation>
-    </message>
-    <message>
-        <source>排线状态统计</source>
-        <translation>Flachbandkabel</translation>
     </message>
 </context>
 <context>
@@ -5750,89 +5154,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ScrollWidgetContent</name>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Empfangskarte</translation>
-    </message>
-    <message>
-        <source>Hub温度</source>
-        <translation>Hub-Karte</translation>
-    </message>
-    <message>
-        <source>平均数温度</source>
-        <translation>Mittelwert</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Modul</translation>
-    </message>
-    <message>
-        <source>Hub湿度</source>
-        <translation>Hub-Karte</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Überwachungskarte</translation>
-    </message>
-    <message>
-        <source>平均数湿度</source>
-        <translation>Mittelwert</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Modul</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Empfangskarte</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Überwachungskarte</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Modul</translation>
-    </message>
-    <message>
-        <source>正常</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>告警</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Geschlossen</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Luftfeuchte</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Spannung</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Rauch</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Kabinetttür</translation>
     </message>
 </context>
 <context>
@@ -6689,7 +6010,735 @@
     </message>
 </context>
 <context>
-    <name>VersionInfo</name>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Rotpegel</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Grünpegel</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Blaupegel</translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation>Portname: </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>Geräte-ID: </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>Backup-Port-ID: </translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>欢迎使用Tessmate</source>
+        <translation>Willkommen bei Tessmate </translation>
+    </message>
+    <message>
+        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
+        <translation>. Falls Sie bei der Nutzung auf Probleme stoßen oder Anregungen haben, teilen Sie uns dies bitte mit; wir antworten Ihnen so schnell wie möglich.</translation>
+    </message>
+    <message>
+        <source>技术支持邮件：%1。</source>
+        <translation>E-Mail des technischen Supports: %1.</translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation>Lizenzvereinbarung anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>接收卡状态</source>
+        <translation>Status Empfangskarte</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Status Überwachungskarte</translation>
+    </message>
+    <message>
+        <source>接收卡冗余生效</source>
+        <translation>Redundanz der Empfangskarte aktiv</translation>
+    </message>
+    <message>
+        <source>接收卡正常</source>
+        <translation>Empfangskarte normal</translation>
+    </message>
+    <message>
+        <source>监控卡正常</source>
+        <translation>Überwachungskarte normal</translation>
+    </message>
+    <message>
+        <source>监控卡异常</source>
+        <translation>Überwachungskarte gestört</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetsItemToolTipWidget</name>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Doppelklick für Details</translation>
+    </message>
+    <message>
+        <source>连接：</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>湿度：</source>
+        <translation>Luftfeuchte:</translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation>Spannung:</translation>
+    </message>
+    <message>
+        <source>风扇：</source>
+        <translation>Lüfter:</translation>
+    </message>
+    <message>
+        <source>电源：</source>
+        <translation>Netzteil:</translation>
+    </message>
+    <message>
+        <source>箱门：</source>
+        <translation>Kabinetttür:</translation>
+    </message>
+    <message>
+        <source>烟雾：</source>
+        <translation>Rauch:</translation>
+    </message>
+    <message>
+        <source>排线: </source>
+        <translation>Flachbandkabel: </translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CardConfigDialog</name>
+    <message>
+        <source>风扇配置</source>
+        <translation>Lüfterkonfiguration</translation>
+    </message>
+    <message>
+        <source>电源配置</source>
+        <translation>Netzteilkonfiguration</translation>
+    </message>
+    <message>
+        <source>监控卡配置</source>
+        <translation>Überwachungskarten-Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DataSourceConfigDialog</name>
+    <message>
+        <source>温度配置</source>
+        <translation>Temperaturkonfiguration</translation>
+    </message>
+    <message>
+        <source>湿度配置</source>
+        <translation>Feuchtekonfiguration</translation>
+    </message>
+    <message>
+        <source>电压配置</source>
+        <translation>Spannungskonfiguration</translation>
+    </message>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Temperatur Empfangskarte</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Modultemperatur</translation>
+    </message>
+    <message>
+        <source>HUB温度</source>
+        <translation>HUB-Temperatur</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Feuchte Überwachungskarte</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Modulfeuchte</translation>
+    </message>
+    <message>
+        <source>HUB湿度</source>
+        <translation>HUB-Feuchte</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Spannung Empfangskarte</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Spannung Überwachungskarte</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Modulspannung</translation>
+    </message>
+    <message>
+        <source>HUB电压</source>
+        <translation>HUB-Spannung</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>Redundanz aktiv</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>Kein Eingangssignal</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>Klicken für Details</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Hot-Backup</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Eingangsquelle</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation>Als Master-Gerät festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>Lesevorgänge:</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>Fehlerraten werden aktualisiert...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>Aktualisieren der Fehlerraten fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>Fehlerraten aktualisiert!</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::FanConfigCenterContentWidget</name>
+    <message>
+        <source>风扇个数</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <source>脉冲个数</source>
+        <translation>Impulse</translation>
+    </message>
+    <message>
+        <source>个/转</source>
+        <translation>/ U</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Bitte die einzustellenden Karten wählen!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LampPanelMonitorWidget</name>
+    <message>
+        <source>灯板检测</source>
+        <translation>Modulprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>Fehlerratenstatistik</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Lesung</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>Fehler (pro Sekunde)</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorChannelPanel</name>
+    <message>
+        <source>第一路</source>
+        <translation>K. 1</translation>
+    </message>
+    <message>
+        <source>第二路</source>
+        <translation>K. 2</translation>
+    </message>
+    <message>
+        <source>第三路</source>
+        <translation>K. 3</translation>
+    </message>
+    <message>
+        <source>第四路</source>
+        <translation>K. 4</translation>
+    </message>
+    <message>
+        <source>第五路</source>
+        <translation>K. 5</translation>
+    </message>
+    <message>
+        <source>第六路</source>
+        <translation>K. 6</translation>
+    </message>
+    <message>
+        <source>第七路</source>
+        <translation>K. 7</translation>
+    </message>
+    <message>
+        <source>第八路</source>
+        <translation>K. 8</translation>
+    </message>
+    <message>
+        <source>第九路</source>
+        <translation>K. 9</translation>
+    </message>
+    <message>
+        <source>第十路</source>
+        <translation>K. 10</translation>
+    </message>
+    <message>
+        <source>第十一路</source>
+        <translation>K. 11</translation>
+    </message>
+    <message>
+        <source>第十二路</source>
+        <translation>K. 12</translation>
+    </message>
+    <message>
+        <source>第十三路</source>
+        <translation>K. 13</translation>
+    </message>
+    <message>
+        <source>第十四路</source>
+        <translation>K. 14</translation>
+    </message>
+    <message>
+        <source>第十五路</source>
+        <translation>K. 15</translation>
+    </message>
+    <message>
+        <source>第十六路</source>
+        <translation>K. 16</translation>
+    </message>
+    <message>
+        <source>风扇监控</source>
+        <translation>Lüfterüberwachung</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>Netzteilüberwachung</translation>
+    </message>
+    <message>
+        <source>接收卡电源监控</source>
+        <translation>Netzteilüberwachung Empfangskarte</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigCenterContentWidget</name>
+    <message>
+        <source>连接监控卡</source>
+        <translation>Überwachungskarte verbunden</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Bitte die einzustellenden Karten wählen!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigWidget</name>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Netzteil</translation>
+    </message>
+    <message>
+        <source>误码率</source>
+        <translation>Fehlerrate</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Kabinetttür</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>排线</source>
+        <translation>Flachbandkabel</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <source>故障检测</source>
+        <translation>Fehlererkennung</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Basisinformationen</translation>
+    </message>
+    <message>
+        <source>自动刷新</source>
+        <translation>Autom. aktualisieren</translation>
+    </message>
+    <message>
+        <source>刷新周期:</source>
+        <translation>Aktualisierungszyklus:</translation>
+    </message>
+    <message>
+        <source>重试次数:</source>
+        <translation>Wiederholungen:</translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation>Gerätekonfiguration</translation>
+    </message>
+    <message>
+        <source>冗余状态</source>
+        <translation>Redundanzstatus</translation>
+    </message>
+    <message>
+        <source>信号源状态</source>
+        <translation>Status Eingangssignal</translation>
+    </message>
+    <message>
+        <source>显示屏配置</source>
+        <translation>Bildschirmkonfiguration</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Überwachungskarten</translation>
+    </message>
+    <message>
+        <source>HUB状态</source>
+        <translation>HUB-Status</translation>
+    </message>
+    <message>
+        <source>灯板状态</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorContentDataItemWidget</name>
+    <message>
+        <source>系统默认配置</source>
+        <translation>Systemstandard</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorDevSourceCfg</name>
+    <message>
+        <source>输入源配置</source>
+        <translation>Eingangsquellen-Konfiguration</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>信号源</source>
+        <translation>Quelle </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>信号源选择错误！</source>
+        <translation>hat eine falsche Quellenauswahl!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::PowerConfigCenterContentWidget</name>
+    <message>
+        <source>未知</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>接收卡电源</source>
+        <translation>Empfangskarte</translation>
+    </message>
+    <message>
+        <source>监控卡电源</source>
+        <translation>Überwachungskarte</translation>
+    </message>
+    <message>
+        <source>电源路数</source>
+        <translation>Netzteile</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Bitte die einzustellenden Karten wählen!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>Aktualisieren der Echtzeitüberwachung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;„Aktualisieren“ klicken, um Überwachungsdaten abzurufen</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Echtzeitüberwachung wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>Echtzeitüberwachung aktualisiert!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenBoxSelecte</name>
+    <message>
+        <source>全选</source>
+        <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation>Netzteile</translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation>Kabinetttüren</translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
+        <translation>Flachbandkabel</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScrollWidgetContent</name>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Empfangskarte</translation>
+    </message>
+    <message>
+        <source>Hub温度</source>
+        <translation>Hub-Karte</translation>
+    </message>
+    <message>
+        <source>平均数温度</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>Hub湿度</source>
+        <translation>Hub-Karte</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Überwachungskarte</translation>
+    </message>
+    <message>
+        <source>平均数湿度</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Empfangskarte</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Überwachungskarte</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>告警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Kabinetttür</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::VersionInfo</name>
     <message>
         <source>设备</source>
         <translation>Gerät</translation>
@@ -6756,22 +6805,7 @@
     </message>
 </context>
 <context>
-    <name>WhiteCoefficientAdjustWidget</name>
-    <message>
-        <source>Red Brightness</source>
-        <translation>Rotpegel</translation>
-    </message>
-    <message>
-        <source>Green Brightness</source>
-        <translation>Grünpegel</translation>
-    </message>
-    <message>
-        <source>Blue Brightness</source>
-        <translation>Blaupegel</translation>
-    </message>
-</context>
-<context>
-    <name>WindingMonitorWidget</name>
+    <name>monitorhub::WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
         <translation>Gruppe 1</translation>
@@ -6839,40 +6873,6 @@
     <message>
         <source>排线检测</source>
         <translation>Flachbandkabel-Prüfung</translation>
-    </message>
-</context>
-<context>
-    <name>connectNetPortPublic</name>
-    <message>
-        <source>Port Name: </source>
-        <translation>Portname: </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>Geräte-ID: </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>Backup-Port-ID: </translation>
-    </message>
-</context>
-<context>
-    <name>helpAbout</name>
-    <message>
-        <source>欢迎使用Tessmate</source>
-        <translation>Willkommen bei Tessmate </translation>
-    </message>
-    <message>
-        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
-        <translation>. Falls Sie bei der Nutzung auf Probleme stoßen oder Anregungen haben, teilen Sie uns dies bitte mit; wir antworten Ihnen so schnell wie möglich.</translation>
-    </message>
-    <message>
-        <source>技术支持邮件：%1。</source>
-        <translation>E-Mail des technischen Supports: %1.</translation>
-    </message>
-    <message>
-        <source>查看许可协议</source>
-        <translation>Lizenzvereinbarung anzeigen</translation>
     </message>
 </context>
 <context>

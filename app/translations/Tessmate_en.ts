@@ -1019,37 +1019,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>接收卡状态</source>
-        <translation>Receiving card status</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Monitor card status</translation>
-    </message>
-    <message>
-        <source>接收卡冗余生效</source>
-        <translation>Receiving card redundancy in effect</translation>
-    </message>
-    <message>
-        <source>接收卡正常</source>
-        <translation>Receiving card normal</translation>
-    </message>
-    <message>
-        <source>监控卡正常</source>
-        <translation>Monitor card normal</translation>
-    </message>
-    <message>
-        <source>监控卡异常</source>
-        <translation>Monitor card abnormal</translation>
-    </message>
-</context>
-<context>
     <name>CabinetPropertyFrame</name>
     <message>
         <source>正常显示</source>
@@ -1251,49 +1220,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetsItemToolTipWidget</name>
-    <message>
-        <source>双击查看详情</source>
-        <translation>Double-click for details</translation>
-    </message>
-    <message>
-        <source>连接：</source>
-        <translation>Connection:</translation>
-    </message>
-    <message>
-        <source>温度：</source>
-        <translation>Temperature:</translation>
-    </message>
-    <message>
-        <source>湿度：</source>
-        <translation>Humidity:</translation>
-    </message>
-    <message>
-        <source>电压：</source>
-        <translation>Voltage:</translation>
-    </message>
-    <message>
-        <source>风扇：</source>
-        <translation>Fan:</translation>
-    </message>
-    <message>
-        <source>电源：</source>
-        <translation>Power supply:</translation>
-    </message>
-    <message>
-        <source>箱门：</source>
-        <translation>Cabinet door:</translation>
-    </message>
-    <message>
-        <source>烟雾：</source>
-        <translation>Smoke:</translation>
-    </message>
-    <message>
-        <source>排线: </source>
-        <translation>Ribbon cable: </translation>
-    </message>
-</context>
-<context>
     <name>CalcBandFrame</name>
     <message>
         <source>带载</source>
@@ -1333,21 +1259,6 @@
     <message>
         <source>不能输入</source>
         <translation>Cannot enter</translation>
-    </message>
-</context>
-<context>
-    <name>CardConfigDialog</name>
-    <message>
-        <source>风扇配置</source>
-        <translation>Fan Configuration</translation>
-    </message>
-    <message>
-        <source>电源配置</source>
-        <translation>Power Configuration</translation>
-    </message>
-    <message>
-        <source>监控卡配置</source>
-        <translation>Monitor Card Configuration</translation>
     </message>
 </context>
 <context>
@@ -1924,65 +1835,6 @@
     </message>
 </context>
 <context>
-    <name>DataSourceConfigDialog</name>
-    <message>
-        <source>温度配置</source>
-        <translation>Temperature Configuration</translation>
-    </message>
-    <message>
-        <source>湿度配置</source>
-        <translation>Humidity Configuration</translation>
-    </message>
-    <message>
-        <source>电压配置</source>
-        <translation>Voltage Configuration</translation>
-    </message>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Receiving card temperature</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Module temperature</translation>
-    </message>
-    <message>
-        <source>HUB温度</source>
-        <translation>HUB temperature</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Monitor card humidity</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Module humidity</translation>
-    </message>
-    <message>
-        <source>HUB湿度</source>
-        <translation>HUB humidity</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Receiving card voltage</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Monitor card voltage</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Module voltage</translation>
-    </message>
-    <message>
-        <source>HUB电压</source>
-        <translation>HUB voltage</translation>
-    </message>
-</context>
-<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -1991,40 +1843,6 @@
     <message>
         <source>偏移</source>
         <translation>Offset</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorInfoWidget</name>
-    <message>
-        <source>冗余生效</source>
-        <translation>Redundancy in effect</translation>
-    </message>
-    <message>
-        <source>信号源无信号</source>
-        <translation>No input signal</translation>
-    </message>
-    <message>
-        <source>单击查看详情</source>
-        <translation>Click to view details</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>热备份</source>
-        <translation>Hot Backup</translation>
-    </message>
-    <message>
-        <source>输入源</source>
-        <translation>Input Source</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Refresh</translation>
     </message>
 </context>
 <context>
@@ -2071,13 +1889,6 @@
     <message>
         <source>亮暗线恢复</source>
         <translation>Seam Restore</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceWidget</name>
-    <message>
-        <source>设为主设备</source>
-        <translation>Set as master device</translation>
     </message>
 </context>
 <context>
@@ -2218,33 +2029,6 @@
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
         <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Advanced</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorRateCheck</name>
-    <message>
-        <source>刷新次数:</source>
-        <translation>Reads:</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>正在刷新误码率信息...</source>
-        <translation>Refreshing the error rates...</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新失败！</source>
-        <translation>Refreshing the error rates failed!</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新成功！</source>
-        <translation>Error rates refreshed!</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Fault</translation>
     </message>
 </context>
 <context>
@@ -2484,25 +2268,6 @@
     <message>
         <source>尺寸：</source>
         <translation>Size: </translation>
-    </message>
-</context>
-<context>
-    <name>FanConfigCenterContentWidget</name>
-    <message>
-        <source>风扇个数</source>
-        <translation>Fans</translation>
-    </message>
-    <message>
-        <source>脉冲个数</source>
-        <translation>Pulses</translation>
-    </message>
-    <message>
-        <source>个/转</source>
-        <translation>/ rev</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Select the cards to set!</translation>
     </message>
 </context>
 <context>
@@ -2950,13 +2715,6 @@
     </message>
 </context>
 <context>
-    <name>LampPanelMonitorWidget</name>
-    <message>
-        <source>灯板检测</source>
-        <translation>Lamp panel check</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectedDialog</name>
     <message>
         <source>确定</source>
@@ -2969,21 +2727,6 @@
     <message>
         <source>语言</source>
         <translation>Language</translation>
-    </message>
-</context>
-<context>
-    <name>LineChartWidget</name>
-    <message>
-        <source>误码率统计</source>
-        <translation>Error-rate statistics</translation>
-    </message>
-    <message>
-        <source>次数</source>
-        <translation>Read</translation>
-    </message>
-    <message>
-        <source>误码率(个/秒)</source>
-        <translation>Errors (per second)</translation>
     </message>
 </context>
 <context>
@@ -3988,245 +3731,6 @@
     </message>
 </context>
 <context>
-    <name>MonitorChannelPanel</name>
-    <message>
-        <source>第一路</source>
-        <translation>Ch. 1</translation>
-    </message>
-    <message>
-        <source>第二路</source>
-        <translation>Ch. 2</translation>
-    </message>
-    <message>
-        <source>第三路</source>
-        <translation>Ch. 3</translation>
-    </message>
-    <message>
-        <source>第四路</source>
-        <translation>Ch. 4</translation>
-    </message>
-    <message>
-        <source>第五路</source>
-        <translation>Ch. 5</translation>
-    </message>
-    <message>
-        <source>第六路</source>
-        <translation>Ch. 6</translation>
-    </message>
-    <message>
-        <source>第七路</source>
-        <translation>Ch. 7</translation>
-    </message>
-    <message>
-        <source>第八路</source>
-        <translation>Ch. 8</translation>
-    </message>
-    <message>
-        <source>第九路</source>
-        <translation>Ch. 9</translation>
-    </message>
-    <message>
-        <source>第十路</source>
-        <translation>Ch. 10</translation>
-    </message>
-    <message>
-        <source>第十一路</source>
-        <translation>Ch. 11</translation>
-    </message>
-    <message>
-        <source>第十二路</source>
-        <translation>Ch. 12</translation>
-    </message>
-    <message>
-        <source>第十三路</source>
-        <translation>Ch. 13</translation>
-    </message>
-    <message>
-        <source>第十四路</source>
-        <translation>Ch. 14</translation>
-    </message>
-    <message>
-        <source>第十五路</source>
-        <translation>Ch. 15</translation>
-    </message>
-    <message>
-        <source>第十六路</source>
-        <translation>Ch. 16</translation>
-    </message>
-    <message>
-        <source>风扇监控</source>
-        <translation>Fan monitoring</translation>
-    </message>
-    <message>
-        <source>电源监控</source>
-        <translation>Power monitoring</translation>
-    </message>
-    <message>
-        <source>接收卡电源监控</source>
-        <translation>Receiving card power monitoring</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigCenterContentWidget</name>
-    <message>
-        <source>连接监控卡</source>
-        <translation>Monitor card connected</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Select the cards to set!</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigWidget</name>
-    <message>
-        <source>温度</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Humidity</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>风扇</source>
-        <translation>Fan</translation>
-    </message>
-    <message>
-        <source>电源</source>
-        <translation>Power supply</translation>
-    </message>
-    <message>
-        <source>误码率</source>
-        <translation>Error rate</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Cabinet door</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Smoke</translation>
-    </message>
-    <message>
-        <source>排线</source>
-        <translation>Ribbon cable</translation>
-    </message>
-    <message>
-        <source>类型</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>阈值</source>
-        <translation>Threshold</translation>
-    </message>
-    <message>
-        <source>故障检测</source>
-        <translation>Fault detection</translation>
-    </message>
-    <message>
-        <source>配置</source>
-        <translation>Configure</translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation>errors</translation>
-    </message>
-    <message>
-        <source>基本信息</source>
-        <translation>Basic information</translation>
-    </message>
-    <message>
-        <source>自动刷新</source>
-        <translation>Auto refresh</translation>
-    </message>
-    <message>
-        <source>刷新周期:</source>
-        <translation>Refresh cycle:</translation>
-    </message>
-    <message>
-        <source>重试次数:</source>
-        <translation>Retries:</translation>
-    </message>
-    <message>
-        <source>设备配置</source>
-        <translation>Device configuration</translation>
-    </message>
-    <message>
-        <source>冗余状态</source>
-        <translation>Redundancy status</translation>
-    </message>
-    <message>
-        <source>信号源状态</source>
-        <translation>Input signal status</translation>
-    </message>
-    <message>
-        <source>显示屏配置</source>
-        <translation>Screen configuration</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Monitor cards</translation>
-    </message>
-    <message>
-        <source>HUB状态</source>
-        <translation>HUB status</translation>
-    </message>
-    <message>
-        <source>灯板状态</source>
-        <translation>Modules</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorContentDataItemWidget</name>
-    <message>
-        <source>系统默认配置</source>
-        <translation>System default</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorDevSourceCfg</name>
-    <message>
-        <source>输入源配置</source>
-        <translation>Input Source Configuration</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>设备</source>
-        <translation>Device</translation>
-    </message>
-    <message>
-        <source>通信口</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>信号源</source>
-        <translation>Source </translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Tip</translation>
-    </message>
-    <message>
-        <source>信号源选择错误！</source>
-        <translation>has a wrong source choice!</translation>
-    </message>
-</context>
-<context>
     <name>MonitorDialogChrome</name>
     <message>
         <source>关闭</source>
@@ -4879,29 +4383,6 @@
     </message>
 </context>
 <context>
-    <name>PowerConfigCenterContentWidget</name>
-    <message>
-        <source>未知</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>接收卡电源</source>
-        <translation>Receiving card</translation>
-    </message>
-    <message>
-        <source>监控卡电源</source>
-        <translation>Monitor card</translation>
-    </message>
-    <message>
-        <source>电源路数</source>
-        <translation>Supplies</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Select the cards to set!</translation>
-    </message>
-</context>
-<context>
     <name>PrestoreDataControl</name>
     <message>
         <source>正在处理其他预存画面操作，请稍候再试。</source>
@@ -5200,25 +4681,6 @@
     </message>
 </context>
 <context>
-    <name>RealTimeMonitor</name>
-    <message>
-        <source>实时监控刷新失败!</source>
-        <translation>Refreshing the real-time monitoring failed!</translation>
-    </message>
-    <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Click “Refresh” to get the monitoring data</translation>
-    </message>
-    <message>
-        <source>正在刷新实时监控...</source>
-        <translation>Refreshing the real-time monitoring...</translation>
-    </message>
-    <message>
-        <source>实时监控刷新成功!</source>
-        <translation>Real-time monitoring refreshed!</translation>
-    </message>
-</context>
-<context>
     <name>RenameBatchItemDialog</name>
     <message>
         <source>批次重命名</source>
@@ -5309,13 +4771,6 @@
     <message>
         <source>偏移</source>
         <translation>Offset</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenBoxSelecte</name>
-    <message>
-        <source>全选</source>
-        <translation>Select all</translation>
     </message>
 </context>
 <context>
@@ -5453,57 +4908,6 @@
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
         <translation>cabinet %1: position (%2, %3) lies off the canvas</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenMonitorWidget</name>
-    <message>
-        <source>告警</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Fault</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>连接状态统计</source>
-        <translation>Connections</translation>
-    </message>
-    <message>
-        <source>温度状态统计</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>湿度状态统计</source>
-        <translation>Humidity</translation>
-    </message>
-    <message>
-        <source>电压状态统计</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>风扇状态统计</source>
-        <translation>Fans</translation>
-    </message>
-    <message>
-        <source>电源状态统计</source>
-        <translation>Power supplies</translation>
-    </message>
-    <message>
-        <source>箱门状态统计</source>
-        <translation>Cabinet doors</translation>
-    </message>
-    <message>
-        <source>烟雾状态统计</source>
-        <translation>Smoke</translation>
-    </message>
-    <message>
-        <source>排线状态统计</source>
-        <translation>Ribbon cables</translation>
     </message>
 </context>
 <context>
@@ -5750,89 +5154,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ScrollWidgetContent</name>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Receiving card</translation>
-    </message>
-    <message>
-        <source>Hub温度</source>
-        <translation>Hub card</translation>
-    </message>
-    <message>
-        <source>平均数温度</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Lamp panel</translation>
-    </message>
-    <message>
-        <source>Hub湿度</source>
-        <translation>Hub card</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Monitor card</translation>
-    </message>
-    <message>
-        <source>平均数湿度</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Lamp panel</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Receiving card</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Monitor card</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Lamp panel</translation>
-    </message>
-    <message>
-        <source>正常</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>告警</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Humidity</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Smoke</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Cabinet door</translation>
     </message>
 </context>
 <context>
@@ -6689,7 +6010,735 @@
     </message>
 </context>
 <context>
-    <name>VersionInfo</name>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Red level</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Green level</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Blue level</translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation>Port Name: </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>Device ID: </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>Backup Port ID: </translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>欢迎使用Tessmate</source>
+        <translation>Welcome to Tessmate </translation>
+    </message>
+    <message>
+        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
+        <translation>. If you run into any problem or have any suggestion while using it, please let us know; we will answer you as soon as we can.</translation>
+    </message>
+    <message>
+        <source>技术支持邮件：%1。</source>
+        <translation>Technical support e-mail: %1.</translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation>View the licence agreement</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>接收卡状态</source>
+        <translation>Receiving card status</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Monitor card status</translation>
+    </message>
+    <message>
+        <source>接收卡冗余生效</source>
+        <translation>Receiving card redundancy in effect</translation>
+    </message>
+    <message>
+        <source>接收卡正常</source>
+        <translation>Receiving card normal</translation>
+    </message>
+    <message>
+        <source>监控卡正常</source>
+        <translation>Monitor card normal</translation>
+    </message>
+    <message>
+        <source>监控卡异常</source>
+        <translation>Monitor card abnormal</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetsItemToolTipWidget</name>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Double-click for details</translation>
+    </message>
+    <message>
+        <source>连接：</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>湿度：</source>
+        <translation>Humidity:</translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation>Voltage:</translation>
+    </message>
+    <message>
+        <source>风扇：</source>
+        <translation>Fan:</translation>
+    </message>
+    <message>
+        <source>电源：</source>
+        <translation>Power supply:</translation>
+    </message>
+    <message>
+        <source>箱门：</source>
+        <translation>Cabinet door:</translation>
+    </message>
+    <message>
+        <source>烟雾：</source>
+        <translation>Smoke:</translation>
+    </message>
+    <message>
+        <source>排线: </source>
+        <translation>Ribbon cable: </translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CardConfigDialog</name>
+    <message>
+        <source>风扇配置</source>
+        <translation>Fan Configuration</translation>
+    </message>
+    <message>
+        <source>电源配置</source>
+        <translation>Power Configuration</translation>
+    </message>
+    <message>
+        <source>监控卡配置</source>
+        <translation>Monitor Card Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DataSourceConfigDialog</name>
+    <message>
+        <source>温度配置</source>
+        <translation>Temperature Configuration</translation>
+    </message>
+    <message>
+        <source>湿度配置</source>
+        <translation>Humidity Configuration</translation>
+    </message>
+    <message>
+        <source>电压配置</source>
+        <translation>Voltage Configuration</translation>
+    </message>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Receiving card temperature</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Module temperature</translation>
+    </message>
+    <message>
+        <source>HUB温度</source>
+        <translation>HUB temperature</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Monitor card humidity</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Module humidity</translation>
+    </message>
+    <message>
+        <source>HUB湿度</source>
+        <translation>HUB humidity</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Receiving card voltage</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Monitor card voltage</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Module voltage</translation>
+    </message>
+    <message>
+        <source>HUB电压</source>
+        <translation>HUB voltage</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>Redundancy in effect</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>No input signal</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>Click to view details</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Hot Backup</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Input Source</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation>Set as master device</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>Reads:</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>Refreshing the error rates...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>Refreshing the error rates failed!</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>Error rates refreshed!</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::FanConfigCenterContentWidget</name>
+    <message>
+        <source>风扇个数</source>
+        <translation>Fans</translation>
+    </message>
+    <message>
+        <source>脉冲个数</source>
+        <translation>Pulses</translation>
+    </message>
+    <message>
+        <source>个/转</source>
+        <translation>/ rev</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Select the cards to set!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LampPanelMonitorWidget</name>
+    <message>
+        <source>灯板检测</source>
+        <translation>Lamp panel check</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>Error-rate statistics</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>Errors (per second)</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorChannelPanel</name>
+    <message>
+        <source>第一路</source>
+        <translation>Ch. 1</translation>
+    </message>
+    <message>
+        <source>第二路</source>
+        <translation>Ch. 2</translation>
+    </message>
+    <message>
+        <source>第三路</source>
+        <translation>Ch. 3</translation>
+    </message>
+    <message>
+        <source>第四路</source>
+        <translation>Ch. 4</translation>
+    </message>
+    <message>
+        <source>第五路</source>
+        <translation>Ch. 5</translation>
+    </message>
+    <message>
+        <source>第六路</source>
+        <translation>Ch. 6</translation>
+    </message>
+    <message>
+        <source>第七路</source>
+        <translation>Ch. 7</translation>
+    </message>
+    <message>
+        <source>第八路</source>
+        <translation>Ch. 8</translation>
+    </message>
+    <message>
+        <source>第九路</source>
+        <translation>Ch. 9</translation>
+    </message>
+    <message>
+        <source>第十路</source>
+        <translation>Ch. 10</translation>
+    </message>
+    <message>
+        <source>第十一路</source>
+        <translation>Ch. 11</translation>
+    </message>
+    <message>
+        <source>第十二路</source>
+        <translation>Ch. 12</translation>
+    </message>
+    <message>
+        <source>第十三路</source>
+        <translation>Ch. 13</translation>
+    </message>
+    <message>
+        <source>第十四路</source>
+        <translation>Ch. 14</translation>
+    </message>
+    <message>
+        <source>第十五路</source>
+        <translation>Ch. 15</translation>
+    </message>
+    <message>
+        <source>第十六路</source>
+        <translation>Ch. 16</translation>
+    </message>
+    <message>
+        <source>风扇监控</source>
+        <translation>Fan monitoring</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>Power monitoring</translation>
+    </message>
+    <message>
+        <source>接收卡电源监控</source>
+        <translation>Receiving card power monitoring</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigCenterContentWidget</name>
+    <message>
+        <source>连接监控卡</source>
+        <translation>Monitor card connected</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Select the cards to set!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigWidget</name>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Power supply</translation>
+    </message>
+    <message>
+        <source>误码率</source>
+        <translation>Error rate</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Cabinet door</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>排线</source>
+        <translation>Ribbon cable</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>故障检测</source>
+        <translation>Fault detection</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Basic information</translation>
+    </message>
+    <message>
+        <source>自动刷新</source>
+        <translation>Auto refresh</translation>
+    </message>
+    <message>
+        <source>刷新周期:</source>
+        <translation>Refresh cycle:</translation>
+    </message>
+    <message>
+        <source>重试次数:</source>
+        <translation>Retries:</translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation>Device configuration</translation>
+    </message>
+    <message>
+        <source>冗余状态</source>
+        <translation>Redundancy status</translation>
+    </message>
+    <message>
+        <source>信号源状态</source>
+        <translation>Input signal status</translation>
+    </message>
+    <message>
+        <source>显示屏配置</source>
+        <translation>Screen configuration</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Monitor cards</translation>
+    </message>
+    <message>
+        <source>HUB状态</source>
+        <translation>HUB status</translation>
+    </message>
+    <message>
+        <source>灯板状态</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorContentDataItemWidget</name>
+    <message>
+        <source>系统默认配置</source>
+        <translation>System default</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorDevSourceCfg</name>
+    <message>
+        <source>输入源配置</source>
+        <translation>Input Source Configuration</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>信号源</source>
+        <translation>Source </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>信号源选择错误！</source>
+        <translation>has a wrong source choice!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::PowerConfigCenterContentWidget</name>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>接收卡电源</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>监控卡电源</source>
+        <translation>Monitor card</translation>
+    </message>
+    <message>
+        <source>电源路数</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Select the cards to set!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>Refreshing the real-time monitoring failed!</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Click “Refresh” to get the monitoring data</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Refreshing the real-time monitoring...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>Real-time monitoring refreshed!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenBoxSelecte</name>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation>Fans</translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation>Power supplies</translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation>Cabinet doors</translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
+        <translation>Ribbon cables</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScrollWidgetContent</name>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>Hub温度</source>
+        <translation>Hub card</translation>
+    </message>
+    <message>
+        <source>平均数温度</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Lamp panel</translation>
+    </message>
+    <message>
+        <source>Hub湿度</source>
+        <translation>Hub card</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Monitor card</translation>
+    </message>
+    <message>
+        <source>平均数湿度</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Lamp panel</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Monitor card</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Lamp panel</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>告警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Cabinet door</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::VersionInfo</name>
     <message>
         <source>设备</source>
         <translation>Device</translation>
@@ -6756,22 +6805,7 @@
     </message>
 </context>
 <context>
-    <name>WhiteCoefficientAdjustWidget</name>
-    <message>
-        <source>Red Brightness</source>
-        <translation>Red level</translation>
-    </message>
-    <message>
-        <source>Green Brightness</source>
-        <translation>Green level</translation>
-    </message>
-    <message>
-        <source>Blue Brightness</source>
-        <translation>Blue level</translation>
-    </message>
-</context>
-<context>
-    <name>WindingMonitorWidget</name>
+    <name>monitorhub::WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
         <translation>Group 1</translation>
@@ -6839,40 +6873,6 @@
     <message>
         <source>排线检测</source>
         <translation>Ribbon cable check</translation>
-    </message>
-</context>
-<context>
-    <name>connectNetPortPublic</name>
-    <message>
-        <source>Port Name: </source>
-        <translation>Port Name: </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>Device ID: </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>Backup Port ID: </translation>
-    </message>
-</context>
-<context>
-    <name>helpAbout</name>
-    <message>
-        <source>欢迎使用Tessmate</source>
-        <translation>Welcome to Tessmate </translation>
-    </message>
-    <message>
-        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
-        <translation>. If you run into any problem or have any suggestion while using it, please let us know; we will answer you as soon as we can.</translation>
-    </message>
-    <message>
-        <source>技术支持邮件：%1。</source>
-        <translation>Technical support e-mail: %1.</translation>
-    </message>
-    <message>
-        <source>查看许可协议</source>
-        <translation>View the licence agreement</translation>
     </message>
 </context>
 <context>

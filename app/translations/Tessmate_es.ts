@@ -1019,37 +1019,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Volver</translation>
-    </message>
-    <message>
-        <source>接收卡状态</source>
-        <translation>Estado de tarjeta receptora</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Estado de tarjeta de monitorización</translation>
-    </message>
-    <message>
-        <source>接收卡冗余生效</source>
-        <translation>Redundancia de tarjeta receptora activa</translation>
-    </message>
-    <message>
-        <source>接收卡正常</source>
-        <translation>Tarjeta receptora normal</translation>
-    </message>
-    <message>
-        <source>监控卡正常</source>
-        <translation>Tarjeta de monitorización normal</translation>
-    </message>
-    <message>
-        <source>监控卡异常</source>
-        <translation>Tarjeta de monitorización anómala</translation>
-    </message>
-</context>
-<context>
     <name>CabinetPropertyFrame</name>
     <message>
         <source>正常显示</source>
@@ -1251,49 +1220,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetsItemToolTipWidget</name>
-    <message>
-        <source>双击查看详情</source>
-        <translation>Doble clic para ver detalles</translation>
-    </message>
-    <message>
-        <source>连接：</source>
-        <translation>Conexión:</translation>
-    </message>
-    <message>
-        <source>温度：</source>
-        <translation>Temperatura:</translation>
-    </message>
-    <message>
-        <source>湿度：</source>
-        <translation>Humedad:</translation>
-    </message>
-    <message>
-        <source>电压：</source>
-        <translation>Voltaje:</translation>
-    </message>
-    <message>
-        <source>风扇：</source>
-        <translation>Ventilador:</translation>
-    </message>
-    <message>
-        <source>电源：</source>
-        <translation>Fuente de alimentación:</translation>
-    </message>
-    <message>
-        <source>箱门：</source>
-        <translation>Puerta del gabinete:</translation>
-    </message>
-    <message>
-        <source>烟雾：</source>
-        <translation>Humo:</translation>
-    </message>
-    <message>
-        <source>排线: </source>
-        <translation>Cable plano: </translation>
-    </message>
-</context>
-<context>
     <name>CalcBandFrame</name>
     <message>
         <source>带载</source>
@@ -1333,21 +1259,6 @@
     <message>
         <source>不能输入</source>
         <translation>No se puede introducir</translation>
-    </message>
-</context>
-<context>
-    <name>CardConfigDialog</name>
-    <message>
-        <source>风扇配置</source>
-        <translation>Configuración de ventiladores</translation>
-    </message>
-    <message>
-        <source>电源配置</source>
-        <translation>Configuración de alimentación</translation>
-    </message>
-    <message>
-        <source>监控卡配置</source>
-        <translation>Configuración de tarjeta de monitorización</translation>
     </message>
 </context>
 <context>
@@ -1924,65 +1835,6 @@
     </message>
 </context>
 <context>
-    <name>DataSourceConfigDialog</name>
-    <message>
-        <source>温度配置</source>
-        <translation>Configuración de temperatura</translation>
-    </message>
-    <message>
-        <source>湿度配置</source>
-        <translation>Configuración de humedad</translation>
-    </message>
-    <message>
-        <source>电压配置</source>
-        <translation>Configuración de voltaje</translation>
-    </message>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Temperatura de tarjeta receptora</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Temperatura del módulo</translation>
-    </message>
-    <message>
-        <source>HUB温度</source>
-        <translation>Temperatura del HUB</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Promedio</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Humedad de tarjeta de monitorización</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Humedad del módulo</translation>
-    </message>
-    <message>
-        <source>HUB湿度</source>
-        <translation>Humedad del HUB</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Voltaje de tarjeta receptora</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Voltaje de tarjeta de monitorización</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Voltaje del módulo</translation>
-    </message>
-    <message>
-        <source>HUB电压</source>
-        <translation>Voltaje del HUB</translation>
-    </message>
-</context>
-<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -1991,40 +1843,6 @@
     <message>
         <source>偏移</source>
         <translation>Desplazamiento</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorInfoWidget</name>
-    <message>
-        <source>冗余生效</source>
-        <translation>Redundancia activa</translation>
-    </message>
-    <message>
-        <source>信号源无信号</source>
-        <translation>Sin señal de entrada</translation>
-    </message>
-    <message>
-        <source>单击查看详情</source>
-        <translation>Clic para ver detalles</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Volver</translation>
-    </message>
-    <message>
-        <source>热备份</source>
-        <translation>Respaldo en caliente</translation>
-    </message>
-    <message>
-        <source>输入源</source>
-        <translation>Fuente de entrada</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -2071,13 +1889,6 @@
     <message>
         <source>亮暗线恢复</source>
         <translation>Restaurar juntas</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceWidget</name>
-    <message>
-        <source>设为主设备</source>
-        <translation>Definir como dispositivo principal</translation>
     </message>
 </context>
 <context>
@@ -2218,33 +2029,6 @@
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
         <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Avanzado</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorRateCheck</name>
-    <message>
-        <source>刷新次数:</source>
-        <translation>Lecturas:</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>正在刷新误码率信息...</source>
-        <translation>Actualizando las tasas de error...</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新失败！</source>
-        <translation>¡Error al actualizar las tasas de error!</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新成功！</source>
-        <translation>¡Tasas de error actualizadas!</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Fallo</translation>
     </message>
 </context>
 <context>
@@ -2484,25 +2268,6 @@
     <message>
         <source>尺寸：</source>
         <translation>Tamaño: </translation>
-    </message>
-</context>
-<context>
-    <name>FanConfigCenterContentWidget</name>
-    <message>
-        <source>风扇个数</source>
-        <translation>Ventiladores</translation>
-    </message>
-    <message>
-        <source>脉冲个数</source>
-        <translation>Pulsos</translation>
-    </message>
-    <message>
-        <source>个/转</source>
-        <translation>/ rev</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>¡Seleccione las tarjetas que desea ajustar!</translation>
     </message>
 </context>
 <context>
@@ -2950,13 +2715,6 @@
     </message>
 </context>
 <context>
-    <name>LampPanelMonitorWidget</name>
-    <message>
-        <source>灯板检测</source>
-        <translation>Comprobación de módulos</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectedDialog</name>
     <message>
         <source>确定</source>
@@ -2969,21 +2727,6 @@
     <message>
         <source>语言</source>
         <translation>Idioma</translation>
-    </message>
-</context>
-<context>
-    <name>LineChartWidget</name>
-    <message>
-        <source>误码率统计</source>
-        <translation>Estadísticas de tasa de error</translation>
-    </message>
-    <message>
-        <source>次数</source>
-        <translation>Lecturas</translation>
-    </message>
-    <message>
-        <source>误码率(个/秒)</source>
-        <translation>Errores (por segundo)</translation>
     </message>
 </context>
 <context>
@@ -3988,245 +3731,6 @@
     </message>
 </context>
 <context>
-    <name>MonitorChannelPanel</name>
-    <message>
-        <source>第一路</source>
-        <translation>Canal 1</translation>
-    </message>
-    <message>
-        <source>第二路</source>
-        <translation>Canal 2</translation>
-    </message>
-    <message>
-        <source>第三路</source>
-        <translation>Canal 3</translation>
-    </message>
-    <message>
-        <source>第四路</source>
-        <translation>Canal 4</translation>
-    </message>
-    <message>
-        <source>第五路</source>
-        <translation>Canal 5</translation>
-    </message>
-    <message>
-        <source>第六路</source>
-        <translation>Canal 6</translation>
-    </message>
-    <message>
-        <source>第七路</source>
-        <translation>Canal 7</translation>
-    </message>
-    <message>
-        <source>第八路</source>
-        <translation>Canal 8</translation>
-    </message>
-    <message>
-        <source>第九路</source>
-        <translation>Canal 9</translation>
-    </message>
-    <message>
-        <source>第十路</source>
-        <translation>Canal 10</translation>
-    </message>
-    <message>
-        <source>第十一路</source>
-        <translation>Canal 11</translation>
-    </message>
-    <message>
-        <source>第十二路</source>
-        <translation>Canal 12</translation>
-    </message>
-    <message>
-        <source>第十三路</source>
-        <translation>Canal 13</translation>
-    </message>
-    <message>
-        <source>第十四路</source>
-        <translation>Canal 14</translation>
-    </message>
-    <message>
-        <source>第十五路</source>
-        <translation>Canal 15</translation>
-    </message>
-    <message>
-        <source>第十六路</source>
-        <translation>Canal 16</translation>
-    </message>
-    <message>
-        <source>风扇监控</source>
-        <translation>Monitorización de ventiladores</translation>
-    </message>
-    <message>
-        <source>电源监控</source>
-        <translation>Monitorización de alimentación</translation>
-    </message>
-    <message>
-        <source>接收卡电源监控</source>
-        <translation>Monitorización de alimentación de tarjeta receptora</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigCenterContentWidget</name>
-    <message>
-        <source>连接监控卡</source>
-        <translation>Tarjeta de monitorización conectada</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>¡Seleccione las tarjetas que desea ajustar!</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigWidget</name>
-    <message>
-        <source>温度</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Humedad</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Voltaje</translation>
-    </message>
-    <message>
-        <source>风扇</source>
-        <translation>Ventilador</translation>
-    </message>
-    <message>
-        <source>电源</source>
-        <translation>Fuente de alimentación</translation>
-    </message>
-    <message>
-        <source>误码率</source>
-        <translation>Tasa de error</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Puerta del gabinete</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Humo</translation>
-    </message>
-    <message>
-        <source>排线</source>
-        <translation>Cable plano</translation>
-    </message>
-    <message>
-        <source>类型</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>阈值</source>
-        <translation>Umbral</translation>
-    </message>
-    <message>
-        <source>故障检测</source>
-        <translation>Detección de fallos</translation>
-    </message>
-    <message>
-        <source>配置</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation>errores</translation>
-    </message>
-    <message>
-        <source>基本信息</source>
-        <translation>Información básica</translation>
-    </message>
-    <message>
-        <source>自动刷新</source>
-        <translation>Actualización automática</translation>
-    </message>
-    <message>
-        <source>刷新周期:</source>
-        <translation>Ciclo de actualización:</translation>
-    </message>
-    <message>
-        <source>重试次数:</source>
-        <translation>Reintentos:</translation>
-    </message>
-    <message>
-        <source>设备配置</source>
-        <translation>Configuración de dispositivos</translation>
-    </message>
-    <message>
-        <source>冗余状态</source>
-        <translation>Estado de redundancia</translation>
-    </message>
-    <message>
-        <source>信号源状态</source>
-        <translation>Estado de señal de entrada</translation>
-    </message>
-    <message>
-        <source>显示屏配置</source>
-        <translation>Configuración de pantalla</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Tarjetas de monitorización</translation>
-    </message>
-    <message>
-        <source>HUB状态</source>
-        <translation>Estado del HUB</translation>
-    </message>
-    <message>
-        <source>灯板状态</source>
-        <translation>Módulos</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Guardar</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorContentDataItemWidget</name>
-    <message>
-        <source>系统默认配置</source>
-        <translation>Predeterminado del sistema</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorDevSourceCfg</name>
-    <message>
-        <source>输入源配置</source>
-        <translation>Configuración de fuente de entrada</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>设备</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>通信口</source>
-        <translation>Puerto</translation>
-    </message>
-    <message>
-        <source>信号源</source>
-        <translation>Fuente </translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>信号源选择错误！</source>
-        <translation>tiene una fuente mal elegida!</translation>
-    </message>
-</context>
-<context>
     <name>MonitorDialogChrome</name>
     <message>
         <source>关闭</source>
@@ -4879,29 +4383,6 @@
     </message>
 </context>
 <context>
-    <name>PowerConfigCenterContentWidget</name>
-    <message>
-        <source>未知</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <source>接收卡电源</source>
-        <translation>Tarjeta receptora</translation>
-    </message>
-    <message>
-        <source>监控卡电源</source>
-        <translation>Tarjeta de monitorización</translation>
-    </message>
-    <message>
-        <source>电源路数</source>
-        <translation>Fuentes</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>¡Seleccione las tarjetas que desea ajustar!</translation>
-    </message>
-</context>
-<context>
     <name>PrestoreDataControl</name>
     <message>
         <source>正在处理其他预存画面操作，请稍候再试。</source>
@@ -5200,25 +4681,6 @@
     </message>
 </context>
 <context>
-    <name>RealTimeMonitor</name>
-    <message>
-        <source>实时监控刷新失败!</source>
-        <translation>¡Error al actualizar la monitorización en tiempo real!</translation>
-    </message>
-    <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Haga clic en “Actualizar” para obtener los datos de monitorización</translation>
-    </message>
-    <message>
-        <source>正在刷新实时监控...</source>
-        <translation>Actualizando la monitorización en tiempo real...</translation>
-    </message>
-    <message>
-        <source>实时监控刷新成功!</source>
-        <translation>¡Monitorización en tiempo real actualizada!</translation>
-    </message>
-</context>
-<context>
     <name>RenameBatchItemDialog</name>
     <message>
         <source>批次重命名</source>
@@ -5309,13 +4771,6 @@
     <message>
         <source>偏移</source>
         <translation>Desplazamiento</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenBoxSelecte</name>
-    <message>
-        <source>全选</source>
-        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
@@ -5453,57 +4908,6 @@
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
         <translation>gabinete %1: la posición (%2, %3) está fuera del lienzo</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenMonitorWidget</name>
-    <message>
-        <source>告警</source>
-        <translation>Alarma</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Fallo</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Abierta</translation>
-    </message>
-    <message>
-        <source>连接状态统计</source>
-        <translation>Conexiones</translation>
-    </message>
-    <message>
-        <source>温度状态统计</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>湿度状态统计</source>
-        <translation>Humedad</translation>
-    </message>
-    <message>
-        <source>电压状态统计</source>
-        <translation>Voltaje</translation>
-    </message>
-    <message>
-        <source>风扇状态统计</source>
-        <translation>Ventiladores</translation>
-    </message>
-    <message>
-        <source>电源状态统计</source>
-        <translation>Fuentes de alimentación</translation>
-    </message>
-    <message>
-        <source>箱门状态统计</source>
-        <translation>Puertas de gabinete</translation>
-    </message>
-    <message>
-        <source>烟雾状态统计</source>
-        <translation>Humo</translation>
-    </message>
-    <message>
-        <source>排线状态统计</source>
-        <translation>Cables planos</translation>
     </message>
 </context>
 <context>
@@ -5750,89 +5154,6 @@
     <message>
         <source>确定</source>
         <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>ScrollWidgetContent</name>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Tarjeta receptora</translation>
-    </message>
-    <message>
-        <source>Hub温度</source>
-        <translation>Tarjeta HUB</translation>
-    </message>
-    <message>
-        <source>平均数温度</source>
-        <translation>Promedio</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Módulo</translation>
-    </message>
-    <message>
-        <source>Hub湿度</source>
-        <translation>Tarjeta HUB</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Tarjeta de monitorización</translation>
-    </message>
-    <message>
-        <source>平均数湿度</source>
-        <translation>Promedio</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Módulo</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Tarjeta receptora</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Tarjeta de monitorización</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Módulo</translation>
-    </message>
-    <message>
-        <source>正常</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>告警</source>
-        <translation>Alarma</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Cerrada</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Abierta</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Humedad</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Voltaje</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Humo</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Puerta del gabinete</translation>
     </message>
 </context>
 <context>
@@ -6689,7 +6010,735 @@
     </message>
 </context>
 <context>
-    <name>VersionInfo</name>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Nivel de rojo</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Nivel de verde</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Nivel de azul</translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation>Nombre de puerto: </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>ID de dispositivo: </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>ID de puerto de respaldo: </translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>欢迎使用Tessmate</source>
+        <translation>Bienvenido a Tessmate </translation>
+    </message>
+    <message>
+        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
+        <translation>. Si encuentra algún problema o tiene alguna sugerencia durante el uso, háganoslo saber; le responderemos lo antes posible.</translation>
+    </message>
+    <message>
+        <source>技术支持邮件：%1。</source>
+        <translation>Correo de soporte técnico: %1.</translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation>Ver el acuerdo de licencia</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>接收卡状态</source>
+        <translation>Estado de tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Estado de tarjeta de monitorización</translation>
+    </message>
+    <message>
+        <source>接收卡冗余生效</source>
+        <translation>Redundancia de tarjeta receptora activa</translation>
+    </message>
+    <message>
+        <source>接收卡正常</source>
+        <translation>Tarjeta receptora normal</translation>
+    </message>
+    <message>
+        <source>监控卡正常</source>
+        <translation>Tarjeta de monitorización normal</translation>
+    </message>
+    <message>
+        <source>监控卡异常</source>
+        <translation>Tarjeta de monitorización anómala</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetsItemToolTipWidget</name>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Doble clic para ver detalles</translation>
+    </message>
+    <message>
+        <source>连接：</source>
+        <translation>Conexión:</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>湿度：</source>
+        <translation>Humedad:</translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation>Voltaje:</translation>
+    </message>
+    <message>
+        <source>风扇：</source>
+        <translation>Ventilador:</translation>
+    </message>
+    <message>
+        <source>电源：</source>
+        <translation>Fuente de alimentación:</translation>
+    </message>
+    <message>
+        <source>箱门：</source>
+        <translation>Puerta del gabinete:</translation>
+    </message>
+    <message>
+        <source>烟雾：</source>
+        <translation>Humo:</translation>
+    </message>
+    <message>
+        <source>排线: </source>
+        <translation>Cable plano: </translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CardConfigDialog</name>
+    <message>
+        <source>风扇配置</source>
+        <translation>Configuración de ventiladores</translation>
+    </message>
+    <message>
+        <source>电源配置</source>
+        <translation>Configuración de alimentación</translation>
+    </message>
+    <message>
+        <source>监控卡配置</source>
+        <translation>Configuración de tarjeta de monitorización</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DataSourceConfigDialog</name>
+    <message>
+        <source>温度配置</source>
+        <translation>Configuración de temperatura</translation>
+    </message>
+    <message>
+        <source>湿度配置</source>
+        <translation>Configuración de humedad</translation>
+    </message>
+    <message>
+        <source>电压配置</source>
+        <translation>Configuración de voltaje</translation>
+    </message>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Temperatura de tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Temperatura del módulo</translation>
+    </message>
+    <message>
+        <source>HUB温度</source>
+        <translation>Temperatura del HUB</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Humedad de tarjeta de monitorización</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Humedad del módulo</translation>
+    </message>
+    <message>
+        <source>HUB湿度</source>
+        <translation>Humedad del HUB</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Voltaje de tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Voltaje de tarjeta de monitorización</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Voltaje del módulo</translation>
+    </message>
+    <message>
+        <source>HUB电压</source>
+        <translation>Voltaje del HUB</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>Redundancia activa</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>Sin señal de entrada</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>Clic para ver detalles</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Respaldo en caliente</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Fuente de entrada</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation>Definir como dispositivo principal</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>Lecturas:</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>Actualizando las tasas de error...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>¡Error al actualizar las tasas de error!</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>¡Tasas de error actualizadas!</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fallo</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::FanConfigCenterContentWidget</name>
+    <message>
+        <source>风扇个数</source>
+        <translation>Ventiladores</translation>
+    </message>
+    <message>
+        <source>脉冲个数</source>
+        <translation>Pulsos</translation>
+    </message>
+    <message>
+        <source>个/转</source>
+        <translation>/ rev</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>¡Seleccione las tarjetas que desea ajustar!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LampPanelMonitorWidget</name>
+    <message>
+        <source>灯板检测</source>
+        <translation>Comprobación de módulos</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>Estadísticas de tasa de error</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>Errores (por segundo)</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorChannelPanel</name>
+    <message>
+        <source>第一路</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>第二路</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>第三路</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>第四路</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>第五路</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>第六路</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>第七路</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>第八路</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>第九路</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>第十路</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>第十一路</source>
+        <translation>Canal 11</translation>
+    </message>
+    <message>
+        <source>第十二路</source>
+        <translation>Canal 12</translation>
+    </message>
+    <message>
+        <source>第十三路</source>
+        <translation>Canal 13</translation>
+    </message>
+    <message>
+        <source>第十四路</source>
+        <translation>Canal 14</translation>
+    </message>
+    <message>
+        <source>第十五路</source>
+        <translation>Canal 15</translation>
+    </message>
+    <message>
+        <source>第十六路</source>
+        <translation>Canal 16</translation>
+    </message>
+    <message>
+        <source>风扇监控</source>
+        <translation>Monitorización de ventiladores</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>Monitorización de alimentación</translation>
+    </message>
+    <message>
+        <source>接收卡电源监控</source>
+        <translation>Monitorización de alimentación de tarjeta receptora</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigCenterContentWidget</name>
+    <message>
+        <source>连接监控卡</source>
+        <translation>Tarjeta de monitorización conectada</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>¡Seleccione las tarjetas que desea ajustar!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigWidget</name>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltaje</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>Ventilador</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Fuente de alimentación</translation>
+    </message>
+    <message>
+        <source>误码率</source>
+        <translation>Tasa de error</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Puerta del gabinete</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Humo</translation>
+    </message>
+    <message>
+        <source>排线</source>
+        <translation>Cable plano</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>故障检测</source>
+        <translation>Detección de fallos</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>errores</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Información básica</translation>
+    </message>
+    <message>
+        <source>自动刷新</source>
+        <translation>Actualización automática</translation>
+    </message>
+    <message>
+        <source>刷新周期:</source>
+        <translation>Ciclo de actualización:</translation>
+    </message>
+    <message>
+        <source>重试次数:</source>
+        <translation>Reintentos:</translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation>Configuración de dispositivos</translation>
+    </message>
+    <message>
+        <source>冗余状态</source>
+        <translation>Estado de redundancia</translation>
+    </message>
+    <message>
+        <source>信号源状态</source>
+        <translation>Estado de señal de entrada</translation>
+    </message>
+    <message>
+        <source>显示屏配置</source>
+        <translation>Configuración de pantalla</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Tarjetas de monitorización</translation>
+    </message>
+    <message>
+        <source>HUB状态</source>
+        <translation>Estado del HUB</translation>
+    </message>
+    <message>
+        <source>灯板状态</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorContentDataItemWidget</name>
+    <message>
+        <source>系统默认配置</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorDevSourceCfg</name>
+    <message>
+        <source>输入源配置</source>
+        <translation>Configuración de fuente de entrada</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>信号源</source>
+        <translation>Fuente </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>信号源选择错误！</source>
+        <translation>tiene una fuente mal elegida!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::PowerConfigCenterContentWidget</name>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>接收卡电源</source>
+        <translation>Tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>监控卡电源</source>
+        <translation>Tarjeta de monitorización</translation>
+    </message>
+    <message>
+        <source>电源路数</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>¡Seleccione las tarjetas que desea ajustar!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>¡Error al actualizar la monitorización en tiempo real!</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Haga clic en “Actualizar” para obtener los datos de monitorización</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Actualizando la monitorización en tiempo real...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>¡Monitorización en tiempo real actualizada!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenBoxSelecte</name>
+    <message>
+        <source>全选</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation>Voltaje</translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation>Ventiladores</translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation>Fuentes de alimentación</translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation>Puertas de gabinete</translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation>Humo</translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
+        <translation>Cables planos</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScrollWidgetContent</name>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>Hub温度</source>
+        <translation>Tarjeta HUB</translation>
+    </message>
+    <message>
+        <source>平均数温度</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Hub湿度</source>
+        <translation>Tarjeta HUB</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Tarjeta de monitorización</translation>
+    </message>
+    <message>
+        <source>平均数湿度</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Tarjeta receptora</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Tarjeta de monitorización</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>告警</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltaje</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Humo</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Puerta del gabinete</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::VersionInfo</name>
     <message>
         <source>设备</source>
         <translation>Dispositivo</translation>
@@ -6756,22 +6805,7 @@
     </message>
 </context>
 <context>
-    <name>WhiteCoefficientAdjustWidget</name>
-    <message>
-        <source>Red Brightness</source>
-        <translation>Nivel de rojo</translation>
-    </message>
-    <message>
-        <source>Green Brightness</source>
-        <translation>Nivel de verde</translation>
-    </message>
-    <message>
-        <source>Blue Brightness</source>
-        <translation>Nivel de azul</translation>
-    </message>
-</context>
-<context>
-    <name>WindingMonitorWidget</name>
+    <name>monitorhub::WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
         <translation>Grupo 1</translation>
@@ -6839,40 +6873,6 @@
     <message>
         <source>排线检测</source>
         <translation>Comprobación de cables planos</translation>
-    </message>
-</context>
-<context>
-    <name>connectNetPortPublic</name>
-    <message>
-        <source>Port Name: </source>
-        <translation>Nombre de puerto: </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>ID de dispositivo: </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>ID de puerto de respaldo: </translation>
-    </message>
-</context>
-<context>
-    <name>helpAbout</name>
-    <message>
-        <source>欢迎使用Tessmate</source>
-        <translation>Bienvenido a Tessmate </translation>
-    </message>
-    <message>
-        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
-        <translation>. Si encuentra algún problema o tiene alguna sugerencia durante el uso, háganoslo saber; le responderemos lo antes posible.</translation>
-    </message>
-    <message>
-        <source>技术支持邮件：%1。</source>
-        <translation>Correo de soporte técnico: %1.</translation>
-    </message>
-    <message>
-        <source>查看许可协议</source>
-        <translation>Ver el acuerdo de licencia</translation>
     </message>
 </context>
 <context>

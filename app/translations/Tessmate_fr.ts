@@ -1019,37 +1019,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>接收卡状态</source>
-        <translation>État de la carte réceptrice</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>État de la carte de surveillance</translation>
-    </message>
-    <message>
-        <source>接收卡冗余生效</source>
-        <translation>Redondance de la carte réceptrice active</translation>
-    </message>
-    <message>
-        <source>接收卡正常</source>
-        <translation>Carte réceptrice normale</translation>
-    </message>
-    <message>
-        <source>监控卡正常</source>
-        <translation>Carte de surveillance normale</translation>
-    </message>
-    <message>
-        <source>监控卡异常</source>
-        <translation>Carte de surveillance en défaut</translation>
-    </message>
-</context>
-<context>
     <name>CabinetPropertyFrame</name>
     <message>
         <source>正常显示</source>
@@ -1251,49 +1220,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetsItemToolTipWidget</name>
-    <message>
-        <source>双击查看详情</source>
-        <translation>Double-cliquez pour les détails</translation>
-    </message>
-    <message>
-        <source>连接：</source>
-        <translation>Connexion :</translation>
-    </message>
-    <message>
-        <source>温度：</source>
-        <translation>Température :</translation>
-    </message>
-    <message>
-        <source>湿度：</source>
-        <translation>Humidité :</translation>
-    </message>
-    <message>
-        <source>电压：</source>
-        <translation>Tension :</translation>
-    </message>
-    <message>
-        <source>风扇：</source>
-        <translation>Ventilateur :</translation>
-    </message>
-    <message>
-        <source>电源：</source>
-        <translation>Alimentation :</translation>
-    </message>
-    <message>
-        <source>箱门：</source>
-        <translation>Porte du caisson :</translation>
-    </message>
-    <message>
-        <source>烟雾：</source>
-        <translation>Fumée :</translation>
-    </message>
-    <message>
-        <source>排线: </source>
-        <translation>Nappe : </translation>
-    </message>
-</context>
-<context>
     <name>CalcBandFrame</name>
     <message>
         <source>带载</source>
@@ -1333,21 +1259,6 @@
     <message>
         <source>不能输入</source>
         <translation>Saisie impossible</translation>
-    </message>
-</context>
-<context>
-    <name>CardConfigDialog</name>
-    <message>
-        <source>风扇配置</source>
-        <translation>Configuration des ventilateurs</translation>
-    </message>
-    <message>
-        <source>电源配置</source>
-        <translation>Configuration des alimentations</translation>
-    </message>
-    <message>
-        <source>监控卡配置</source>
-        <translation>Configuration de la carte de surveillance</translation>
     </message>
 </context>
 <context>
@@ -1924,65 +1835,6 @@
     </message>
 </context>
 <context>
-    <name>DataSourceConfigDialog</name>
-    <message>
-        <source>温度配置</source>
-        <translation>Configuration de la température</translation>
-    </message>
-    <message>
-        <source>湿度配置</source>
-        <translation>Configuration de l&apos;humidité</translation>
-    </message>
-    <message>
-        <source>电压配置</source>
-        <translation>Configuration de la tension</translation>
-    </message>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Température de la carte réceptrice</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Température du module</translation>
-    </message>
-    <message>
-        <source>HUB温度</source>
-        <translation>Température du HUB</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Humidité de la carte de surveillance</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Humidité du module</translation>
-    </message>
-    <message>
-        <source>HUB湿度</source>
-        <translation>Humidité du HUB</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Tension de la carte réceptrice</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Tension de la carte de surveillance</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Tension du module</translation>
-    </message>
-    <message>
-        <source>HUB电压</source>
-        <translation>Tension du HUB</translation>
-    </message>
-</context>
-<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -1991,40 +1843,6 @@
     <message>
         <source>偏移</source>
         <translation>Décalage</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorInfoWidget</name>
-    <message>
-        <source>冗余生效</source>
-        <translation>Redondance active</translation>
-    </message>
-    <message>
-        <source>信号源无信号</source>
-        <translation>Aucun signal d&apos;entrée</translation>
-    </message>
-    <message>
-        <source>单击查看详情</source>
-        <translation>Cliquez pour voir les détails</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>热备份</source>
-        <translation>Sauvegarde à chaud</translation>
-    </message>
-    <message>
-        <source>输入源</source>
-        <translation>Source d&apos;entrée</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Actualiser</translation>
     </message>
 </context>
 <context>
@@ -2071,13 +1889,6 @@
     <message>
         <source>亮暗线恢复</source>
         <translation>Rétablir joints</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceWidget</name>
-    <message>
-        <source>设为主设备</source>
-        <translation>Définir comme appareil maître</translation>
     </message>
 </context>
 <context>
@@ -2218,33 +2029,6 @@
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
         <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Avancé</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorRateCheck</name>
-    <message>
-        <source>刷新次数:</source>
-        <translation>Lectures :</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>正在刷新误码率信息...</source>
-        <translation>Actualisation des taux d&apos;erreur...</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新失败！</source>
-        <translation>Échec de l&apos;actualisation des taux d&apos;erreur !</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新成功！</source>
-        <translation>Taux d&apos;erreur actualisés !</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Défaut</translation>
     </message>
 </context>
 <context>
@@ -2484,25 +2268,6 @@
     <message>
         <source>尺寸：</source>
         <translation>Taille : </translation>
-    </message>
-</context>
-<context>
-    <name>FanConfigCenterContentWidget</name>
-    <message>
-        <source>风扇个数</source>
-        <translation>Ventilateurs</translation>
-    </message>
-    <message>
-        <source>脉冲个数</source>
-        <translation>Impulsions</translation>
-    </message>
-    <message>
-        <source>个/转</source>
-        <translation>/ tr</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Sélectionnez les cartes à régler !</translation>
     </message>
 </context>
 <context>
@@ -2950,13 +2715,6 @@
     </message>
 </context>
 <context>
-    <name>LampPanelMonitorWidget</name>
-    <message>
-        <source>灯板检测</source>
-        <translation>Contrôle des modules</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectedDialog</name>
     <message>
         <source>确定</source>
@@ -2969,21 +2727,6 @@
     <message>
         <source>语言</source>
         <translation>Langue</translation>
-    </message>
-</context>
-<context>
-    <name>LineChartWidget</name>
-    <message>
-        <source>误码率统计</source>
-        <translation>Statistiques de taux d&apos;erreur</translation>
-    </message>
-    <message>
-        <source>次数</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>误码率(个/秒)</source>
-        <translation>Erreurs (par seconde)</translation>
     </message>
 </context>
 <context>
@@ -3988,245 +3731,6 @@
     </message>
 </context>
 <context>
-    <name>MonitorChannelPanel</name>
-    <message>
-        <source>第一路</source>
-        <translation>Voie 1</translation>
-    </message>
-    <message>
-        <source>第二路</source>
-        <translation>Voie 2</translation>
-    </message>
-    <message>
-        <source>第三路</source>
-        <translation>Voie 3</translation>
-    </message>
-    <message>
-        <source>第四路</source>
-        <translation>Voie 4</translation>
-    </message>
-    <message>
-        <source>第五路</source>
-        <translation>Voie 5</translation>
-    </message>
-    <message>
-        <source>第六路</source>
-        <translation>Voie 6</translation>
-    </message>
-    <message>
-        <source>第七路</source>
-        <translation>Voie 7</translation>
-    </message>
-    <message>
-        <source>第八路</source>
-        <translation>Voie 8</translation>
-    </message>
-    <message>
-        <source>第九路</source>
-        <translation>Voie 9</translation>
-    </message>
-    <message>
-        <source>第十路</source>
-        <translation>Voie 10</translation>
-    </message>
-    <message>
-        <source>第十一路</source>
-        <translation>Voie 11</translation>
-    </message>
-    <message>
-        <source>第十二路</source>
-        <translation>Voie 12</translation>
-    </message>
-    <message>
-        <source>第十三路</source>
-        <translation>Voie 13</translation>
-    </message>
-    <message>
-        <source>第十四路</source>
-        <translation>Voie 14</translation>
-    </message>
-    <message>
-        <source>第十五路</source>
-        <translation>Voie 15</translation>
-    </message>
-    <message>
-        <source>第十六路</source>
-        <translation>Voie 16</translation>
-    </message>
-    <message>
-        <source>风扇监控</source>
-        <translation>Surveillance des ventilateurs</translation>
-    </message>
-    <message>
-        <source>电源监控</source>
-        <translation>Surveillance des alimentations</translation>
-    </message>
-    <message>
-        <source>接收卡电源监控</source>
-        <translation>Surveillance de l&apos;alimentation des cartes réceptrices</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigCenterContentWidget</name>
-    <message>
-        <source>连接监控卡</source>
-        <translation>Carte de surveillance connectée</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Sélectionnez les cartes à régler !</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigWidget</name>
-    <message>
-        <source>温度</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Humidité</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Tension</translation>
-    </message>
-    <message>
-        <source>风扇</source>
-        <translation>Ventilateur</translation>
-    </message>
-    <message>
-        <source>电源</source>
-        <translation>Alimentation</translation>
-    </message>
-    <message>
-        <source>误码率</source>
-        <translation>Taux d&apos;erreur</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Porte du caisson</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Fumée</translation>
-    </message>
-    <message>
-        <source>排线</source>
-        <translation>Nappe</translation>
-    </message>
-    <message>
-        <source>类型</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>阈值</source>
-        <translation>Seuil</translation>
-    </message>
-    <message>
-        <source>故障检测</source>
-        <translation>Détection de défauts</translation>
-    </message>
-    <message>
-        <source>配置</source>
-        <translation>Configurer</translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation>erreurs</translation>
-    </message>
-    <message>
-        <source>基本信息</source>
-        <translation>Informations de base</translation>
-    </message>
-    <message>
-        <source>自动刷新</source>
-        <translation>Actualisation auto</translation>
-    </message>
-    <message>
-        <source>刷新周期:</source>
-        <translation>Cycle d&apos;actualisation :</translation>
-    </message>
-    <message>
-        <source>重试次数:</source>
-        <translation>Tentatives :</translation>
-    </message>
-    <message>
-        <source>设备配置</source>
-        <translation>Configuration des appareils</translation>
-    </message>
-    <message>
-        <source>冗余状态</source>
-        <translation>État de redondance</translation>
-    </message>
-    <message>
-        <source>信号源状态</source>
-        <translation>État du signal d&apos;entrée</translation>
-    </message>
-    <message>
-        <source>显示屏配置</source>
-        <translation>Configuration de l&apos;écran</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Cartes de surveillance</translation>
-    </message>
-    <message>
-        <source>HUB状态</source>
-        <translation>État du HUB</translation>
-    </message>
-    <message>
-        <source>灯板状态</source>
-        <translation>Modules</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Enregistrer</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorContentDataItemWidget</name>
-    <message>
-        <source>系统默认配置</source>
-        <translation>Valeurs système par défaut</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorDevSourceCfg</name>
-    <message>
-        <source>输入源配置</source>
-        <translation>Configuration de la source d&apos;entrée</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>设备</source>
-        <translation>Appareil</translation>
-    </message>
-    <message>
-        <source>通信口</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>信号源</source>
-        <translation>Source </translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>信号源选择错误！</source>
-        <translation>a un mauvais choix de source !</translation>
-    </message>
-</context>
-<context>
     <name>MonitorDialogChrome</name>
     <message>
         <source>关闭</source>
@@ -4879,29 +4383,6 @@
     </message>
 </context>
 <context>
-    <name>PowerConfigCenterContentWidget</name>
-    <message>
-        <source>未知</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <source>接收卡电源</source>
-        <translation>Carte réceptrice</translation>
-    </message>
-    <message>
-        <source>监控卡电源</source>
-        <translation>Carte de surveillance</translation>
-    </message>
-    <message>
-        <source>电源路数</source>
-        <translation>Alimentations</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Sélectionnez les cartes à régler !</translation>
-    </message>
-</context>
-<context>
     <name>PrestoreDataControl</name>
     <message>
         <source>正在处理其他预存画面操作，请稍候再试。</source>
@@ -5200,25 +4681,6 @@
     </message>
 </context>
 <context>
-    <name>RealTimeMonitor</name>
-    <message>
-        <source>实时监控刷新失败!</source>
-        <translation>Échec de l&apos;actualisation de la surveillance en temps réel !</translation>
-    </message>
-    <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Cliquez sur « Actualiser » pour obtenir les données de surveillance</translation>
-    </message>
-    <message>
-        <source>正在刷新实时监控...</source>
-        <translation>Actualisation de la surveillance en temps réel...</translation>
-    </message>
-    <message>
-        <source>实时监控刷新成功!</source>
-        <translation>Surveillance en temps réel actualisée !</translation>
-    </message>
-</context>
-<context>
     <name>RenameBatchItemDialog</name>
     <message>
         <source>批次重命名</source>
@@ -5309,13 +4771,6 @@
     <message>
         <source>偏移</source>
         <translation>Décalage</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenBoxSelecte</name>
-    <message>
-        <source>全选</source>
-        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -5453,57 +4908,6 @@
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
         <translation>caisson %1 : la position (%2, %3) est hors du canevas</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenMonitorWidget</name>
-    <message>
-        <source>告警</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Défaut</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Ouverte</translation>
-    </message>
-    <message>
-        <source>连接状态统计</source>
-        <translation>Connexions</translation>
-    </message>
-    <message>
-        <source>温度状态统计</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>湿度状态统计</source>
-        <translation>Humidité</translation>
-    </message>
-    <message>
-        <source>电压状态统计</source>
-        <translation>Tension</translation>
-    </message>
-    <message>
-        <source>风扇状态统计</source>
-        <translation>Ventilateurs</translation>
-    </message>
-    <message>
-        <source>电源状态统计</source>
-        <translation>Alimentations</translation>
-    </message>
-    <message>
-        <source>箱门状态统计</source>
-        <translation>Portes des caissons</translation>
-    </message>
-    <message>
-        <source>烟雾状态统计</source>
-        <translation>Fumée</translation>
-    </message>
-    <message>
-        <source>排线状态统计</source>
-        <translation>Nappes</translation>
     </message>
 </context>
 <context>
@@ -5750,89 +5154,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ScrollWidgetContent</name>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Carte réceptrice</translation>
-    </message>
-    <message>
-        <source>Hub温度</source>
-        <translation>Carte HUB</translation>
-    </message>
-    <message>
-        <source>平均数温度</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Hub湿度</source>
-        <translation>Carte HUB</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Carte de surveillance</translation>
-    </message>
-    <message>
-        <source>平均数湿度</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Carte réceptrice</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Carte de surveillance</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>正常</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>告警</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Fermée</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Ouverte</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Humidité</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Tension</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Fumée</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Porte du caisson</translation>
     </message>
 </context>
 <context>
@@ -6689,7 +6010,735 @@
     </message>
 </context>
 <context>
-    <name>VersionInfo</name>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Niveau rouge</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Niveau vert</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Niveau bleu</translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation>Nom du port : </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>ID de l&apos;appareil : </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>ID du port de secours : </translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>欢迎使用Tessmate</source>
+        <translation>Bienvenue dans Tessmate </translation>
+    </message>
+    <message>
+        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
+        <translation>. Si vous rencontrez un problème ou avez une suggestion lors de son utilisation, faites-le-nous savoir ; nous vous répondrons dans les meilleurs délais.</translation>
+    </message>
+    <message>
+        <source>技术支持邮件：%1。</source>
+        <translation>E-mail du support technique : %1.</translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation>Voir le contrat de licence</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>接收卡状态</source>
+        <translation>État de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>État de la carte de surveillance</translation>
+    </message>
+    <message>
+        <source>接收卡冗余生效</source>
+        <translation>Redondance de la carte réceptrice active</translation>
+    </message>
+    <message>
+        <source>接收卡正常</source>
+        <translation>Carte réceptrice normale</translation>
+    </message>
+    <message>
+        <source>监控卡正常</source>
+        <translation>Carte de surveillance normale</translation>
+    </message>
+    <message>
+        <source>监控卡异常</source>
+        <translation>Carte de surveillance en défaut</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetsItemToolTipWidget</name>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Double-cliquez pour les détails</translation>
+    </message>
+    <message>
+        <source>连接：</source>
+        <translation>Connexion :</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>湿度：</source>
+        <translation>Humidité :</translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation>Tension :</translation>
+    </message>
+    <message>
+        <source>风扇：</source>
+        <translation>Ventilateur :</translation>
+    </message>
+    <message>
+        <source>电源：</source>
+        <translation>Alimentation :</translation>
+    </message>
+    <message>
+        <source>箱门：</source>
+        <translation>Porte du caisson :</translation>
+    </message>
+    <message>
+        <source>烟雾：</source>
+        <translation>Fumée :</translation>
+    </message>
+    <message>
+        <source>排线: </source>
+        <translation>Nappe : </translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CardConfigDialog</name>
+    <message>
+        <source>风扇配置</source>
+        <translation>Configuration des ventilateurs</translation>
+    </message>
+    <message>
+        <source>电源配置</source>
+        <translation>Configuration des alimentations</translation>
+    </message>
+    <message>
+        <source>监控卡配置</source>
+        <translation>Configuration de la carte de surveillance</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DataSourceConfigDialog</name>
+    <message>
+        <source>温度配置</source>
+        <translation>Configuration de la température</translation>
+    </message>
+    <message>
+        <source>湿度配置</source>
+        <translation>Configuration de l&apos;humidité</translation>
+    </message>
+    <message>
+        <source>电压配置</source>
+        <translation>Configuration de la tension</translation>
+    </message>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Température de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Température du module</translation>
+    </message>
+    <message>
+        <source>HUB温度</source>
+        <translation>Température du HUB</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Humidité de la carte de surveillance</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Humidité du module</translation>
+    </message>
+    <message>
+        <source>HUB湿度</source>
+        <translation>Humidité du HUB</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Tension de la carte réceptrice</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Tension de la carte de surveillance</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Tension du module</translation>
+    </message>
+    <message>
+        <source>HUB电压</source>
+        <translation>Tension du HUB</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>Redondance active</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>Aucun signal d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>Cliquez pour voir les détails</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Sauvegarde à chaud</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Source d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation>Définir comme appareil maître</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>Lectures :</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>Actualisation des taux d&apos;erreur...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>Échec de l&apos;actualisation des taux d&apos;erreur !</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>Taux d&apos;erreur actualisés !</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Défaut</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::FanConfigCenterContentWidget</name>
+    <message>
+        <source>风扇个数</source>
+        <translation>Ventilateurs</translation>
+    </message>
+    <message>
+        <source>脉冲个数</source>
+        <translation>Impulsions</translation>
+    </message>
+    <message>
+        <source>个/转</source>
+        <translation>/ tr</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Sélectionnez les cartes à régler !</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LampPanelMonitorWidget</name>
+    <message>
+        <source>灯板检测</source>
+        <translation>Contrôle des modules</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>Statistiques de taux d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>Erreurs (par seconde)</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorChannelPanel</name>
+    <message>
+        <source>第一路</source>
+        <translation>Voie 1</translation>
+    </message>
+    <message>
+        <source>第二路</source>
+        <translation>Voie 2</translation>
+    </message>
+    <message>
+        <source>第三路</source>
+        <translation>Voie 3</translation>
+    </message>
+    <message>
+        <source>第四路</source>
+        <translation>Voie 4</translation>
+    </message>
+    <message>
+        <source>第五路</source>
+        <translation>Voie 5</translation>
+    </message>
+    <message>
+        <source>第六路</source>
+        <translation>Voie 6</translation>
+    </message>
+    <message>
+        <source>第七路</source>
+        <translation>Voie 7</translation>
+    </message>
+    <message>
+        <source>第八路</source>
+        <translation>Voie 8</translation>
+    </message>
+    <message>
+        <source>第九路</source>
+        <translation>Voie 9</translation>
+    </message>
+    <message>
+        <source>第十路</source>
+        <translation>Voie 10</translation>
+    </message>
+    <message>
+        <source>第十一路</source>
+        <translation>Voie 11</translation>
+    </message>
+    <message>
+        <source>第十二路</source>
+        <translation>Voie 12</translation>
+    </message>
+    <message>
+        <source>第十三路</source>
+        <translation>Voie 13</translation>
+    </message>
+    <message>
+        <source>第十四路</source>
+        <translation>Voie 14</translation>
+    </message>
+    <message>
+        <source>第十五路</source>
+        <translation>Voie 15</translation>
+    </message>
+    <message>
+        <source>第十六路</source>
+        <translation>Voie 16</translation>
+    </message>
+    <message>
+        <source>风扇监控</source>
+        <translation>Surveillance des ventilateurs</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>Surveillance des alimentations</translation>
+    </message>
+    <message>
+        <source>接收卡电源监控</source>
+        <translation>Surveillance de l&apos;alimentation des cartes réceptrices</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigCenterContentWidget</name>
+    <message>
+        <source>连接监控卡</source>
+        <translation>Carte de surveillance connectée</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Sélectionnez les cartes à régler !</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigWidget</name>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>Ventilateur</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message>
+        <source>误码率</source>
+        <translation>Taux d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Porte du caisson</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>排线</source>
+        <translation>Nappe</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>故障检测</source>
+        <translation>Détection de défauts</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>erreurs</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Informations de base</translation>
+    </message>
+    <message>
+        <source>自动刷新</source>
+        <translation>Actualisation auto</translation>
+    </message>
+    <message>
+        <source>刷新周期:</source>
+        <translation>Cycle d&apos;actualisation :</translation>
+    </message>
+    <message>
+        <source>重试次数:</source>
+        <translation>Tentatives :</translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation>Configuration des appareils</translation>
+    </message>
+    <message>
+        <source>冗余状态</source>
+        <translation>État de redondance</translation>
+    </message>
+    <message>
+        <source>信号源状态</source>
+        <translation>État du signal d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>显示屏配置</source>
+        <translation>Configuration de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Cartes de surveillance</translation>
+    </message>
+    <message>
+        <source>HUB状态</source>
+        <translation>État du HUB</translation>
+    </message>
+    <message>
+        <source>灯板状态</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorContentDataItemWidget</name>
+    <message>
+        <source>系统默认配置</source>
+        <translation>Valeurs système par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorDevSourceCfg</name>
+    <message>
+        <source>输入源配置</source>
+        <translation>Configuration de la source d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>信号源</source>
+        <translation>Source </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>信号源选择错误！</source>
+        <translation>a un mauvais choix de source !</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::PowerConfigCenterContentWidget</name>
+    <message>
+        <source>未知</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>接收卡电源</source>
+        <translation>Carte réceptrice</translation>
+    </message>
+    <message>
+        <source>监控卡电源</source>
+        <translation>Carte de surveillance</translation>
+    </message>
+    <message>
+        <source>电源路数</source>
+        <translation>Alimentations</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Sélectionnez les cartes à régler !</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>Échec de l&apos;actualisation de la surveillance en temps réel !</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Cliquez sur « Actualiser » pour obtenir les données de surveillance</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Actualisation de la surveillance en temps réel...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>Surveillance en temps réel actualisée !</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenBoxSelecte</name>
+    <message>
+        <source>全选</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ouverte</translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation>Ventilateurs</translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation>Alimentations</translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation>Portes des caissons</translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
+        <translation>Nappes</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScrollWidgetContent</name>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Carte réceptrice</translation>
+    </message>
+    <message>
+        <source>Hub温度</source>
+        <translation>Carte HUB</translation>
+    </message>
+    <message>
+        <source>平均数温度</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Hub湿度</source>
+        <translation>Carte HUB</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Carte de surveillance</translation>
+    </message>
+    <message>
+        <source>平均数湿度</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Carte réceptrice</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Carte de surveillance</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>告警</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermée</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ouverte</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Porte du caisson</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::VersionInfo</name>
     <message>
         <source>设备</source>
         <translation>Appareil</translation>
@@ -6756,22 +6805,7 @@
     </message>
 </context>
 <context>
-    <name>WhiteCoefficientAdjustWidget</name>
-    <message>
-        <source>Red Brightness</source>
-        <translation>Niveau rouge</translation>
-    </message>
-    <message>
-        <source>Green Brightness</source>
-        <translation>Niveau vert</translation>
-    </message>
-    <message>
-        <source>Blue Brightness</source>
-        <translation>Niveau bleu</translation>
-    </message>
-</context>
-<context>
-    <name>WindingMonitorWidget</name>
+    <name>monitorhub::WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
         <translation>Groupe 1</translation>
@@ -6839,40 +6873,6 @@
     <message>
         <source>排线检测</source>
         <translation>Contrôle des nappes</translation>
-    </message>
-</context>
-<context>
-    <name>connectNetPortPublic</name>
-    <message>
-        <source>Port Name: </source>
-        <translation>Nom du port : </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>ID de l&apos;appareil : </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>ID du port de secours : </translation>
-    </message>
-</context>
-<context>
-    <name>helpAbout</name>
-    <message>
-        <source>欢迎使用Tessmate</source>
-        <translation>Bienvenue dans Tessmate </translation>
-    </message>
-    <message>
-        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
-        <translation>. Si vous rencontrez un problème ou avez une suggestion lors de son utilisation, faites-le-nous savoir ; nous vous répondrons dans les meilleurs délais.</translation>
-    </message>
-    <message>
-        <source>技术支持邮件：%1。</source>
-        <translation>E-mail du support technique : %1.</translation>
-    </message>
-    <message>
-        <source>查看许可协议</source>
-        <translation>Voir le contrat de licence</translation>
     </message>
 </context>
 <context>

@@ -1019,37 +1019,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>接收卡状态</source>
-        <translation>Состояние приёмной карты</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Состояние карты мониторинга</translation>
-    </message>
-    <message>
-        <source>接收卡冗余生效</source>
-        <translation>Дублирование приёмной карты активно</translation>
-    </message>
-    <message>
-        <source>接收卡正常</source>
-        <translation>Приёмная карта в норме</translation>
-    </message>
-    <message>
-        <source>监控卡正常</source>
-        <translation>Карта мониторинга в норме</translation>
-    </message>
-    <message>
-        <source>监控卡异常</source>
-        <translation>Сбой карты мониторинга</translation>
-    </message>
-</context>
-<context>
     <name>CabinetPropertyFrame</name>
     <message>
         <source>正常显示</source>
@@ -1251,49 +1220,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetsItemToolTipWidget</name>
-    <message>
-        <source>双击查看详情</source>
-        <translation>Двойной щелчок — подробности</translation>
-    </message>
-    <message>
-        <source>连接：</source>
-        <translation>Соединение:</translation>
-    </message>
-    <message>
-        <source>温度：</source>
-        <translation>Температура:</translation>
-    </message>
-    <message>
-        <source>湿度：</source>
-        <translation>Влажность:</translation>
-    </message>
-    <message>
-        <source>电压：</source>
-        <translation>Напряжение:</translation>
-    </message>
-    <message>
-        <source>风扇：</source>
-        <translation>Вентилятор:</translation>
-    </message>
-    <message>
-        <source>电源：</source>
-        <translation>Блок питания:</translation>
-    </message>
-    <message>
-        <source>箱门：</source>
-        <translation>Дверца кабинета:</translation>
-    </message>
-    <message>
-        <source>烟雾：</source>
-        <translation>Дым:</translation>
-    </message>
-    <message>
-        <source>排线: </source>
-        <translation>Шлейф: </translation>
-    </message>
-</context>
-<context>
     <name>CalcBandFrame</name>
     <message>
         <source>带载</source>
@@ -1333,21 +1259,6 @@
     <message>
         <source>不能输入</source>
         <translation>Ввод невозможен</translation>
-    </message>
-</context>
-<context>
-    <name>CardConfigDialog</name>
-    <message>
-        <source>风扇配置</source>
-        <translation>Настройка вентиляторов</translation>
-    </message>
-    <message>
-        <source>电源配置</source>
-        <translation>Настройка питания</translation>
-    </message>
-    <message>
-        <source>监控卡配置</source>
-        <translation>Настройка карты мониторинга</translation>
     </message>
 </context>
 <context>
@@ -1924,65 +1835,6 @@
     </message>
 </context>
 <context>
-    <name>DataSourceConfigDialog</name>
-    <message>
-        <source>温度配置</source>
-        <translation>Настройка температуры</translation>
-    </message>
-    <message>
-        <source>湿度配置</source>
-        <translation>Настройка влажности</translation>
-    </message>
-    <message>
-        <source>电压配置</source>
-        <translation>Настройка напряжения</translation>
-    </message>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Температура приёмной карты</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Температура модуля</translation>
-    </message>
-    <message>
-        <source>HUB温度</source>
-        <translation>Температура HUB</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Среднее</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Влажность карты мониторинга</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Влажность модуля</translation>
-    </message>
-    <message>
-        <source>HUB湿度</source>
-        <translation>Влажность HUB</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Напряжение приёмной карты</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Напряжение карты мониторинга</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Напряжение модуля</translation>
-    </message>
-    <message>
-        <source>HUB电压</source>
-        <translation>Напряжение HUB</translation>
-    </message>
-</context>
-<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -1991,40 +1843,6 @@
     <message>
         <source>偏移</source>
         <translation>Смещение</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorInfoWidget</name>
-    <message>
-        <source>冗余生效</source>
-        <translation>Дублирование активно</translation>
-    </message>
-    <message>
-        <source>信号源无信号</source>
-        <translation>Нет сигнала источника</translation>
-    </message>
-    <message>
-        <source>单击查看详情</source>
-        <translation>Щёлкните для подробностей</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>热备份</source>
-        <translation>Горячее резервирование</translation>
-    </message>
-    <message>
-        <source>输入源</source>
-        <translation>Источник входа</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Обновить</translation>
     </message>
 </context>
 <context>
@@ -2071,13 +1889,6 @@
     <message>
         <source>亮暗线恢复</source>
         <translation>Сброс швов</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceWidget</name>
-    <message>
-        <source>设为主设备</source>
-        <translation>Сделать основным</translation>
     </message>
 </context>
 <context>
@@ -2218,33 +2029,6 @@
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
         <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Дополнительно</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorRateCheck</name>
-    <message>
-        <source>刷新次数:</source>
-        <translation>Обновлений:</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>正在刷新误码率信息...</source>
-        <translation>Обновление данных о частоте ошибок...</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新失败！</source>
-        <translation>Не удалось обновить данные о частоте ошибок!</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新成功！</source>
-        <translation>Данные о частоте ошибок обновлены!</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Неисправность</translation>
     </message>
 </context>
 <context>
@@ -2484,25 +2268,6 @@
     <message>
         <source>尺寸：</source>
         <translation>Размер: </translation>
-    </message>
-</context>
-<context>
-    <name>FanConfigCenterContentWidget</name>
-    <message>
-        <source>风扇个数</source>
-        <translation>Вентиляторов</translation>
-    </message>
-    <message>
-        <source>脉冲个数</source>
-        <translation>Импульсов</translation>
-    </message>
-    <message>
-        <source>个/转</source>
-        <translation>/ об.</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Выберите приёмные карты для настройки!</translation>
     </message>
 </context>
 <context>
@@ -2950,13 +2715,6 @@
     </message>
 </context>
 <context>
-    <name>LampPanelMonitorWidget</name>
-    <message>
-        <source>灯板检测</source>
-        <translation>Проверка модулей</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectedDialog</name>
     <message>
         <source>确定</source>
@@ -2969,21 +2727,6 @@
     <message>
         <source>语言</source>
         <translation>Язык</translation>
-    </message>
-</context>
-<context>
-    <name>LineChartWidget</name>
-    <message>
-        <source>误码率统计</source>
-        <translation>Статистика ошибок</translation>
-    </message>
-    <message>
-        <source>次数</source>
-        <translation>Замеры</translation>
-    </message>
-    <message>
-        <source>误码率(个/秒)</source>
-        <translation>Ошибки (в секунду)</translation>
     </message>
 </context>
 <context>
@@ -3988,245 +3731,6 @@
     </message>
 </context>
 <context>
-    <name>MonitorChannelPanel</name>
-    <message>
-        <source>第一路</source>
-        <translation>Канал 1</translation>
-    </message>
-    <message>
-        <source>第二路</source>
-        <translation>Канал 2</translation>
-    </message>
-    <message>
-        <source>第三路</source>
-        <translation>Канал 3</translation>
-    </message>
-    <message>
-        <source>第四路</source>
-        <translation>Канал 4</translation>
-    </message>
-    <message>
-        <source>第五路</source>
-        <translation>Канал 5</translation>
-    </message>
-    <message>
-        <source>第六路</source>
-        <translation>Канал 6</translation>
-    </message>
-    <message>
-        <source>第七路</source>
-        <translation>Канал 7</translation>
-    </message>
-    <message>
-        <source>第八路</source>
-        <translation>Канал 8</translation>
-    </message>
-    <message>
-        <source>第九路</source>
-        <translation>Канал 9</translation>
-    </message>
-    <message>
-        <source>第十路</source>
-        <translation>Канал 10</translation>
-    </message>
-    <message>
-        <source>第十一路</source>
-        <translation>Канал 11</translation>
-    </message>
-    <message>
-        <source>第十二路</source>
-        <translation>Канал 12</translation>
-    </message>
-    <message>
-        <source>第十三路</source>
-        <translation>Канал 13</translation>
-    </message>
-    <message>
-        <source>第十四路</source>
-        <translation>Канал 14</translation>
-    </message>
-    <message>
-        <source>第十五路</source>
-        <translation>Канал 15</translation>
-    </message>
-    <message>
-        <source>第十六路</source>
-        <translation>Канал 16</translation>
-    </message>
-    <message>
-        <source>风扇监控</source>
-        <translation>Мониторинг вентиляторов</translation>
-    </message>
-    <message>
-        <source>电源监控</source>
-        <translation>Мониторинг питания</translation>
-    </message>
-    <message>
-        <source>接收卡电源监控</source>
-        <translation>Мониторинг питания приёмной карты</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigCenterContentWidget</name>
-    <message>
-        <source>连接监控卡</source>
-        <translation>Карта мониторинга подключена</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Выберите приёмные карты для настройки!</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigWidget</name>
-    <message>
-        <source>温度</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Влажность</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Напряжение</translation>
-    </message>
-    <message>
-        <source>风扇</source>
-        <translation>Вентилятор</translation>
-    </message>
-    <message>
-        <source>电源</source>
-        <translation>Блок питания</translation>
-    </message>
-    <message>
-        <source>误码率</source>
-        <translation>Частота ошибок</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Дверца кабинета</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Дым</translation>
-    </message>
-    <message>
-        <source>排线</source>
-        <translation>Шлейф</translation>
-    </message>
-    <message>
-        <source>类型</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <source>阈值</source>
-        <translation>Порог</translation>
-    </message>
-    <message>
-        <source>故障检测</source>
-        <translation>Обнаружение неисправностей</translation>
-    </message>
-    <message>
-        <source>配置</source>
-        <translation>Настроить</translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation>ошибок</translation>
-    </message>
-    <message>
-        <source>基本信息</source>
-        <translation>Основные сведения</translation>
-    </message>
-    <message>
-        <source>自动刷新</source>
-        <translation>Автообновление</translation>
-    </message>
-    <message>
-        <source>刷新周期:</source>
-        <translation>Период обновления:</translation>
-    </message>
-    <message>
-        <source>重试次数:</source>
-        <translation>Число повторов:</translation>
-    </message>
-    <message>
-        <source>设备配置</source>
-        <translation>Настройка устройства</translation>
-    </message>
-    <message>
-        <source>冗余状态</source>
-        <translation>Состояние дублирования</translation>
-    </message>
-    <message>
-        <source>信号源状态</source>
-        <translation>Состояние источника сигнала</translation>
-    </message>
-    <message>
-        <source>显示屏配置</source>
-        <translation>Настройка экрана</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>Состояние карт мониторинга</translation>
-    </message>
-    <message>
-        <source>HUB状态</source>
-        <translation>Состояние HUB</translation>
-    </message>
-    <message>
-        <source>灯板状态</source>
-        <translation>Состояние модулей</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Сохранить</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorContentDataItemWidget</name>
-    <message>
-        <source>系统默认配置</source>
-        <translation>Системные по умолчанию</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorDevSourceCfg</name>
-    <message>
-        <source>输入源配置</source>
-        <translation>Настройка источника входа</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>设备</source>
-        <translation>Устройство</translation>
-    </message>
-    <message>
-        <source>通信口</source>
-        <translation>Порт связи</translation>
-    </message>
-    <message>
-        <source>信号源</source>
-        <translation>Источник сигнала </translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Подсказка</translation>
-    </message>
-    <message>
-        <source>信号源选择错误！</source>
-        <translation>выбран неверно!</translation>
-    </message>
-</context>
-<context>
     <name>MonitorDialogChrome</name>
     <message>
         <source>关闭</source>
@@ -4879,29 +4383,6 @@
     </message>
 </context>
 <context>
-    <name>PowerConfigCenterContentWidget</name>
-    <message>
-        <source>未知</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <source>接收卡电源</source>
-        <translation>Питание приёмной карты</translation>
-    </message>
-    <message>
-        <source>监控卡电源</source>
-        <translation>Питание карты мониторинга</translation>
-    </message>
-    <message>
-        <source>电源路数</source>
-        <translation>Каналов питания</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>Выберите приёмные карты для настройки!</translation>
-    </message>
-</context>
-<context>
     <name>PrestoreDataControl</name>
     <message>
         <source>正在处理其他预存画面操作，请稍候再试。</source>
@@ -5200,25 +4681,6 @@
     </message>
 </context>
 <context>
-    <name>RealTimeMonitor</name>
-    <message>
-        <source>实时监控刷新失败!</source>
-        <translation>Не удалось обновить мониторинг в реальном времени!</translation>
-    </message>
-    <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Нажмите «Обновить» для получения данных мониторинга</translation>
-    </message>
-    <message>
-        <source>正在刷新实时监控...</source>
-        <translation>Обновление мониторинга в реальном времени...</translation>
-    </message>
-    <message>
-        <source>实时监控刷新成功!</source>
-        <translation>Мониторинг в реальном времени обновлён!</translation>
-    </message>
-</context>
-<context>
     <name>RenameBatchItemDialog</name>
     <message>
         <source>批次重命名</source>
@@ -5309,13 +4771,6 @@
     <message>
         <source>偏移</source>
         <translation>Смещение</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenBoxSelecte</name>
-    <message>
-        <source>全选</source>
-        <translation>Выбрать всё</translation>
     </message>
 </context>
 <context>
@@ -5453,57 +4908,6 @@
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
         <translation>кабинет %1: положение (%2, %3) вне холста</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenMonitorWidget</name>
-    <message>
-        <source>告警</source>
-        <translation>Тревога</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>Неисправность</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Открыто</translation>
-    </message>
-    <message>
-        <source>连接状态统计</source>
-        <translation>Соединения</translation>
-    </message>
-    <message>
-        <source>温度状态统计</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>湿度状态统计</source>
-        <translation>Влажность</translation>
-    </message>
-    <message>
-        <source>电压状态统计</source>
-        <translation>Напряжение</translation>
-    </message>
-    <message>
-        <source>风扇状态统计</source>
-        <translation>Вентиляторы</translation>
-    </message>
-    <message>
-        <source>电源状态统计</source>
-        <translation>Блоки питания</translation>
-    </message>
-    <message>
-        <source>箱门状态统计</source>
-        <translation>Дверцы кабинетов</translation>
-    </message>
-    <message>
-        <source>烟雾状态统计</source>
-        <translation>Дым</translation>
-    </message>
-    <message>
-        <source>排线状态统计</source>
-        <translation>Шлейфы</translation>
     </message>
 </context>
 <context>
@@ -5750,89 +5154,6 @@
     <message>
         <source>确定</source>
         <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>ScrollWidgetContent</name>
-    <message>
-        <source>接收卡温度</source>
-        <translation>Приёмная карта</translation>
-    </message>
-    <message>
-        <source>Hub温度</source>
-        <translation>Карта HUB</translation>
-    </message>
-    <message>
-        <source>平均数温度</source>
-        <translation>Среднее</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>Модуль</translation>
-    </message>
-    <message>
-        <source>Hub湿度</source>
-        <translation>Карта HUB</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>Карта мониторинга</translation>
-    </message>
-    <message>
-        <source>平均数湿度</source>
-        <translation>Среднее</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>Модуль</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>Приёмная карта</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>Карта мониторинга</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>Модуль</translation>
-    </message>
-    <message>
-        <source>正常</source>
-        <translation>Норма</translation>
-    </message>
-    <message>
-        <source>告警</source>
-        <translation>Тревога</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Закрыто</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>Открыто</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Влажность</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>Напряжение</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>Дым</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>Дверца кабинета</translation>
     </message>
 </context>
 <context>
@@ -6689,7 +6010,735 @@
     </message>
 </context>
 <context>
-    <name>VersionInfo</name>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>Яркость красного</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>Яркость зелёного</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>Яркость синего</translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation>Имя порта: </translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>ID устройства: </translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>ID резервного порта: </translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>欢迎使用Tessmate</source>
+        <translation>Добро пожаловать в Tessmate </translation>
+    </message>
+    <message>
+        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
+        <translation>. Если при работе у вас возникнут проблемы или предложения, сообщите нам — мы ответим как можно скорее.</translation>
+    </message>
+    <message>
+        <source>技术支持邮件：%1。</source>
+        <translation>Эл. почта техподдержки: %1.</translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation>Лицензионное соглашение</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>接收卡状态</source>
+        <translation>Состояние приёмной карты</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Состояние карты мониторинга</translation>
+    </message>
+    <message>
+        <source>接收卡冗余生效</source>
+        <translation>Дублирование приёмной карты активно</translation>
+    </message>
+    <message>
+        <source>接收卡正常</source>
+        <translation>Приёмная карта в норме</translation>
+    </message>
+    <message>
+        <source>监控卡正常</source>
+        <translation>Карта мониторинга в норме</translation>
+    </message>
+    <message>
+        <source>监控卡异常</source>
+        <translation>Сбой карты мониторинга</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetsItemToolTipWidget</name>
+    <message>
+        <source>双击查看详情</source>
+        <translation>Двойной щелчок — подробности</translation>
+    </message>
+    <message>
+        <source>连接：</source>
+        <translation>Соединение:</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>Температура:</translation>
+    </message>
+    <message>
+        <source>湿度：</source>
+        <translation>Влажность:</translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation>Напряжение:</translation>
+    </message>
+    <message>
+        <source>风扇：</source>
+        <translation>Вентилятор:</translation>
+    </message>
+    <message>
+        <source>电源：</source>
+        <translation>Блок питания:</translation>
+    </message>
+    <message>
+        <source>箱门：</source>
+        <translation>Дверца кабинета:</translation>
+    </message>
+    <message>
+        <source>烟雾：</source>
+        <translation>Дым:</translation>
+    </message>
+    <message>
+        <source>排线: </source>
+        <translation>Шлейф: </translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CardConfigDialog</name>
+    <message>
+        <source>风扇配置</source>
+        <translation>Настройка вентиляторов</translation>
+    </message>
+    <message>
+        <source>电源配置</source>
+        <translation>Настройка питания</translation>
+    </message>
+    <message>
+        <source>监控卡配置</source>
+        <translation>Настройка карты мониторинга</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DataSourceConfigDialog</name>
+    <message>
+        <source>温度配置</source>
+        <translation>Настройка температуры</translation>
+    </message>
+    <message>
+        <source>湿度配置</source>
+        <translation>Настройка влажности</translation>
+    </message>
+    <message>
+        <source>电压配置</source>
+        <translation>Настройка напряжения</translation>
+    </message>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Температура приёмной карты</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Температура модуля</translation>
+    </message>
+    <message>
+        <source>HUB温度</source>
+        <translation>Температура HUB</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Влажность карты мониторинга</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Влажность модуля</translation>
+    </message>
+    <message>
+        <source>HUB湿度</source>
+        <translation>Влажность HUB</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Напряжение приёмной карты</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Напряжение карты мониторинга</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Напряжение модуля</translation>
+    </message>
+    <message>
+        <source>HUB电压</source>
+        <translation>Напряжение HUB</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>Дублирование активно</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>Нет сигнала источника</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>Щёлкните для подробностей</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>Горячее резервирование</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>Источник входа</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation>Сделать основным</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>Обновлений:</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>Обновление данных о частоте ошибок...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>Не удалось обновить данные о частоте ошибок!</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>Данные о частоте ошибок обновлены!</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Неисправность</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::FanConfigCenterContentWidget</name>
+    <message>
+        <source>风扇个数</source>
+        <translation>Вентиляторов</translation>
+    </message>
+    <message>
+        <source>脉冲个数</source>
+        <translation>Импульсов</translation>
+    </message>
+    <message>
+        <source>个/转</source>
+        <translation>/ об.</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Выберите приёмные карты для настройки!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LampPanelMonitorWidget</name>
+    <message>
+        <source>灯板检测</source>
+        <translation>Проверка модулей</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>Статистика ошибок</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Замеры</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>Ошибки (в секунду)</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorChannelPanel</name>
+    <message>
+        <source>第一路</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>第二路</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>第三路</source>
+        <translation>Канал 3</translation>
+    </message>
+    <message>
+        <source>第四路</source>
+        <translation>Канал 4</translation>
+    </message>
+    <message>
+        <source>第五路</source>
+        <translation>Канал 5</translation>
+    </message>
+    <message>
+        <source>第六路</source>
+        <translation>Канал 6</translation>
+    </message>
+    <message>
+        <source>第七路</source>
+        <translation>Канал 7</translation>
+    </message>
+    <message>
+        <source>第八路</source>
+        <translation>Канал 8</translation>
+    </message>
+    <message>
+        <source>第九路</source>
+        <translation>Канал 9</translation>
+    </message>
+    <message>
+        <source>第十路</source>
+        <translation>Канал 10</translation>
+    </message>
+    <message>
+        <source>第十一路</source>
+        <translation>Канал 11</translation>
+    </message>
+    <message>
+        <source>第十二路</source>
+        <translation>Канал 12</translation>
+    </message>
+    <message>
+        <source>第十三路</source>
+        <translation>Канал 13</translation>
+    </message>
+    <message>
+        <source>第十四路</source>
+        <translation>Канал 14</translation>
+    </message>
+    <message>
+        <source>第十五路</source>
+        <translation>Канал 15</translation>
+    </message>
+    <message>
+        <source>第十六路</source>
+        <translation>Канал 16</translation>
+    </message>
+    <message>
+        <source>风扇监控</source>
+        <translation>Мониторинг вентиляторов</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>Мониторинг питания</translation>
+    </message>
+    <message>
+        <source>接收卡电源监控</source>
+        <translation>Мониторинг питания приёмной карты</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigCenterContentWidget</name>
+    <message>
+        <source>连接监控卡</source>
+        <translation>Карта мониторинга подключена</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Выберите приёмные карты для настройки!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigWidget</name>
+    <message>
+        <source>温度</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>Вентилятор</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Блок питания</translation>
+    </message>
+    <message>
+        <source>误码率</source>
+        <translation>Частота ошибок</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Дверца кабинета</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Дым</translation>
+    </message>
+    <message>
+        <source>排线</source>
+        <translation>Шлейф</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>故障检测</source>
+        <translation>Обнаружение неисправностей</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>ошибок</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Основные сведения</translation>
+    </message>
+    <message>
+        <source>自动刷新</source>
+        <translation>Автообновление</translation>
+    </message>
+    <message>
+        <source>刷新周期:</source>
+        <translation>Период обновления:</translation>
+    </message>
+    <message>
+        <source>重试次数:</source>
+        <translation>Число повторов:</translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation>Настройка устройства</translation>
+    </message>
+    <message>
+        <source>冗余状态</source>
+        <translation>Состояние дублирования</translation>
+    </message>
+    <message>
+        <source>信号源状态</source>
+        <translation>Состояние источника сигнала</translation>
+    </message>
+    <message>
+        <source>显示屏配置</source>
+        <translation>Настройка экрана</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>Состояние карт мониторинга</translation>
+    </message>
+    <message>
+        <source>HUB状态</source>
+        <translation>Состояние HUB</translation>
+    </message>
+    <message>
+        <source>灯板状态</source>
+        <translation>Состояние модулей</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorContentDataItemWidget</name>
+    <message>
+        <source>系统默认配置</source>
+        <translation>Системные по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorDevSourceCfg</name>
+    <message>
+        <source>输入源配置</source>
+        <translation>Настройка источника входа</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>Порт связи</translation>
+    </message>
+    <message>
+        <source>信号源</source>
+        <translation>Источник сигнала </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>信号源选择错误！</source>
+        <translation>выбран неверно!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::PowerConfigCenterContentWidget</name>
+    <message>
+        <source>未知</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>接收卡电源</source>
+        <translation>Питание приёмной карты</translation>
+    </message>
+    <message>
+        <source>监控卡电源</source>
+        <translation>Питание карты мониторинга</translation>
+    </message>
+    <message>
+        <source>电源路数</source>
+        <translation>Каналов питания</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>Выберите приёмные карты для настройки!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>Не удалось обновить мониторинг в реальном времени!</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Нажмите «Обновить» для получения данных мониторинга</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>Обновление мониторинга в реальном времени...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>Мониторинг в реальном времени обновлён!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenBoxSelecte</name>
+    <message>
+        <source>全选</source>
+        <translation>Выбрать всё</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Неисправность</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Открыто</translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation>Соединения</translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation>Вентиляторы</translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation>Блоки питания</translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation>Дверцы кабинетов</translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation>Дым</translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
+        <translation>Шлейфы</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScrollWidgetContent</name>
+    <message>
+        <source>接收卡温度</source>
+        <translation>Приёмная карта</translation>
+    </message>
+    <message>
+        <source>Hub温度</source>
+        <translation>Карта HUB</translation>
+    </message>
+    <message>
+        <source>平均数温度</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>Hub湿度</source>
+        <translation>Карта HUB</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>Карта мониторинга</translation>
+    </message>
+    <message>
+        <source>平均数湿度</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>Приёмная карта</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>Карта мониторинга</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>告警</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыто</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Открыто</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>Дым</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>Дверца кабинета</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::VersionInfo</name>
     <message>
         <source>设备</source>
         <translation>Устройство</translation>
@@ -6756,22 +6805,7 @@
     </message>
 </context>
 <context>
-    <name>WhiteCoefficientAdjustWidget</name>
-    <message>
-        <source>Red Brightness</source>
-        <translation>Яркость красного</translation>
-    </message>
-    <message>
-        <source>Green Brightness</source>
-        <translation>Яркость зелёного</translation>
-    </message>
-    <message>
-        <source>Blue Brightness</source>
-        <translation>Яркость синего</translation>
-    </message>
-</context>
-<context>
-    <name>WindingMonitorWidget</name>
+    <name>monitorhub::WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
         <translation>Группа 1</translation>
@@ -6839,40 +6873,6 @@
     <message>
         <source>排线检测</source>
         <translation>Проверка шлейфов</translation>
-    </message>
-</context>
-<context>
-    <name>connectNetPortPublic</name>
-    <message>
-        <source>Port Name: </source>
-        <translation>Имя порта: </translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>ID устройства: </translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>ID резервного порта: </translation>
-    </message>
-</context>
-<context>
-    <name>helpAbout</name>
-    <message>
-        <source>欢迎使用Tessmate</source>
-        <translation>Добро пожаловать в Tessmate </translation>
-    </message>
-    <message>
-        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
-        <translation>. Если при работе у вас возникнут проблемы или предложения, сообщите нам — мы ответим как можно скорее.</translation>
-    </message>
-    <message>
-        <source>技术支持邮件：%1。</source>
-        <translation>Эл. почта техподдержки: %1.</translation>
-    </message>
-    <message>
-        <source>查看许可协议</source>
-        <translation>Лицензионное соглашение</translation>
     </message>
 </context>
 <context>

@@ -1019,37 +1019,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>接收卡状态</source>
-        <translation>接收卡状态</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>监控卡状态</translation>
-    </message>
-    <message>
-        <source>接收卡冗余生效</source>
-        <translation>接收卡冗余生效</translation>
-    </message>
-    <message>
-        <source>接收卡正常</source>
-        <translation>接收卡正常</translation>
-    </message>
-    <message>
-        <source>监控卡正常</source>
-        <translation>监控卡正常</translation>
-    </message>
-    <message>
-        <source>监控卡异常</source>
-        <translation>监控卡异常</translation>
-    </message>
-</context>
-<context>
     <name>CabinetPropertyFrame</name>
     <message>
         <source>正常显示</source>
@@ -1251,49 +1220,6 @@
     </message>
 </context>
 <context>
-    <name>CabinetsItemToolTipWidget</name>
-    <message>
-        <source>双击查看详情</source>
-        <translation>双击查看详情</translation>
-    </message>
-    <message>
-        <source>连接：</source>
-        <translation>连接：</translation>
-    </message>
-    <message>
-        <source>温度：</source>
-        <translation>温度：</translation>
-    </message>
-    <message>
-        <source>湿度：</source>
-        <translation>湿度：</translation>
-    </message>
-    <message>
-        <source>电压：</source>
-        <translation>电压：</translation>
-    </message>
-    <message>
-        <source>风扇：</source>
-        <translation>风扇：</translation>
-    </message>
-    <message>
-        <source>电源：</source>
-        <translation>电源：</translation>
-    </message>
-    <message>
-        <source>箱门：</source>
-        <translation>箱门：</translation>
-    </message>
-    <message>
-        <source>烟雾：</source>
-        <translation>烟雾：</translation>
-    </message>
-    <message>
-        <source>排线: </source>
-        <translation>排线: </translation>
-    </message>
-</context>
-<context>
     <name>CalcBandFrame</name>
     <message>
         <source>带载</source>
@@ -1333,21 +1259,6 @@
     <message>
         <source>不能输入</source>
         <translation>不能输入</translation>
-    </message>
-</context>
-<context>
-    <name>CardConfigDialog</name>
-    <message>
-        <source>风扇配置</source>
-        <translation>风扇配置</translation>
-    </message>
-    <message>
-        <source>电源配置</source>
-        <translation>电源配置</translation>
-    </message>
-    <message>
-        <source>监控卡配置</source>
-        <translation>监控卡配置</translation>
     </message>
 </context>
 <context>
@@ -1924,65 +1835,6 @@
     </message>
 </context>
 <context>
-    <name>DataSourceConfigDialog</name>
-    <message>
-        <source>温度配置</source>
-        <translation>温度配置</translation>
-    </message>
-    <message>
-        <source>湿度配置</source>
-        <translation>湿度配置</translation>
-    </message>
-    <message>
-        <source>电压配置</source>
-        <translation>电压配置</translation>
-    </message>
-    <message>
-        <source>接收卡温度</source>
-        <translation>接收卡温度</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>灯板温度</translation>
-    </message>
-    <message>
-        <source>HUB温度</source>
-        <translation>HUB温度</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>平均值</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>监控卡湿度</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>灯板湿度</translation>
-    </message>
-    <message>
-        <source>HUB湿度</source>
-        <translation>HUB湿度</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>接收卡电压</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>监控卡电压</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>灯板电压</translation>
-    </message>
-    <message>
-        <source>HUB电压</source>
-        <translation>HUB电压</translation>
-    </message>
-</context>
-<context>
     <name>DeviceControl</name>
     <message>
         <source>旋转</source>
@@ -1991,40 +1843,6 @@
     <message>
         <source>偏移</source>
         <translation>偏移</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorInfoWidget</name>
-    <message>
-        <source>冗余生效</source>
-        <translation>冗余生效</translation>
-    </message>
-    <message>
-        <source>信号源无信号</source>
-        <translation>信号源无信号</translation>
-    </message>
-    <message>
-        <source>单击查看详情</source>
-        <translation>单击查看详情</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceMonitorWidget</name>
-    <message>
-        <source>返回</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>热备份</source>
-        <translation>热备份</translation>
-    </message>
-    <message>
-        <source>输入源</source>
-        <translation>输入源</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>刷新</translation>
     </message>
 </context>
 <context>
@@ -2071,13 +1889,6 @@
     <message>
         <source>亮暗线恢复</source>
         <translation>亮暗线恢复</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceWidget</name>
-    <message>
-        <source>设为主设备</source>
-        <translation>设为主设备</translation>
     </message>
 </context>
 <context>
@@ -2218,33 +2029,6 @@
     <message>
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
         <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorRateCheck</name>
-    <message>
-        <source>刷新次数:</source>
-        <translation>刷新次数:</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>正在刷新误码率信息...</source>
-        <translation>正在刷新误码率信息...</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新失败！</source>
-        <translation>误码率信息刷新失败！</translation>
-    </message>
-    <message>
-        <source>误码率信息刷新成功！</source>
-        <translation>误码率信息刷新成功！</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>故障</translation>
     </message>
 </context>
 <context>
@@ -2484,25 +2268,6 @@
     <message>
         <source>尺寸：</source>
         <translation>尺寸：</translation>
-    </message>
-</context>
-<context>
-    <name>FanConfigCenterContentWidget</name>
-    <message>
-        <source>风扇个数</source>
-        <translation>风扇个数</translation>
-    </message>
-    <message>
-        <source>脉冲个数</source>
-        <translation>脉冲个数</translation>
-    </message>
-    <message>
-        <source>个/转</source>
-        <translation>个/转</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>请选中需要设置的接收卡！</translation>
     </message>
 </context>
 <context>
@@ -2950,13 +2715,6 @@
     </message>
 </context>
 <context>
-    <name>LampPanelMonitorWidget</name>
-    <message>
-        <source>灯板检测</source>
-        <translation>灯板检测</translation>
-    </message>
-</context>
-<context>
     <name>LanguageSelectedDialog</name>
     <message>
         <source>确定</source>
@@ -2969,21 +2727,6 @@
     <message>
         <source>语言</source>
         <translation>语言</translation>
-    </message>
-</context>
-<context>
-    <name>LineChartWidget</name>
-    <message>
-        <source>误码率统计</source>
-        <translation>误码率统计</translation>
-    </message>
-    <message>
-        <source>次数</source>
-        <translation>次数</translation>
-    </message>
-    <message>
-        <source>误码率(个/秒)</source>
-        <translation>误码率(个/秒)</translation>
     </message>
 </context>
 <context>
@@ -3988,245 +3731,6 @@
     </message>
 </context>
 <context>
-    <name>MonitorChannelPanel</name>
-    <message>
-        <source>第一路</source>
-        <translation>第一路</translation>
-    </message>
-    <message>
-        <source>第二路</source>
-        <translation>第二路</translation>
-    </message>
-    <message>
-        <source>第三路</source>
-        <translation>第三路</translation>
-    </message>
-    <message>
-        <source>第四路</source>
-        <translation>第四路</translation>
-    </message>
-    <message>
-        <source>第五路</source>
-        <translation>第五路</translation>
-    </message>
-    <message>
-        <source>第六路</source>
-        <translation>第六路</translation>
-    </message>
-    <message>
-        <source>第七路</source>
-        <translation>第七路</translation>
-    </message>
-    <message>
-        <source>第八路</source>
-        <translation>第八路</translation>
-    </message>
-    <message>
-        <source>第九路</source>
-        <translation>第九路</translation>
-    </message>
-    <message>
-        <source>第十路</source>
-        <translation>第十路</translation>
-    </message>
-    <message>
-        <source>第十一路</source>
-        <translation>第十一路</translation>
-    </message>
-    <message>
-        <source>第十二路</source>
-        <translation>第十二路</translation>
-    </message>
-    <message>
-        <source>第十三路</source>
-        <translation>第十三路</translation>
-    </message>
-    <message>
-        <source>第十四路</source>
-        <translation>第十四路</translation>
-    </message>
-    <message>
-        <source>第十五路</source>
-        <translation>第十五路</translation>
-    </message>
-    <message>
-        <source>第十六路</source>
-        <translation>第十六路</translation>
-    </message>
-    <message>
-        <source>风扇监控</source>
-        <translation>风扇监控</translation>
-    </message>
-    <message>
-        <source>电源监控</source>
-        <translation>电源监控</translation>
-    </message>
-    <message>
-        <source>接收卡电源监控</source>
-        <translation>接收卡电源监控</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigCenterContentWidget</name>
-    <message>
-        <source>连接监控卡</source>
-        <translation>连接监控卡</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>请选中需要设置的接收卡！</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorConfigWidget</name>
-    <message>
-        <source>温度</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>湿度</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>电压</translation>
-    </message>
-    <message>
-        <source>风扇</source>
-        <translation>风扇</translation>
-    </message>
-    <message>
-        <source>电源</source>
-        <translation>电源</translation>
-    </message>
-    <message>
-        <source>误码率</source>
-        <translation>误码率</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>箱门</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>烟雾</translation>
-    </message>
-    <message>
-        <source>排线</source>
-        <translation>排线</translation>
-    </message>
-    <message>
-        <source>类型</source>
-        <translation>类型</translation>
-    </message>
-    <message>
-        <source>阈值</source>
-        <translation>阈值</translation>
-    </message>
-    <message>
-        <source>故障检测</source>
-        <translation>故障检测</translation>
-    </message>
-    <message>
-        <source>配置</source>
-        <translation>配置</translation>
-    </message>
-    <message>
-        <source>个</source>
-        <translation>个</translation>
-    </message>
-    <message>
-        <source>基本信息</source>
-        <translation>基本信息</translation>
-    </message>
-    <message>
-        <source>自动刷新</source>
-        <translation>自动刷新</translation>
-    </message>
-    <message>
-        <source>刷新周期:</source>
-        <translation>刷新周期:</translation>
-    </message>
-    <message>
-        <source>重试次数:</source>
-        <translation>重试次数:</translation>
-    </message>
-    <message>
-        <source>设备配置</source>
-        <translation>设备配置</translation>
-    </message>
-    <message>
-        <source>冗余状态</source>
-        <translation>冗余状态</translation>
-    </message>
-    <message>
-        <source>信号源状态</source>
-        <translation>信号源状态</translation>
-    </message>
-    <message>
-        <source>显示屏配置</source>
-        <translation>显示屏配置</translation>
-    </message>
-    <message>
-        <source>监控卡状态</source>
-        <translation>监控卡状态</translation>
-    </message>
-    <message>
-        <source>HUB状态</source>
-        <translation>HUB状态</translation>
-    </message>
-    <message>
-        <source>灯板状态</source>
-        <translation>灯板状态</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>保存</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorContentDataItemWidget</name>
-    <message>
-        <source>系统默认配置</source>
-        <translation>系统默认配置</translation>
-    </message>
-</context>
-<context>
-    <name>MonitorDevSourceCfg</name>
-    <message>
-        <source>输入源配置</source>
-        <translation>输入源配置</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>设备</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>通信口</source>
-        <translation>通信口</translation>
-    </message>
-    <message>
-        <source>信号源</source>
-        <translation>信号源</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>信号源选择错误！</source>
-        <translation>信号源选择错误！</translation>
-    </message>
-</context>
-<context>
     <name>MonitorDialogChrome</name>
     <message>
         <source>关闭</source>
@@ -4879,29 +4383,6 @@
     </message>
 </context>
 <context>
-    <name>PowerConfigCenterContentWidget</name>
-    <message>
-        <source>未知</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>接收卡电源</source>
-        <translation>接收卡电源</translation>
-    </message>
-    <message>
-        <source>监控卡电源</source>
-        <translation>监控卡电源</translation>
-    </message>
-    <message>
-        <source>电源路数</source>
-        <translation>电源路数</translation>
-    </message>
-    <message>
-        <source>请选中需要设置的接收卡！</source>
-        <translation>请选中需要设置的接收卡！</translation>
-    </message>
-</context>
-<context>
     <name>PrestoreDataControl</name>
     <message>
         <source>正在处理其他预存画面操作，请稍候再试。</source>
@@ -5200,25 +4681,6 @@
     </message>
 </context>
 <context>
-    <name>RealTimeMonitor</name>
-    <message>
-        <source>实时监控刷新失败!</source>
-        <translation>实时监控刷新失败!</translation>
-    </message>
-    <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</translation>
-    </message>
-    <message>
-        <source>正在刷新实时监控...</source>
-        <translation>正在刷新实时监控...</translation>
-    </message>
-    <message>
-        <source>实时监控刷新成功!</source>
-        <translation>实时监控刷新成功!</translation>
-    </message>
-</context>
-<context>
     <name>RenameBatchItemDialog</name>
     <message>
         <source>批次重命名</source>
@@ -5309,13 +4771,6 @@
     <message>
         <source>偏移</source>
         <translation>偏移</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenBoxSelecte</name>
-    <message>
-        <source>全选</source>
-        <translation>全选</translation>
     </message>
 </context>
 <context>
@@ -5453,57 +4908,6 @@
     <message>
         <source>第%1个箱体：位置(%2, %3)不在画布上</source>
         <translation>第%1个箱体：位置(%2, %3)不在画布上</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenMonitorWidget</name>
-    <message>
-        <source>告警</source>
-        <translation>告警</translation>
-    </message>
-    <message>
-        <source>故障</source>
-        <translation>故障</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>连接状态统计</source>
-        <translation>连接状态统计</translation>
-    </message>
-    <message>
-        <source>温度状态统计</source>
-        <translation>温度状态统计</translation>
-    </message>
-    <message>
-        <source>湿度状态统计</source>
-        <translation>湿度状态统计</translation>
-    </message>
-    <message>
-        <source>电压状态统计</source>
-        <translation>电压状态统计</translation>
-    </message>
-    <message>
-        <source>风扇状态统计</source>
-        <translation>风扇状态统计</translation>
-    </message>
-    <message>
-        <source>电源状态统计</source>
-        <translation>电源状态统计</translation>
-    </message>
-    <message>
-        <source>箱门状态统计</source>
-        <translation>箱门状态统计</translation>
-    </message>
-    <message>
-        <source>烟雾状态统计</source>
-        <translation>烟雾状态统计</translation>
-    </message>
-    <message>
-        <source>排线状态统计</source>
-        <translation>排线状态统计</translation>
     </message>
 </context>
 <context>
@@ -5750,89 +5154,6 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>ScrollWidgetContent</name>
-    <message>
-        <source>接收卡温度</source>
-        <translation>接收卡温度</translation>
-    </message>
-    <message>
-        <source>Hub温度</source>
-        <translation>Hub温度</translation>
-    </message>
-    <message>
-        <source>平均数温度</source>
-        <translation>平均数温度</translation>
-    </message>
-    <message>
-        <source>灯板温度</source>
-        <translation>灯板温度</translation>
-    </message>
-    <message>
-        <source>Hub湿度</source>
-        <translation>Hub湿度</translation>
-    </message>
-    <message>
-        <source>监控卡湿度</source>
-        <translation>监控卡湿度</translation>
-    </message>
-    <message>
-        <source>平均数湿度</source>
-        <translation>平均数湿度</translation>
-    </message>
-    <message>
-        <source>灯板湿度</source>
-        <translation>灯板湿度</translation>
-    </message>
-    <message>
-        <source>接收卡电压</source>
-        <translation>接收卡电压</translation>
-    </message>
-    <message>
-        <source>监控卡电压</source>
-        <translation>监控卡电压</translation>
-    </message>
-    <message>
-        <source>灯板电压</source>
-        <translation>灯板电压</translation>
-    </message>
-    <message>
-        <source>正常</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <source>告警</source>
-        <translation>告警</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>开启</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>湿度</translation>
-    </message>
-    <message>
-        <source>电压</source>
-        <translation>电压</translation>
-    </message>
-    <message>
-        <source>烟雾</source>
-        <translation>烟雾</translation>
-    </message>
-    <message>
-        <source>箱门</source>
-        <translation>箱门</translation>
     </message>
 </context>
 <context>
@@ -6689,7 +6010,735 @@
     </message>
 </context>
 <context>
-    <name>VersionInfo</name>
+    <name>WhiteCoefficientAdjustWidget</name>
+    <message>
+        <source>Red Brightness</source>
+        <translation>红色亮度</translation>
+    </message>
+    <message>
+        <source>Green Brightness</source>
+        <translation>绿色亮度</translation>
+    </message>
+    <message>
+        <source>Blue Brightness</source>
+        <translation>蓝色亮度</translation>
+    </message>
+</context>
+<context>
+    <name>connectNetPortPublic</name>
+    <message>
+        <source>Port Name: </source>
+        <translation>网口名称：</translation>
+    </message>
+    <message>
+        <source>Device ID: </source>
+        <translation>设备ID：</translation>
+    </message>
+    <message>
+        <source>BackUp PortID: </source>
+        <translation>备份网口ID：</translation>
+    </message>
+</context>
+<context>
+    <name>helpAbout</name>
+    <message>
+        <source>欢迎使用Tessmate</source>
+        <translation>欢迎使用Tessmate</translation>
+    </message>
+    <message>
+        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
+        <translation>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</translation>
+    </message>
+    <message>
+        <source>技术支持邮件：%1。</source>
+        <translation>技术支持邮件：%1。</translation>
+    </message>
+    <message>
+        <source>查看许可协议</source>
+        <translation>查看许可协议</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>接收卡状态</source>
+        <translation>接收卡状态</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>监控卡状态</translation>
+    </message>
+    <message>
+        <source>接收卡冗余生效</source>
+        <translation>接收卡冗余生效</translation>
+    </message>
+    <message>
+        <source>接收卡正常</source>
+        <translation>接收卡正常</translation>
+    </message>
+    <message>
+        <source>监控卡正常</source>
+        <translation>监控卡正常</translation>
+    </message>
+    <message>
+        <source>监控卡异常</source>
+        <translation>监控卡异常</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CabinetsItemToolTipWidget</name>
+    <message>
+        <source>双击查看详情</source>
+        <translation>双击查看详情</translation>
+    </message>
+    <message>
+        <source>连接：</source>
+        <translation>连接：</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>温度：</translation>
+    </message>
+    <message>
+        <source>湿度：</source>
+        <translation>湿度：</translation>
+    </message>
+    <message>
+        <source>电压：</source>
+        <translation>电压：</translation>
+    </message>
+    <message>
+        <source>风扇：</source>
+        <translation>风扇：</translation>
+    </message>
+    <message>
+        <source>电源：</source>
+        <translation>电源：</translation>
+    </message>
+    <message>
+        <source>箱门：</source>
+        <translation>箱门：</translation>
+    </message>
+    <message>
+        <source>烟雾：</source>
+        <translation>烟雾：</translation>
+    </message>
+    <message>
+        <source>排线: </source>
+        <translation>排线: </translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::CardConfigDialog</name>
+    <message>
+        <source>风扇配置</source>
+        <translation>风扇配置</translation>
+    </message>
+    <message>
+        <source>电源配置</source>
+        <translation>电源配置</translation>
+    </message>
+    <message>
+        <source>监控卡配置</source>
+        <translation>监控卡配置</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DataSourceConfigDialog</name>
+    <message>
+        <source>温度配置</source>
+        <translation>温度配置</translation>
+    </message>
+    <message>
+        <source>湿度配置</source>
+        <translation>湿度配置</translation>
+    </message>
+    <message>
+        <source>电压配置</source>
+        <translation>电压配置</translation>
+    </message>
+    <message>
+        <source>接收卡温度</source>
+        <translation>接收卡温度</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>灯板温度</translation>
+    </message>
+    <message>
+        <source>HUB温度</source>
+        <translation>HUB温度</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>监控卡湿度</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>灯板湿度</translation>
+    </message>
+    <message>
+        <source>HUB湿度</source>
+        <translation>HUB湿度</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>接收卡电压</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>监控卡电压</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>灯板电压</translation>
+    </message>
+    <message>
+        <source>HUB电压</source>
+        <translation>HUB电压</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorInfoWidget</name>
+    <message>
+        <source>冗余生效</source>
+        <translation>冗余生效</translation>
+    </message>
+    <message>
+        <source>信号源无信号</source>
+        <translation>信号源无信号</translation>
+    </message>
+    <message>
+        <source>单击查看详情</source>
+        <translation>单击查看详情</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceMonitorWidget</name>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>热备份</source>
+        <translation>热备份</translation>
+    </message>
+    <message>
+        <source>输入源</source>
+        <translation>输入源</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::DeviceWidget</name>
+    <message>
+        <source>设为主设备</source>
+        <translation>设为主设备</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ErrorRateCheck</name>
+    <message>
+        <source>刷新次数:</source>
+        <translation>刷新次数:</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>正在刷新误码率信息...</source>
+        <translation>正在刷新误码率信息...</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新失败！</source>
+        <translation>误码率信息刷新失败！</translation>
+    </message>
+    <message>
+        <source>误码率信息刷新成功！</source>
+        <translation>误码率信息刷新成功！</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>故障</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::FanConfigCenterContentWidget</name>
+    <message>
+        <source>风扇个数</source>
+        <translation>风扇个数</translation>
+    </message>
+    <message>
+        <source>脉冲个数</source>
+        <translation>脉冲个数</translation>
+    </message>
+    <message>
+        <source>个/转</source>
+        <translation>个/转</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>请选中需要设置的接收卡！</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LampPanelMonitorWidget</name>
+    <message>
+        <source>灯板检测</source>
+        <translation>灯板检测</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::LineChartWidget</name>
+    <message>
+        <source>误码率统计</source>
+        <translation>误码率统计</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>误码率(个/秒)</source>
+        <translation>误码率(个/秒)</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorChannelPanel</name>
+    <message>
+        <source>第一路</source>
+        <translation>第一路</translation>
+    </message>
+    <message>
+        <source>第二路</source>
+        <translation>第二路</translation>
+    </message>
+    <message>
+        <source>第三路</source>
+        <translation>第三路</translation>
+    </message>
+    <message>
+        <source>第四路</source>
+        <translation>第四路</translation>
+    </message>
+    <message>
+        <source>第五路</source>
+        <translation>第五路</translation>
+    </message>
+    <message>
+        <source>第六路</source>
+        <translation>第六路</translation>
+    </message>
+    <message>
+        <source>第七路</source>
+        <translation>第七路</translation>
+    </message>
+    <message>
+        <source>第八路</source>
+        <translation>第八路</translation>
+    </message>
+    <message>
+        <source>第九路</source>
+        <translation>第九路</translation>
+    </message>
+    <message>
+        <source>第十路</source>
+        <translation>第十路</translation>
+    </message>
+    <message>
+        <source>第十一路</source>
+        <translation>第十一路</translation>
+    </message>
+    <message>
+        <source>第十二路</source>
+        <translation>第十二路</translation>
+    </message>
+    <message>
+        <source>第十三路</source>
+        <translation>第十三路</translation>
+    </message>
+    <message>
+        <source>第十四路</source>
+        <translation>第十四路</translation>
+    </message>
+    <message>
+        <source>第十五路</source>
+        <translation>第十五路</translation>
+    </message>
+    <message>
+        <source>第十六路</source>
+        <translation>第十六路</translation>
+    </message>
+    <message>
+        <source>风扇监控</source>
+        <translation>风扇监控</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>电源监控</translation>
+    </message>
+    <message>
+        <source>接收卡电源监控</source>
+        <translation>接收卡电源监控</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigCenterContentWidget</name>
+    <message>
+        <source>连接监控卡</source>
+        <translation>连接监控卡</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>请选中需要设置的接收卡！</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorConfigWidget</name>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>风扇</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>误码率</source>
+        <translation>误码率</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>箱门</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>烟雾</translation>
+    </message>
+    <message>
+        <source>排线</source>
+        <translation>排线</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>故障检测</source>
+        <translation>故障检测</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>个</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>自动刷新</source>
+        <translation>自动刷新</translation>
+    </message>
+    <message>
+        <source>刷新周期:</source>
+        <translation>刷新周期:</translation>
+    </message>
+    <message>
+        <source>重试次数:</source>
+        <translation>重试次数:</translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>冗余状态</source>
+        <translation>冗余状态</translation>
+    </message>
+    <message>
+        <source>信号源状态</source>
+        <translation>信号源状态</translation>
+    </message>
+    <message>
+        <source>显示屏配置</source>
+        <translation>显示屏配置</translation>
+    </message>
+    <message>
+        <source>监控卡状态</source>
+        <translation>监控卡状态</translation>
+    </message>
+    <message>
+        <source>HUB状态</source>
+        <translation>HUB状态</translation>
+    </message>
+    <message>
+        <source>灯板状态</source>
+        <translation>灯板状态</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorContentDataItemWidget</name>
+    <message>
+        <source>系统默认配置</source>
+        <translation>系统默认配置</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::MonitorDevSourceCfg</name>
+    <message>
+        <source>输入源配置</source>
+        <translation>输入源配置</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>通信口</source>
+        <translation>通信口</translation>
+    </message>
+    <message>
+        <source>信号源</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>信号源选择错误！</source>
+        <translation>信号源选择错误！</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::PowerConfigCenterContentWidget</name>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>接收卡电源</source>
+        <translation>接收卡电源</translation>
+    </message>
+    <message>
+        <source>监控卡电源</source>
+        <translation>监控卡电源</translation>
+    </message>
+    <message>
+        <source>电源路数</source>
+        <translation>电源路数</translation>
+    </message>
+    <message>
+        <source>请选中需要设置的接收卡！</source>
+        <translation>请选中需要设置的接收卡！</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::RealTimeMonitor</name>
+    <message>
+        <source>实时监控刷新失败!</source>
+        <translation>实时监控刷新失败!</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</translation>
+    </message>
+    <message>
+        <source>正在刷新实时监控...</source>
+        <translation>正在刷新实时监控...</translation>
+    </message>
+    <message>
+        <source>实时监控刷新成功!</source>
+        <translation>实时监控刷新成功!</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenBoxSelecte</name>
+    <message>
+        <source>全选</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScreenMonitorWidget</name>
+    <message>
+        <source>告警</source>
+        <translation>告警</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>连接状态统计</source>
+        <translation>连接状态统计</translation>
+    </message>
+    <message>
+        <source>温度状态统计</source>
+        <translation>温度状态统计</translation>
+    </message>
+    <message>
+        <source>湿度状态统计</source>
+        <translation>湿度状态统计</translation>
+    </message>
+    <message>
+        <source>电压状态统计</source>
+        <translation>电压状态统计</translation>
+    </message>
+    <message>
+        <source>风扇状态统计</source>
+        <translation>风扇状态统计</translation>
+    </message>
+    <message>
+        <source>电源状态统计</source>
+        <translation>电源状态统计</translation>
+    </message>
+    <message>
+        <source>箱门状态统计</source>
+        <translation>箱门状态统计</translation>
+    </message>
+    <message>
+        <source>烟雾状态统计</source>
+        <translation>烟雾状态统计</translation>
+    </message>
+    <message>
+        <source>排线状态统计</source>
+        <translation>排线状态统计</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::ScrollWidgetContent</name>
+    <message>
+        <source>接收卡温度</source>
+        <translation>接收卡温度</translation>
+    </message>
+    <message>
+        <source>Hub温度</source>
+        <translation>Hub温度</translation>
+    </message>
+    <message>
+        <source>平均数温度</source>
+        <translation>平均数温度</translation>
+    </message>
+    <message>
+        <source>灯板温度</source>
+        <translation>灯板温度</translation>
+    </message>
+    <message>
+        <source>Hub湿度</source>
+        <translation>Hub湿度</translation>
+    </message>
+    <message>
+        <source>监控卡湿度</source>
+        <translation>监控卡湿度</translation>
+    </message>
+    <message>
+        <source>平均数湿度</source>
+        <translation>平均数湿度</translation>
+    </message>
+    <message>
+        <source>灯板湿度</source>
+        <translation>灯板湿度</translation>
+    </message>
+    <message>
+        <source>接收卡电压</source>
+        <translation>接收卡电压</translation>
+    </message>
+    <message>
+        <source>监控卡电压</source>
+        <translation>监控卡电压</translation>
+    </message>
+    <message>
+        <source>灯板电压</source>
+        <translation>灯板电压</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>告警</source>
+        <translation>告警</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>烟雾</source>
+        <translation>烟雾</translation>
+    </message>
+    <message>
+        <source>箱门</source>
+        <translation>箱门</translation>
+    </message>
+</context>
+<context>
+    <name>monitorhub::VersionInfo</name>
     <message>
         <source>设备</source>
         <translation>设备</translation>
@@ -6756,22 +6805,7 @@
     </message>
 </context>
 <context>
-    <name>WhiteCoefficientAdjustWidget</name>
-    <message>
-        <source>Red Brightness</source>
-        <translation>红色亮度</translation>
-    </message>
-    <message>
-        <source>Green Brightness</source>
-        <translation>绿色亮度</translation>
-    </message>
-    <message>
-        <source>Blue Brightness</source>
-        <translation>蓝色亮度</translation>
-    </message>
-</context>
-<context>
-    <name>WindingMonitorWidget</name>
+    <name>monitorhub::WindingMonitorWidget</name>
     <message>
         <source>第一组</source>
         <translation>第一组</translation>
@@ -6839,40 +6873,6 @@
     <message>
         <source>排线检测</source>
         <translation>排线检测</translation>
-    </message>
-</context>
-<context>
-    <name>connectNetPortPublic</name>
-    <message>
-        <source>Port Name: </source>
-        <translation>网口名称：</translation>
-    </message>
-    <message>
-        <source>Device ID: </source>
-        <translation>设备ID：</translation>
-    </message>
-    <message>
-        <source>BackUp PortID: </source>
-        <translation>备份网口ID：</translation>
-    </message>
-</context>
-<context>
-    <name>helpAbout</name>
-    <message>
-        <source>欢迎使用Tessmate</source>
-        <translation>欢迎使用Tessmate</translation>
-    </message>
-    <message>
-        <source>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</source>
-        <translation>，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。</translation>
-    </message>
-    <message>
-        <source>技术支持邮件：%1。</source>
-        <translation>技术支持邮件：%1。</translation>
-    </message>
-    <message>
-        <source>查看许可协议</source>
-        <translation>查看许可协议</translation>
     </message>
 </context>
 <context>

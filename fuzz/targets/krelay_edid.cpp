@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+using namespace krelay;
+
 using namespace KRelayEdidCodec;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+using namespace krelay;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::ensureApplication();

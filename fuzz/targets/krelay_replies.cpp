@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 
+using namespace krelay;
+
 namespace {
 
 PackageRequestReadData* reply(const QByteArray& bytes)

@@ -30,6 +30,8 @@
 #include <QCheckBox>
 #include <QSpinBox>
 
+using namespace monitorhub;
+
 namespace {
 
 constexpr int MaxScreens = 4;

@@ -43,6 +43,8 @@
 
 #include <memory>
 
+using namespace monitorhub;
+
 namespace {
 
 // Bounds that keep one input quick; the payloads may name thousands.

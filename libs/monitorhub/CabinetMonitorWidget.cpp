@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+namespace monitorhub {
+
 namespace {
 
 constexpr int PageStripHeight = 110;
@@ -317,3 +319,5 @@ void CabinetMonitorWidget::resizeEvent(QResizeEvent* event)
     const int height = m_fanWidget->height() + 40;
     m_configurationFrame->setFixedHeight(height < areaHeight - 11 ? areaHeight - 16 : height);
 }
+
+} // namespace monitorhub

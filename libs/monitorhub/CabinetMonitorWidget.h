@@ -20,6 +20,8 @@ class CabinetBaseItem;
 class ConfigureProperty;
 class StatusModelController;
 
+namespace monitorhub {
+
 // The detail page of one cabinet: a title bar with the back button and the
 // monitor card's state, the strip of status tiles, and side by side the
 // fan, power, receiving-card power, ribbon cable and lamp panel panels that
@@ -93,3 +95,5 @@ private:
     int m_neededWidth = 0;
     bool m_monitorCardNormal = false;
 };
+
+} // namespace monitorhub

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+namespace monitorhub {
+
 CabinetsItemToolTipWidget::CabinetsItemToolTipWidget(QWidget* parent)
     : QFrame(parent)
 {
@@ -152,3 +154,5 @@ void CabinetsItemToolTipWidget::leaveEvent(QEvent* event)
     QFrame::leaveEvent(event);
     hide();
 }
+
+} // namespace monitorhub

@@ -5,6 +5,8 @@
 class QLabel;
 class QHBoxLayout;
 
+namespace monitorhub {
+
 // The panel over a cabinet of a monitoring canvas: one titled line per
 // monitored item that has something to say, a separator and the hint to
 // double-click. An empty line is hidden and the panel shrinks to the lines
@@ -66,3 +68,5 @@ private:
     // The widest line of the current fill.
     int m_fillWidth = 0;
 };
+
+} // namespace monitorhub

@@ -33,6 +33,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 namespace {
 
 const QColor CanvasBackground(91, 96, 106);
@@ -713,7 +715,7 @@ CardConfigDialog::CardConfigDialog(StatusModelController* controller, const char
     , m_controller(controller)
     , m_title(title)
 {
-    MonitorDialogChrome::apply(this, QCoreApplication::translate("CardConfigDialog", title));
+    MonitorDialogChrome::apply(this, QCoreApplication::translate("monitorhub::CardConfigDialog", title));
     setMinimumSize(820, 517);
     setDialogResizable(true);
     MonitorDialogChrome::addOwnButtons(this, m_ok, m_cancel);
@@ -796,27 +798,28 @@ void CardConfigDialog::slot_confirmBtnClicked()
 
 void CardConfigDialog::updateLanguage()
 {
-    MonitorDialogChrome::retranslate(this, QCoreApplication::translate("CardConfigDialog", m_title), m_ok, m_cancel);
+    MonitorDialogChrome::retranslate(this, QCoreApplication::translate("monitorhub::CardConfigDialog", m_title), m_ok,
+                                     m_cancel);
     for (CardConfigPage* page : qAsConst(m_pages))
         page->updateLanguage();
 }
 
 FanConfigDialog::FanConfigDialog(StatusModelController* controller, QWidget* parent)
-    : CardConfigDialog(controller, QT_TRANSLATE_NOOP("CardConfigDialog", "风扇配置"), parent)
+    : CardConfigDialog(controller, QT_TRANSLATE_NOOP("monitorhub::CardConfigDialog", "风扇配置"), parent)
 {
 }
 
 CardConfigPage* FanConfigDialog::createPage() { return new FanConfigCenterContentWidget(m_controller, this); }
 
 PowerConfigDialog::PowerConfigDialog(StatusModelController* controller, QWidget* parent)
-    : CardConfigDialog(controller, QT_TRANSLATE_NOOP("CardConfigDialog", "电源配置"), parent)
+    : CardConfigDialog(controller, QT_TRANSLATE_NOOP("monitorhub::CardConfigDialog", "电源配置"), parent)
 {
 }
 
 CardConfigPage* PowerConfigDialog::createPage() { return new PowerConfigCenterContentWidget(m_controller, this); }
 
 MonitorCardConfigDialog::MonitorCardConfigDialog(StatusModelController* controller, QWidget* parent)
-    : CardConfigDialog(controller, QT_TRANSLATE_NOOP("CardConfigDialog", "监控卡配置"), parent)
+    : CardConfigDialog(controller, QT_TRANSLATE_NOOP("monitorhub::CardConfigDialog", "监控卡配置"), parent)
 {
 }
 
@@ -824,3 +827,5 @@ CardConfigPage* MonitorCardConfigDialog::createPage()
 {
     return new MonitorConfigCenterContentWidget(m_controller, this);
 }
+
+} // namespace monitorhub

@@ -24,6 +24,8 @@ class ScreenCanvasView;
 class ScreenMonitorConfig;
 class StatusModelController;
 
+namespace monitorhub {
+
 // A cabinet's identity: the sending device's port, the device, the net port
 // and the connect index on it.
 struct CardCabinetKey
@@ -250,3 +252,5 @@ protected:
     CardConfigPage* createPage() override;
     int itemKind() const override { return 2; }
 };
+
+} // namespace monitorhub

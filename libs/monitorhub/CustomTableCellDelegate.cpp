@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPainter>
 
+namespace monitorhub {
+
 CustomTableCellDelegate::CustomTableCellDelegate(CustomTableWidget* table)
     : QStyledItemDelegate(table)
     , m_table(table)
@@ -45,3 +47,5 @@ void CustomTableCellDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     }
     painter->restore();
 }
+
+} // namespace monitorhub

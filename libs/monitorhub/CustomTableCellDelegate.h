@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace monitorhub {
+
 class CustomTableWidget;
 
 // Paints the lines of a version table's cell: each line in its share of the
@@ -21,3 +23,5 @@ public:
 private:
     CustomTableWidget* m_table = nullptr;
 };
+
+} // namespace monitorhub

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QToolTip>
 
+namespace monitorhub {
+
 CustomTableWidget::CustomTableWidget(const QList<CustomTableRow>& rows, const QStringList& headers, QWidget* parent)
     : QTableWidget(parent)
     , m_headers(headers)
@@ -142,3 +144,5 @@ int CustomTableWidget::contentsHeight() const
 {
     return qMax(horizontalHeader()->height(), horizontalHeader()->minimumHeight()) + 2 * frameWidth() + m_rowsHeight;
 }
+
+} // namespace monitorhub

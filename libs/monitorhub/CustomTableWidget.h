@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QVector>
 
+namespace monitorhub {
+
 // One line of a cell: its text and its own tooltip.
 struct CustomTableLine
 {
@@ -72,3 +74,5 @@ private:
     QVector<QVector<int>> m_cellIndex;
     int m_rowsHeight = 0;
 };
+
+} // namespace monitorhub

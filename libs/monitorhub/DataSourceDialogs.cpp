@@ -17,19 +17,26 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 namespace {
 
 const char* titleOf(DataSourceConfigDialog::Kind kind)
 {
     switch (kind) {
-    case DataSourceConfigDialog::Temperature: return QT_TRANSLATE_NOOP("DataSourceConfigDialog", "温度配置");
-    case DataSourceConfigDialog::Humidity: return QT_TRANSLATE_NOOP("DataSourceConfigDialog", "湿度配置");
+    case DataSourceConfigDialog::Temperature:
+        return QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "温度配置");
+    case DataSourceConfigDialog::Humidity:
+        return QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "湿度配置");
     case DataSourceConfigDialog::Voltage: break;
     }
-    return QT_TRANSLATE_NOOP("DataSourceConfigDialog", "电压配置");
+    return QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "电压配置");
 }
 
-QString translated(const char* text) { return QCoreApplication::translate("DataSourceConfigDialog", text); }
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("monitorhub::DataSourceConfigDialog", text);
+}
 
 } // namespace
 
@@ -52,22 +59,22 @@ DataSourceConfigDialog::DataSourceConfigDialog(Kind kind, StatusModelController*
     sources->setContentsMargins(58, 22, 58, 22);
     switch (kind) {
     case Temperature:
-        m_sources = {{QT_TRANSLATE_NOOP("DataSourceConfigDialog", "接收卡温度"), 1},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "灯板温度"), 4},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "HUB温度"), 3},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "平均值"), 0}};
+        m_sources = {{QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "接收卡温度"), 1},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "灯板温度"), 4},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "HUB温度"), 3},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "平均值"), 0}};
         break;
     case Humidity:
-        m_sources = {{QT_TRANSLATE_NOOP("DataSourceConfigDialog", "监控卡湿度"), 2},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "灯板湿度"), 4},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "HUB湿度"), 3},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "平均值"), 0}};
+        m_sources = {{QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "监控卡湿度"), 2},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "灯板湿度"), 4},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "HUB湿度"), 3},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "平均值"), 0}};
         break;
     case Voltage:
-        m_sources = {{QT_TRANSLATE_NOOP("DataSourceConfigDialog", "接收卡电压"), 1},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "监控卡电压"), 2},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "灯板电压"), 4},
-                     {QT_TRANSLATE_NOOP("DataSourceConfigDialog", "HUB电压"), 3}};
+        m_sources = {{QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "接收卡电压"), 1},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "监控卡电压"), 2},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "灯板电压"), 4},
+                     {QT_TRANSLATE_NOOP("monitorhub::DataSourceConfigDialog", "HUB电压"), 3}};
         break;
     }
     for (const Source& source : qAsConst(m_sources)) {
@@ -201,3 +208,5 @@ VoltageConfigDialog::VoltageConfigDialog(StatusModelController* controller, QWid
     : DataSourceConfigDialog(Voltage, controller, parent)
 {
 }
+
+} // namespace monitorhub

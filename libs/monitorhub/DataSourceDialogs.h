@@ -13,6 +13,8 @@ class ScreenMonitorConfig;
 class ScreenUnitModelData;
 class StatusModelController;
 
+namespace monitorhub {
+
 // The shared body of the temperature, humidity and voltage source dialogs:
 // four source buttons; the shown screen's stored source is checked; OK
 // writes the chosen source into every ticked screen.
@@ -99,3 +101,5 @@ public slots:
     void slot_radioBtnLampVoltClicked() { chooseSource(4); }
     void slot_radioBtnHUBVoltClicked() { chooseSource(3); }
 };
+
+} // namespace monitorhub

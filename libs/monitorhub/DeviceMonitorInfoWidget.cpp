@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QToolButton>
 
+namespace monitorhub {
+
 namespace deviceinforows {
 
 const int deviceRowHeight = 32;
@@ -286,3 +288,5 @@ void DeviceMonitorInfoWidget::slot_buttonWithLineClicked()
         return;
     emit signal_buttonWithLineClicked(button->getStrComName(), device->getDeviceId());
 }
+
+} // namespace monitorhub

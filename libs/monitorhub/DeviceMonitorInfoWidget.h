@@ -9,6 +9,8 @@ class DeviceModelData;
 class QLabel;
 class StatusModelController;
 
+namespace monitorhub {
+
 // The overview of the sending-device pane: the control PC on the left and,
 // joined to it by connector lines, one row per comm port with a port button
 // and a button per sending device, coloured by the device's status.
@@ -66,3 +68,5 @@ private:
     QList<ButtonWithLine*> m_allButtons;
     QString m_styleText;
 };
+
+} // namespace monitorhub

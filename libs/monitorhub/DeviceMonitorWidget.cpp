@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace monitorhub {
+
 namespace devicepane {
 
 const QColor activeBackground(48, 50, 56);
@@ -281,3 +283,5 @@ void DeviceMonitorWidget::updateLanguage()
     m_deviceRows->updateLanguage();
     m_detailPages->updateLanguage();
 }
+
+} // namespace monitorhub

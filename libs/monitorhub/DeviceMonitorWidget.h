@@ -4,15 +4,18 @@
 #include <QString>
 
 class DeviceModelData;
-class DeviceMonitorInfoWidget;
-class DeviceSourceAndPortInfoWidget;
-class PaintPushButton;
 class PushButtonEx;
 class QLabel;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class StatusModelController;
+
+namespace monitorhub {
+
+class DeviceMonitorInfoWidget;
+class DeviceSourceAndPortInfoWidget;
+class PaintPushButton;
 
 // The lower pane of the real-time page: the sending devices as rows
 // (overview) or one device's input-source and hot-backup pages (detail),
@@ -84,3 +87,5 @@ private:
     bool m_detailShown = false;
     QString m_styleText;
 };
+
+} // namespace monitorhub

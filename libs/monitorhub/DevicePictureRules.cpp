@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace monitorhub {
+
 int DevicePictureRules::widthForSources(int sources)
 {
     const int width = sources * (60 + 20) + 2 * 16;
@@ -112,3 +114,5 @@ QRectF DevicePictureRules::groupFrame(qreal x, qreal y)
 {
     return QRectF(x - 1, y - 1, 550.0, 285.0);
 }
+
+} // namespace monitorhub

@@ -7,6 +7,8 @@
 
 class BackInfoModelData;
 
+namespace monitorhub {
+
 // The arithmetic of the device pictures and their backup pages, apart from
 // the widgets so that each rule can be checked on its own.
 class DevicePictureRules
@@ -38,3 +40,5 @@ public:
     static QRectF groupBounds(qreal x, qreal y);
     static QRectF groupFrame(qreal x, qreal y);
 };
+
+} // namespace monitorhub

@@ -12,6 +12,8 @@
 
 #include <QPainter>
 
+namespace monitorhub {
+
 namespace {
 
 bool sameLink(const BackInfoModelData& a, const BackInfoModelData& b)
@@ -214,3 +216,5 @@ void DeviceScene::showDevice(int displayType, DeviceModelData* device)
         break;
     }
 }
+
+} // namespace monitorhub

@@ -8,10 +8,13 @@
 
 class BackInfoModelData;
 class DeviceModelData;
+class StatusModelController;
+
+namespace monitorhub {
+
 class DeviceWidget;
 class GroupItem;
 class MonitorDeviceitem;
-class StatusModelController;
 
 // The scene behind a sending device's input-source and backup pages: one
 // device picture per display type, of which one is shown at a time, and for
@@ -54,3 +57,5 @@ private:
     StatusModelController* m_controller = nullptr;
     int m_pairHeight = 300;
 };
+
+} // namespace monitorhub

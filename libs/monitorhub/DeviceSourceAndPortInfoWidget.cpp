@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 DeviceSourceAndPortInfoWidget::DeviceSourceAndPortInfoWidget(StatusModelController* controller, QWidget* parent)
     : QFrame(parent)
     , m_controller(controller)
@@ -182,3 +184,5 @@ void DeviceSourceAndPortInfoWidget::showBackupPage()
     }
     m_deviceLinks.clear();
 }
+
+} // namespace monitorhub

@@ -7,9 +7,12 @@
 
 class BackInfoModelData;
 class DeviceModelData;
-class DeviceScene;
 class QGraphicsView;
 class StatusModelController;
+
+namespace monitorhub {
+
+class DeviceScene;
 
 // The input-source and backup pages of one sending device. It keeps its own
 // copy of the device; the links it hands on are read afresh for each
@@ -56,3 +59,5 @@ private:
     int m_pairHeight = 300;
     int m_widthReserve = 30;
 };
+
+} // namespace monitorhub

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 namespace {
 
 constexpr int ModelSola = 0x7302;
@@ -573,3 +575,5 @@ void DeviceWidget::updatePortBackupStatus(const QList<NetPortHotBackupStatus*>& 
         pair->setPortImages(upperImage, lowerImage);
     }
 }
+
+} // namespace monitorhub

@@ -18,8 +18,11 @@ class QLabel;
 class QToolButton;
 class SignalSourceModelData;
 class SignalSourceTypeConfig;
-class SourceTypeDisplay;
 class StatusModelController;
+
+namespace monitorhub {
+
+class SourceTypeDisplay;
 class connectNetPortPublic;
 class netportitems;
 
@@ -120,3 +123,5 @@ private:
     int m_dualDviNumber = 0;
     QString m_deviceName;
 };
+
+} // namespace monitorhub

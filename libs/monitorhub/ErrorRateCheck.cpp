@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 namespace {
 
 const QColor CanvasBackground(91, 96, 106);
@@ -488,3 +490,5 @@ QObject* ErrorRateCheck::processingDialogObject() const
 {
     return m_waitDialog;
 }
+
+} // namespace monitorhub

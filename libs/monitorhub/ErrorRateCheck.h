@@ -9,7 +9,6 @@
 
 class CabinetBaseItem;
 class CabinetInScreenModelData;
-class CabinetsItemToolTipWidget;
 class Dialog_Processing;
 class ErrorRateModelData;
 class KvTabWidget;
@@ -22,6 +21,10 @@ class ScreenModelData;
 class ScreenMonitorConfig;
 class ScreenUnitModelData;
 class StatusModelController;
+
+namespace monitorhub {
+
+class CabinetsItemToolTipWidget;
 
 // The error-rate page: one screen canvas per screen whose cabinets are
 // coloured by their latest error readings, a chart of the readings on hover,
@@ -101,3 +104,5 @@ private:
     QTimer* m_waitTimer = nullptr;
     int m_waitTimeoutMs = 60000;
 };
+
+} // namespace monitorhub

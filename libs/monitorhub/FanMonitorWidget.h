@@ -2,6 +2,8 @@
 
 #include "MonitorChannelPanel.h"
 
+namespace monitorhub {
+
 // The fans of a cabinet, one bar per fan, speed in RPM, read through the
 // monitor card.
 class FanMonitorWidget : public MonitorChannelPanel
@@ -11,3 +13,5 @@ class FanMonitorWidget : public MonitorChannelPanel
 public:
     FanMonitorWidget(StatusModelController* controller, QWidget* parent);
 };
+
+} // namespace monitorhub

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace monitorhub {
+
 // Shows a widget in a scene as a grab of its current look, clipped to the
 // proxy's own size.
 template <typename T>
@@ -52,3 +54,5 @@ private:
     qreal m_height = 10.0;
     T* m_widget = nullptr;
 };
+
+} // namespace monitorhub

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPen>
 
+namespace monitorhub {
+
 GroupItem::GroupItem()
     : QObject(nullptr)
     , QGraphicsItemGroup(nullptr)
@@ -95,3 +97,5 @@ QList<LineItem*> GroupItem::lineItems() const
 {
     return m_lineItems;
 }
+
+} // namespace monitorhub

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+namespace monitorhub {
+
 class LineItem;
 class MonitorDeviceitem;
 
@@ -47,3 +49,5 @@ private:
     QList<QLineF> m_lines;
     QList<LineItem*> m_lineItems;
 };
+
+} // namespace monitorhub

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+namespace monitorhub {
+
 LampPanelMonitorItem::LampPanelMonitorItem(int width, int height)
     : m_width(width)
     , m_height(height)
@@ -61,3 +63,5 @@ void LampPanelMonitorItem::paint(QPainter* painter, const QStyleOptionGraphicsIt
     }
     painter->restore();
 }
+
+} // namespace monitorhub

@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 #include <QObject>
 
+namespace monitorhub {
+
 // One lamp panel of the lamp panel check: a small square with a dot pattern,
 // green while normal (state 0) and blue in its second state (1).
 class LampPanelMonitorItem : public QObject, public QGraphicsItem
@@ -25,3 +27,5 @@ private:
     int m_height;
     int m_state = 0;
 };
+
+} // namespace monitorhub

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+namespace monitorhub {
+
 LampPanelMonitorWidget::LampPanelMonitorWidget(QWidget* parent)
     : QFrame(parent)
 {
@@ -115,3 +117,5 @@ void LampPanelMonitorWidget::resizeEvent(QResizeEvent* event)
     m_scene->setSceneRect(0, 0, m_view->width() - 12, m_view->height() - 12);
     placeNoDataText();
 }
+
+} // namespace monitorhub

@@ -7,10 +7,13 @@
 #include <QString>
 
 class CabinetBaseItem;
-class LampPanelMonitorItem;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
 class QGraphicsView;
+
+namespace monitorhub {
+
+class LampPanelMonitorItem;
 
 // The lamp panel check of the cabinet page. No record of the monitoring
 // model carries lamp panel states yet, so the view shows "N/A" and no
@@ -47,3 +50,5 @@ private:
     QGraphicsScene* m_scene = nullptr;
     QGraphicsSimpleTextItem* m_noData = nullptr;
 };
+
+} // namespace monitorhub

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace monitorhub {
+
 namespace {
 
 const QColor LabelColour(238, 238, 238);
@@ -205,3 +207,5 @@ void LineChartWidget::drawTitles(QPainter& painter)
     painter.drawText(QRect(0, 0, w + m_yTitleExtra + 30, h + 4), m_yTitle);
     painter.restore();
 }
+
+} // namespace monitorhub

@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace monitorhub {
+
 // The error-rate page's pop-up chart of one cabinet: its readings of one
 // check as a white polyline over five positions, the screen's threshold as a
 // dotted amber line. Painted, without child widgets.
@@ -68,3 +70,5 @@ private:
     int m_yTitleExtra = 3;
     int m_xTitleExtra = 3;
 };
+
+} // namespace monitorhub

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+namespace monitorhub {
+
 LineItem::LineItem()
     : QObject(nullptr)
     , QGraphicsLineItem(nullptr)
@@ -35,3 +37,5 @@ void LineItem::setPoints(const QPointF& p1, const QPointF& p2)
 {
     setLine(QLineF(p1, p2));
 }
+
+} // namespace monitorhub

@@ -3,6 +3,8 @@
 #include <QGraphicsLineItem>
 #include <QObject>
 
+namespace monitorhub {
+
 // One port link line between a master picture and its backup picture.
 class LineItem : public QObject, public QGraphicsLineItem
 {
@@ -20,3 +22,5 @@ public:
 
     void setPoints(const QPointF& p1, const QPointF& p2);
 };
+
+} // namespace monitorhub

@@ -30,6 +30,8 @@
 
 #include <cmath>
 
+namespace monitorhub {
+
 namespace {
 
 // The blink period of every abnormal channel.
@@ -351,3 +353,5 @@ void MonitorChannelPanel::slot_warningTimeOut()
         bar->update();
     }
 }
+
+} // namespace monitorhub

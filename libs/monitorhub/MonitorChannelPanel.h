@@ -8,13 +8,17 @@
 #include <QPointer>
 #include <QString>
 
-class CabinetBaseItem;
-class ProgressBarItem;
 #include <QLabel>
-class QProgressBar;
 #include <QScrollArea>
 #include <QTimer>
+
+class CabinetBaseItem;
+class QProgressBar;
 class StatusModelController;
+
+namespace monitorhub {
+
+class ProgressBarItem;
 
 // The shape shared by the fan, power and receiving-card power panels of the
 // cabinet page: a title bar, a line and a scroll area with one bar row per
@@ -74,3 +78,5 @@ private:
     // The phase of each blinking bar, one map per blinking kind.
     QMap<int, QMap<QObject*, bool>> m_blinkPhases;
 };
+
+} // namespace monitorhub

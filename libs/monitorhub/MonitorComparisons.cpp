@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace monitorhub {
+
 namespace {
 
 // The single-precision value nearest 1e-6 lies just below it.
@@ -233,3 +235,5 @@ QList<CabinetInScreenModelData*> MonitorComparisons::sortedByConnectId(QList<Cab
     std::stable_sort(cabinets.begin(), cabinets.end(), &MonitorComparisons::lessByConnectId);
     return cabinets;
 }
+
+} // namespace monitorhub

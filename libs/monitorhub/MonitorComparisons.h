@@ -9,6 +9,8 @@ class CabinetInScreenModelData;
 class ScreenModelData;
 class SendCardModelData;
 
+namespace monitorhub {
+
 // What the real-time page's layout comparison reads of a screen record: kept
 // between notifications in place of a copy of the whole record and its
 // readings.
@@ -65,3 +67,5 @@ public:
     static bool lessByConnectId(const CabinetInScreenModelData* a, const CabinetInScreenModelData* b);
     static QList<CabinetInScreenModelData*> sortedByConnectId(QList<CabinetInScreenModelData*> cabinets);
 };
+
+} // namespace monitorhub

@@ -41,17 +41,24 @@
 
 #include <QSet>
 
+namespace monitorhub {
+
 namespace {
 
-const char* const RowTexts[MonitorConfigWidget::RowCount] = {
-    QT_TRANSLATE_NOOP("MonitorConfigWidget", "温度"),   QT_TRANSLATE_NOOP("MonitorConfigWidget", "湿度"),
-    QT_TRANSLATE_NOOP("MonitorConfigWidget", "电压"),   QT_TRANSLATE_NOOP("MonitorConfigWidget", "风扇"),
-    QT_TRANSLATE_NOOP("MonitorConfigWidget", "电源"),   QT_TRANSLATE_NOOP("MonitorConfigWidget", "误码率"),
-    QT_TRANSLATE_NOOP("MonitorConfigWidget", "箱门"),   QT_TRANSLATE_NOOP("MonitorConfigWidget", "烟雾"),
-    QT_TRANSLATE_NOOP("MonitorConfigWidget", "排线")};
-const char* const HeaderTexts[4] = {
-    QT_TRANSLATE_NOOP("MonitorConfigWidget", "类型"), QT_TRANSLATE_NOOP("MonitorConfigWidget", "阈值"),
-    QT_TRANSLATE_NOOP("MonitorConfigWidget", "故障检测"), QT_TRANSLATE_NOOP("MonitorConfigWidget", "配置")};
+const char* const RowTexts[MonitorConfigWidget::RowCount]
+    = {QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "温度"),
+       QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "湿度"),
+       QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "电压"),
+       QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "风扇"),
+       QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "电源"),
+       QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "误码率"),
+       QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "箱门"),
+       QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "烟雾"),
+       QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "排线")};
+const char* const HeaderTexts[4] = {QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "类型"),
+                                    QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "阈值"),
+                                    QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "故障检测"),
+                                    QT_TRANSLATE_NOOP("monitorhub::MonitorConfigWidget", "配置")};
 // User feature id per row; the humidity row stays hidden whatever its switch says.
 const int RowFeature[MonitorConfigWidget::RowCount] = {1000, 1002, 1004, 1003, 1005, 1007, 1006, 1001, 1010};
 const QString NoSource = QStringLiteral("---");
@@ -1425,3 +1432,5 @@ void MonitorConfigWidget::updateLanguage()
     if (m_powerDialog)
         m_powerDialog->updateLanguage();
 }
+
+} // namespace monitorhub

@@ -9,23 +9,26 @@
 #include <QString>
 
 class CheckBoxEx;
-class DevSourceEntry;
 class DeviceModelData;
-class FanConfigDialog;
-class HumidityConfigDialog;
 class LabelEx;
-class MonitorCardConfigDialog;
-class MonitorContentDataItemWidget;
-class MonitorDevSourceCfg;
-class PowerConfigDialog;
 class PushButtonEx;
 class QCheckBox;
 class QLabel;
 class QSpinBox;
 class QTableWidget;
-class ScreenBoxSelecte;
 class ScreenMonitorConfig;
 class StatusModelController;
+
+namespace monitorhub {
+
+class DevSourceEntry;
+class FanConfigDialog;
+class HumidityConfigDialog;
+class MonitorCardConfigDialog;
+class MonitorContentDataItemWidget;
+class MonitorDevSourceCfg;
+class PowerConfigDialog;
+class ScreenBoxSelecte;
 class TemperatureConfigDialog;
 class VoltageConfigDialog;
 
@@ -205,3 +208,5 @@ private:
     PowerConfigDialog* m_powerDialog = nullptr;
     MonitorCardConfigDialog* m_monitorCardDialog = nullptr;
 };
+
+} // namespace monitorhub

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+namespace monitorhub {
+
 namespace {
 
 QLabel* valueLabel(QWidget* parent)
@@ -106,3 +108,5 @@ void MonitorContentDataItemWidget::slot_valueChanged(int value) { emit signal_mo
 void MonitorContentDataItemWidget::slot_minValueChanged(float value) { emit signal_minValueChanged(value); }
 void MonitorContentDataItemWidget::slot_maxValueChanged(float value) { emit signal_maxValueChanged(value); }
 void MonitorContentDataItemWidget::slot_curValueChanged(float value) { emit signal_curValueChanged(value); }
+
+} // namespace monitorhub

@@ -8,6 +8,8 @@ class QLabel;
 class QSlider;
 class SliderEx;
 
+namespace monitorhub {
+
 // The three value labels at the right end of a configuration row; the owner
 // writes the values with their units.
 class MultiLabelCombination : public QFrame
@@ -70,3 +72,5 @@ private:
     SliderEx* m_valueSlider = nullptr;
     MultiLabelCombination* m_labels = nullptr;
 };
+
+} // namespace monitorhub

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 namespace {
 const QString DevNoSource = QStringLiteral("---");
 } // namespace
@@ -232,3 +234,5 @@ void MonitorDevSourceCfg::updateLanguage()
     MonitorDialogChrome::retranslate(this, tr("输入源配置"), okButton(), cancelButton());
     applyHeaderTexts();
 }
+
+} // namespace monitorhub

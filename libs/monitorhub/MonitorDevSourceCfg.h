@@ -12,6 +12,8 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace monitorhub {
+
 // One sending device of the input-signal dialog: the source chosen per
 // signal ("---" for none) and the names its combo boxes offer.
 class DevSourceEntry
@@ -73,3 +75,5 @@ private:
     const int m_portWidth = 205;
     QString m_styleSheet;
 };
+
+} // namespace monitorhub

@@ -2,6 +2,8 @@
 
 #include "DeviceWidget.h"
 
+namespace monitorhub {
+
 MonitorDeviceitem::MonitorDeviceitem(DeviceWidget* widget)
     : QObject(nullptr)
     , QGraphicsRectItem(nullptr)
@@ -82,3 +84,5 @@ DeviceWidget* MonitorDeviceitem::deviceWidget() const
 {
     return m_widget;
 }
+
+} // namespace monitorhub

@@ -5,6 +5,8 @@
 #include <QGraphicsRectItem>
 #include <QObject>
 
+namespace monitorhub {
+
 class DeviceWidget;
 
 // The scene item that carries one device picture through its proxy child.
@@ -36,3 +38,5 @@ private:
     DeviceWidget* m_widget = nullptr;
     GraphicsProxyWidget<DeviceWidget>* m_proxy = nullptr;
 };
+
+} // namespace monitorhub

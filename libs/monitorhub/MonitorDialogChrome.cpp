@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+namespace monitorhub {
+
 namespace MonitorDialogChrome {
 
 namespace {
@@ -96,3 +98,5 @@ int titleBarHeight(Kv::Widgets::EdgelessDialog* dialog)
 }
 
 } // namespace MonitorDialogChrome
+
+} // namespace monitorhub

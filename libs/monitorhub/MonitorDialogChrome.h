@@ -12,6 +12,8 @@ class EdgelessDialog;
 }
 } // namespace Kv
 
+namespace monitorhub {
+
 // The look shared by the configuration page's dialogs: the process-wide
 // background, window modality, the style hooks, the title bar's close
 // button and the button row.
@@ -26,3 +28,5 @@ QLabel* splitLine(QWidget* parent, bool vertical = false);
 int titleBarHeight(Kv::Widgets::EdgelessDialog* dialog);
 
 } // namespace MonitorDialogChrome
+
+} // namespace monitorhub

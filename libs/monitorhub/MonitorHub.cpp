@@ -11,6 +11,8 @@
 
 #include <QHBoxLayout>
 
+namespace monitorhub {
+
 MonitorHub::MonitorHub(StatusModelController* controller, QWidget* parent)
     : QFrame(parent)
     , m_controller(controller)
@@ -123,3 +125,5 @@ DeviceSourceAndPortInfoWidget* MonitorHub::devicePage() const
 {
     return m_realTime->devicePane()->detailPages();
 }
+
+} // namespace monitorhub

@@ -7,12 +7,15 @@
 #include <QFrame>
 #include <QString>
 
+class StatusModelController;
+
+namespace monitorhub {
+
 class DeviceSourceAndPortInfoWidget;
 class ErrorRateCheck;
 class MonitorConfigWidget;
 class RealTimeMonitor;
 class ScreenMonitorWidget;
-class StatusModelController;
 class VersionInfo;
 
 // The page selector of the monitoring window. Callers pass what a button
@@ -69,3 +72,5 @@ private:
     bool m_realTimeReload = false;
     bool m_errorRateReload = false;
 };
+
+} // namespace monitorhub

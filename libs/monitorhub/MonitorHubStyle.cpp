@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace monitorhub {
+
 QString MonitorHubStyle::readSheet()
 {
     // The sheet is compiled in and never changes: read and decoded once, then
@@ -61,3 +63,5 @@ QString MonitorHubStyle::styleClass(const QWidget* widget)
 {
     return widget->property("class").toString();
 }
+
+} // namespace monitorhub

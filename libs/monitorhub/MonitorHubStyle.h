@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace monitorhub {
+
 // The library's one style sheet and its "class" selectors. Widgets read the
 // sheet once at construction and set it again on a child whose object name
 // or class they changed, so that the new selector takes effect.
@@ -23,3 +25,5 @@ public:
     static void setStyleClass(QWidget* widget, const QString& styleClass);
     static QString styleClass(const QWidget* widget);
 };
+
+} // namespace monitorhub

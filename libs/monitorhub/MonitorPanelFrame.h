@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+namespace monitorhub {
+
 namespace MonitorPanelFrame {
 
 struct Parts
@@ -68,3 +70,5 @@ inline QLabel* buildTitle(QFrame* titleBar, const QString& iconName, const QStri
 }
 
 } // namespace MonitorPanelFrame
+
+} // namespace monitorhub

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace monitorhub {
+
 QString MonitorRules::valueText(double value)
 {
     return QString::number(value, 'g', 6);
@@ -129,3 +131,5 @@ int MonitorRules::toolTipLineWidth(int needed, int keptWidth, int hintWidth)
 {
     return qMax(keptWidth, qMax(needed + 8, hintWidth));
 }
+
+} // namespace monitorhub

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace monitorhub {
+
 // The status rules and sizes of the cabinet page, apart from the widgets
 // that show them, so that a table of values can check each one.
 class MonitorRules
@@ -49,3 +51,5 @@ public:
     // Any other line: the width set by that call; the kept width stays.
     static int toolTipLineWidth(int needed, int keptWidth, int hintWidth);
 };
+
+} // namespace monitorhub

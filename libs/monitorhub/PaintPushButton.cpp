@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace monitorhub {
+
 PaintPushButton::PaintPushButton(QWidget* parent)
     : QPushButton(parent)
 {
@@ -95,3 +97,5 @@ void PaintPushButton::updateTextIcon()
     setIconSize(QSize(w, h));
     setIcon(QIcon(QPixmap::fromImage(image)));
 }
+
+} // namespace monitorhub

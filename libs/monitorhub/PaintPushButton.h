@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QString>
 
+namespace monitorhub {
+
 // A push button whose label is painted sideways into its icon, so that a
 // narrow, tall button carries a readable vertical label.
 class PaintPushButton : public QPushButton
@@ -42,3 +44,5 @@ private:
     QColor m_backgroundColor = QColor(48, 50, 56);
     QColor m_textColor = QColor(230, 230, 230);
 };
+
+} // namespace monitorhub

@@ -1,6 +1,10 @@
 #include "PowerMonitorWidget.h"
 
+namespace monitorhub {
+
 PowerMonitorWidget::PowerMonitorWidget(StatusModelController* controller, QWidget* parent)
     : MonitorChannelPanel(MonitorRules::PowerMember, controller, parent)
 {
 }
+
+} // namespace monitorhub

@@ -2,6 +2,8 @@
 
 #include "MonitorChannelPanel.h"
 
+namespace monitorhub {
+
 // The power supplies of a cabinet as the monitor card reads them, one bar
 // per supply, voltage in volts.
 class PowerMonitorWidget : public MonitorChannelPanel
@@ -11,3 +13,5 @@ class PowerMonitorWidget : public MonitorChannelPanel
 public:
     PowerMonitorWidget(StatusModelController* controller, QWidget* parent);
 };
+
+} // namespace monitorhub

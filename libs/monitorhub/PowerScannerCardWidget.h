@@ -2,6 +2,8 @@
 
 #include "MonitorChannelPanel.h"
 
+namespace monitorhub {
+
 // The power supplies of a cabinet as the receiving card reports them: one
 // coloured block per supply, good or failed.
 class PowerScannerCardWidget : public MonitorChannelPanel
@@ -11,3 +13,5 @@ class PowerScannerCardWidget : public MonitorChannelPanel
 public:
     PowerScannerCardWidget(StatusModelController* controller, QWidget* parent);
 };
+
+} // namespace monitorhub

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QProgressBar>
 
+namespace monitorhub {
+
 ProgressBarItem::ProgressBarItem(QWidget* parent)
     : QFrame(parent)
 {
@@ -45,3 +47,5 @@ void ProgressBarItem::releaseParts()
             part->setParent(nullptr);
     }
 }
+
+} // namespace monitorhub

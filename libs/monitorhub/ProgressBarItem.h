@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+namespace monitorhub {
+
 // One channel row of the fan and power panels: name, value and bar. The row
 // owns its three parts and frees each once, detached or not.
 class ProgressBarItem : public QFrame
@@ -28,3 +30,5 @@ private:
     QPointer<QLabel> m_value;
     QPointer<QProgressBar> m_bar;
 };
+
+} // namespace monitorhub

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace monitorhub {
+
 namespace {
 
 const int PaneHeight = 180;
@@ -414,3 +416,5 @@ QObject* RealTimeMonitor::processingDialogObject() const
 {
     return m_waitDialog;
 }
+
+} // namespace monitorhub

@@ -10,7 +10,6 @@
 #include <memory>
 
 class CabinetInScreenModelData;
-class DeviceMonitorWidget;
 class Dialog_Processing;
 class KvTabWidget;
 class LabelEx;
@@ -18,9 +17,13 @@ class QSplitter;
 class QStackedWidget;
 class QTimer;
 class ScreenModelData;
-class ScreenMonitorWidget;
 class SendCardModelData;
 class StatusModelController;
+
+namespace monitorhub {
+
+class DeviceMonitorWidget;
+class ScreenMonitorWidget;
 
 // The real-time page: one tab per screen above the pane of the sending
 // devices. Until the user first asks for data, the tab area shows a hint
@@ -96,3 +99,5 @@ private:
     QTimer* m_waitTimer = nullptr;
     int m_waitTimeoutMs = 60000;
 };
+
+} // namespace monitorhub

@@ -7,6 +7,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 namespace {
 // Pixels of a box's width taken by its indicator and spacing.
 constexpr int TextMargin = 28;
@@ -173,3 +175,5 @@ void ScreenBoxSelecte::updateLanguage()
     if (m_selectAll)
         setElidedText(m_selectAll, tr("全选"));
 }
+
+} // namespace monitorhub

@@ -8,6 +8,8 @@ class QCheckBox;
 class QGridLayout;
 class QVBoxLayout;
 
+namespace monitorhub {
+
 // The column of screen check boxes of the configuration page, with a
 // "select all" box on top. It knows only names and reports every change of
 // the selection; the page decides what a selection means.
@@ -58,3 +60,5 @@ private:
     const int m_screenBoxWidth = 100;
     QString m_styleSheet;
 };
+
+} // namespace monitorhub

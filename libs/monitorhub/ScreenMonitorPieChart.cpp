@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace monitorhub {
+
 ScreenMonitorPieChart::ScreenMonitorPieChart(QWidget* parent)
     : QWidget(parent)
 {
@@ -89,3 +91,5 @@ void ScreenMonitorPieChart::paintEvent(QPaintEvent*)
         }
     }
 }
+
+} // namespace monitorhub

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace monitorhub {
+
 // A status pie of one monitored item: warning, normal and error cabinets.
 class ScreenMonitorPieChart : public QWidget
 {
@@ -39,3 +41,5 @@ private:
     int m_diameter = 100;
     int m_margin = 10;
 };
+
+} // namespace monitorhub

@@ -24,21 +24,23 @@
 
 #include <QCoreApplication>
 
+namespace monitorhub {
+
 namespace {
 
 QString alarmText()
 {
-    return QCoreApplication::translate("ScreenMonitorWidget", "告警");
+    return QCoreApplication::translate("monitorhub::ScreenMonitorWidget", "告警");
 }
 
 QString faultText()
 {
-    return QCoreApplication::translate("ScreenMonitorWidget", "故障");
+    return QCoreApplication::translate("monitorhub::ScreenMonitorWidget", "故障");
 }
 
 QString openText()
 {
-    return QCoreApplication::translate("ScreenMonitorWidget", "开启");
+    return QCoreApplication::translate("monitorhub::ScreenMonitorWidget", "开启");
 }
 
 bool monitorCardsPresent(CabinetMonitorConfig* config)
@@ -363,3 +365,5 @@ QHash<QString, CabinetMonitorConfig*> ScreenMonitorRules::cabinetConfigIndex(Sta
     }
     return index;
 }
+
+} // namespace monitorhub

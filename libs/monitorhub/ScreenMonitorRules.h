@@ -10,6 +10,8 @@ class CabinetMonitorConfig;
 class ScreenMonitorConfig;
 class StatusModelController;
 
+namespace monitorhub {
+
 // The rules of the screen page apart from its widgets: what each cabinet's
 // hover rows say and which colour it takes, and how tall the statistics
 // column is for its visible charts.
@@ -68,3 +70,5 @@ public:
     static QString cabinetKey(const QString& comm, int device, int connect, int netport);
     static QString cabinetKey(CabinetInScreenModelData* cabinet);
 };
+
+} // namespace monitorhub

@@ -42,6 +42,8 @@
 #include <memory>
 #include <vector>
 
+namespace monitorhub {
+
 namespace {
 
 const int ChartHeight = 120;
@@ -709,7 +711,7 @@ void ScreenMonitorWidget::fillPanel(CabinetsItemToolTipWidget* tip, const HoverC
         }
         return;
     }
-    tip->setConnectText(QCoreApplication::translate("ScreenMonitorWidget", "故障"));
+    tip->setConnectText(QCoreApplication::translate("monitorhub::ScreenMonitorWidget", "故障"));
     tip->setTemperatureText(QString());
     tip->setHumidityText(QString());
     tip->setVoltageText(QString());
@@ -958,3 +960,5 @@ void ScreenMonitorWidget::showEvent(QShowEvent* event)
     applyShrinkStyle();
     m_canvas->slot_zoomTofit();
 }
+
+} // namespace monitorhub

@@ -16,7 +16,6 @@
 
 class CabinetBaseItem;
 class CabinetInScreenModelData;
-class CabinetMonitorWidget;
 class LabelEx;
 class QHBoxLayout;
 class QScrollArea;
@@ -24,9 +23,13 @@ class QToolButton;
 class ScreenCanvasScene;
 class ScreenCanvasView;
 class ScreenMonitorConfig;
-class ScreenMonitorPieChart;
 class ScreenUnitModelData;
 class StatusModelController;
+
+namespace monitorhub {
+
+class CabinetMonitorWidget;
+class ScreenMonitorPieChart;
 
 // The monitoring page of one screen: the cabinet canvas in status colours
 // with a hover panel per cabinet and a column of status pies, and the
@@ -190,3 +193,5 @@ private:
     QPointer<CabinetsItemToolTipWidget> m_hoverPanel;
     QPointer<CabinetBaseItem> m_hoverItem;
 };
+
+} // namespace monitorhub

@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QVariant>
 
+namespace monitorhub {
+
 ScrollWidget::ScrollWidget(QWidget* parent)
     : QFrame(parent)
 {
@@ -112,3 +114,5 @@ void ScrollWidget::resizeEvent(QResizeEvent* event)
         m_right->setEnabled(true);
     }
 }
+
+} // namespace monitorhub

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+namespace monitorhub {
+
 // A horizontal strip that the user scrolls in steps with a left and a right
 // arrow button; the arrows are disabled where there is nothing more to see.
 class ScrollWidget : public QFrame
@@ -40,3 +42,5 @@ private:
     int m_rangeMax = 0;
     int m_rangeMin = 0;
 };
+
+} // namespace monitorhub

@@ -32,6 +32,8 @@
 
 #include <cmath>
 
+namespace monitorhub {
+
 namespace {
 
 const char* const TempWarningGif = ":/resource/image/main/icon_tempWarning@2x.gif";
@@ -781,3 +783,5 @@ void ScrollWidgetContent::updateLanguage()
     m_tiles[SmokeTile].title->setText(tr("烟雾"));
     m_tiles[DoorTile].title->setText(tr("箱门"));
 }
+
+} // namespace monitorhub

@@ -14,11 +14,14 @@ class QMovie;
 class QProgressBar;
 class ScreenMonitorConfig;
 #include "ScrollWidgetContentItem.h"
+
 class StatusModelController;
 class StatusModelDataSet;
 class TempretureConfigInfo;
 class HumidityConfigInfo;
 class VoltageConfigInfo;
+
+namespace monitorhub {
 
 // The strip of five status tiles of the cabinet page: temperature, humidity,
 // voltage, smoke and door. It keeps no values of its own: every refresh reads
@@ -88,3 +91,5 @@ private:
     bool m_doorClosed = false;
     StatusModelController* m_controller = nullptr;
 };
+
+} // namespace monitorhub

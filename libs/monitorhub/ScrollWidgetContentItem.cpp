@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+namespace monitorhub {
+
 ScrollWidgetContentItem::ScrollWidgetContentItem(QWidget* parent)
     : QFrame(parent)
 {
@@ -123,3 +125,5 @@ void ScrollWidgetContentItem::focusOutEvent(QFocusEvent* event)
     QFrame::focusOutEvent(event);
     hideToolTip();
 }
+
+} // namespace monitorhub

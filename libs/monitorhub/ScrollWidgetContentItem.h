@@ -6,6 +6,8 @@
 #include <QLabel>
 #include "ScrollWidgetItemToolTip.h"
 
+namespace monitorhub {
+
 // One status tile of the cabinet page: a title, a 52 x 52 status picture and
 // a value, with a hover panel that lists the value per data source. The
 // panel is a child of the tile's window, so that the strip's scroll area
@@ -47,3 +49,5 @@ private:
     bool m_toolTipEnabled = true;
     bool m_entered = false;
 };
+
+} // namespace monitorhub

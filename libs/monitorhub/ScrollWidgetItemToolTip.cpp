@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 ScrollWidgetItemToolTip::ScrollWidgetItemToolTip(QWidget* parent)
     : QFrame(parent)
 {
@@ -88,3 +90,5 @@ void ScrollWidgetItemToolTip::leaveEvent(QEvent* event)
     hide();
     QFrame::leaveEvent(event);
 }
+
+} // namespace monitorhub

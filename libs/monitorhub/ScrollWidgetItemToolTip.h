@@ -6,6 +6,8 @@ class QLabel;
 class QLayout;
 class QProgressBar;
 
+namespace monitorhub {
+
 // The panel under a temperature, humidity or voltage tile: one row per data
 // source (receiving card, hub card, monitor card, lamp panel, average), each
 // a title, a value and a coloured bar. The tile shows and places it; the
@@ -67,3 +69,5 @@ private:
     int m_barHeight = 15;
     bool m_hovered = false;
 };
+
+} // namespace monitorhub

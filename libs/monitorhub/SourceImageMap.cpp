@@ -1,5 +1,7 @@
 #include "SourceImageMap.h"
 
+namespace monitorhub {
+
 namespace {
 
 QStringList entry(const QString& name, const QString& family)
@@ -48,3 +50,5 @@ QMap<int, QStringList> initSourceImageMap()
     addFamily(map, 192, QStringLiteral("HDBaseT"), QStringLiteral("HDBaseT"), false);
     return map;
 }
+
+} // namespace monitorhub

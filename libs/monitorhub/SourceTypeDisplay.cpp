@@ -3,6 +3,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 SourceTypeDisplay::SourceTypeDisplay(QString image, QString hoverImage, QString name, int width, int height,
                                      QWidget* parent)
     : QWidget(parent)
@@ -48,3 +50,5 @@ void SourceTypeDisplay::applyImages()
         + m_image + QStringLiteral(");}QToolButton:hover{border-image:url(") + m_hoverImage + QStringLiteral(");}"));
     m_imageBtn->setIconSize(QSize(m_width, m_height / 2));
 }
+
+} // namespace monitorhub

@@ -5,6 +5,8 @@
 
 class QToolButton;
 
+namespace monitorhub {
+
 // One input source of a device picture: its picture above its name.
 // Display only; not exported (the plug-in's layout view has its own).
 class SourceTypeDisplay : public QWidget
@@ -31,3 +33,5 @@ private:
     int m_width = 0;
     int m_height = 0;
 };
+
+} // namespace monitorhub

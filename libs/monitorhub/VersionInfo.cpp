@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace monitorhub {
+
 namespace versionpage {
 
 const int headerButtonSize = 30;
@@ -410,3 +412,5 @@ void VersionInfo::resizeEvent(QResizeEvent* event)
     fitHeaderTexts(m_sendingTable, sendingHeaders());
     fitHeaderTexts(m_receivingTable, receivingHeaders());
 }
+
+} // namespace monitorhub

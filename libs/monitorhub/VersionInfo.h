@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class CustomTableWidget;
 class FirmwareVersionInfo;
 class PushButtonEx;
 class QLabel;
@@ -19,6 +18,10 @@ class QScrollArea;
 class QTimer;
 class QToolButton;
 class StatusModelController;
+
+namespace monitorhub {
+
+class CustomTableWidget;
 
 // The version page of the monitoring hub: the firmware versions of the
 // sending devices and of the receiving cards in two foldable tables, each
@@ -108,3 +111,5 @@ private:
     int m_waitTimeoutMs = defaultWaitTimeoutMs;
     int m_pendingType = -1;
 };
+
+} // namespace monitorhub

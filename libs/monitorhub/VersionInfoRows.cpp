@@ -3,6 +3,8 @@
 #include "FirmwareVersionInfo.h"
 #include "ProgramModelData.h"
 
+namespace monitorhub {
+
 namespace versionrows {
 
 const QString noVersion = QStringLiteral("---");
@@ -92,3 +94,5 @@ CustomTableRow VersionInfoRows::receivingRow(const FirmwareVersionInfo& entry, c
     versionrows::addVersions(row, entry, 0, false);
     return row;
 }
+
+} // namespace monitorhub

@@ -8,6 +8,8 @@
 
 class FirmwareVersionInfo;
 
+namespace monitorhub {
+
 // The rows of the version page's two tables, made from the version entries
 // with no widget involved.
 class VersionInfoRows
@@ -25,3 +27,5 @@ public:
     static CustomTableRow receivingRow(const FirmwareVersionInfo& entry, const QMap<int, QString>& cardNames);
     static QString position(const FirmwareVersionInfo& entry);
 };
+
+} // namespace monitorhub

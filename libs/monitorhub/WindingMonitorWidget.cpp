@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+namespace monitorhub {
+
 namespace {
 
 constexpr int WindingMarkSize = 12;
@@ -236,3 +238,5 @@ void WindingMonitorWidget::resizeEvent(QResizeEvent* event)
     if (m_content && m_scrollArea)
         m_content->setFixedWidth(qMax(m_scrollArea->width() - 12, m_rowMinWidth));
 }
+
+} // namespace monitorhub

@@ -10,6 +10,8 @@
 class CabinetBaseItem;
 class StatusModelController;
 
+namespace monitorhub {
+
 // The ribbon cable check of a cabinet: one row per cable group with a green
 // mark for every line that passed and an orange one for every line that
 // failed. The rows are rebuilt from the monitor card's records on every
@@ -52,3 +54,5 @@ private:
     int m_colourSetCount = 6;
     QString m_style;
 };
+
+} // namespace monitorhub

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace monitorhub {
+
 namespace {
 
 QLabel* numberLabel(const QString& text, const QString& style, QWidget* parent)
@@ -132,3 +134,5 @@ void connectNetPortPublic::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     slot_NetPortmouseleave();
 }
+
+} // namespace monitorhub

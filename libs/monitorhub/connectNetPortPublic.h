@@ -7,6 +7,8 @@
 class QLabel;
 class QVBoxLayout;
 
+namespace monitorhub {
+
 // One net port as the device pictures show it: a number above or below the
 // port picture, with hover markers. Display only: no drag and drop, no port
 // type change. Not exported: the main program has an editing build of its own.
@@ -51,3 +53,5 @@ private:
     bool m_up = true;
     bool m_showMarks = true;
 };
+
+} // namespace monitorhub

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace monitorhub {
+
 netportitems::netportitems(QWidget* parent)
     : QWidget(parent)
 {
@@ -110,3 +112,5 @@ void netportitems::slot_leaveline()
     m_line->show();
     m_cutLabel->hide();
 }
+
+} // namespace monitorhub

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 class QLabel;
+
+namespace monitorhub {
+
 class connectNetPortPublic;
 
 // A port backup pair of the device picture: an upper port joined to a lower
@@ -49,3 +52,5 @@ private:
     bool m_linked = true;
     bool m_cut = false;
 };
+
+} // namespace monitorhub

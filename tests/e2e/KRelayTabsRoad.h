@@ -194,11 +194,11 @@ inline bool Bench::selectPort(const QString& port, bool online)
 {
     QAbstractButton* box = nullptr;
     for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
-        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0
+        if (qstrcmp(entry->metaObject()->className(), "krelay::DrawerItemKrelay") != 0
             || entry->property("portName").toString() != port)
             continue;
         for (QWidget* content : entry->findChildren<QWidget*>()) {
-            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+            if (qstrcmp(content->metaObject()->className(), "krelay::DrawItemContentKrelay") == 0) {
                 // A collapsed entry makes its boxes when asked.
                 QMetaObject::invokeMethod(content, "ensureBoxes");
                 const QList<QAbstractButton*> boxes = content->findChildren<QAbstractButton*>();
@@ -213,7 +213,7 @@ inline bool Bench::selectPort(const QString& port, bool online)
     }
     AdapterTest::clearRequestLog();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    QWidget* overview = panel("BrowsePropertyPriviewWidget");
+    QWidget* overview = panel("krelay::BrowsePropertyPriviewWidget");
     // Offline the selection is answered at once from the aggregate the main program handed over.
     if (!online) {
         QTest::qWait(300);

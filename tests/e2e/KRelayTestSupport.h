@@ -220,7 +220,7 @@ public:
     QWidget* pluginWindow() const
     {
         for (QWidget* top : QApplication::allWidgets()) {
-            if (qstrcmp(top->metaObject()->className(), "KRelayMainWindow") == 0)
+            if (qstrcmp(top->metaObject()->className(), "krelay::KRelayMainWindow") == 0)
                 return top;
         }
         return nullptr;
@@ -297,7 +297,7 @@ public:
         if (!handle)
             return false;
         using SetFactor = void (*)(double);
-        auto setFactor = reinterpret_cast<SetFactor>(dlsym(handle, "_ZN15KRelayTimeScale9setFactorEd"));
+        auto setFactor = reinterpret_cast<SetFactor>(dlsym(handle, "_ZN6krelay15KRelayTimeScale9setFactorEd"));
         if (setFactor)
             setFactor(factor);
         dlclose(handle);
@@ -364,7 +364,7 @@ private:
     bool setFolder(const QString& folder) const
     {
         using SetFolder = void (*)(const QString&);
-        auto set = reinterpret_cast<SetFolder>(dlsym(m_handle, "_ZN10MainWindow16setProgramFolderERK7QString"));
+        auto set = reinterpret_cast<SetFolder>(dlsym(m_handle, "_ZN6krelay10MainWindow16setProgramFolderERK7QString"));
         if (set)
             set(folder);
         return set != nullptr;
@@ -389,14 +389,15 @@ inline QWidget* widgetOfClass(QWidget* top, const char* className)
 inline QWidget* hostPropertyTabs(const Road& road)
 {
     QWidget* top = road.pluginWindow();
-    if (QWidget* tabs = widgetOfClass(top, "BrowsePropertyWidget"))
+    if (QWidget* tabs = widgetOfClass(top, "krelay::BrowsePropertyWidget"))
         return tabs;
     QWidget* frame = road.pluginPart("propertyFrame");
-    QWidget* browse = widgetOfClass(top, "MainBrowseWidget");
+    QWidget* browse = widgetOfClass(top, "krelay::MainBrowseWidget");
     void* handle = dlopen(QFile::encodeName(builtLibrary()).constData(), RTLD_NOW | RTLD_NOLOAD);
     if (!frame || !browse || !handle)
         return nullptr;
-    const auto* meta = static_cast<const QMetaObject*>(dlsym(handle, "_ZN20BrowsePropertyWidget16staticMetaObjectE"));
+    const auto* meta
+        = static_cast<const QMetaObject*>(dlsym(handle, "_ZN6krelay20BrowsePropertyWidget16staticMetaObjectE"));
     dlclose(handle);
     QObject* made = meta ? meta->newInstance(Q_ARG(QWidget*, frame)) : nullptr;
     auto* tabs = qobject_cast<QWidget*>(made);

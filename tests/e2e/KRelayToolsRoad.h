@@ -194,11 +194,11 @@ struct Script
     {
         m_previous = ModalSeam::setDialogAnswerer([this](QDialog* dialog) {
             const QString cls = QString::fromLatin1(dialog->metaObject()->className());
-            if (cls.startsWith(QLatin1String("Browse"))) {
+            if (cls.startsWith(QLatin1String("krelay::Browse"))) {
                 m_tool(dialog);
                 return 0;
             }
-            if (cls == QLatin1String("RestoreDialog") && nested)
+            if (cls == QLatin1String("krelay::RestoreDialog") && nested)
                 return nested(dialog);
             QStringList texts;
             for (QLabel* label : dialog->findChildren<QLabel*>())
@@ -342,11 +342,11 @@ inline bool KRelayToolsFixture::selectDevice(const QString& port, int index, boo
         return true;
     QList<QAbstractButton*> boxes;
     for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
-        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0
+        if (qstrcmp(entry->metaObject()->className(), "krelay::DrawerItemKrelay") != 0
             || entry->property("portName").toString() != port)
             continue;
         for (QWidget* content : entry->findChildren<QWidget*>()) {
-            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+            if (qstrcmp(content->metaObject()->className(), "krelay::DrawItemContentKrelay") == 0) {
                 // A collapsed entry makes its boxes when asked.
                 QMetaObject::invokeMethod(content, "ensureBoxes");
                 boxes << content->findChildren<QAbstractButton*>();

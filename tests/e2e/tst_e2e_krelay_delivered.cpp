@@ -132,62 +132,76 @@ QMap<QString, TestEndToEndKRelayDelivered::Change> TestEndToEndKRelayDelivered::
         };
     };
     QMap<QString, Change> out;
-    out.insert(QStringLiteral("properties: name"), {KRelayTabs::NameBlock, 8, [](T* t) {
-                   QWidget* p = t->showPage("BrowsePropertyPriviewWidget");
-                   const QList<QLineEdit*> edits = p->findChildren<QLineEdit*>(QStringLiteral("LineEditWithUnderLine"));
-                   QAbstractButton* change = byText<QAbstractButton>(p, QStringLiteral("更改"));
-                   if (edits.size() < 2 || !change)
-                       return QByteArray("no control");
-                   edits.at(1)->setText(QStringLiteral("左屏"));
-                   change->click();
-                   return QByteArray::fromHex("e65d4f5c");
-               }});
-    out.insert(QStringLiteral("input: custom EDID"), {KRelayTabs::EdidWindow, 16, [](T* t) {
-                   QWidget* input = t->showPage("BrowsePropertyInputWidget");
-                   QAbstractButton* custom = byText<QAbstractButton>(input, QStringLiteral("自定义"));
-                   QWidget* editor = KRelayE2E::widgetOfClass(input, "CustomWidget");
-                   if (!custom || !editor)
-                       return QByteArray("no control");
-                   if (!custom->isChecked())
-                       custom->click();
-                   const QList<QSpinBox*> size = editor->findChildren<QSpinBox*>();
-                   if (size.size() < 2)
-                       return QByteArray("no control");
-                   size.at(0)->setValue(size.at(0)->value() == 1280 ? 1024 : 1280);
-                   emit size.at(0)->editingFinished();
-                   size.at(1)->setValue(size.at(1)->value() == 720 ? 768 : 720);
-                   emit size.at(1)->editingFinished();
-                   for (QAbstractButton* b : input->findChildren<QAbstractButton*>()) {
-                       if (b->text() == QStringLiteral("应用") && !editor->isAncestorOf(b)) {
-                           b->click();
-                           return QByteArray();
-                       }
-                   }
-                   return QByteArray("no control");
-               }, [](const T* t) {
-                   QByteArray banks;
-                   for (int bank = 0x10; bank < 0x20; ++bank)
-                       banks += t->com7(RigEdidBanks::bankAddress(bank), 256);
-                   return banks;
-               }});
+    out.insert(QStringLiteral("properties: name"),
+               {KRelayTabs::NameBlock, 8, [](T* t) {
+                    QWidget* p = t->showPage("krelay::BrowsePropertyPriviewWidget");
+                    const QList<QLineEdit*> edits
+                        = p->findChildren<QLineEdit*>(QStringLiteral("LineEditWithUnderLine"));
+                    QAbstractButton* change = byText<QAbstractButton>(p, QStringLiteral("更改"));
+                    if (edits.size() < 2 || !change)
+                        return QByteArray("no control");
+                    edits.at(1)->setText(QStringLiteral("左屏"));
+                    change->click();
+                    return QByteArray::fromHex("e65d4f5c");
+                }});
+    out.insert(QStringLiteral("input: custom EDID"),
+               {KRelayTabs::EdidWindow, 16,
+                [](T* t) {
+                    QWidget* input = t->showPage("krelay::BrowsePropertyInputWidget");
+                    QAbstractButton* custom = byText<QAbstractButton>(input, QStringLiteral("自定义"));
+                    QWidget* editor = KRelayE2E::widgetOfClass(input, "krelay::CustomWidget");
+                    if (!custom || !editor)
+                        return QByteArray("no control");
+                    if (!custom->isChecked())
+                        custom->click();
+                    const QList<QSpinBox*> size = editor->findChildren<QSpinBox*>();
+                    if (size.size() < 2)
+                        return QByteArray("no control");
+                    size.at(0)->setValue(size.at(0)->value() == 1280 ? 1024 : 1280);
+                    emit size.at(0)->editingFinished();
+                    size.at(1)->setValue(size.at(1)->value() == 720 ? 768 : 720);
+                    emit size.at(1)->editingFinished();
+                    for (QAbstractButton* b : input->findChildren<QAbstractButton*>()) {
+                        if (b->text() == QStringLiteral("应用") && !editor->isAncestorOf(b)) {
+                            b->click();
+                            return QByteArray();
+                        }
+                    }
+                    return QByteArray("no control");
+                },
+                [](const T* t) {
+                    QByteArray banks;
+                    for (int bank = 0x10; bank < 0x20; ++bank)
+                        banks += t->com7(RigEdidBanks::bankAddress(bank), 256);
+                    return banks;
+                }});
     // Written as one block at 0x13050001: the contrast is its second byte.
-    out.insert(QStringLiteral("colour: contrast"), {KRelayTabs::Colour, 6, [](T* t) {
-                   QWidget* p = t->showPage("BrowsePropertyColortWidget");
-                   const QList<QSpinBox*> spins = p ? p->findChildren<QSpinBox*>() : QList<QSpinBox*>();
-                   if (spins.isEmpty())
-                       return QByteArray("no control");
-                   spins.at(0)->setValue(70);
-                   return clickText(p, QStringLiteral("应用")) ? QByteArray(1, char(70)) : QByteArray("no control");
-               }, [](const T* t) { return t->com7(KRelayTabs::Colour + 1, 1); }});
+    out.insert(QStringLiteral("colour: contrast"),
+               {KRelayTabs::Colour, 6,
+                [](T* t) {
+                    QWidget* p = t->showPage("krelay::BrowsePropertyColortWidget");
+                    const QList<QSpinBox*> spins = p ? p->findChildren<QSpinBox*>() : QList<QSpinBox*>();
+                    if (spins.isEmpty())
+                        return QByteArray("no control");
+                    spins.at(0)->setValue(70);
+                    return clickText(p, QStringLiteral("应用")) ? QByteArray(1, char(70)) : QByteArray("no control");
+                },
+                [](const T* t) { return t->com7(KRelayTabs::Colour + 1, 1); }});
     // The picture chain writes the video block's first registers; its mode is the first byte.
-    out.insert(QStringLiteral("output: main picture"), {VideoBlock, 0x20, [](T* t) {
-                   QWidget* p = KRelayE2E::widgetOfClass(t->showPage("BrowsePropertyOutputWidget"), "OutPutMainScreenWidget");
-                   if (!clickText(p, QStringLiteral("自动全屏缩放")) || !clickText(p, QStringLiteral("应用")))
-                       return QByteArray("no control");
-                   return QByteArray(1, char(2));
-               }, [](const T* t) { return t->com7(VideoBlock, 1); }});
-    out.insert(QStringLiteral("system: de-interlace"), {VideoBlock + 0xF3, 1, box("BrowsePropertySystemWidget", "去隔行")});
-    out.insert(QStringLiteral("audio: output on"), {VideoBlock + 0xA0, 1, box("BrowsePropertyAudioWidget", "启用音频输出")});
+    out.insert(QStringLiteral("output: main picture"),
+               {VideoBlock, 0x20,
+                [](T* t) {
+                    QWidget* p = KRelayE2E::widgetOfClass(t->showPage("krelay::BrowsePropertyOutputWidget"),
+                                                          "krelay::OutPutMainScreenWidget");
+                    if (!clickText(p, QStringLiteral("自动全屏缩放")) || !clickText(p, QStringLiteral("应用")))
+                        return QByteArray("no control");
+                    return QByteArray(1, char(2));
+                },
+                [](const T* t) { return t->com7(VideoBlock, 1); }});
+    out.insert(QStringLiteral("system: de-interlace"),
+               {VideoBlock + 0xF3, 1, box("krelay::BrowsePropertySystemWidget", "去隔行")});
+    out.insert(QStringLiteral("audio: output on"),
+               {VideoBlock + 0xA0, 1, box("krelay::BrowsePropertyAudioWidget", "启用音频输出")});
     return out;
 }
 
@@ -212,9 +226,9 @@ void TestEndToEndKRelayDelivered::eachTabWritesTheRig()
 
 void TestEndToEndKRelayDelivered::presetPageWritesTheRig()
 {
-    QWidget* presets = KRelayE2E::widgetOfClass(m_road.pluginWindow(), "BrowseInfoTemplateWidget");
+    QWidget* presets = KRelayE2E::widgetOfClass(m_road.pluginWindow(), "krelay::BrowseInfoTemplateWidget");
     QVERIFY(presets);
-    QWidget* save = KRelayE2E::widgetOfClass(presets, "BrowseInfoTemplateLeftSave");
+    QWidget* save = KRelayE2E::widgetOfClass(presets, "krelay::BrowseInfoTemplateLeftSave");
     QVERIFY(save);
     QTRY_VERIFY_WITH_TIMEOUT(presets->isEnabled(), 20000);
     // Slot 3 dragged onto the save box: its preset number (2, counted from
@@ -276,7 +290,7 @@ QMap<QString, TestEndToEndKRelayDelivered::Change> TestEndToEndKRelayDelivered::
                })});
     out.insert(QStringLiteral("mirror"), {0x0200003A, 1, tool("slot_mirrorFlip", [](QDialog* dialog) {
                    QVERIFY(call(dialog, "slot_customFlipBtn"));
-                   QWidget* custom = KRelayE2E::widgetOfClass(dialog, "MirrorCustomPort");
+                   QWidget* custom = KRelayE2E::widgetOfClass(dialog, "krelay::MirrorCustomPort");
                    const QList<QComboBox*> ports = custom ? custom->findChildren<QComboBox*>() : QList<QComboBox*>();
                    QVERIFY(!ports.isEmpty());
                    ports.at(0)->setCurrentIndex((ports.at(0)->currentIndex() + 1) % ports.at(0)->count());

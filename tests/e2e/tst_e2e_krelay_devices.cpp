@@ -90,7 +90,7 @@ QMap<QString, QWidget*> sourceButtons(QWidget* control, bool mainRow)
     QList<QWidget*> frames;
     QMap<QString, QWidget*> out;
     for (QWidget* w : control->findChildren<QWidget*>()) {
-        if (qstrcmp(w->metaObject()->className(), "SourceTypeDisplay") != 0)
+        if (qstrcmp(w->metaObject()->className(), "krelay::SourceTypeDisplay") != 0)
             continue;
         if (!frames.contains(w->parentWidget()))
             frames << w->parentWidget();
@@ -251,8 +251,8 @@ void TestEndToEndKRelayDevices::lowerPaneReachesTheRig()
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
     QWidget* top = m_road.pluginWindow();
-    QWidget* control = byClass(top, "BrowseInfoConrtolWidget");
-    QWidget* presets = byClass(top, "BrowseInfoTemplateWidget");
+    QWidget* control = byClass(top, "krelay::BrowseInfoConrtolWidget");
+    QWidget* presets = byClass(top, "krelay::BrowseInfoTemplateWidget");
     QVERIFY(control && presets);
     QTRY_VERIFY_WITH_TIMEOUT(control->isEnabled() && presets->isEnabled(), 20000);
     check("the lower pane follows the device the plug-in selected");
@@ -291,8 +291,8 @@ void TestEndToEndKRelayDevices::lowerPaneReachesTheRig()
     QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x115), QList<int>({1}), 20000);
     check("前USB wrote 1 at 0x02200115");
 
-    QWidget* save = byClass(presets, "BrowseInfoTemplateLeftSave");
-    QWidget* bin = byClass(presets, "BrowseInfoTemplateLeftDelete");
+    QWidget* save = byClass(presets, "krelay::BrowseInfoTemplateLeftSave");
+    QWidget* bin = byClass(presets, "krelay::BrowseInfoTemplateLeftDelete");
     QVERIFY(save && bin);
     const RigTarget vp = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
     dropSlot(save, QStringLiteral("3"));
@@ -330,7 +330,7 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
 
     // The information page against the block the refresh read.
     QWidget* top = m_road.pluginWindow();
-    QWidget* info = byClass(top, "BrowseInfoPreviewWidget");
+    QWidget* info = byClass(top, "krelay::BrowseInfoPreviewWidget");
     QVERIFY(info);
     const QByteArray block = lastVideoBlock(port);
     QCOMPARE(block.size(), 498);
@@ -348,7 +348,7 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     QStringList pictures;
     QList<int> states;
     for (QWidget* port : info->findChildren<QWidget*>()) {
-        if (qstrcmp(port->metaObject()->className(), "PortTypeListDispLay") == 0 && port->isVisibleTo(info)) {
+        if (qstrcmp(port->metaObject()->className(), "krelay::PortTypeListDispLay") == 0 && port->isVisibleTo(info)) {
             for (QLabel* l : port->findChildren<QLabel*>()) {
                 if (l->styleSheet().contains(QStringLiteral("border-image")))
                     pictures << l->styleSheet().section(QLatin1Char('/'), -1).section(QLatin1Char(')'), 0, 0);
@@ -374,7 +374,7 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
           "temperature above the rig's limit in red");
 
     // Source buttons: each click reaches the rig, the highlight follows what the rig reads back.
-    QWidget* control = byClass(top, "BrowseInfoConrtolWidget");
+    QWidget* control = byClass(top, "krelay::BrowseInfoConrtolWidget");
     QVERIFY(control);
     QMap<QString, QWidget*> mainRow = sourceButtons(control, true);
     QMap<QString, QWidget*> backRow = sourceButtons(control, false);
@@ -438,9 +438,9 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     check("the rig's main picture on DVI without signal: after a refresh DVI is lit without signal, HDMI plain; the back HDMI has its signal");
 
     // A stored slot loads: the load trigger, then the state polled to its end.
-    QWidget* presets = byClass(top, "BrowseInfoTemplateWidget");
+    QWidget* presets = byClass(top, "krelay::BrowseInfoTemplateWidget");
     QVERIFY(presets);
-    QWidget* save = byClass(presets, "BrowseInfoTemplateLeftSave");
+    QWidget* save = byClass(presets, "krelay::BrowseInfoTemplateLeftSave");
     QVERIFY(save);
     dropSlot(save, QStringLiteral("5"));
     QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x10, 20000);
@@ -469,8 +469,8 @@ void TestEndToEndKRelayDevices::corvaUSwitchRefusedEndsOnce()
     const QString port = QStringLiteral("COM7");
     const RigTarget vp = RigTarget::deviceSpace(port, 0);
     QWidget* top = m_road.pluginWindow();
-    QWidget* control = byClass(top, "BrowseInfoConrtolWidget");
-    QWidget* presets = byClass(top, "BrowseInfoTemplateWidget");
+    QWidget* control = byClass(top, "krelay::BrowseInfoConrtolWidget");
+    QWidget* presets = byClass(top, "krelay::BrowseInfoTemplateWidget");
     QVERIFY(control && presets && m_road.selectedDevice().endsWith(QStringLiteral(",COM7")));
     QMap<QString, QWidget*> mainRow = sourceButtons(control, true);
     QVERIFY(pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")));
@@ -504,7 +504,7 @@ void TestEndToEndKRelayDevices::corvaUPresetNeverReadyEndsOnce()
     const QString port = QStringLiteral("COM7");
     const RigTarget vp = RigTarget::deviceSpace(port, 0);
     QWidget* top = m_road.pluginWindow();
-    QWidget* presets = byClass(top, "BrowseInfoTemplateWidget");
+    QWidget* presets = byClass(top, "krelay::BrowseInfoTemplateWidget");
     QVERIFY(presets && m_road.selectedDevice().endsWith(QStringLiteral(",COM7")));
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
 
@@ -531,7 +531,7 @@ void TestEndToEndKRelayDevices::corvaUPresetNeverReadyEndsOnce()
     QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral(",COM7")) && presets->isEnabled());
     // The panes still work: a save reaches the rig.
-    QWidget* save = byClass(presets, "BrowseInfoTemplateLeftSave");
+    QWidget* save = byClass(presets, "krelay::BrowseInfoTemplateLeftSave");
     QVERIFY(save);
     dropSlot(save, QStringLiteral("2"));
     QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x02, 20000);
@@ -553,8 +553,8 @@ void TestEndToEndKRelayDevices::offlineShowsRecordsOnly()
     QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM7")), 10000);
     QTest::qWait(1000);
     QWidget* top = m_road.pluginWindow();
-    QWidget* control = byClass(top, "BrowseInfoConrtolWidget");
-    QWidget* info = byClass(top, "BrowseInfoWidget");
+    QWidget* control = byClass(top, "krelay::BrowseInfoConrtolWidget");
+    QWidget* info = byClass(top, "krelay::BrowseInfoWidget");
     QVERIFY(control && info);
     QToolButton* blank = byTip(control, QString::fromUtf8("画面黑屏"));
     QVERIFY(blank);

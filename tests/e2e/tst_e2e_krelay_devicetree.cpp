@@ -52,7 +52,7 @@ QMap<QString, QWidget*> entries(QWidget* top)
 {
     QMap<QString, QWidget*> out;
     for (QWidget* w : top ? top->findChildren<QWidget*>() : QList<QWidget*>()) {
-        if (qstrcmp(w->metaObject()->className(), "DrawerItemKrelay") == 0)
+        if (qstrcmp(w->metaObject()->className(), "krelay::DrawerItemKrelay") == 0)
             out.insert(w->property("portName").toString(), w);
     }
     return out;
@@ -61,7 +61,7 @@ QMap<QString, QWidget*> entries(QWidget* top)
 QList<QAbstractButton*> boxesOf(QWidget* entry)
 {
     for (QWidget* content : entry ? entry->findChildren<QWidget*>() : QList<QWidget*>()) {
-        if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") == 0) {
+        if (qstrcmp(content->metaObject()->className(), "krelay::DrawItemContentKrelay") == 0) {
             // A collapsed entry makes its boxes when asked.
             QMetaObject::invokeMethod(content, "ensureBoxes");
             return content->findChildren<QAbstractButton*>();
@@ -283,7 +283,7 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
     QStringList offered;
     bool answered = false;
     ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
-        if (qstrcmp(dialog->metaObject()->className(), "addDeviceDialog") != 0)
+        if (qstrcmp(dialog->metaObject()->className(), "krelay::addDeviceDialog") != 0)
             return 1;
         answered = true;
         QTableWidget* table = dialog->findChild<QTableWidget*>();

@@ -121,7 +121,7 @@ bool handScreen(double width, double height)
     if (!handle)
         return false;
     using SetSize = void (*)(double, double);
-    auto set = reinterpret_cast<SetSize>(dlsym(handle, "_ZN13KRelayGlobals13setScreenSizeEdd"));
+    auto set = reinterpret_cast<SetSize>(dlsym(handle, "_ZN6krelay13KRelayGlobals13setScreenSizeEdd"));
     if (set)
         set(width, height);
     dlclose(handle);
@@ -136,7 +136,7 @@ int pluginPause()
     if (!handle)
         return -1;
     using IsHeld = bool (*)();
-    auto isHeld = reinterpret_cast<IsHeld>(dlsym(handle, "_ZN15ToolDialogApply12MonitorPause6isHeldEv"));
+    auto isHeld = reinterpret_cast<IsHeld>(dlsym(handle, "_ZN6krelay15ToolDialogApply12MonitorPause6isHeldEv"));
     const int held = isHeld ? int(isHeld()) : -1;
     dlclose(handle);
     return held;
@@ -163,7 +163,7 @@ private slots:
 
 private:
     QWidget* part(const char* className) const { return KRelayE2E::widgetOfClass(m_road.pluginWindow(), className); }
-    QGraphicsView* canvas() const { return qobject_cast<QGraphicsView*>(part("BroseGraphicsView")); }
+    QGraphicsView* canvas() const { return qobject_cast<QGraphicsView*>(part("krelay::BroseGraphicsView")); }
     // The main window (z 0.5) and the second one (raised above it).
     QGraphicsItem* window(bool second) const;
     QStringList centreTabs() const;
@@ -249,7 +249,7 @@ QGraphicsItem* TestEndToEndKRelayLayout::window(bool second) const
 
 QStringList TestEndToEndKRelayLayout::centreTabs() const
 {
-    QWidget* centre = part("BrowseViewWidget");
+    QWidget* centre = part("krelay::BrowseViewWidget");
     auto* tabs = centre ? centre->findChild<QTabWidget*>() : nullptr;
     QStringList out;
     for (int i = 0; tabs && i < tabs->count(); ++i)
@@ -281,11 +281,12 @@ bool TestEndToEndKRelayLayout::selectInTree(const QString& port, int index)
 {
     QAbstractButton* box = nullptr;
     for (QWidget* entry : m_road.pluginWindow()->findChildren<QWidget*>()) {
-        if (qstrcmp(entry->metaObject()->className(), "DrawerItemKrelay") != 0 || entry->property("portName").toString() != port)
+        if (qstrcmp(entry->metaObject()->className(), "krelay::DrawerItemKrelay") != 0
+            || entry->property("portName").toString() != port)
             continue;
         int seen = 0;
         for (QWidget* content : entry->findChildren<QWidget*>()) {
-            if (qstrcmp(content->metaObject()->className(), "DrawItemContentKrelay") != 0)
+            if (qstrcmp(content->metaObject()->className(), "krelay::DrawItemContentKrelay") != 0)
                 continue;
             // A collapsed entry makes its boxes when asked.
             QMetaObject::invokeMethod(content, "ensureBoxes");
@@ -305,7 +306,7 @@ bool TestEndToEndKRelayLayout::selectInTree(const QString& port, int index)
 
 void TestEndToEndKRelayLayout::showOutputTab() const
 {
-    QWidget* output = part("BrowsePropertyOutputWidget");
+    QWidget* output = part("krelay::BrowsePropertyOutputWidget");
     auto* tabs = m_tabs ? m_tabs->findChild<QTabWidget*>() : nullptr;
     for (int i = 0; output && tabs && i < tabs->count(); ++i) {
         if (tabs->widget(i)->isAncestorOf(output) || tabs->widget(i) == output)
@@ -353,7 +354,7 @@ void TestEndToEndKRelayLayout::centreFollowsTheDeviceType()
 void TestEndToEndKRelayLayout::dragAndSecondScreenApply()
 {
     showOutputTab();
-    const QList<QSpinBox*> second = boxes("OutPutSecondScreenWidget");
+    const QList<QSpinBox*> second = boxes("krelay::OutPutSecondScreenWidget");
     QCOMPARE(second.size(), 9); // cut W H X Y, window W H X Y, opacity
     QGraphicsItem* item = window(true);
     const QRect before = windowOf(item);
@@ -364,7 +365,7 @@ void TestEndToEndKRelayLayout::dragAndSecondScreenApply()
     QCOMPARE(second.at(6)->value(), moved.x());
     QCOMPARE(second.at(7)->value(), moved.y());
     // The cut on at 960 x 540.
-    QWidget* panel = part("OutPutSecondScreenWidget");
+    QWidget* panel = part("krelay::OutPutSecondScreenWidget");
     QAbstractButton* cut = byText<QAbstractButton>(panel, QStringLiteral("截取"));
     QVERIFY(cut);
     if (!cut->isChecked())
@@ -387,14 +388,14 @@ void TestEndToEndKRelayLayout::dragAndSecondScreenApply()
 void TestEndToEndKRelayLayout::customPanelAndMainApply()
 {
     showOutputTab();
-    QWidget* main = part("OutPutMainScreenWidget");
+    QWidget* main = part("krelay::OutPutMainScreenWidget");
     QVERIFY(main);
     QAbstractButton* custom = byText<QAbstractButton>(main, QStringLiteral("自定义缩放"));
     QVERIFY(custom);
     custom->click();
-    const QList<QSpinBox*> c = boxes("OutPutCustomWidget");
+    const QList<QSpinBox*> c = boxes("krelay::OutPutCustomWidget");
     QCOMPARE(c.size(), 8);
-    QAbstractButton* undo = toolButton(part("BrowseViewPipBtnWidget"), QStringLiteral("撤销"));
+    QAbstractButton* undo = toolButton(part("krelay::BrowseViewPipBtnWidget"), QStringLiteral("撤销"));
     QVERIFY(undo);
     // Window 1280 x 720 at 320, 180 (the position at 0 first: the size's range
     // leaves room for it), cut 1600 x 900.
@@ -422,11 +423,11 @@ void TestEndToEndKRelayLayout::customPanelAndMainApply()
 
 void TestEndToEndKRelayLayout::presetLayoutReadBack()
 {
-    QWidget* bar = part("BrowseViewPipBtnWidget");
+    QWidget* bar = part("krelay::BrowseViewPipBtnWidget");
     QPushButton* preset = toolButton(bar, QStringLiteral("右下分布"));
     QVERIFY(preset && preset->isEnabled());
     const QRect before = windowOf(window(true));
-    const QList<QSpinBox*> second = boxes("OutPutSecondScreenWidget");
+    const QList<QSpinBox*> second = boxes("krelay::OutPutSecondScreenWidget");
     const int results0 = results(QStringLiteral("设置PIP布局"));
     preset->click();
     QVERIFY2(waitForResult(QStringLiteral("设置PIP布局"), results0, 40000).contains(QStringLiteral("成功")),
@@ -452,12 +453,12 @@ void TestEndToEndKRelayLayout::presetLayoutReadBack()
 
 void TestEndToEndKRelayLayout::exchangeAndUndo()
 {
-    QWidget* bar = part("BrowseViewPipBtnWidget");
+    QWidget* bar = part("krelay::BrowseViewPipBtnWidget");
     QPushButton* exchange = toolButton(bar, QStringLiteral("主副交换"));
     QVERIFY(exchange && exchange->isEnabled());
     const QRect mainBefore = windowOf(window(false));
     const QRect secondBefore = windowOf(window(true));
-    const QList<QSpinBox*> second = boxes("OutPutSecondScreenWidget");
+    const QList<QSpinBox*> second = boxes("krelay::OutPutSecondScreenWidget");
     const int before = results(QStringLiteral("主副画面交换"));
     exchange->click();
     QVERIFY2(waitForResult(QStringLiteral("主副画面交换"), before, 40000).contains(QStringLiteral("成功")),
@@ -476,7 +477,7 @@ void TestEndToEndKRelayLayout::exchangeAndUndo()
     QCOMPARE(second.at(4)->value(), secondBefore.width());
     QCOMPARE(second.at(6)->value(), secondBefore.x());
     const int applies = results(QStringLiteral("设置副画面参数"));
-    byText<QAbstractButton>(part("OutPutSecondScreenWidget"), QStringLiteral("应用"))->click();
+    byText<QAbstractButton>(part("krelay::OutPutSecondScreenWidget"), QStringLiteral("应用"))->click();
     QVERIFY2(waitForResult(QStringLiteral("设置副画面参数"), applies).contains(QStringLiteral("成功")),
              qPrintable(lastResult(QStringLiteral("设置副画面参数"))));
     QCOMPARE(rig(Block + 0x33, 8).toHex(),
@@ -500,8 +501,8 @@ void TestEndToEndKRelayLayout::pictureApplyFaults()
     showOutputTab();
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     QVERIFY2(AdapterTest::armFault(fault) > 0, fault.constData());
-    QWidget* panel = part("OutPutSecondScreenWidget");
-    const QList<QSpinBox*> second = boxes("OutPutSecondScreenWidget");
+    QWidget* panel = part("krelay::OutPutSecondScreenWidget");
+    const QList<QSpinBox*> second = boxes("krelay::OutPutSecondScreenWidget");
     const int x = second.at(6)->value() == 500 ? 400 : 500;
     second.at(6)->setValue(x);
     QCOMPARE(windowOf(window(true)).x(), x);
@@ -538,9 +539,9 @@ void TestEndToEndKRelayLayout::presetAnsweredFailure()
 {
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     QVERIFY(AdapterTest::armFault(R"({"reply":{"ack":4},"select":{"target":"COM5|0","addr":"0x02200044","op":"write"}})") > 0);
-    QWidget* bar = part("BrowseViewPipBtnWidget");
+    QWidget* bar = part("krelay::BrowseViewPipBtnWidget");
     const QRect before = windowOf(window(true));
-    const QList<QSpinBox*> second = boxes("OutPutSecondScreenWidget");
+    const QList<QSpinBox*> second = boxes("krelay::OutPutSecondScreenWidget");
     const int x = second.at(6)->value();
     QVERIFY(AdapterTest::clearRequestLog());
     const int results0 = results(QStringLiteral("设置PIP布局"));
@@ -581,13 +582,13 @@ void TestEndToEndKRelayLayout::offlineEditsTheCurrentAggregate()
     QVERIFY(handScreen(1920.5, 1080));
     QVERIFY(AdapterTest::clearRequestLog());
     showOutputTab();
-    QWidget* main = part("OutPutMainScreenWidget");
+    QWidget* main = part("krelay::OutPutMainScreenWidget");
     QVERIFY(main);
     byText<QAbstractButton>(main, QStringLiteral("禁用缩放"))->click();
     byText<QAbstractButton>(main, QStringLiteral("自定义缩放"))->click();
     QCOMPARE(canvas()->scene()->sceneRect(), QRectF(0, 0, 1920, 1080));
     // The custom panel's edits show on the canvas and go into the current aggregate.
-    const QList<QSpinBox*> c = boxes("OutPutCustomWidget");
+    const QList<QSpinBox*> c = boxes("krelay::OutPutCustomWidget");
     QCOMPARE(c.size(), 8);
     QCOMPARE(c.at(4)->maximum(), 1920);
     c.at(6)->setValue(0);

@@ -91,13 +91,13 @@ QList<QPair<QString, TestEndToEndKRelayTabFaults::Apply>> TestEndToEndKRelayTabF
     out << qMakePair(
         QStringLiteral("input set-EDID"),
         Apply{QStringLiteral("设置EDID"), EdidWindow, [](T* t, QList<QWidget*>* kept) {
-                  QWidget* input = t->showPage("BrowsePropertyInputWidget");
+                  QWidget* input = t->showPage("krelay::BrowsePropertyInputWidget");
                   QAbstractButton* custom = byText<QAbstractButton>(input, QStringLiteral("自定义"));
                   if (!custom)
                       return static_cast<QWidget*>(nullptr);
                   if (!custom->isChecked())
                       custom->click();
-                  QWidget* editor = KRelayE2E::widgetOfClass(input, "CustomWidget");
+                  QWidget* editor = KRelayE2E::widgetOfClass(input, "krelay::CustomWidget");
                   const QList<QSpinBox*> size = editor ? editor->findChildren<QSpinBox*>() : QList<QSpinBox*>();
                   if (size.size() < 2)
                       return static_cast<QWidget*>(nullptr);
@@ -119,7 +119,7 @@ QList<QPair<QString, TestEndToEndKRelayTabFaults::Apply>> TestEndToEndKRelayTabF
     out << qMakePair(
         QStringLiteral("overview rename"),
         Apply{QStringLiteral("设备重命名"), NameBlock, [](T* t, QList<QWidget*>* kept) {
-                  QWidget* p = t->showPage("BrowsePropertyPriviewWidget");
+                  QWidget* p = t->showPage("krelay::BrowsePropertyPriviewWidget");
                   const QList<QLineEdit*> edits = p->findChildren<QLineEdit*>(QStringLiteral("LineEditWithUnderLine"));
                   QAbstractButton* change = byText<QAbstractButton>(p, QStringLiteral("更改"));
                   if (edits.size() < 2 || !change)
@@ -132,7 +132,7 @@ QList<QPair<QString, TestEndToEndKRelayTabFaults::Apply>> TestEndToEndKRelayTabF
               }});
     out << qMakePair(QStringLiteral("system smart grey"),
                      Apply{QStringLiteral("设置智能灰阶"), Block + 0xF2, [](T* t, QList<QWidget*>* kept) {
-                               QWidget* p = t->showPage("BrowsePropertySystemWidget");
+                               QWidget* p = t->showPage("krelay::BrowsePropertySystemWidget");
                                QAbstractButton* grey = byText<QAbstractButton>(p, QStringLiteral("智能灰阶"));
                                if (!grey)
                                    return static_cast<QWidget*>(nullptr);
@@ -142,7 +142,7 @@ QList<QPair<QString, TestEndToEndKRelayTabFaults::Apply>> TestEndToEndKRelayTabF
                            }});
     out << qMakePair(QStringLiteral("audio on"),
                      Apply{QStringLiteral("启用或者禁用音频"), Block + 0xA0, [](T* t, QList<QWidget*>* kept) {
-                               QWidget* p = t->showPage("BrowsePropertyAudioWidget");
+                               QWidget* p = t->showPage("krelay::BrowsePropertyAudioWidget");
                                QAbstractButton* audio = byText<QAbstractButton>(p, QStringLiteral("启用音频输出"));
                                if (!audio)
                                    return static_cast<QWidget*>(nullptr);
@@ -152,7 +152,7 @@ QList<QPair<QString, TestEndToEndKRelayTabFaults::Apply>> TestEndToEndKRelayTabF
                            }});
     out << qMakePair(QStringLiteral("audio volume"),
                      Apply{QStringLiteral("调节音量"), Block + 0xA1, [](T* t, QList<QWidget*>* kept) {
-                               QWidget* p = t->showPage("BrowsePropertyAudioWidget");
+                               QWidget* p = t->showPage("krelay::BrowsePropertyAudioWidget");
                                const QList<QSlider*> sliders = p->findChildren<QSlider*>();
                                if (sliders.isEmpty())
                                    return static_cast<QWidget*>(nullptr);
@@ -164,7 +164,7 @@ QList<QPair<QString, TestEndToEndKRelayTabFaults::Apply>> TestEndToEndKRelayTabF
                            }});
     out << qMakePair(QStringLiteral("output sync"),
                      Apply{QStringLiteral("同步视频源"), Block + 0xF4, [](T* t, QList<QWidget*>* kept) {
-                               QWidget* p = t->showPage("BrowsePropertyOutputWidget");
+                               QWidget* p = t->showPage("krelay::BrowsePropertyOutputWidget");
                                // Splicing switched off first: the sync box is usable only then.
                                auto* splice = byText<QAbstractButton>(p, QStringLiteral("拼接带载"));
                                if (splice && splice->isChecked())
@@ -238,13 +238,13 @@ void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
     QVERIFY(openTabs(false));
     QFile::remove(KRelaySharedFiles::parameterFilePath());
     QVERIFY(AdapterTest::clearRequestLog());
-    QWidget* output = showPage("BrowsePropertyOutputWidget");
+    QWidget* output = showPage("krelay::BrowsePropertyOutputWidget");
     QVERIFY(output && output->isEnabled());
     auto* splice = byText<QAbstractButton>(output, QStringLiteral("拼接带载"));
     QVERIFY(splice);
     if (!splice->isChecked())
         splice->click();
-    QWidget* editor = KRelayE2E::widgetOfClass(output, "SpliceShowWidget");
+    QWidget* editor = KRelayE2E::widgetOfClass(output, "krelay::SpliceShowWidget");
     QVERIFY(editor && editor->isVisibleTo(output));
     // Equal division: 3840 x 2160 in 2 rows and 3 columns, this processor loads area 5.
     QAbstractButton* equal = byText<QAbstractButton>(editor, QStringLiteral("等分"));
@@ -260,12 +260,12 @@ void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
         emit s.at(i)->editingFinished();
     }
     // The input's custom size, kept in the current device's record of the shown source.
-    QWidget* input = showPage("BrowsePropertyInputWidget");
+    QWidget* input = showPage("krelay::BrowsePropertyInputWidget");
     QAbstractButton* custom = byText<QAbstractButton>(input, QStringLiteral("自定义"));
     QVERIFY(custom && custom->isEnabled());
     if (!custom->isChecked())
         custom->click();
-    QWidget* customEditor = KRelayE2E::widgetOfClass(input, "CustomWidget");
+    QWidget* customEditor = KRelayE2E::widgetOfClass(input, "krelay::CustomWidget");
     QVERIFY(customEditor);
     const QList<QSpinBox*> size = customEditor->findChildren<QSpinBox*>();
     QVERIFY(size.size() >= 2);
@@ -313,7 +313,7 @@ void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
     QVERIFY(AdapterTest::clearRequestLog());
     splice->click();
     QVERIFY(!splice->isChecked());
-    QWidget* picture = KRelayE2E::widgetOfClass(output, "OutPutMainScreenWidget");
+    QWidget* picture = KRelayE2E::widgetOfClass(output, "krelay::OutPutMainScreenWidget");
     QVERIFY(clickText(picture, QStringLiteral("自动全屏缩放")));
     QAbstractButton* sync = byText<QAbstractButton>(output, QStringLiteral("视频源同步"));
     QVERIFY(sync && sync->isEnabled());

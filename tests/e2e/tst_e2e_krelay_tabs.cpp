@@ -63,13 +63,13 @@ void TestEndToEndKRelayTabs::tabsShowTheRefreshedDevice()
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 6);
     // The overview names the rig's port; the colour tab holds the rig's registers.
-    QWidget* overview = panel("BrowsePropertyPriviewWidget");
+    QWidget* overview = panel("krelay::BrowsePropertyPriviewWidget");
     QVERIFY(byText<QLabel>(overview, QString::fromLatin1(Port)));
     // The rig's colour registers as a refresh reads them: brightness,
     // contrast, sharpness, saturation, hue (16 bits).
     const QByteArray registers = rig(Colour, 6);
     QCOMPARE(registers.size(), 6);
-    QWidget* colour = showPage("BrowsePropertyColortWidget");
+    QWidget* colour = showPage("krelay::BrowsePropertyColortWidget");
     const QList<QSpinBox*> spins = colour->findChildren<QSpinBox*>();
     QCOMPARE(spins.size(), 4);
     const auto shown = [&] {
@@ -140,7 +140,7 @@ QList<QPair<QString, TestEndToEndKRelayTabs::Edit>> TestEndToEndKRelayTabs::edit
     QList<QPair<QString, Edit>> out;
     out << qMakePair(QStringLiteral("colour contrast"),
                      Edit{QStringLiteral("设置颜色"), Colour, [](T* t) {
-                              QWidget* p = t->showPage("BrowsePropertyColortWidget");
+                              QWidget* p = t->showPage("krelay::BrowsePropertyColortWidget");
                               p->findChildren<QSpinBox*>().at(0)->setValue(70);
                               if (!clickText(p, QStringLiteral("应用")))
                                   return QByteArray("no control");
@@ -148,83 +148,89 @@ QList<QPair<QString, TestEndToEndKRelayTabs::Edit>> TestEndToEndKRelayTabs::edit
                               return QByteArray(1, char(70));
                           }});
     out << qMakePair(QStringLiteral("smart grey"), Edit{QStringLiteral("设置智能灰阶"), Block + 0xF2,
-                                                        box("BrowsePropertySystemWidget", "智能灰阶", 1, 0)});
+                                                        box("krelay::BrowsePropertySystemWidget", "智能灰阶", 1, 0)});
     out << qMakePair(QStringLiteral("de-interlace"), Edit{QStringLiteral("设置去隔行"), Block + 0xF3,
-                                                          box("BrowsePropertySystemWidget", "去隔行", 1, 0)});
+                                                          box("krelay::BrowsePropertySystemWidget", "去隔行", 1, 0)});
     out << qMakePair(QStringLiteral("LCD lock"), Edit{QStringLiteral("硬件锁屏"), Block + 0xF7,
-                                                      box("BrowsePropertySystemWidget", "液晶锁定", 1, 0)});
+                                                      box("krelay::BrowsePropertySystemWidget", "液晶锁定", 1, 0)});
     out << qMakePair(QStringLiteral("zero delay"), Edit{QStringLiteral("设置零帧延迟"), 0x02000074,
-                                                        box("BrowsePropertySystemWidget", "零帧延迟", 120, 0)});
+                                                        box("krelay::BrowsePropertySystemWidget", "零帧延迟", 120, 0)});
     out << qMakePair(QStringLiteral("3D on"), Edit{QStringLiteral("设置3D"), 0x02000039,
-                                                   box("BrowsePropertySystemWidget", "启用3D", 0xA8, 0)});
+                                                   box("krelay::BrowsePropertySystemWidget", "启用3D", 0xA8, 0)});
     out << qMakePair(QStringLiteral("eye order"),
                      Edit{QStringLiteral("3D设置"), 0x02000041,
-                          radio("BrowsePropertySystemWidget", {{"右眼优先", 0x32}, {"左眼优先", 0}})});
+                          radio("krelay::BrowsePropertySystemWidget", {{"右眼优先", 0x32}, {"左眼优先", 0}})});
     out << qMakePair(QStringLiteral("3D mode"),
                      Edit{QStringLiteral("设置3D模式"), 0x02000042,
-                          radio("BrowsePropertySystemWidget", {{"续帧", 24}, {"上下", 8}, {"左右", 0}})});
-    out << qMakePair(QStringLiteral("channel effect"),
-                     Edit{QStringLiteral("设置特效切换"), Block + 0x29, combo("BrowsePropertySystemWidget", 0)});
+                          radio("krelay::BrowsePropertySystemWidget", {{"续帧", 24}, {"上下", 8}, {"左右", 0}})});
+    out << qMakePair(QStringLiteral("channel effect"), Edit{QStringLiteral("设置特效切换"), Block + 0x29,
+                                                            combo("krelay::BrowsePropertySystemWidget", 0)});
     out << qMakePair(QStringLiteral("denoise"),
-                     Edit{QStringLiteral("设置3D降噪"), Block + 0xF1, combo("BrowsePropertySystemWidget", 1)});
+                     Edit{QStringLiteral("设置3D降噪"), Block + 0xF1, combo("krelay::BrowsePropertySystemWidget", 1)});
     out << qMakePair(QStringLiteral("audio on"), Edit{QStringLiteral("启用或者禁用音频"), Block + 0xA0,
-                                                      box("BrowsePropertyAudioWidget", "启用音频输出", 1, 0)});
-    out << qMakePair(QStringLiteral("audio volume at release"),
-                     Edit{QStringLiteral("调节音量"), Block + 0xA1, slider("BrowsePropertyAudioWidget", 0, 55)});
+                                                      box("krelay::BrowsePropertyAudioWidget", "启用音频输出", 1, 0)});
+    out << qMakePair(
+        QStringLiteral("audio volume at release"),
+        Edit{QStringLiteral("调节音量"), Block + 0xA1, slider("krelay::BrowsePropertyAudioWidget", 0, 55)});
     out << qMakePair(QStringLiteral("audio mode"),
-                     Edit{QStringLiteral("设置音频模式"), Block + 0xA2, combo("BrowsePropertyAudioWidget", 0)});
-    out << qMakePair(QStringLiteral("USB sound"), Edit{QStringLiteral("设置开关声音操作"), Block + 0x110,
-                                                       box("BrowsePropertyAudioWidget", "USB源音频输出", 1, 0)});
-    out << qMakePair(QStringLiteral("USB volume at release"),
-                     Edit{QStringLiteral("设置U盘播放音量大小"), Block + 0x111, slider("BrowsePropertyAudioWidget", 1, 42)});
-    out << qMakePair(QStringLiteral("video source sync"), Edit{QStringLiteral("同步视频源"), Block + 0xF4,
-                                                               box("BrowsePropertyOutputWidget", "视频源同步", 1, 0)});
-    out << qMakePair(QStringLiteral("splicing"), Edit{QStringLiteral("设置拼接参数"), Block + 0x15, [](T* t) {
-                                                          QWidget* output = t->showPage("BrowsePropertyOutputWidget");
-                                                          auto* splice = byText<QAbstractButton>(output, QStringLiteral("拼接带载"));
-                                                          if (splice && !splice->isChecked())
-                                                              splice->click();
-                                                          QWidget* p = KRelayE2E::widgetOfClass(output, "SpliceShowWidget");
-                                                          byText<QAbstractButton>(p, QStringLiteral("不等分"))->click();
-                                                          const QList<QSpinBox*> s = p->findChildren<QSpinBox*>();
-                                                          // Unequal: totals, area size, start.
-                                                          const int values[] = {3840, 2160, 1920, 1080, 640, 360};
-                                                          for (int i = 0; i < 6; ++i)
-                                                              s.at(5 + i)->setValue(values[i]);
-                                                          QByteArray expected(1, char(1));
-                                                          for (int i = 0; i < 6; ++i) {
-                                                              const int v = s.at(5 + i)->value();
-                                                              expected.append(char(v & 0xFF)).append(char(v >> 8));
-                                                          }
-                                                          byText<QAbstractButton>(p, QStringLiteral("应用"))->click();
-                                                          return expected;
-                                                      }});
+                     Edit{QStringLiteral("设置音频模式"), Block + 0xA2, combo("krelay::BrowsePropertyAudioWidget", 0)});
+    out << qMakePair(QStringLiteral("USB sound"),
+                     Edit{QStringLiteral("设置开关声音操作"), Block + 0x110,
+                          box("krelay::BrowsePropertyAudioWidget", "USB源音频输出", 1, 0)});
+    out << qMakePair(QStringLiteral("USB volume at release"), Edit{QStringLiteral("设置U盘播放音量大小"), Block + 0x111,
+                                                                   slider("krelay::BrowsePropertyAudioWidget", 1, 42)});
+    out << qMakePair(QStringLiteral("video source sync"),
+                     Edit{QStringLiteral("同步视频源"), Block + 0xF4,
+                          box("krelay::BrowsePropertyOutputWidget", "视频源同步", 1, 0)});
+    out << qMakePair(QStringLiteral("splicing"),
+                     Edit{QStringLiteral("设置拼接参数"), Block + 0x15, [](T* t) {
+                              QWidget* output = t->showPage("krelay::BrowsePropertyOutputWidget");
+                              auto* splice = byText<QAbstractButton>(output, QStringLiteral("拼接带载"));
+                              if (splice && !splice->isChecked())
+                                  splice->click();
+                              QWidget* p = KRelayE2E::widgetOfClass(output, "krelay::SpliceShowWidget");
+                              byText<QAbstractButton>(p, QStringLiteral("不等分"))->click();
+                              const QList<QSpinBox*> s = p->findChildren<QSpinBox*>();
+                              // Unequal: totals, area size, start.
+                              const int values[] = {3840, 2160, 1920, 1080, 640, 360};
+                              for (int i = 0; i < 6; ++i)
+                                  s.at(5 + i)->setValue(values[i]);
+                              QByteArray expected(1, char(1));
+                              for (int i = 0; i < 6; ++i) {
+                                  const int v = s.at(5 + i)->value();
+                                  expected.append(char(v & 0xFF)).append(char(v >> 8));
+                              }
+                              byText<QAbstractButton>(p, QStringLiteral("应用"))->click();
+                              return expected;
+                          }});
     out << qMakePair(QStringLiteral("main picture"), Edit{QStringLiteral("设置主画面参数"), Block + 0x00, [](T* t) {
                                                               QWidget* p = KRelayE2E::widgetOfClass(
-                                                                  t->showPage("BrowsePropertyOutputWidget"), "OutPutMainScreenWidget");
+                                                                  t->showPage("krelay::BrowsePropertyOutputWidget"),
+                                                                  "krelay::OutPutMainScreenWidget");
                                                               if (!clickText(p, QStringLiteral("自动全屏缩放")) || !clickText(p, QStringLiteral("应用")))
                                                                   return QByteArray("no control");
                                                               return QByteArray(1, char(2));
                                                           }});
-    out << qMakePair(QStringLiteral("second picture off"), Edit{QStringLiteral("设置副画面参数"), Block + 0x30, [](T* t) {
-                                                                    QWidget* output = t->showPage("BrowsePropertyOutputWidget");
-                                                                    auto* second = byText<QAbstractButton>(output, QStringLiteral("副画面"));
-                                                                    if (!second)
-                                                                        return QByteArray("no control");
-                                                                    if (second->isChecked())
-                                                                        second->click();
-                                                                    // The section's own apply, offered while the box is unchecked.
-                                                                    for (QAbstractButton* b : output->findChildren<QAbstractButton*>()) {
-                                                                        if (b->parentWidget() == output && b->text() == QStringLiteral("应用")
-                                                                            && b->isVisibleTo(output)) {
-                                                                            b->click();
-                                                                            return QByteArray(1, char(0));
-                                                                        }
-                                                                    }
-                                                                    return QByteArray("no control");
-                                                                }});
+    out << qMakePair(QStringLiteral("second picture off"),
+                     Edit{QStringLiteral("设置副画面参数"), Block + 0x30, [](T* t) {
+                              QWidget* output = t->showPage("krelay::BrowsePropertyOutputWidget");
+                              auto* second = byText<QAbstractButton>(output, QStringLiteral("副画面"));
+                              if (!second)
+                                  return QByteArray("no control");
+                              if (second->isChecked())
+                                  second->click();
+                              // The section's own apply, offered while the box is unchecked.
+                              for (QAbstractButton* b : output->findChildren<QAbstractButton*>()) {
+                                  if (b->parentWidget() == output && b->text() == QStringLiteral("应用")
+                                      && b->isVisibleTo(output)) {
+                                      b->click();
+                                      return QByteArray(1, char(0));
+                                  }
+                              }
+                              return QByteArray("no control");
+                          }});
     out << qMakePair(QStringLiteral("rename"), Edit{QStringLiteral("设备重命名"), NameBlock, [](T* t) {
-                                                        QWidget* p = t->showPage("BrowsePropertyPriviewWidget");
+                                                        QWidget* p = t->showPage("krelay::BrowsePropertyPriviewWidget");
                                                         QList<QLineEdit*> edits = p->findChildren<QLineEdit*>(
                                                             QStringLiteral("LineEditWithUnderLine"));
                                                         if (edits.size() < 2)
@@ -278,7 +284,7 @@ void TestEndToEndKRelayTabs::vgaAdjustNeedsAVgaSource()
 {
     // The rig's processor shows no VGA source: the two VGA commands are offered
     // but cannot be pressed, and nothing reaches the device.
-    QWidget* system = showPage("BrowsePropertySystemWidget");
+    QWidget* system = showPage("krelay::BrowsePropertySystemWidget");
     QVERIFY(AdapterTest::clearRequestLog());
     for (const QString& text : {QStringLiteral("VGA自动调整"), QStringLiteral("ADC校准")}) {
         QAbstractButton* b = byText<QAbstractButton>(system, text);
@@ -319,12 +325,12 @@ void TestEndToEndKRelayTabs::inputEdidReachesTheBank()
 {
     sendtest::Boxes boxes;
     QVERIFY(AdapterTest::clearRequestLog());
-    QWidget* input = showPage("BrowsePropertyInputWidget");
+    QWidget* input = showPage("krelay::BrowsePropertyInputWidget");
     QAbstractButton* custom = byText<QAbstractButton>(input, QStringLiteral("自定义"));
     QVERIFY(custom);
     if (!custom->isChecked())
         custom->click();
-    QWidget* editor = KRelayE2E::widgetOfClass(input, "CustomWidget");
+    QWidget* editor = KRelayE2E::widgetOfClass(input, "krelay::CustomWidget");
     QVERIFY(editor);
     const QList<QSpinBox*> size = editor->findChildren<QSpinBox*>();
     QVERIFY(size.size() >= 2);
@@ -378,7 +384,7 @@ void TestEndToEndKRelayTabs::arrangementReachesTheSpliceBlock()
     const QString com8 = QStringLiteral("COM8");
     QVERIFY(selectPort(com8));
     sendtest::Boxes boxes;
-    QWidget* input = showPage("BrowsePropertyInputWidget");
+    QWidget* input = showPage("krelay::BrowsePropertyInputWidget");
     QComboBox* sources = nullptr;
     for (QComboBox* c : input->findChildren<QComboBox*>()) {
         if (c->objectName() == QLatin1String("DifferListViewComBox") && c->findText(QStringLiteral("DVI")) >= 0)
@@ -399,7 +405,7 @@ void TestEndToEndKRelayTabs::arrangementReachesTheSpliceBlock()
     int offered = 0;
     int parts = 0;
     boxes.answer([&](const QString&, QDialog* d) {
-        if (qstrcmp(d->metaObject()->className(), "ConfigurationSettingDialog") != 0)
+        if (qstrcmp(d->metaObject()->className(), "krelay::ConfigurationSettingDialog") != 0)
             return 1;
         QComboBox* layout = nullptr;
         QComboBox* part = nullptr;
@@ -432,7 +438,7 @@ void TestEndToEndKRelayTabs::arrangementReachesTheSpliceBlock()
     // Apply sends the source's EDID with its splice block.
     const int before = results(QStringLiteral("设置EDID"));
     QAbstractButton* apply = nullptr;
-    QWidget* editor = KRelayE2E::widgetOfClass(input, "CustomWidget");
+    QWidget* editor = KRelayE2E::widgetOfClass(input, "krelay::CustomWidget");
     for (QAbstractButton* b : input->findChildren<QAbstractButton*>()) {
         if (b->text() == QStringLiteral("应用") && !(editor && editor->isAncestorOf(b)))
             apply = b;
@@ -496,17 +502,17 @@ void TestEndToEndKRelayTabs::applyFaults()
     QList<QSpinBox*> spins;
     QList<int> typed;
     if (label == QStringLiteral("设置颜色")) {
-        p = showPage("BrowsePropertyColortWidget");
+        p = showPage("krelay::BrowsePropertyColortWidget");
         spins = p->findChildren<QSpinBox*>();
         spins.at(0)->setValue(33);
         spins.at(1)->setValue(44);
     } else if (label == QStringLiteral("设置拼接参数")) {
-        p = KRelayE2E::widgetOfClass(showPage("BrowsePropertyOutputWidget"), "SpliceShowWidget");
+        p = KRelayE2E::widgetOfClass(showPage("krelay::BrowsePropertyOutputWidget"), "krelay::SpliceShowWidget");
         spins = p->findChildren<QSpinBox*>().mid(5, 6);
         spins.at(2)->setValue(1280);
         spins.at(3)->setValue(720);
     } else {
-        p = KRelayE2E::widgetOfClass(showPage("BrowsePropertyOutputWidget"), "OutPutMainScreenWidget");
+        p = KRelayE2E::widgetOfClass(showPage("krelay::BrowsePropertyOutputWidget"), "krelay::OutPutMainScreenWidget");
         byText<QAbstractButton>(p, QStringLiteral("自定义缩放"))->click();
     }
     for (QSpinBox* s : qAsConst(spins))
@@ -542,14 +548,16 @@ void TestEndToEndKRelayTabs::offlineEditsGoIntoTheSavedParameters()
     QVERIFY(openTabs(false));
     QFile::remove(KRelaySharedFiles::parameterFilePath());
     QVERIFY(AdapterTest::clearRequestLog());
-    QWidget* colour = showPage("BrowsePropertyColortWidget");
+    QWidget* colour = showPage("krelay::BrowsePropertyColortWidget");
     QVERIFY(colour);
     colour->findChildren<QSpinBox*>().at(0)->setValue(77);
-    QAbstractButton* grey = byText<QAbstractButton>(showPage("BrowsePropertySystemWidget"), QStringLiteral("智能灰阶"));
+    QAbstractButton* grey
+        = byText<QAbstractButton>(showPage("krelay::BrowsePropertySystemWidget"), QStringLiteral("智能灰阶"));
     QVERIFY(grey);
     grey->click();
     const bool greyOn = grey->isChecked();
-    QAbstractButton* audio = byText<QAbstractButton>(showPage("BrowsePropertyAudioWidget"), QStringLiteral("启用音频输出"));
+    QAbstractButton* audio
+        = byText<QAbstractButton>(showPage("krelay::BrowsePropertyAudioWidget"), QStringLiteral("启用音频输出"));
     QVERIFY(audio);
     audio->click();
     const bool audioOn = audio->isChecked();
@@ -575,7 +583,7 @@ void TestEndToEndKRelayTabs::serverKilled()
     QVERIFY(openTabs(true));
     m_road.folder().killServers();
     QTest::qWait(500);
-    QWidget* colour = showPage("BrowsePropertyColortWidget");
+    QWidget* colour = showPage("krelay::BrowsePropertyColortWidget");
     const int before = results(QStringLiteral("设置颜色"));
     colour->findChildren<QSpinBox*>().at(0)->setValue(21);
     byText<QAbstractButton>(colour, QStringLiteral("应用"))->click();
@@ -587,7 +595,7 @@ void TestEndToEndKRelayTabs::serverKilled()
              qPrintable(lastResult(QStringLiteral("设置颜色"))));
     QCOMPARE(colour->findChildren<QSpinBox*>().at(0)->value(), 21);
     // The system tab's next change ends as well, the panel still usable.
-    QWidget* system = showPage("BrowsePropertySystemWidget");
+    QWidget* system = showPage("krelay::BrowsePropertySystemWidget");
     QAbstractButton* grey = byText<QAbstractButton>(system, QStringLiteral("智能灰阶"));
     const bool was = grey->isChecked();
     const int greyBefore = results(QStringLiteral("设置智能灰阶"));

@@ -192,7 +192,7 @@ void TestEndToEndKRelayTools::selfTestFromTheLowerPane()
         QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\0'), 20000);
     });
     // The lower pane's test-screen button opens the dialog.
-    QWidget* control = childOfClass(m_road.pluginWindow(), "BrowseInfoConrtolWidget");
+    QWidget* control = childOfClass(m_road.pluginWindow(), "krelay::BrowseInfoConrtolWidget");
     QVERIFY(control);
     QVERIFY(call(control, "slot_testScreen"));
     QCOMPARE(types.size(), 2); // plain colours and the grid: the groups the description offers
@@ -246,7 +246,7 @@ void TestEndToEndKRelayTools::simpleSelfTestReachesEveryCard()
             QVERIFY(call(dialog, "slot_confirmBtnClicked"));
             QVERIFY(spinUntil([&] { return results(QStringLiteral("设置自测试画面")) > tests; }, 20000));
         });
-        QWidget* control = childOfClass(m_road.pluginWindow(), "BrowseInfoConrtolWidget");
+        QWidget* control = childOfClass(m_road.pluginWindow(), "krelay::BrowseInfoConrtolWidget");
         QVERIFY(control);
         QVERIFY(call(control, "slot_testScreen"));
     }
@@ -334,7 +334,7 @@ void TestEndToEndKRelayTools::mirrorLandsAndReadsBack()
     const RigTarget device = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
     auto rows = [](QDialog* dialog) {
         QList<QComboBox*> combos;
-        if (QWidget* custom = childOfClass(dialog, "MirrorCustomPort"))
+        if (QWidget* custom = childOfClass(dialog, "krelay::MirrorCustomPort"))
             combos = custom->findChildren<QComboBox*>();
         return combos;
     };
@@ -452,7 +452,7 @@ void TestEndToEndKRelayTools::editWinsOverARunningRead()
             volts.at(firstVoltUpper ? 1 : 0)->setValue(4.2);
         } else {
             QVERIFY(call(d, "slot_customFlipBtn"));
-            QWidget* custom = childOfClass(d, "MirrorCustomPort");
+            QWidget* custom = childOfClass(d, "krelay::MirrorCustomPort");
             QVERIFY(custom);
             const QList<QComboBox*> combos = custom->findChildren<QComboBox*>();
             QCOMPARE(combos.size(), 6);
@@ -466,7 +466,7 @@ void TestEndToEndKRelayTools::editWinsOverARunningRead()
         confirmed = true;
     });
     if (dialog == QLatin1String("test")) {
-        QWidget* control = childOfClass(m_road.pluginWindow(), "BrowseInfoConrtolWidget");
+        QWidget* control = childOfClass(m_road.pluginWindow(), "krelay::BrowseInfoConrtolWidget");
         QVERIFY(control);
         QVERIFY(call(control, "slot_testScreen"));
     } else {

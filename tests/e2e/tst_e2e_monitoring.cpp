@@ -81,6 +81,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace StatusHostTest;
 
 class TestE2eMonitoring : public QObject
@@ -204,8 +206,8 @@ void TestE2eMonitoring::monitoringRoad()
     MonitorHub* hub = window.widgets().monitorHub();
     QVERIFY(hub);
     QVERIFY(!window.monitorService()->isStarted());
-    QObject* realTime = pageOf(hub, "RealTimeMonitor");
-    QObject* errorRate = pageOf(hub, "ErrorRateCheck");
+    QObject* realTime = pageOf(hub, "monitorhub::RealTimeMonitor");
+    QObject* errorRate = pageOf(hub, "monitorhub::ErrorRateCheck");
     QVERIFY(realTime && errorRate);
 
     // 2.
@@ -417,7 +419,7 @@ void TestE2eMonitoring::configurationRoad()
     QVERIFY(configure->isEnabled());
     configure->click();
     // The library's hidden classes are read through their inline accessors.
-    QVERIFY(hub->configurationPage()->inherits("MonitorConfigWidget"));
+    QVERIFY(hub->configurationPage()->inherits("monitorhub::MonitorConfigWidget"));
     auto* page = static_cast<MonitorConfigWidget*>(hub->configurationPage());
     QVERIFY(page->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!page->isUpdating(), 10000);

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace StatusHostTest;
 
 namespace {

@@ -61,6 +61,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace StatusHostTest;
 
 namespace {
@@ -162,7 +164,7 @@ QString tipText(CabinetBaseItem* item, CabinetsItemToolTipWidget::Line line)
     emit item->signal_itemHoverEnter(item->sceneBoundingRect().center());
     QWidget* tip = item->getWidget();
     emit item->signal_itemHoverLeave();
-    if (!tip || qstrcmp(tip->metaObject()->className(), "CabinetsItemToolTipWidget") != 0)
+    if (!tip || qstrcmp(tip->metaObject()->className(), "monitorhub::CabinetsItemToolTipWidget") != 0)
         return QString();
     return static_cast<CabinetsItemToolTipWidget*>(tip)->valueLabel(line)->text();
 }
@@ -195,7 +197,7 @@ QWidget* waitDialogOf(MonitorHub* hub, int page)
 ButtonWithLine* deviceButton(MonitorHub* hub, const QString& port)
 {
     for (QWidget* w : hub->findChildren<QWidget*>()) {
-        if (qstrcmp(w->metaObject()->className(), "DeviceMonitorInfoWidget") != 0)
+        if (qstrcmp(w->metaObject()->className(), "monitorhub::DeviceMonitorInfoWidget") != 0)
             continue;
         for (ButtonWithLine* button : static_cast<DeviceMonitorInfoWidget*>(w)->deviceButtons()) {
             if (button && button->getStrComName() == port)
@@ -226,7 +228,7 @@ QList<int> chartReadings(CabinetBaseItem* item)
     if (!item || item->type() != ErrorRateCabinetItem::Type)
         return {};
     QWidget* popup = static_cast<ErrorRateCabinetItem*>(item)->getWidget();
-    if (!popup || qstrcmp(popup->metaObject()->className(), "LineChartWidget") != 0)
+    if (!popup || qstrcmp(popup->metaObject()->className(), "monitorhub::LineChartWidget") != 0)
         return {};
     return static_cast<LineChartWidget*>(popup)->getListChartData();
 }

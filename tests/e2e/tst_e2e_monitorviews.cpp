@@ -75,6 +75,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace monitorhub;
+
 namespace {
 
 const QString Card16 = QStringLiteral("COM5");
@@ -176,7 +178,7 @@ QMap<QPair<int, int>, CabinetBaseItem*> itemsOf(MonitorHub* hub)
 ScreenMonitorWidget* screenPageOf(MonitorHub* hub, const QString& port)
 {
     for (QWidget* w : hub->findChildren<QWidget*>()) {
-        if (qstrcmp(w->metaObject()->className(), "ScreenMonitorWidget") != 0)
+        if (qstrcmp(w->metaObject()->className(), "monitorhub::ScreenMonitorWidget") != 0)
             continue;
         auto* page = static_cast<ScreenMonitorWidget*>(w);
         const QMap<QPair<int, int>, CabinetBaseItem*> items = itemsOf(page);
@@ -193,7 +195,7 @@ QString tipText(CabinetBaseItem* item, CabinetsItemToolTipWidget::Line line)
     if (item)
         emit item->signal_itemHoverEnter(item->sceneBoundingRect().center());
     QWidget* tip = item ? item->getWidget() : nullptr;
-    if (!tip || qstrcmp(tip->metaObject()->className(), "CabinetsItemToolTipWidget") != 0)
+    if (!tip || qstrcmp(tip->metaObject()->className(), "monitorhub::CabinetsItemToolTipWidget") != 0)
         return QString();
     return static_cast<CabinetsItemToolTipWidget*>(tip)->valueLabel(line)->text();
 }
@@ -221,7 +223,7 @@ bool openFirstDevice(MonitorHub* hub, const QString& port)
 {
     QToolButton* first = nullptr;
     for (QWidget* w : hub->findChildren<QWidget*>()) {
-        if (qstrcmp(w->metaObject()->className(), "DeviceMonitorInfoWidget") != 0)
+        if (qstrcmp(w->metaObject()->className(), "monitorhub::DeviceMonitorInfoWidget") != 0)
             continue;
         const QList<ButtonWithLine*> buttons = static_cast<DeviceMonitorInfoWidget*>(w)->deviceButtons();
         if (!buttons.isEmpty() && buttons.first())
@@ -667,7 +669,7 @@ void TestEndToEndMonitorViews::fansAreWatchedAsTheConfigurationShowsThem()
     QCOMPARE(without->cabinetBackGroundColor(), Normal);
 
     m_hub->setCurrentMonitorType(MonitorType_MonitorConfig);
-    QVERIFY(m_hub->configurationPage()->inherits("MonitorConfigWidget"));
+    QVERIFY(m_hub->configurationPage()->inherits("monitorhub::MonitorConfigWidget"));
     auto* config = static_cast<MonitorConfigWidget*>(m_hub->configurationPage());
     QTRY_VERIFY(config->isVisible() && !config->isUpdating() && config->screenSelector()->screenBoxes().size() == 2);
     // Only the pair's screen selected, as the user leaves it ticked alone;

@@ -20,6 +20,8 @@
 #include <QMetaProperty>
 #include <memory>
 
+using namespace krelay;
+
 namespace KRelayPanelFixtures {
 
 enum class Kind { Everything, DeviceType0, Model1104, NoSetInput, NoColour };

@@ -33,6 +33,8 @@
 
 #include <memory>
 
+using namespace krelay;
+
 namespace KRelayTest {
 
 inline QString builtServerFolder()

@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 class tst_krelay_adapter : public QObject

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace krelay;
+
 namespace {
 
 // Answers every operation from the event loop as scripted: ok, failed, or

@@ -20,6 +20,8 @@
 
 #include <QSignalSpy>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace krelay;
+
 class tst_krelay_devicelist : public QObject
 {
     Q_OBJECT

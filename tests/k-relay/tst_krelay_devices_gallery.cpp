@@ -44,6 +44,8 @@
 
 #include <memory>
 
+using namespace krelay;
+
 namespace {
 
 QString galleryPath(const QString& file)

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+using namespace krelay;
+
 namespace {
 
 const QString kZh = QString::fromUtf8("中文(zh-cn)");

@@ -18,6 +18,8 @@
 
 #include <QSignalSpy>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 class tst_krelay_devicetree_rig : public QObject

@@ -17,6 +17,8 @@
 
 #include <QSignalSpy>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 class tst_krelay_edid_faults : public QObject

@@ -62,6 +62,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 Q_DECLARE_METATYPE(DeviceSendCardAssociateBase*)

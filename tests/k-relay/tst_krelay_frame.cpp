@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace krelay;
+
 namespace {
 
 class CountingProxy : public StubProxy

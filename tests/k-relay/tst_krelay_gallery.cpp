@@ -20,6 +20,8 @@
 #include "dialogs/helpAbout.h"
 #include <QMovie>
 
+using namespace krelay;
+
 namespace {
 
 // The plug-in's files of the build (descriptions, translations) in the test's

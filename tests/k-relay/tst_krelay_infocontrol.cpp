@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace krelay;
+
 using namespace KRelayPanelFixtures;
 
 namespace {

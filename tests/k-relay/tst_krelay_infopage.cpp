@@ -18,6 +18,8 @@
 
 #include <limits>
 
+using namespace krelay;
+
 class tst_krelay_infopage : public QObject
 {
     Q_OBJECT

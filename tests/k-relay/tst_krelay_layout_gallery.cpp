@@ -41,6 +41,8 @@
 
 #include "GallerySupport.h"
 
+using namespace krelay;
+
 using namespace KRelayPanelFixtures;
 
 namespace {

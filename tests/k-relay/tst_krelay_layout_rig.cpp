@@ -40,6 +40,8 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

@@ -35,6 +35,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace krelay;
+
 using namespace KRelayPanelFixtures;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace krelay;
+
 namespace R = KRelayLayoutRules;
 
 class TestKRelayLayoutRules : public QObject

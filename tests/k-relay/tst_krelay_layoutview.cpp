@@ -40,6 +40,8 @@
 
 #include <functional>
 
+using namespace krelay;
+
 using namespace KRelayPanelFixtures;
 
 namespace {

@@ -42,6 +42,8 @@
 #include <functional>
 #include <memory>
 
+using namespace krelay;
+
 namespace {
 
 // The declared properties of an object, in declaration order (objectName aside).
@@ -646,20 +648,26 @@ void tst_krelay_model::aggregateThroughTheSerialiser()
     full.setParent(nullptr);
 
     Serializer::ObjectFactory factory;
-    factory.insert(QStringLiteral("DeviceSendCardParas"), [] { return new DeviceSendCardParas; });
-    factory.insert(QStringLiteral("DeviceBaseInfo"), [] { return new DeviceBaseInfo; });
-    factory.insert(QStringLiteral("colorParas"), [] { return new colorParas; });
-    factory.insert(QStringLiteral("systemParas"), [] { return new systemParas; });
-    factory.insert(QStringLiteral("AudioParas"), [] { return new AudioParas; });
-    factory.insert(QStringLiteral("thresholdParas"), [] { return new thresholdParas; });
-    factory.insert(QStringLiteral("MirrorFlipParas"), [] { return new MirrorFlipParas; });
-    factory.insert(QStringLiteral("inputParas"), [] { return new inputParas; });
-    factory.insert(QStringLiteral("InputSourceParam"), [] { return new InputSourceParam; });
-    factory.insert(QStringLiteral("InputSourceEDIDParam"), [] { return new InputSourceEDIDParam; });
-    factory.insert(QStringLiteral("outputParas"), [] { return new outputParas; });
-    factory.insert(QStringLiteral("MosaicParas"), [] { return new MosaicParas; });
-    factory.insert(QStringLiteral("ScalingParas"), [] { return new ScalingParas; });
-    factory.insert(QStringLiteral("PipParas"), [] { return new PipParas; });
+    factory.insert(QString::fromLatin1(DeviceSendCardParas::staticMetaObject.className()),
+                   [] { return new DeviceSendCardParas; });
+    factory.insert(QString::fromLatin1(DeviceBaseInfo::staticMetaObject.className()),
+                   [] { return new DeviceBaseInfo; });
+    factory.insert(QString::fromLatin1(colorParas::staticMetaObject.className()), [] { return new colorParas; });
+    factory.insert(QString::fromLatin1(systemParas::staticMetaObject.className()), [] { return new systemParas; });
+    factory.insert(QString::fromLatin1(AudioParas::staticMetaObject.className()), [] { return new AudioParas; });
+    factory.insert(QString::fromLatin1(thresholdParas::staticMetaObject.className()),
+                   [] { return new thresholdParas; });
+    factory.insert(QString::fromLatin1(MirrorFlipParas::staticMetaObject.className()),
+                   [] { return new MirrorFlipParas; });
+    factory.insert(QString::fromLatin1(inputParas::staticMetaObject.className()), [] { return new inputParas; });
+    factory.insert(QString::fromLatin1(InputSourceParam::staticMetaObject.className()),
+                   [] { return new InputSourceParam; });
+    factory.insert(QString::fromLatin1(InputSourceEDIDParam::staticMetaObject.className()),
+                   [] { return new InputSourceEDIDParam; });
+    factory.insert(QString::fromLatin1(outputParas::staticMetaObject.className()), [] { return new outputParas; });
+    factory.insert(QString::fromLatin1(MosaicParas::staticMetaObject.className()), [] { return new MosaicParas; });
+    factory.insert(QString::fromLatin1(ScalingParas::staticMetaObject.className()), [] { return new ScalingParas; });
+    factory.insert(QString::fromLatin1(PipParas::staticMetaObject.className()), [] { return new PipParas; });
     DeviceSendCardParas loaded;
     SerializeToXML reader;
     QVERIFY(reader.loadXml(&loaded, path, factory));

@@ -36,6 +36,8 @@
 
 #include <functional>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

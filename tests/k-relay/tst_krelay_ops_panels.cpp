@@ -22,6 +22,8 @@
 
 #include <functional>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

@@ -39,6 +39,8 @@
 #include <functional>
 #include <memory>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

@@ -25,6 +25,8 @@
 
 #include <functional>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

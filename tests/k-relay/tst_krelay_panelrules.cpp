@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+using namespace krelay;
+
 using namespace KRelayPanelRules;
 using namespace KRelayPanelFixtures;
 

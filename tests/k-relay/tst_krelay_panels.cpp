@@ -54,6 +54,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace krelay;
+
 using namespace KRelayPanelFixtures;
 
 namespace {

@@ -43,6 +43,8 @@
 
 #include "GallerySupport.h"
 
+using namespace krelay;
+
 using namespace KRelayPanelFixtures;
 
 namespace {

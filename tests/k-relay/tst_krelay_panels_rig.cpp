@@ -36,6 +36,8 @@
 
 #include <QSignalSpy>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

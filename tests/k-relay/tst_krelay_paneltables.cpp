@@ -7,6 +7,8 @@
 
 #include <limits>
 
+using namespace krelay;
+
 class tst_krelay_paneltables : public QObject
 {
     Q_OBJECT

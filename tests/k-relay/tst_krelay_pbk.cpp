@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace krelay;
+
 using namespace KRelayPbk;
 
 namespace {

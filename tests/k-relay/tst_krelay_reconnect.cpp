@@ -11,6 +11,8 @@
 
 #include <QSignalSpy>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

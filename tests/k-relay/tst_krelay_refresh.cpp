@@ -24,6 +24,8 @@
 
 #include <QSignalSpy>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

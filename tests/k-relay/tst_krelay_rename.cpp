@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

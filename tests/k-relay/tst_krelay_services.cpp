@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QtTest>
 
+using namespace krelay;
+
 namespace {
 
 QStringList linesOf(const QString& path)

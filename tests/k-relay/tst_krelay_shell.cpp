@@ -17,12 +17,18 @@
 #include "../fixtures/FullDisk.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
 #include <sys/fsuid.h>
+
+using namespace krelay;
 
 namespace {
 
@@ -73,6 +79,7 @@ private slots:
     void keptWhenItCannotBeSavedOver_data();
     void keptWhenItCannotBeSavedOver();
     void aLinkIsNeverWrittenThrough();
+    void namesStayApartFromTheMainProgram();
 };
 
 void tst_krelay_shell::senderList_data()
@@ -412,6 +419,63 @@ void tst_krelay_shell::aLinkIsNeverWrittenThrough()
     QCOMPARE(KRelayParamFile::save(path, *current(a, 5), a), KRelayParamFile::Status::Link);
     QCOMPARE(readAll(target), theirs);
     QVERIFY(QFileInfo(path).isSymLink());
+}
+
+namespace {
+
+// The symbols a shared library defines for the dynamic linker.
+QSet<QString> exportedSymbols(const QString& nm, const QString& library)
+{
+    QProcess reader;
+    reader.start(nm, {QStringLiteral("-D"), QStringLiteral("--defined-only"), library});
+    QSet<QString> names;
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return names;
+    for (const QByteArray& line : reader.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3)
+            names.insert(QString::fromLatin1(fields.at(2)));
+    }
+    return names;
+}
+
+} // namespace
+
+void tst_krelay_shell::namesStayApartFromTheMainProgram()
+{
+    // The main program loads the plug-in beside its own classes, several of
+    // the same names (DeviceBaseInfo, MainWindow, PortInfo, ...): no symbol of
+    // the plug-in may be one the main program defines too, or the loader
+    // binds the plug-in's calls to the main program's code. The five entries
+    // keep their C names.
+    const QString nm = QStandardPaths::findExecutable(QStringLiteral("nm"));
+    if (nm.isEmpty())
+        QSKIP("no nm to read the symbol tables with");
+    const QString app = QStringLiteral(TESSMATE_BIN_DIR "/libtessmate_app.so");
+    if (!QFileInfo::exists(app))
+        QSKIP("the main program is linked statically");
+    const QSet<QString> plugin = exportedSymbols(nm, QStringLiteral(TESSMATE_BIN_DIR "/libK-Relay.so"));
+    // The main program's classes: its areas and its own hardware records.
+    const QSet<QString> program
+        = exportedSymbols(nm, app) + exportedSymbols(nm, QStringLiteral(TESSMATE_BIN_DIR "/libhwbridge.so"));
+    QVERIFY(plugin.size() > 100 && program.size() > 100);
+    for (const char* entry :
+         {"KRelayMainDll", "SetBaseInfoList", "KRelayWindowIsOpen", "SetKRelayWindowActiveShow", "Release"})
+        QVERIFY2(plugin.contains(QLatin1String(entry)), entry);
+    // A symbol names the class or namespace it belongs to first; the
+    // compiler's copies of the standard library's and Qt's templates and
+    // inline objects may be in both, a name of our own may not.
+    static const QRegularExpression scoped(QStringLiteral("^_Z(?:T[VIS])?N?[rVK]*(\\d+)"));
+    QStringList shared;
+    for (const QString& name : plugin) {
+        const QRegularExpressionMatch m = scoped.match(name);
+        if (!m.hasMatch() || !program.contains(name))
+            continue;
+        const QString scope = name.mid(m.capturedEnd(), m.captured(1).toInt());
+        if (!scope.startsWith(QLatin1Char('Q')) && scope != QLatin1String("__gnu_cxx"))
+            shared << name;
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.mid(0, 8).join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(tst_krelay_shell)

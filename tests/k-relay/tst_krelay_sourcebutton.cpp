@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace krelay;
+
 class tst_krelay_sourcebutton : public QObject
 {
     Q_OBJECT

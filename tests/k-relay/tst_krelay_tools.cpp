@@ -51,6 +51,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace krelay;
+
 using namespace ToolDialogRules;
 
 namespace {

@@ -32,6 +32,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using namespace krelay;
+
 namespace {
 
 struct Device

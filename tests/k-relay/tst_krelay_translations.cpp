@@ -161,8 +161,8 @@ void tst_krelay_translations::compiledIntoThePluginFolder()
 {
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang/K-Relay_en.qm")));
-    QCOMPARE(english.translate("SendCardforKrelayAccessor", "服务退出"), QStringLiteral("The service exited"));
-    QCOMPARE(english.translate("AdapterSettingThread", "超时"), QStringLiteral("Timed out"));
+    QCOMPARE(english.translate("krelay::SendCardforKrelayAccessor", "服务退出"), QStringLiteral("The service exited"));
+    QCOMPARE(english.translate("krelay::AdapterSettingThread", "超时"), QStringLiteral("Timed out"));
     for (const QString& language : languages)
         QVERIFY2(QFile::exists(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang/K-Relay_%1.qm").arg(language)),
                  qPrintable(language));

@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace krelay;
+
 Q_DECLARE_METATYPE(DeviceSendCardAssociateBase*)
 
 namespace {

@@ -35,6 +35,8 @@
 
 #include <functional>
 
+using namespace krelay;
+
 using namespace KRelayTest;
 
 namespace {

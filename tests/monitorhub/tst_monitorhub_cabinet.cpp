@@ -39,6 +39,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace monitorhub;
+
 class TestMonitorCabinet : public QObject
 {
     Q_OBJECT

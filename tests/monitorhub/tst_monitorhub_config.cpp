@@ -34,6 +34,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace configfixture;
 
 class TestMonitorHubConfig : public QObject

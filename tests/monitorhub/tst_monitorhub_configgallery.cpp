@@ -18,6 +18,8 @@
 
 #include <QtTest>
 
+using namespace monitorhub;
+
 class TestMonitorHubConfigGallery : public QObject
 {
     Q_OBJECT

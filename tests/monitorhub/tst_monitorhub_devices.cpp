@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace devicefixture;
 
 namespace {

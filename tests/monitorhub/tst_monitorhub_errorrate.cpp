@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace screenfixture;
 
 Q_DECLARE_METATYPE(QList<int>)

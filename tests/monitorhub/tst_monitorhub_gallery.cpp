@@ -17,6 +17,8 @@
 
 #include <QtTest>
 
+using namespace monitorhub;
+
 using cabinetfixture::Cabinet;
 
 class TestMonitorGallery : public QObject

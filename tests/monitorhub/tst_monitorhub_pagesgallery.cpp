@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+using namespace monitorhub;
+
 class TestMonitorHubPagesGallery : public QObject
 {
     Q_OBJECT

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace devicefixture;
 
 namespace {

@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace devicefixture;
 
 namespace {

@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using screenfixture::Screen;
 
 class TestMonitorHubRealTime : public QObject

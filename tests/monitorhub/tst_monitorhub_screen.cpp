@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace monitorhub;
+
 using namespace screenfixture;
 
 namespace {
@@ -701,14 +703,16 @@ void TestMonitorhubScreen::onlyTheHubIsExported_data()
 {
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<bool>("exported");
-    QTest::newRow("MonitorHub(QWidget*)") << "_ZN10MonitorHubC1EP7QWidget" << true;
-    QTest::newRow("MonitorHub meta-object") << "_ZN10MonitorHub16staticMetaObjectE" << true;
-    QTest::newRow("connectNetPortPublic") << "_ZN20connectNetPortPublicC1EP7QWidget" << false;
-    QTest::newRow("connectNetPortPublic meta-object") << "_ZN20connectNetPortPublic16staticMetaObjectE" << false;
-    QTest::newRow("netportitems") << "_ZN12netportitemsC1EP7QWidget" << false;
-    QTest::newRow("SourceTypeDisplay") << "_ZN17SourceTypeDisplayC1E7QStringS0_S0_iiP7QWidget" << false;
-    QTest::newRow("DeviceWidget") << "_ZN12DeviceWidgetC1EP21StatusModelControlleriP7QWidget" << false;
-    QTest::newRow("ScreenMonitorWidget") << "_ZN19ScreenMonitorWidgetC1EP21StatusModelControllerP7QWidget" << false;
+    QTest::newRow("MonitorHub(QWidget*)") << "_ZN10monitorhub10MonitorHubC1EP7QWidget" << true;
+    QTest::newRow("MonitorHub meta-object") << "_ZN10monitorhub10MonitorHub16staticMetaObjectE" << true;
+    QTest::newRow("connectNetPortPublic") << "_ZN10monitorhub20connectNetPortPublicC1EP7QWidget" << false;
+    QTest::newRow("connectNetPortPublic meta-object")
+        << "_ZN10monitorhub20connectNetPortPublic16staticMetaObjectE" << false;
+    QTest::newRow("netportitems") << "_ZN10monitorhub12netportitemsC1EP7QWidget" << false;
+    QTest::newRow("SourceTypeDisplay") << "_ZN10monitorhub17SourceTypeDisplayC1E7QStringS1_S1_iiP7QWidget" << false;
+    QTest::newRow("DeviceWidget") << "_ZN10monitorhub12DeviceWidgetC1EP21StatusModelControlleriP7QWidget" << false;
+    QTest::newRow("ScreenMonitorWidget") << "_ZN10monitorhub19ScreenMonitorWidgetC1EP21StatusModelControllerP7QWidget"
+                                         << false;
 }
 
 void TestMonitorhubScreen::onlyTheHubIsExported()

@@ -21,6 +21,8 @@
 #include <QGraphicsView>
 #include <QtTest>
 
+using namespace monitorhub;
+
 class TestMonitorhubScreenGallery : public QObject
 {
     Q_OBJECT

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace monitorhub;
+
 struct Program
 {
     QString name;

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace krelay {
+
 InitSystemCfgFile::InitSystemCfgFile(QObject* parent)
     : QObject(parent)
     , m_fsWatcher_language(new ConfigWatcher(this))
@@ -151,3 +153,5 @@ void InitSystemCfgFile::slot_WriteCurNewLanguage(QString language)
         GUserDataLogUtils::writeUserResultLog(tr("语言设置保存失败：%1").arg(why), true);
     }
 }
+
+} // namespace krelay

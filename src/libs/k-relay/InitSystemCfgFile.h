@@ -7,6 +7,8 @@
 
 class ConfigWatcher;
 
+namespace krelay {
+
 // The two settings files the plug-in shares with the main program:
 // "Language.ini" (key "Language", the label of the chosen language) and
 // "DeviceUpdate.ini" (key "Device", the device list the main program hands
@@ -51,3 +53,5 @@ private:
     QString m_strDevicePath;
     QString m_strLastLanguage;
 };
+
+} // namespace krelay

@@ -10,6 +10,8 @@
 #include <climits>
 #include <cmath>
 
+namespace krelay {
+
 namespace {
 
 // A number member; missing or null reads -1, any other non-number 0.
@@ -109,3 +111,5 @@ bool KRelayCmdParser::parseDeviceInfoText(const QString& text, int* modelId, QSt
         *port = name;
     return true;
 }
+
+} // namespace krelay

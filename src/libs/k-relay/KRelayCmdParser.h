@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace krelay {
+
 // The device list the main program hands over on the command line:
 // "appname", "-sender", then a JSON array of objects with "PortName",
 // "DeviceID", "DeviceModelID" (and "DeviceCount", not used).
@@ -28,3 +30,5 @@ public:
     // (brackets optional); false when it names no device.
     static bool parseDeviceInfoText(const QString& text, int* modelId, QString* port);
 };
+
+} // namespace krelay

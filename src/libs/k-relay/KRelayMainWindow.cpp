@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 QStringList KRelayMainWindow::knownLanguages()
 {
     return {QStringLiteral("中文(zh-cn)"), QStringLiteral("English(en)"), QStringLiteral("français(fr)"),
@@ -233,3 +235,5 @@ void KRelayMainWindow::changeEvent(QEvent* event)
     }
     Kv::Widgets::FramelessWindow::changeEvent(event);
 }
+
+} // namespace krelay

@@ -11,14 +11,16 @@
 
 class ComboBoxEx;
 class DeviceCapability;
-class MainWindow;
 class QCoreApplication;
-
 namespace Kv {
 namespace Widgets {
 class TitleBar;
 }
 } // namespace Kv
+
+namespace krelay {
+
+class MainWindow;
 
 // The plug-in's top window: title bar, the central MainWindow, the status
 // bar and the language menu. Hosted, a close only hides it (the main program
@@ -66,3 +68,5 @@ private:
     QCoreApplication* m_pApp = nullptr;
     QString m_strStyleSheet;
 };
+
+} // namespace krelay

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMetaEnum>
 
+namespace krelay {
+
 MainApplication::MainApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -14,3 +16,5 @@ bool MainApplication::event(QEvent* event)
     qDebug() << "event" << QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
     return QApplication::event(event);
 }
+
+} // namespace krelay

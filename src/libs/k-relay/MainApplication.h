@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace krelay {
+
 // An application object that traces every event it handles.
 class KRELAY_EXPORT MainApplication : public QApplication
 {
@@ -13,3 +15,5 @@ public:
     MainApplication(int& argc, char** argv);
     bool event(QEvent* event) override;
 };
+
+} // namespace krelay

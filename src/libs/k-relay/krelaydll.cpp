@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+namespace krelay {
+
 namespace {
 bool g_bWindowIsOpen = false;
 // Guarded: a host that deletes the parent first takes the window with it.
@@ -57,6 +59,11 @@ void KRelayEntry::logArguments(const QStringList& args, const char* source, cons
         log->WriteLog(0u, source, function, __LINE__, arg);
     log->WriteLog(0u, source, function, __LINE__, QStringLiteral("print argv end..."));
 }
+
+} // namespace krelay
+
+// The C entries resolved by name stay outside the namespace.
+using namespace krelay;
 
 extern "C" int KRelayMainDll(int argc, QStringList* args, bool online, double width, double height, QWidget* parent,
                              bool hidden)

@@ -5,9 +5,12 @@
 
 #include <QStringList>
 
+class QWidget;
+
+namespace krelay {
 class InitSystemCfgFile;
 class KRelayMainWindow;
-class QWidget;
+} // namespace krelay
 
 // The plug-in's entry points, resolved by name by the main program; their
 // types are the loader's own (KRelayEntryPoints).
@@ -19,6 +22,8 @@ KRELAY_EXPORT KRelayEntryPoints::ActiveShowEntry SetKRelayWindowActiveShow;
 KRELAY_EXPORT KRelayEntryPoints::ReleaseEntry Release;
 }
 
+namespace krelay {
+
 // The plug-in's own view of what the entries hold (tests, the stand-alone start).
 namespace KRelayEntry {
 KRELAY_EXPORT KRelayMainWindow* mainWindow();
@@ -27,3 +32,5 @@ KRELAY_EXPORT InitSystemCfgFile* settingsFiles();
 KRELAY_EXPORT bool initLog();
 KRELAY_EXPORT void logArguments(const QStringList& args, const char* source, const char* function);
 } // namespace KRelayEntry
+
+} // namespace krelay

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace krelay;
+
 class TestMainWindowMonitorPause : public QObject
 {
     Q_OBJECT

@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QRegularExpression>
 
+using namespace monitorhub;
+
 using namespace StatusHostTest;
 
 namespace {

@@ -33,6 +33,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using namespace krelay;
+
 using namespace KRelayPanelFixtures;
 
 namespace {

@@ -10,6 +10,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace krelay {
+
 Loger* Loger::GetLoger()
 {
     static Loger instance;
@@ -205,3 +207,5 @@ void Loger::WriteLog(unsigned int level, const char* file, const char* func, int
     va_end(args);
     writeLine(level, file, func, line, message);
 }
+
+} // namespace krelay

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace krelay {
+
 // The log writer's settings.
 struct KRELAY_EXPORT LOG_CONFIG_INFO
 {
@@ -76,3 +78,5 @@ private:
 };
 
 #define KRELAY_LOG(message) Loger::GetLoger()->WriteLog(__FILE__, __func__, __LINE__, QString(message))
+
+} // namespace krelay

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+namespace krelay {
+
 namespace {
 
 bool namesADevice(const DeviceBaseInfo& device)
@@ -189,3 +191,5 @@ void AdapterSettingThread::slotAdpterSettingTimer()
     // Every setting ends once: a timed-out one as failed.
     emit sig_compltedExcuteAdapter(timedOut, false);
 }
+
+} // namespace krelay

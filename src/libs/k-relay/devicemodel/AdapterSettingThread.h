@@ -11,9 +11,12 @@
 #include <QObject>
 #include <QPointer>
 
+class QTimer;
+
+namespace krelay {
+
 class DeviceSendCardParas;
 class IKrelayAccessor;
-class QTimer;
 
 // The apply worker: a FIFO of accepted settings, applied one at a time
 // through SendCardAccessOperation, each under a time-out. Reports the start
@@ -57,12 +60,12 @@ public:
     int timeoutFor(const ST_AdapterSetting& setting) const;
 
 signals:
-    void signal_NotifyCompletedApply(ST_OperationRes result);
+    void signal_NotifyCompletedApply(krelay::ST_OperationRes result);
     void signal_RollbackOK();
-    void sig_compltedExcuteAdapter(ST_AdapterSetting setting, bool success);
+    void sig_compltedExcuteAdapter(krelay::ST_AdapterSetting setting, bool success);
 
 public slots:
-    void slot_compltedExcuteAdapter(ST_AdapterSetting setting, bool success);
+    void slot_compltedExcuteAdapter(krelay::ST_AdapterSetting setting, bool success);
     void slotAdpterSettingTimer();
 
 private:
@@ -82,3 +85,5 @@ private:
     quint64 m_uRunning = 0;
     quint64 m_uNextGeneration = 1;
 };
+
+} // namespace krelay

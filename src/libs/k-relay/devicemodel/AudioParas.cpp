@@ -1,5 +1,7 @@
 #include "AudioParas.h"
 
+namespace krelay {
+
 AudioParas::AudioParas() = default;
 
 AudioParas::AudioParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -42,3 +44,5 @@ void AudioParas::setAudioOpen(bool value)
     QWriteLocker locker(m_pLock);
     m_bIsAudioOpen = value;
 }
+
+} // namespace krelay

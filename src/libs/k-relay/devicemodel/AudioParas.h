@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Audio of the device.
 class KRELAY_EXPORT AudioParas : public ParasRecordBase
 {
@@ -41,3 +43,5 @@ private:
     bool m_bIsAudioOpen = false;
     bool m_bIsNeedToSend = false;
 };
+
+} // namespace krelay

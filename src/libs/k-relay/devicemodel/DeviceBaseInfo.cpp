@@ -1,5 +1,7 @@
 #include "DeviceBaseInfo.h"
 
+namespace krelay {
+
 DeviceBaseInfo::DeviceBaseInfo() = default;
 
 DeviceBaseInfo::DeviceBaseInfo(int modelId, QString portName, signed char deviceId, bool hasChildPort,
@@ -51,3 +53,5 @@ void DeviceBaseInfo::setDeviceIDAssociate(QList<signed char> ids)
         return;
     m_listAssociate = ids;
 }
+
+} // namespace krelay

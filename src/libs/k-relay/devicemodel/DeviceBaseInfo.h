@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+namespace krelay {
+
 // The plug-in's identity of one video processor: the communication port and
 // the index on it open every hardware call, the model id picks the device
 // description. A record of the plug-in of its own; it shares only its name
@@ -70,3 +72,5 @@ private:
     QList<signed char> m_listAssociate;
     bool m_bProtocolVersionOK = false;
 };
+
+} // namespace krelay

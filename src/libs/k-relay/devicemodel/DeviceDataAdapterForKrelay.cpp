@@ -32,6 +32,8 @@
 #include <QThread>
 #include <QTimer>
 
+namespace krelay {
+
 DeviceDataAdapterForKrelay* DeviceDataAdapterForKrelay::s_instance = nullptr;
 
 namespace {
@@ -629,3 +631,5 @@ bool DeviceDataAdapterForKrelay::applyNextDevice()
                                         QStringLiteral("KRelaySendFail"));
     return false;
 }
+
+} // namespace krelay

@@ -18,6 +18,16 @@
 
 #include <functional>
 
+class DeviceBase;
+class DeviceCapability;
+class EventArgs;
+class NotifyRegisterErrorEventArgs;
+class PaxServerMessageProxy;
+class QThread;
+class QTimer;
+
+namespace krelay {
+
 class AdapterSettingThread;
 class MirrorFlipParas;
 class MosaicParas;
@@ -28,15 +38,8 @@ class propertyParas;
 class selfTestParas;
 class selfTestParasPrylOther;
 class thresholdParas;
-class DeviceBase;
-class DeviceCapability;
 class DeviceSendCardAssociateBase;
 class DeviceSendCardParas;
-class EventArgs;
-class NotifyRegisterErrorEventArgs;
-class PaxServerMessageProxy;
-class QThread;
-class QTimer;
 class SendCardforKrelayAccessor;
 
 // The plug-in's one road to the hardware: its own link to the communication
@@ -225,18 +228,18 @@ public:
 signals:
     void sig_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args);
     void sig_completeConnectAllController(void* sender, EventArgs* args);
-    void sigGetSendDeviceParasListAcheived(DeviceSendCardParas* paras);
-    void sigGetSendDeviceParasListAcheivedFailed(DeviceSendCardParas* paras);
-    void signal_NotifyCompletedApply(ST_OperationRes result);
+    void sigGetSendDeviceParasListAcheived(krelay::DeviceSendCardParas* paras);
+    void sigGetSendDeviceParasListAcheivedFailed(krelay::DeviceSendCardParas* paras);
+    void signal_NotifyCompletedApply(krelay::ST_OperationRes result);
     void sig_autoUpdateController();
 
 public slots:
     void slotReconnectDeviceTimer();
     void slot_completeConnectAllController(void* sender, EventArgs* args);
-    void slot_NotifyCompletedApply(ST_OperationRes result);
+    void slot_NotifyCompletedApply(krelay::ST_OperationRes result);
     void slotAdapterSettingThread();
-    void slot_compltedExcuteAdapter(ST_AdapterSetting setting, bool success);
-    void slot_compltedExcuteAdapterReconnect(enum_TagApply tag, bool success);
+    void slot_compltedExcuteAdapter(krelay::ST_AdapterSetting setting, bool success);
+    void slot_compltedExcuteAdapterReconnect(krelay::enum_TagApply tag, bool success);
     void slot_ReconnectTimeout();
 
 private:
@@ -286,3 +289,5 @@ private:
     QList<DeviceBaseInfo> m_listDevice;
     LinkWaits m_waits;
 };
+
+} // namespace krelay

@@ -23,6 +23,8 @@
 #include "TessmateConfig.h"
 #include "sendProperty.h"
 
+namespace krelay {
+
 bool DeviceDataAdapterForKrelay::queueValue(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
                                             const std::function<void(ST_AdapterSetting&)>& fill)
 {
@@ -278,3 +280,5 @@ bool DeviceDataAdapterForKrelay::setVideoScreenOffset(const DeviceBaseInfo& devi
     m_pAccessor->setVideoScreenOffset(device.getCommPortName(), quint8(device.getDeviceID()), x, y);
     return true;
 }
+
+} // namespace krelay

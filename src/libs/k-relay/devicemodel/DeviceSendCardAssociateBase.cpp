@@ -1,7 +1,11 @@
 #include "DeviceSendCardAssociateBase.h"
 
+namespace krelay {
+
 DeviceSendCardAssociateBase::DeviceSendCardAssociateBase(QObject* parent) : QObject(parent)
 {
 }
 
 DeviceSendCardAssociateBase::~DeviceSendCardAssociateBase() = default;
+
+} // namespace krelay

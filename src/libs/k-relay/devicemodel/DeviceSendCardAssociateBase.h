@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+namespace krelay {
+
 class DeviceSendCardParas;
 
 // The handle with which the device list and the main widget announce the
@@ -23,3 +25,5 @@ public:
     DeviceSendCardParas* m_pParas = nullptr;
     QList<signed char> m_listDeviceId;
 };
+
+} // namespace krelay

@@ -19,6 +19,8 @@
 #include "templateParas.h"
 #include "thresholdParas.h"
 
+namespace krelay {
+
 namespace {
 
 template <typename Record>
@@ -190,3 +192,5 @@ void DeviceSendCardParas::setParentAll(QObject* parent)
             record->setParent(this);
     }
 }
+
+} // namespace krelay

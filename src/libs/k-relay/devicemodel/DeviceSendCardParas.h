@@ -5,8 +5,11 @@
 #include <QObject>
 #include <QString>
 
-class AudioParas;
 class DeviceCapability;
+
+namespace krelay {
+
+class AudioParas;
 class FnParas;
 class MirrorFlipParas;
 class UDiskParas;
@@ -124,3 +127,5 @@ private:
     MirrorFlipParas* m_pMirrorFlipParas = nullptr;
     DeviceBaseInfo* m_pFileDeviceBaseInfo = nullptr;
 };
+
+} // namespace krelay

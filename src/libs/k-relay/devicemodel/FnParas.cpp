@@ -1,5 +1,7 @@
 #include "FnParas.h"
 
+namespace krelay {
+
 FnParas::FnParas() = default;
 
 FnParas::FnParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -19,3 +21,5 @@ void FnParas::setFnFunction(int value)
     QWriteLocker locker(m_pLock);
     m_iFnFunction = value;
 }
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // The function assigned to the device's Fn key (a device code).
 class KRELAY_EXPORT FnParas : public ParasRecordBase
 {
@@ -21,3 +23,5 @@ private:
 
     int m_iFnFunction = 0;
 };
+
+} // namespace krelay

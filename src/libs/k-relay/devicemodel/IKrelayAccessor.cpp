@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace krelay {
+
 IKrelayAccessor::IKrelayAccessor(IPaxServerBaseProxy* proxy) : HardwareInteractBase(proxy)
 {
 }
@@ -380,3 +382,5 @@ void IKrelayAccessor::readBackSourceEDID()
 {
     unsupportedReadBack("readBackSourceEDID");
 }
+
+} // namespace krelay

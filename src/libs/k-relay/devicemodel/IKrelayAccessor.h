@@ -11,6 +11,8 @@
 
 #include <QList>
 
+namespace krelay {
+
 class DeviceSendCardParas;
 class InputSourceParam;
 class MirrorFlipParas;
@@ -121,9 +123,9 @@ public:
     void notifyOperationResult(enum_TagApply tag, const QString& message, bool success, bool notify);
 
 signals:
-    void signal_NotifyCompletedApply(ST_OperationRes result);
-    void sig_compltedExcuteAdapter(enum_TagApply tag, bool success);
-    void sig_compltedExcuteAdapterRollback(enum_TagApply tag, bool success);
+    void signal_NotifyCompletedApply(krelay::ST_OperationRes result);
+    void sig_compltedExcuteAdapter(krelay::enum_TagApply tag, bool success);
+    void sig_compltedExcuteAdapterRollback(krelay::enum_TagApply tag, bool success);
 
 protected:
     // Ends the running write with a failure of the given text, from the
@@ -144,3 +146,5 @@ protected:
     // Raised by cancelOperation: posted ends of an older operation are dropped.
     quint64 m_uGeneration = 1;
 };
+
+} // namespace krelay

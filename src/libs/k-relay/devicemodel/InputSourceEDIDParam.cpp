@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace krelay {
+
 InputSourceEDIDParam::InputSourceEDIDParam() : m_pLock(new QReadWriteLock)
 {
 }
@@ -231,3 +233,5 @@ void InputSourceEDIDParam::setTiming(const Timing& t)
     m_iValVSync = t.vSync;
     m_bVPolarity = t.vPolarity;
 }
+
+} // namespace krelay

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QReadWriteLock>
 
+namespace krelay {
+
 // The EDID timing of one input channel: active size, blanking, porches,
 // sync widths, polarities and refresh rate. Always has its lock.
 class KRELAY_EXPORT InputSourceEDIDParam : public QObject
@@ -100,3 +102,5 @@ private:
     int m_iSourceType = 16;
     QReadWriteLock* m_pLock;
 };
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "InputSourceEDIDParam.h"
 
+namespace krelay {
+
 InputSourceParam::InputSourceParam() : m_pLock(new QReadWriteLock)
 {
 }
@@ -148,3 +150,5 @@ InputSourceEDIDParam* InputSourceParam::edidRecord(int key)
     }
     return record;
 }
+
+} // namespace krelay

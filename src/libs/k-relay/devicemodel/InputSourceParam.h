@@ -8,6 +8,8 @@
 #include <QReadWriteLock>
 #include <QRect>
 
+namespace krelay {
+
 class InputSourceEDIDParam;
 
 // One input the plug-in has seen: its arrangement over several links
@@ -72,3 +74,5 @@ private:
     QMap<int, InputSourceEDIDParam*> m_mapEDID;
     QReadWriteLock* m_pLock;
 };
+
+} // namespace krelay

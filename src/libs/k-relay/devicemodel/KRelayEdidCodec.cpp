@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace krelay {
+
 namespace KRelayEdidCodec {
 
 namespace {
@@ -199,3 +201,5 @@ unsigned char dataBitsToDevice(int dataBits)
 }
 
 } // namespace KRelayEdidCodec
+
+} // namespace krelay

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+namespace krelay {
+
 class InputSourceEDIDParam;
 class InputSourceParam;
 
@@ -77,3 +79,5 @@ KRELAY_EXPORT int dataBitsFromDevice(unsigned char byte);
 KRELAY_EXPORT unsigned char dataBitsToDevice(int dataBits);
 
 } // namespace KRelayEdidCodec
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "KRelayGlobals.h"
 
+namespace krelay {
+
 namespace {
 bool g_bIsOnline = false;
 double g_dScreenWidth = 0.0;
@@ -16,3 +18,5 @@ void KRelayGlobals::setScreenSize(double width, double height)
     g_dScreenWidth = width;
     g_dScreenHeight = height;
 }
+
+} // namespace krelay

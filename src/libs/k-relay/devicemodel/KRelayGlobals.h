@@ -2,6 +2,8 @@
 
 #include "k-relay_export.h"
 
+namespace krelay {
+
 // The plug-in-wide values the entry functions set: whether the plug-in works
 // on connected devices, and the screen size the main program handed over.
 // GUI thread only.
@@ -14,3 +16,5 @@ public:
     static double screenHeight();
     static void setScreenSize(double width, double height);
 };
+
+} // namespace krelay

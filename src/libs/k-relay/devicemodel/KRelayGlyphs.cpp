@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace krelay {
+
 QString glyphFontFamily()
 {
     static const QString family = [] {
@@ -147,3 +149,5 @@ void encodeGlyph(const QBitmap& bitmap, int threshold, int hl, int seq, int dt, 
     else
         packGlyphBits(reds, threshold, hl, out);
 }
+
+} // namespace krelay

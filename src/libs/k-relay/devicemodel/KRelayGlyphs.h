@@ -13,6 +13,8 @@
 
 class CharacterDiscription;
 
+namespace krelay {
+
 // The name glyphs a video processor shows: characters above 0xFF are drawn
 // by the plug-in into small monochrome bitmaps packed as the device's
 // description says.
@@ -36,3 +38,5 @@ KRELAY_EXPORT QVector<QPair<int, int>> glyphScanOrder(int width, int height, int
                                                       int byteSequenceType, int byteDataType);
 KRELAY_EXPORT void packGlyphBits(const QVector<int>& reds, int threshold, int highLowBitsType, QByteArray& out);
 KRELAY_EXPORT void glyphBytePerPixel(const QVector<int>& reds, int threshold, QByteArray& out);
+
+} // namespace krelay

@@ -2,4 +2,8 @@
 
 #include <QLoggingCategory>
 
+namespace krelay {
+
 Q_DECLARE_LOGGING_CATEGORY(lcKRelay)
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "KRelayPbk.h"
 
+namespace krelay {
+
 namespace KRelayPbk {
 
 namespace {
@@ -143,3 +145,5 @@ QList<QPair<quint32, QByteArray>> areaPieces(const Record& record)
 }
 
 } // namespace KRelayPbk
+
+} // namespace krelay

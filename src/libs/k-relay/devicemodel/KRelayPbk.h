@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPair>
 
+namespace krelay {
+
 // The device backup file ".pbk" of a video processor, over bytes:
 //   256-byte header (u16 model id, u32 size = L1 + L2 + 128, u16 check of the
 //   sending-card section at 6, u16 check of the receiving-card section at 130),
@@ -71,3 +73,5 @@ KRELAY_EXPORT QByteArray recordBytes(const QList<Record>& records);
 KRELAY_EXPORT QList<QPair<quint32, QByteArray>> areaPieces(const Record& record);
 
 } // namespace KRelayPbk
+
+} // namespace krelay

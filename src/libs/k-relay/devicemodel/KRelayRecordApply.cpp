@@ -30,6 +30,8 @@
 #include "templateParas.h"
 #include "thresholdParas.h"
 
+namespace krelay {
+
 bool ParasRecordBase::ownerIdentity(DeviceBaseInfo* out) const
 {
     if (!m_pOwner || !out)
@@ -249,3 +251,5 @@ void UDiskParas::setPlayOperation(int operation, ApplyToDevice)
 }
 
 #undef KRELAY_QUEUE_FOR_OWNER
+
+} // namespace krelay

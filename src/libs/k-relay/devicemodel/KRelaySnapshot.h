@@ -15,6 +15,8 @@
 #include "selfTestParas.h"
 #include "selfTestParasPrylOther.h"
 
+namespace krelay {
+
 namespace KRelaySnapshot {
 
 template <typename Record>
@@ -118,3 +120,5 @@ inline void carrySource(ST_AdapterSetting& setting, const InputSourceParam* reco
 }
 
 } // namespace KRelaySnapshot
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace krelay {
+
 namespace {
 
 constexpr unsigned char NoInput = 0x58;
@@ -105,3 +107,5 @@ int selfTestPictureFromDevice(int testType, int picture)
         return 301;
     return picture + testType * 100;
 }
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "k-relay_export.h"
 
+namespace krelay {
+
 // The plug-in numbers its inputs by source type: high nibble the kind (0x00
 // VGA ... 0xC0 HDBaseT), low nibble 0 for the kind, 1 to 4 for one input;
 // 0xFF none. The device numbers them otherwise in its input backup table and
@@ -20,3 +22,5 @@ KRELAY_EXPORT unsigned char sourceTypeFromDviSelectCode(unsigned char code);
 // Self-test pictures are stored as test type x 100 + the device's picture.
 KRELAY_EXPORT int selfTestPictureToDevice(int testType, int picture);
 KRELAY_EXPORT int selfTestPictureFromDevice(int testType, int picture);
+
+} // namespace krelay

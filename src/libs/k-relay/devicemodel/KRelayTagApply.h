@@ -2,6 +2,8 @@
 
 #include <QMetaType>
 
+namespace krelay {
+
 // The operation a change of the plug-in makes; the values are fixed.
 enum enum_TagApply : int {
     Tag_SetColor = 0,
@@ -73,5 +75,7 @@ enum enum_RollbackType : int {
     Rollback_None = 6
 };
 
-Q_DECLARE_METATYPE(enum_TagApply)
-Q_DECLARE_METATYPE(enum_RollbackType)
+} // namespace krelay
+
+Q_DECLARE_METATYPE(krelay::enum_TagApply)
+Q_DECLARE_METATYPE(krelay::enum_RollbackType)

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+namespace krelay {
+
 namespace {
 std::atomic<double> g_factor{1.0};
 std::atomic<bool> g_modelled{true};
@@ -40,3 +42,5 @@ int KRelayTimeScale::modelled(int ms)
 {
     return g_modelled.load() ? scaled(ms) : 0;
 }
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "k-relay_export.h"
 
+namespace krelay {
+
 // One scale for every wait of the plug-in (time-outs, read-back delays,
 // retries, the splice wait): tests run the same roads faster. 1 is real time.
 class KRELAY_EXPORT KRelayTimeScale
@@ -20,3 +22,5 @@ public:
     // scaled(ms), or 0 while the modelled waits are off.
     static int modelled(int ms);
 };
+
+} // namespace krelay

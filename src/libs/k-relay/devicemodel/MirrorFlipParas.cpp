@@ -1,5 +1,7 @@
 #include "MirrorFlipParas.h"
 
+namespace krelay {
+
 MirrorFlipParas::MirrorFlipParas() = default;
 
 MirrorFlipParas::MirrorFlipParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -41,3 +43,5 @@ void MirrorFlipParas::setMirroVal4_6(unsigned char value)
     QWriteLocker locker(m_pLock);
     m_ucMirroVal4_6 = value;
 }
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Mirror and flip of the output ports.
 class KRELAY_EXPORT MirrorFlipParas : public ParasRecordBase
 {
@@ -36,3 +38,5 @@ private:
     unsigned char m_ucMirroVal4_6 = 192;
     bool m_bIsNeedToSend = false;
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "MosaicParas.h"
 
+namespace krelay {
+
 MosaicParas::MosaicParas() = default;
 
 MosaicParas::MosaicParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -52,3 +54,5 @@ int MosaicParas::getMosaicAreaOffsetX() const { return read(m_iAreaOffsetX); }
 void MosaicParas::setMosaicAreaOffsetX(int value) { write(m_iAreaOffsetX, value); }
 int MosaicParas::getMosaicAreaOffsetY() const { return read(m_iAreaOffsetY); }
 void MosaicParas::setMosaicAreaOffsetY(int value) { write(m_iAreaOffsetY, value); }
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Splicing of the output: the whole spliced screen and the area this device shows.
 class KRELAY_EXPORT MosaicParas : public ParasRecordBase
 {
@@ -52,3 +54,5 @@ private:
     int m_iAreaOffsetX = 0;
     int m_iAreaOffsetY = 0;
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 ParasRecordBase::ParasRecordBase() = default;
 
 ParasRecordBase::ParasRecordBase(DeviceSendCardParas* owner) : m_pOwner(owner), m_pLock(new QReadWriteLock)
@@ -11,3 +13,5 @@ ParasRecordBase::~ParasRecordBase()
     delete m_pLock;
     m_pLock = nullptr;
 }
+
+} // namespace krelay

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QReadWriteLock>
 
+namespace krelay {
+
 class DeviceBaseInfo;
 class DeviceSendCardParas;
 
@@ -38,3 +40,5 @@ protected:
 private:
     Q_DISABLE_COPY(ParasRecordBase)
 };
+
+} // namespace krelay

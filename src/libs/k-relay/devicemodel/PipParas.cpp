@@ -1,5 +1,7 @@
 #include "PipParas.h"
 
+namespace krelay {
+
 PipParas::PipParas() = default;
 
 PipParas::PipParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -99,3 +101,5 @@ void PipParas::setIPWindowRect(void* pSender, QRectF const& rect)
     m_iIPWindowHeight = int(rect.height());
     emit sigPIPParasChanged(pSender);
 }
+
+} // namespace krelay

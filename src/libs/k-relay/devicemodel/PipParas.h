@@ -4,6 +4,8 @@
 
 #include <QRectF>
 
+namespace krelay {
+
 class outputParas;
 
 // The second picture: its window on the output, the crop of its input and
@@ -78,3 +80,5 @@ private:
     int m_iPIPCropOffsetX = 0;
     int m_iPIPCropOffsetY = 0;
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "PortInfo.h"
 
+namespace krelay {
+
 PortInfo::PortInfo() = default;
 
 PortInfo::PortInfo(int modelId, QString portName, signed char deviceId, bool hasChildPort, unsigned char portCount,
@@ -9,3 +11,5 @@ PortInfo::PortInfo(int modelId, QString portName, signed char deviceId, bool has
 }
 
 PortInfo::~PortInfo() = default;
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "DeviceBaseInfo.h"
 
+namespace krelay {
+
 // One output port of a video processor: its device identity and the port index.
 class KRELAY_EXPORT PortInfo : public DeviceBaseInfo
 {
@@ -19,3 +21,5 @@ public:
 private:
     unsigned char m_ucPortIndex = 0;
 };
+
+} // namespace krelay

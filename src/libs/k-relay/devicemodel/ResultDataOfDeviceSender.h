@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace krelay {
+
 // The result record of the accessor's write steps: one completion flag per
 // step and the operation's tag.
 class KRELAY_EXPORT ResultDataOfDeviceSender : public ResultDataBase
@@ -23,3 +25,5 @@ public:
     std::array<bool, StepCount> m_bStepDone{};
     enum_TagApply m_eTagResult = enum_TagApply(0);
 };
+
+} // namespace krelay

@@ -11,6 +11,8 @@
 #include "selfTestParasPrylOther.h"
 #include "thresholdParas.h"
 
+namespace krelay {
+
 ST_AdapterSetting::ST_AdapterSetting() = default;
 
 ST_AdapterSetting::ST_AdapterSetting(const ST_AdapterSetting& other)
@@ -46,3 +48,5 @@ ST_AdapterSetting& ST_AdapterSetting::operator=(const ST_AdapterSetting& other)
 }
 
 ST_AdapterSetting::~ST_AdapterSetting() = default;
+
+} // namespace krelay

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+namespace krelay {
+
 class DeviceSendCardParas;
 class MirrorFlipParas;
 class MosaicParas;
@@ -60,4 +62,6 @@ struct KRELAY_EXPORT ST_AdapterSetting
     QSharedPointer<QObject> m_pSnapshot;
 };
 
-Q_DECLARE_METATYPE(ST_AdapterSetting)
+} // namespace krelay
+
+Q_DECLARE_METATYPE(krelay::ST_AdapterSetting)

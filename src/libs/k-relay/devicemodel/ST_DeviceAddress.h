@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace krelay {
+
 // The device accessor's target: the own (backup) index of the current
 // device and the destination index that every other request carries.
 struct ST_DeviceAddress
@@ -26,3 +28,5 @@ struct ST_DeviceAddress
         return target;
     }
 };
+
+} // namespace krelay

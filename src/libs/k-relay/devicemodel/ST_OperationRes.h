@@ -5,6 +5,8 @@
 #include <QMetaType>
 #include <QString>
 
+namespace krelay {
+
 // One progress or result report of an operation.
 struct ST_OperationRes
 {
@@ -17,4 +19,6 @@ struct ST_OperationRes
     QString m_strDevice;
 };
 
-Q_DECLARE_METATYPE(ST_OperationRes)
+} // namespace krelay
+
+Q_DECLARE_METATYPE(krelay::ST_OperationRes)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace krelay {
+
 // Where the EDID accessor's requests go: reads to deviceIndex (the current
 // device), writes to desAddr (a device of the port, or 0xFF for all).
 struct ST_TargetAddress
@@ -14,3 +16,5 @@ struct ST_TargetAddress
     unsigned char reserved2 = 0;
     QString portName;
 };
+
+} // namespace krelay

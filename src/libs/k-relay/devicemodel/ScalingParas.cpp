@@ -1,5 +1,7 @@
 #include "ScalingParas.h"
 
+namespace krelay {
+
 ScalingParas::ScalingParas() = default;
 
 ScalingParas::ScalingParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -112,3 +114,5 @@ void ScalingParas::setWindowRect(void* sender, QRectF rect)
     m_iWindowHeight = int(rect.height());
     emit sigPIPParasChanged(sender);
 }
+
+} // namespace krelay

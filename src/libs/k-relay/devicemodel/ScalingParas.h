@@ -4,6 +4,8 @@
 
 #include <QRectF>
 
+namespace krelay {
+
 // The main picture: the cut of the input it shows, the window it lies in on
 // the output and the offset of the whole picture. Setters store and signal
 // only a changed value; the signals carry the object that made the change.
@@ -85,3 +87,5 @@ private:
     int m_iWindowOffsetY = 0;
     bool m_bIsApplyOtherOpen = false;
 };
+
+} // namespace krelay

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTimer>
 
+namespace krelay {
+
 SendCardAccessOperation* SendCardAccessOperation::s_instance = nullptr;
 
 namespace {
@@ -344,3 +346,5 @@ void SendCardAccessOperation::slotAdapterRollbackTimer()
     default: advance(); break;
     }
 }
+
+} // namespace krelay

@@ -11,9 +11,12 @@
 #include <QObject>
 #include <QPointer>
 
+class QTimer;
+
+namespace krelay {
+
 class DeviceSendCardParas;
 class IKrelayAccessor;
-class QTimer;
 
 // Applies one setting: chooses its target devices (the device alone, its
 // associated devices one by one, or all of the port at once), hands each
@@ -50,11 +53,11 @@ public:
     int rollbackDelayMs(enum_RollbackType kind) const;
 
 signals:
-    void sig_compltedExcuteAdapter(ST_AdapterSetting setting, bool success);
+    void sig_compltedExcuteAdapter(krelay::ST_AdapterSetting setting, bool success);
 
 public slots:
-    void slot_compltedExcuteAdapter(enum_TagApply tag, bool success);
-    void slot_compltedExcuteAdapterRollback(enum_TagApply tag, bool success);
+    void slot_compltedExcuteAdapter(krelay::enum_TagApply tag, bool success);
+    void slot_compltedExcuteAdapterRollback(krelay::enum_TagApply tag, bool success);
     void slotAdapterRollbackTimer();
 
 private:
@@ -89,3 +92,5 @@ private:
     quint64 m_uGeneration = 0;
     QTimer* m_pRollbackTimer = nullptr;
 };
+
+} // namespace krelay

@@ -16,6 +16,8 @@
 
 #include <QTimer>
 
+namespace krelay {
+
 namespace {
 
 const QString TagReadEdid = QStringLiteral("readSenderEDIDSpace");
@@ -627,3 +629,5 @@ void SendCardAccessorEDID::completedWriteDataBits(const RequestReply& reply)
     }
     end(true);
 }
+
+} // namespace krelay

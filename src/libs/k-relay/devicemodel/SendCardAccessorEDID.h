@@ -13,10 +13,14 @@
 #include <QPointer>
 
 class DeviceCapability;
-class DeviceSendCardParas;
+class PackageBase;
 class QTimer;
 class RequestLane;
 struct RequestReply;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 
 // Reads, switches and writes the EDID of a video processor's inputs, with the
 // splice arrangement of inputs fed by several DVI links and the input's bit
@@ -64,8 +68,8 @@ public:
     static bool endsSwitchEarly(int sourceType);
 
 signals:
-    void signal_NotifyCompletedApply(ST_OperationRes result);
-    void sig_compltedExcuteAdapterRollback(enum_TagApply tag, bool success);
+    void signal_NotifyCompletedApply(krelay::ST_OperationRes result);
+    void sig_compltedExcuteAdapterRollback(krelay::enum_TagApply tag, bool success);
     void sigCompletedSwitchSourceEDID(bool success);
     void sigCompletedReadSourceEDID(bool success);
     void sigCompletedWriteSourceEDID(bool success);
@@ -81,7 +85,7 @@ private:
     void begin();
     void end(bool success);
     void notifyFailure(const QString& text);
-    bool send(class PackageBase* request, const QString& tag, Step step);
+    bool send(PackageBase* request, const QString& tag, Step step);
     DeviceCapability* capability() const;
     class inputParas* inputRecord() const;
     InputSourceParam* sourceRecord() const;
@@ -138,3 +142,5 @@ private:
     InputSourceParam m_writeValues;
     bool m_bWriteValues = false;
 };
+
+} // namespace krelay

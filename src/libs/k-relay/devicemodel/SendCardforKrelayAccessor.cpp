@@ -16,6 +16,8 @@
 
 #include <QTimer>
 
+namespace krelay {
+
 SendCardforKrelayAccessor::SendCardforKrelayAccessor(IPaxServerBaseProxy* proxy)
     : IKrelayAccessor(proxy), m_pServerProxy(proxy), m_lane(new RequestLane(proxy, this))
 {
@@ -365,3 +367,5 @@ void SendCardforKrelayAccessor::slot_CompletedReadRollbackSourceEDID(bool succes
     passModeToEdid(false);
     endReadBack(success);
 }
+
+} // namespace krelay

@@ -16,16 +16,19 @@
 
 class CharacterDiscription;
 class DeviceCapability;
-class DeviceSendCardParas;
 class EventArgs;
 class NotifyRegisterErrorEventArgs;
 class PackageBase;
 class PackageRequestWriteData;
 class DeviceBase;
 class RequestLane;
+struct RequestReply;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 class SendCardAccessorEDID;
 class loadProgramAcc;
-struct RequestReply;
 
 // The plug-in's device accessor: every hardware operation of a video
 // processor is a chain of requests that it builds, sends through its lane
@@ -410,3 +413,5 @@ private:
     ParasLookup m_parasLookup;
     RequestLane* m_lane = nullptr;
 };
+
+} // namespace krelay

@@ -25,6 +25,8 @@
 
 #include <unistd.h>
 
+namespace krelay {
+
 namespace {
 
 constexpr quint32 BackupStart = 0x1A000000;
@@ -324,3 +326,5 @@ void SendCardforKrelayAccessor::restoreNext()
                 });
         });
 }
+
+} // namespace krelay

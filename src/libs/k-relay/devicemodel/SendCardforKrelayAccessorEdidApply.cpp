@@ -20,6 +20,8 @@
 #include "TGProtocolParser.h"
 #include "inputParas.h"
 
+namespace krelay {
+
 void SendCardforKrelayAccessor::applyWritesDone()
 {
     if (!m_bApplyEdid) {
@@ -207,3 +209,5 @@ void SendCardforKrelayAccessor::applyDataBits()
                           finishApply();
                       });
 }
+
+} // namespace krelay

@@ -17,6 +17,8 @@
 
 #include <QtEndian>
 
+namespace krelay {
+
 // ---- DVI offsets: reads ------------------------------------------------------------------
 
 void SendCardforKrelayAccessor::readDVIOffsetX(const std::function<void()>& next)
@@ -193,3 +195,5 @@ void SendCardforKrelayAccessor::completedThreshold(int step, const RequestReply&
     else
         next();
 }
+
+} // namespace krelay

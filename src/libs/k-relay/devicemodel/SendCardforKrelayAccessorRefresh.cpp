@@ -40,6 +40,8 @@
 #include <QRect>
 #include <QtEndian>
 
+namespace krelay {
+
 namespace {
 
 PackageRequestReadData* replyData(const RequestReply& reply)
@@ -707,21 +709,21 @@ struct PortGroup
     const char* linkReadText;
 };
 
-const PortGroup PortGroups[] = {
-    {0, "NetworkMasterAndSlavePrylOther", "NetworkLinkPrylOther", QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "1-4网口主从状态解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "1-4网口主从状态获取错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "1-4网口连接状态解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "1-4网口连接状态获取错误！")},
-    {4, "NetworkMasterAndSlaveNextPrylOther", "NetworkLinkNextPrylOther",
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "5-8网口主从状态解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "5-8网口主从状态获取错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "5-8网口连接状态解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "5-8网口连接状态获取错误！")},
-    {8, "NetworkMasterAndSlaveLastPrylOther", "NetworkLinkLastPrylOther",
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "9-16网口主从状态解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "9-16网口主从状态获取错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "9-16网口连接状态解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "9-16网口状态获取错误！")}};
+const PortGroup PortGroups[] = {{0, "NetworkMasterAndSlavePrylOther", "NetworkLinkPrylOther",
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "1-4网口主从状态解析错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "1-4网口主从状态获取错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "1-4网口连接状态解析错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "1-4网口连接状态获取错误！")},
+                                {4, "NetworkMasterAndSlaveNextPrylOther", "NetworkLinkNextPrylOther",
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "5-8网口主从状态解析错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "5-8网口主从状态获取错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "5-8网口连接状态解析错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "5-8网口连接状态获取错误！")},
+                                {8, "NetworkMasterAndSlaveLastPrylOther", "NetworkLinkLastPrylOther",
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "9-16网口主从状态解析错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "9-16网口主从状态获取错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "9-16网口连接状态解析错误！"),
+                                 QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "9-16网口状态获取错误！")}};
 
 struct RedundancyGroup
 {
@@ -731,13 +733,13 @@ struct RedundancyGroup
     const char* readText;
 };
 
-const RedundancyGroup RedundancyGroups[] = {
-    {0, "RedundantStatus1_4", QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "1-4网口冗余解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "1-4网口冗余获取错误！")},
-    {4, "RedundantStatus5_8", QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "5-8网口冗余解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "5-8网口冗余获取错误！")},
-    {8, "RedundantStatus9_16", QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "9-16网口冗余解析错误！"),
-     QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "9-16网口冗余获取错误！")}};
+const RedundancyGroup RedundancyGroups[]
+    = {{0, "RedundantStatus1_4", QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "1-4网口冗余解析错误！"),
+        QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "1-4网口冗余获取错误！")},
+       {4, "RedundantStatus5_8", QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "5-8网口冗余解析错误！"),
+        QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "5-8网口冗余获取错误！")},
+       {8, "RedundantStatus9_16", QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "9-16网口冗余解析错误！"),
+        QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "9-16网口冗余获取错误！")}};
 
 // Whether the group exists on a device with that many network ports.
 bool groupExists(int group, int ports)
@@ -1018,3 +1020,5 @@ void SendCardforKrelayAccessor::completedHotBackupWrite(const RequestReply& repl
     }
     endOperation(true);
 }
+
+} // namespace krelay

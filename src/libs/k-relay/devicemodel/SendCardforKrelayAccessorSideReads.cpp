@@ -16,6 +16,8 @@
 #include "sendProperty.h"
 #include "systemParas.h"
 
+namespace krelay {
+
 namespace {
 
 PackageRequestReadData* readReply(const RequestReply& reply)
@@ -129,3 +131,5 @@ void SendCardforKrelayAccessor::readAudioOther()
                     readHotBackup();
                 });
 }
+
+} // namespace krelay

@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <cmath>
 
+namespace krelay {
+
 namespace {
 
 constexpr quint32 Block = 0x02200000;
@@ -377,9 +379,9 @@ void SendCardforKrelayAccessor::setThresholdParas(thresholdParas* paras)
     QByteArray voltage = le16(int(std::lround(limits->getVoltageUpperLimit() * 10)))
                          + le16(int(std::lround(limits->getVoltageLowerLimit() * 10)));
     runWrites({{Block + 0xE4, temperature, QStringLiteral("Temperatureimit"),
-                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置温度阈值失败")},
+                QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置温度阈值失败")},
                {Block + 0xE8, voltage, QStringLiteral("VoltageLimit"),
-                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置电压阈值失败")}});
+                QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置电压阈值失败")}});
 }
 
 void SendCardforKrelayAccessor::setMirrorFlip(MirrorFlipParas* paras)
@@ -391,9 +393,9 @@ void SendCardforKrelayAccessor::setMirrorFlip(MirrorFlipParas* paras)
     }
     qCDebug(lcKRelay) << "323123  " << mirror->getMirroVal4_6();
     runWrites({{0x0200003A, one(mirror->getMirroVal1_3()), QStringLiteral("WriteMirrorFlip1_3"),
-                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置1-3网口镜像翻转失败")},
+                QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置1-3网口镜像翻转失败")},
                {0x02000087, one(mirror->getMirroVal4_6()), QStringLiteral("WriteMirrorFlip4_6"),
-                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置4-6网口镜像翻转失败")}});
+                QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置4-6网口镜像翻转失败")}});
 }
 
 void SendCardforKrelayAccessor::setSelfTest(selfTestParas* paras)
@@ -437,7 +439,7 @@ void SendCardforKrelayAccessor::setMosaicParas(MosaicParas* paras)
                              "MosaicAreaOffsetX", "MosaicAreaOffsetY"})
         b.append(le16(mosaic->property(name).toInt()));
     runWrites({{Block + 0x15, b, QStringLiteral("MosaicAllParas"),
-                QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置拼接所有参数失败")}});
+                QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置拼接所有参数失败")}});
 }
 
 // The output record a picture setting's part stands in: the copy the
@@ -481,21 +483,24 @@ void SendCardforKrelayAccessor::applyPipParas(PipParas* paras)
         {Block + 0x15, noSplice, QStringLiteral("ReadDisableSplice")},
         {Block + 0x44, one(0), QStringLiteral("PIPLayout")},
         {Block + 0x33, words(pip, {"IPWindowWidth", "IPWindowHeight", "IPWindowOffsetX", "IPWindowOffsetY"}),
-         QStringLiteral("PIPWindowRect"), QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置副画面窗体区域失败")},
+         QStringLiteral("PIPWindowRect"),
+         QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置副画面窗体区域失败")},
         {Block + 0x3B, crop, QStringLiteral("PIPCropRect"),
-         QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置副画面截取区域失败！")},
+         QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置副画面截取区域失败！")},
         {Block + 0x3B, one(pip->property("PIPCropDisabl").toBool() ? 1 : 0), QStringLiteral("PIPCropDisable"),
-         QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置副画面截取开关失败！")},
+         QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置副画面截取开关失败！")},
         {Block + 0x30, one(pip->property("ShowPipParas").toBool() ? 1 : 0), QStringLiteral("PIPDisable"),
-         QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置副画面功能开关失败！")},
+         QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置副画面功能开关失败！")},
         {Block + 0x32, one(pip->property("ipTransparency").toInt()), QStringLiteral("PIPTransparency")},
         {Block + 0x44, one(0), QStringLiteral("PIPLayout")},
-        {Block + 0x05, words(scaling, {"m_iInputCutWidth", "m_iInputCutHeight", "m_iInputCutOffsetX", "m_iInputCutOffsetY"}),
-         QStringLiteral("InputCutRect"), QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置屏幕截取区域失败！")},
+        {Block + 0x05,
+         words(scaling, {"m_iInputCutWidth", "m_iInputCutHeight", "m_iInputCutOffsetX", "m_iInputCutOffsetY"}),
+         QStringLiteral("InputCutRect"),
+         QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置屏幕截取区域失败！")},
         {Block + 0x0D, words(scaling, {"m_iWindowWidth", "m_iWindowHeight", "m_iWindowOffsetX", "m_iWindowOffsetY"}),
-         QStringLiteral("WindowRect"), QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置窗体区域失败")},
+         QStringLiteral("WindowRect"), QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置窗体区域失败")},
         {Block + 0x00, one(scaling->getScalingMode()), QStringLiteral("ScalingMode"),
-         QT_TRANSLATE_NOOP("SendCardforKrelayAccessor", "设置缩放模式失败!")},
+         QT_TRANSLATE_NOOP("krelay::SendCardforKrelayAccessor", "设置缩放模式失败!")},
     });
 }
 
@@ -838,3 +843,5 @@ void SendCardforKrelayAccessor::finishApply()
     else
         adapter->applyNextDevice();
 }
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "SourceBackup.h"
 
+namespace krelay {
+
 SourceBackup::SourceBackup() = default;
 
 SourceBackup::SourceBackup(int first, int second) : m_iFirst(first), m_iSecond(second)
@@ -20,3 +22,5 @@ SourceBackup& SourceBackup::operator=(const SourceBackup& other)
 }
 
 SourceBackup::~SourceBackup() = default;
+
+} // namespace krelay

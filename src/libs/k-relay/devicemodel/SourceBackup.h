@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+namespace krelay {
+
 // One pair of the input backup table, as two source types, in the order of
 // the table's two code lists.
 class KRELAY_EXPORT SourceBackup : public QObject
@@ -28,3 +30,5 @@ private:
     int m_iFirst = 0xFF;
     int m_iSecond = 0xFF;
 };
+
+} // namespace krelay

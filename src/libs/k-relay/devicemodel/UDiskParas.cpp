@@ -1,5 +1,7 @@
 #include "UDiskParas.h"
 
+namespace krelay {
+
 UDiskParas::UDiskParas() = default;
 
 UDiskParas::UDiskParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -91,3 +93,5 @@ void UDiskParas::setPlayOperation(int value)
     QWriteLocker locker(m_pLock);
     m_iPlayOperation = value;
 }
+
+} // namespace krelay

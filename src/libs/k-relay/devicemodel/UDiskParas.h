@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Playback from a USB disk.
 class KRELAY_EXPORT UDiskParas : public ParasRecordBase
 {
@@ -45,3 +47,5 @@ private:
     int m_iUDiskState = 0;
     int m_iPlayOperation = 0;
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "colorParas.h"
 
+namespace krelay {
+
 colorParas::colorParas() = default;
 
 colorParas::colorParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -80,3 +82,5 @@ void colorParas::setBrightness(int value)
     QWriteLocker locker(m_pLock);
     m_iBrightness = value;
 }
+
+} // namespace krelay

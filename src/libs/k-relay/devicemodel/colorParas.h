@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Picture colour.
 class KRELAY_EXPORT colorParas : public ParasRecordBase
 {
@@ -44,3 +46,5 @@ private:
     int m_iBrightness = 0;
     bool m_bIsNeedToSend = false;
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "commuParas.h"
 
+namespace krelay {
+
 commuParas::commuParas() = default;
 
 commuParas::commuParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -55,3 +57,5 @@ void commuParas::setValue4(int value)
     QWriteLocker locker(m_pLock);
     m_iValue4 = value;
 }
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Communication parameters; nothing of the system reads or sets them yet.
 class KRELAY_EXPORT commuParas : public ParasRecordBase
 {
@@ -28,3 +30,5 @@ private:
     int m_iValue3 = 0;
     int m_iValue4 = 0;
 };
+
+} // namespace krelay

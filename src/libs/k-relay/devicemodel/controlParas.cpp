@@ -1,5 +1,7 @@
 #include "controlParas.h"
 
+namespace krelay {
+
 controlParas::controlParas() = default;
 
 controlParas::controlParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -85,3 +87,5 @@ void controlParas::setDisplayMode(int value)
     QWriteLocker locker(m_pLock);
     m_iDisplayMode = value;
 }
+
+} // namespace krelay

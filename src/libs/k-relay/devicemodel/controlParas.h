@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // What the device shows: sources, their signals and the display mode (0 normal, 1 lock, 2 blank).
 class KRELAY_EXPORT controlParas : public ParasRecordBase
 {
@@ -41,3 +43,5 @@ private:
     bool m_bBackUsbSignal = false;
     int m_iDisplayMode = 0;
 };
+
+} // namespace krelay

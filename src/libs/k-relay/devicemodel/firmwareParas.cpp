@@ -1,5 +1,7 @@
 #include "firmwareParas.h"
 
+namespace krelay {
+
 firmwareParas::firmwareParas() = default;
 
 firmwareParas::firmwareParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -25,3 +27,5 @@ void firmwareParas::setProgramText(const QString& value)
     QWriteLocker locker(m_pLock);
     m_strProgramText = value;
 }
+
+} // namespace krelay

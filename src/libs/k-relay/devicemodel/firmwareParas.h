@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace krelay {
+
 // The firmware update request of the firmware dialog: package folder and its text.
 class KRELAY_EXPORT firmwareParas : public ParasRecordBase
 {
@@ -26,3 +28,5 @@ private:
     QString m_strProgramPath;
     QString m_strProgramText;
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "infoParas.h"
 
+namespace krelay {
+
 infoParas::infoParas() = default;
 
 infoParas::infoParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -79,3 +81,5 @@ void infoParas::setBrightness(int value)
     QWriteLocker locker(m_pLock);
     m_iBrightness = value;
 }
+
+} // namespace krelay

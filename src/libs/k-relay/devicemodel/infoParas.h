@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QPair>
 
+namespace krelay {
+
 // Device information read from the device; shown by the information panel.
 class KRELAY_EXPORT infoParas : public ParasRecordBase
 {
@@ -43,3 +45,5 @@ private:
     double m_dVoltage = 0.0;
     int m_iBrightness = 0;
 };
+
+} // namespace krelay

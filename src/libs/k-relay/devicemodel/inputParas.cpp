@@ -2,6 +2,8 @@
 
 #include "InputSourceParam.h"
 
+namespace krelay {
+
 inputParas::inputParas() = default;
 
 inputParas::inputParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -80,3 +82,5 @@ void inputParas::insertSourceParam(int sourceType, InputSourceParam* record)
         m_mapSource.remove(sourceType);
     }
 }
+
+} // namespace krelay

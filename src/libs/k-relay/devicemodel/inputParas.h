@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+namespace krelay {
+
 class InputSourceParam;
 
 // The inputs of a device: the selected source type and one record per input
@@ -49,3 +51,5 @@ private:
     int m_iSourceType = 16;
     QMap<int, InputSourceParam*> m_mapSource;
 };
+
+} // namespace krelay

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace krelay {
+
 loadProgramAcc::loadProgramAcc(IPaxServerBaseProxy* proxy)
     : m_pLoader(new Kv::Load::NLoadprogram(proxy))
 {
@@ -72,3 +74,5 @@ void loadProgramAcc::slot_upDatePercent(Kv::NCDEFINE::ST_DATAPROCESS process)
     result.m_strMessage = ToolDialogRules::progressMessage(process);
     emit signal_NotifyCompletedApply(result);
 }
+
+} // namespace krelay

@@ -12,12 +12,13 @@
 #include <QString>
 
 class IPaxServerBaseProxy;
-
 namespace Kv {
 namespace Load {
 class NLoadprogram;
 }
 } // namespace Kv
+
+namespace krelay {
 
 // The firmware update of the plug-in's video processors over the firmware
 // loader: it hands the loader the devices, starts a package folder, turns
@@ -47,7 +48,7 @@ public slots:
     void slot_upDatePercent(Kv::NCDEFINE::ST_DATAPROCESS process);
 
 signals:
-    void signal_NotifyCompletedApply(ST_OperationRes result);
+    void signal_NotifyCompletedApply(krelay::ST_OperationRes result);
     void signal_CompletedUpdate(bool success);
 
 private:
@@ -59,3 +60,5 @@ private:
     int m_iLastFile = -1;
     int m_iLastDevice = -1;
 };
+
+} // namespace krelay

@@ -4,6 +4,8 @@
 #include "PipParas.h"
 #include "ScalingParas.h"
 
+namespace krelay {
+
 outputParas::outputParas()
     : m_pMosaicParas(new MosaicParas), m_pScalingParas(new ScalingParas), m_pPipParas(new PipParas)
 {
@@ -88,3 +90,5 @@ void outputParas::setShowPipParas(void* sender, bool show)
     if (sender == this)
         emit m_pPipParas->sigPIPParasChanged(this);
 }
+
+} // namespace krelay

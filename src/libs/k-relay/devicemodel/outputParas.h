@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 class MosaicParas;
 class PipParas;
 class ScalingParas;
@@ -66,3 +68,5 @@ private:
     int m_iVerOffset = 0;
     bool m_bIsNeedToSend = false;
 };
+
+} // namespace krelay

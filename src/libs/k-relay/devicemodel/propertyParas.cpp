@@ -3,6 +3,8 @@
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
 
+namespace krelay {
+
 propertyParas::propertyParas() = default;
 
 propertyParas::propertyParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -41,3 +43,5 @@ void propertyParas::setVersion(double version)
     QWriteLocker locker(m_pLock);
     m_dVersion = version;
 }
+
+} // namespace krelay

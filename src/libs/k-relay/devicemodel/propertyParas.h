@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace krelay {
+
 // What the overview panel shows and the rename sends. Model name, port name
 // and device number come from the owner.
 class KRELAY_EXPORT propertyParas : public ParasRecordBase
@@ -44,3 +46,5 @@ private:
     QString m_strNewName;
     QList<ProgramInfo> m_listProgramInfo;
 };
+
+} // namespace krelay

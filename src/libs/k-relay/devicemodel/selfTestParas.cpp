@@ -1,6 +1,8 @@
 #include "selfTestParas.h"
 #include "KRelaySourceCodes.h"
 
+namespace krelay {
+
 selfTestParas::selfTestParas() = default;
 
 selfTestParas::selfTestParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -74,3 +76,5 @@ int selfTestParas::getDevicePicture() const
     QReadLocker locker(m_pLock);
     return selfTestPictureToDevice(m_iTestType, m_iTestPicture);
 }
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Self-test pattern of models with the 0x0220 register area. The picture is stored as test type x 100 + the device's picture.
 class KRELAY_EXPORT selfTestParas : public ParasRecordBase
 {
@@ -35,3 +37,5 @@ private:
     int m_iTestType = 0;
     int m_iTestPicture = 0;
 };
+
+} // namespace krelay

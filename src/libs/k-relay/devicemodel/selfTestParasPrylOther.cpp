@@ -1,5 +1,7 @@
 #include "selfTestParasPrylOther.h"
 
+namespace krelay {
+
 selfTestParasPrylOther::selfTestParasPrylOther() = default;
 
 selfTestParasPrylOther::selfTestParasPrylOther(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -19,3 +21,5 @@ void selfTestParasPrylOther::setTestPicture(int value)
     QWriteLocker locker(m_pLock);
     m_iTestPicture = value;
 }
+
+} // namespace krelay

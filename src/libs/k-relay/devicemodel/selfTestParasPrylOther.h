@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Self-test pattern of the other models: one picture code.
 class KRELAY_EXPORT selfTestParasPrylOther : public ParasRecordBase
 {
@@ -21,3 +23,5 @@ private:
 
     int m_iTestPicture = 255;
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "sourceParas.h"
 
+namespace krelay {
+
 sourceParas::sourceParas() = default;
 
 sourceParas::sourceParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -31,3 +33,5 @@ void sourceParas::setBackupState(int state)
     QWriteLocker locker(m_pLock);
     m_iBackupState = state;
 }
+
+} // namespace krelay

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+namespace krelay {
+
 // Input backup: the backup pairs and the state (0x5B on, 0xFF off).
 class KRELAY_EXPORT sourceParas : public ParasRecordBase
 {
@@ -29,3 +31,5 @@ private:
     QList<SourceBackup> m_listBackup;
     int m_iBackupState = BackupOff;
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "systemParas.h"
 
+namespace krelay {
+
 systemParas::systemParas() = default;
 
 systemParas::systemParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -145,3 +147,5 @@ void systemParas::setDenoise(int value)
     QWriteLocker locker(m_pLock);
     m_iDenoise = value;
 }
+
+} // namespace krelay

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+namespace krelay {
+
 // System options of the device.
 class KRELAY_EXPORT systemParas : public ParasRecordBase
 {
@@ -83,3 +85,5 @@ private:
     bool m_bIsNeedToSend = false;
     QByteArray m_restoreFile;
 };
+
+} // namespace krelay

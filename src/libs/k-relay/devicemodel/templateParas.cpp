@@ -1,5 +1,7 @@
 #include "templateParas.h"
 
+namespace krelay {
+
 templateParas::templateParas() = default;
 
 templateParas::templateParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -23,3 +25,5 @@ void templateParas::setTemplateValue(int index, int value)
     QWriteLocker locker(m_pLock);
     m_aTemplate[index] = value;
 }
+
+} // namespace krelay

@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // The device's preset slots: one device value per slot, filled by the device read.
 class KRELAY_EXPORT templateParas : public ParasRecordBase
 {
@@ -32,3 +34,5 @@ signals:
 private:
     int m_aTemplate[SlotCount] = {};
 };
+
+} // namespace krelay

@@ -1,5 +1,7 @@
 #include "thresholdParas.h"
 
+namespace krelay {
+
 thresholdParas::thresholdParas() = default;
 
 thresholdParas::thresholdParas(DeviceSendCardParas* owner) : ParasRecordBase(owner)
@@ -67,3 +69,5 @@ void thresholdParas::setVoltageLowerLimit(double value)
     QWriteLocker locker(m_pLock);
     m_dVoltageLowerLimit = value;
 }
+
+} // namespace krelay

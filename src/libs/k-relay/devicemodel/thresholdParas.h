@@ -2,6 +2,8 @@
 
 #include "ParasRecordBase.h"
 
+namespace krelay {
+
 // Monitoring limits of temperature (degrees Celsius) and voltage (volts).
 class KRELAY_EXPORT thresholdParas : public ParasRecordBase
 {
@@ -40,3 +42,5 @@ private:
     double m_dVoltageLowerLimit = 3.5;
     bool m_bIsNeedToSend = false;
 };
+
+} // namespace krelay

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 QFont yaheiFont(int points)
 {
@@ -140,3 +142,5 @@ void helpAbout::mouseReleaseEvent(QMouseEvent* event)
         m_dragOffset = QPoint(-1, -1);
     QDialog::mouseReleaseEvent(event);
 }
+
+} // namespace krelay

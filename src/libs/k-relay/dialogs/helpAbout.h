@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace krelay {
+
 // The plug-in's about box: logo, name, version and the rights notice; moved
 // by a left-button drag anywhere on its background.
 class KRELAY_EXPORT helpAbout : public QDialog
@@ -29,3 +31,5 @@ private:
     // (-1, -1): no drag running.
     QPoint m_dragOffset{-1, -1};
 };
+
+} // namespace krelay

@@ -28,6 +28,8 @@
 #include <memory>
 #include <vector>
 
+namespace krelay {
+
 namespace {
 
 // One element of the file as read.
@@ -53,6 +55,14 @@ using Item = QPair<QString, QObject*>; // a field (no object) or a record
 
 void writeObject(QXmlStreamWriter& xml, const QObject* object);
 
+// A record's element is its class's name without the namespace, as the
+// files have always been written.
+QString elementName(const QObject* object)
+{
+    const QString name = QString::fromLatin1(object->metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
 void writeChildren(QXmlStreamWriter& xml, const QObject* object)
 {
     QList<Item> items;
@@ -64,7 +74,7 @@ void writeChildren(QXmlStreamWriter& xml, const QObject* object)
         items.append(Item(QString::fromLatin1(property.name()), nullptr));
     }
     for (QObject* child : object->children())
-        items.append(Item(QString::fromLatin1(child->metaObject()->className()), child));
+        items.append(Item(elementName(child), child));
     // Code-point order of the names; records of one name keep their order.
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.first < b.first; });
@@ -81,7 +91,7 @@ void writeChildren(QXmlStreamWriter& xml, const QObject* object)
 
 void writeObject(QXmlStreamWriter& xml, const QObject* object)
 {
-    xml.writeStartElement(QString::fromLatin1(object->metaObject()->className()));
+    xml.writeStartElement(elementName(object));
     writeChildren(xml, object);
     xml.writeEndElement();
 }
@@ -363,21 +373,23 @@ QString KRelayParamFile::statusText(Status status)
     case Status::Ok:
         return QString();
     case Status::Missing:
-        return QCoreApplication::translate("MainWindow", "参数文件不存在。");
+        return QCoreApplication::translate("krelay::MainWindow", "参数文件不存在。");
     case Status::Link:
-        return QCoreApplication::translate("MainWindow", "参数文件是一个链接，已拒绝。");
+        return QCoreApplication::translate("krelay::MainWindow", "参数文件是一个链接，已拒绝。");
     case Status::TooLarge:
-        return QCoreApplication::translate("MainWindow", "参数文件过大，已拒绝。");
+        return QCoreApplication::translate("krelay::MainWindow", "参数文件过大，已拒绝。");
     case Status::NotXml:
     case Status::TooDeep:
     case Status::BadRoot:
-        return QCoreApplication::translate("MainWindow", "参数文件格式错误，已拒绝。");
+        return QCoreApplication::translate("krelay::MainWindow", "参数文件格式错误，已拒绝。");
     case Status::NotWritable:
-        return QCoreApplication::translate("MainWindow", "参数文件无法写入。");
+        return QCoreApplication::translate("krelay::MainWindow", "参数文件无法写入。");
     case Status::NoDevice:
-        return QCoreApplication::translate("MainWindow", "未选择设备。");
+        return QCoreApplication::translate("krelay::MainWindow", "未选择设备。");
     case Status::Unreadable:
-        return QCoreApplication::translate("MainWindow", "参数文件无法读取，未改动。");
+        return QCoreApplication::translate("krelay::MainWindow", "参数文件无法读取，未改动。");
     }
     return QString();
 }
+
+} // namespace krelay

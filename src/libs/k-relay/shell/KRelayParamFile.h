@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+namespace krelay {
+
 class DeviceSendCardParas;
 
 // The offline parameter file: the parameters prepared without connected
@@ -49,3 +51,5 @@ public:
     static DeviceBaseInfo savedIdentity(const DeviceSendCardParas& entry);
     static QString statusText(Status status);
 };
+
+} // namespace krelay

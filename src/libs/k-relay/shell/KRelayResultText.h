@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace krelay {
+
 // The texts of an operation's progress and result, apart from the widgets
 // that show them: the label of each operation, its wait text, the line for
 // the log and the status bar, the information box and the firmware
@@ -31,3 +33,5 @@ public:
     static QString firmwareProgressText(const QString& message);
     static QString solidifyText();
 };
+
+} // namespace krelay

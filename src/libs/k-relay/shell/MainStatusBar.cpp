@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 MainStatusBar::MainStatusBar(int width, int height, QWidget* parent)
     : QFrame(parent)
     , m_iWidth(width)
@@ -78,3 +80,5 @@ void MainStatusBar::clearStatusBarMsg()
 {
     m_pLabel->setText(QString());
 }
+
+} // namespace krelay

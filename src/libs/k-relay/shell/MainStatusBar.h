@@ -7,6 +7,8 @@
 class LabelEx;
 class QTimer;
 
+namespace krelay {
+
 // The one-line message strip of the plug-in window: results (cleared 20 s
 // after the clear timer starts) and, online, the running operation.
 class KRELAY_EXPORT MainStatusBar : public QFrame
@@ -36,3 +38,5 @@ private:
     QString m_strOperation;
     QString m_strColor;
 };
+
+} // namespace krelay

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 const char* const s_comboSheet =
     "QComboBox{border:0px solid rgb(69,69,69);border-top-left-radius:5px;border-top-right-radius:5px;"
@@ -217,3 +219,5 @@ void MainToolBar::slot_btnLanguageSelected()
     if (m_pLanguageComboBox)
         m_pLanguageComboBox->showPopup();
 }
+
+} // namespace krelay

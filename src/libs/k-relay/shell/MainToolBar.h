@@ -10,6 +10,8 @@ class KvToolButton;
 class LabelEx;
 class QPushButton;
 
+namespace krelay {
+
 // The row of picture buttons of the plug-in window: device commands while
 // online, Save while offline, and the language selector.
 class KRELAY_EXPORT MainToolBar : public QFrame
@@ -91,3 +93,5 @@ private:
     QString m_strButtonStyle;
     QList<QPair<KvToolButton*, const char*>> m_captions;
 };
+
+} // namespace krelay

@@ -47,6 +47,8 @@
 
 #include <dlfcn.h>
 
+namespace krelay {
+
 namespace {
 
 // The required protocol versions (single-precision constants, as stored).
@@ -900,3 +902,5 @@ void MainWindow::resizeEvent(QResizeEvent* event)
         m_pStatusBar->setFixedSize(qMax(width(), 1), m_iStatusBarHeight);
     QWidget::resizeEvent(event);
 }
+
+} // namespace krelay

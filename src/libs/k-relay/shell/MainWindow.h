@@ -17,12 +17,8 @@
 
 class DevXmlserialize;
 class DeviceCapability;
-class addDeviceDialog;
 class DeviceInfoWatcher;
-class DeviceSendCardAssociateBase;
-class DeviceSendCardParas;
 class Dialog_Processing;
-class KRelayMainWindow;
 class KRelayWatcher;
 #include "MainBrowseWidget.h"
 #include "MainStatusBar.h"
@@ -31,6 +27,14 @@ class KRelayWatcher;
 class QTimer;
 class QTranslator;
 class QVBoxLayout;
+
+namespace krelay {
+
+class addDeviceDialog;
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
+class KRelayMainWindow;
+
 class helpAbout;
 class BrowseFnKeysWidget;
 class BrowseSourceWidget;
@@ -98,7 +102,7 @@ signals:
     void signal_backupFailureReason(const QString& reason);
     void signal_updateRestoreUI(QString text);
     void signal_isSaveFile(bool saved);
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void sigCurrentLanguageChanged(QString language);
     // Every answer given to the main program's send request.
     void signal_sendAnswered(QString answer);
@@ -107,13 +111,13 @@ public slots:
     void slot_reconnectMainForm();
     void slot_syncMainForm();
     void slot_refreshMainForm();
-    void slot_refreshCurrentDeviceChange(DeviceSendCardParas* paras);
+    void slot_refreshCurrentDeviceChange(krelay::DeviceSendCardParas* paras);
     void slot_solidfyMainForm();
     void slot_About();
     void slot_saveMainForm();
-    void slot_NotifyCompletedApply(ST_OperationRes report);
-    void slot_CurrentDeviceChange(DeviceSendCardAssociateBase* handle);
-    void slotCurrentDeviceChangeFailed(DeviceSendCardAssociateBase* handle);
+    void slot_NotifyCompletedApply(krelay::ST_OperationRes report);
+    void slot_CurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChangeFailed(krelay::DeviceSendCardAssociateBase* handle);
     void slotDialogprocessclose();
     void slot_leftShrink();
     void slot_downShrink();
@@ -212,3 +216,5 @@ private:
     BrowseFnKeysWidget* m_pFnKeysDialog = nullptr;
     BrowseSourceWidget* m_pSourceDialog = nullptr;
 };
+
+} // namespace krelay

@@ -9,6 +9,8 @@
 #include "ModalSeam.h"
 #include "addDeviceDialog.h"
 
+namespace krelay {
+
 void MainWindow::setupAddDeviceDialog()
 {
     connect(m_pBrowseWidget, &MainBrowseWidget::signal_addDeviceMainForm, this, &MainWindow::slot_addDeviceMainForm);
@@ -33,3 +35,5 @@ void MainWindow::slot_addDevice(QStringList portNames)
     if (m_pBrowseWidget)
         m_pBrowseWidget->addDevice(portNames);
 }
+
+} // namespace krelay

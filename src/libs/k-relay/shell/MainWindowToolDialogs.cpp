@@ -23,6 +23,8 @@
 #include "ModalSeam.h"
 #include "inputProperty.h"
 
+namespace krelay {
+
 void MainWindow::setupToolDialogs()
 {
     connect(m_pToolBar, &MainToolBar::signal_firmWareUpdate, this, &MainWindow::slot_firmWareUpdate);
@@ -147,3 +149,5 @@ BrowseSourceWidget* MainWindow::sourceDialog()
         m_pSourceDialog = new BrowseSourceWidget(this);
     return m_pSourceDialog;
 }
+
+} // namespace krelay

@@ -19,6 +19,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+using namespace krelay;
+
 namespace {
 int s_closePipe[2] = {-1, -1};
 

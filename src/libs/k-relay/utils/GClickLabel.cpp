@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace krelay {
+
 GClickLabel::GClickLabel(QWidget* parent)
     : GElidedLabel(parent)
 {
@@ -93,3 +95,5 @@ void GClickLabel::leaveEvent(QEvent* event)
     m_hovered = false;
     emit leaveLabel();
 }
+
+} // namespace krelay

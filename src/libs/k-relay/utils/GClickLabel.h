@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+namespace krelay {
+
 // A clickable label with hover colours.
 class KRELAY_EXPORT GClickLabel : public GElidedLabel
 {
@@ -50,3 +52,5 @@ private:
     QColor m_hoverBackgroundColor;
     QColor m_backgroundColor;
 };
+
+} // namespace krelay

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+namespace krelay {
+
 GElidedLabel::GElidedLabel(QWidget* parent)
     : QLabel(parent)
 {
@@ -45,3 +47,5 @@ void GElidedLabel::setElidedText(int maxLines, int width)
         parts.append(metrics.elidedText(rest, Qt::ElideRight, w));
     setText(parts.join(QLatin1Char('\n')));
 }
+
+} // namespace krelay

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace krelay {
+
 // A label that wraps its text into at most a number of lines and elides the last.
 class KRELAY_EXPORT GElidedLabel : public QLabel
 {
@@ -18,3 +20,5 @@ public:
     static QString elidedText(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width,
                               int flags = 0);
 };
+
+} // namespace krelay

@@ -4,6 +4,17 @@
 
 #include <exception>
 
+namespace krelay {
+
+namespace {
+// The thread is named after its class, without the namespace.
+QString className(const QObject* object)
+{
+    const QString name = QString::fromLatin1(object->metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+} // namespace
+
 GThread::GThread(QObject* parent)
     : QThread(parent)
 {
@@ -16,7 +27,7 @@ GThread::~GThread()
 
 void GThread::initThreadName()
 {
-    setObjectName(QString::fromLatin1(metaObject()->className()));
+    setObjectName(className(this));
 }
 
 void GThread::run()
@@ -25,7 +36,7 @@ void GThread::run()
         initThreadName();
         execute();
     } catch (...) {
-        const QString name = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
+        const QString name = objectName().isEmpty() ? className(this) : objectName();
         m_crashReport = QStringLiteral("线程执行崩溃") + QLatin1Char(' ') + name;
         KRELAY_LOG(m_crashReport);
     }
@@ -39,3 +50,5 @@ bool GThread::stopThread(int timeoutMs)
     quit();
     return timeoutMs < 0 ? wait() : wait(ulong(timeoutMs));
 }
+
+} // namespace krelay

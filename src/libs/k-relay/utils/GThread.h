@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+namespace krelay {
+
 // A thread that names itself and survives whatever its work throws. It is
 // never terminated: stopThread asks the work to end (isInterruptionRequested)
 // and waits for it.
@@ -29,3 +31,5 @@ protected:
 private:
     QString m_crashReport;
 };
+
+} // namespace krelay

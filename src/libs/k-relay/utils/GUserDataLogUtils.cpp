@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
+namespace krelay {
+
 GUserDataLogUtilsMangerment* GUserDataLogUtilsMangerment::getInstance()
 {
     // Objects, not pointers: the library is unloaded with the host still running.
@@ -91,3 +93,5 @@ void GUserDataLogUtils::writeUserResultLog(const QString& text, bool failed)
     getInstance();
     GUserDataLogUtilsMangerment::getInstance()->uploadUserResultTraceInfo(text, failed);
 }
+
+} // namespace krelay

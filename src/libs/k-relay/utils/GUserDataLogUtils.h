@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+namespace krelay {
+
 struct KRELAY_EXPORT UserTraceInfo
 {
     QString operation;
@@ -59,3 +61,5 @@ signals:
 private:
     GUserDataLogUtils();
 };
+
+} // namespace krelay

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace krelay {
+
 // A delayed call owned by its context. QTimer::singleShot keeps the call in
 // a timer object of the event dispatcher, which outlives the context and the
 // library's unload: freeing it afterwards (when it fires, or at the exit of
@@ -26,3 +28,5 @@ void krelayLater(QObject* context, int ms, Function&& function)
     });
     timer->start(ms);
 }
+
+} // namespace krelay

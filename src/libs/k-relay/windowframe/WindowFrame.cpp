@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 WindowFrame::WindowFrame(QWidget* parent) : QMainWindow(parent)
 {
     m_geometry = WindowFrameGeometry(QSizeF(-1, -1), QSizeF(-1, -1), QSizeF(-1, -1));
@@ -213,3 +215,5 @@ void WindowFrame::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event)
 }
+
+} // namespace krelay

@@ -12,6 +12,9 @@
 
 class QDialog;
 class QVBoxLayout;
+
+namespace krelay {
+
 class WindowTitle;
 
 // A frameless window with its own title bar, a white border, resize cursors
@@ -77,3 +80,5 @@ private:
     QVBoxLayout* m_pLayout = nullptr;
     bool m_bPressedOnTitle = false;
 };
+
+} // namespace krelay

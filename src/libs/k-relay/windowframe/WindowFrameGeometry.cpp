@@ -1,5 +1,7 @@
 #include "WindowFrameGeometry.h"
 
+namespace krelay {
+
 QRectF WindowFrameGeometry::regionRect(int region) const
 {
     const int b = m_border;
@@ -142,3 +144,5 @@ QPointF WindowFrameGeometry::limitItemPos(const QPointF& topLeft) const
         p.setY(m_area.height() - m_size.height());
     return p;
 }
+
+} // namespace krelay

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <Qt>
 
+namespace krelay {
+
 // The border geometry of a frameless frame as a plain value: the eight border
 // regions of a working rectangle, the region under a point and the rectangle
 // a border drag gives inside a bounding area above a minimum size. The PIP
@@ -56,3 +58,5 @@ private:
     int m_border = DefaultBorder;
     int m_region = None;
 };
+
+} // namespace krelay

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace krelay {
+
 namespace {
 QString titleButtonSheet(const char* name)
 {
@@ -145,3 +147,5 @@ void WindowTitle::mouseDoubleClickEvent(QMouseEvent* event)
     emit signal_mouseDoubleClickIntitle();
     QFrame::mouseDoubleClickEvent(event);
 }
+
+} // namespace krelay

@@ -9,6 +9,8 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
+namespace krelay {
+
 // The title bar of a frameless frame: icon, title and the minimise,
 // maximise/restore and close buttons.
 class KRELAY_EXPORT WindowTitle : public QFrame
@@ -59,3 +61,5 @@ private:
     QPushButton* m_pMaxBtn = nullptr;
     QHBoxLayout* m_pLayout = nullptr;
 };
+
+} // namespace krelay

@@ -22,6 +22,8 @@
 
 #include <iterator>
 
+namespace krelay {
+
 namespace {
 
 QString arrowSheet(bool withFont, const QString& direction)
@@ -493,3 +495,5 @@ void MainBrowseWidget::slot_rightShrinkBtnShow()
     m_pPropertyWidget->hide();
     m_pPropertyFrame->setFixedWidth(16);
 }
+
+} // namespace krelay

@@ -11,15 +11,18 @@
 #include <QMap>
 #include <QPointer>
 
-class BrowseDeviceWidget;
-class BrowsePropertyWidget;
-class DeviceSendCardAssociateBase;
-class DeviceSendCardParas;
 class QHBoxLayout;
 class QLabel;
 class QMouseEvent;
 class QToolButton;
 class QVBoxLayout;
+
+namespace krelay {
+
+class BrowseDeviceWidget;
+class BrowsePropertyWidget;
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
 
 using KRelayDeviceMap = QMap<QString, QMap<int, DeviceSendCardParas*>>;
 
@@ -68,12 +71,12 @@ public:
     static int deviceListHeight(int height);
 
 signals:
-    void sigUpdateDeviceChange(KRelayDeviceMap map);
+    void sigUpdateDeviceChange(krelay::KRelayDeviceMap map);
     void sigKeyPress(int key);
     void sigKeyRelease(int key);
     void signal_addDeviceMainForm();
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
-    void sigCurrentDeviceChangeFailed(DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChangeFailed(krelay::DeviceSendCardAssociateBase* handle);
     void signal_leftShrink();
     void signal_downShrink();
     void signal_rightShrink();
@@ -130,3 +133,5 @@ private:
     // Records of the list, watched: the tree frees those that leave it.
     QList<QPointer<DeviceSendCardParas>> m_records;
 };
+
+} // namespace krelay

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 SourceTypeDisplay::SourceTypeDisplay(const QString& normalImage, const QString& hoverImage,
                                      const QString& sourceName, QSize size, QWidget* parent)
     : QWidget(parent)
@@ -74,3 +76,5 @@ void SourceTypeDisplay::slot_textBtnClicked()
 {
     emit signal_sourceTypeClicked();
 }
+
+} // namespace krelay

@@ -10,6 +10,8 @@
 class CabinetButton;
 class QToolButton;
 
+namespace krelay {
+
 // One input source: its type picture above its name; a click on either half
 // emits signal_sourceTypeClicked() once. The owner finds the source again
 // from the user data.
@@ -52,3 +54,5 @@ private:
     QToolButton* m_imageButton = nullptr;
     CabinetButton* m_textButton = nullptr;
 };
+
+} // namespace krelay

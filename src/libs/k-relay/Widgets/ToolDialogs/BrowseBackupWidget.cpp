@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 
 QHBoxLayout* rowOf(QWidget* first, QWidget* second = nullptr, int spacing = 0)
@@ -147,3 +149,5 @@ void BrowseBackupWidget::onCancel()
     QFile::remove(temporaryBackupPath());
     close();
 }
+
+} // namespace krelay

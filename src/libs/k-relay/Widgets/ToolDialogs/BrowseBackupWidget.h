@@ -3,9 +3,12 @@
 #include "ToolDialogFrame.h"
 
 class DeviceCapability;
-class DeviceSendCardParas;
 class QLabel;
 class QProgressBar;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 class systemParas;
 
 // The one-key backup of a device: started on opening, its progress shown,
@@ -52,3 +55,5 @@ private:
     PushButtonEx* m_pSaveButton = nullptr;
     PushButtonEx* m_pCancelButton = nullptr;
 };
+
+} // namespace krelay

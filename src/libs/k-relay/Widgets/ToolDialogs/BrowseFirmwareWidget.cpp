@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using ToolDialogRules::PackageInfo;
 
 BrowseFirmwareWidget::BrowseFirmwareWidget(QWidget* parent)
@@ -165,3 +167,5 @@ void BrowseFirmwareWidget::slot_confirmBtnClicked()
         message(tr("设备未连接或正忙，升级未开始。"));
     accept();
 }
+
+} // namespace krelay

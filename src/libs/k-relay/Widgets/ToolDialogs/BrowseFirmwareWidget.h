@@ -2,11 +2,14 @@
 
 #include "ToolDialogFrame.h"
 
-class DeviceSendCardParas;
 class LabelEx;
 class LineEditEx;
 class QLabel;
 class QPushButton;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 class firmwareParas;
 
 // Firmware program update: the operator picks a package folder, sees its
@@ -45,3 +48,5 @@ private:
     QLabel* m_pVersionLabel = nullptr;
     PushButtonEx* m_pUpdateButton = nullptr;
 };
+
+} // namespace krelay

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 BrowseFnKeysWidget::BrowseFnKeysWidget(QWidget* parent)
     : ToolDialogFrame(ToolDialogRules::Dialog::FnKeys, parent)
 {
@@ -105,3 +107,5 @@ void BrowseFnKeysWidget::slot_confirmClicked()
     }
     accept();
 }
+
+} // namespace krelay

@@ -2,10 +2,13 @@
 
 #include "ToolDialogFrame.h"
 
-class DeviceSendCardAssociateBase;
-class DeviceSendCardParas;
 class QLabel;
 class RadioButtonEx;
+
+namespace krelay {
+
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
 
 // What the device's Fn key does: black screen, lock, normal display or
 // dual picture.
@@ -25,7 +28,7 @@ public:
 
 public slots:
     void slot_confirmClicked();
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
 
 private:
     DeviceSendCardParas* m_pParas = nullptr;
@@ -34,3 +37,5 @@ private:
     PushButtonEx* m_pConfirmButton = nullptr;
     PushButtonEx* m_pCancelButton = nullptr;
 };
+
+} // namespace krelay

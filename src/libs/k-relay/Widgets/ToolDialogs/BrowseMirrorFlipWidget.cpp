@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace ToolDialogRules;
 
 namespace {
@@ -339,3 +341,5 @@ void BrowseMirrorFlipWidget::slot_customFlipBtn()
     m_pCustomPort->show();
     m_pAllPort->hide();
 }
+
+} // namespace krelay

@@ -7,12 +7,15 @@
 
 class ComboBoxEx;
 class DeviceCapability;
-class DeviceSendCardParas;
-class MirrorFlipParas;
 class QFrame;
 class QLabel;
 class QScrollArea;
 class RadioButtonEx;
+
+namespace krelay {
+
+class DeviceSendCardParas;
+class MirrorFlipParas;
 class systemParas;
 
 // One choice for every Ethernet output port.
@@ -106,3 +109,5 @@ private:
     PushButtonEx* m_pConfirmButton = nullptr;
     PushButtonEx* m_pCancelButton = nullptr;
 };
+
+} // namespace krelay

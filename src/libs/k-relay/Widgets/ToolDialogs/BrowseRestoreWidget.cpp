@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using ToolDialogRules::RestoreFileError;
 
 // ---- progress ----------------------------------------------------------------------------
@@ -259,3 +261,5 @@ void BrowseRestoreWidget::slot_updateUI(QString text)
     if (m_pProgress)
         m_pProgress->updateProgress(text);
 }
+
+} // namespace krelay

@@ -5,13 +5,16 @@
 #include <QPointer>
 
 class DeviceCapability;
-class DeviceSendCardParas;
 class LabelEx;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class RadioButtonEx;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 class systemParas;
 
 // The progress of one restore, shown modally over the restore dialog.
@@ -73,3 +76,5 @@ private:
     QPushButton* m_pBrowseButton = nullptr;
     QLabel* m_pNote = nullptr;
 };
+
+} // namespace krelay

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using ToolDialogRules::SourceRow;
 
 // ---- one row ---------------------------------------------------------------------------------
@@ -264,3 +266,5 @@ void BrowseSourceWidget::slot_confirmBtnClicked()
     ToolDialogApply::setSourceBackupList(m_pParas, list);
     accept();
 }
+
+} // namespace krelay

@@ -6,12 +6,15 @@
 
 class CheckBoxEx;
 class DeviceCapability;
-class DeviceSendCardParas;
 class LineEditEx;
 class QComboBox;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 class sourceParas;
 
 // One row of the input backup dialog: the input's name and its backup.
@@ -86,3 +89,5 @@ private:
     PushButtonEx* m_pConfirmButton = nullptr;
     PushButtonEx* m_pCancelButton = nullptr;
 };
+
+} // namespace krelay

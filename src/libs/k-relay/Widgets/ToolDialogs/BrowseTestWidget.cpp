@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using ToolDialogRules::TestParam;
 
 namespace {
@@ -453,3 +455,5 @@ void BrowseTestWidget::updateLanguage()
     if (pictureIndex > 0 && pictureIndex < m_pPictureList->count())
         m_pPictureList->setCurrentIndex(pictureIndex);
 }
+
+} // namespace krelay

@@ -7,12 +7,15 @@
 
 class ComboBoxEx;
 class DeviceCapability;
-class DeviceSendCardParas;
 class LabelEx;
 class QComboBox;
 class QFrame;
 class SliderEx;
 class SpinBoxEx;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 class controlParas;
 class selfTestParas;
 class selfTestParasPrylOther;
@@ -94,3 +97,5 @@ private:
     PushButtonEx* m_pConfirmButton = nullptr;
     PushButtonEx* m_pCancelButton = nullptr;
 };
+
+} // namespace krelay

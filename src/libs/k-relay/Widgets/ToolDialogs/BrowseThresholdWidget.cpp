@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace ToolDialogRules;
 
 BrowseThresholdWidget::BrowseThresholdWidget(QWidget* parent)
@@ -204,3 +206,5 @@ void BrowseThresholdWidget::slot_confirmBtnClicked()
     }
     accept();
 }
+
+} // namespace krelay

@@ -3,11 +3,14 @@
 #include "ToolDialogFrame.h"
 
 class DeviceCapability;
-class DeviceSendCardParas;
 class DoubleSpinBoxEx;
 class LabelEx;
 class QLabel;
 class SpinBoxEx;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 class thresholdParas;
 
 // Monitoring thresholds: the normal temperature and voltage range the
@@ -55,3 +58,5 @@ private:
     PushButtonEx* m_pConfirmButton = nullptr;
     PushButtonEx* m_pCancelButton = nullptr;
 };
+
+} // namespace krelay

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace krelay {
+
 namespace ToolDialogApply {
 
 using KRelaySnapshot::snapshot;
@@ -138,3 +140,5 @@ QString MonitorPause::lastCommand()
 }
 
 } // namespace ToolDialogApply
+
+} // namespace krelay

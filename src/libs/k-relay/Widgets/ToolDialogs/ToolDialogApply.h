@@ -7,6 +7,8 @@
 
 #include <QList>
 
+namespace krelay {
+
 class DeviceSendCardParas;
 
 // The device operations the tool dialogs start: each queues one setting for
@@ -41,3 +43,5 @@ public:
 };
 
 } // namespace ToolDialogApply
+
+} // namespace krelay

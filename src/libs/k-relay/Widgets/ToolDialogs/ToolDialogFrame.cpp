@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 
 QLabel* separator(QWidget* parent, int height)
@@ -175,3 +177,5 @@ void ToolDialogFrame::mouseReleaseEvent(QMouseEvent* event)
     m_bDragging = false;
     event->accept();
 }
+
+} // namespace krelay

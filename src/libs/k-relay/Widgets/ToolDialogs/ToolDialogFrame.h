@@ -13,6 +13,8 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
+namespace krelay {
+
 // The frame every tool dialog shares: a fixed-size frameless window with a
 // centred title and a close button, the body, the bottom bar of rounded
 // buttons, thin separators between them, and a drag with the left button.
@@ -64,3 +66,5 @@ private:
     QPoint m_dragOffset;
     bool m_bDragging = false;
 };
+
+} // namespace krelay

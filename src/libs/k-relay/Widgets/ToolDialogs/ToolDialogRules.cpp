@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace krelay {
+
 namespace ToolDialogRules {
 
 // ---- frame -----------------------------------------------------------------------------
@@ -48,32 +50,32 @@ const FrameSpec& frameSpec(Dialog dialog)
 {
     static const QMap<Dialog, FrameSpec> specs = [] {
         QMap<Dialog, FrameSpec> m;
-        FrameSpec f = makeSpec("BrowseFirmwareWidget", 465, 275, "固件程序升级", 1, 8, 1, 2, 1, 4);
+        FrameSpec f = makeSpec("krelay::BrowseFirmwareWidget", 465, 275, "固件程序升级", 1, 8, 1, 2, 1, 4);
         f.tooltipRule = true;
         f.closeActivatesParent = true;
         m.insert(Dialog::Firmware, f);
-        m.insert(Dialog::Threshold, makeSpec("BrowseThresholdWidget", 395, 260, "监控阈值", 1, 9, 7, 9, 2, 9));
-        FrameSpec fn = makeSpec("BrowseFnKeysWidget", 395, 275, "Fn键配置", 1, 8, 6, 8, 1, 4);
+        m.insert(Dialog::Threshold, makeSpec("krelay::BrowseThresholdWidget", 395, 260, "监控阈值", 1, 9, 7, 9, 2, 9));
+        FrameSpec fn = makeSpec("krelay::BrowseFnKeysWidget", 395, 275, "Fn键配置", 1, 8, 6, 8, 1, 4);
         fn.closeWidth = fn.closeHeight = 14;
         fn.closeSingleImage = true;
         m.insert(Dialog::FnKeys, fn);
-        FrameSpec src = makeSpec("BrowseSourceWidget", 580, 500, "输入源备份", 1, 13, 10, 13, 2, 13);
+        FrameSpec src = makeSpec("krelay::BrowseSourceWidget", 580, 500, "输入源备份", 1, 13, 10, 13, 2, 13);
         src.closeWidth = src.closeHeight = 14;
         src.bottomBarStyle = "color:rgb(230,230,230);";
         m.insert(Dialog::Source, src);
-        FrameSpec t = makeSpec("BrowseTestWidget", 450, 400, "自测试", 40, 0, -1, 0, 65, 0);
+        FrameSpec t = makeSpec("krelay::BrowseTestWidget", 450, 400, "自测试", 40, 0, -1, 0, 65, 0);
         t.tooltipRule = true;
         m.insert(Dialog::Test, t);
-        FrameSpec mi = makeSpec("BrowseMirrorFlipWidget", 460, 280, "镜像翻转", 1, 9, 7, 9, 2, 9);
+        FrameSpec mi = makeSpec("krelay::BrowseMirrorFlipWidget", 460, 280, "镜像翻转", 1, 9, 7, 9, 2, 9);
         mi.bottomBarStyle = "color: rgb(210,210,210); font: SimSun Arial;";
         m.insert(Dialog::MirrorFlip, mi);
-        FrameSpec r = makeSpec("BrowseRestoreWidget", 514, 263, "还原", 32, 0, 179, 0, 50, 0);
+        FrameSpec r = makeSpec("krelay::BrowseRestoreWidget", 514, 263, "还原", 32, 0, 179, 0, 50, 0);
         r.closeActivatesParent = true;
         r.separatorHeight = 1;
         r.stretchAfterBottom = true;
         r.bottomBarStyle = "";
         m.insert(Dialog::Restore, r);
-        FrameSpec b = makeSpec("BrowseBackupWidget", 394, 212, "", 0, 0, 160, 0, 51, 0);
+        FrameSpec b = makeSpec("krelay::BrowseBackupWidget", 394, 212, "", 0, 0, 160, 0, 51, 0);
         b.separatorHeight = 1;
         b.separators = 1;
         b.stretchAfterBottom = true;
@@ -128,11 +130,11 @@ QString deviceNumberText(int deviceIndex)
 QString progressMessage(const Kv::NCDEFINE::ST_DATAPROCESS& process)
 {
     const QString files = QStringLiteral("% (%1/%2)").arg(process.currentFileIndex + 1).arg(process.fileCount);
-    const QString progress = QCoreApplication::translate("loadProgramAcc", "当前更新进度：");
+    const QString progress = QCoreApplication::translate("krelay::loadProgramAcc", "当前更新进度：");
     if (process.broadcast)
-        return QCoreApplication::translate("loadProgramAcc", "正在升级") + QLatin1Char(' ') + progress
+        return QCoreApplication::translate("krelay::loadProgramAcc", "正在升级") + QLatin1Char(' ') + progress
                + QLatin1Char(' ') + percentText(process.percent) + files;
-    return QCoreApplication::translate("loadProgramAcc", "正在升级设备：") + QLatin1Char(' ')
+    return QCoreApplication::translate("krelay::loadProgramAcc", "正在升级设备：") + QLatin1Char(' ')
            + deviceNumberText(process.deviceIndex) + QLatin1Char(' ') + progress + QLatin1Char(' ')
            + percentText(process.percent) + files;
 }
@@ -215,30 +217,39 @@ bool moduleIdMatches(const QString& moduleId, int modelId)
 const QList<TestPattern>& patternTable()
 {
     static const QList<TestPattern> table = {
-        {0, "black.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "黑色"), &SelfTestCfg::IsSupportBlack},
-        {1, "red.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "红色"), &SelfTestCfg::IsSupportRed},
-        {2, "green.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "绿色"), &SelfTestCfg::IsSupportGreen},
-        {3, "blue.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "蓝色"), &SelfTestCfg::IsSupportBlue},
-        {4, "white.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "白色"), &SelfTestCfg::IsSupportWhite},
-        {5, "ver.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "竖条"), &SelfTestCfg::IsSupportMorecolor_V},
-        {6, "hol.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "横条"), &SelfTestCfg::IsSupportMorecolor_H},
-        {7, "grid.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "棋盘"), &SelfTestCfg::IsSupportBlack_white},
-        {100, "hRed.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "水平红色渐变"), &SelfTestCfg::IsSupportRedgradient_H},
-        {101, "hGreen.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "水平绿色渐变"), &SelfTestCfg::IsSupportGreengradient_H},
-        {102, "hBlue.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "水平蓝色渐变"), &SelfTestCfg::IsSupportBluegradient_H},
-        {103, "hWhite.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "水平白色渐变"), &SelfTestCfg::IsSupportWhitegradient_H},
-        {104, "vRed.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "垂直红色渐变"), &SelfTestCfg::IsSupportRedgradient_V},
-        {105, "vGreen.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "垂直绿色渐变"), &SelfTestCfg::IsSupportGreengradient_V},
-        {106, "vBlue.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "垂直蓝色渐变"), &SelfTestCfg::IsSupportBluegradient_V},
-        {107, "vWhite.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "垂直白色渐变"), &SelfTestCfg::IsSupportWhitegradient_V},
+        {0, "black.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "黑色"), &SelfTestCfg::IsSupportBlack},
+        {1, "red.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "红色"), &SelfTestCfg::IsSupportRed},
+        {2, "green.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "绿色"), &SelfTestCfg::IsSupportGreen},
+        {3, "blue.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "蓝色"), &SelfTestCfg::IsSupportBlue},
+        {4, "white.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "白色"), &SelfTestCfg::IsSupportWhite},
+        {5, "ver.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "竖条"), &SelfTestCfg::IsSupportMorecolor_V},
+        {6, "hol.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "横条"), &SelfTestCfg::IsSupportMorecolor_H},
+        {7, "grid.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "棋盘"), &SelfTestCfg::IsSupportBlack_white},
+        {100, "hRed.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "水平红色渐变"),
+         &SelfTestCfg::IsSupportRedgradient_H},
+        {101, "hGreen.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "水平绿色渐变"),
+         &SelfTestCfg::IsSupportGreengradient_H},
+        {102, "hBlue.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "水平蓝色渐变"),
+         &SelfTestCfg::IsSupportBluegradient_H},
+        {103, "hWhite.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "水平白色渐变"),
+         &SelfTestCfg::IsSupportWhitegradient_H},
+        {104, "vRed.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "垂直红色渐变"),
+         &SelfTestCfg::IsSupportRedgradient_V},
+        {105, "vGreen.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "垂直绿色渐变"),
+         &SelfTestCfg::IsSupportGreengradient_V},
+        {106, "vBlue.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "垂直蓝色渐变"),
+         &SelfTestCfg::IsSupportBluegradient_V},
+        {107, "vWhite.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "垂直白色渐变"),
+         &SelfTestCfg::IsSupportWhitegradient_V},
         // The horizontal line follows the _V flag and the vertical one the _H flag.
-        {200, "hLine.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "白色横线"), &SelfTestCfg::IsSupportLine_V},
-        {201, "vLine.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "白色竖线"), &SelfTestCfg::IsSupportLine_H},
-        {202, "lLine.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "白色左斜"), &SelfTestCfg::IsSupportSlash_L},
-        {203, "rLine.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "白色右斜"), &SelfTestCfg::IsSupportSlash_R},
-        {204, "vhLine.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "横竖线交叉"), &SelfTestCfg::IsSupportGrid},
-        {205, "lrLine.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "左斜右斜交叉"), &SelfTestCfg::IsSupportGridoblique},
-        {300, "map.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "定位"), &SelfTestCfg::IsSupportlock},
+        {200, "hLine.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "白色横线"), &SelfTestCfg::IsSupportLine_V},
+        {201, "vLine.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "白色竖线"), &SelfTestCfg::IsSupportLine_H},
+        {202, "lLine.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "白色左斜"), &SelfTestCfg::IsSupportSlash_L},
+        {203, "rLine.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "白色右斜"), &SelfTestCfg::IsSupportSlash_R},
+        {204, "vhLine.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "横竖线交叉"), &SelfTestCfg::IsSupportGrid},
+        {205, "lrLine.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "左斜右斜交叉"),
+         &SelfTestCfg::IsSupportGridoblique},
+        {300, "map.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "定位"), &SelfTestCfg::IsSupportlock},
     };
     return table;
 }
@@ -246,10 +257,14 @@ const QList<TestPattern>& patternTable()
 const char* testTypeName(int type)
 {
     switch (type) {
-    case 0: return QT_TRANSLATE_NOOP("BrowseTestWidget", "纯色");
-    case 1: return QT_TRANSLATE_NOOP("BrowseTestWidget", "渐变");
-    case 2: return QT_TRANSLATE_NOOP("BrowseTestWidget", "网格");
-    case 3: return QT_TRANSLATE_NOOP("BrowseTestWidget", "定位");
+    case 0:
+        return QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "纯色");
+    case 1:
+        return QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "渐变");
+    case 2:
+        return QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "网格");
+    case 3:
+        return QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "定位");
     default: return "";
     }
 }
@@ -279,16 +294,16 @@ QList<int> offeredTypes(const SelfTestCfg* cfg)
 const QList<SimpleScreen>& simpleCatalogue()
 {
     static const QList<SimpleScreen> table = {
-        {2, "red.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "红色")},
-        {3, "green.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "绿色")},
-        {4, "blue.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "蓝色")},
-        {5, "white.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "白色")},
-        {6, "horizontal.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "横线")},
-        {7, "vertical.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "竖线")},
-        {8, "obliqueline.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "斜扫")},
-        {9, "256gray.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "256灰度")},
-        {10, "aging.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "老化")},
-        {16, "logo.png", QT_TRANSLATE_NOOP("BrowseTestWidget", "预存画面显示")},
+        {2, "red.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "红色")},
+        {3, "green.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "绿色")},
+        {4, "blue.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "蓝色")},
+        {5, "white.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "白色")},
+        {6, "horizontal.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "横线")},
+        {7, "vertical.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "竖线")},
+        {8, "obliqueline.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "斜扫")},
+        {9, "256gray.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "256灰度")},
+        {10, "aging.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "老化")},
+        {16, "logo.png", QT_TRANSLATE_NOOP("krelay::BrowseTestWidget", "预存画面显示")},
     };
     return table;
 }
@@ -329,17 +344,17 @@ const char* thresholdRefusal(const QString& minTempText, const QString& maxTempT
                              const QString& maxVoltText, int minTemp, int maxTemp, double minVolt, double maxVolt)
 {
     if (minTempText.isEmpty())
-        return QT_TRANSLATE_NOOP("BrowseThresholdWidget", "温度的最小值不能为空！");
+        return QT_TRANSLATE_NOOP("krelay::BrowseThresholdWidget", "温度的最小值不能为空！");
     if (maxTempText.isEmpty())
-        return QT_TRANSLATE_NOOP("BrowseThresholdWidget", "温度的最大值不能为空！");
+        return QT_TRANSLATE_NOOP("krelay::BrowseThresholdWidget", "温度的最大值不能为空！");
     if (minVoltText.isEmpty())
-        return QT_TRANSLATE_NOOP("BrowseThresholdWidget", "电压的最小值不能为空！");
+        return QT_TRANSLATE_NOOP("krelay::BrowseThresholdWidget", "电压的最小值不能为空！");
     if (maxVoltText.isEmpty())
-        return QT_TRANSLATE_NOOP("BrowseThresholdWidget", "电压的最大值不能为空！");
+        return QT_TRANSLATE_NOOP("krelay::BrowseThresholdWidget", "电压的最大值不能为空！");
     if (minTemp > maxTemp)
-        return QT_TRANSLATE_NOOP("BrowseThresholdWidget", "温度的最小值不能超过最大值！");
+        return QT_TRANSLATE_NOOP("krelay::BrowseThresholdWidget", "温度的最小值不能超过最大值！");
     if (minVolt > maxVolt)
-        return QT_TRANSLATE_NOOP("BrowseThresholdWidget", "电压的最小值不能超过最大值！");
+        return QT_TRANSLATE_NOOP("krelay::BrowseThresholdWidget", "电压的最小值不能超过最大值！");
     return nullptr;
 }
 
@@ -446,9 +461,12 @@ RestoreView nextRestoreView(const RestoreView& view, const QString& text)
 const char* restoreWaitText(int part)
 {
     switch (part) {
-    case 0: return QT_TRANSLATE_NOOP("RestoreDialog", "正在还原系统配置，请稍候");
-    case 1: return QT_TRANSLATE_NOOP("RestoreDialog", "正在还原接收卡配置，请稍候");
-    case 2: return QT_TRANSLATE_NOOP("RestoreDialog", "正在还原发送卡配置，请稍候");
+    case 0:
+        return QT_TRANSLATE_NOOP("krelay::RestoreDialog", "正在还原系统配置，请稍候");
+    case 1:
+        return QT_TRANSLATE_NOOP("krelay::RestoreDialog", "正在还原接收卡配置，请稍候");
+    case 2:
+        return QT_TRANSLATE_NOOP("krelay::RestoreDialog", "正在还原发送卡配置，请稍候");
     default: return nullptr;
     }
 }
@@ -508,10 +526,14 @@ int selfBackupInput(const QList<SourceRow>& rows)
 const char* fnChoiceName(int code)
 {
     switch (code) {
-    case 0: return QT_TRANSLATE_NOOP("BrowseFnKeysWidget", "黑屏");
-    case 1: return QT_TRANSLATE_NOOP("BrowseFnKeysWidget", "锁定");
-    case 2: return QT_TRANSLATE_NOOP("BrowseFnKeysWidget", "正常显示");
-    case 3: return QT_TRANSLATE_NOOP("BrowseFnKeysWidget", "开启双画面");
+    case 0:
+        return QT_TRANSLATE_NOOP("krelay::BrowseFnKeysWidget", "黑屏");
+    case 1:
+        return QT_TRANSLATE_NOOP("krelay::BrowseFnKeysWidget", "锁定");
+    case 2:
+        return QT_TRANSLATE_NOOP("krelay::BrowseFnKeysWidget", "正常显示");
+    case 3:
+        return QT_TRANSLATE_NOOP("krelay::BrowseFnKeysWidget", "开启双画面");
     default: return "";
     }
 }
@@ -547,3 +569,5 @@ bool copyWhole(const QString& from, const QString& to, QString* why)
 }
 
 } // namespace ToolDialogRules
+
+} // namespace krelay

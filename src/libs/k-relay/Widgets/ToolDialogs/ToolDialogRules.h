@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
-class DeviceBaseInfo;
 class SelfTestCfg;
+
+namespace krelay {
+
+class DeviceBaseInfo;
 
 // The arithmetic and the catalogues of the tool dialogs, kept apart from the
 // widgets so that each table can be checked on its own.
@@ -195,3 +198,5 @@ KRELAY_EXPORT int selfBackupInput(const QList<SourceRow>& rows);
 KRELAY_EXPORT const char* fnChoiceName(int code); // 0-3
 
 } // namespace ToolDialogRules
+
+} // namespace krelay

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+namespace krelay {
+
 namespace {
 const char* const kTemplateA =
     "QPushButton{background-color:rgb(48,50,56);border-image:url(%1);}QPushButton:pressed{background-color:rgb(48,50,"
@@ -24,18 +26,18 @@ struct ButtonSpec
 };
 
 const ButtonSpec kButtons[BrowseViewPipBtnWidget::ButtonCount] = {
-    {"Undo", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "撤销"), kTemplateA},
-    {"Redo", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "恢复"), kTemplateA},
-    {"ZoomIn", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "放大"), kTemplateA},
-    {"ZoomOut", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "缩小"), kTemplateA},
-    {"ExchangViewData", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "主副交换"), kTemplateB},
-    {"HorizontalLay", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "水平分布"), kTemplateC},
-    {"VerticalLay", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "垂直分布"), kTemplateC},
-    {"CenterLay", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "居中"), kTemplateC},
-    {"LeftTopLay", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "左上分布"), kTemplateC},
-    {"LeftBottomLay", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "左下分布"), kTemplateC},
-    {"RightTopLay", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "右上分布"), kTemplateC},
-    {"RightBottomLay", QT_TRANSLATE_NOOP("BrowseViewPipBtnWidget", "右下分布"), kTemplateC},
+    {"Undo", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "撤销"), kTemplateA},
+    {"Redo", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "恢复"), kTemplateA},
+    {"ZoomIn", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "放大"), kTemplateA},
+    {"ZoomOut", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "缩小"), kTemplateA},
+    {"ExchangViewData", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "主副交换"), kTemplateB},
+    {"HorizontalLay", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "水平分布"), kTemplateC},
+    {"VerticalLay", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "垂直分布"), kTemplateC},
+    {"CenterLay", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "居中"), kTemplateC},
+    {"LeftTopLay", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "左上分布"), kTemplateC},
+    {"LeftBottomLay", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "左下分布"), kTemplateC},
+    {"RightTopLay", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "右上分布"), kTemplateC},
+    {"RightBottomLay", QT_TRANSLATE_NOOP("krelay::BrowseViewPipBtnWidget", "右下分布"), kTemplateC},
 };
 } // namespace
 
@@ -97,3 +99,5 @@ void BrowseViewPipBtnWidget::on_updateToolBar(BrowseViewPipWidget* view)
     m_buttons[ZoomOut]->setEnabled(view->canZoomOut());
     m_buttons[ZoomIn]->setEnabled(view->canZoomIn());
 }
+
+} // namespace krelay

@@ -4,9 +4,12 @@
 
 #include <QFrame>
 
-class BrowseViewPipWidget;
 class QHBoxLayout;
 class QPushButton;
+
+namespace krelay {
+
+class BrowseViewPipWidget;
 
 // The strip of twelve picture buttons above the PIP canvas. It keeps no
 // layout state: clicks become signals to the view, and the view tells it
@@ -53,9 +56,11 @@ public slots:
     void LeftBottomClick() { emit signalLeftBottomLay(); }
     void RightTopClick() { emit signalRightTopLay(); }
     void RightBottomClick() { emit signalRightBottomLay(); }
-    void on_updateToolBar(BrowseViewPipWidget* view);
+    void on_updateToolBar(krelay::BrowseViewPipWidget* view);
 
 private:
     QHBoxLayout* m_pLayout = nullptr;
     QPushButton* m_buttons[ButtonCount] = {};
 };
+
+} // namespace krelay

@@ -29,15 +29,19 @@
 
 #include <cmath>
 
+namespace krelay {
+
 namespace LR = KRelayLayoutRules;
 
 namespace {
 // The preset names as the refusal message shows them, for the translation files.
-const char* const kPipPresetNames[] = {
-    QT_TRANSLATE_NOOP("BrowseViewPipWidget", "左上分布"), QT_TRANSLATE_NOOP("BrowseViewPipWidget", "左下分布"),
-    QT_TRANSLATE_NOOP("BrowseViewPipWidget", "右上分布"), QT_TRANSLATE_NOOP("BrowseViewPipWidget", "右下分布"),
-    QT_TRANSLATE_NOOP("BrowseViewPipWidget", "居中"),     QT_TRANSLATE_NOOP("BrowseViewPipWidget", "垂直分布"),
-    QT_TRANSLATE_NOOP("BrowseViewPipWidget", "水平分布")};
+const char* const kPipPresetNames[] = {QT_TRANSLATE_NOOP("krelay::BrowseViewPipWidget", "左上分布"),
+                                       QT_TRANSLATE_NOOP("krelay::BrowseViewPipWidget", "左下分布"),
+                                       QT_TRANSLATE_NOOP("krelay::BrowseViewPipWidget", "右上分布"),
+                                       QT_TRANSLATE_NOOP("krelay::BrowseViewPipWidget", "右下分布"),
+                                       QT_TRANSLATE_NOOP("krelay::BrowseViewPipWidget", "居中"),
+                                       QT_TRANSLATE_NOOP("krelay::BrowseViewPipWidget", "垂直分布"),
+                                       QT_TRANSLATE_NOOP("krelay::BrowseViewPipWidget", "水平分布")};
 } // namespace
 
 BroseGraphicsView::BroseGraphicsView(BrowseViewPipWidget* owner) : m_pOwner(owner)
@@ -493,3 +497,5 @@ void BrowseViewPipWidget::slot_syncMainForm()
     m_pScene->undoStack()->clear();
     emit signalUpdateToolBtnsStatus(this);
 }
+
+} // namespace krelay

@@ -9,12 +9,15 @@
 
 #include "ST_OperationRes.h"
 
+class QVBoxLayout;
+
+namespace krelay {
+
 class BrowseViewPipBtnWidget;
 class BrowseViewPipWidget;
 class DeviceSendCardAssociateBase;
 class DeviceSendCardParas;
 class PipParas;
-class QVBoxLayout;
 class RectItem;
 class ScalingParas;
 class SourceScene;
@@ -81,7 +84,7 @@ public:
 
 signals:
     void signalSetIsHidePipTab(bool hide);
-    void signalUpdateToolBtnsStatus(BrowseViewPipWidget* view);
+    void signalUpdateToolBtnsStatus(krelay::BrowseViewPipWidget* view);
 
 public slots:
     void slotUndo();
@@ -96,7 +99,7 @@ public slots:
     void slotLeftBottomLay();
     void slotRightTopLay();
     void slotRightBottomLay();
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* device);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* device);
     void slotFirstItemChange();
     void slotSecondItemChange();
     void slotViewParasChanged(void* sender);
@@ -104,7 +107,7 @@ public slots:
     void slot_syncMainForm();
     // The end of a preset layout or an exchange: the device's picture block
     // has been read back into the records, which are loaded as one step.
-    void slotOperationFinished(ST_OperationRes result);
+    void slotOperationFinished(krelay::ST_OperationRes result);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -136,3 +139,5 @@ private:
     bool m_bMainEditable = true;
     int m_iPendingTag = -1;
 };
+
+} // namespace krelay

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+namespace krelay {
+
 PixItem::PixItem(int width, int height) : m_iWidth(width), m_iHeight(height) {}
 
 PixItem::~PixItem() = default;
@@ -130,50 +132,51 @@ void BrowseViewPreviewWidget::initDeviceInfoMap()
         const char* desc;
     };
     static const Row rows[] = {
-        {0x6110, "Deep HD.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaS HD"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "Deep的设备介绍")},
-        {0x6112, "KelpA-front.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "KelpA"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "KelpA的设备介绍")},
-        {0x6113, "KelpB-front.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "KelpB"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "KelpB的设备介绍")},
-        {0x1103, "CorvaU.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaU"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaU的设备介绍")},
-        {0x0001, "CorvaL-back.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaL"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaL的设备介绍")},
-        {0x0101, "CorvaM-front.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaM"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaM的设备介绍")},
-        {0x1101, "CorvaP-front.png|CorvaP-back.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaP/CorvaN"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaP/CorvaN的设备介绍")},
-        {0x6101, "Velora HD-front.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "Velora HD"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "Velora HD的设备介绍")},
-        {0x6108, "TarnA.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "TarnA"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "TarnA的设备介绍")},
-        {0x6103, "TarnB.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "TarnB"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "TarnB的设备介绍")},
-        {0x6104, "TarnC.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "TarnC"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "TarnC的设备介绍")},
-        {0x6105, "PrylA.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylA"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylA的设备介绍")},
-        {0x6106, "PrylB.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylB"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylB的设备介绍")},
-        {0x6107, "PrylD.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylD"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylD的设备介绍")},
-        {0x6116, "PrylE.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylE"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylE的设备介绍")},
-        {0x6117, "PrylF.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylF"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "PrylF的设备介绍")},
-        {0x6118, "KelpC.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "KelpC"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "KelpC的设备介绍")},
-        {0x6119, "KelpD.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "KelpD"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "KelpD的设备介绍")},
-        {0x1107, "CorvaPX.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaP PRO"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaP PRO的设备介绍")},
-        {0x1108, "CorvaPQ.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaP QUEN"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaP QUEN的设备介绍")},
-        {0x1105, "CorvaT.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaT"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaT的设备介绍")},
-        {0x1104, "CorvaW.png", QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaW"),
-         QT_TRANSLATE_NOOP("BrowseViewPreviewWidget", "CorvaW的设备介绍")},
+        {0x6110, "Deep HD.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaS HD"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "Deep的设备介绍")},
+        {0x6112, "KelpA-front.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "KelpA"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "KelpA的设备介绍")},
+        {0x6113, "KelpB-front.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "KelpB"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "KelpB的设备介绍")},
+        {0x1103, "CorvaU.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaU"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaU的设备介绍")},
+        {0x0001, "CorvaL-back.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaL"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaL的设备介绍")},
+        {0x0101, "CorvaM-front.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaM"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaM的设备介绍")},
+        {0x1101, "CorvaP-front.png|CorvaP-back.png",
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaP/CorvaN"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaP/CorvaN的设备介绍")},
+        {0x6101, "Velora HD-front.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "Velora HD"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "Velora HD的设备介绍")},
+        {0x6108, "TarnA.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "TarnA"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "TarnA的设备介绍")},
+        {0x6103, "TarnB.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "TarnB"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "TarnB的设备介绍")},
+        {0x6104, "TarnC.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "TarnC"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "TarnC的设备介绍")},
+        {0x6105, "PrylA.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylA"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylA的设备介绍")},
+        {0x6106, "PrylB.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylB"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylB的设备介绍")},
+        {0x6107, "PrylD.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylD"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylD的设备介绍")},
+        {0x6116, "PrylE.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylE"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylE的设备介绍")},
+        {0x6117, "PrylF.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylF"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "PrylF的设备介绍")},
+        {0x6118, "KelpC.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "KelpC"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "KelpC的设备介绍")},
+        {0x6119, "KelpD.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "KelpD"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "KelpD的设备介绍")},
+        {0x1107, "CorvaPX.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaP PRO"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaP PRO的设备介绍")},
+        {0x1108, "CorvaPQ.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaP QUEN"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaP QUEN的设备介绍")},
+        {0x1105, "CorvaT.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaT"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaT的设备介绍")},
+        {0x1104, "CorvaW.png", QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaW"),
+         QT_TRANSLATE_NOOP("krelay::BrowseViewPreviewWidget", "CorvaW的设备介绍")},
     };
     m_mapInfo.clear();
     for (const Row& row : rows) {
@@ -238,3 +241,5 @@ void BrowseViewPreviewWidget::resizeEvent(QResizeEvent* event)
     m_pItem->setItemRect(QRect(QPoint(0, 0), QPoint(vs.width() - 21, vs.height() - 1)));
     scrollHome();
 }
+
+} // namespace krelay

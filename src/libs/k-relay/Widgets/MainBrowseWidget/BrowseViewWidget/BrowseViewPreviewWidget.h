@@ -8,10 +8,13 @@
 #include <QPixmap>
 #include <QStringList>
 
-class DeviceSendCardAssociateBase;
 class QGraphicsScene;
 class QGraphicsView;
 class QHBoxLayout;
+
+namespace krelay {
+
+class DeviceSendCardAssociateBase;
 
 // One model of the overview: its pictures (only the first is shown), name
 // and description.
@@ -78,7 +81,7 @@ public:
     PixItem* item() const { return m_pItem; }
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* device);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* device);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -96,3 +99,5 @@ private:
     int m_iBaseHeight = 0;
     bool m_bFirstDevice = true;
 };
+
+} // namespace krelay

@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+namespace krelay {
+
 BrowseViewWidget::BrowseViewWidget(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("BrowseDeviceWidget"));
@@ -94,3 +96,5 @@ void BrowseViewWidget::retranslateUi()
     m_pPipPage->retranslateUi();
     m_pPreviewPage->retranslateUi();
 }
+
+} // namespace krelay

@@ -4,11 +4,14 @@
 
 #include <QFrame>
 
+class QHBoxLayout;
+class QTabWidget;
+
+namespace krelay {
+
 class BrowseViewPipWidget;
 class BrowseViewPreviewWidget;
 class DeviceSendCardAssociateBase;
-class QHBoxLayout;
-class QTabWidget;
 
 // The centre of the browse area: the PIP layout page (only for devices that
 // allow it) and the overview page.
@@ -26,7 +29,7 @@ public:
     BrowseViewPreviewWidget* previewPage() const { return m_pPreviewPage; }
 
 signals:
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* device);
+    void sigCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* device);
     void sigShowPutOutProperty(QString pageName);
     void signal_syncMainForm();
 
@@ -41,3 +44,5 @@ private:
     BrowseViewPreviewWidget* m_pPreviewPage = nullptr;
     BrowseViewPipWidget* m_pPipPage = nullptr;
 };
+
+} // namespace krelay

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace krelay {
+
 namespace KRelayLayoutRules {
 
 QSize canvasSize(bool online, int resolutionWidth, int resolutionHeight, double screenWidth, double screenHeight)
@@ -230,3 +232,5 @@ bool isFixedSizeSource(int code)
 }
 
 } // namespace KRelayLayoutRules
+
+} // namespace krelay

@@ -10,6 +10,8 @@
 #include <QSizeF>
 #include <QString>
 
+namespace krelay {
+
 // The arithmetic of the PIP layout canvas and the device preview, apart from
 // any widget so that it can be checked case by case.
 namespace KRelayLayoutRules {
@@ -91,3 +93,5 @@ KRELAY_EXPORT int evenWidth(int width);
 KRELAY_EXPORT bool isFixedSizeSource(int code);
 
 } // namespace KRelayLayoutRules
+
+} // namespace krelay

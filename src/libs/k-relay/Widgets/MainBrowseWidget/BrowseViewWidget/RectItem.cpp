@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace krelay {
+
 namespace {
 bool samePoint(const QPointF& a, const QPointF& b)
 {
@@ -323,3 +325,5 @@ void RectItem::keyPressEvent(QKeyEvent* event)
     emit itemPosChange();
     QGraphicsItem::keyPressEvent(event);
 }
+
+} // namespace krelay

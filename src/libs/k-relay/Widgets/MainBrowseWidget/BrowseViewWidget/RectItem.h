@@ -10,6 +10,8 @@
 #include <QGraphicsItem>
 #include <QObject>
 
+namespace krelay {
+
 class PipViewCommand;
 class RectItem;
 
@@ -67,7 +69,7 @@ public:
 
 signals:
     void itemPosChange();
-    void signalAddUndoCmd(PipViewCommand* command);
+    void signalAddUndoCmd(krelay::PipViewCommand* command);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -111,3 +113,5 @@ private:
     };
     mutable Label m_label;
 };
+
+} // namespace krelay

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QUndoStack>
 
+namespace krelay {
+
 PipViewCommand::PipViewCommand(QList<RectItem*> items) : m_items(std::move(items))
 {
     for (RectItem* item : qAsConst(m_items)) {
@@ -115,3 +117,5 @@ void SourceScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         update();
 }
+
+} // namespace krelay

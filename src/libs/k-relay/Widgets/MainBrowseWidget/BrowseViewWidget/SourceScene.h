@@ -10,6 +10,8 @@
 
 class QUndoStack;
 
+namespace krelay {
+
 // One undo step over one or both window rectangles: their saved states
 // before the change and their states when the step was made. Pushed after
 // the change happened, so its first redo does nothing.
@@ -49,7 +51,7 @@ public:
     QUndoStack* undoStack() const { return m_pUndoStack; }
 
 public slots:
-    void slotAddUndoStack(PipViewCommand* command);
+    void slotAddUndoStack(krelay::PipViewCommand* command);
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
@@ -65,3 +67,5 @@ private:
     QUndoStack* m_pUndoStack = nullptr;
     bool m_bSingleSelection = false;
 };
+
+} // namespace krelay

@@ -4,6 +4,8 @@
 
 #include <QSignalBlocker>
 
+namespace krelay {
+
 namespace WindowBoxRanges {
 
 void setRange(SpinBoxEx* box, const KRelayLayoutRules::Range& range)
@@ -39,3 +41,5 @@ void followOffset(SpinBoxEx* sizeBox, double limit, int offset, int minimum)
 }
 
 } // namespace WindowBoxRanges
+
+} // namespace krelay

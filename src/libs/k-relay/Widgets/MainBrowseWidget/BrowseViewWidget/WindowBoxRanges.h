@@ -4,6 +4,8 @@
 
 class SpinBoxEx;
 
+namespace krelay {
+
 // The ranges of a window's (or a cut's) boxes on the output panels follow
 // each other: a new size narrows its offset box to 0 .. limit - size, a new
 // offset narrows its size box to minimum .. limit - offset. The narrowed box
@@ -24,3 +26,5 @@ int unknownInputExtent(int full, int cutOffset, int cutSize);
 void followOffset(SpinBoxEx* sizeBox, double limit, int offset, int minimum);
 
 } // namespace WindowBoxRanges
+
+} // namespace krelay

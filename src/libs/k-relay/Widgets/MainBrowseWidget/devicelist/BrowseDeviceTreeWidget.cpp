@@ -20,6 +20,8 @@
 
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 
 bool sameDevice(const DeviceBaseInfo& a, const DeviceBaseInfo& b)
@@ -889,3 +891,5 @@ void BrowseDeviceTreeWidget::setOfflineDeviceList(QList<DeviceBaseInfo> devices)
     DeviceDataAdapterForKrelay::getInstance()->getDeviceSendCardParasMap(m_deviceMap);
     rebuildTree(m_deviceMap);
 }
+
+} // namespace krelay

@@ -12,14 +12,17 @@
 #include <QSize>
 #include <QString>
 
-class DeviceSendCardAssociateBase;
-class DeviceSendCardParas;
-class DrawItemContentKrelay;
 class Drawer;
 class DrawerItem;
 class EventArgs;
 class NotifyRegisterErrorEventArgs;
 class QVBoxLayout;
+
+namespace krelay {
+
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
+class DrawItemContentKrelay;
 
 // The video processors of the server, one entry per port under the interface
 // language. Turns the checked devices into the plug-in's current device: the
@@ -51,14 +54,14 @@ public:
     DeviceSendCardParas* shownDevice() const { return m_shown.data(); }
 
 signals:
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
-    void sigCurrentDeviceChangeFailed(DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChangeFailed(krelay::DeviceSendCardAssociateBase* handle);
     void sigKeyPress(int key);
     void sigKeyRelease(int key);
     void sigDeviceHaveAdded(bool added);
     // Records that leave the tree's map, before they are freed: every other
     // map of records forgets them now.
-    void sigRecordsReleased(QList<DeviceSendCardParas*> records);
+    void sigRecordsReleased(QList<krelay::DeviceSendCardParas*> records);
 
 public slots:
     void slot_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args);
@@ -69,8 +72,8 @@ public slots:
     void slot_drawItemContentStateChandged(DrawerItem* entry, int state);
     void slot_currentCheckBoxCheck(DrawerItem* entry);
     void slot_notifyIsShrink(DrawerItem* entry);
-    void slot_CurrentDeviceChange(DeviceSendCardParas* record);
-    void slot_CurrentDeviceChangeFailed(DeviceSendCardParas* record);
+    void slot_CurrentDeviceChange(krelay::DeviceSendCardParas* record);
+    void slot_CurrentDeviceChangeFailed(krelay::DeviceSendCardParas* record);
     void slot_checkAllHasClicked(DrawerItem* entry);
 
 private:
@@ -125,3 +128,5 @@ private:
     // Records the tree created: freed by it when they leave the map.
     QSet<DeviceSendCardParas*> m_owned;
 };
+
+} // namespace krelay

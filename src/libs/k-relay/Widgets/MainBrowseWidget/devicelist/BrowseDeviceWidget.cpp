@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 BrowseDeviceWidget::BrowseDeviceWidget(DeviceMap devices, int width, int height, QWidget* parent)
     : QFrame(parent)
     , m_width(width)
@@ -155,3 +157,5 @@ void BrowseDeviceWidget::slotUpdateDeviceChange(QMap<QString, QMap<int, DeviceSe
     DeviceDataAdapterForKrelay::getInstance()->getDeviceSendCardParasMap(devices);
     m_deviceTree->setDeviceMap(devices);
 }
+
+} // namespace krelay

@@ -9,13 +9,16 @@
 #include <QSize>
 #include <QString>
 
-class BrowseDeviceTreeWidget;
-class DeviceSendCardAssociateBase;
-class DeviceSendCardParas;
 class LabelEx;
 class QLabel;
 class QScrollArea;
 class ToolButtonCombine;
+
+namespace krelay {
+
+class BrowseDeviceTreeWidget;
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
 
 // The plug-in window's left pane: "设备", the device tree in a scroll area,
 // "添加设备" and the notice "发现新设备" (online only).
@@ -44,8 +47,8 @@ public:
     QLabel* separator() const { return m_separator; }
 
 signals:
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
-    void sigCurrentDeviceChangeFailed(DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChangeFailed(krelay::DeviceSendCardAssociateBase* handle);
     void sigKeyPress(int key);
     void sigKeyRelease(int key);
     void signal_addDeviceMainForm();
@@ -53,7 +56,7 @@ signals:
 
 public slots:
     void slotDeviceHaveAdded(bool added);
-    void slotUpdateDeviceChange(QMap<QString, QMap<int, DeviceSendCardParas*>> devices);
+    void slotUpdateDeviceChange(QMap<QString, QMap<int, krelay::DeviceSendCardParas*>> devices);
 
 private:
     int m_width;
@@ -71,3 +74,5 @@ private:
     QSize m_titleSize{100, 25};
     QSize m_addButtonSize{120, 35};
 };
+
+} // namespace krelay

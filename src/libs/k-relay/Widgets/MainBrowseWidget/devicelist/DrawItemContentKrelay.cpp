@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 
 const int kCtrlKey = 0x01000021;
@@ -355,3 +357,5 @@ void DrawItemContentKrelay::showChecked(DeviceSendCardParas* current, const QLis
     }
     applyStates(states);
 }
+
+} // namespace krelay

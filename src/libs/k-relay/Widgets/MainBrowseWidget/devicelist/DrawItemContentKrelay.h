@@ -10,8 +10,11 @@
 #include <QWidget>
 
 class CheckBoxEx;
-class DeviceSendCardParas;
 class QVBoxLayout;
+
+namespace krelay {
+
+class DeviceSendCardParas;
 
 // The content of one port's entry: a check box per device. A plain click
 // keeps the clicked device as the only checked one, Ctrl adds or removes one.
@@ -90,3 +93,5 @@ private:
     bool m_ctrlPressed = false;
     DeviceSendCardParas* m_lastDevice = nullptr;
 };
+
+} // namespace krelay

@@ -3,6 +3,8 @@
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
 
+namespace krelay {
+
 DrawerItemKrelay::DrawerItemKrelay(QString portName, QMap<int, DeviceSendCardParas*> devices, QWidget* parent)
     : DrawerItem(parent)
     , m_portName(std::move(portName))
@@ -41,3 +43,5 @@ void DrawerItemKrelay::updateLanguage()
     if (parts.size() >= 2)
         setDeviceCount(tr("数量") + QLatin1Char(' ') + parts.at(1));
 }
+
+} // namespace krelay

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 
+namespace krelay {
+
 class DeviceSendCardParas;
 
 // One port of the device tree: model name, port and "数量 N" in the header.
@@ -34,3 +36,5 @@ private:
     QString m_portName;
     QMap<int, DeviceSendCardParas*> m_devices;
 };
+
+} // namespace krelay

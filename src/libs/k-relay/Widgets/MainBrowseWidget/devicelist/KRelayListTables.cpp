@@ -1,5 +1,7 @@
 #include "KRelayListTables.h"
 
+namespace krelay {
+
 namespace {
 const char* const kChinese = "中文(zh-cn)";
 }
@@ -104,3 +106,5 @@ int krelayCurrentBox(const QVector<KRelayBoxState>& boxes)
     }
     return found;
 }
+
+} // namespace krelay

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+namespace krelay {
+
 // The device list's rules without widgets: which ports a language shows, the
 // tree's heights and the check-box click rules of an entry.
 
@@ -51,3 +53,5 @@ KRELAY_EXPORT void krelayApplyClick(QVector<KRelayBoxState>& boxes, int clicked,
 KRELAY_EXPORT void krelayApplyCheckAll(QVector<KRelayBoxState>& boxes, bool checked);
 // The box whose device becomes current: the last checked one with the mark; -1 for none.
 KRELAY_EXPORT int krelayCurrentBox(const QVector<KRelayBoxState>& boxes);
+
+} // namespace krelay

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 addDeviceDialog::addDeviceDialog(QWidget* parent)
     : QDialog(parent)
 {
@@ -250,3 +252,5 @@ void addDeviceDialog::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
     }
 }
+
+} // namespace krelay

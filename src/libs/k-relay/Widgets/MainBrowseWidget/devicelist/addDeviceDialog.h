@@ -19,6 +19,8 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
+namespace krelay {
+
 // (Version rounded to 6 significant digits, ModelID): version first.
 using DeviceCapabilityKey = QPair<double, int>;
 
@@ -80,3 +82,5 @@ private:
     QSize m_okButtonSize{70, 30};
     QSize m_cancelButtonSize{70, 30};
 };
+
+} // namespace krelay

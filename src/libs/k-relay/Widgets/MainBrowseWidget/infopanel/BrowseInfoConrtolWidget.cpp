@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 
 const char kPictureButtonSheet[] =
@@ -890,3 +892,5 @@ void BrowseInfoConrtolWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBas
     }
     refreshSourceState();
 }
+
+} // namespace krelay

@@ -14,14 +14,17 @@
 #include <QStringList>
 
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
-class DeviceSendCardParas;
 class LabelEx;
-class PipParas;
 class QGridLayout;
 class QHBoxLayout;
 class QToolButton;
 class QVBoxLayout;
+
+namespace krelay {
+
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
+class PipParas;
 class SourceTypeDisplay;
 class UDiskParas;
 class controlParas;
@@ -78,7 +81,7 @@ signals:
     void signals_testScreen();
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_mainScreenSourceClicked();
     void slot_backScreenSourceClicked();
     void slot_blank();
@@ -95,7 +98,7 @@ public slots:
     void slot_previousUSBBtnClicked();
     void slot_nextUSBBtnClicked();
     void slot_ParasChanged(void* sender);
-    void slot_operationResult(ST_OperationRes result);
+    void slot_operationResult(krelay::ST_OperationRes result);
 
 private:
     void initLayout();
@@ -190,3 +193,5 @@ private:
     QSize m_playButtonSize{60, 25};
     QSize m_stateLabelSize{200, 25};
 };
+
+} // namespace krelay

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+namespace krelay {
+
 namespace {
 
 const QString kText = QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;");
@@ -315,3 +317,5 @@ void BrowseInfoPreviewWidget::updateLanguage()
     for (int i = 0; i < m_optical.size(); ++i)
         m_optical.at(i)->setText(tr("光纤口") + QLatin1Char(' ') + QString::number(i + 1));
 }
+
+} // namespace krelay

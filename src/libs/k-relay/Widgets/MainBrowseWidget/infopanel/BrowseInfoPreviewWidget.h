@@ -8,9 +8,12 @@
 #include <QWidget>
 
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
 class LabelEx;
 class QLabel;
+
+namespace krelay {
+
+class DeviceSendCardAssociateBase;
 class infoParas;
 class thresholdParas;
 
@@ -78,7 +81,7 @@ public:
     QList<OPTTypeListDisplay*> opticalPorts() const { return m_optical; }
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
 
 private:
     void refreshValues();
@@ -103,3 +106,5 @@ private:
     thresholdParas* m_threshold = nullptr;
     DeviceCapability* m_capability = nullptr;
 };
+
+} // namespace krelay

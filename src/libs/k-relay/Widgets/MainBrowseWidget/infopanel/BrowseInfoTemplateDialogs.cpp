@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 const char kBandSheet[] = "color:rgb(230,230,230);font:SimSun Arial;";
 } // namespace
@@ -220,3 +222,5 @@ void BrowseInfoTemplateDeleteDialog::slot_deleteTemplate()
     emit signals_deleteTemplate(m_pTemplateList->currentIndex());
     accept();
 }
+
+} // namespace krelay

@@ -12,6 +12,8 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
+namespace krelay {
+
 // What the save and delete dialogs of the presets share: a frameless window
 // of three bands in which a preset slot is picked by its number; the window
 // is dragged by any band.
@@ -97,3 +99,5 @@ public slots:
 protected:
     QString entryWord() const override;
 };
+
+} // namespace krelay

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 int krelayTemplateDropIndex(const QString& text)
 {
     bool ok = false;
@@ -394,3 +396,5 @@ void BrowseInfoTemplateWidget::slot_templateResult(int tag, int index, bool succ
     else if (tag == Tag_DeleteTemplate)
         applyTemplateResult(success, index, m_strEmpty, false);
 }
+
+} // namespace krelay

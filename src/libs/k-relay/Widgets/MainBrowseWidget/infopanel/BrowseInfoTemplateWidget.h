@@ -7,14 +7,17 @@
 #include <QPointer>
 #include <QWidget>
 
-class BrowseInfoTemplateDeleteDialog;
-class BrowseInfoTemplateSaveDialog;
 class CabinetButton;
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
-class DeviceSendCardParas;
 class QMimeData;
 class QToolButton;
+
+namespace krelay {
+
+class BrowseInfoTemplateDeleteDialog;
+class BrowseInfoTemplateSaveDialog;
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
 class templateParas;
 
 // What a drop on a preset target asks for: the slot index 0..15, -1 for
@@ -106,7 +109,7 @@ public:
     QString unavailableLook() const { return m_strUnavailable; }
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_templateClicked();
     void slot_saveBtnClicked(int index);
     void slot_deleteBtnClicked(int index);
@@ -141,3 +144,5 @@ private:
     BrowseInfoTemplateLeftSave* m_pSave = nullptr;
     BrowseInfoTemplateLeftDelete* m_pDelete = nullptr;
 };
+
+} // namespace krelay

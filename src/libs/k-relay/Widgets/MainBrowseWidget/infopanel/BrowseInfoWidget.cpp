@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+namespace krelay {
+
 BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
     : QFrame(parent)
 {
@@ -171,3 +173,5 @@ void BrowseInfoWidget::updateWidgetUI()
 {
     m_pControl->updateWidgetUI();
 }
+
+} // namespace krelay

@@ -4,14 +4,17 @@
 
 #include <QFrame>
 
-class BrowseInfoConrtolWidget;
-class BrowseInfoPreviewWidget;
-class BrowseInfoTemplateWidget;
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
 class QHBoxLayout;
 class QScrollArea;
 class TableWidgetEx;
+
+namespace krelay {
+
+class BrowseInfoConrtolWidget;
+class BrowseInfoPreviewWidget;
+class BrowseInfoTemplateWidget;
+class DeviceSendCardAssociateBase;
 
 // The lower pane: vertical tabs "信息", "控制" and "模板", each page in a
 // scroll area of its own. The control and template tabs follow the current
@@ -37,12 +40,12 @@ public:
     int tabLength() const { return m_iTabLength; }
 
 signals:
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void signal_downShrink();
     void signals_testScreen();
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
 
 private:
     void updateTabs();
@@ -62,3 +65,5 @@ private:
     DeviceCapability* m_pCapability = nullptr;
     DeviceCapability* m_pLastCapability = nullptr;
 };
+
+} // namespace krelay

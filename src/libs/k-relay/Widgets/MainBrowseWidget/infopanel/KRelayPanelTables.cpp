@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace krelay {
+
 namespace {
 
 struct SourceType
@@ -195,3 +197,5 @@ int krelayTabLength(int tabs, int spacing)
         return 196;
     return (206 - spacing * tabs - 2 * tabs) / tabs;
 }
+
+} // namespace krelay

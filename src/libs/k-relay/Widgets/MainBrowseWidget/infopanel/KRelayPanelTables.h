@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace krelay {
+
 // The lower pane's rules without widgets: the input sources and their
 // pictures, the per-model source rows, the playback speeds, the port
 // pictures, the limits and the page and tab sizes.
@@ -69,3 +71,5 @@ KRELAY_EXPORT QSize krelayPreviewPageSize(QSize portFrame, QSize opticalFrame, b
 
 // Length of each of n vertical tabs of the lower pane.
 KRELAY_EXPORT int krelayTabLength(int tabs, int spacing = 0);
+
+} // namespace krelay

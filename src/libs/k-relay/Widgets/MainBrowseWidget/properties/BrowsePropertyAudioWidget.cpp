@@ -20,12 +20,14 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 
 namespace {
 constexpr int AudioUsbSource = 176;
-const char* const audioModeTexts[] = {QT_TRANSLATE_NOOP("BrowsePropertyAudioWidget", "跟随模式"),
-                                 QT_TRANSLATE_NOOP("BrowsePropertyAudioWidget", "固定模式")};
+const char* const audioModeTexts[] = {QT_TRANSLATE_NOOP("krelay::BrowsePropertyAudioWidget", "跟随模式"),
+                                      QT_TRANSLATE_NOOP("krelay::BrowsePropertyAudioWidget", "固定模式")};
 
 QHBoxLayout* audioVolumeRow(LabelEx* label, SliderEx* slider, SpinBoxEx* spin)
 {
@@ -349,3 +351,5 @@ void BrowsePropertyAudioWidget::slot_USBaudioOutPutChecked()
     if (isOnline())
         requestOperation(m_pUDiskParas->getOwner(), Tag_SetSoundSwitch, [on](ST_AdapterSetting& s) { s.m_bValue = on; });
 }
+
+} // namespace krelay

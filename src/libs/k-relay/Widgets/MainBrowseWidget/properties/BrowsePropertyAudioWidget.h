@@ -5,15 +5,18 @@
 #include <QFrame>
 #include <QMap>
 
-class AudioParas;
 class CheckBoxEx;
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
 class LabelEx;
 class QComboBox;
 class QLabel;
 class SliderEx;
 class SpinBoxEx;
+
+namespace krelay {
+
+class AudioParas;
+class DeviceSendCardAssociateBase;
 class UDiskParas;
 class controlParas;
 
@@ -41,7 +44,7 @@ public:
     QFrame* usbGroup() const { return m_pUSBFrame; }
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_volumeSliderValueChanged(int value);
     void slot_volumeSpinBoxValueChanged(int value);
     void slot_volumeSliderReleased();
@@ -85,3 +88,5 @@ private:
     SliderEx* m_pUSBSlider = nullptr;
     SpinBoxEx* m_pUSBSpin = nullptr;
 };
+
+} // namespace krelay

@@ -18,14 +18,16 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 using KRelayPanelRules::ColourRow;
 
 namespace {
-const char* const colourRowTexts[] = {QT_TRANSLATE_NOOP("BrowsePropertyColortWidget", "对比度"),
-                                QT_TRANSLATE_NOOP("BrowsePropertyColortWidget", "饱和度"),
-                                QT_TRANSLATE_NOOP("BrowsePropertyColortWidget", "色调"),
-                                QT_TRANSLATE_NOOP("BrowsePropertyColortWidget", "锐度")};
+const char* const colourRowTexts[] = {QT_TRANSLATE_NOOP("krelay::BrowsePropertyColortWidget", "对比度"),
+                                      QT_TRANSLATE_NOOP("krelay::BrowsePropertyColortWidget", "饱和度"),
+                                      QT_TRANSLATE_NOOP("krelay::BrowsePropertyColortWidget", "色调"),
+                                      QT_TRANSLATE_NOOP("krelay::BrowsePropertyColortWidget", "锐度")};
 const ColourRow colourRowKinds[] = {ColourRow::Contrast, ColourRow::Saturation, ColourRow::Hue, ColourRow::Sharpness};
 } // namespace
 
@@ -276,3 +278,5 @@ void BrowsePropertyColortWidget::slot_resetBtnClicked()
 void BrowsePropertyColortWidget::mousePressEvent(QMouseEvent* event) { emit signal_mousePressEvent(event); }
 void BrowsePropertyColortWidget::mouseReleaseEvent(QMouseEvent* event) { emit signal_mouseReleaseEvent(event); }
 void BrowsePropertyColortWidget::mouseMoveEvent(QMouseEvent* event) { emit signal_mouseMoveEvent(event); }
+
+} // namespace krelay

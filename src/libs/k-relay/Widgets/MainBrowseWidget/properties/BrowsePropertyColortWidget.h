@@ -6,7 +6,6 @@
 #include <QSize>
 
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
 class LabelEx;
 class PushButtonEx;
 class QHBoxLayout;
@@ -14,6 +13,10 @@ class QLabel;
 class QMouseEvent;
 class SliderExMouse;
 class SpinBoxEx;
+
+namespace krelay {
+
+class DeviceSendCardAssociateBase;
 class colorParas;
 
 // The colour tab: contrast, saturation, hue and sharpness as slider and spin
@@ -43,7 +46,7 @@ signals:
     void signal_mouseMoveEvent(QMouseEvent* event);
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_applayBtnClicked();
     void slot_hueSliderValueChanged(int value);
     void slot_hueSpinBoxValueChanged(int value);
@@ -86,3 +89,5 @@ private:
     colorParas* m_pColorParas = nullptr;
     DeviceCapability* m_pCapability = nullptr;
 };
+
+} // namespace krelay

@@ -29,6 +29,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 namespace R = KRelayPanelRules;
 
@@ -593,3 +595,5 @@ void BrowsePropertyInputWidget::slot_applyBtnClicked()
         KRelaySnapshot::carrySource(s, param);
     });
 }
+
+} // namespace krelay

@@ -5,18 +5,21 @@
 #include <QFrame>
 #include <QMap>
 
-class ConfigurationSettingDialog;
-class CustomWidget;
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
-class DeviceSendCardParas;
-class InputSourceEDIDParam;
 class LabelEx;
-class PreinstallWidget;
 class PushButtonEx;
 class QComboBox;
 class QLabel;
 class RadioButtonEx;
+
+namespace krelay {
+
+class ConfigurationSettingDialog;
+class CustomWidget;
+class DeviceSendCardAssociateBase;
+class DeviceSendCardParas;
+class InputSourceEDIDParam;
+class PreinstallWidget;
 
 // The input tab: the input source, its bit depth and its resolution (a
 // preset or a custom one with timings), sent as the source's EDID. Loading
@@ -50,7 +53,7 @@ public:
     QStringList filteredResolutions(double rate) const;
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_sourceActivated(int index);
     void slot_dataBitChanged(const QString& text);
     void slot_preinstallRadioClicked();
@@ -108,3 +111,5 @@ private:
     ConfigurationSettingDialog* m_pConfigDialog = nullptr;
     bool m_bBuilt = false;
 };
+
+} // namespace krelay

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 
 namespace {
@@ -302,3 +304,5 @@ void BrowsePropertyOutputWidget::slot_offsetApplyClicked()
     writeLocked(out, "HorOffset", m_pHorOffset->value());
     writeLocked(out, "VerOffset", m_pVerOffset->value());
 }
+
+} // namespace krelay

@@ -6,13 +6,16 @@
 
 class CheckBoxEx;
 class DeviceCapability;
+class PushButtonEx;
+class QLabel;
+class SpinBoxEx;
+
+namespace krelay {
+
 class DeviceSendCardAssociateBase;
 class DeviceSendCardParas;
 class OutPutMainScreenWidget;
 class OutPutSecondScreenWidget;
-class PushButtonEx;
-class QLabel;
-class SpinBoxEx;
 class SpliceShowWidget;
 
 // The output tab: splicing, the main picture, the second picture and the
@@ -44,7 +47,7 @@ public:
     SpinBoxEx* verOffset() const { return m_pVerOffset; }
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_spliceShowChecked(bool checked);
     void slot_syncChecked(bool checked);
     void slot_secondScreenCheckBoxClicked();
@@ -75,3 +78,5 @@ private:
     SpinBoxEx* m_pVerOffset = nullptr;
     PushButtonEx* m_pOffsetApply = nullptr;
 };
+
+} // namespace krelay

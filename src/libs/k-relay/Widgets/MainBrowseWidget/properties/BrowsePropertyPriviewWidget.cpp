@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 
 namespace {
@@ -285,3 +287,5 @@ void BrowsePropertyPriviewWidget::slot_moreBtnClicked()
     m_pVersionArea->setFixedHeight(open ? KRelayPanelRules::versionAreaHeight(m_listEntries.size()) : 0);
     adjustPanelSize();
 }
+
+} // namespace krelay

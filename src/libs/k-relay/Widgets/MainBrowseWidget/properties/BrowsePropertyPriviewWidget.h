@@ -6,14 +6,17 @@
 #include <QList>
 
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
 class LabelEx;
 class LineEditEx;
-class PropertyPriviewProtocolVersion;
 class PushButtonEx;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
+
+namespace krelay {
+
+class DeviceSendCardAssociateBase;
+class PropertyPriviewProtocolVersion;
 class propertyParas;
 
 // The overview tab: model, name with rename, port, ID, protocol and program
@@ -53,7 +56,7 @@ signals:
     void signal_firmWareUpdate();
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_changeNameBtnClicked();
     void slot_moreBtnClicked();
 
@@ -88,3 +91,5 @@ private:
     QList<VersionEntry> m_entries;
     bool m_bOpenNext = true;
 };
+
+} // namespace krelay

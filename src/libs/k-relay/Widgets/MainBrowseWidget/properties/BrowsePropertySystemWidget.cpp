@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 namespace R = KRelayPanelRules;
 
@@ -519,3 +521,5 @@ void BrowsePropertySystemWidget::slot_ADCBtnClicked()
         return;
     requestOperation(m_pSystemParas->getOwner(), Tag_SetADCCalibration);
 }
+
+} // namespace krelay

@@ -7,12 +7,15 @@
 
 class CheckBoxEx;
 class DeviceCapability;
-class DeviceSendCardAssociateBase;
-class MirrorFlipParas;
 class PushButtonEx;
 class QComboBox;
 class QLabel;
 class RadioButtonEx;
+
+namespace krelay {
+
+class DeviceSendCardAssociateBase;
+class MirrorFlipParas;
 class controlParas;
 class systemParas;
 
@@ -47,7 +50,7 @@ public:
     PushButtonEx* adcButton() const { return m_pADCBtn; }
 
 public slots:
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_effectCurrentIndexChanged(const QString& text);
     void slot_leftFirst();
     void slot_rightFirst();
@@ -107,3 +110,5 @@ private:
     QMap<int, QString> m_mapEffect;
     QMap<int, QString> m_mapDenoise;
 };
+
+} // namespace krelay

@@ -20,14 +20,18 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 namespace R = KRelayPanelRules;
 
 namespace {
-const char* const tabTitles[] = {
-    QT_TRANSLATE_NOOP("BrowsePropertyWidget", "属性"), QT_TRANSLATE_NOOP("BrowsePropertyWidget", "输入"),
-    QT_TRANSLATE_NOOP("BrowsePropertyWidget", "颜色"), QT_TRANSLATE_NOOP("BrowsePropertyWidget", "输出"),
-    QT_TRANSLATE_NOOP("BrowsePropertyWidget", "系统"), QT_TRANSLATE_NOOP("BrowsePropertyWidget", "音频")};
+const char* const tabTitles[] = {QT_TRANSLATE_NOOP("krelay::BrowsePropertyWidget", "属性"),
+                                 QT_TRANSLATE_NOOP("krelay::BrowsePropertyWidget", "输入"),
+                                 QT_TRANSLATE_NOOP("krelay::BrowsePropertyWidget", "颜色"),
+                                 QT_TRANSLATE_NOOP("krelay::BrowsePropertyWidget", "输出"),
+                                 QT_TRANSLATE_NOOP("krelay::BrowsePropertyWidget", "系统"),
+                                 QT_TRANSLATE_NOOP("krelay::BrowsePropertyWidget", "音频")};
 const R::Tab pageTabs[] = {R::Tab::Properties, R::Tab::Input, R::Tab::Colour, R::Tab::Output, R::Tab::System,
                            R::Tab::Audio};
 } // namespace
@@ -251,3 +255,5 @@ void BrowsePropertyWidget::slot_rightShrinkPushBtnClicked()
 {
     emit signal_rightShrink();
 }
+
+} // namespace krelay

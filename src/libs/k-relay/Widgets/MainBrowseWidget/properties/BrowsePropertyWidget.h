@@ -4,19 +4,22 @@
 
 #include <QFrame>
 
+class DeviceCapability;
+class KvTabBar;
+class KvTabWidget;
+class QHBoxLayout;
+class QScrollArea;
+class QToolButton;
+
+namespace krelay {
+
 class BrowsePropertyAudioWidget;
 class BrowsePropertyColortWidget;
 class BrowsePropertyInputWidget;
 class BrowsePropertyOutputWidget;
 class BrowsePropertyPriviewWidget;
 class BrowsePropertySystemWidget;
-class DeviceCapability;
 class DeviceSendCardAssociateBase;
-class KvTabBar;
-class KvTabWidget;
-class QHBoxLayout;
-class QScrollArea;
-class QToolButton;
 
 // The right-hand column of the plug-in window: the six property tabs of the
 // selected video processor, those the model lacks removed (a tab that comes
@@ -53,7 +56,7 @@ public:
     QToolButton* shrinkButton() const { return m_pShrinkBtn; }
 
 signals:
-    void sigCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void sigCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void signal_rightShrink();
     void sig_SetShowPropertyTab(const QString& text);
     void sig_SetShowPipViewTab(const QString& text);
@@ -64,7 +67,7 @@ public slots:
     // Shows the Output tab when the text is the PIP page's key (or, from a
     // sender without it, this tab's own caption).
     void slot_SetShowPutOutPropertyTab(const QString& text);
-    void slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle);
+    void slotCurrentDeviceChange(krelay::DeviceSendCardAssociateBase* handle);
     void slot_rightShrinkPushBtnClicked();
 
 private:
@@ -87,3 +90,5 @@ private:
     DeviceCapability* m_pCapability = nullptr;
     DeviceCapability* m_pArrangedCapability = nullptr;
 };
+
+} // namespace krelay

@@ -26,17 +26,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace {
 const char* const kPictures[ConfigurationSettingDialog::ArrangementCount] = {
     ":/resource/image/spliceType/TwoTimesTwo.png",  ":/resource/image/spliceType/FourTimesOne.png",
     ":/resource/image/spliceType/OneTimesFour.png", ":/resource/image/spliceType/TwoTimesOne.png",
     ":/resource/image/spliceType/OneTimesTwo.png",  ":/resource/image/spliceType/OneTimesThree.png",
     ":/resource/image/spliceType/ThreeTimesOne.png"};
-const char* const kCaptions[ConfigurationSettingDialog::ArrangementCount] = {
-    QT_TRANSLATE_NOOP("ConfigurationSettingDialog", "2x2"), QT_TRANSLATE_NOOP("ConfigurationSettingDialog", "4x1"),
-    QT_TRANSLATE_NOOP("ConfigurationSettingDialog", "1x4"), QT_TRANSLATE_NOOP("ConfigurationSettingDialog", "2x1"),
-    QT_TRANSLATE_NOOP("ConfigurationSettingDialog", "1x2"), QT_TRANSLATE_NOOP("ConfigurationSettingDialog", "1x3"),
-    QT_TRANSLATE_NOOP("ConfigurationSettingDialog", "3x1")};
+const char* const kCaptions[ConfigurationSettingDialog::ArrangementCount]
+    = {QT_TRANSLATE_NOOP("krelay::ConfigurationSettingDialog", "2x2"),
+       QT_TRANSLATE_NOOP("krelay::ConfigurationSettingDialog", "4x1"),
+       QT_TRANSLATE_NOOP("krelay::ConfigurationSettingDialog", "1x4"),
+       QT_TRANSLATE_NOOP("krelay::ConfigurationSettingDialog", "2x1"),
+       QT_TRANSLATE_NOOP("krelay::ConfigurationSettingDialog", "1x2"),
+       QT_TRANSLATE_NOOP("krelay::ConfigurationSettingDialog", "1x3"),
+       QT_TRANSLATE_NOOP("krelay::ConfigurationSettingDialog", "3x1")};
 constexpr int kMaxSize = 3840;
 
 QLabel* line(QWidget* parent)
@@ -429,3 +434,5 @@ void ConfigurationSettingDialog::mouseReleaseEvent(QMouseEvent* event)
     m_bDragging = false;
     QDialog::mouseReleaseEvent(event);
 }
+
+} // namespace krelay

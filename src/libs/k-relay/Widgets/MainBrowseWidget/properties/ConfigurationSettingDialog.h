@@ -11,7 +11,6 @@
 
 class ComboBoxEx;
 class DeviceCapability;
-class InputSourceParam;
 class LabelEx;
 class PushButtonEx;
 class QComboBox;
@@ -20,6 +19,10 @@ class QLabel;
 class QToolButton;
 class SpinBoxEx;
 class VideoSourceInput;
+
+namespace krelay {
+
+class InputSourceParam;
 class infoParas;
 class inputParas;
 
@@ -111,3 +114,5 @@ private:
     PushButtonEx* m_pOk = nullptr;
     PushButtonEx* m_pCancel = nullptr;
 };
+
+} // namespace krelay

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace R = KRelayPanelRules;
 
 CustomWidget::CustomWidget(QWidget* parent) : QFrame(parent)
@@ -246,3 +248,5 @@ bool CustomWidget::timingRowsOpen() const
 {
     return m_pMoreBtn->isChecked();
 }
+
+} // namespace krelay

@@ -5,12 +5,15 @@
 #include <QFrame>
 #include <QPointer>
 
-class InputMoreWidget;
-class InputSourceEDIDParam;
 class QComboBox;
 class QLabel;
 class QToolButton;
 class SpinBoxEx;
+
+namespace krelay {
+
+class InputMoreWidget;
+class InputSourceEDIDParam;
 
 // The custom resolution editor: width and height within the pixel-clock
 // maxima of the source at the chosen rate (the width a multiple of the
@@ -84,3 +87,5 @@ private:
     QToolButton* m_pMoreBtn = nullptr;
     InputMoreWidget* m_pMore = nullptr;
 };
+
+} // namespace krelay

@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+namespace krelay {
+
 namespace {
 const char* const timingTexts[] = {
-    QT_TRANSLATE_NOOP("InputMoreWidget", "水平前肩"), QT_TRANSLATE_NOOP("InputMoreWidget", "水平总数"),
-    QT_TRANSLATE_NOOP("InputMoreWidget", "水平同步"), QT_TRANSLATE_NOOP("InputMoreWidget", "垂直前肩"),
-    QT_TRANSLATE_NOOP("InputMoreWidget", "垂直总数"), QT_TRANSLATE_NOOP("InputMoreWidget", "垂直同步")};
+    QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "水平前肩"), QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "水平总数"),
+    QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "水平同步"), QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "垂直前肩"),
+    QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "垂直总数"), QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "垂直同步")};
 } // namespace
 
 InputMoreWidget::InputMoreWidget(QWidget* parent) : QFrame(parent)
@@ -138,3 +140,5 @@ void InputMoreWidget::storePolarity(bool horizontal)
     else
         m_pRecord->setVPolarity(m_pVPositive->isChecked());
 }
+
+} // namespace krelay

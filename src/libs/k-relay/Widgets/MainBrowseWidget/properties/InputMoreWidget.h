@@ -5,10 +5,13 @@
 #include <QFrame>
 #include <QPointer>
 
-class InputSourceEDIDParam;
 class QLabel;
 class RadioButtonEx;
 class SpinBoxEx;
+
+namespace krelay {
+
+class InputSourceEDIDParam;
 
 // The timing rows of a custom resolution: front porch, total and sync of
 // both axes (0..65535) and both sync polarities. Offline an edit goes into
@@ -47,3 +50,5 @@ private:
     RadioButtonEx* m_pVPositive = nullptr;
     RadioButtonEx* m_pVNegative = nullptr;
 };
+
+} // namespace krelay

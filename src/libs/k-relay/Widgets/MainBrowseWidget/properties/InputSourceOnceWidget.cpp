@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+namespace krelay {
+
 InputSourceOnceWidget::InputSourceOnceWidget(QWidget* parent) : QWidget(parent)
 {
     const QString& style = KRelayPanelSupport::globalStyle();
@@ -76,3 +78,5 @@ void InputSourceOnceWidget::slot_currentTextChanged(QString text)
 {
     emit siganls_currentTextChanged(text);
 }
+
+} // namespace krelay

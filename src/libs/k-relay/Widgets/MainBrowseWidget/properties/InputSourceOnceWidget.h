@@ -7,6 +7,8 @@
 class LineEditEx;
 class QComboBox;
 
+namespace krelay {
+
 // One row of the input backup dialog: a source's name, which the operator
 // cannot edit, and the source that backs it up. Choices reach the dialog
 // through siganls_currentTextChanged once the items are set.
@@ -41,3 +43,5 @@ private:
     LineEditEx* m_pLineEdit = nullptr;
     QComboBox* m_pComboBox = nullptr;
 };
+
+} // namespace krelay

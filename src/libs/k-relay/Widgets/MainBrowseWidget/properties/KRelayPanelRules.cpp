@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <cmath>
 
+namespace krelay {
+
 namespace KRelayPanelRules {
 
 int inputClockLimitMHz(int source)
@@ -172,11 +174,14 @@ QList<QPair<int, const char*>> effectMap(const DeviceCapability* cap)
     const bool flags[8] = {e->IsSupportChannel_Off, e->IsSupportChannel_Cut, e->IsSupportChannel_Fade,
                            e->IsSupportChannel_Popup, e->IsSupportChannel_CenterMin, e->IsSupportChannel_CenterMax,
                            e->IsSupportChannel_LeftMin, e->IsSupportChannel_LeftMax};
-    static const char* const texts[8] = {
-        QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "关闭"), QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "瞬切"),
-        QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "淡入淡出"), QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "弹出"),
-        QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "中心收缩"), QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "中心放大"),
-        QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "左上收缩"), QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "左上放大")};
+    static const char* const texts[8] = {QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "关闭"),
+                                         QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "瞬切"),
+                                         QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "淡入淡出"),
+                                         QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "弹出"),
+                                         QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "中心收缩"),
+                                         QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "中心放大"),
+                                         QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "左上收缩"),
+                                         QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "左上放大")};
     for (int code = 0; code < 8; ++code)
         if (flags[code])
             out.append({code, texts[code]});
@@ -185,12 +190,12 @@ QList<QPair<int, const char*>> effectMap(const DeviceCapability* cap)
 
 QList<QPair<int, const char*>> denoiseMap()
 {
-    return {{0, QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "关闭")},
-            {1, QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "自动")},
-            {2, QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "低")},
-            {3, QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "中等")},
-            {4, QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "高")},
-            {5, QT_TRANSLATE_NOOP("BrowsePropertySystemWidget", "较高")}};
+    return {{0, QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "关闭")},
+            {1, QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "自动")},
+            {2, QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "低")},
+            {3, QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "中等")},
+            {4, QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "高")},
+            {5, QT_TRANSLATE_NOOP("krelay::BrowsePropertySystemWidget", "较高")}};
 }
 
 bool mirrorBlocksZeroDelay(unsigned char mirror1To3, unsigned char mirror4To6)
@@ -242,3 +247,5 @@ bool hasFixedInputSize(int source)
 }
 
 } // namespace KRelayPanelRules
+
+} // namespace krelay

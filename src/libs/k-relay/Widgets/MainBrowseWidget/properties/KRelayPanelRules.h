@@ -8,6 +8,8 @@
 
 class DeviceCapability;
 
+namespace krelay {
+
 // The rules of the property panels that depend only on numbers and the
 // device description, kept apart from the widgets so that tables can test
 // them. Every function accepts a null description (it then offers nothing).
@@ -106,3 +108,5 @@ KRELAY_EXPORT Range offsetRange(int difference);
 KRELAY_EXPORT bool hasFixedInputSize(int source);
 
 } // namespace KRelayPanelRules
+
+} // namespace krelay

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+namespace krelay {
 
 namespace KRelayPanelSupport {
 
@@ -106,7 +107,7 @@ bool requestOperation(DeviceSendCardParas* device, enum_TagApply tag,
     report.m_bSuccess = false;
     report.m_bInProgress = false;
     report.m_bQuiet = true;
-    report.m_strMessage = QCoreApplication::translate("MainWindow", "设备未连接或正忙");
+    report.m_strMessage = QCoreApplication::translate("krelay::MainWindow", "设备未连接或正忙");
     emit adapter->signal_NotifyCompletedApply(report);
     return false;
 }
@@ -126,3 +127,5 @@ void setOperationSink(const OperationSink& s)
 }
 
 } // namespace KRelayPanelSupport
+
+} // namespace krelay

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace krelay {
+
 class DeviceSendCardAssociateBase;
 class DeviceSendCardParas;
 
@@ -50,3 +52,5 @@ using OperationSink = std::function<bool(const ST_AdapterSetting&)>;
 KRELAY_EXPORT void setOperationSink(const OperationSink& sink);
 
 } // namespace KRelayPanelSupport
+
+} // namespace krelay

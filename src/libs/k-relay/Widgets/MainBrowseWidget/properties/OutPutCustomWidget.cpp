@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace LR = KRelayLayoutRules;
 
 using WindowBoxRanges::followOffset;
@@ -293,3 +295,5 @@ void OutPutCustomWidget::slotParasChanged(void* sender)
         load();
     m_pSender = this;
 }
+
+} // namespace krelay

@@ -5,10 +5,13 @@
 #include <QFrame>
 #include <QPointer>
 
-class DeviceSendCardParas;
 class LabelEx;
-class ScalingParas;
 class SpinBoxEx;
+
+namespace krelay {
+
+class DeviceSendCardParas;
+class ScalingParas;
 class controlParas;
 class infoParas;
 class inputParas;
@@ -83,3 +86,5 @@ private:
     SpinBoxEx* m_pWinX = nullptr;
     SpinBoxEx* m_pWinY = nullptr;
 };
+
+} // namespace krelay

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 namespace R = KRelayPanelRules;
 
@@ -262,3 +264,5 @@ void OutPutMainScreenWidget::slot_applyBtnClicked()
         requestOperation(m_pParas, Tag_SetScalingParasToOthers, [all](ST_AdapterSetting& st) { st.m_bValue = all; });
     }
 }
+
+} // namespace krelay

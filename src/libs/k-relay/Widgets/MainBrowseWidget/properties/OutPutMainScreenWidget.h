@@ -6,13 +6,16 @@
 #include <QPointer>
 
 class CheckBoxEx;
-class DeviceSendCardParas;
-class OutPutCustomWidget;
 class PushButtonEx;
 class QLabel;
 class RadioButtonEx;
-class ScalingParas;
 class SpinBoxEx;
+
+namespace krelay {
+
+class DeviceSendCardParas;
+class OutPutCustomWidget;
+class ScalingParas;
 
 // The main picture section: scaling off, custom or automatic full screen,
 // the output size and position and, without scaling, the picture offset
@@ -70,3 +73,5 @@ private:
     CheckBoxEx* m_pApplyAll = nullptr;
     PushButtonEx* m_pApplyBtn = nullptr;
 };
+
+} // namespace krelay

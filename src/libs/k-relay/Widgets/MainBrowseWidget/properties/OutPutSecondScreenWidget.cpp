@@ -27,6 +27,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 namespace LR = KRelayLayoutRules;
 
 namespace {
@@ -504,3 +506,5 @@ PipParas* OutPutSecondScreenWidget::boundRecord() const
 {
     return m_pBound;
 }
+
+} // namespace krelay

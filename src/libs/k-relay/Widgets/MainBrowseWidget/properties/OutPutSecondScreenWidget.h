@@ -7,13 +7,16 @@
 
 class CheckBoxEx;
 class DeviceCapability;
-class DeviceSendCardParas;
 class LabelEx;
-class PipParas;
 class PushButtonEx;
 class QLabel;
 class SliderEx;
 class SpinBoxEx;
+
+namespace krelay {
+
+class DeviceSendCardParas;
+class PipParas;
 class controlParas;
 class infoParas;
 class inputParas;
@@ -122,3 +125,5 @@ private:
     SpinBoxEx* m_pOpacity = nullptr;
     PushButtonEx* m_pApply = nullptr;
 };
+
+} // namespace krelay

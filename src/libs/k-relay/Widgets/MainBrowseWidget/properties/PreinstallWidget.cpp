@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QSignalBlocker>
 
+namespace krelay {
+
 namespace {
 // "W*H" as two numbers; false for any other text.
 bool splitResolution(const QString& text, int* width, int* height)
@@ -130,3 +132,5 @@ void PreinstallWidget::onRateChosen(int index)
     m_dRefreshRate = text.toDouble();
     emit sigRefreshRateChanged(text);
 }
+
+} // namespace krelay

@@ -6,9 +6,12 @@
 #include <QPointer>
 #include <QStringList>
 
-class InputSourceEDIDParam;
 class QComboBox;
 class QLabel;
+
+namespace krelay {
+
+class InputSourceEDIDParam;
 
 // The preset half of the resolution choice: the model's resolutions ("W*H")
 // and refresh rates. Refilling the lists writes nothing; offline an
@@ -51,3 +54,5 @@ private:
     QComboBox* m_pRateBox = nullptr;
     double m_dRefreshRate = 60.0;
 };
+
+} // namespace krelay

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 PropertyPriviewProtocolVersion::PropertyPriviewProtocolVersion(QWidget* parent) : QFrame(parent)
 {
     m_pName = new LabelEx(this);
@@ -84,3 +86,5 @@ void PropertyPriviewProtocolVersion::retranslateUi()
     m_pVersionCaption->setText(tr("版本"));
     m_pRemarkCaption->setText(tr("备注"));
 }
+
+} // namespace krelay

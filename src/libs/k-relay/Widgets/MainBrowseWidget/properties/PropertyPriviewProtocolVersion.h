@@ -7,6 +7,8 @@
 class LabelEx;
 class QLabel;
 
+namespace krelay {
+
 // One program of the device in the overview: its name, "版本" with "V" and
 // the version, "备注" with the remark. The device's texts are shown as plain
 // text, never as markup. The overview fixes its height at 85.
@@ -42,3 +44,5 @@ private:
     LabelEx* m_pRemarkCaption = nullptr;
     QLabel* m_pRemark = nullptr;
 };
+
+} // namespace krelay

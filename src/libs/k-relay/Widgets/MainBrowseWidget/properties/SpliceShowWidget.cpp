@@ -17,19 +17,25 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace krelay {
+
 using namespace KRelayPanelSupport;
 namespace R = KRelayPanelRules;
 
 namespace {
 constexpr int EqualMode = 2;
 constexpr int UnequalMode = 1;
-const char* const spliceTexts[] = {
-    QT_TRANSLATE_NOOP("SpliceShowWidget", "水平总点数"), QT_TRANSLATE_NOOP("SpliceShowWidget", "垂直总点数"),
-    QT_TRANSLATE_NOOP("SpliceShowWidget", "拼接行数"), QT_TRANSLATE_NOOP("SpliceShowWidget", "拼接列数"),
-    QT_TRANSLATE_NOOP("SpliceShowWidget", "带载区域位置"), QT_TRANSLATE_NOOP("SpliceShowWidget", "水平总点数"),
-    QT_TRANSLATE_NOOP("SpliceShowWidget", "垂直总点数"), QT_TRANSLATE_NOOP("SpliceShowWidget", "带载宽度"),
-    QT_TRANSLATE_NOOP("SpliceShowWidget", "带载高度"), QT_TRANSLATE_NOOP("SpliceShowWidget", "起始X"),
-    QT_TRANSLATE_NOOP("SpliceShowWidget", "起始Y")};
+const char* const spliceTexts[] = {QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "水平总点数"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "垂直总点数"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "拼接行数"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "拼接列数"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "带载区域位置"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "水平总点数"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "垂直总点数"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "带载宽度"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "带载高度"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "起始X"),
+                                   QT_TRANSLATE_NOOP("krelay::SpliceShowWidget", "起始Y")};
 
 void setRange(SpinBoxEx* spin, const R::Range& range)
 {
@@ -279,3 +285,5 @@ void SpliceShowWidget::slot_applyBtnClicked()
     writeTo(record, m_pEqualRadio->isChecked());
     requestOperation(record->getOwner(), Tag_SetMosaicParas, [record](ST_AdapterSetting& s) { s.m_pMosaicParas = KRelaySnapshot::snapshot(s, record); });
 }
+
+} // namespace krelay

@@ -5,11 +5,14 @@
 #include <QFrame>
 #include <QPointer>
 
-class MosaicParas;
 class PushButtonEx;
 class QLabel;
 class RadioButtonEx;
 class SpinBoxEx;
+
+namespace krelay {
+
+class MosaicParas;
 
 // The division of a large screen between processors: equal (rows, columns
 // and the area number this device loads) or unequal (the area's size and
@@ -65,3 +68,5 @@ private:
     SpinBoxEx* m_spins[SpinCount] = {};
     PushButtonEx* m_pApplyBtn = nullptr;
 };
+
+} // namespace krelay
