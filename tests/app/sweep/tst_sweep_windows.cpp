@@ -63,6 +63,9 @@
 
 #include <functional>
 
+using monitorhub::MonitorConfigWidget;
+using monitorhub::MonitorHub;
+
 namespace {
 
 const QString Area = QStringLiteral("sweep");
@@ -172,7 +175,7 @@ MonitorConfigWidget* monitorConfiguration(Context& c)
     monitorTab(c)->getMonitorConfigureBtn()->click();
     // The library's hidden class is read through its inline accessors.
     QWidget* page = c.window->widgets().monitorHub()->configurationPage();
-    if (!page || !page->inherits("MonitorConfigWidget"))
+    if (!page || !page->inherits("monitorhub::MonitorConfigWidget"))
         return nullptr;
     auto* config = static_cast<MonitorConfigWidget*>(page);
     (void)QTest::qWaitFor([&] { return !config->isUpdating(); }, 10000);
