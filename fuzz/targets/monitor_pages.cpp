@@ -85,8 +85,9 @@ void checkErrorRate(StatusModelController& controller, SerializeController& seri
     page->show();
     page->updateErrorRateData();
     page->readCountBox()->setValue(reads);
-    page->refreshButton()->click();
     for (int pass = 0; pass < 2; ++pass) {
+        // Each answer to a check of its own: the page takes no other.
+        page->refreshButton()->click();
         serializer.monitorClientDeserializeJsonData(Cmd_ErrorRateData, payload);
         controller.slot_receiveMPNotifyData(true, Cmd_ErrorRateData);
         fuzz::settle();

@@ -198,6 +198,11 @@ void ErrorRateCheck::slot_waitTimedOut()
 
 void ErrorRateCheck::slot_errorRateModelNotifyData(bool ok, enum_socket_cmd_Type)
 {
+    // Only a check still waiting takes its answer. One arriving after the
+    // time-out belongs to a check the user was already told had failed:
+    // drawing it, or reporting it as a success, would contradict that.
+    if (!m_waitTimer->isActive())
+        return;
     if (ok) {
         updateErrorRateData();
         endWait(true, tr("误码率信息刷新成功！"));

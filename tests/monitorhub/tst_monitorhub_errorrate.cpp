@@ -304,8 +304,35 @@ void TestMonitorHubErrorRate::checkEndsOnce()
     QCOMPARE(results.first().at(0).toBool(), false);
     QCOMPARE(results.first().at(1).toString(), QStringLiteral("误码率信息刷新失败！"));
     QVERIFY(!p.page.waitDialog()->isVisible());
-    if (withScreen)
-        QCOMPARE(p.page.views().size(), 1);
+    if (!withScreen)
+        return;
+    QCOMPARE(p.page.views().size(), 1);
+
+    // The server's answer comes after all, with other readings in the model:
+    // the user was told the check failed, so the page neither shows them nor
+    // reports a success.
+    auto chartOf = [&p] {
+        auto* chart
+            = qobject_cast<LineChartWidget*>(static_cast<ErrorRateCabinetItem*>(itemAt(p.page, 0))->getWidget());
+        return chart ? chart->getListChartData() : QList<int>{-1};
+    };
+    const QList<int> shown = chartOf();
+    const QColor colour = itemAt(p.page, 0)->cabinetBackGroundColor();
+    setReadings(p.controller, 0, {255, 255});
+    p.controller.slot_receiveMPNotifyData(true, Cmd_ErrorRateData);
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(chartOf(), shown);
+    QCOMPARE(itemAt(p.page, 0)->cabinetBackGroundColor(), colour);
+
+    if (requests == 0)
+        return;
+    // The next check takes its own answer.
+    p.page.setWaitTimeout(5000);
+    p.page.refreshButton()->click();
+    p.controller.slot_receiveMPNotifyData(true, Cmd_ErrorRateData);
+    QCOMPARE(results.count(), 2);
+    QCOMPARE(results.last().at(0).toBool(), true);
+    QCOMPARE(chartOf(), (QList<int>{255, 255}));
 }
 
 QTEST_MAIN(TestMonitorHubErrorRate)

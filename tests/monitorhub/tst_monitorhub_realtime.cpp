@@ -543,14 +543,19 @@ void TestMonitorHubRealTime::hubRelaysOnce()
     QSignalSpy results(&hub, &MonitorHub::signal_refreshNotifyResult);
     QSignalSpy started(&hub, &MonitorHub::signal_startService);
     QSignalSpy saved(&hub, &MonitorHub::signal_monitorConfigSaveBtnClicked);
-    // The page's own request (the error-rate page answers any check), then
-    // a failed answer of the monitor server, as the link marks it.
+    // The page's own request, then a failed answer of the monitor server, as
+    // the link marks it.
     if (page == 0) {
         QVERIFY(QMetaObject::invokeMethod(hub.realTimePage(), "slot_refreshRealTimeData"));
         QCOMPARE(started.count(), 1);
         QVERIFY(QMetaObject::invokeMethod(hub.realTimePage(), "slot_refreshRealTimeData"));
     } else if (page == 1) {
         QVERIFY(QMetaObject::invokeMethod(hub.versionPage(), "slot_refreshVersionInfo"));
+    } else {
+        screenfixture::deliver(&controller, {screenfixture::Cabinet()});
+        hub.initData();
+        QVERIFY(QMetaObject::invokeMethod(hub.errorRatePage(), "slot_refreshErrorRate"));
+        QCOMPARE(results.count(), 0);
     }
     const QList<enum_socket_cmd_Type> commands{Cmd_ScreenData, Cmd_AllVersion, Cmd_ErrorRateData};
     controller.slot_receiveMPNotifyData(false, commands.at(page));
