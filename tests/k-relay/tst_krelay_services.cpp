@@ -286,7 +286,7 @@ void tst_krelay_services::languagePickedOnAFullDiskIsSaid()
     QCOMPARE(FullDisk::bytesOf(files.languageFilePath()), before);
     MainStatusBar* bar = window.centralWindow()->getStatusBar();
     // In the language just picked, where its translation is installed.
-    const QString said = QCoreApplication::translate("InitSystemCfgFile", "语言设置保存失败：%1");
+    const QString said = QCoreApplication::translate("krelay::InitSystemCfgFile", "语言设置保存失败：%1");
     QVERIFY2(bar->text().startsWith(said.section(QStringLiteral("%1"), 0, 0)), qPrintable(bar->text()));
     QVERIFY2(bar->text().contains(QFileInfo(files.languageFilePath()).fileName()), qPrintable(bar->text()));
     QCOMPARE(bar->textColor(), QStringLiteral("#f04646"));
