@@ -159,7 +159,7 @@ void TestKRelayGallery::dialogs()
     ST_OperationRes report;
     report.m_eTag = Tag_RefreshDevice;
     report.m_bInProgress = true;
-    wait.setProcessValue(QCoreApplication::translate("MainWindow", "正在刷新设备，请稍候。"), false);
+    wait.setProcessValue(QCoreApplication::translate("krelay::MainWindow", "正在刷新设备，请稍候。"), false);
     gallery::saveShot(&wait, QStringLiteral("k-relay"), QStringLiteral("wait_%1.png").arg(suffix));
     QCOMPARE(wait.size(), QSize(450, 130));
     QCOMPARE(wait.movie()->state(), QMovie::Running);
