@@ -28,9 +28,10 @@
 #include "ExportModels.h"
 #include "KvTabWidget.h"
 #include "MainWindowFrameWidgets.h"
-#include "MonitorServiceController.h"
 #include "MonitorHub.h"
+#include "MonitorServiceController.h"
 #include "MonitorWidget.h"
+#include "PrestorePanelLink.h"
 #include "ProjectConfig.h"
 #include "RealTimeSender.h"
 #include "SceneView.h"
@@ -86,6 +87,16 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
               return m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
           }))
     , m_realTimeSender(std::make_unique<RealTimeSender>(*window, *this))
+    , m_prestoreLink(std::make_unique<PrestorePanelLink>(
+          *this, *m_exportModels,
+          PrestorePanelLink::Panes{
+              [this] { return m_pAdvanceScrollArea; },
+              [this] {
+                  return m_pRightTabWidget && m_pRightTabWidget->count() > 1
+                         && m_pRightTabWidget->currentWidget() == m_pAdvanceScrollArea;
+              },
+              [this] { return QSize(m_pUi->frame_rightTable->maximumWidth(), m_prestorePictureFrameHeight); },
+              [this]() -> const BackupRecords* { return m_pBackup; }}))
     , m_firmwareJob(
           *this,
           {[this] { return m_pCabinetPropertyFrame ? m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr; },

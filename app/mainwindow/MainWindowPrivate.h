@@ -28,7 +28,7 @@
 
 struct MainWindowFrameWidgets;
 class ColourPage;
-class PrestorePictureSettingFrame;
+class PrestorePanelLink;
 class MonitorHub;
 class SystemConfig;
 
@@ -131,8 +131,6 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
     int m_colourTabHeight = 0;
     int m_propertyTabHeight = 900;
     int m_prestorePictureFrameHeight = 523;
-    // The Advanced page's panel, a child of its scroll area.
-    PrestorePictureSettingFrame* m_pPrestorePictureFrame = nullptr;
     PortLoadControls* m_pPortLoadControls = nullptr;
     QColor m_statusMessageColor;
     // The status bar shows a progress line or its placeholder, which the
@@ -228,6 +226,9 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
 
     // ---- maintenance ----
     CabinetMaintenance* m_pMaintenance = nullptr;
+
+    // ---- the Advanced page's panel, a child of its scroll area ----
+    const std::unique_ptr<PrestorePanelLink> m_prestoreLink;
 
     // ---- firmware ----
     FirmwareJob m_firmwareJob;
