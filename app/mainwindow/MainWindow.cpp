@@ -27,6 +27,7 @@
 #include "EditorState.h"
 #include "ExportModels.h"
 #include "KvTabWidget.h"
+#include "MainWindowDeviceJobs.h"
 #include "MainWindowFrameWidgets.h"
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
@@ -77,6 +78,7 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     : q(window)
     , m_pUi(new Ui_MainWindow)
     , m_frame(std::make_unique<MainWindowFrameWidgets>())
+    , m_deviceJobsWindow(std::make_unique<MainWindowDeviceJobs>(*this))
     , m_placement(std::make_unique<DevicePlacement>(*window, *this))
     , m_exportModels(std::make_unique<ExportModels>(
           *this, m_deviceList,
@@ -107,7 +109,7 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_deviceLists(std::make_unique<DeviceLists>(*window, *this))
     , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
     , m_deviceRefresh(std::make_unique<DeviceRefresh>(*window, *this))
-    , m_deviceMatching(std::make_unique<DeviceMatching>(*window, *this))
+    , m_deviceMatching(std::make_unique<DeviceMatching>(*this, *m_deviceJobsWindow, *m_drawer, *m_placement))
     , m_sendJob(*this, *this, window)
 {
 }

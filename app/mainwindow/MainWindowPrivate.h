@@ -28,6 +28,7 @@
 
 struct MainWindowFrameWidgets;
 class ColourPage;
+class MainWindowDeviceJobs;
 class PrestorePanelLink;
 class MonitorHub;
 class SystemConfig;
@@ -218,6 +219,9 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window
 
     // ---- monitoring pause ----
     MonitorServerPause m_monitorPause;
+
+    // What the drawer, the matching and the placement read of the window.
+    const std::unique_ptr<MainWindowDeviceJobs> m_deviceJobsWindow;
 
     // ---- placement, export models and real-time send ----
     const std::unique_ptr<DevicePlacement> m_placement;
