@@ -79,7 +79,7 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_pUi(new Ui_MainWindow)
     , m_frame(std::make_unique<MainWindowFrameWidgets>())
     , m_deviceJobsWindow(std::make_unique<MainWindowDeviceJobs>(*this))
-    , m_placement(std::make_unique<DevicePlacement>(*window, *this))
+    , m_placement(std::make_unique<DevicePlacement>(*this, *m_deviceJobsWindow))
     , m_exportModels(std::make_unique<ExportModels>(
           *this, m_deviceList,
           [this] { return m_hotBackupJob ? m_hotBackupJob->entries() : HotBackupWriteJob::EntryMap(); },
