@@ -1,12 +1,20 @@
-// The window as the Window of its device matching and placement: their
-// reads and changes of the window's state.
+// The window as the Window of its device drawer, device matching and
+// placement: their reads of its state and its own slots, which the drawer's
+// items and port rows reach.
 
 #include "MainWindowDeviceJobs.h"
 
 #include "MainWindowPrivate.h"
 
+#include "DrawerItem.h"
+#include "DrawerItemContent.h"
+#include "OfflinePortItemFrame.h"
+#include "RowLineItem.h"
+
 #include <QPoint>
 #include <QSize>
+
+#include <utility>
 
 const QList<DeviceBaseInfo*>& MainWindowDeviceJobs::projectDevices() const
 {
@@ -41,6 +49,70 @@ int MainWindowDeviceJobs::currentPortIndex() const
 SceneView* MainWindowDeviceJobs::currentView() const
 {
     return d.q->currentView();
+}
+
+DeviceToolWidget* MainWindowDeviceJobs::deviceTools() const
+{
+    return d.m_pDeviceToolWidget;
+}
+
+void MainWindowDeviceJobs::setCurrentPortIndex(int index)
+{
+    d.m_currentPortIndex = index;
+}
+
+DeviceBaseInfo* MainWindowDeviceJobs::currentDevice() const
+{
+    return d.m_pCurrentDevice;
+}
+
+void MainWindowDeviceJobs::setCurrentDevice(DeviceBaseInfo* device)
+{
+    d.m_pCurrentDevice = device;
+}
+
+bool MainWindowDeviceJobs::takeNewProject()
+{
+    return std::exchange(d.m_newProject, false);
+}
+
+void MainWindowDeviceJobs::resizeDeviceDrawer(int ports)
+{
+    d.q->resizeDeviceDrawer(ports);
+}
+
+void MainWindowDeviceJobs::onSelectionChanged(ScreenScene* scene)
+{
+    d.q->onSelectionChanged(scene);
+}
+
+void MainWindowDeviceJobs::connectDrawerItem(DrawerItem* item)
+{
+    MainWindow* w = d.q;
+    d.checkConnection(
+        QObject::connect(item, &DrawerItem::signals_selectedCurrentItem, w, &MainWindow::on_selectedCurrentItem),
+        "drawerItem.signals_selectedCurrentItem");
+    d.checkConnection(QObject::connect(item, &DrawerItem::signal_ItemContentPortItemPressed, w,
+                                       &MainWindow::on_itemContentPortItemPressed),
+                      "drawerItem.signal_ItemContentPortItemPressed");
+    d.checkConnection(QObject::connect(item, &DrawerItem::signal_offlineItemContentPortItemPressed, w,
+                                       &MainWindow::slot_offlineItemContentPortItemPressed),
+                      "drawerItem.signal_offlineItemContentPortItemPressed");
+    d.checkConnection(QObject::connect(item, &DrawerItem::signal_deleteItem, w, &MainWindow::on_deleteDeviceItem),
+                      "drawerItem.signal_deleteItem");
+    d.checkConnection(QObject::connect(item, &DrawerItem::signal_notifySettings, w, &MainWindow::on_curDeviceSettings),
+                      "drawerItem.signal_notifySettings");
+}
+
+void MainWindowDeviceJobs::connectPortRows(DrawerItemContent* content)
+{
+    MainWindow* w = d.q;
+    d.checkConnection(QObject::connect(content, &DrawerItemContent::signal_notifyChangedPortInfo, w,
+                                       &MainWindow::on_notifyChangedPortInfo),
+                      "drawerContent.signal_notifyChangedPortInfo");
+    d.checkConnection(QObject::connect(content, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel, w,
+                                       &MainWindow::on_notifyAddBeenTakenCabinetModel),
+                      "drawerContent.signal_notifyAddBeenTakenCabinetModel");
 }
 
 const QList<DeviceBaseInfo*>& MainWindowDeviceJobs::onlineDevices() const
