@@ -166,9 +166,10 @@ void DeviceDrawerController::showPortRows(DrawerItem* item, DrawerItemContent* c
 
 DrawerItem* DeviceDrawerController::findDrawerItem(const DeviceBaseInfo* device) const
 {
-    if (!device || !m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!device || !drawer)
         return nullptr;
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (DrawerItem* item : items) {
         if (item->getMoudelID() == device->getDevModelID() && item->getDevicePortName() == device->getCommPortName()
             && static_cast<signed char>(item->getSenderIndex()) == device->getDeviceID())
@@ -201,11 +202,12 @@ void DeviceDrawerController::on_selectedCurrentItem(DrawerItem* item)
 
 void DeviceDrawerController::selectDevice(DrawerItem* item, bool showFrames)
 {
-    if (!item || !m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!item || !drawer)
         return;
-    const int before = m_window.deviceDrawer()->getSelectItem();
-    const int index = m_window.deviceDrawer()->getItemIndexByDrawerItem(item);
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const int before = drawer->getSelectItem();
+    const int index = drawer->getItemIndexByDrawerItem(item);
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (DrawerItem* each : items)
         each->setDrawItemPressed(false);
     item->setDrawItemPressed(true);
@@ -219,7 +221,7 @@ void DeviceDrawerController::selectDevice(DrawerItem* item, bool showFrames)
     // Every selection that gets here ends the new project's first one.
     const bool newProject = m_window.takeNewProject();
     if (before != index || newProject) {
-        pressPortItem(m_window.deviceDrawer()->getSelectItem(), firstEnabledPortIndex());
+        pressPortItem(drawer->getSelectItem(), firstEnabledPortIndex());
     }
     if (showFrames && !m_host.sceneViews().isEmpty())
         showCurrentDeviceFrames(true);
@@ -227,9 +229,10 @@ void DeviceDrawerController::selectDevice(DrawerItem* item, bool showFrames)
 
 void DeviceDrawerController::selectDeviceByIndex(int index)
 {
-    if (!m_window.deviceDrawer() || index == -1)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer || index == -1)
         return;
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (index < 0 || index >= items.size())
         return;
     selectDevice(items.at(index), false);
@@ -238,19 +241,21 @@ void DeviceDrawerController::selectDeviceByIndex(int index)
 
 void DeviceDrawerController::highlightDrawerItem(int index)
 {
-    if (!m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    m_window.deviceDrawer()->setSelectItemByIndex(index);
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    drawer->setSelectItemByIndex(index);
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (index >= 0 && index < items.size())
         resizeDrawerForItem(items.at(index));
 }
 
 void DeviceDrawerController::pressPortItem(int itemIndex, int portIndex)
 {
-    if (!m_window.deviceDrawer() || itemIndex < 0 || portIndex < 0)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer || itemIndex < 0 || portIndex < 0)
         return;
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (itemIndex >= items.size() || !items.at(itemIndex)->getItem())
         return;
     DrawerItem* item = items.at(itemIndex);
@@ -271,10 +276,11 @@ void DeviceDrawerController::pressPortItem(int itemIndex, int portIndex)
 
 int DeviceDrawerController::firstEnabledPortIndex() const
 {
-    if (!m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return -1;
-    const int selected = m_window.deviceDrawer()->getSelectItem();
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const int selected = drawer->getSelectItem();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (selected < 0 || selected >= items.size() || !items.at(selected)->getItem())
         return -1;
     if (m_window.isOnlineMode()) {
@@ -295,9 +301,10 @@ int DeviceDrawerController::firstEnabledPortIndex() const
 
 void DeviceDrawerController::setPortItemDisabled(int itemIndex, int portIndex, bool disabled)
 {
-    if (!m_window.deviceDrawer() || itemIndex < 0 || portIndex < 0)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer || itemIndex < 0 || portIndex < 0)
         return;
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (itemIndex >= items.size())
         return;
     // Only a change of state: the kit draws an entry enabled again as
@@ -317,9 +324,10 @@ void DeviceDrawerController::setPortItemDisabled(int itemIndex, int portIndex, b
 // hot-backup pair of the project.
 void DeviceDrawerController::updateBackupPortItems()
 {
-    if (!m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (int i = 0; i < items.size(); ++i) {
         const int ports
             = m_window.isOnlineMode() ? drawerRowsOf(items.at(i)).size() : drawerEntriesOf(items.at(i)).size();
@@ -345,9 +353,10 @@ void DeviceDrawerController::updateBackupPortItems()
 
 void DeviceDrawerController::on_itemContentPortItemPressed(DrawerItem* item, RowLineItem* row)
 {
-    if (!item || !row || !m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!item || !row || !drawer)
         return;
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (const DrawerItem* each : items) {
         for (RowLineItem* other : drawerRowsOf(each))
             other->setItemReleased();
@@ -375,9 +384,10 @@ void DeviceDrawerController::takePressedPort(const DrawerItem* item, int portInd
 
 void DeviceDrawerController::slot_offlineItemContentPortItemPressed(DrawerItem* item, OfflinePortItemFrame* entry)
 {
-    if (!item || !entry || !m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!item || !entry || !drawer)
         return;
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (const DrawerItem* each : items) {
         for (OfflinePortItemFrame* other : drawerEntriesOf(each))
             other->setItemReleased();
@@ -390,9 +400,10 @@ void DeviceDrawerController::on_notifyChangedPortInfo(StructCabinet cabinet)
 {
     if (SceneView* view = m_window.currentView())
         view->setSceneMode(SelectMode);
-    if (!m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    const QList<DrawerItem*> items = m_window.deviceDrawer()->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (const DrawerItem* item : items) {
         if (item->getMoudelID() != cabinet.deviceType || item->getDevicePortName() != cabinet.portName
             || static_cast<signed char>(item->getSenderIndex()) != static_cast<signed char>(cabinet.deviceIndex))
@@ -479,8 +490,9 @@ void DeviceDrawerController::updateDrawerItem(DeviceBaseInfo* device, DrawerItem
     item->setMoudelID(device->getDevModelID());
     item->setSenderIndex(device->getDeviceID());
     item->setBOnline(device->getDevOnlineState() == 1);
-    if (!keepContent && m_window.deviceDrawer()) {
-        for (DrawerItem* each : m_window.deviceDrawer()->drawerItemList())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!keepContent && drawer) {
+        for (DrawerItem* each : drawer->drawerItemList())
             fillDrawerItemPorts(each, each->getMoudelID());
         updateBackupPortItems();
     }

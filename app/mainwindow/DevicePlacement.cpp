@@ -100,23 +100,25 @@ void DevicePlacement::on_notifyAddCabinet(QList<CabinetData*> cabinets)
         if (cabinet)
             copies.append(new CabinetData(*cabinet));
     }
-    if (m_window.projectConfig()) {
-        qDeleteAll(m_window.projectConfig()->cabinetEntries());
-        m_window.projectConfig()->cabinetEntries().clear();
+    ProjectConfig* project = m_window.projectConfig();
+    if (project) {
+        qDeleteAll(project->cabinetEntries());
+        project->cabinetEntries().clear();
     }
     clearControlBoardCabinets();
     for (CabinetData* cabinet : qAsConst(copies)) {
         m_window.addCabinetButton(cabinet);
-        if (m_window.projectConfig())
-            m_window.projectConfig()->cabinetEntries().append(cabinet);
+        if (project)
+            project->cabinetEntries().append(cabinet);
     }
-    if (!m_window.projectConfig())
+    if (!project)
         qDeleteAll(copies);
-    if (m_window.controlBoard()) {
+    WidgetControllBoard* board = m_window.controlBoard();
+    if (board) {
         QList<QWidget*> items;
         for (CabinetButton* button : qAsConst(m_window.cabinetButtons()))
             items.append(button);
-        m_window.controlBoard()->setCabinetDataList(items);
+        board->setCabinetDataList(items);
     }
 }
 
@@ -125,8 +127,9 @@ void DevicePlacement::clearControlBoardCabinets()
     for (CabinetButton* button : qAsConst(m_window.cabinetButtons()))
         button->deleteLater();
     m_window.cabinetButtons().clear();
-    if (m_window.controlBoard())
-        m_window.controlBoard()->clearCabinetDataList();
+    WidgetControllBoard* board = m_window.controlBoard();
+    if (board)
+        board->clearCabinetDataList();
 }
 
 void DevicePlacement::on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet)
@@ -149,11 +152,12 @@ void DevicePlacement::on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet)
 
 void DevicePlacement::on_cancelAddCabinetMode()
 {
-    if (!m_window.deviceDrawer())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    if (m_window.deviceDrawer()->drawerItemList().isEmpty())
+    if (drawer->drawerItemList().isEmpty())
         return;
-    const QList<RowLineItem*> rows = m_window.deviceDrawer()->findChildren<RowLineItem*>();
+    const QList<RowLineItem*> rows = drawer->findChildren<RowLineItem*>();
     for (RowLineItem* row : rows) {
         for (CabinetButton* button : row->cabinetButtonList())
             button->setCursor(Qt::ArrowCursor);
@@ -384,13 +388,13 @@ void DevicePlacement::refreshAllDeviceControls()
 
 void DevicePlacement::on_notifyCabinetPropertyData(const QList<CabinetControl*>& cabinets)
 {
-    if (cabinets.isEmpty() || !cabinets.first() || !m_window.cabinetPropertyFrame()
-        || m_window.cabinetPropertyFrame()->isCabinetAngleDiffer())
+    CabinetPropertyFrame* pane = m_window.cabinetPropertyFrame();
+    if (cabinets.isEmpty() || !cabinets.first() || !pane || pane->isCabinetAngleDiffer())
         return;
-    const QSignalBlocker blocker(m_window.cabinetPropertyFrame());
+    const QSignalBlocker blocker(pane);
     const QPointF position = cabinets.first()->scenePos();
-    m_window.cabinetPropertyFrame()->setCabinetPositionX(static_cast<int>(position.x()));
-    m_window.cabinetPropertyFrame()->setCabinetPositionY(static_cast<int>(position.y()));
+    pane->setCabinetPositionX(static_cast<int>(position.x()));
+    pane->setCabinetPositionY(static_cast<int>(position.y()));
 }
 
 // ---- helpers ------------------------------------------------------------------
@@ -411,11 +415,12 @@ void DevicePlacement::setPlacementHardwareTools(bool enabled)
 {
     m_hardwareToolsOn = enabled;
     m_window.setHardwareToolsEnabled(enabled);
-    if (!m_window.editTools())
+    EditToolWidget* tools = m_window.editTools();
+    if (!tools)
         return;
-    m_window.editTools()->setBreakConnectionBtnEnabled(enabled);
-    m_window.editTools()->setCabinetLineGroupEnabled(enabled);
-    m_window.editTools()->setCabinetBoardEnabled(enabled);
+    tools->setBreakConnectionBtnEnabled(enabled);
+    tools->setCabinetLineGroupEnabled(enabled);
+    tools->setCabinetBoardEnabled(enabled);
 }
 
 void DevicePlacement::connectPlacementSignals(MainWindow& window, SceneView* view)
