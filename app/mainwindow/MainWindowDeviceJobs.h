@@ -21,13 +21,13 @@ public:
 
     // Of all three.
     const QList<DeviceBaseInfo*>& projectDevices() const override;
-    bool isOnlineMode() const override;
     Drawer* deviceDrawer() const override;
     // Of the drawer and the matching.
     BackupRecords& backupRecords() override;
     StructCabinet& currentPort() override;
     int currentPortIndex() const override;
     // Of the drawer and the placement.
+    bool isOnlineMode() const override;
     SceneView* currentView() const override;
 
     // The drawer's.
