@@ -1,6 +1,7 @@
 #include "DeviceDrawerController.h"
 
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
@@ -11,17 +12,16 @@
 #include "DrawerItem.h"
 #include "DrawerItemContent.h"
 #include "EditToolWidget.h"
+#include "JobHost.h"
 #include "KvToolButton.h"
-#include "BackupRecords.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
 #include "OfflinePortItemContentFrame.h"
 #include "OfflinePortItemFrame.h"
 #include "RowLineItem.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
-#include "sendProperty.h"
 #include "TableWidgetEx.h"
+#include "sendProperty.h"
 
 namespace {
 
@@ -49,9 +49,9 @@ QList<OfflinePortItemFrame*> drawerEntriesOf(const DrawerItem* item)
 
 } // namespace
 
-DeviceDrawerController::DeviceDrawerController(MainWindow& window, MainWindowPrivate& shared)
-    : m_window(window)
-    , m_shared(shared)
+DeviceDrawerController::DeviceDrawerController(JobHost& host, Window& window)
+    : m_host(host)
+    , m_window(window)
 {
 }
 
@@ -69,7 +69,7 @@ int DeviceDrawerController::modelPortCount(int modelId) const
         // The backup model's port count depends on how it is wired; the
         // project's own device of that model knows it.
         if (modelId == DrawerBackupModel) {
-            for (const DeviceBaseInfo* device : m_shared.m_deviceList) {
+            for (const DeviceBaseInfo* device : m_window.projectDevices()) {
                 if (device && device->getDevModelID() == DrawerBackupModel)
                     return device->getPortCount();
             }
@@ -100,20 +100,7 @@ int DeviceDrawerController::portKindOfModel(int modelId) const
 
 void DeviceDrawerController::connectDrawerItem(DrawerItem* item)
 {
-    m_shared.checkConnection(
-        connect(item, &DrawerItem::signals_selectedCurrentItem, &m_window, &MainWindow::on_selectedCurrentItem),
-        "drawerItem.signals_selectedCurrentItem");
-    m_shared.checkConnection(connect(item, &DrawerItem::signal_ItemContentPortItemPressed, &m_window,
-                                     &MainWindow::on_itemContentPortItemPressed),
-                             "drawerItem.signal_ItemContentPortItemPressed");
-    m_shared.checkConnection(connect(item, &DrawerItem::signal_offlineItemContentPortItemPressed, &m_window,
-                                     &MainWindow::slot_offlineItemContentPortItemPressed),
-                             "drawerItem.signal_offlineItemContentPortItemPressed");
-    m_shared.checkConnection(connect(item, &DrawerItem::signal_deleteItem, &m_window, &MainWindow::on_deleteDeviceItem),
-                             "drawerItem.signal_deleteItem");
-    m_shared.checkConnection(
-        connect(item, &DrawerItem::signal_notifySettings, &m_window, &MainWindow::on_curDeviceSettings),
-        "drawerItem.signal_notifySettings");
+    m_window.connectDrawerItem(item);
 }
 
 // Sized for the coaxial ports first, then the Ethernet ones; online the
@@ -131,7 +118,7 @@ void DeviceDrawerController::resizeDrawerForItem(DrawerItem* item)
         count = modelPortCount(item->getMoudelID());
     else if (send && send->getNetCount() != -1)
         count = send->getNetCount();
-    if (m_shared.m_isOnline && count > DrawerVisibleRows)
+    if (m_window.isOnlineMode() && count > DrawerVisibleRows)
         count = DrawerVisibleRows;
     m_window.resizeDeviceDrawer(count);
 }
@@ -143,12 +130,12 @@ void DeviceDrawerController::fillDrawerItemPorts(DrawerItem* item, int modelId)
     const int kind = portKindOfModel(modelId);
     const int count = kind == 3 ? -1 : modelPortCount(modelId);
     item->removeItem();
-    if (!m_shared.m_isOnline) {
+    if (!m_window.isOnlineMode()) {
         auto* frame = new OfflinePortItemContentFrame;
         frame->addPortItem(count, static_cast<ItemType>(kind));
-        m_shared.checkConnection(connect(frame, &OfflinePortItemContentFrame::signal_portItemPressed, item,
-                                         &DrawerItem::slot_itemContentPortItemPressed),
-                                 "offlinePorts.signal_portItemPressed");
+        m_host.checkConnection(connect(frame, &OfflinePortItemContentFrame::signal_portItemPressed, item,
+                                       &DrawerItem::slot_itemContentPortItemPressed),
+                               "offlinePorts.signal_portItemPressed");
         item->addItem(frame);
         item->setScrollAreaHeight(count > 0 ? frame->height() : 0);
         return;
@@ -162,15 +149,10 @@ void DeviceDrawerController::fillDrawerItemPorts(DrawerItem* item, int modelId)
 DrawerItemContent* DeviceDrawerController::newPortRows(DrawerItem* item)
 {
     auto* content = new DrawerItemContent(nullptr);
-    m_shared.checkConnection(connect(content, &DrawerItemContent::signal_ItemContentPortItemPressed, item,
-                                     &DrawerItem::on_itemContentPortItemPressed),
-                             "drawerContent.signal_ItemContentPortItemPressed");
-    m_shared.checkConnection(connect(content, &DrawerItemContent::signal_notifyChangedPortInfo, &m_window,
-                                     &MainWindow::on_notifyChangedPortInfo),
-                             "drawerContent.signal_notifyChangedPortInfo");
-    m_shared.checkConnection(connect(content, &DrawerItemContent::signal_notifyAddBeenTakenCabinetModel, &m_window,
-                                     &MainWindow::on_notifyAddBeenTakenCabinetModel),
-                             "drawerContent.signal_notifyAddBeenTakenCabinetModel");
+    m_host.checkConnection(connect(content, &DrawerItemContent::signal_ItemContentPortItemPressed, item,
+                                   &DrawerItem::on_itemContentPortItemPressed),
+                           "drawerContent.signal_ItemContentPortItemPressed");
+    m_window.connectPortRows(content);
     return content;
 }
 
@@ -184,9 +166,10 @@ void DeviceDrawerController::showPortRows(DrawerItem* item, DrawerItemContent* c
 
 DrawerItem* DeviceDrawerController::findDrawerItem(const DeviceBaseInfo* device) const
 {
-    if (!device || !m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!device || !drawer)
         return nullptr;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (DrawerItem* item : items) {
         if (item->getMoudelID() == device->getDevModelID() && item->getDevicePortName() == device->getCommPortName()
             && static_cast<signed char>(item->getSenderIndex()) == device->getDeviceID())
@@ -199,7 +182,7 @@ DeviceBaseInfo* DeviceDrawerController::projectDeviceOfDrawerItem(const DrawerIt
 {
     if (!item)
         return nullptr;
-    for (DeviceBaseInfo* device : m_shared.m_deviceList) {
+    for (DeviceBaseInfo* device : m_window.projectDevices()) {
         if (device->getDevModelID() == item->getMoudelID() && device->getCommPortName() == item->getDevicePortName()
             && device->getDeviceID() == static_cast<signed char>(item->getSenderIndex()))
             return device;
@@ -210,7 +193,7 @@ DeviceBaseInfo* DeviceDrawerController::projectDeviceOfDrawerItem(const DrawerIt
 void DeviceDrawerController::on_selectedCurrentItem(DrawerItem* item)
 {
     // A device frame in edit mode keeps its device selected.
-    if (ScreenScene* scene = m_window.currentScene()) {
+    if (ScreenScene* scene = m_host.currentScene()) {
         if (scene->isDeviceEditMode())
             return;
     }
@@ -219,11 +202,12 @@ void DeviceDrawerController::on_selectedCurrentItem(DrawerItem* item)
 
 void DeviceDrawerController::selectDevice(DrawerItem* item, bool showFrames)
 {
-    if (!item || !m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!item || !drawer)
         return;
-    const int before = m_shared.m_pDeviceDrawer->getSelectItem();
-    const int index = m_shared.m_pDeviceDrawer->getItemIndexByDrawerItem(item);
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const int before = drawer->getSelectItem();
+    const int index = drawer->getItemIndexByDrawerItem(item);
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (DrawerItem* each : items)
         each->setDrawItemPressed(false);
     item->setDrawItemPressed(true);
@@ -231,22 +215,24 @@ void DeviceDrawerController::selectDevice(DrawerItem* item, bool showFrames)
     if (item->getMoudelID() == -1)
         return;
     m_pSelectedDeviceCapability = drawerCapabilityOf(item->getMoudelID());
-    m_shared.m_pCurrentDevice = projectDeviceOfDrawerItem(item);
-    if (!m_shared.m_pCurrentDevice)
+    m_window.setCurrentDevice(projectDeviceOfDrawerItem(item));
+    if (!m_window.currentDevice())
         return;
-    if (before != index || m_shared.m_newProject) {
-        m_shared.m_newProject = false;
-        pressPortItem(m_shared.m_pDeviceDrawer->getSelectItem(), firstEnabledPortIndex());
+    // Every selection that gets here ends the new project's first one.
+    const bool newProject = m_window.takeNewProject();
+    if (before != index || newProject) {
+        pressPortItem(drawer->getSelectItem(), firstEnabledPortIndex());
     }
-    if (showFrames && !m_shared.m_sceneViews.isEmpty())
+    if (showFrames && !m_host.sceneViews().isEmpty())
         showCurrentDeviceFrames(true);
 }
 
 void DeviceDrawerController::selectDeviceByIndex(int index)
 {
-    if (!m_shared.m_pDeviceDrawer || index == -1)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer || index == -1)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (index < 0 || index >= items.size())
         return;
     selectDevice(items.at(index), false);
@@ -255,23 +241,25 @@ void DeviceDrawerController::selectDeviceByIndex(int index)
 
 void DeviceDrawerController::highlightDrawerItem(int index)
 {
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    m_shared.m_pDeviceDrawer->setSelectItemByIndex(index);
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    drawer->setSelectItemByIndex(index);
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (index >= 0 && index < items.size())
         resizeDrawerForItem(items.at(index));
 }
 
 void DeviceDrawerController::pressPortItem(int itemIndex, int portIndex)
 {
-    if (!m_shared.m_pDeviceDrawer || itemIndex < 0 || portIndex < 0)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer || itemIndex < 0 || portIndex < 0)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (itemIndex >= items.size() || !items.at(itemIndex)->getItem())
         return;
     DrawerItem* item = items.at(itemIndex);
-    if (m_shared.m_isOnline) {
+    if (m_window.isOnlineMode()) {
         const QList<RowLineItem*> rows = drawerRowsOf(item);
         if (portIndex >= rows.size())
             return;
@@ -282,19 +270,20 @@ void DeviceDrawerController::pressPortItem(int itemIndex, int portIndex)
             return;
         emit entries.at(portIndex)->signal_portItemPressed(entries.at(portIndex));
     }
-    if (!m_shared.m_sceneViews.isEmpty())
+    if (!m_host.sceneViews().isEmpty())
         showCurrentDeviceFrames(false);
 }
 
 int DeviceDrawerController::firstEnabledPortIndex() const
 {
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return -1;
-    const int selected = m_shared.m_pDeviceDrawer->getSelectItem();
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const int selected = drawer->getSelectItem();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (selected < 0 || selected >= items.size() || !items.at(selected)->getItem())
         return -1;
-    if (m_shared.m_isOnline) {
+    if (m_window.isOnlineMode()) {
         const QList<RowLineItem*> rows = drawerRowsOf(items.at(selected));
         for (int i = 0; i < rows.size(); ++i) {
             if (rows.at(i)->getItemIsEnabled())
@@ -312,14 +301,15 @@ int DeviceDrawerController::firstEnabledPortIndex() const
 
 void DeviceDrawerController::setPortItemDisabled(int itemIndex, int portIndex, bool disabled)
 {
-    if (!m_shared.m_pDeviceDrawer || itemIndex < 0 || portIndex < 0)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer || itemIndex < 0 || portIndex < 0)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     if (itemIndex >= items.size())
         return;
     // Only a change of state: the kit draws an entry enabled again as
     // released, which would drop the look of the pressed port.
-    if (m_shared.m_isOnline) {
+    if (m_window.isOnlineMode()) {
         const QList<RowLineItem*> rows = drawerRowsOf(items.at(itemIndex));
         if (portIndex < rows.size() && rows.at(portIndex)->getItemIsEnabled() == disabled)
             rows.at(portIndex)->setItemDisabled(disabled);
@@ -334,15 +324,18 @@ void DeviceDrawerController::setPortItemDisabled(int itemIndex, int portIndex, b
 // hot-backup pair of the project.
 void DeviceDrawerController::updateBackupPortItems()
 {
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (int i = 0; i < items.size(); ++i) {
-        const int ports = m_shared.m_isOnline ? drawerRowsOf(items.at(i)).size() : drawerEntriesOf(items.at(i)).size();
+        const int ports
+            = m_window.isOnlineMode() ? drawerRowsOf(items.at(i)).size() : drawerEntriesOf(items.at(i)).size();
         for (int port = 0; port < ports; ++port)
             setPortItemDisabled(i, port, false);
     }
-    for (auto it = m_shared.m_pBackup->records().constBegin(); it != m_shared.m_pBackup->records().constEnd(); ++it) {
+    for (auto it = m_window.backupRecords().records().constBegin(); it != m_window.backupRecords().records().constEnd();
+         ++it) {
         if (!it.value())
             continue;
         for (const BackInfo* pair : qAsConst(*it.value())) {
@@ -360,9 +353,10 @@ void DeviceDrawerController::updateBackupPortItems()
 
 void DeviceDrawerController::on_itemContentPortItemPressed(DrawerItem* item, RowLineItem* row)
 {
-    if (!item || !row || !m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!item || !row || !drawer)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (const DrawerItem* each : items) {
         for (RowLineItem* other : drawerRowsOf(each))
             other->setItemReleased();
@@ -375,23 +369,25 @@ void DeviceDrawerController::on_itemContentPortItemPressed(DrawerItem* item, Row
 // current screen.
 void DeviceDrawerController::takePressedPort(const DrawerItem* item, int portIndex)
 {
-    m_shared.m_structCabinet.deviceType = item->getMoudelID();
-    m_shared.m_structCabinet.portName = item->getDevicePortName();
-    m_shared.m_structCabinet.deviceIndex = static_cast<signed char>(item->getSenderIndex());
-    m_shared.m_structCabinet.portIndex = portIndex;
-    m_shared.m_structCabinet.onlineState = item->getBOnline() ? 1 : 0;
+    StructCabinet& port = m_window.currentPort();
+    port.deviceType = item->getMoudelID();
+    port.portName = item->getDevicePortName();
+    port.deviceIndex = static_cast<signed char>(item->getSenderIndex());
+    port.portIndex = portIndex;
+    port.onlineState = item->getBOnline() ? 1 : 0;
     if (const DeviceBaseInfo* device = projectDeviceOfDrawerItem(item))
-        m_shared.m_structCabinet.deviceName = device->getDeviceName();
-    if (ScreenScene* scene = m_window.currentScene())
-        scene->setCurrentPortInfo(m_shared.m_structCabinet, false);
-    m_shared.m_currentPortIndex = portIndex;
+        port.deviceName = device->getDeviceName();
+    if (ScreenScene* scene = m_host.currentScene())
+        scene->setCurrentPortInfo(port, false);
+    m_window.setCurrentPortIndex(portIndex);
 }
 
 void DeviceDrawerController::slot_offlineItemContentPortItemPressed(DrawerItem* item, OfflinePortItemFrame* entry)
 {
-    if (!item || !entry || !m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!item || !entry || !drawer)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (const DrawerItem* each : items) {
         for (OfflinePortItemFrame* other : drawerEntriesOf(each))
             other->setItemReleased();
@@ -404,9 +400,10 @@ void DeviceDrawerController::on_notifyChangedPortInfo(StructCabinet cabinet)
 {
     if (SceneView* view = m_window.currentView())
         view->setSceneMode(SelectMode);
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    const QList<DrawerItem*> items = m_shared.m_pDeviceDrawer->drawerItemList();
+    const QList<DrawerItem*> items = drawer->drawerItemList();
     for (const DrawerItem* item : items) {
         if (item->getMoudelID() != cabinet.deviceType || item->getDevicePortName() != cabinet.portName
             || static_cast<signed char>(item->getSenderIndex()) != static_cast<signed char>(cabinet.deviceIndex))
@@ -424,8 +421,8 @@ void DeviceDrawerController::slot_selectPortChanged(const StructCabinet& port)
     wanted.setDevModelID(port.deviceType);
     wanted.setCommPortName(port.portName);
     wanted.setDeviceID(static_cast<signed char>(port.deviceIndex));
-    for (int i = 0; i < m_shared.m_deviceList.size(); ++i) {
-        if (*m_shared.m_deviceList.at(i) == wanted) {
+    for (int i = 0; i < m_window.projectDevices().size(); ++i) {
+        if (*m_window.projectDevices().at(i) == wanted) {
             pressPortItem(i, port.portIndex);
             return;
         }
@@ -434,13 +431,14 @@ void DeviceDrawerController::slot_selectPortChanged(const StructCabinet& port)
 
 void DeviceDrawerController::showCurrentDeviceFrames(bool selectCabinets)
 {
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+    const QList<SceneView*> views = m_host.sceneViews();
+    for (SceneView* view : views) {
         ScreenScene* scene = view->getScreenScene();
-        for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+        for (DeviceBaseInfo* device : qAsConst(m_window.projectDevices())) {
             DeviceControl* frame = view->deviceControl(device);
             if (!frame)
                 continue;
-            if (device == m_shared.m_pCurrentDevice) {
+            if (device == m_window.currentDevice()) {
                 frame->showDevice(true, selectCabinets);
                 scene->setCurrDeviceControl(frame);
                 emit scene->signal_deviceSelectChanged(
@@ -450,7 +448,7 @@ void DeviceDrawerController::showCurrentDeviceFrames(bool selectCabinets)
             }
         }
     }
-    if (ScreenScene* scene = m_window.currentScene())
+    if (ScreenScene* scene = m_host.currentScene())
         m_window.onSelectionChanged(scene);
 }
 
@@ -458,10 +456,10 @@ void DeviceDrawerController::showCurrentDeviceFrames(bool selectCabinets)
 // A tool whose work is not there yet stays disabled.
 void DeviceDrawerController::setHardwareToolsEnabled(bool enabled)
 {
-    if (!m_shared.m_pDeviceToolWidget)
+    if (!m_window.deviceTools())
         return;
     const QString later = MainWindow::tr("此功能尚未提供。");
-    DeviceToolWidget* tools = m_shared.m_pDeviceToolWidget;
+    DeviceToolWidget* tools = m_window.deviceTools();
     const auto apply = [&](const QWidget* button, void (DeviceToolWidget::*setter)(bool)) {
         if (enabled && button && button->toolTip().endsWith(later))
             return;
@@ -476,7 +474,8 @@ void DeviceDrawerController::setHardwareToolsEnabled(bool enabled)
 
 bool DeviceDrawerController::allScreensEmpty() const
 {
-    for (const SceneView* view : m_shared.m_sceneViews) {
+    const QList<SceneView*> views = m_host.sceneViews();
+    for (const SceneView* view : views) {
         if (!view->isSceneEmpty())
             return false;
     }
@@ -491,8 +490,9 @@ void DeviceDrawerController::updateDrawerItem(DeviceBaseInfo* device, DrawerItem
     item->setMoudelID(device->getDevModelID());
     item->setSenderIndex(device->getDeviceID());
     item->setBOnline(device->getDevOnlineState() == 1);
-    if (!keepContent && m_shared.m_pDeviceDrawer) {
-        for (DrawerItem* each : m_shared.m_pDeviceDrawer->drawerItemList())
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!keepContent && drawer) {
+        for (DrawerItem* each : drawer->drawerItemList())
             fillDrawerItemPorts(each, each->getMoudelID());
         updateBackupPortItems();
     }

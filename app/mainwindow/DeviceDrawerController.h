@@ -2,17 +2,22 @@
 
 #include "StructCabinet.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class BackupRecords;
 class DeviceBaseInfo;
 class DeviceCapability;
+class DeviceToolWidget;
+class Drawer;
 class DrawerItem;
 class DrawerItemContent;
-class MainWindow;
-struct MainWindowPrivate;
+class JobHost;
 class OfflinePortItemFrame;
 class RowLineItem;
+class SceneView;
+class ScreenScene;
 
 // The device drawer of the main window: one item per project device with
 // its port rows (read-back rows online, plain entries offline), the device
@@ -20,7 +25,38 @@ class RowLineItem;
 // the backup ports and the device tab's hardware tools.
 class DeviceDrawerController : public QObject {
 public:
-    DeviceDrawerController(MainWindow& window, MainWindowPrivate& shared);
+    // What the drawer reads and changes of the window besides its host.
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        // The project's sending devices.
+        virtual const QList<DeviceBaseInfo*>& projectDevices() const = 0;
+        // The window works on the hardware: port rows, not plain entries.
+        virtual bool isOnlineMode() const = 0;
+        // The hot-backup pairs, whose backup ports are disabled.
+        virtual BackupRecords& backupRecords() = 0;
+        virtual Drawer* deviceDrawer() const = 0;
+        virtual DeviceToolWidget* deviceTools() const = 0;
+        virtual SceneView* currentView() const = 0;
+        // The drawer's current device and port, which the editor reads, and
+        // the index of the port pressed last.
+        virtual StructCabinet& currentPort() = 0;
+        virtual int currentPortIndex() const = 0;
+        virtual void setCurrentPortIndex(int index) = 0;
+        virtual DeviceBaseInfo* currentDevice() const = 0;
+        virtual void setCurrentDevice(DeviceBaseInfo* device) = 0;
+        // A new project's first selection presses its first port; true once.
+        virtual bool takeNewProject() = 0;
+        // The drawer's height for a device of so many ports.
+        virtual void resizeDeviceDrawer(int ports) = 0;
+        virtual void onSelectionChanged(ScreenScene* scene) = 0;
+        // An item's and its port rows' signals to the window's slots.
+        virtual void connectDrawerItem(DrawerItem* item) = 0;
+        virtual void connectPortRows(DrawerItemContent* content) = 0;
+    };
+
+    DeviceDrawerController(JobHost& host, Window& window);
 
     // Output ports of a model: the count and kind (0 Ethernet, 1 coaxial,
     // 2 fibre, 3 none) from its capability; 255 ports for a model without
@@ -63,9 +99,8 @@ public:
 private:
     void takePressedPort(const DrawerItem* item, int portIndex);
 
-    MainWindow& m_window;
-    // The window's shared state: its widgets, device lists and screens.
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    Window& m_window;
     DeviceCapability* m_pSelectedDeviceCapability = nullptr;
     int m_portRowHeight = 74;
 };

@@ -1,20 +1,22 @@
 #include "DeviceMatching.h"
 
 #include "BackInfo.h"
+#include "BackupRecords.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
+#include "DeviceDrawerController.h"
 #include "DevicePlacement.h"
 #include "DevicesMacthing.h"
 #include "Drawer.h"
 #include "DrawerItem.h"
-#include "BackupRecords.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
 #include "ModalSeam.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
+#include "StructCabinet.h"
 
 #include <QDialog>
 #include <QMap>
@@ -22,9 +24,12 @@
 #include <algorithm>
 #include <tuple>
 
-DeviceMatching::DeviceMatching(MainWindow& window, MainWindowPrivate& shared)
-    : m_window(window)
-    , m_shared(shared)
+DeviceMatching::DeviceMatching(JobHost& host, Window& window, DeviceDrawerController& drawer,
+                               DevicePlacement& placement)
+    : m_host(host)
+    , m_window(window)
+    , m_drawer(drawer)
+    , m_placement(placement)
 {
 }
 
@@ -40,7 +45,7 @@ void DeviceMatching::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, 
         const int connected = qMin(file.deviceCount, online.deviceCount);
         // The list changes under the loop (records are replaced in the
         // screens, not in the list): walk a snapshot.
-        const QList<DeviceBaseInfo*> devices = m_shared.m_deviceList;
+        const QList<DeviceBaseInfo*> devices = m_window.projectDevices();
         for (int a = 0; a < devices.size(); ++a) {
             DeviceBaseInfo* device = devices.at(a);
             if (device->getDeviceName() != file.deviceName || device->getCommPortName() != file.portName
@@ -54,21 +59,22 @@ void DeviceMatching::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, 
             device->setCommPortName(online.portName);
             device->setDevOnlineState(isOnline ? 1 : 0);
             device->setDevConnectCount(static_cast<uchar>(online.deviceCount));
-            m_shared.m_placement->moveDeviceOffsets(before, *device);
+            m_placement.moveDeviceOffsets(before, *device);
             moved = true;
         }
         if (file.portName != online.portName) {
-            if (QList<BackInfo*>* entry = m_shared.m_pBackup->records().take(file.portName)) {
+            BackupRecords::RecordMap& records = m_window.backupRecords().records();
+            if (QList<BackInfo*>* entry = records.take(file.portName)) {
                 for (BackInfo* pair : qAsConst(*entry)) {
                     pair->MSTComName = online.portName;
                     pair->SLVComName = online.portName;
                 }
                 // An entry already under the online port keeps its pairs.
-                if (QList<BackInfo*>* existing = m_shared.m_pBackup->records().value(online.portName, nullptr)) {
+                if (QList<BackInfo*>* existing = records.value(online.portName, nullptr)) {
                     existing->append(*entry);
                     delete entry;
                 } else {
-                    m_shared.m_pBackup->records().insert(online.portName, entry);
+                    records.insert(online.portName, entry);
                 }
             }
         }
@@ -76,18 +82,19 @@ void DeviceMatching::applyDeviceMatching(const QList<MatchDeviceRow>& fileRows, 
     if (!moved)
         return;
     m_window.setOnlineMode(true);
-    for (DrawerItem* item : m_shared.m_pDeviceDrawer->drawerItemList())
-        m_window.fillDrawerItemPorts(item, item->getMoudelID());
-    m_window.updateBackupPortItems();
-    m_window.pressPortItem(m_shared.m_pDeviceDrawer->getSelectItem(), m_shared.m_structCabinet.portIndex);
-    const int selected = m_shared.m_pDeviceDrawer->getSelectItem();
+    Drawer* drawer = m_window.deviceDrawer();
+    for (DrawerItem* item : drawer->drawerItemList())
+        m_drawer.fillDrawerItemPorts(item, item->getMoudelID());
+    m_drawer.updateBackupPortItems();
+    m_drawer.pressPortItem(drawer->getSelectItem(), m_window.currentPort().portIndex);
+    const int selected = drawer->getSelectItem();
     if (selected >= 0) {
-        DrawerItem* item = m_shared.m_pDeviceDrawer->drawerItemList().at(selected);
-        m_window.selectDevice(item, false);
+        DrawerItem* item = drawer->drawerItemList().at(selected);
+        m_drawer.selectDevice(item, false);
         item->setWorkSpaceisShow(false);
         item->setWorkSpaceisShow(true);
     }
-    if (ScreenScene* scene = m_window.currentScene())
+    if (ScreenScene* scene = m_host.currentScene())
         m_window.fillCabinetProperty(scene->getSelectedCabinetInfos());
     m_refreshAfterSend = true;
 }
@@ -96,14 +103,14 @@ void DeviceMatching::replaceMatchedDevice(const QString& onlineName, const QStri
                                           const QString& fileName, const QString& filePort)
 {
     QList<DeviceBaseInfo*> from;
-    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_window.projectDevices())) {
         if (device->getDeviceName() == fileName && device->getCommPortName() == filePort
             && device->getDeviceID() == index)
             from.append(new DeviceBaseInfo(*device));
     }
     QList<DeviceBaseInfo*> to;
     int lentModel = -1;
-    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_onlineDeviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_window.onlineDevices())) {
         if (device->getDeviceName() != onlineName || device->getCommPortName() != onlinePort)
             continue;
         if (device->getDeviceID() == index) {
@@ -123,25 +130,27 @@ void DeviceMatching::replaceMatchedDevice(const QString& onlineName, const QStri
         to.append(record);
         m_matchedPorts.append(onlinePort);
     }
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+    const QList<SceneView*> views = m_host.sceneViews();
+    for (SceneView* view : views) {
         for (int i = 0; i < from.size() && i < to.size(); ++i)
             view->getScreenScene()->replaceDevice(from.at(i), to.at(i));
     }
     qDeleteAll(from);
     qDeleteAll(to);
-    if (m_shared.m_pDeviceDrawer && m_shared.m_pDeviceDrawer->getSelectItem() >= 0)
-        m_window.pressPortItem(m_shared.m_pDeviceDrawer->getSelectItem(), m_shared.m_currentPortIndex);
+    const Drawer* drawer = m_window.deviceDrawer();
+    if (drawer && drawer->getSelectItem() >= 0)
+        m_drawer.pressPortItem(drawer->getSelectItem(), m_window.currentPortIndex());
 }
 
 int DeviceMatching::classifyDeviceMatching() const
 {
-    const QList<DrawerItem*> items
-        = m_shared.m_pDeviceDrawer ? m_shared.m_pDeviceDrawer->drawerItemList() : QList<DrawerItem*>();
+    const Drawer* drawer = m_window.deviceDrawer();
+    const QList<DrawerItem*> items = drawer ? drawer->drawerItemList() : QList<DrawerItem*>();
     for (const DrawerItem* item : items) {
         if (!item->getBOnline())
-            return m_shared.m_deviceList.isEmpty() ? 1 : 2;
+            return m_window.projectDevices().isEmpty() ? 1 : 2;
     }
-    return m_shared.m_deviceList.isEmpty() ? 3 : 0;
+    return m_window.projectDevices().isEmpty() ? 3 : 0;
 }
 
 int DeviceMatching::askDeviceMatching()
@@ -151,9 +160,9 @@ int DeviceMatching::askDeviceMatching()
         return int(MainWindow::MatchingAnswer::NoMatch);
     case 2: {
         // Closing the box by its title bar (255) is a cancel, not a "否".
-        const int answer =
-            CustomMegBox::questionMessageBox(&m_window, MainWindow::tr("提示"), MainWindow::tr("是否进行设备匹配?"),
-                                             false, MainWindow::tr("是"), MainWindow::tr("否"), MainWindow::tr("取消"));
+        const int answer = CustomMegBox::questionMessageBox(
+            m_host.dialogParent(), MainWindow::tr("提示"), MainWindow::tr("是否进行设备匹配?"), false,
+            MainWindow::tr("是"), MainWindow::tr("否"), MainWindow::tr("取消"));
         if (answer == 2)
             return int(MainWindow::MatchingAnswer::Match);
         if (answer == 1)
@@ -161,7 +170,7 @@ int DeviceMatching::askDeviceMatching()
         return int(MainWindow::MatchingAnswer::Stop);
     }
     default:
-        CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"),
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
                                             MainWindow::tr("未检测到接入设备，终止发送!"), MainWindow::tr("确定"));
         return int(MainWindow::MatchingAnswer::Stop);
     }
@@ -174,7 +183,7 @@ QList<MatchDeviceRow> DeviceMatching::buildMatchingPortRows() const
                                                           ? DeviceCapabilityCollection::getInstance()->getDeviceCapMap()
                                                           : QMap<int, DeviceCapability*>();
     QString lastPort;
-    for (const DeviceBaseInfo* device : m_shared.m_onlineDeviceList) {
+    for (const DeviceBaseInfo* device : m_window.onlineDevices()) {
         if (!rows.isEmpty() && device->getCommPortName() == lastPort)
             continue;
         lastPort = device->getCommPortName();
@@ -200,7 +209,7 @@ void DeviceMatching::collectFileDeviceRows()
     m_fileDeviceRows.clear();
     QList<QPair<QPair<QString, QString>, int>> keys;
     QList<MatchDeviceRow> rows;
-    for (const DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+    for (const DeviceBaseInfo* device : qAsConst(m_window.projectDevices())) {
         if (device->getDevOnlineState() == 1)
             continue;
         const QPair<QPair<QString, QString>, int> key{{device->getCommPortName(), device->getDeviceName()},
@@ -238,8 +247,8 @@ bool DeviceMatching::matchDevicesBeforeSend()
     if (answer == int(MainWindow::MatchingAnswer::Stop))
         return false;
     if (answer == int(MainWindow::MatchingAnswer::NoMatch)) {
-        CustomMegBox::informationMessageBox(&m_window, MainWindow::tr("提示"), MainWindow::tr("无数据发送!"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                            MainWindow::tr("无数据发送!"), MainWindow::tr("确定"));
         return false;
     }
     collectFileDeviceRows();
@@ -264,7 +273,7 @@ bool DeviceMatching::matchDevicesBeforeSend()
     QList<PortDeviceInfo> choices;
     for (const MatchDeviceRow& online : qAsConst(m_onlineDeviceChoices))
         choices.append(toPort(online));
-    DevicesMacthing dialog(&m_window);
+    DevicesMacthing dialog(m_host.dialogParent());
     for (const MatchDeviceRow& row : qAsConst(m_fileDeviceRows))
         dialog.addPortRow(toPort(row), choices);
     dialog.setMatchedPortList(m_matchedPorts);

@@ -8,8 +8,14 @@
 
 #include <utility>
 
-class MainWindow;
-struct MainWindowPrivate;
+class BackupRecords;
+class CabinetInfo;
+class DeviceBaseInfo;
+class DeviceDrawerController;
+class DevicePlacement;
+class Drawer;
+class JobHost;
+struct StructCabinet;
 
 // Device matching before an offline project is sent: whether there is
 // anything to pair, the rows of the file devices and of the connected
@@ -17,7 +23,29 @@ struct MainWindowPrivate;
 // offsets and backup pairs moved onto the connected ports.
 class DeviceMatching : public QObject {
 public:
-    DeviceMatching(MainWindow& window, MainWindowPrivate& shared);
+    // What the matching reads and changes of the window besides the drawer
+    // and the placement.
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        // The project's sending devices, and those online now.
+        virtual const QList<DeviceBaseInfo*>& projectDevices() const = 0;
+        virtual const QList<DeviceBaseInfo*>& onlineDevices() const = 0;
+        // The hot-backup pairs, which move with their port.
+        virtual BackupRecords& backupRecords() = 0;
+        virtual Drawer* deviceDrawer() const = 0;
+        // The drawer's current device and port, and the index of the port
+        // pressed last.
+        virtual StructCabinet& currentPort() = 0;
+        virtual int currentPortIndex() const = 0;
+        // The drawer item at `index` now stands for a device on `portName`.
+        virtual void updateDeviceDrawerItem(const QString& portName, int index, bool online) = 0;
+        virtual void setOnlineMode(bool online) = 0;
+        virtual void fillCabinetProperty(const QList<CabinetInfo*>& cabinets) = 0;
+    };
+
+    DeviceMatching(JobHost& host, Window& window, DeviceDrawerController& drawer, DevicePlacement& placement);
 
     // 0 nothing offline, 1 only offline items and no device, 2 offline
     // items to match, 3 no item and no device.
@@ -38,9 +66,10 @@ public:
     bool takeRefreshAfterSend() { return std::exchange(m_refreshAfterSend, false); }
 
 private:
-    MainWindow& m_window;
-    // The window's shared state: its widgets, device lists and screens.
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    Window& m_window;
+    DeviceDrawerController& m_drawer;
+    DevicePlacement& m_placement;
     QStringList m_matchedPorts;
     QList<MatchDeviceRow> m_fileDeviceRows;
     QList<MatchDeviceRow> m_onlineDeviceChoices;

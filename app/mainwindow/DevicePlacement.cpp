@@ -6,7 +6,6 @@
 #include "DevicePlacement.h"
 
 #include "CabinetButton.h"
-#include "cabinetlibrary/CabinetManageFrame.h"
 #include "CabinetControl.h"
 #include "CabinetData.h"
 #include "CabinetInfo.h"
@@ -20,16 +19,17 @@
 #include "DevicePropertyData.h"
 #include "Drawer.h"
 #include "EditToolWidget.h"
+#include "JobHost.h"
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
 #include "ModalSeam.h"
 #include "ProjectConfig.h"
 #include "RowLineItem.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
-#include "sendProperty.h"
 #include "TableWidgetEx.h"
 #include "WidgetControllBoard.h"
+#include "cabinetlibrary/CabinetManageFrame.h"
+#include "sendProperty.h"
 
 #include <QSignalBlocker>
 
@@ -55,9 +55,9 @@ QString screenNameOf(SceneView* view)
 
 } // namespace
 
-DevicePlacement::DevicePlacement(MainWindow& window, MainWindowPrivate& shared)
-    : m_window(window)
-    , m_shared(shared)
+DevicePlacement::DevicePlacement(JobHost& host, Window& window)
+    : m_host(host)
+    , m_window(window)
 {
 }
 
@@ -85,8 +85,8 @@ void DevicePlacement::on_addCabinetClicked()
 {
     // The library dialog: the board's types start ticked, the ticked ones
     // become the board.
-    CabinetManageFrame dialog(&m_window);
-    dialog.setBoardCabinets(m_shared.m_cabinetButtons);
+    CabinetManageFrame dialog(m_host.dialogParent());
+    dialog.setBoardCabinets(m_window.cabinetButtons());
     if (ModalSeam::exec(&dialog) == QDialog::Accepted)
         on_notifyAddCabinet(dialog.getSelectedCabinets());
 }
@@ -100,65 +100,69 @@ void DevicePlacement::on_notifyAddCabinet(QList<CabinetData*> cabinets)
         if (cabinet)
             copies.append(new CabinetData(*cabinet));
     }
-    if (m_shared.m_pProjectConfig) {
-        qDeleteAll(m_shared.m_pProjectConfig->cabinetEntries());
-        m_shared.m_pProjectConfig->cabinetEntries().clear();
+    ProjectConfig* project = m_window.projectConfig();
+    if (project) {
+        qDeleteAll(project->cabinetEntries());
+        project->cabinetEntries().clear();
     }
     clearControlBoardCabinets();
     for (CabinetData* cabinet : qAsConst(copies)) {
         m_window.addCabinetButton(cabinet);
-        if (m_shared.m_pProjectConfig)
-            m_shared.m_pProjectConfig->cabinetEntries().append(cabinet);
+        if (project)
+            project->cabinetEntries().append(cabinet);
     }
-    if (!m_shared.m_pProjectConfig)
+    if (!project)
         qDeleteAll(copies);
-    if (m_shared.m_pControlBoard) {
+    WidgetControllBoard* board = m_window.controlBoard();
+    if (board) {
         QList<QWidget*> items;
-        for (CabinetButton* button : qAsConst(m_shared.m_cabinetButtons))
+        for (CabinetButton* button : qAsConst(m_window.cabinetButtons()))
             items.append(button);
-        m_shared.m_pControlBoard->setCabinetDataList(items);
+        board->setCabinetDataList(items);
     }
 }
 
 void DevicePlacement::clearControlBoardCabinets()
 {
-    for (CabinetButton* button : qAsConst(m_shared.m_cabinetButtons))
+    for (CabinetButton* button : qAsConst(m_window.cabinetButtons()))
         button->deleteLater();
-    m_shared.m_cabinetButtons.clear();
-    if (m_shared.m_pControlBoard)
-        m_shared.m_pControlBoard->clearCabinetDataList();
+    m_window.cabinetButtons().clear();
+    WidgetControllBoard* board = m_window.controlBoard();
+    if (board)
+        board->clearCabinetDataList();
 }
 
 void DevicePlacement::on_notifyAddBeenTakenCabinetModel(StructCabinet cabinet)
 {
     SceneView* view = m_window.currentView();
-    ScreenScene* scene = m_window.currentScene();
+    ScreenScene* scene = m_host.currentScene();
     if (!view || !scene || scene->isEditDisabled())
         return;
     // A pending online-state refresh first: the count of cabinets the port
     // still has to place depends on it.
-    m_window.on_timerUpdateCanbinet();
+    m_window.refreshPendingCabinets();
     cabinet.cabinetCount = ReadBackTypeQuota;
     view->setAddRowFlag(false);
     view->setSceneMode(AddCabinetMode);
     view->setAddHavedCabinet(true, cabinet);
     view->setAddCabinetSize(QSize(cabinet.cabinetWidth, cabinet.cabinetHeight), ReadBackTypeQuota);
-    if (!m_shared.m_sceneViews.isEmpty())
+    if (!m_host.sceneViews().isEmpty())
         m_window.showCurrentDeviceFrames(false);
 }
 
 void DevicePlacement::on_cancelAddCabinetMode()
 {
-    if (!m_shared.m_pDeviceDrawer)
+    Drawer* drawer = m_window.deviceDrawer();
+    if (!drawer)
         return;
-    if (m_shared.m_pDeviceDrawer->drawerItemList().isEmpty())
+    if (drawer->drawerItemList().isEmpty())
         return;
-    const QList<RowLineItem*> rows = m_shared.m_pDeviceDrawer->findChildren<RowLineItem*>();
+    const QList<RowLineItem*> rows = drawer->findChildren<RowLineItem*>();
     for (RowLineItem* row : rows) {
         for (CabinetButton* button : row->cabinetButtonList())
             button->setCursor(Qt::ArrowCursor);
     }
-    for (CabinetButton* button : qAsConst(m_shared.m_cabinetButtons))
+    for (CabinetButton* button : qAsConst(m_window.cabinetButtons()))
         button->setCursor(Qt::ArrowCursor);
 }
 
@@ -175,7 +179,8 @@ void DevicePlacement::slot_currDeviceOffsetChange(DeviceControl* frame)
         return;
     DeviceBaseInfo* device = frame->getDeviceBaseInfo();
     QList<DeviceOffsetEntry> entries;
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+    const QList<SceneView*> views = m_host.sceneViews();
+    for (SceneView* view : views) {
         if (DeviceControl* shown = view->deviceControl(device))
             entries.append({screenNameOf(view), shown->getMapPosition()});
     }
@@ -256,7 +261,7 @@ void DevicePlacement::addedDeviceControl(DeviceControl* frame)
     if (!known)
         entries.append({name, frame->getMapPosition()});
 
-    if (m_shared.m_isOnline) {
+    if (m_window.isOnlineMode()) {
         const QPoint stored = storedDeviceOffset(device);
         const QPoint own = frame->getMapPosition();
         const QPoint raised(qMax(own.x(), stored.x()), qMax(own.y(), stored.y()));
@@ -310,7 +315,7 @@ QSize DevicePlacement::deviceResolution(DeviceBaseInfo* device, DevicePropertyDa
 
 void DevicePlacement::slot_getCurrDeviceResolution(DeviceBaseInfo* device)
 {
-    emit m_window.signal_setCurrResolution(deviceResolution(device, propertyRecordOf(device)));
+    m_window.answerCurrentResolution(deviceResolution(device, propertyRecordOf(device)));
 }
 
 void DevicePlacement::applyDeviceResolution(DeviceControl* frame, DevicePropertyData* record)
@@ -321,8 +326,9 @@ void DevicePlacement::applyDeviceResolution(DeviceControl* frame, DeviceProperty
 
 void DevicePlacement::applyAllDeviceResolutions()
 {
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
-        for (DeviceBaseInfo* device : qAsConst(m_shared.m_deviceList)) {
+    const QList<SceneView*> views = m_host.sceneViews();
+    for (SceneView* view : views) {
+        for (DeviceBaseInfo* device : qAsConst(m_window.projectDevices())) {
             if (!device || device->getDevOnlineState() == 0)
                 continue;
             DeviceControl* frame = view->deviceControl(device);
@@ -337,7 +343,7 @@ void DevicePlacement::applyAllDeviceResolutions()
 
 void DevicePlacement::slot_cabinetsInDeviceChanged(DeviceControl* frame)
 {
-    if (!frame || !m_shared.m_isOnline || !frame->getDeviceBaseInfo())
+    if (!frame || !m_window.isOnlineMode() || !frame->getDeviceBaseInfo())
         return;
     DeviceBaseInfo* device = frame->getDeviceBaseInfo();
     if (device->getDevOnlineState() == 0)
@@ -367,7 +373,8 @@ void DevicePlacement::slot_cabinetsInDeviceChanged(DeviceControl* frame)
 
 void DevicePlacement::refreshAllDeviceControls()
 {
-    for (SceneView* view : qAsConst(m_shared.m_sceneViews)) {
+    const QList<SceneView*> views = m_host.sceneViews();
+    for (SceneView* view : views) {
         ScreenScene* scene = view->getScreenScene();
         if (!scene)
             continue;
@@ -381,20 +388,21 @@ void DevicePlacement::refreshAllDeviceControls()
 
 void DevicePlacement::on_notifyCabinetPropertyData(const QList<CabinetControl*>& cabinets)
 {
-    if (cabinets.isEmpty() || !cabinets.first() || !m_shared.m_pCabinetPropertyFrame
-        || m_shared.m_pCabinetPropertyFrame->isCabinetAngleDiffer())
+    CabinetPropertyFrame* pane = m_window.cabinetPropertyFrame();
+    if (cabinets.isEmpty() || !cabinets.first() || !pane || pane->isCabinetAngleDiffer())
         return;
-    const QSignalBlocker blocker(m_shared.m_pCabinetPropertyFrame);
+    const QSignalBlocker blocker(pane);
     const QPointF position = cabinets.first()->scenePos();
-    m_shared.m_pCabinetPropertyFrame->setCabinetPositionX(static_cast<int>(position.x()));
-    m_shared.m_pCabinetPropertyFrame->setCabinetPositionY(static_cast<int>(position.y()));
+    pane->setCabinetPositionX(static_cast<int>(position.x()));
+    pane->setCabinetPositionY(static_cast<int>(position.y()));
 }
 
 // ---- helpers ------------------------------------------------------------------
 
 SceneView* DevicePlacement::viewOfScene(const ScreenScene* scene) const
 {
-    for (SceneView* view : m_shared.m_sceneViews) {
+    const QList<SceneView*> views = m_host.sceneViews();
+    for (SceneView* view : views) {
         if (view->getScreenScene() == scene)
             return view;
     }
@@ -407,40 +415,41 @@ void DevicePlacement::setPlacementHardwareTools(bool enabled)
 {
     m_hardwareToolsOn = enabled;
     m_window.setHardwareToolsEnabled(enabled);
-    if (!m_shared.m_pEditToolWidget)
+    EditToolWidget* tools = m_window.editTools();
+    if (!tools)
         return;
-    m_shared.m_pEditToolWidget->setBreakConnectionBtnEnabled(enabled);
-    m_shared.m_pEditToolWidget->setCabinetLineGroupEnabled(enabled);
-    m_shared.m_pEditToolWidget->setCabinetBoardEnabled(enabled);
+    tools->setBreakConnectionBtnEnabled(enabled);
+    tools->setCabinetLineGroupEnabled(enabled);
+    tools->setCabinetBoardEnabled(enabled);
 }
 
-void DevicePlacement::connectPlacementSignals(SceneView* view)
+void DevicePlacement::connectPlacementSignals(MainWindow& window, SceneView* view)
 {
     ScreenScene* scene = view->getScreenScene();
-    m_shared.checkConnection(
-        connect(scene, &ScreenScene::AddDeviceControlSignal, &m_window, &MainWindow::addedDeviceControl),
+    m_host.checkConnection(
+        connect(scene, &ScreenScene::AddDeviceControlSignal, &window, &MainWindow::addedDeviceControl),
         "scene.AddDeviceControlSignal");
-    m_shared.checkConnection(connect(scene, &ScreenScene::signal_cabinetsInDeviceChanged, &m_window,
-                                     &MainWindow::slot_cabinetsInDeviceChanged),
-                             "scene.signal_cabinetsInDeviceChanged");
-    m_shared.checkConnection(
-        connect(scene, &ScreenScene::signal_deviceOffsetChange, &m_window, &MainWindow::slot_currDeviceOffsetChange),
+    m_host.checkConnection(connect(scene, &ScreenScene::signal_cabinetsInDeviceChanged, &window,
+                                   &MainWindow::slot_cabinetsInDeviceChanged),
+                           "scene.signal_cabinetsInDeviceChanged");
+    m_host.checkConnection(
+        connect(scene, &ScreenScene::signal_deviceOffsetChange, &window, &MainWindow::slot_currDeviceOffsetChange),
         "scene.signal_deviceOffsetChange");
-    m_shared.checkConnection(
-        connect(scene, &ScreenScene::signal_removeDeviceControl, &m_window, &MainWindow::slot_removeDeviceControl),
+    m_host.checkConnection(
+        connect(scene, &ScreenScene::signal_removeDeviceControl, &window, &MainWindow::slot_removeDeviceControl),
         "scene.signal_removeDeviceControl");
     // Answered before the scene's call returns: the scene reads the
     // resolution right after it asked.
-    m_shared.checkConnection(connect(scene, &ScreenScene::signal_getCurrDeviceResolution, &m_window,
-                                     &MainWindow::slot_getCurrDeviceResolution, Qt::DirectConnection),
-                             "scene.signal_getCurrDeviceResolution");
-    m_shared.checkConnection(
-        connect(scene, &ScreenScene::signal_screenDataChanged, &m_window, &MainWindow::slot_currScreenDataChanged),
+    m_host.checkConnection(connect(scene, &ScreenScene::signal_getCurrDeviceResolution, &window,
+                                   &MainWindow::slot_getCurrDeviceResolution, Qt::DirectConnection),
+                           "scene.signal_getCurrDeviceResolution");
+    m_host.checkConnection(
+        connect(scene, &ScreenScene::signal_screenDataChanged, &window, &MainWindow::slot_currScreenDataChanged),
         "scene.signal_screenDataChanged");
-    m_shared.checkConnection(
-        connect(scene, &ScreenScene::signal_enterEditMode, &m_window, &MainWindow::slot_deviceEnterEditMode),
+    m_host.checkConnection(
+        connect(scene, &ScreenScene::signal_enterEditMode, &window, &MainWindow::slot_deviceEnterEditMode),
         "scene.signal_enterEditMode");
-    m_shared.checkConnection(
-        connect(view, &SceneView::cancelAddCabinetMode, &m_window, &MainWindow::on_cancelAddCabinetMode),
+    m_host.checkConnection(
+        connect(view, &SceneView::cancelAddCabinetMode, &window, &MainWindow::on_cancelAddCabinetMode),
         "view.cancelAddCabinetMode");
 }

@@ -9,15 +9,21 @@
 #include <QSize>
 #include <QString>
 
+class CabinetButton;
 class CabinetControl;
 class CabinetData;
+class CabinetPropertyFrame;
 class DeviceBaseInfo;
 class DeviceControl;
 class DevicePropertyData;
+class Drawer;
+class EditToolWidget;
+class JobHost;
 class MainWindow;
-struct MainWindowPrivate;
+class ProjectConfig;
 class SceneView;
 class ScreenScene;
+class WidgetControllBoard;
 
 // Where the device frames of the main window sit: their map position per
 // screen, the stored screen offset applied online, each device's input
@@ -43,7 +49,38 @@ public:
         bool operator<(const DeviceOffsetKey& other) const;
     };
 
-    DevicePlacement(MainWindow& window, MainWindowPrivate& shared);
+    // What the placement reads and asks of the window besides its host.
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        // The project's sending devices.
+        virtual const QList<DeviceBaseInfo*>& projectDevices() const = 0;
+        // The window works on the hardware, not on an offline design.
+        virtual bool isOnlineMode() const = 0;
+        virtual SceneView* currentView() const = 0;
+        // The cabinet board: its buttons, the project's entries it shows and
+        // the board itself (any of them null while the window is built).
+        virtual QList<CabinetButton*>& cabinetButtons() = 0;
+        virtual void addCabinetButton(CabinetData* cabinet) = 0;
+        virtual ProjectConfig* projectConfig() const = 0;
+        virtual WidgetControllBoard* controlBoard() const = 0;
+        virtual Drawer* deviceDrawer() const = 0;
+        virtual CabinetPropertyFrame* cabinetPropertyFrame() const = 0;
+        virtual EditToolWidget* editTools() const = 0;
+        // A pending refresh of the cards' online states, run now.
+        virtual void refreshPendingCabinets() = 0;
+        // The current device's frames shown, the others hidden.
+        virtual void showCurrentDeviceFrames(bool selectCabinets) = 0;
+        // The device tab's hardware buttons.
+        virtual void setHardwareToolsEnabled(bool enabled) = 0;
+        // A device frame's place on the screens, kept as its input offset.
+        virtual QPoint updateDeviceScreenOffset(DeviceControl* frame) = 0;
+        // The answer to the editor's question for the current resolution.
+        virtual void answerCurrentResolution(const QSize& size) = 0;
+    };
+
+    DevicePlacement(JobHost& host, Window& window);
 
     // Add-cabinet mode.
     void on_addCabinetClicked();
@@ -81,13 +118,13 @@ public:
     // and cabinet board; off while a device frame is in edit mode.
     void setPlacementHardwareTools(bool enabled);
     bool hardwareToolsEnabled() const { return m_hardwareToolsOn; }
-    void connectPlacementSignals(SceneView* view);
+    // The screen's and its view's signals to the window's slots.
+    void connectPlacementSignals(MainWindow& window, SceneView* view);
     SceneView* viewOfScene(const ScreenScene* scene) const;
 
 private:
-    MainWindow& m_window;
-    // The window's shared state: its widgets, device lists and screens.
-    MainWindowPrivate& m_shared;
+    JobHost& m_host;
+    Window& m_window;
     QMap<DeviceOffsetKey, QList<DeviceOffsetEntry>> m_deviceOffsets;
     bool m_hardwareToolsOn = true;
 };

@@ -27,11 +27,13 @@
 #include "EditorState.h"
 #include "ExportModels.h"
 #include "KvTabWidget.h"
+#include "MainWindowDeviceJobs.h"
 #include "MainWindowDeviceWindow.h"
 #include "MainWindowFrameWidgets.h"
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
+#include "PrestorePanelLink.h"
 #include "ProjectConfig.h"
 #include "RealTimeSender.h"
 #include "SceneView.h"
@@ -77,7 +79,8 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     : q(window)
     , m_pUi(new Ui_MainWindow)
     , m_frame(std::make_unique<MainWindowFrameWidgets>())
-    , m_placement(std::make_unique<DevicePlacement>(*window, *this))
+    , m_deviceJobsWindow(std::make_unique<MainWindowDeviceJobs>(*this))
+    , m_placement(std::make_unique<DevicePlacement>(*this, *m_deviceJobsWindow))
     , m_exportModels(std::make_unique<ExportModels>(
           *this, m_deviceList,
           [this] { return m_hotBackupJob ? m_hotBackupJob->entries() : HotBackupWriteJob::EntryMap(); },
@@ -87,6 +90,16 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
               return m_pScreenTabWidget->tabText(m_pScreenTabWidget->currentIndex());
           }))
     , m_realTimeSender(std::make_unique<RealTimeSender>(*this, *this))
+    , m_prestoreLink(std::make_unique<PrestorePanelLink>(
+          *this, *m_exportModels,
+          PrestorePanelLink::Panes{
+              [this] { return m_pAdvanceScrollArea; },
+              [this] {
+                  return m_pRightTabWidget && m_pRightTabWidget->count() > 1
+                         && m_pRightTabWidget->currentWidget() == m_pAdvanceScrollArea;
+              },
+              [this] { return QSize(m_pUi->frame_rightTable->maximumWidth(), m_prestorePictureFrameHeight); },
+              [this]() -> const BackupRecords* { return m_pBackup; }}))
     , m_firmwareJob(
           *this,
           {[this] { return m_pCabinetPropertyFrame ? m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr; },
@@ -96,9 +109,9 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
     , m_seamWindowJob(window, *this, m_sendJob)
     , m_deviceWindow(std::make_unique<MainWindowDeviceWindow>(*this))
     , m_deviceLists(std::make_unique<DeviceLists>(*this, *m_deviceWindow, m_deviceList, m_onlineDeviceList))
-    , m_drawer(std::make_unique<DeviceDrawerController>(*window, *this))
+    , m_drawer(std::make_unique<DeviceDrawerController>(*this, *m_deviceJobsWindow))
     , m_deviceRefresh(std::make_unique<DeviceRefresh>(*this, *m_deviceWindow, *m_deviceLists))
-    , m_deviceMatching(std::make_unique<DeviceMatching>(*window, *this))
+    , m_deviceMatching(std::make_unique<DeviceMatching>(*this, *m_deviceJobsWindow, *m_drawer, *m_placement))
     , m_sendJob(*this, *this, window)
 {
 }

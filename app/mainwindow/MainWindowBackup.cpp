@@ -37,7 +37,7 @@ void MainWindow::distributeBackupRecords()
     DeviceDataAdapter::getInstance()->setSysBackInfoList(all);
     if (ScannerCardFileAccessor* accessor = d->m_pMaintenance->cardAccessor())
         accessor->setSysBackInfoList(all);
-    PrestorePanelLink::distributeBackupRecords(*d);
+    d->m_prestoreLink->distributeBackupRecords();
 }
 
 QMap<QString, QList<DeviceBaseInfo*>> MainWindow::devicesByCommPort() const

@@ -39,7 +39,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
             view->setSceneMode(SelectMode);
     }
     // Shift+F1 and Shift+H: the pre-stored picture panel's output window.
-    PrestorePanelLink::keyPressed(*d, event);
+    d->m_prestoreLink->keyPressed(event);
     QWidget::keyPressEvent(event);
 }
 

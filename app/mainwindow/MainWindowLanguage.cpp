@@ -198,6 +198,6 @@ void MainWindow::updateLanguage()
     // The actions that wait for their work keep saying so.
     disableLaterActions();
     // 22: the pre-stored picture panel, the multi-batch start dialog and correction window.
-    PrestorePanelLink::updateLanguage(*d);
+    d->m_prestoreLink->updateLanguage();
     d->m_multiBatchJob.retranslateUi();
 }

@@ -29,8 +29,9 @@
 #include <memory>
 
 struct MainWindowFrameWidgets;
+class MainWindowDeviceJobs;
 class MainWindowDeviceWindow;
-class PrestorePictureSettingFrame;
+class PrestorePanelLink;
 class SystemConfig;
 namespace monitorhub {
 class MonitorHub;
@@ -149,8 +150,6 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     CanvasPropertyFrame* m_pCanvasPropertyFrame = nullptr;
     int m_propertyTabHeight = 900;
     int m_prestorePictureFrameHeight = 523;
-    // The Advanced page's panel, a child of its scroll area.
-    PrestorePictureSettingFrame* m_pPrestorePictureFrame = nullptr;
     PortLoadControls* m_pPortLoadControls = nullptr;
     QColor m_statusMessageColor;
     // The status bar shows a progress line or its placeholder, which the
@@ -239,6 +238,9 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     // ---- monitoring pause ----
     MonitorServerPause m_monitorPause;
 
+    // What the drawer, the matching and the placement read of the window.
+    const std::unique_ptr<MainWindowDeviceJobs> m_deviceJobsWindow;
+
     // ---- placement, export models and real-time send ----
     const std::unique_ptr<DevicePlacement> m_placement;
     const std::unique_ptr<ExportModels> m_exportModels;
@@ -246,6 +248,9 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
 
     // ---- maintenance ----
     CabinetMaintenance* m_pMaintenance = nullptr;
+
+    // ---- the Advanced page's panel, a child of its scroll area ----
+    const std::unique_ptr<PrestorePanelLink> m_prestoreLink;
 
     // ---- firmware ----
     FirmwareJob m_firmwareJob;

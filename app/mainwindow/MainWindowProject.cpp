@@ -392,7 +392,7 @@ void MainWindow::closeProjectEvent(QCloseEvent* event)
     }
     d->m_reconnecting = false;
     // No picture of the panel stays on the LED screen.
-    PrestorePanelLink::closeDown(*d);
+    d->m_prestoreLink->closeDown();
     emit signal_close(false);
     StartPlugApp::getInstance()->releaseIfParentedTo(this);
     d->m_pProjectSession->removeSharedKRelayConfig();

@@ -235,7 +235,7 @@ void MainWindow::connectView(SceneView* view)
                        "scene.HaveDeviceCabinetCountChanged");
     d->checkConnection(connect(scene, &ScreenScene::addHaveDeviceCabinet, this, &MainWindow::updateDeviceInfo),
                        "scene.addHaveDeviceCabinet");
-    d->m_placement->connectPlacementSignals(view);
+    d->m_placement->connectPlacementSignals(*this, view);
 }
 
 bool MainWindow::addDefaultScreen()

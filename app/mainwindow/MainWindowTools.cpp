@@ -143,9 +143,9 @@ void MainWindow::slot_helpAboutAction()
 
 void MainWindow::slot_resetPrePicFrameHeight(bool show)
 {
-    if (d->m_pPrestorePictureFrame) {
-        d->m_pPrestorePictureFrame->setPictureFrameVisible(show);
-        d->m_pPrestorePictureFrame->setFunctionFrameVisible(show);
+    if (PrestorePictureSettingFrame* prestore = d->m_prestoreLink->panel()) {
+        prestore->setPictureFrameVisible(show);
+        prestore->setFunctionFrameVisible(show);
     }
     d->m_prestorePictureFrameHeight = show ? 523 : 54;
     if (QWidget* panel = d->m_pAdvanceScrollArea->widget())

@@ -1,20 +1,21 @@
 #include "PrestorePanelLink.h"
 
 #include "MainWindow.h"
-#include "MainWindowPrivate.h"
 
 #include "BackupRecords.h"
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
 #include "ExportModels.h"
-#include "KvTabWidget.h"
-#include "Ui_MainWindow.h"
+#include "JobHost.h"
+#include "MonitorServerPause.h"
 #include "prestore/PrestorePicDataWidget.h"
 #include "prestore/PrestorePictureSettingFrame.h"
 
 #include <QKeyEvent>
 #include <QScrollArea>
-#include <QTabBar>
+#include <QSize>
+
+#include <utility>
 
 namespace {
 
@@ -37,83 +38,90 @@ private:
 
 } // namespace
 
-PrestorePictureSettingFrame* PrestorePanelLink::create(MainWindow& window, MainWindowPrivate& d)
+PrestorePanelLink::PrestorePanelLink(JobHost& host, ExportModels& models, Panes panes)
+    : m_host(host)
+    , m_models(models)
+    , m_panes(std::move(panes))
 {
-    if (d.m_pPrestorePictureFrame)
-        return d.m_pPrestorePictureFrame;
-    auto* panel = new PrestorePictureSettingFrame(d.m_pAdvanceScrollArea);
-    d.m_pPrestorePictureFrame = panel;
+}
+
+PrestorePictureSettingFrame* PrestorePanelLink::create(MainWindow& window)
+{
+    if (m_panel)
+        return m_panel;
+    auto* panel = new PrestorePictureSettingFrame(m_panes.advancedPage());
+    m_panel = panel;
     panel->setObjectName(QStringLiteral("PrestorePictureSettingFrame"));
-    panel->setFixedSize(d.m_pUi->frame_rightTable->maximumWidth(), d.m_prestorePictureFrameHeight);
+    panel->setFixedSize(m_panes.panelSize());
     panel->setWaitDialog(std::make_unique<ProcessingWait>(panel));
     // The road asks the link for its proxy at every task: a reconnect may replace it.
     panel->hardwareRoad()->setServerProxyProvider(
         [] { return DeviceDataAdapter::getInstance()->serverProxy(); });
     panel->connectSignals();
     MainWindow* w = &window;
-    ExportModels* models = d.m_exportModels.get();
-    d.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_isShowPrestorePictureFrame, w,
-                                       &MainWindow::slot_resetPrePicFrameHeight),
-                      "signal_isShowPrestorePictureFrame");
-    d.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_prestorePic, w,
-                                       &MainWindow::slot_prestorePic),
-                      "signal_prestorePic");
+    ExportModels* models = &m_models;
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_isShowPrestorePictureFrame, w,
+                                            &MainWindow::slot_resetPrePicFrameHeight),
+                           "signal_isShowPrestorePictureFrame");
+    m_host.checkConnection(
+        QObject::connect(panel, &PrestorePictureSettingFrame::signal_prestorePic, w, &MainWindow::slot_prestorePic),
+        "signal_prestorePic");
     // Each answer is handed over before the panel's emit returns.
-    d.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getPortInfoModel, w,
-                                       [w, models, panel] {
-                                           w->slot_getPortInfoModel();
-                                           panel->setPortInfoModel(models->portInfoModel());
-                                       }),
-                      "signal_getPortInfoModel");
-    d.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getDeviceInfoModel, w,
-                                       [w, models, panel] {
-                                           w->slot_getDeviceInfoModel();
-                                           panel->setDeviceInfoModel(models->deviceInfoModel());
-                                       }),
-                      "signal_getDeviceInfoModel");
-    d.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getCommPortInfoModel, w,
-                                       [w, models, panel] {
-                                           w->slot_getCommPortInfoModel();
-                                           panel->setCommPortInfoModel(models->commPortInfoModel());
-                                       }),
-                      "signal_getCommPortInfoModel");
-    d.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getMaxScanCardAreaValue, w,
-                                       [w, models, panel] {
-                                           w->slot_getMaxScanCardAreaValue();
-                                           panel->setMaxScanCardAreaValue(models->maxScanCardAreaValue());
-                                       }),
-                      "signal_getMaxScanCardAreaValue");
-    d.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getScreenDataModel, w,
-                                       [w, models, panel] {
-                                           w->slot_getScreenDataModel();
-                                           panel->setScreenDataModel(models->screenDataModel());
-                                       }),
-                      "signal_getScreenDataModel");
-    MainWindowPrivate* shared = &d;
-    d.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_monitorPause, w,
-                                       [shared](bool hold) {
-                                           if (hold)
-                                               shared->m_monitorPause.hold(MonitorServerPause::Holder::Prestore);
-                                           else
-                                               shared->m_monitorPause.release(MonitorServerPause::Holder::Prestore);
-                                       }),
-                      "signal_monitorPause");
-    distributeBackupRecords(d);
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getPortInfoModel, w,
+                                            [w, models, panel] {
+                                                w->slot_getPortInfoModel();
+                                                panel->setPortInfoModel(models->portInfoModel());
+                                            }),
+                           "signal_getPortInfoModel");
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getDeviceInfoModel, w,
+                                            [w, models, panel] {
+                                                w->slot_getDeviceInfoModel();
+                                                panel->setDeviceInfoModel(models->deviceInfoModel());
+                                            }),
+                           "signal_getDeviceInfoModel");
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getCommPortInfoModel, w,
+                                            [w, models, panel] {
+                                                w->slot_getCommPortInfoModel();
+                                                panel->setCommPortInfoModel(models->commPortInfoModel());
+                                            }),
+                           "signal_getCommPortInfoModel");
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getMaxScanCardAreaValue, w,
+                                            [w, models, panel] {
+                                                w->slot_getMaxScanCardAreaValue();
+                                                panel->setMaxScanCardAreaValue(models->maxScanCardAreaValue());
+                                            }),
+                           "signal_getMaxScanCardAreaValue");
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getScreenDataModel, w,
+                                            [w, models, panel] {
+                                                w->slot_getScreenDataModel();
+                                                panel->setScreenDataModel(models->screenDataModel());
+                                            }),
+                           "signal_getScreenDataModel");
+    JobHost* host = &m_host;
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_monitorPause, w,
+                                            [host](bool hold) {
+                                                if (hold)
+                                                    host->monitorPause().hold(MonitorServerPause::Holder::Prestore);
+                                                else
+                                                    host->monitorPause().release(MonitorServerPause::Holder::Prestore);
+                                            }),
+                           "signal_monitorPause");
+    distributeBackupRecords();
     return panel;
 }
 
-void PrestorePanelLink::distributeBackupRecords(MainWindowPrivate& d)
+void PrestorePanelLink::distributeBackupRecords()
 {
     // The records come after the panel while the window is being built.
-    if (d.m_pPrestorePictureFrame && d.m_pBackup)
-        d.m_pPrestorePictureFrame->setBackupRecords(d.m_pBackup->allRecords());
+    const BackupRecords* records = m_panes.backupRecords();
+    if (m_panel && records)
+        m_panel->setBackupRecords(records->allRecords());
 }
 
-bool PrestorePanelLink::keyPressed(MainWindowPrivate& d, QKeyEvent* event)
+bool PrestorePanelLink::keyPressed(QKeyEvent* event)
 {
-    PrestorePictureSettingFrame* panel = d.m_pPrestorePictureFrame;
-    if (!panel || event->modifiers() != Qt::ShiftModifier || !d.m_pRightTabWidget ||
-        d.m_pRightTabWidget->count() <= 1 || d.m_pRightTabWidget->currentWidget() != d.m_pAdvanceScrollArea)
+    PrestorePictureSettingFrame* panel = m_panel;
+    if (!panel || event->modifiers() != Qt::ShiftModifier || !m_panes.advancedPageShown())
         return false;
     PrestorePicDataWidget* window = panel->getPreviewWidget();
     if (event->key() == Qt::Key_F1) {
@@ -128,17 +136,17 @@ bool PrestorePanelLink::keyPressed(MainWindowPrivate& d, QKeyEvent* event)
     return false;
 }
 
-void PrestorePanelLink::closeDown(MainWindowPrivate& d)
+void PrestorePanelLink::closeDown()
 {
-    if (!d.m_pPrestorePictureFrame)
+    if (!m_panel)
         return;
-    d.m_pPrestorePictureFrame->setPreviewEnabled(false);
-    d.m_pPrestorePictureFrame->getPreviewWidget()->close();
-    d.m_monitorPause.release(MonitorServerPause::Holder::Prestore);
+    m_panel->setPreviewEnabled(false);
+    m_panel->getPreviewWidget()->close();
+    m_host.monitorPause().release(MonitorServerPause::Holder::Prestore);
 }
 
-void PrestorePanelLink::updateLanguage(MainWindowPrivate& d)
+void PrestorePanelLink::updateLanguage()
 {
-    if (d.m_pPrestorePictureFrame)
-        d.m_pPrestorePictureFrame->updateLanguage();
+    if (m_panel)
+        m_panel->updateLanguage();
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
+class BackupRecords;
+class ExportModels;
+class JobHost;
 class MainWindow;
-struct MainWindowPrivate;
 class PrestorePictureSettingFrame;
 class QKeyEvent;
+class QScrollArea;
+class QSize;
 
 // The pre-stored picture panel of the Advanced page: created once, wired to
 // the window's answers and to the monitoring pause, handed the backup
@@ -11,12 +17,36 @@ class QKeyEvent;
 class PrestorePanelLink
 {
 public:
-    // Creates the panel unless it exists; returns it.
-    static PrestorePictureSettingFrame* create(MainWindow& window, MainWindowPrivate& shared);
-    static void distributeBackupRecords(MainWindowPrivate& shared);
+    // The window's parts the panel lives in and reads, looked up when used.
+    struct Panes
+    {
+        // The Advanced page, the panel's parent.
+        std::function<QScrollArea*()> advancedPage;
+        // The Advanced page is the current one of several tabs.
+        std::function<bool()> advancedPageShown;
+        // The right pane's width and the panel's height of the moment.
+        std::function<QSize()> panelSize;
+        // The backup records, null while the window is being built.
+        std::function<const BackupRecords*()> backupRecords;
+    };
+
+    PrestorePanelLink(JobHost& host, ExportModels& models, Panes panes);
+
+    // Creates the panel unless it exists, its answers from the window's
+    // slots; returns it.
+    PrestorePictureSettingFrame* create(MainWindow& window);
+    // The panel, null until created.
+    PrestorePictureSettingFrame* panel() const { return m_panel; }
+    void distributeBackupRecords();
     // Shift+F1 and Shift+H while the Advanced tab is current; true when taken.
-    static bool keyPressed(MainWindowPrivate& shared, QKeyEvent* event);
+    bool keyPressed(QKeyEvent* event);
     // The preview off and the output window closed; the pause let go.
-    static void closeDown(MainWindowPrivate& shared);
-    static void updateLanguage(MainWindowPrivate& shared);
+    void closeDown();
+    void updateLanguage();
+
+private:
+    JobHost& m_host;
+    ExportModels& m_models;
+    const Panes m_panes;
+    PrestorePictureSettingFrame* m_panel = nullptr;
 };
