@@ -20,6 +20,7 @@ trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 
 tests_start=$(date +%s)
-# Twice as many tests at once as cores: they mostly wait on the simulated rig.
-ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(( 2 * $(nproc) ))}"
+# Three times as many tests at once as cores: in the optimised build they
+# mostly wait on the simulated rig (on 2 cores: 672 s at 4 jobs, 558 s at 6).
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(( 3 * $(nproc) ))}"
 echo "test: tests ran in $(( $(date +%s) - tests_start )) s"
