@@ -23,10 +23,10 @@ void MonitorDaraAccessor::refreshDeviceList()
     DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance();
     const QMap<int, DeviceCapability*> capabilities =
         collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability*>();
-    const QMap<QString, EquipmentInfo*> table = InstanceServer::getInstance()->equipmentTable();
+    const EquipmentTableMap table = InstanceServer::getInstance()->equipmentTable();
 
     for (auto port = table.constBegin(); port != table.constEnd(); ++port) {
-        const EquipmentInfo* info = port.value();
+        const EquipmentInfo* info = port.value().data();
         if (!info)
             continue;
         const DeviceCapability* capability = capabilities.value(int(info->moduleID()));

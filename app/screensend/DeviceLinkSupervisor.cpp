@@ -360,9 +360,9 @@ void DeviceLinkSupervisor::updateDeviceList(QList<DeviceBaseInfo*>* out)
     if (!isServerConnected())
         return;
 
-    const QMap<QString, EquipmentInfo*> table = m_proxy->EquipmentTable();
+    const EquipmentTableMap table = m_proxy->EquipmentTable();
     for (auto port = table.constBegin(); port != table.constEnd(); ++port) {
-        const EquipmentInfo* info = port.value();
+        const EquipmentInfo* info = port.value().data();
         if (!info)
             continue;
         const int moduleId = info->moduleID();

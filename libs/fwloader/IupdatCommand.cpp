@@ -289,7 +289,7 @@ void IupdatCommand::on_completeConnectAllController(void*, EventArgs*)
 {
     if (m_discarded || m_ended)
         return;
-    const QMap<QString, EquipmentInfo*> table = m_proxy ? m_proxy->EquipmentTable() : QMap<QString, EquipmentInfo*>();
+    const EquipmentTableMap table = m_proxy ? m_proxy->EquipmentTable() : EquipmentTableMap();
     const int waitMs = qMax(0, m_step.config.WaitTime());
     if (!table.isEmpty()) {
         disconnectProxy();

@@ -44,8 +44,7 @@ void LoadProgramAccessor::computePartSize()
     m_partSize = MinPartSize;
     if (m_deviceKind != IupdatCommand::FirstLevelDevice || !m_proxy)
         return;
-    // The entries live only as long as the table: read the size at once.
-    const QMap<QString, EquipmentInfo*> table = m_proxy->EquipmentTable();
+    const EquipmentTableMap table = m_proxy->EquipmentTable();
     const auto it = table.constFind(m_currentAddress.commPortName);
     if (it != table.constEnd() && it.value() && int(it.value()->maxCommuPackageSize()) > MinPartSize)
         m_partSize = int(it.value()->maxCommuPackageSize());

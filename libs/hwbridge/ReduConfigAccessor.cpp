@@ -589,8 +589,8 @@ void ReduConfigAccessor::sendHardwareBackupTable()
     if (sorted.size() > 1)
         std::stable_sort(sorted.begin(), sorted.end(), masterAbove);
     int count = 0;
-    const QMap<QString, EquipmentInfo*> table = serverProxy()->EquipmentTable();
-    if (const EquipmentInfo* entry = table.value(m_comName, nullptr))
+    const EquipmentTableMap table = serverProxy()->EquipmentTable();
+    if (const EquipmentInfo* entry = table.value(m_comName).data())
         count = entry->equipTypeCount();
     if (count <= 0)
         count = sorted.isEmpty() ? 0 : int(sorted.last()->MSTDevice) + 1;

@@ -6,8 +6,8 @@
 #include <QString>
 
 // One entry of the proxy's equipment table: what the communication server
-// knows of the controllers on one communication port. Entries belong to the
-// proxy and die at the next refill or emptying of the table.
+// knows of the controllers on one communication port. The table and every
+// copy of it share the entry; a refill makes new entries.
 class LINKCLIENT_EXPORT EquipmentInfo
 {
 public:

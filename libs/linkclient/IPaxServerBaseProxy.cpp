@@ -25,13 +25,13 @@ IPaxServerBaseProxy::IPaxServerBaseProxy(QObject* parent)
 
 IPaxServerBaseProxy::~IPaxServerBaseProxy() = default;
 
-QMap<QString, EquipmentInfo*> IPaxServerBaseProxy::EquipmentTable() const
+EquipmentTableMap IPaxServerBaseProxy::EquipmentTable() const
 {
     QMutexLocker lock(&m_tableMutex);
     return m_equipmentTable;
 }
 
-void IPaxServerBaseProxy::setEquipmentTable(const QMap<QString, EquipmentInfo*>& table)
+void IPaxServerBaseProxy::setEquipmentTable(const EquipmentTableMap& table)
 {
     QMutexLocker lock(&m_tableMutex);
     m_equipmentTable = table;

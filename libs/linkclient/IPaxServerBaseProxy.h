@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QSharedPointer>
 #include <QString>
 
 class PackageRequestReadData;
@@ -22,6 +23,11 @@ class PackageRequestWriteData;
 class PackageRequestWriteFile;
 class PackageRequestWriteMemData;
 class SpecialPackageRequest;
+
+// The equipment table: communication port name to what the server knows of
+// its controllers. A copy shares the entries and keeps them alive, so a
+// reader on another thread may go on reading while the proxy refills.
+using EquipmentTableMap = QMap<QString, QSharedPointer<EquipmentInfo>>;
 
 // The link to the communication server as every hardware road sees it.
 // Signal records live only while the signal is delivered: a receiver copies
@@ -36,11 +42,11 @@ public:
     explicit IPaxServerBaseProxy(QObject* parent = nullptr);
     ~IPaxServerBaseProxy() override;
 
-    // The table's entries belong to the proxy and are valid only until the
-    // table next changes; the copy points to the same entries.
-    QMap<QString, EquipmentInfo*> EquipmentTable() const;
-    // Replaces the map; the entries of the old one are not deleted.
-    void setEquipmentTable(const QMap<QString, EquipmentInfo*>& table);
+    // A copy of the table; an entry is never changed once it is in the table
+    // (a refill makes new ones), so a copy reads the table as it was.
+    EquipmentTableMap EquipmentTable() const;
+    // Replaces the map; entries another copy still holds stay valid.
+    void setEquipmentTable(const EquipmentTableMap& table);
     bool IsRegisted() const { return m_isRegisted; }
     void setIsRegisted(bool registered) { m_isRegisted = registered; }
     int HandshakeServerProviderInterval() const { return m_handshakeInterval; }
@@ -106,7 +112,7 @@ protected:
     // The equipment table and its lock; recursive, as a refill empties the
     // table while it holds the lock.
     mutable QRecursiveMutex m_tableMutex;
-    QMap<QString, EquipmentInfo*> m_equipmentTable;
+    EquipmentTableMap m_equipmentTable;
 
 private:
     bool m_isRegisted = false;

@@ -68,7 +68,7 @@ public:
     bool isRegisted() const { return m_registered.load(); }
     void setBRegisted(bool registered) { m_registered.store(registered); }
     QString ServerVer() const;
-    QMap<QString, EquipmentInfo*> equipmentTable() const { return EquipmentTable(); }
+    EquipmentTableMap equipmentTable() const { return EquipmentTable(); }
     PackageType packageType() const { return m_packageType.load(); }
     void setPackageType(const PackageType& form) { m_packageType.store(form); }
 

@@ -50,7 +50,6 @@ bool PaxServerMessageProxy::GetInfo(QString line, QString* value)
 void PaxServerMessageProxy::ClearEquipmentTable()
 {
     QMutexLocker lock(&m_tableMutex);
-    qDeleteAll(m_equipmentTable);
     m_equipmentTable.clear();
 }
 
@@ -72,9 +71,9 @@ bool PaxServerMessageProxy::ParseEquipmentTable(QString text)
             if (!GetInfo(lines.at(kPortLine), &value))
                 continue;
             const QString port = unescapePort(value);
-            EquipmentInfo*& entry = m_equipmentTable[port];
+            QSharedPointer<EquipmentInfo>& entry = m_equipmentTable[port];
             if (!entry)
-                entry = new EquipmentInfo;
+                entry = QSharedPointer<EquipmentInfo>::create();
             // A line without a value ends the record; what it set stays.
             if (!GetInfo(lines.at(kModuleLine), &value))
                 continue;

@@ -103,7 +103,7 @@ void SoftwareSpaceController::readSpaceInfo()
             Qt::DirectConnection);
     const QList<DeviceModelData*> devices = devDataList();
     // The table's entries may change with the table: only values are kept.
-    const QMap<QString, EquipmentInfo*> table = proxy() ? proxy()->EquipmentTable() : QMap<QString, EquipmentInfo*>();
+    const EquipmentTableMap table = proxy() ? proxy()->EquipmentTable() : EquipmentTableMap();
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
         if (!it.value())
             continue;
@@ -178,7 +178,7 @@ void SoftwareSpaceController::readBackupInfo()
 {
     qDeleteAll(m_backupDevices);
     m_backupDevices.clear();
-    const QMap<QString, EquipmentInfo*> table = proxy() ? proxy()->EquipmentTable() : QMap<QString, EquipmentInfo*>();
+    const EquipmentTableMap table = proxy() ? proxy()->EquipmentTable() : EquipmentTableMap();
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
         // The pairs are kept by the first device of each port.
         auto* device = new DeviceBaseInfo;

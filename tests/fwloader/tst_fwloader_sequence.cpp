@@ -102,10 +102,7 @@ public:
             return true;
         if (emptyTables > 0) {
             --emptyTables;
-            // The table owns its entries; an empty one frees what it replaces.
-            const QMap<QString, EquipmentInfo*> previous = EquipmentTable();
             setEquipmentTable({});
-            qDeleteAll(previous);
             EventArgs args;
             CallBackCompleteConnectAllController(this, args);
             return true;

@@ -96,7 +96,7 @@ void TestRigTestProxy::registerReadsTheRigsTable()
     QString version;
     QVERIFY(m_proxy->Register(QString(), &version));
     QCOMPARE(version, QStringLiteral("1.0.0"));
-    const QMap<QString, EquipmentInfo*> table = m_proxy->equipmentTable();
+    const EquipmentTableMap table = m_proxy->equipmentTable();
     QCOMPARE(table.keys(), (QStringList{PortB, PortA}));
     QCOMPARE(table.value(PortA)->equipTypeCount(), 2);
     QCOMPARE(table.value(PortA)->firstSenderSN(), QStringLiteral("SN-1"));

@@ -110,7 +110,7 @@ ReadResult TestServerLinkMonitorRig::read(const QString& port, int device, int d
 // The equipment table: the 16-port card, the pair and the video processor.
 void TestServerLinkMonitorRig::tableOfTheRig()
 {
-    const QMap<QString, EquipmentInfo*> table = m_proxy->equipmentTable();
+    const EquipmentTableMap table = m_proxy->equipmentTable();
     QCOMPARE(table.keys(), (QStringList{QStringLiteral("COM5"), QStringLiteral("COM6"),
                                         QStringLiteral("net/192.168.0.10,5200")}));
     QCOMPARE(table.value(QStringLiteral("COM5"))->moduleID(), ushort(0x6106));

@@ -75,7 +75,7 @@ void TestServerLinkRequests::registerGivesVersionAndTable()
     QCOMPARE(version, Version);
     QCOMPARE(m_proxy->ServerVer(), Version);
 
-    const QMap<QString, EquipmentInfo*> table = m_proxy->equipmentTable();
+    const EquipmentTableMap table = m_proxy->equipmentTable();
     QCOMPARE(table.keys(), (QStringList{PortB, PortA}));
     const EquipmentInfo a = *table.value(PortA);
     QCOMPARE(a.moduleID(), ushort(0x0101));

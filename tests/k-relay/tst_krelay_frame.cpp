@@ -53,6 +53,14 @@ DeviceCapability* description(double version, int model, int net, int coaxial, Q
     return cap;
 }
 
+QSharedPointer<EquipmentInfo> entry(int model, int count)
+{
+    const auto info = QSharedPointer<EquipmentInfo>::create();
+    info->setModuleID(ushort(model));
+    info->setEquipTypeCount(count);
+    return info;
+}
+
 } // namespace
 
 class tst_krelay_frame : public QObject
@@ -208,17 +216,10 @@ void tst_krelay_frame::deviceListFromTheEquipmentTable()
     frame.readDeviceBaseInfoList(list);
     QCOMPARE(list.size(), 1); // no equipment: untouched
 
-    EquipmentInfo com5, com3, com9, net;
-    com5.setModuleID(0x6105);
-    com5.setEquipTypeCount(3);
-    com3.setModuleID(0x0101);
-    com3.setEquipTypeCount(1);
-    com9.setModuleID(0x1105);
-    com9.setEquipTypeCount(1);
-    net.setModuleID(0x1107);
-    net.setEquipTypeCount(1);
-    proxy.setEquipmentTable({{QStringLiteral("COM5"), &com5}, {QStringLiteral("COM3"), &com3},
-                             {QStringLiteral("COM9"), &com9}, {QStringLiteral("net/1"), &net}});
+    proxy.setEquipmentTable({{QStringLiteral("COM5"), entry(0x6105, 3)},
+                             {QStringLiteral("COM3"), entry(0x0101, 1)},
+                             {QStringLiteral("COM9"), entry(0x1105, 1)},
+                             {QStringLiteral("net/1"), entry(0x1107, 1)}});
     frame.readDeviceBaseInfoList(list);
     QCOMPARE(list.size(), 5);
     for (int i = 0; i < 3; ++i) {
@@ -266,12 +267,7 @@ void tst_krelay_frame::firmwareDriverEndsOnce()
     QList<DeviceCapability*> keep;
     frame.setCapabilityMap({{qMakePair(1.0, 0x6105), description(1.0, 0x6105, 8, -1, &keep)},
                             {qMakePair(1.0, 0x1105), description(1.0, 0x1105, 4, -1, &keep)}});
-    EquipmentInfo com5, com9;
-    com5.setModuleID(0x6105);
-    com5.setEquipTypeCount(2);
-    com9.setModuleID(0x1105);
-    com9.setEquipTypeCount(1);
-    proxy.setEquipmentTable({{QStringLiteral("COM5"), &com5}, {QStringLiteral("COM9"), &com9}});
+    proxy.setEquipmentTable({{QStringLiteral("COM5"), entry(0x6105, 2)}, {QStringLiteral("COM9"), entry(0x1105, 1)}});
     QList<DeviceBaseInfo> list;
     frame.readDeviceBaseInfoList(list);
     DeviceSendCardParas paras(list.first(), false);

@@ -116,7 +116,7 @@ void TestLinkClientEquipment::tableText()
     QCOMPARE(table.keys(), ports);
     if (ports.isEmpty())
         return;
-    const EquipmentInfo* entry = table.value(ports.first());
+    const QSharedPointer<EquipmentInfo> entry = table.value(ports.first());
     QCOMPARE(entry->moduleID(), first.moduleId);
     QCOMPARE(entry->equipTypeCount(), first.count);
     QCOMPARE(entry->firstSenderSN(), first.serial);
@@ -147,11 +147,16 @@ void TestLinkClientEquipment::emptyTextEmptiesTheTable()
     proxy.ClearEquipmentTable();
     QVERIFY(proxy.equipmentTable().isEmpty());
 
-    // setEquipmentTable replaces the map only: the caller keeps its entries.
-    EquipmentInfo own;
-    proxy.setEquipmentTable({{QStringLiteral("X"), &own}});
-    QCOMPARE(proxy.EquipmentTable().value(QStringLiteral("X")), &own);
-    proxy.setEquipmentTable({});
+    // A copy keeps its entries when the table is replaced or emptied.
+    const auto own = QSharedPointer<EquipmentInfo>::create();
+    own->setModuleID(7);
+    proxy.setEquipmentTable({{QStringLiteral("X"), own}});
+    QCOMPARE(proxy.EquipmentTable().value(QStringLiteral("X")), own);
+    QVERIFY(proxy.ParseEquipmentTable(record({"COM1", "1", "1", "A", "100"})));
+    const EquipmentTableMap held = proxy.equipmentTable();
+    proxy.ClearEquipmentTable();
+    QCOMPARE(held.value(QStringLiteral("COM1"))->firstSenderSN(), QStringLiteral("A"));
+    QCOMPARE(own->moduleID(), ushort(7));
 }
 
 QTEST_GUILESS_MAIN(TestLinkClientEquipment)

@@ -82,7 +82,6 @@ RigTestProxy::~RigTestProxy()
     for (const auto& p : qAsConst(left))
         PackageBase::clear(p->package);
     QMutexLocker lock(&m_tableMutex);
-    qDeleteAll(m_equipmentTable);
     m_equipmentTable.clear();
 }
 
@@ -126,7 +125,6 @@ void RigTestProxy::Terminate()
         return;
     cancelAllPending();
     QMutexLocker lock(&m_tableMutex);
-    qDeleteAll(m_equipmentTable);
     m_equipmentTable.clear();
 }
 
@@ -156,7 +154,6 @@ bool RigTestProxy::UnRegister()
     if (!m_registered.exchange(false))
         return true;
     QMutexLocker lock(&m_tableMutex);
-    qDeleteAll(m_equipmentTable);
     m_equipmentTable.clear();
     return true;
 }
@@ -172,12 +169,9 @@ void RigTestProxy::refillTable()
     // Read by the real proxy's parser: the rig's text is the server's.
     PaxServerMessageProxy parser;
     parser.ParseEquipmentTable(m_rig->equipmentTableText());
-    const QMap<QString, EquipmentInfo*> parsed = parser.equipmentTable();
+    const EquipmentTableMap parsed = parser.equipmentTable();
     QMutexLocker lock(&m_tableMutex);
-    qDeleteAll(m_equipmentTable);
-    m_equipmentTable.clear();
-    for (auto it = parsed.constBegin(); it != parsed.constEnd(); ++it)
-        m_equipmentTable.insert(it.key(), new EquipmentInfo(*it.value()));
+    m_equipmentTable = parsed;
 }
 
 bool RigTestProxy::ConnectController()

@@ -59,7 +59,7 @@ public:
     bool hasLinkWindow() const override { return m_initialised.load(); }
     bool isRegisted() const { return m_registered.load(); }
     QString ServerVer() const;
-    QMap<QString, EquipmentInfo*> equipmentTable() const { return EquipmentTable(); }
+    EquipmentTableMap equipmentTable() const { return EquipmentTable(); }
 
     bool ConnectController() override;
     bool ConnectController(QString port) override;

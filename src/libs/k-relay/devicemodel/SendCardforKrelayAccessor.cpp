@@ -183,10 +183,10 @@ void SendCardforKrelayAccessor::readDeviceBaseInfoList(QList<DeviceBaseInfo>& li
         if (it.value())
             byModel.insert(it.value()->ModelID, it.value());
     }
-    const QMap<QString, EquipmentInfo*> table = m_pServerProxy->EquipmentTable();
+    const EquipmentTableMap table = m_pServerProxy->EquipmentTable();
     list.clear();
     for (auto port = table.constBegin(); port != table.constEnd(); ++port) {
-        const EquipmentInfo* info = port.value();
+        const EquipmentInfo* info = port.value().data();
         if (!info)
             continue;
         const DeviceCapability* cap = nullptr;
