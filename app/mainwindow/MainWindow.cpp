@@ -177,6 +177,15 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     // Nothing to say yet: the first progress line takes the empty place.
     setStatusBarMsg(QString(), false);
     d->m_statusReplaceable = true;
+    // The one place where a failed pause or resume of the monitor server,
+    // whichever action met it, reaches the user: the status line.
+    d->m_monitorPause.setWarningHandler([this](const QString& text) {
+        if (d->m_closing)
+            return;
+        if (!d->m_pauseWarnings.contains(text))
+            d->m_pauseWarnings.append(text);
+        setStatusBarMsg(d->m_statusText, true);
+    });
 
     updateLanguage();
     d->m_copiedItems.clear();
@@ -270,10 +279,15 @@ void MainWindow::setStatusBarMsg(const QString& text, bool isError)
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->stop();
     d->m_statusReplaceable = false;
-    const QColor colour = isError ? QColor(240, 70, 70) : QColor(230, 230, 230);
+    d->m_statusText = text;
+    // A result that ran without the monitor server paused is no clean one.
+    QStringList parts = d->m_pauseWarnings;
+    if (!text.isEmpty())
+        parts.prepend(text);
+    const QColor colour = isError || !d->m_pauseWarnings.isEmpty() ? QColor(240, 70, 70) : QColor(230, 230, 230);
     d->m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
                                          QStringLiteral(";font: SimSun Arial;"));
-    d->m_frame->m_pStatusMessageLabel->setText(text);
+    d->m_frame->m_pStatusMessageLabel->setText(parts.join(QStringLiteral("  ")));
     d->m_statusMessageColor = colour;
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->start(StatusMessageMs);
@@ -296,6 +310,13 @@ void MainWindow::slot_notifyToStatusBar(const QString& text, bool ok)
 
 void MainWindow::slot_cancelStatusBar()
 {
+    // While an action runs unpaused its warning stays on show.
+    if (d->m_monitorPause.runsUnpaused() && !d->m_pauseWarnings.isEmpty()) {
+        setStatusBarMsg(QString(), true);
+        return;
+    }
+    d->m_pauseWarnings.clear();
+    d->m_statusText.clear();
     if (d->m_frame->m_pStatusMessageLabel)
         d->m_frame->m_pStatusMessageLabel->clear();
     if (d->m_pStatusBarTimer)

@@ -155,6 +155,12 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     // The status bar shows a progress line or its placeholder, which the
     // next progress line may replace.
     bool m_statusReplaceable = false;
+    // The status text as last set, before the monitor pause's warnings.
+    QString m_statusText;
+    // What the user must hear of the monitor server's pause (it was not
+    // taken, or not lifted): carried by every status message until an
+    // action's result has had its time on show and no action runs unpaused.
+    QStringList m_pauseWarnings;
     QUndoGroup* m_pUndoGroup = nullptr;
     ScreenInfPublisher* m_pScreenInfPublisher = nullptr;
     SystemConfig* m_pSystemConfig = nullptr;

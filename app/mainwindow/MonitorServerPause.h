@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+
+#include <functional>
 
 // The monitor server's pause, shared by the window's long hardware
 // actions. The server is told "StopMonitorDataSend" when the first holder
@@ -10,6 +13,8 @@
 // writes the same command file.
 class MonitorServerPause
 {
+    Q_DECLARE_TR_FUNCTIONS(MonitorServerPause)
+
 public:
     MonitorServerPause() = default;
     // A pause left held is forgotten, not resumed.
@@ -41,15 +46,34 @@ public:
     };
 
     // False when the command file could not be written; the holder counts
-    // as holding all the same, so that its release still resumes.
+    // as holding all the same, so that its release still resumes. The
+    // action runs all the same: the pause only spares its traffic the
+    // server's polling, and a full disk must not stop the operator's work.
     bool hold(Holder holder);
-    // Releasing what is not held changes nothing and succeeds.
+    // Releasing what is not held changes nothing and succeeds; false when
+    // the server may stay paused (MonitorPauseHolders::release).
     bool release(Holder holder);
     bool holds(Holder holder) const { return (m_holders & unsigned(holder)) != 0; }
     bool isPaused() const { return m_holders != 0; }
+    // Some holder's action runs without the server paused.
+    bool runsUnpaused() const { return m_unpaused != 0; }
+
+    // Told, with a text for the user, when a stop could not be written (at
+    // the hold, and again at that holder's release, when its result is
+    // due) and when a resume could not be; the window shows it with the
+    // action's result.
+    using WarningHandler = std::function<void(const QString& text)>;
+    void setWarningHandler(WarningHandler handler) { m_warn = std::move(handler); }
+
+    static QString notPausedText();
+    static QString notResumedText();
 
 private:
     QString holderName(Holder holder) const;
+    void warn(const QString& text) const;
 
     unsigned m_holders = 0;
+    // Held by a holder whose stop never reached the file.
+    unsigned m_unpaused = 0;
+    WarningHandler m_warn;
 };

@@ -3746,6 +3746,17 @@
     </message>
 </context>
 <context>
+    <name>MonitorServerPause</name>
+    <message>
+        <source>监控服务未能暂停（其命令文件无法写入），其轮询可能干扰本次硬件操作。</source>
+        <translation>The monitoring service could not be paused (its command file could not be written); its polling may interfere with this hardware operation.</translation>
+    </message>
+    <message>
+        <source>监控服务未能恢复（其命令文件无法写入），监控可能一直暂停。</source>
+        <translation>The monitoring service could not be resumed (its command file could not be written); monitoring may stay paused.</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>

@@ -3746,6 +3746,17 @@
     </message>
 </context>
 <context>
+    <name>MonitorServerPause</name>
+    <message>
+        <source>监控服务未能暂停（其命令文件无法写入），其轮询可能干扰本次硬件操作。</source>
+        <translation>No se pudo pausar el servicio de monitorización (no se pudo escribir su archivo de órdenes); su sondeo puede interferir con esta operación de hardware.</translation>
+    </message>
+    <message>
+        <source>监控服务未能恢复（其命令文件无法写入），监控可能一直暂停。</source>
+        <translation>No se pudo reanudar el servicio de monitorización (no se pudo escribir su archivo de órdenes); la monitorización puede quedar en pausa.</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>

@@ -3746,6 +3746,17 @@
     </message>
 </context>
 <context>
+    <name>MonitorServerPause</name>
+    <message>
+        <source>监控服务未能暂停（其命令文件无法写入），其轮询可能干扰本次硬件操作。</source>
+        <translation>Le service de surveillance n&apos;a pas pu être mis en pause (son fichier de commande n&apos;a pas pu être écrit) ; ses interrogations peuvent perturber cette opération matérielle.</translation>
+    </message>
+    <message>
+        <source>监控服务未能恢复（其命令文件无法写入），监控可能一直暂停。</source>
+        <translation>Le service de surveillance n&apos;a pas pu reprendre (son fichier de commande n&apos;a pas pu être écrit) ; la surveillance peut rester en pause.</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>

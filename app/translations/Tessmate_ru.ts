@@ -3746,6 +3746,17 @@
     </message>
 </context>
 <context>
+    <name>MonitorServerPause</name>
+    <message>
+        <source>监控服务未能暂停（其命令文件无法写入），其轮询可能干扰本次硬件操作。</source>
+        <translation>Не удалось приостановить службу мониторинга (не удалось записать её командный файл); её опрос может помешать этой операции с оборудованием.</translation>
+    </message>
+    <message>
+        <source>监控服务未能恢复（其命令文件无法写入），监控可能一直暂停。</source>
+        <translation>Не удалось возобновить службу мониторинга (не удалось записать её командный файл); мониторинг может остаться приостановленным.</translation>
+    </message>
+</context>
+<context>
     <name>MonitorWidget</name>
     <message>
         <source>实时监控</source>

@@ -1,6 +1,7 @@
 #include "MonitorPauseHolders.h"
 
 #include "CfgSentinelLog.h"
+#include "ConfigFile.h"
 #include "MonitorConfig.h"
 
 #include <QMutex>
@@ -52,7 +53,10 @@ bool MonitorPauseHolders::release(const QString& holder)
     QMutexLocker lock(&state.mutex);
     if (!state.names.remove(holder))
         return true;
-    return !state.names.isEmpty() || writeCommand(state, QStringLiteral("ResumeMonitorDataSend"));
+    if (!state.names.isEmpty() || writeCommand(state, QStringLiteral("ResumeMonitorDataSend")))
+        return true;
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    return path.isEmpty() || ConfigFile::readText(path) != QLatin1String("StopMonitorDataSend");
 }
 
 void MonitorPauseHolders::drop(const QString& holder)

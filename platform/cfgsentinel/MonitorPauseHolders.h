@@ -16,7 +16,10 @@ public:
     // False when the stop was due and the file could not take it; the
     // holder counts as holding all the same, so that its release still resumes.
     static bool hold(const QString& holder);
-    // Releasing what is not held changes nothing and succeeds.
+    // Releasing what is not held changes nothing and succeeds. False when
+    // the resume was due, the file could not take it and it still tells the
+    // server to stop: its polling then stays paused. A file that never took
+    // the stop needs no resume.
     static bool release(const QString& holder);
     // Forgets a holder that goes away without its release, writing nothing.
     static void drop(const QString& holder);

@@ -19,6 +19,7 @@
 #include "FirmwareTexts.h"
 #include "MainWindow.h"
 #include "MonitorConfig.h"
+#include "MonitorServerPause.h"
 #include "NCDefine.h"
 #include "ProgramFolder.h"
 #include "SafeFile.h"
@@ -210,6 +211,7 @@ private slots:
     void silentCardEndsTheReadAndResumes();
     void upgradeThenReadBackGivesTheFlashedImage();
     void upgradeReachesTheCardsBehindEveryPort();
+    void readBackOnAFullDiskKeepsThePackageBefore_data();
     void readBackOnAFullDiskKeepsThePackageBefore();
     void cardParametersOnAFullDiskKeepTheFile();
     void unansweredCardFailsTheUpgrade_data();
@@ -581,12 +583,22 @@ void TestMainWindowFirmware::upgradeThenReadBackGivesTheFlashedImage()
     QCOMPARE(decrypted(mcuFile), FirmwareTest::withCheck(mcu));
 }
 
+void TestMainWindowFirmware::readBackOnAFullDiskKeepsThePackageBefore_data()
+{
+    QTest::addColumn<bool>("roomForThePlainImage");
+    QTest::newRow("no room") << false;
+    // The first program's plain image is written; its encrypted copy,
+    // made beside it, finds the disk full.
+    QTest::newRow("room for the first plain image only") << true;
+}
+
 // A read-back through the window again into the same package on a full
 // disk: the status line says it failed and the package before is byte for
 // byte kept. The files a killed read-back left staged there are swept up at
 // the next read-back into that folder, which fails too.
 void TestMainWindowFirmware::readBackOnAFullDiskKeepsThePackageBefore()
 {
+    QFETCH(bool, roomForThePlainImage);
     FullDisk disk;
     QVERIFY(disk.isValid());
     FileAnswers answers;
@@ -607,13 +619,30 @@ void TestMainWindowFirmware::readBackOnAFullDiskKeepsThePackageBefore()
     const QMap<QString, QByteArray> before = snapshot();
     QCOMPARE(before.size(), 3);
 
-    disk.fill();
-    trigger(m_window.get(), Action::ReadBack);
+    if (roomForThePlainImage) {
+        // The card's programs are as before, so is the first plain image.
+        const QByteArray plain = decrypted(fileEndingWith(answers.savePath, QStringLiteral("card1_MCU.dat")));
+        QVERIFY(!plain.isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be encrypted")));
+        disk.fillLeaving(plain.size());
+    } else {
+        disk.fill();
+    }
+    auto* download = m_window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame()->findChild<QPushButton*>(
+        QStringLiteral("rightTabDownloadBtn"));
+    QVERIFY(download && download->isEnabled());
+    QTest::mouseClick(download, Qt::LeftButton);
     const QString full = finish();
     disk.release();
-    QCOMPARE(full, QStringLiteral("接收卡固件程序回读失败"));
+    // Where the file size limit stands in for the full disk, the monitor
+    // server's command file could not take the stop either.
+    const QString failed = QStringLiteral("接收卡固件程序回读失败");
+    const QString unpaused = failed + QStringLiteral("  ") + MonitorServerPause::notPausedText();
+    QCOMPARE(full, disk.isTmpfs() || roomForThePlainImage ? failed : unpaused);
     QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
     QCOMPARE(snapshot(), before);
+    if (roomForThePlainImage)
+        return;
 
     const QString package = QFileInfo(answers.savePath + QLatin1Char('/') + before.firstKey()).path();
     for (const QString& name : {QStringLiteral("card1_FPGA.dat.new"), QStringLiteral("Config.xml.new")})
@@ -623,7 +652,7 @@ void TestMainWindowFirmware::readBackOnAFullDiskKeepsThePackageBefore()
         trigger(m_window.get(), Action::ReadBack);
         swept = finish();
     }));
-    QCOMPARE(swept, QStringLiteral("接收卡固件程序回读失败"));
+    QCOMPARE(swept, unpaused);
     QCOMPARE(snapshot(), before);
 }
 

@@ -4,6 +4,7 @@
 // dialog closed, monitoring resumed, the project unchanged and a next send
 // that works.
 
+#include "../../fixtures/FullDisk.h"
 #include "../../fixtures/InstantWaits.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
@@ -69,6 +70,8 @@ private slots:
     void failedCardSaveReachesTheUser_data();
     void failedCardSaveReachesTheUser();
     void deadCardFailsTheSolidify();
+    void unwritableMonitorCommandIsShown_data();
+    void unwritableMonitorCommandIsShown();
 
 private:
     // The cards' flash write after a solidify is not sat out.
@@ -656,6 +659,96 @@ void TestMainWindowSend::deadCardFailsTheSolidify()
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), Bound);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("固化成功！")});
     QVERIFY(sendtest::waitIdle(window));
+}
+
+void TestMainWindowSend::unwritableMonitorCommandIsShown_data()
+{
+    QTest::addColumn<bool>("solidify");
+    QTest::addColumn<bool>("stopFails");
+    QTest::newRow("send, stop not written") << false << true;
+    QTest::newRow("send, resume not written") << false << false;
+    QTest::newRow("solidify, stop not written") << true << true;
+    QTest::newRow("solidify, resume not written") << true << false;
+}
+
+// The monitor server's command file cannot take the stop (or, later, the
+// resume): the action still reaches the cards, its result box comes, and
+// the status line says in red, while the box is up and after it, that the
+// server was not paused (or may stay paused). The file keeps its bytes.
+void TestMainWindowSend::unwritableMonitorCommandIsShown()
+{
+    QFETCH(bool, solidify);
+    QFETCH(bool, stopFails);
+    QVERIFY(m_bench.attach(sendtest::rigText(12)));
+    MainWindow* window = m_bench.design(4, 3, 0);
+    QVERIFY(window);
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(MonitorConfig::writeMonitorConfig(path, QStringLiteral("ResumeMonitorDataSend")));
+    EditToolWidget* tools = window->widgets().editToolWidget();
+    QAbstractButton* button = solidify ? tools->getSolidifyBtn() : tools->getSendBtn();
+    QVERIFY(button->isEnabled());
+    sendtest::Boxes boxes;
+    QString statusAtTheBox;
+    boxes.answer([&](const QString&, QDialog*) {
+        statusAtTheBox = window->statusText();
+        return 1;
+    });
+    // The file size limit: every write of this process fails from fill() on.
+    qputenv("TESSMATE_FULLDISK_LIMIT", "1");
+    FullDisk disk;
+    qunsetenv("TESSMATE_FULLDISK_LIMIT");
+    QVERIFY(disk.isValid());
+    // Full from the start, or once the stop has been written: the solidify
+    // gets to its paced wait within the click, the send returns to the
+    // event loop with its first write.
+    QByteArray atTheFill;
+    const auto fillNow = [&] {
+        if (atTheFill.isEmpty()) {
+            atTheFill = FullDisk::bytesOf(path);
+            disk.fill();
+        }
+    };
+    if (stopFails)
+        disk.fill();
+    else
+        m_instantWaits.onWait = [&](int) { fillNow(); };
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!stopFails)
+        fillNow();
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), Bound);
+    QVERIFY(sendtest::waitIdle(window));
+    const QByteArray kept = FullDisk::bytesOf(path);
+    disk.release();
+    m_instantWaits.onWait = nullptr;
+    if (!stopFails)
+        QCOMPARE(atTheFill, QByteArray("StopMonitorDataSend"));
+    QCOMPARE(kept, stopFails ? QByteArray("ResumeMonitorDataSend") : QByteArray("StopMonitorDataSend"));
+    QCOMPARE(boxes.texts(), QStringList{solidify ? QStringLiteral("固化成功！") : QStringLiteral("屏体信息发送成功!")});
+    const QString said = stopFails ? MonitorServerPause::notPausedText() : MonitorServerPause::notResumedText();
+    const QString notSaid = stopFails ? MonitorServerPause::notResumedText() : MonitorServerPause::notPausedText();
+    QVERIFY2(statusAtTheBox.contains(said), qPrintable(statusAtTheBox));
+    QVERIFY2(window->statusText().contains(said), qPrintable(window->statusText()));
+    QVERIFY2(!window->statusText().contains(notSaid), qPrintable(window->statusText()));
+    QCOMPARE(window->statusColor(), QColor(240, 70, 70));
+    QVERIFY(!window->monitorPause().isPaused());
+
+    // The cards were written all the same.
+    if (solidify) {
+        int saves = 0;
+        for (const RigLogEntry& entry : m_bench.rig()->log())
+            saves += entry.request.isWrite() && entry.request.deviceType == 1 && entry.request.address == 0x01000011u
+                         ? 1
+                         : 0;
+        QVERIFY(saves > 0);
+    } else {
+        int stored = 0;
+        QList<ScreenDataInSoftSpace*> screens = readBack(&stored);
+        QCOMPARE(stored, 12);
+        for (ScreenDataInSoftSpace* screen : qAsConst(screens)) {
+            screen->clearChildLists();
+            delete screen;
+        }
+    }
 }
 
 QTEST_MAIN(TestMainWindowSend)
