@@ -180,8 +180,6 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     // The one place where a failed pause or resume of the monitor server,
     // whichever action met it, reaches the user: the status line.
     d->m_monitorPause.setWarningHandler([this](const QString& text) {
-        if (d->m_closing)
-            return;
         if (!d->m_pauseWarnings.contains(text))
             d->m_pauseWarnings.append(text);
         setStatusBarMsg(d->m_statusText, true);
@@ -214,6 +212,8 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
 MainWindow::~MainWindow()
 {
     d->m_closing = true;
+    // What is released from here on has no status line to reach.
+    d->m_monitorPause.setWarningHandler({});
     // The plug-in's window is a child of this one: released before it goes.
     StartPlugApp::getInstance()->releaseIfParentedTo(this);
     releaseMaintenance();
