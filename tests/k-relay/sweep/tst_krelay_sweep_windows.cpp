@@ -1,12 +1,15 @@
-// The plug-in's own window and every dialog of its tool bar and device list,
-// in each of the six languages, opened on the rig as a user opens them: the
-// window as the main program hosts it (through its entry) and as a program
-// of its own, a click on a tool button or the device list's add button, with
-// the device that offers the button chosen in the device tree. Each is
+// The plug-in's own window and every dialog of its tool bar, its device list
+// and its panes, in each of the six languages, opened on the rig as a user
+// opens them: the window as the main program hosts it (through its entry)
+// and as a program of its own, a click on a tool button, the device list's
+// add button or a pane's button, with the device that offers the button
+// chosen in the device tree. Each is
 // checked as the main program's windows are (no text cut, no Chinese outside
 // Chinese, no placeholder, no controls over each other, a dialog on top of
 // its owner, every close road ending it through its own close), with one
-// picture per window and language in the gallery.
+// picture per window and language in the gallery. The plug-in window's own
+// title bar close is taken too: hosted it hides the window, which the main
+// program shows again; stand-alone it ends the program.
 
 #include "KRelayRigSupport.h"
 #include "SweepChecks.h"
@@ -15,6 +18,11 @@
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
+#include "BrowseInfoTemplateWidget.h"
+#include "BrowseInfoWidget.h"
+#include "BrowsePropertyInputWidget.h"
+#include "BrowsePropertyWidget.h"
+#include "CabinetButton.h"
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
 #include "CustomMessageBox.h"
@@ -26,13 +34,19 @@
 #include "InitSystemCfgFile.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
+#include "KvTabBar.h"
+#include "KvTabWidget.h"
 #include "KvToolButton.h"
 #include "MainBrowseWidget.h"
 #include "MainToolBar.h"
 #include "MainWindow.h"
 #include "ModalSeam.h"
+#include "PushButtonEx.h"
+#include "TabBarRd.h"
+#include "TableWidgetEx.h"
 #include "ToolButtonCombine.h"
 #include "krelaydll.h"
+#include "kvwidgets/TitleBar.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>
@@ -63,6 +77,8 @@ struct Row
     std::function<void(QDialog*)> inner = nullptr;
     // The first question is answered yes (the dialog lies behind it).
     bool confirm = false;
+    // After the look the user closes the plug-in window by its title bar.
+    bool cross = false;
 };
 
 const QString Processor = QStringLiteral("COM7");
@@ -80,10 +96,57 @@ void clickBrowse(QDialog* dialog)
     qWarning("%s: no browse button", dialog->metaObject()->className());
 }
 
+// The user's click on a tab of a pane's tab bar.
+void clickTab(QTabBar* bar, int index)
+{
+    if (index < 0 || index >= bar->count()) {
+        qWarning("no tab %d", index);
+        return;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+// The lower pane's preset page, as the user opens its tab.
+BrowseInfoTemplateWidget* openPresets(MainBrowseWidget* browse)
+{
+    BrowseInfoWidget* info = browse->infoWidget();
+    clickTab(info->tabWidget()->tabBar(), info->tabWidget()->indexOf(info->templateArea()));
+    return info->templatePage();
+}
+
+// The first preset slot the user can click, holding a preset or empty.
+void clickSlot(MainBrowseWidget* browse, bool filled)
+{
+    for (CabinetButton* slot : openPresets(browse)->templateButtons()) {
+        if (sweep::shown(slot) && slot->isEnabled() && slot->getIsHasData() == filled) {
+            QTest::mouseClick(slot, Qt::LeftButton);
+            return;
+        }
+    }
+    qWarning("no %s preset slot", filled ? "filled" : "empty");
+}
+
+// The input page of the property pane, a source made of several inputs
+// chosen in its list by the keyboard (as the device switches to it), and
+// the arrangement button that such a source shows.
+void openArrangement(MainBrowseWidget* browse)
+{
+    BrowsePropertyWidget* pane = browse->propertyWidget();
+    clickTab(pane->tabWidget()->getTabBar()->getTabBar(),
+             pane->tabWidget()->indexOf(pane->page(BrowsePropertyWidget::Input)));
+    BrowsePropertyInputWidget* input = pane->inputWidget();
+    Dialog_Processing* wait = static_cast<KRelayMainWindow*>(browse->window())->centralWindow()->processingDialog();
+    for (int i = 0; i < input->sourceBox()->count() && !input->configurationButton()->isVisible(); ++i) {
+        QTest::keyClick(input->sourceBox(), Qt::Key_Down);
+        (void)QTest::qWaitFor([wait] { return !wait->isVisible(); }, 20000);
+    }
+    input->configurationButton()->click();
+}
+
 const QList<Row>& rows()
 {
     static const QList<Row> all{
-        {"krelay_hosted", Stage::Hosted, "COM7", nullptr},
+        {"krelay_hosted", Stage::Hosted, "COM7", nullptr, nullptr, false, true},
         {"krelay_language", Stage::Hosted, "",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->languageButton()->click(); }},
         {"krelay_firmware", Stage::Hosted, "COM7",
@@ -100,15 +163,26 @@ const QList<Row>& rows()
          [](MainToolBar* bar, MainBrowseWidget*) { bar->inputBackupButton()->click(); }},
         {"krelay_factory", Stage::Hosted, "COM7",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->factoryButton()->click(); }},
+        {"krelay_preset_save", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { openPresets(browse)->saveTarget()->button()->click(); }},
+        {"krelay_preset_delete", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { openPresets(browse)->deleteTarget()->button()->click(); }},
+        {"krelay_preset_load", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { clickSlot(browse, true); }},
+        {"krelay_preset_empty", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { clickSlot(browse, false); }},
+        {"krelay_arrangement", Stage::Hosted, "COM6",
+         [](MainToolBar*, MainBrowseWidget* browse) { openArrangement(browse); }},
         {"krelay_backup", Stage::Hosted, "net/192.168.0.20,5200",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->backupButton()->click(); }, nullptr, true},
         {"krelay_restore", Stage::Hosted, "net/192.168.0.20,5200",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->restoreButton()->click(); }, clickBrowse},
         {"krelay_add_device", Stage::Hosted, "",
          [](MainToolBar*, MainBrowseWidget* browse) { browse->deviceWidget()->addDeviceButton()->click(); }},
-        {"krelay_standalone", Stage::Standalone, "COM7", nullptr},
         {"krelay_standalone_self_test", Stage::Standalone, "COM7",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->selfTestButton()->click(); }},
+        // Last: the stand-alone close ends the program's event loop.
+        {"krelay_standalone", Stage::Standalone, "COM7", nullptr, nullptr, false, true},
     };
     return all;
 }
@@ -142,6 +216,7 @@ private:
     void close();
     bool switchLanguage(int language);
     bool select(const QString& port);
+    bool closeByCross();
     int answer(QDialog* dialog);
     QString answerFile(const ModalSeam::FileQuestion& question);
     void look(QWidget* window, bool modal);
@@ -167,7 +242,9 @@ private:
 void tst_krelay_sweep_windows::initTestCase()
 {
     QVERIFY(m_env.setUp(0.05));
-    QVERIFY(m_folder.create(krelayRigText()));
+    // The processor holds presets in slots 1 and 3, slot 2 is empty.
+    QVERIFY(m_folder.create(
+        withBlobs(krelayRigText(), {blob(QStringLiteral("COM7|0"), 0x02200000 + 120, QByteArray(1, '\x05'))})));
     // The descriptions and translations as the build lays them out.
     QVERIFY(QFile::link(descriptionFolder(), m_folder.path() + QStringLiteral("/KRelayRC/Devices")));
     QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang"),
@@ -232,11 +309,17 @@ void tst_krelay_sweep_windows::windows()
             before << top;
     }
     if (what.open) {
+        // The user's click lands in the window, which a window manager then
+        // makes the active one (the offscreen platform leaves a closed
+        // dialog's window the focus window).
+        QApplication::setActiveWindow(m_window);
         what.open(central->getToolBar(), central->getBrowseWidget());
         QCoreApplication::processEvents();
     } else {
         look(m_window, false);
     }
+    if (what.cross)
+        QVERIFY2(closeByCross(), "the plug-in window did not come back as its program shows it");
     // What the click opened without a modal loop (the language list).
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->isVisible() && !before.contains(top) && !qobject_cast<Dialog_Processing*>(top)) {
@@ -352,6 +435,53 @@ void tst_krelay_sweep_windows::look(QWidget* window, bool modal)
     m_inspector->inspect(window);
     const QString file = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(m_row->name)).arg(++m_shots).arg(m_suffix);
     QVERIFY2(window->grab().save(gallery::path(Area, file)), qPrintable(file));
+}
+
+// The plug-in window's title bar close, as the user clicks it: it ends the
+// window through its own close, asks nothing that escapes the close roads,
+// and hosted keeps the window for the main program, which shows it again;
+// stand-alone it ends the program (the next start shows a window again).
+bool tst_krelay_sweep_windows::closeByCross()
+{
+    struct CloseCount : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen += event->type() == QEvent::Close;
+            return false;
+        }
+    } closes;
+    MainWindow* central = m_window->centralWindow();
+    m_window->installEventFilter(&closes);
+    qApp->setProperty("ExitCmd", QVariant());
+    QTest::mouseClick(m_window->getTitleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (!m_window)
+        return false;
+    m_window->removeEventFilter(&closes);
+    if (closes.seen == 0 || m_window->isVisible())
+        m_inspector->findings << sweep::Finding{QStringLiteral("close"), sweep::nameOf(m_window),
+                                                QStringLiteral("title bar close does not end it")};
+    const QString exit = qApp->property("ExitCmd").toString();
+    qApp->setProperty("ExitCmd", QVariant());
+    if (m_stage == Stage::Hosted) {
+        // The main program's later open: the same window with its state.
+        if (!exit.isEmpty() || !KRelayWindowIsOpen())
+            return false;
+        SetBaseInfoList(true, 1920, 1080, &m_host);
+        SetKRelayWindowActiveShow();
+    } else {
+        if (exit != QLatin1String("-ExitKRelay"))
+            return false;
+        m_window->show();
+    }
+    if (!QTest::qWaitForWindowExposed(m_window) || m_window->centralWindow() != central)
+        return false;
+    m_window->showNormal();
+    m_window->setGeometry(0, 0, 1920, 1040);
+    BrowseDeviceTreeWidget* tree = central->getBrowseWidget()->deviceWidget()->deviceTree();
+    return tree->shownDevice() && tree->shownDevice()->getDeviceBaseInfo().getCommPortName() == Processor;
 }
 
 int tst_krelay_sweep_windows::answer(QDialog* dialog)

@@ -427,7 +427,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="214"/>
         <source>选择要删除的模板数据</source>
-        <translation>Zu löschendes Preset wählen</translation>
+        <translation>Zu löschendes Preset</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="217"/>

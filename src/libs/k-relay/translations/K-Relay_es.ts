@@ -427,7 +427,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="214"/>
         <source>选择要删除的模板数据</source>
-        <translation>Elija el preajuste que desea eliminar</translation>
+        <translation>Preajuste a eliminar</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="217"/>
@@ -1802,7 +1802,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="195"/>
         <source>排布方式</source>
-        <translation>Modo de disposición</translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="196"/>
@@ -1812,12 +1812,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="197"/>
         <source>拼接宽度</source>
-        <translation>Ancho de parte</translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="198"/>
         <source>拼接高度</source>
-        <translation>Alto de parte</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="199"/>

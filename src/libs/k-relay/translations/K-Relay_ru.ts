@@ -427,7 +427,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="214"/>
         <source>选择要删除的模板数据</source>
-        <translation>Выберите пресет для удаления</translation>
+        <translation>Пресет для удаления</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="217"/>
@@ -1802,7 +1802,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="195"/>
         <source>排布方式</source>
-        <translation>Расположение</translation>
+        <translation>Схема</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="196"/>
@@ -1812,12 +1812,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="197"/>
         <source>拼接宽度</source>
-        <translation>Ширина части</translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="198"/>
         <source>拼接高度</source>
-        <translation>Высота части</translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="199"/>
