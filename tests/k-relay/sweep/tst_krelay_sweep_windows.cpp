@@ -18,6 +18,7 @@
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
+#include "BrowseInfoConrtolWidget.h"
 #include "BrowseInfoTemplateWidget.h"
 #include "BrowseInfoWidget.h"
 #include "BrowsePropertyInputWidget.h"
@@ -34,6 +35,7 @@
 #include "InitSystemCfgFile.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
+#include "KRelayPanelTables.h"
 #include "KvTabBar.h"
 #include "KvTabWidget.h"
 #include "KvToolButton.h"
@@ -42,6 +44,7 @@
 #include "MainWindow.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
+#include "SourceTypeDisplay.h"
 #include "TabBarRd.h"
 #include "TableWidgetEx.h"
 #include "ToolButtonCombine.h"
@@ -126,21 +129,53 @@ void clickSlot(MainBrowseWidget* browse, bool filled)
     qWarning("no %s preset slot", filled ? "filled" : "empty");
 }
 
-// The input page of the property pane, a source made of several inputs
-// chosen in its list by the keyboard (as the device switches to it), and
-// the arrangement button that such a source shows.
-void openArrangement(MainBrowseWidget* browse)
+// The input page of the property pane, as the user opens its tab, and a
+// source chosen in its list by the keyboard until the page shows what is
+// wanted (the device switches to each source passed on the way).
+BrowsePropertyInputWidget* chooseSource(MainBrowseWidget* browse,
+                                        const std::function<bool(BrowsePropertyInputWidget*)>& wanted)
 {
     BrowsePropertyWidget* pane = browse->propertyWidget();
     clickTab(pane->tabWidget()->getTabBar()->getTabBar(),
              pane->tabWidget()->indexOf(pane->page(BrowsePropertyWidget::Input)));
     BrowsePropertyInputWidget* input = pane->inputWidget();
     Dialog_Processing* wait = static_cast<KRelayMainWindow*>(browse->window())->centralWindow()->processingDialog();
-    for (int i = 0; i < input->sourceBox()->count() && !input->configurationButton()->isVisible(); ++i) {
-        QTest::keyClick(input->sourceBox(), Qt::Key_Down);
+    for (int i = 0; i <= input->sourceBox()->count() && !wanted(input); ++i) {
+        QTest::keyClick(input->sourceBox(), i == 0 ? Qt::Key_Home : Qt::Key_Down);
         (void)QTest::qWaitFor([wait] { return !wait->isVisible(); }, 20000);
     }
-    input->configurationButton()->click();
+    if (!wanted(input))
+        qWarning("no such source");
+    return input;
+}
+
+// A source made of several inputs and the arrangement button it shows.
+void openArrangement(MainBrowseWidget* browse)
+{
+    chooseSource(browse, [](BrowsePropertyInputWidget* input) { return input->configurationButton()->isVisible(); })
+        ->configurationButton()
+        ->click();
+}
+
+// The dual input, whose halves the processor sends independently, then
+// the lower pane's control page and its first source button of the main
+// picture.
+void clickMainSource(MainBrowseWidget* browse)
+{
+    chooseSource(browse, [](BrowsePropertyInputWidget* input) {
+        return input->sourceBox()->currentData().toInt() == KRelayDualDviSource;
+    });
+    BrowseInfoWidget* info = browse->infoWidget();
+    clickTab(info->tabWidget()->tabBar(), info->tabWidget()->indexOf(info->controlArea()));
+    const QList<SourceTypeDisplay*> sources = info->controlPage()->shownMainButtons();
+    if (sources.isEmpty() || sources.first()->findChildren<QAbstractButton*>().isEmpty()) {
+        qWarning("no source button");
+        return;
+    }
+    // The wait dialog of the switch has come and gone: the user's click makes
+    // the window the active one again.
+    QApplication::setActiveWindow(browse->window());
+    sources.first()->findChildren<QAbstractButton*>().first()->click();
 }
 
 const QList<Row>& rows()
@@ -171,6 +206,8 @@ const QList<Row>& rows()
          [](MainToolBar*, MainBrowseWidget* browse) { clickSlot(browse, true); }},
         {"krelay_preset_empty", Stage::Hosted, "COM7",
          [](MainToolBar*, MainBrowseWidget* browse) { clickSlot(browse, false); }},
+        {"krelay_independent_send", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { clickMainSource(browse); }},
         {"krelay_arrangement", Stage::Hosted, "COM6",
          [](MainToolBar*, MainBrowseWidget* browse) { openArrangement(browse); }},
         {"krelay_backup", Stage::Hosted, "net/192.168.0.20,5200",
@@ -242,9 +279,11 @@ private:
 void tst_krelay_sweep_windows::initTestCase()
 {
     QVERIFY(m_env.setUp(0.05));
-    // The processor holds presets in slots 1 and 3, slot 2 is empty.
+    // The processor holds presets in slots 1 and 3, slot 2 is empty, and
+    // sends its dual input's halves independently.
     QVERIFY(m_folder.create(
-        withBlobs(krelayRigText(), {blob(QStringLiteral("COM7|0"), 0x02200000 + 120, QByteArray(1, '\x05'))})));
+        withBlobs(krelayRigText(), {blob(QStringLiteral("COM7|0"), 0x02200000 + 120, QByteArray(1, '\x05')),
+                                    blob(QStringLiteral("COM7|0"), 0x020001A4, QByteArray(1, '\xA8'))})));
     // The descriptions and translations as the build lays them out.
     QVERIFY(QFile::link(descriptionFolder(), m_folder.path() + QStringLiteral("/KRelayRC/Devices")));
     QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang"),
