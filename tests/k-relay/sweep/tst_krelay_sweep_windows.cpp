@@ -22,6 +22,7 @@
 #include "BrowseInfoTemplateWidget.h"
 #include "BrowseInfoWidget.h"
 #include "BrowsePropertyInputWidget.h"
+#include "BrowsePropertySystemWidget.h"
 #include "BrowsePropertyWidget.h"
 #include "CabinetButton.h"
 #include "CheckBoxEx.h"
@@ -129,16 +130,23 @@ void clickSlot(MainBrowseWidget* browse, bool filled)
     qWarning("no %s preset slot", filled ? "filled" : "empty");
 }
 
-// The input page of the property pane, as the user opens its tab, and a
-// source chosen in its list by the keyboard until the page shows what is
-// wanted (the device switches to each source passed on the way).
+// A page of the property pane, as the user opens its tab.
+template<typename Page>
+Page* openPage(MainBrowseWidget* browse, BrowsePropertyWidget::Page page, Page* (BrowsePropertyWidget::*widget)() const)
+{
+    BrowsePropertyWidget* pane = browse->propertyWidget();
+    clickTab(pane->tabWidget()->getTabBar()->getTabBar(), pane->tabWidget()->indexOf(pane->page(page)));
+    return (pane->*widget)();
+}
+
+// The input page of the property pane and a source chosen in its list by
+// the keyboard until the page shows what is wanted (the device switches to
+// each source passed on the way).
 BrowsePropertyInputWidget* chooseSource(MainBrowseWidget* browse,
                                         const std::function<bool(BrowsePropertyInputWidget*)>& wanted)
 {
-    BrowsePropertyWidget* pane = browse->propertyWidget();
-    clickTab(pane->tabWidget()->getTabBar()->getTabBar(),
-             pane->tabWidget()->indexOf(pane->page(BrowsePropertyWidget::Input)));
-    BrowsePropertyInputWidget* input = pane->inputWidget();
+    BrowsePropertyInputWidget* input
+        = openPage(browse, BrowsePropertyWidget::Input, &BrowsePropertyWidget::inputWidget);
     Dialog_Processing* wait = static_cast<KRelayMainWindow*>(browse->window())->centralWindow()->processingDialog();
     for (int i = 0; i <= input->sourceBox()->count() && !wanted(input); ++i) {
         QTest::keyClick(input->sourceBox(), i == 0 ? Qt::Key_Home : Qt::Key_Down);
@@ -210,6 +218,16 @@ const QList<Row>& rows()
          [](MainToolBar*, MainBrowseWidget* browse) { clickMainSource(browse); }},
         {"krelay_arrangement", Stage::Hosted, "COM6",
          [](MainToolBar*, MainBrowseWidget* browse) { openArrangement(browse); }},
+        {"krelay_no_source", Stage::Hosted, "COM5",
+         [](MainToolBar*, MainBrowseWidget* browse) {
+             openPage(browse, BrowsePropertyWidget::Input, &BrowsePropertyWidget::inputWidget)->applyButton()->click();
+         }},
+        {"krelay_zero_delay", Stage::Hosted, "net/192.168.0.20,5200",
+         [](MainToolBar*, MainBrowseWidget* browse) {
+             QTest::mouseClick(
+                 openPage(browse, BrowsePropertyWidget::System, &BrowsePropertyWidget::systemWidget)->zeroDelayBox(),
+                 Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+         }},
         {"krelay_backup", Stage::Hosted, "net/192.168.0.20,5200",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->backupButton()->click(); }, nullptr, true},
         {"krelay_restore", Stage::Hosted, "net/192.168.0.20,5200",
@@ -280,10 +298,13 @@ void tst_krelay_sweep_windows::initTestCase()
 {
     QVERIFY(m_env.setUp(0.05));
     // The processor holds presets in slots 1 and 3, slot 2 is empty, and
-    // sends its dual input's halves independently.
+    // sends its dual input's halves independently; another shows no input
+    // source; the backup processor mirrors its first output.
     QVERIFY(m_folder.create(
         withBlobs(krelayRigText(), {blob(QStringLiteral("COM7|0"), 0x02200000 + 120, QByteArray(1, '\x05')),
-                                    blob(QStringLiteral("COM7|0"), 0x020001A4, QByteArray(1, '\xA8'))})));
+                                    blob(QStringLiteral("COM7|0"), 0x020001A4, QByteArray(1, '\xA8')),
+                                    blob(QStringLiteral("COM5|0"), 0x02200000 + 0x2D, QByteArray(1, '\xFF')),
+                                    blob(Backup + QStringLiteral("|0"), 0x0200003A, QByteArray(1, '\x02'))})));
     // The descriptions and translations as the build lays them out.
     QVERIFY(QFile::link(descriptionFolder(), m_folder.path() + QStringLiteral("/KRelayRC/Devices")));
     QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang"),
