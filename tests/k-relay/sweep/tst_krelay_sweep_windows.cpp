@@ -24,6 +24,9 @@
 #include "BrowsePropertyInputWidget.h"
 #include "BrowsePropertySystemWidget.h"
 #include "BrowsePropertyWidget.h"
+#include "BrowseViewPipBtnWidget.h"
+#include "BrowseViewPipWidget.h"
+#include "BrowseViewWidget.h"
 #include "CabinetButton.h"
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
@@ -45,12 +48,14 @@
 #include "MainWindow.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
+#include "SourceScene.h"
 #include "SourceTypeDisplay.h"
 #include "TabBarRd.h"
 #include "TableWidgetEx.h"
 #include "ToolButtonCombine.h"
 #include "krelaydll.h"
 #include "kvwidgets/TitleBar.h"
+#include "outputParas.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>
@@ -228,6 +233,12 @@ const QList<Row>& rows()
                  openPage(browse, BrowsePropertyWidget::System, &BrowsePropertyWidget::systemWidget)->zeroDelayBox(),
                  Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
          }},
+        {"krelay_layout_refused", Stage::Hosted, "COM8",
+         [](MainToolBar*, MainBrowseWidget* browse) {
+             BrowseViewWidget* view = browse->viewWidget();
+             clickTab(view->tabWidget()->tabBar(), view->tabWidget()->indexOf(view->pipPage()));
+             view->pipPage()->toolBar()->button(BrowseViewPipBtnWidget::HorizontalLay)->click();
+         }},
         {"krelay_backup", Stage::Hosted, "net/192.168.0.20,5200",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->backupButton()->click(); }, nullptr, true},
         {"krelay_restore", Stage::Hosted, "net/192.168.0.20,5200",
@@ -299,12 +310,16 @@ void tst_krelay_sweep_windows::initTestCase()
     QVERIFY(m_env.setUp(0.05));
     // The processor holds presets in slots 1 and 3, slot 2 is empty, and
     // sends its dual input's halves independently; another shows no input
-    // source; the backup processor mirrors its first output.
+    // source; the backup processor mirrors its first output; the one that
+    // lays out its pictures shows its second picture on a screen 200 pixels
+    // wide.
     QVERIFY(m_folder.create(
         withBlobs(krelayRigText(), {blob(QStringLiteral("COM7|0"), 0x02200000 + 120, QByteArray(1, '\x05')),
                                     blob(QStringLiteral("COM7|0"), 0x020001A4, QByteArray(1, '\xA8')),
                                     blob(QStringLiteral("COM5|0"), 0x02200000 + 0x2D, QByteArray(1, '\xFF')),
-                                    blob(Backup + QStringLiteral("|0"), 0x0200003A, QByteArray(1, '\x02'))})));
+                                    blob(Backup + QStringLiteral("|0"), 0x0200003A, QByteArray(1, '\x02')),
+                                    blob(QStringLiteral("COM8|0"), 0x0200002C, QByteArray("\xC8\x00", 2)),
+                                    blob(QStringLiteral("COM8|0"), 0x02200000 + 0x30, QByteArray(1, '\x01'))})));
     // The descriptions and translations as the build lays them out.
     QVERIFY(QFile::link(descriptionFolder(), m_folder.path() + QStringLiteral("/KRelayRC/Devices")));
     QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang"),

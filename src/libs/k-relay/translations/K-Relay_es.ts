@@ -1504,22 +1504,22 @@
         <translation>PIP</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="263"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
         <source>提示</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
         <source>屏体小于128*64，不支持</source>
         <translation>La pantalla es menor que 128*64 y no admite: </translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="267"/>
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>

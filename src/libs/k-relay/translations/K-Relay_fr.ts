@@ -1504,22 +1504,22 @@
         <translation>PIP</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="263"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
         <source>提示</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
         <source>屏体小于128*64，不支持</source>
         <translation>L&apos;écran est inférieur à 128*64 et ne prend pas en charge : </translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
         <source>!</source>
         <translation> !</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="267"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>

@@ -1504,22 +1504,22 @@
         <translation>副屏幕</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="263"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
         <source>屏体小于128*64，不支持</source>
         <translation>屏体小于128*64，不支持</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="267"/>
         <source>确定</source>
         <translation>确定</translation>
     </message>
