@@ -47,12 +47,14 @@
 #include "MainToolBar.h"
 #include "MainWindow.h"
 #include "ModalSeam.h"
+#include "NewTableWidget.h"
 #include "PushButtonEx.h"
 #include "SourceScene.h"
 #include "SourceTypeDisplay.h"
 #include "TabBarRd.h"
 #include "TableWidgetEx.h"
 #include "ToolButtonCombine.h"
+#include "addDeviceDialog.h"
 #include "krelaydll.h"
 #include "kvwidgets/TitleBar.h"
 #include "outputParas.h"
@@ -103,6 +105,24 @@ void clickBrowse(QDialog* dialog)
         }
     }
     qWarning("%s: no browse button", dialog->metaObject()->className());
+}
+
+// The add-device dialog's OK, with no port chosen or with a port (its row
+// clicked first) whose devices the tree lists already.
+void addPort(QDialog* dialog, const QString& port)
+{
+    auto* add = qobject_cast<addDeviceDialog*>(dialog);
+    if (!add) {
+        qWarning("not the add-device dialog");
+        return;
+    }
+    NewTableWidget* table = add->table();
+    for (int row = 0; row < table->rowCount() && !port.isEmpty(); ++row) {
+        if (table->item(row, 0) && table->item(row, 0)->text() == port)
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              table->visualItemRect(table->item(row, 0)).center());
+    }
+    QTest::mouseClick(add->okButton(), Qt::LeftButton);
 }
 
 // The user's click on a tab of a pane's tab bar.
@@ -245,6 +265,12 @@ const QList<Row>& rows()
          [](MainToolBar* bar, MainBrowseWidget*) { bar->restoreButton()->click(); }, clickBrowse},
         {"krelay_add_device", Stage::Hosted, "",
          [](MainToolBar*, MainBrowseWidget* browse) { browse->deviceWidget()->addDeviceButton()->click(); }},
+        {"krelay_add_none", Stage::Hosted, "",
+         [](MainToolBar*, MainBrowseWidget* browse) { browse->deviceWidget()->addDeviceButton()->click(); },
+         [](QDialog* dialog) { addPort(dialog, QString()); }},
+        {"krelay_add_listed", Stage::Hosted, "",
+         [](MainToolBar*, MainBrowseWidget* browse) { browse->deviceWidget()->addDeviceButton()->click(); },
+         [](QDialog* dialog) { addPort(dialog, Processor); }},
         {"krelay_standalone_self_test", Stage::Standalone, "COM7",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->selfTestButton()->click(); }},
         // Last: the stand-alone close ends the program's event loop.
