@@ -273,7 +273,8 @@ const QList<Row>& rows()
          [](QDialog* dialog) { addPort(dialog, Processor); }},
         {"krelay_standalone_self_test", Stage::Standalone, "COM7",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->selfTestButton()->click(); }},
-        // Last: the stand-alone close ends the program's event loop.
+        // Last: the stand-alone close quits the application, and no event
+        // loop of this process runs after it.
         {"krelay_standalone", Stage::Standalone, "COM7", nullptr, nullptr, false, true},
     };
     return all;
