@@ -1,12 +1,15 @@
-// The plug-in's own window and every dialog of its tool bar and device list,
-// in each of the six languages, opened on the rig as a user opens them: the
-// window as the main program hosts it (through its entry) and as a program
-// of its own, a click on a tool button or the device list's add button, with
-// the device that offers the button chosen in the device tree. Each is
+// The plug-in's own window and every dialog of its tool bar, its device list
+// and its panes, in each of the six languages, opened on the rig as a user
+// opens them: the window as the main program hosts it (through its entry)
+// and as a program of its own, a click on a tool button, the device list's
+// add button or a pane's button, with the device that offers the button
+// chosen in the device tree. Each is
 // checked as the main program's windows are (no text cut, no Chinese outside
 // Chinese, no placeholder, no controls over each other, a dialog on top of
 // its owner, every close road ending it through its own close), with one
-// picture per window and language in the gallery.
+// picture per window and language in the gallery. The plug-in window's own
+// title bar close is taken too: hosted it hides the window, which the main
+// program shows again; stand-alone it ends the program.
 
 #include "KRelayRigSupport.h"
 #include "SweepChecks.h"
@@ -15,6 +18,16 @@
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
+#include "BrowseInfoConrtolWidget.h"
+#include "BrowseInfoTemplateWidget.h"
+#include "BrowseInfoWidget.h"
+#include "BrowsePropertyInputWidget.h"
+#include "BrowsePropertySystemWidget.h"
+#include "BrowsePropertyWidget.h"
+#include "BrowseViewPipBtnWidget.h"
+#include "BrowseViewPipWidget.h"
+#include "BrowseViewWidget.h"
+#include "CabinetButton.h"
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
 #include "CustomMessageBox.h"
@@ -26,13 +39,25 @@
 #include "InitSystemCfgFile.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
+#include "KRelayPanelTables.h"
+#include "KvTabBar.h"
+#include "KvTabWidget.h"
 #include "KvToolButton.h"
 #include "MainBrowseWidget.h"
 #include "MainToolBar.h"
 #include "MainWindow.h"
 #include "ModalSeam.h"
+#include "NewTableWidget.h"
+#include "PushButtonEx.h"
+#include "SourceScene.h"
+#include "SourceTypeDisplay.h"
+#include "TabBarRd.h"
+#include "TableWidgetEx.h"
 #include "ToolButtonCombine.h"
+#include "addDeviceDialog.h"
 #include "krelaydll.h"
+#include "kvwidgets/TitleBar.h"
+#include "outputParas.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>
@@ -63,6 +88,8 @@ struct Row
     std::function<void(QDialog*)> inner = nullptr;
     // The first question is answered yes (the dialog lies behind it).
     bool confirm = false;
+    // After the look the user closes the plug-in window by its title bar.
+    bool cross = false;
 };
 
 const QString Processor = QStringLiteral("COM7");
@@ -80,10 +107,114 @@ void clickBrowse(QDialog* dialog)
     qWarning("%s: no browse button", dialog->metaObject()->className());
 }
 
+// The add-device dialog's OK, with no port chosen or with a port (its row
+// clicked first) whose devices the tree lists already.
+void addPort(QDialog* dialog, const QString& port)
+{
+    auto* add = qobject_cast<addDeviceDialog*>(dialog);
+    if (!add) {
+        qWarning("not the add-device dialog");
+        return;
+    }
+    NewTableWidget* table = add->table();
+    for (int row = 0; row < table->rowCount() && !port.isEmpty(); ++row) {
+        if (table->item(row, 0) && table->item(row, 0)->text() == port)
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              table->visualItemRect(table->item(row, 0)).center());
+    }
+    QTest::mouseClick(add->okButton(), Qt::LeftButton);
+}
+
+// The user's click on a tab of a pane's tab bar.
+void clickTab(QTabBar* bar, int index)
+{
+    if (index < 0 || index >= bar->count()) {
+        qWarning("no tab %d", index);
+        return;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+// The lower pane's preset page, as the user opens its tab.
+BrowseInfoTemplateWidget* openPresets(MainBrowseWidget* browse)
+{
+    BrowseInfoWidget* info = browse->infoWidget();
+    clickTab(info->tabWidget()->tabBar(), info->tabWidget()->indexOf(info->templateArea()));
+    return info->templatePage();
+}
+
+// The first preset slot the user can click, holding a preset or empty.
+void clickSlot(MainBrowseWidget* browse, bool filled)
+{
+    for (CabinetButton* slot : openPresets(browse)->templateButtons()) {
+        if (sweep::shown(slot) && slot->isEnabled() && slot->getIsHasData() == filled) {
+            QTest::mouseClick(slot, Qt::LeftButton);
+            return;
+        }
+    }
+    qWarning("no %s preset slot", filled ? "filled" : "empty");
+}
+
+// A page of the property pane, as the user opens its tab.
+template<typename Page>
+Page* openPage(MainBrowseWidget* browse, BrowsePropertyWidget::Page page, Page* (BrowsePropertyWidget::*widget)() const)
+{
+    BrowsePropertyWidget* pane = browse->propertyWidget();
+    clickTab(pane->tabWidget()->getTabBar()->getTabBar(), pane->tabWidget()->indexOf(pane->page(page)));
+    return (pane->*widget)();
+}
+
+// The input page of the property pane and a source chosen in its list by
+// the keyboard until the page shows what is wanted (the device switches to
+// each source passed on the way).
+BrowsePropertyInputWidget* chooseSource(MainBrowseWidget* browse,
+                                        const std::function<bool(BrowsePropertyInputWidget*)>& wanted)
+{
+    BrowsePropertyInputWidget* input
+        = openPage(browse, BrowsePropertyWidget::Input, &BrowsePropertyWidget::inputWidget);
+    Dialog_Processing* wait = static_cast<KRelayMainWindow*>(browse->window())->centralWindow()->processingDialog();
+    for (int i = 0; i <= input->sourceBox()->count() && !wanted(input); ++i) {
+        QTest::keyClick(input->sourceBox(), i == 0 ? Qt::Key_Home : Qt::Key_Down);
+        (void)QTest::qWaitFor([wait] { return !wait->isVisible(); }, 20000);
+    }
+    if (!wanted(input))
+        qWarning("no such source");
+    return input;
+}
+
+// A source made of several inputs and the arrangement button it shows.
+void openArrangement(MainBrowseWidget* browse)
+{
+    chooseSource(browse, [](BrowsePropertyInputWidget* input) { return input->configurationButton()->isVisible(); })
+        ->configurationButton()
+        ->click();
+}
+
+// The dual input, whose halves the processor sends independently, then
+// the lower pane's control page and its first source button of the main
+// picture.
+void clickMainSource(MainBrowseWidget* browse)
+{
+    chooseSource(browse, [](BrowsePropertyInputWidget* input) {
+        return input->sourceBox()->currentData().toInt() == KRelayDualDviSource;
+    });
+    BrowseInfoWidget* info = browse->infoWidget();
+    clickTab(info->tabWidget()->tabBar(), info->tabWidget()->indexOf(info->controlArea()));
+    const QList<SourceTypeDisplay*> sources = info->controlPage()->shownMainButtons();
+    if (sources.isEmpty() || sources.first()->findChildren<QAbstractButton*>().isEmpty()) {
+        qWarning("no source button");
+        return;
+    }
+    // The wait dialog of the switch has come and gone: the user's click makes
+    // the window the active one again.
+    QApplication::setActiveWindow(browse->window());
+    sources.first()->findChildren<QAbstractButton*>().first()->click();
+}
+
 const QList<Row>& rows()
 {
     static const QList<Row> all{
-        {"krelay_hosted", Stage::Hosted, "COM7", nullptr},
+        {"krelay_hosted", Stage::Hosted, "COM7", nullptr, nullptr, false, true},
         {"krelay_language", Stage::Hosted, "",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->languageButton()->click(); }},
         {"krelay_firmware", Stage::Hosted, "COM7",
@@ -100,15 +231,51 @@ const QList<Row>& rows()
          [](MainToolBar* bar, MainBrowseWidget*) { bar->inputBackupButton()->click(); }},
         {"krelay_factory", Stage::Hosted, "COM7",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->factoryButton()->click(); }},
+        {"krelay_preset_save", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { openPresets(browse)->saveTarget()->button()->click(); }},
+        {"krelay_preset_delete", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { openPresets(browse)->deleteTarget()->button()->click(); }},
+        {"krelay_preset_load", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { clickSlot(browse, true); }},
+        {"krelay_preset_empty", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { clickSlot(browse, false); }},
+        {"krelay_independent_send", Stage::Hosted, "COM7",
+         [](MainToolBar*, MainBrowseWidget* browse) { clickMainSource(browse); }},
+        {"krelay_arrangement", Stage::Hosted, "COM6",
+         [](MainToolBar*, MainBrowseWidget* browse) { openArrangement(browse); }},
+        {"krelay_no_source", Stage::Hosted, "COM5",
+         [](MainToolBar*, MainBrowseWidget* browse) {
+             openPage(browse, BrowsePropertyWidget::Input, &BrowsePropertyWidget::inputWidget)->applyButton()->click();
+         }},
+        {"krelay_zero_delay", Stage::Hosted, "net/192.168.0.20,5200",
+         [](MainToolBar*, MainBrowseWidget* browse) {
+             QTest::mouseClick(
+                 openPage(browse, BrowsePropertyWidget::System, &BrowsePropertyWidget::systemWidget)->zeroDelayBox(),
+                 Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+         }},
+        {"krelay_layout_refused", Stage::Hosted, "COM8",
+         [](MainToolBar*, MainBrowseWidget* browse) {
+             BrowseViewWidget* view = browse->viewWidget();
+             clickTab(view->tabWidget()->tabBar(), view->tabWidget()->indexOf(view->pipPage()));
+             view->pipPage()->toolBar()->button(BrowseViewPipBtnWidget::HorizontalLay)->click();
+         }},
         {"krelay_backup", Stage::Hosted, "net/192.168.0.20,5200",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->backupButton()->click(); }, nullptr, true},
         {"krelay_restore", Stage::Hosted, "net/192.168.0.20,5200",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->restoreButton()->click(); }, clickBrowse},
         {"krelay_add_device", Stage::Hosted, "",
          [](MainToolBar*, MainBrowseWidget* browse) { browse->deviceWidget()->addDeviceButton()->click(); }},
-        {"krelay_standalone", Stage::Standalone, "COM7", nullptr},
+        {"krelay_add_none", Stage::Hosted, "",
+         [](MainToolBar*, MainBrowseWidget* browse) { browse->deviceWidget()->addDeviceButton()->click(); },
+         [](QDialog* dialog) { addPort(dialog, QString()); }},
+        {"krelay_add_listed", Stage::Hosted, "",
+         [](MainToolBar*, MainBrowseWidget* browse) { browse->deviceWidget()->addDeviceButton()->click(); },
+         [](QDialog* dialog) { addPort(dialog, Processor); }},
         {"krelay_standalone_self_test", Stage::Standalone, "COM7",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->selfTestButton()->click(); }},
+        // Last: the stand-alone close quits the application, and no event
+        // loop of this process runs after it.
+        {"krelay_standalone", Stage::Standalone, "COM7", nullptr, nullptr, false, true},
     };
     return all;
 }
@@ -142,6 +309,7 @@ private:
     void close();
     bool switchLanguage(int language);
     bool select(const QString& port);
+    bool closeByCross();
     int answer(QDialog* dialog);
     QString answerFile(const ModalSeam::FileQuestion& question);
     void look(QWidget* window, bool modal);
@@ -167,7 +335,18 @@ private:
 void tst_krelay_sweep_windows::initTestCase()
 {
     QVERIFY(m_env.setUp(0.05));
-    QVERIFY(m_folder.create(krelayRigText()));
+    // The processor holds presets in slots 1 and 3, slot 2 is empty, and
+    // sends its dual input's halves independently; another shows no input
+    // source; the backup processor mirrors its first output; the one that
+    // lays out its pictures shows its second picture on a screen 200 pixels
+    // wide.
+    QVERIFY(m_folder.create(
+        withBlobs(krelayRigText(), {blob(QStringLiteral("COM7|0"), 0x02200000 + 120, QByteArray(1, '\x05')),
+                                    blob(QStringLiteral("COM7|0"), 0x020001A4, QByteArray(1, '\xA8')),
+                                    blob(QStringLiteral("COM5|0"), 0x02200000 + 0x2D, QByteArray(1, '\xFF')),
+                                    blob(Backup + QStringLiteral("|0"), 0x0200003A, QByteArray(1, '\x02')),
+                                    blob(QStringLiteral("COM8|0"), 0x0200002C, QByteArray("\xC8\x00", 2)),
+                                    blob(QStringLiteral("COM8|0"), 0x02200000 + 0x30, QByteArray(1, '\x01'))})));
     // The descriptions and translations as the build lays them out.
     QVERIFY(QFile::link(descriptionFolder(), m_folder.path() + QStringLiteral("/KRelayRC/Devices")));
     QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang"),
@@ -232,11 +411,17 @@ void tst_krelay_sweep_windows::windows()
             before << top;
     }
     if (what.open) {
+        // The user's click lands in the window, which a window manager then
+        // makes the active one (the offscreen platform leaves a closed
+        // dialog's window the focus window).
+        QApplication::setActiveWindow(m_window);
         what.open(central->getToolBar(), central->getBrowseWidget());
         QCoreApplication::processEvents();
     } else {
         look(m_window, false);
     }
+    if (what.cross)
+        QVERIFY2(closeByCross(), "the plug-in window did not come back as its program shows it");
     // What the click opened without a modal loop (the language list).
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->isVisible() && !before.contains(top) && !qobject_cast<Dialog_Processing*>(top)) {
@@ -352,6 +537,53 @@ void tst_krelay_sweep_windows::look(QWidget* window, bool modal)
     m_inspector->inspect(window);
     const QString file = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(m_row->name)).arg(++m_shots).arg(m_suffix);
     QVERIFY2(window->grab().save(gallery::path(Area, file)), qPrintable(file));
+}
+
+// The plug-in window's title bar close, as the user clicks it: it ends the
+// window through its own close, asks nothing that escapes the close roads,
+// and hosted keeps the window for the main program, which shows it again;
+// stand-alone it ends the program (the next start shows a window again).
+bool tst_krelay_sweep_windows::closeByCross()
+{
+    struct CloseCount : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen += event->type() == QEvent::Close;
+            return false;
+        }
+    } closes;
+    MainWindow* central = m_window->centralWindow();
+    m_window->installEventFilter(&closes);
+    qApp->setProperty("ExitCmd", QVariant());
+    QTest::mouseClick(m_window->getTitleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (!m_window)
+        return false;
+    m_window->removeEventFilter(&closes);
+    if (closes.seen == 0 || m_window->isVisible())
+        m_inspector->findings << sweep::Finding{QStringLiteral("close"), sweep::nameOf(m_window),
+                                                QStringLiteral("title bar close does not end it")};
+    const QString exit = qApp->property("ExitCmd").toString();
+    qApp->setProperty("ExitCmd", QVariant());
+    if (m_stage == Stage::Hosted) {
+        // The main program's later open: the same window with its state.
+        if (!exit.isEmpty() || !KRelayWindowIsOpen())
+            return false;
+        SetBaseInfoList(true, 1920, 1080, &m_host);
+        SetKRelayWindowActiveShow();
+    } else {
+        if (exit != QLatin1String("-ExitKRelay"))
+            return false;
+        m_window->show();
+    }
+    if (!QTest::qWaitForWindowExposed(m_window) || m_window->centralWindow() != central)
+        return false;
+    m_window->showNormal();
+    m_window->setGeometry(0, 0, 1920, 1040);
+    BrowseDeviceTreeWidget* tree = central->getBrowseWidget()->deviceWidget()->deviceTree();
+    return tree->shownDevice() && tree->shownDevice()->getDeviceBaseInfo().getCommPortName() == Processor;
 }
 
 int tst_krelay_sweep_windows::answer(QDialog* dialog)

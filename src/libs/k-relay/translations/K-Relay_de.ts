@@ -379,14 +379,19 @@
         <translation>Zweitbild aus</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="789"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="790"/>
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="789"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="790"/>
         <source>独立发送已开启！</source>
         <translation>Unabhängiges Senden ist aktiv!</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="791"/>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -427,7 +432,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="214"/>
         <source>选择要删除的模板数据</source>
-        <translation>Zu löschendes Preset wählen</translation>
+        <translation>Zu löschendes Preset</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="217"/>
@@ -1499,22 +1504,22 @@
         <translation>PIP</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="263"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
         <source>屏体小于128*64，不支持</source>
         <translation>Der Bildschirm ist kleiner als 128*64 und unterstützt nicht: </translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="267"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>

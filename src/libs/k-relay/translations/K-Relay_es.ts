@@ -379,14 +379,19 @@
         <translation>Imagen secundaria desactivada</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="789"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="790"/>
         <source>提示</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="789"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="790"/>
         <source>独立发送已开启！</source>
         <translation>¡El envío independiente está activado!</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="791"/>
+        <source>确定</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -427,7 +432,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="214"/>
         <source>选择要删除的模板数据</source>
-        <translation>Elija el preajuste que desea eliminar</translation>
+        <translation>Preajuste a eliminar</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="217"/>
@@ -1499,22 +1504,22 @@
         <translation>PIP</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="263"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
         <source>提示</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
         <source>屏体小于128*64，不支持</source>
         <translation>La pantalla es menor que 128*64 y no admite: </translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="267"/>
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
@@ -1802,7 +1807,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="195"/>
         <source>排布方式</source>
-        <translation>Modo de disposición</translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="196"/>
@@ -1812,12 +1817,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="197"/>
         <source>拼接宽度</source>
-        <translation>Ancho de parte</translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="198"/>
         <source>拼接高度</source>
-        <translation>Alto de parte</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="199"/>

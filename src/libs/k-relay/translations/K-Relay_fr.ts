@@ -379,14 +379,19 @@
         <translation>Seconde image désactivée</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="789"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="790"/>
         <source>提示</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="789"/>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="790"/>
         <source>独立发送已开启！</source>
         <translation>Envoi indépendant activé !</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoConrtolWidget.cpp" line="791"/>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -422,12 +427,12 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="213"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="216"/>
         <source>删除</source>
-        <translation>Supprimer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="214"/>
         <source>选择要删除的模板数据</source>
-        <translation>Choisissez le préréglage à supprimer</translation>
+        <translation>Préréglage à supprimer</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoTemplateDialogs.cpp" line="217"/>
@@ -1499,22 +1504,22 @@
         <translation>PIP</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="263"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
         <source>提示</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="264"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
         <source>屏体小于128*64，不支持</source>
         <translation>L&apos;écran est inférieur à 128*64 et ne prend pas en charge : </translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="265"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
         <source>!</source>
         <translation> !</translation>
     </message>
     <message>
-        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="266"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewPipWidget.cpp" line="267"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -1812,12 +1817,12 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="197"/>
         <source>拼接宽度</source>
-        <translation>Largeur de la partie</translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="198"/>
         <source>拼接高度</source>
-        <translation>Hauteur de la partie</translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/ConfigurationSettingDialog.cpp" line="199"/>

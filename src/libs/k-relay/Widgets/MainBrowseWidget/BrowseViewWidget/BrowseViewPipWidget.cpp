@@ -260,10 +260,9 @@ void BrowseViewPipWidget::requestPreset(int preset)
     if (preset < LR::LeftTop || preset > LR::Horizontal)
         return;
     if (LR::presetRefused(preset, m_pScene->sceneRect().size())) {
-        CustomMegBox::informationMessageBox(nullptr, tr("提示"),
-                                            tr("屏体小于128*64，不支持") + tr(kPipPresetNames[preset - 1])
-                                                + tr("!"),
-                                            tr("确定"));
+        // Over the plug-in window: a box without an owner can open behind it.
+        CustomMegBox::informationMessageBox(
+            this, tr("提示"), tr("屏体小于128*64，不支持") + tr(kPipPresetNames[preset - 1]) + tr("!"), tr("确定"));
         return;
     }
     outputParas* output = targetOutput();

@@ -786,8 +786,9 @@ void BrowseInfoConrtolWidget::slot_mainScreenSourceClicked()
         const QMap<int, InputSourceParam*> inputs = m_pInputParas->getInputSourceParamMap();
         InputSourceParam* dual = inputs.value(KRelayDualDviSource, nullptr);
         if (dual && dual->getSplices() == KRelayMosaicSplices) {
+            // The caption in the user's language like the box's other texts.
             CustomMegBox::waringMessageBox(QApplication::activeWindow(), tr("提示"), tr("独立发送已开启！"),
-                                           QStringLiteral("确定"));
+                                           tr("确定"));
             return;
         }
     }
