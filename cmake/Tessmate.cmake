@@ -189,6 +189,12 @@ function(tessmate_add_tests)
   endforeach()
 endfunction()
 
+# Tests that take turns on a lock (the plug-in's program folder, the
+# galleries' X server) run one at a time; where ctest has no timings of an
+# earlier run, as on a fresh clone, it starts tests by falling COST, so such a
+# chain starts first and runs beside the rest instead of after it.
+set(TESSMATE_TURN_COST 1000)
+
 # The test programs share precompiled Qt headers: QtCore and QtTest, and
 # QtGui, QtNetwork and QtWidgets where the program uses them. QtTest's
 # headers change with the modules a program links (QT_GUI_LIB,
@@ -307,7 +313,7 @@ function(tessmate_gallery_tests)
       get_test_property(${test} ENVIRONMENT gallery_env)
       list(FILTER gallery_env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
       list(APPEND gallery_env QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none)
-      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${gallery_env}" RESOURCE_LOCK xvfb)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${gallery_env}" RESOURCE_LOCK xvfb COST ${TESSMATE_TURN_COST})
     endif()
     set_property(TEST ${test} APPEND PROPERTY LABELS gallery)
   endforeach()

@@ -1,13 +1,16 @@
 #include "DrawCEIPicture.h"
 
+#include <QCache>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 #include <QTextOption>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -44,6 +47,20 @@ QRgb colourOfWeights(double r, double g, double b)
     return qRgba(int(std::lround(r * 255 / m)), int(std::lround(g * 255 / m)), int(std::lround(b * 255 / m)), 255);
 }
 
+// The coloured horseshoe depends on the image's size alone and costs a pass
+// over every pixel; every main window draws it, so each size is drawn once.
+struct LocusImages
+{
+    QMutex mutex;
+    QCache<QPair<int, int>, QImage> bySize{32 * 1024 * 1024};
+};
+
+LocusImages& locusImages()
+{
+    static LocusImages images;
+    return images;
+}
+
 } // namespace
 
 DrawCEIPicture::DrawCEIPicture(QWidget* parent)
@@ -65,10 +82,6 @@ QImage* DrawCEIPicture::drawCEIPicture(int width, int height, bool isDrawCoordin
     auto* image = new QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32);
     if (image->isNull())
         return image;
-    QPainter painter(image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(0, 0, width, height), QColor(0, 0, 0, 255));
-
     const int left = 5 * width / 100;
     const int top = 5 * height / 100;
     const int right = 95 * width / 100;
@@ -76,11 +89,33 @@ QImage* DrawCEIPicture::drawCEIPicture(int width, int height, bool isDrawCoordin
     // Both rectangles carry edges, not sizes.
     GetCoordinateTransformationData(QRectF(left, top, right, bottom),
                                     QRectF(m_realLeft, m_realTop, m_realRight, m_realBottom));
-
     m_locusRows = m_atlas.lsAtlasCoordinate;
-    paintCEIEdge(painter);
-    painterPixColor(image);
 
+    const QPair<int, int> size(width, height);
+    LocusImages& cache = locusImages();
+    QMutexLocker lock(&cache.mutex);
+    if (const QImage* drawn = cache.bySize.object(size)) {
+        *image = drawn->copy();
+        lock.unlock();
+        // The edge's walk keeps its end points for the steps below.
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        QPainter edge(&scratch);
+        paintCEIEdge(edge);
+    } else {
+        lock.unlock();
+        QPainter locus(image);
+        locus.setRenderHint(QPainter::Antialiasing, false);
+        locus.fillRect(QRect(0, 0, width, height), QColor(0, 0, 0, 255));
+        paintCEIEdge(locus);
+        locus.end();
+        painterPixColor(image);
+        lock.relock();
+        cache.bySize.insert(size, new QImage(image->copy()), int(qMin<qsizetype>(image->sizeInBytes(), INT_MAX)));
+        lock.unlock();
+    }
+
+    QPainter painter(image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     if (isDrawCoordinate)
         painterCoordinate(painter);
     if (isDrawWaveLength)

@@ -63,6 +63,7 @@ private slots:
     void annotationSectors();
     void helpers();
     void degenerateSizes();
+    void drawnAgainAlike();
 };
 
 void TestRender::colourOfChromaticity_data()
@@ -283,6 +284,25 @@ void TestRender::degenerateSizes()
     const Image tiny = render(renderer, 1, true, true, true, {6500});
     QCOMPARE(tiny->size(), QSize(1, 1));
     QVERIFY(std::isfinite(renderer.pixelOf(QPointF(0.3, 0.3)).x()));
+}
+
+// A size drawn before is taken from what was drawn then: the same pixels
+// and the same mapping as a first drawing, whatever was drawn in between.
+void TestRender::drawnAgainAlike()
+{
+    DrawCEIPicture first;
+    const Image drawn = render(first, 173, true, true, true, {3000, 6500});
+    const Image bare = render(first, 173, false, false, false);
+    DrawCEIPicture second;
+    const Image other = render(second, 91, true, false, true);
+    const Image again = render(second, 173, true, true, true, {3000, 6500});
+    QCOMPARE(again->size(), drawn->size());
+    QVERIFY(*again == *drawn);
+    QVERIFY(*render(second, 173, false, false, false) == *bare);
+    QVERIFY(*bare != *drawn);
+    QCOMPARE(other->size(), QSize(91, 91));
+    QCOMPARE(second.pixelOf(QPointF(0.3, 0.3)), first.pixelOf(QPointF(0.3, 0.3)));
+    QCOMPARE(second.plottingArea(), first.plottingArea());
 }
 
 QTEST_MAIN(TestRender)
