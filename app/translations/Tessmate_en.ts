@@ -3998,7 +3998,7 @@
     </message>
     <message>
         <source>Application Adjustment Effect</source>
-        <translation>Apply Adjustment</translation>
+        <translation>Apply Changes</translation>
     </message>
     <message>
         <source>Brightness</source>

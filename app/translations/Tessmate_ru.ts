@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>通信口</source>
-        <translation>Порт связи</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>添加</source>
@@ -3879,7 +3879,7 @@
     </message>
     <message>
         <source>Screen Display</source>
-        <translation>Показ на экране</translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Correct Type</source>
@@ -4187,11 +4187,11 @@
     </message>
     <message>
         <source>红</source>
-        <translation>Красный</translation>
+        <translation>Красн.</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation>Зелёный</translation>
+        <translation>Зелён.</translation>
     </message>
     <message>
         <source>蓝</source>
