@@ -11,26 +11,21 @@
 #include "SweepChecks.h"
 
 #include "AppConstants.h"
+#include "AppGuider.h"
 #include "BalanceAdjustDialog.h"
 #include "BatchItemWidget.h"
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
-#include "CabinetInfo.h"
-#include "DeviceBaseInfo.h"
-#include "GunMeasurementPrecision.h"
-#include "ScanBoardRegionInfo.h"
-#include "ScanBoardSelectedAreaInfo.h"
-#include "ScreenDataInEditZone.h"
-#include "SingleBatchData.h"
-#include "AppGuider.h"
 #include "ButtonGroupEx.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
+#include "CabinetInfo.h"
 #include "CheckBoxEx.h"
 #include "ColourGamutDialog.h"
 #include "ColourGamutWidget.h"
 #include "ComboBoxEx.h"
 #include "CreateProjectForm.h"
+#include "DeviceBaseInfo.h"
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
 #include "DeviceToolWidget.h"
@@ -38,6 +33,7 @@
 #include "DrawerItem.h"
 #include "EditToolWidget.h"
 #include "EquipListWidget.h"
+#include "GunMeasurementPrecision.h"
 #include "HelpToolWidget.h"
 #include "HotBackUpGuiderWidget.h"
 #include "KRelaySharedFiles.h"
@@ -59,14 +55,18 @@
 #include "MultiBatchInfoListWidget.h"
 #include "MultiBatchJob.h"
 #include "MultiBatchPushButton.h"
-#include "ProcessingWidget.h"
 #include "ProcessControl.h"
+#include "ProcessingWidget.h"
 #include "ProgramFolder.h"
 #include "ProjectToolWidget.h"
 #include "PushButtonEx.h"
 #include "SafeFile.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
 #include "SceneView.h"
+#include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
+#include "SingleBatchData.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
@@ -76,13 +76,13 @@
 #include "WidgetControllBoard.h"
 
 #include <QApplication>
-#include <kvwidgets/TitleBar.h>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QMenu>
-#include <QRadioButton>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStandardPaths>
+#include <kvwidgets/TitleBar.h>
 
 #include <functional>
 
@@ -346,7 +346,7 @@ int startCorrection(QDialog* dialog)
     manual->click();
     start->okButton()->click();
     return QTest::qWaitFor([] { return correctionWindow() != nullptr; }, 60000) ? int(QDialog::Accepted)
-                                                                                  : int(QDialog::Rejected);
+                                                                                : int(QDialog::Rejected);
 }
 
 ScanBoardSelectedAreaInfo* sampleArea(const CabinetInfo* cabinet)
@@ -420,8 +420,7 @@ MultiBatchCoefficientAdjustWidget* runningPanel()
 
 bool panelIdle(MultiBatchCoefficientAdjustWidget* panel)
 {
-    return QTest::qWaitFor([panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); },
-                           30000);
+    return QTest::qWaitFor([panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, 30000);
 }
 
 // A started run in the correction window, kept from language to language
@@ -588,8 +587,7 @@ const QList<Row>& windows()
         {"firmware_upgrade", Stage::Main, [](Context& c) { clickCabinetButton(c, "rightTabUploadBtn"); }},
         // The rig's sending card is a model the plug-in does not set up: its
         // settings button warns.
-        {"drawer_settings", Stage::Main,
-         [](Context& c) { clickDrawerButton(drawerButton(c, "btn_settings_")); }},
+        {"drawer_settings", Stage::Main, [](Context& c) { clickDrawerButton(drawerButton(c, "btn_settings_")); }},
         {"seam_split_cabinet", Stage::Main, [](Context& c) { clickSeamButton(c, "panelModeButton"); },
          "SeamAdjustMainWidget", true},
         {"multi_batch_correction", Stage::Main,
