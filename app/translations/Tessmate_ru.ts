@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Reference Batch</source>
-        <translation>Эталонная партия</translation>
+        <translation>Эталон</translation>
     </message>
     <message>
         <source>Adjustment Mode</source>
@@ -4669,15 +4669,15 @@
     </message>
     <message>
         <source>Red Coefficent</source>
-        <translation>Коэфф. красного</translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Green Coefficent</source>
-        <translation>Коэфф. зелёного</translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Blue Coefficent</source>
-        <translation>Коэфф. синего</translation>
+        <translation>Синий</translation>
     </message>
 </context>
 <context>

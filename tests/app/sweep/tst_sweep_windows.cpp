@@ -800,7 +800,7 @@ void TestSweepWindows::windows()
             },
             60000));
     }
-    if (what.stage == Stage::Main && !m_context.window->isVisible() && !what.prepare) {
+    if (what.stage == Stage::Main && !m_context.window->isVisible() && !correctionWindow()) {
         QVERIFY2(!m_mainFailed, "the main window did not open");
         m_mainFailed = true;
         // The design's screen is named in the language it was made in.
