@@ -811,9 +811,7 @@ void TestSweepWindows::windows()
     if (what.stage == Stage::Offline && !m_offline) {
         QVERIFY2(!m_mainFailed, "the offline design did not open");
         m_mainFailed = true;
-        // The ribbon's combo offers Chinese and English: from a language
-        // set by the language file, English is picked by way of Chinese.
-        switchLanguage(AppConstants::LangZhCN);
+        // From the language file's Russian straight to the ribbon's English.
         switchLanguage(AppConstants::LangEn);
         QVERIFY(openOfflineDesign());
         m_mainFailed = false;
