@@ -97,10 +97,17 @@ void MainWindow::fillLanguageCombo(const QStringList& names)
 void MainWindow::selectLanguageItem(const QString& name)
 {
     const QSignalBlocker blocker(d->m_pLanguageCombo);
+    bool offered = false;
     for (int i = 0; i < d->m_pLanguageCombo->count(); ++i) {
-        if (d->m_pLanguageCombo->getItemText(i) == name)
+        if (d->m_pLanguageCombo->getItemText(i) == name) {
             d->m_pLanguageCombo->setCurrentIndex(i);
+            offered = true;
+        }
     }
+    // A language the choice does not offer (set in the language file) leaves
+    // no entry chosen: the entry of the language before would take no pick.
+    if (!offered)
+        d->m_pLanguageCombo->setCurrentIndex(-1);
 }
 
 void MainWindow::slot_languageChange(int index)

@@ -263,7 +263,9 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildResultShowFrame()
             &MultiBatchCoefficientAdjustWidget::slot_brightnessSliderReleased);
 
     auto* switchRow = new QHBoxLayout;
-    switchRow->setSpacing(16);
+    // 150 + 50 + 60 fixed pixels in the 271 the frame's margins leave: the
+    // gaps take what remains, so the cycle label never lies over the box.
+    switchRow->setSpacing(5);
     switchRow->setContentsMargins(0, 0, 0, 0);
     m_autoSwitch = new CheckBoxEx(preview);
     m_autoSwitch->setFixedWidth(150);

@@ -1,5 +1,6 @@
 #include "MultiBatchPushButton.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 namespace Tessmate {
@@ -75,7 +76,26 @@ void MultiBatchPushButton::setText(const QString& text)
         w = t + 4;
     }
     setFixedWidth(w);
-    QPushButton::setText(metrics.elidedText(text, Qt::ElideRight, w));
+    showFitted();
+}
+
+// The label is drawn inside the button's frame: the 4 pixels the width rule
+// adds to a text are the room it does not get.
+void MultiBatchPushButton::showFitted()
+{
+    constexpr int FrameRoom = 4;
+    const QString shown = QFontMetrics(font()).elidedText(m_text, Qt::ElideRight, qMax(0, width() - FrameRoom));
+    QPushButton::setText(shown);
+    if (shown != m_text)
+        setToolTip(m_text);
+}
+
+// A style sheet's font comes after the text was fitted.
+void MultiBatchPushButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_text.isEmpty())
+        showFitted();
 }
 
 } // namespace MultiBatchUtils

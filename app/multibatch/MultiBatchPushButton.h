@@ -28,7 +28,13 @@ public:
     int minimumRangeWidth() const { return m_minWidth; }
     int maximumRangeWidth() const { return m_maxWidth; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The text as the button's width shows it, whole in the tooltip when cut.
+    void showFitted();
+
     QString m_text;
     int m_minWidth = 0;
     int m_maxWidth = 0;

@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Reference Batch</source>
@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -3890,7 +3890,7 @@
     </message>
     <message>
         <source>Screen Display</source>
-        <translation>Bildschirmanzeige</translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Correct Type</source>

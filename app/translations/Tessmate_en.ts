@@ -4009,7 +4009,7 @@
     </message>
     <message>
         <source>Application Adjustment Effect</source>
-        <translation>Apply Adjustment</translation>
+        <translation>Apply Changes</translation>
     </message>
     <message>
         <source>Brightness</source>

@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>级联个数</source>
-        <translation>Dispositivos</translation>
+        <translation>Cascada</translation>
     </message>
     <message>
         <source>通信口</source>
@@ -3890,7 +3890,7 @@
     </message>
     <message>
         <source>Screen Display</source>
-        <translation>Visualización en pantalla</translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Correct Type</source>

@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>通信口</source>
-        <translation>Порт связи</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>添加</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Reference Batch</source>
-        <translation>Эталонная партия</translation>
+        <translation>Эталон</translation>
     </message>
     <message>
         <source>Adjustment Mode</source>
@@ -3890,7 +3890,7 @@
     </message>
     <message>
         <source>Screen Display</source>
-        <translation>Показ на экране</translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Correct Type</source>
@@ -4198,11 +4198,11 @@
     </message>
     <message>
         <source>红</source>
-        <translation>Красный</translation>
+        <translation>Красн.</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation>Зелёный</translation>
+        <translation>Зелён.</translation>
     </message>
     <message>
         <source>蓝</source>
@@ -4680,15 +4680,15 @@
     </message>
     <message>
         <source>Red Coefficent</source>
-        <translation>Коэфф. красного</translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Green Coefficent</source>
-        <translation>Коэфф. зелёного</translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Blue Coefficent</source>
-        <translation>Коэфф. синего</translation>
+        <translation>Синий</translation>
     </message>
 </context>
 <context>

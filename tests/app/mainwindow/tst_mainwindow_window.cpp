@@ -812,10 +812,18 @@ void TestMainWindow::languageCombo()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().at(1).toString(), QStringLiteral("English(en)"));
     QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getLangType(), QStringLiteral("English(en)"));
+    // A language the choice does not offer (set in the language file) shows
+    // no entry: picking English, which the choice showed before, changes it.
+    w->selectLanguageItem(QStringLiteral("Deutsch(de)"));
+    QCOMPARE(w->widgets().languageCombo()->currentIndex(), -1);
+    QCOMPARE(spy.count(), 1);
+    w->widgets().languageCombo()->setCurrentIndex(1);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.last().at(1).toString(), QStringLiteral("English(en)"));
     w->fillLanguageCombo({});
     QCOMPARE(w->widgets().languageCombo()->count(), 0);
     w->slot_languageChange(0);
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.count(), 2);
 }
 
 // Closed by its title bar's ✕ on a full disk: the window says that its

@@ -112,6 +112,8 @@ private slots:
 
     void pushButtonWidths_data();
     void pushButtonWidths();
+    void pushButtonTextInsideItsFrame_data();
+    void pushButtonTextInsideItsFrame();
     void sliderReleaseRules_data();
     void sliderReleaseRules();
     void temperatureIsClampedAndReverts();
@@ -330,6 +332,41 @@ void TestMultiBatchWindow::pushButtonWidths()
     // Both ends now sit at the chosen width: a later text keeps it.
     QCOMPARE(button.minimumRangeWidth(), expected);
     QCOMPARE(button.maximumRangeWidth(), expected);
+}
+
+// The label is drawn inside the button's frame: a text within 4 pixels of
+// the width, or one a later font makes wider, is shown cut and whole in the
+// tooltip.
+void TestMultiBatchWindow::pushButtonTextInsideItsFrame_data()
+{
+    QTest::addColumn<int>("slack");
+    QTest::addColumn<int>("pointsLater");
+    QTest::newRow("1 pixel to spare") << 1 << 0;
+    QTest::newRow("3 pixels to spare") << 3 << 0;
+    QTest::newRow("a larger font after the text") << 4 << 6;
+}
+
+void TestMultiBatchWindow::pushButtonTextInsideItsFrame()
+{
+    QFETCH(int, slack);
+    QFETCH(int, pointsLater);
+    const QString text = QStringLiteral("Apply Adjustment");
+    MultiBatchPushButton button(nullptr);
+    const int t = QFontMetrics(button.font()).horizontalAdvance(text);
+    button.setMinimumWidth(t + slack);
+    button.setMaximumWidth(t + slack);
+    button.setText(text);
+    if (pointsLater > 0) {
+        QFont larger = button.font();
+        larger.setPointSize(larger.pointSize() + pointsLater);
+        button.setFont(larger);
+    }
+    const QString shown = static_cast<QPushButton&>(button).text();
+    QCOMPARE(button.width(), t + slack);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(QFontMetrics(button.font()).horizontalAdvance(shown) <= button.width() - 4);
+    QCOMPARE(button.toolTip(), text);
+    QCOMPARE(button.text(), text);
 }
 
 void TestMultiBatchWindow::sliderReleaseRules_data()

@@ -349,6 +349,8 @@ struct CapabilityModel
     int dualDviInputs = 0; // dual-link DVI inputs
     bool realTime = false; // takes the real-time screen data
     QString name;          // empty: "model <id>"
+    bool krelay = true; // the plug-in sets the device up (online, offline)
+    bool offlineKrelay = true;
 };
 
 // Writes one capability file per model into folder, (re)creates the
@@ -380,20 +382,24 @@ inline QMap<int, DeviceCapability*> loadCapabilities(const QString& folder, QLis
         if (m.dualDviInputs > 0)
             dvi = QStringLiteral(" <DualDVIInput>\n  <Number>%1</Number>\n </DualDVIInput>\n")
                       .arg(m.dualDviInputs);
-        const QString xml =
-            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n <Version>4.4</Version>\n"
-                           " <Name>%1</Name>\n <ModelID>%2</ModelID>\n <DeviceType>%3</DeviceType>\n"
-                           " <IsSupport0220Address>%4</IsSupport0220Address>\n"
-                           " <sendProperty>\n%5 </sendProperty>\n"
-                           " <inputProperty>\n  <SetInput>%6</SetInput>\n </inputProperty>\n%7"
-                           "</DeviceCapability>\n")
-                .arg(m.name.isEmpty() ? QStringLiteral("model %1").arg(m.modelId, 4, 16, QLatin1Char('0')) : m.name)
-                .arg(m.modelId)
-                .arg(m.deviceType)
-                .arg(m.support0220 ? QStringLiteral("true") : QStringLiteral("false"))
-                .arg(send)
-                .arg(m.setInput ? QStringLiteral("true") : QStringLiteral("false"))
-                .arg(dvi);
+        const QString xml
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceCapability>\n <Version>4.4</Version>\n"
+                             " <Name>%1</Name>\n <ModelID>%2</ModelID>\n <DeviceType>%3</DeviceType>\n"
+                             " <IsSupport0220Address>%4</IsSupport0220Address>\n%8"
+                             " <sendProperty>\n%5 </sendProperty>\n"
+                             " <inputProperty>\n  <SetInput>%6</SetInput>\n </inputProperty>\n%7"
+                             "</DeviceCapability>\n")
+                  .arg(m.name.isEmpty() ? QStringLiteral("model %1").arg(m.modelId, 4, 16, QLatin1Char('0')) : m.name)
+                  .arg(m.modelId)
+                  .arg(m.deviceType)
+                  .arg(m.support0220 ? QStringLiteral("true") : QStringLiteral("false"))
+                  .arg(send)
+                  .arg(m.setInput ? QStringLiteral("true") : QStringLiteral("false"))
+                  .arg(dvi)
+                  .arg(QStringLiteral(" <IsSupportKrelay>%1</IsSupportKrelay>\n"
+                                      " <IsSupportOfflineKrelay>%2</IsSupportOfflineKrelay>\n")
+                           .arg(m.krelay ? QStringLiteral("true") : QStringLiteral("false"))
+                           .arg(m.offlineKrelay ? QStringLiteral("true") : QStringLiteral("false")));
         QFile file(QDir(folder).filePath(QStringLiteral("model_%1.xml").arg(m.modelId, 4, 16, QLatin1Char('0'))));
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(xml.toUtf8());

@@ -379,7 +379,7 @@ private:
 // The words of the six languages on a button that cancels.
 inline bool isCancel(const QAbstractButton* button)
 {
-    static const QStringList words{"取消", "Cancel", "Annuler", "Abbrechen", "Cancelar", "Отмена"};
+    static const QStringList words{"取消", "Cancel", "Annuler", "Abbrechen", "Abbruch", "Cancelar", "Отмена"};
     return words.contains(plain(button->text()).remove(QLatin1Char('&')).trimmed());
 }
 

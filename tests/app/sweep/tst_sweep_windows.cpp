@@ -12,19 +12,28 @@
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "BalanceAdjustDialog.h"
+#include "BatchItemWidget.h"
+#include "BatchModelManager.h"
+#include "BatchStateData.h"
 #include "ButtonGroupEx.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
+#include "CabinetInfo.h"
 #include "CheckBoxEx.h"
 #include "ColourGamutDialog.h"
 #include "ColourGamutWidget.h"
 #include "ComboBoxEx.h"
 #include "CreateProjectForm.h"
+#include "DeviceBaseInfo.h"
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
 #include "DeviceToolWidget.h"
+#include "Drawer.h"
+#include "DrawerItem.h"
 #include "EditToolWidget.h"
 #include "EquipListWidget.h"
+#include "GunMeasurementPrecision.h"
 #include "HelpToolWidget.h"
 #include "HotBackUpGuiderWidget.h"
 #include "KRelaySharedFiles.h"
@@ -40,13 +49,24 @@
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
+#include "MultiBatchAdjustDialog.h"
+#include "MultiBatchAdjustMainWidget.h"
+#include "MultiBatchCoefficientAdjustWidget.h"
+#include "MultiBatchInfoListWidget.h"
+#include "MultiBatchJob.h"
+#include "MultiBatchPushButton.h"
 #include "ProcessControl.h"
+#include "ProcessingWidget.h"
 #include "ProgramFolder.h"
 #include "ProjectToolWidget.h"
 #include "PushButtonEx.h"
 #include "SafeFile.h"
+#include "ScanBoardRegionInfo.h"
+#include "ScanBoardSelectedAreaInfo.h"
 #include "SceneView.h"
+#include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
+#include "SingleBatchData.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
@@ -58,8 +78,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStandardPaths>
+#include <kvwidgets/TitleBar.h>
 
 #include <functional>
 
@@ -84,7 +107,10 @@ const QList<Language>& languages()
     return all;
 }
 
-enum class Stage { Start, Main };
+// Where the user is: the start window, the main window on the rig's online
+// design, or on a new offline design (the last rows: leaving the online
+// design is one road the table takes once).
+enum class Stage { Start, Main, Offline };
 
 struct Context
 {
@@ -107,6 +133,14 @@ struct Row
     // What the user does in the modal dialog the click opened (to open the
     // dialog over it).
     std::function<void(QDialog*)> inside = nullptr;
+    // The answer the user gives a modal dialog the click opened, in place of
+    // closing it (-1: closed by its roads as any other).
+    std::function<int(QDialog*)> reply = nullptr;
+    // What the user does in the window the click opened, before leaving it.
+    std::function<void(Context&, QWidget*)> within = nullptr;
+    // Where the user is before the click, kept for the row's next language
+    // (the correction window of a started run, in place of the main window).
+    std::function<void(Context&)> prepare = nullptr;
 };
 
 void clickFunction(Context& c, int index)
@@ -233,33 +267,196 @@ void openColourGamut(Context& c)
     gamut->customButton()->click();
 }
 
-// The first cabinet of the screen, clicked in the canvas as the user picks
-// it, and the property pane's button by name.
-void clickCabinetButton(Context& c, const char* button)
+// The first cabinet of the screen wired to the rig, clicked in the canvas as
+// the user picks it.
+QGraphicsView* selectFirstCabinet(Context& c)
 {
     showPage(c, c.window->widgets().projectToolWidget());
     auto* graphics = c.window->currentView()->findChild<QGraphicsView*>();
-    QVERIFY(graphics);
+    if (!graphics)
+        return nullptr;
     // A cabinet wired to a card of the rig.
     QList<CabinetControl*> cabinets = c.window->currentScene()->cabinetsInScene();
     cabinets.erase(
         std::remove_if(cabinets.begin(), cabinets.end(), [](CabinetControl* cabinet) { return !cabinet->isOnline(); }),
         cabinets.end());
-    QVERIFY(!cabinets.isEmpty());
+    if (cabinets.isEmpty())
+        return nullptr;
     const QRectF area = cabinets.first()->sceneBoundingRect();
     graphics->centerOn(area.center());
     // Beside the centre handle, which takes a click of its own.
     const QPoint at = graphics->mapFromScene(area.center() + QPointF(area.width() / 4, area.height() / 4));
     // A click on empty canvas first ends the selection left before.
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QVERIFY(QTest::qWaitFor([&] { return c.window->currentScene()->selectedItems().isEmpty(); }, 5000));
+    if (!QTest::qWaitFor([&] { return c.window->currentScene()->selectedItems().isEmpty(); }, 5000))
+        return nullptr;
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QVERIFY(QTest::qWaitFor([&] { return cabinets.first()->isSelected(); }, 5000));
-    QCOMPARE(c.window->currentScene()->selectedItems().size(), 1);
+    if (!QTest::qWaitFor([&] { return cabinets.first()->isSelected(); }, 5000)
+        || c.window->currentScene()->selectedItems().size() != 1)
+        return nullptr;
+    return graphics;
+}
+
+// The property pane's button by name, with the first cabinet picked.
+void clickCabinetButton(Context& c, const char* button)
+{
+    QVERIFY(selectFirstCabinet(c));
     showPane(c, 0);
     auto* target = c.window->widgets().rightTabWidget()->findChild<QAbstractButton*>(QLatin1String(button));
     QVERIFY2(target && target->isEnabled(), button);
     target->click();
+}
+
+// A button of the drawer's first device, by the picture that names it.
+QAbstractButton* drawerButton(Context& c, const char* picture)
+{
+    Drawer* drawer = c.window->widgets().deviceDrawer();
+    if (!drawer || drawer->drawerItemList().isEmpty())
+        return nullptr;
+    for (QToolButton* button : drawer->drawerItemList().first()->findChildren<QToolButton*>()) {
+        if (button->isVisible() && button->styleSheet().contains(QLatin1String(picture)))
+            return button;
+    }
+    return nullptr;
+}
+
+void clickDrawerButton(QAbstractButton* button)
+{
+    QVERIFY(button && button->isVisible() && button->isEnabled());
+    button->click();
+}
+
+MultiBatchAdjustMainWidget* correctionWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && qobject_cast<MultiBatchAdjustMainWidget*>(top))
+            return static_cast<MultiBatchAdjustMainWidget*>(top);
+    }
+    return nullptr;
+}
+
+// The start dialog's manual start, picked and confirmed as the user does;
+// the correction window opens once the cards are set neutral.
+int startCorrection(QDialog* dialog)
+{
+    auto* start = qobject_cast<MultiBatchAdjustDialog*>(dialog);
+    auto* manual = start ? start->findChild<QRadioButton*>(QStringLiteral("ManualAdjustRadioButton")) : nullptr;
+    if (!manual)
+        return -1;
+    manual->click();
+    start->okButton()->click();
+    return QTest::qWaitFor([] { return correctionWindow() != nullptr; }, 60000) ? int(QDialog::Accepted)
+                                                                                : int(QDialog::Rejected);
+}
+
+ScanBoardSelectedAreaInfo* sampleArea(const CabinetInfo* cabinet)
+{
+    auto* area = new ScanBoardSelectedAreaInfo;
+    ScanBoardRegionInfo* region = area->getScanBoardInfo();
+    region->setPortName(cabinet->getDeviceInfo() ? cabinet->getDeviceInfo()->getCommPortName() : QString());
+    region->setSenderIndex(0);
+    region->setPortIndex(cabinet->getUnPortID());
+    region->setConnectIndex(cabinet->getUnConnectID());
+    region->setWidth(int(cabinet->getWidth()));
+    region->setHeight(int(cabinet->getHeight()));
+    region->setScreenName(cabinet->getScreenName());
+    area->SelectedRectInSB = {QRect(0, 0, 32, 32)};
+    area->SelectedSbPosInScreen = QPoint(cabinet->getPositionX(), cabinet->getPositionY());
+    return area;
+}
+
+// What the colorimeter and the areas the user draws give the run: two
+// batches, each measured on a sample area of a cabinet of its own.
+void measureTwoBatches(Context& c, MultiBatchAdjustMainWidget* correction)
+{
+    const QList<ScreenDataInEditZone*>& screens = c.window->widgets().multiBatchJob()->runScreens();
+    QVERIFY(!screens.isEmpty() && screens.first()->cabinets.size() >= 2);
+    BatchModelManager* model = BatchModelManager::getInstance();
+    model->clearBatches();
+    QUuid first;
+    for (int k = 0; k < 2; ++k) {
+        const QUuid uuid = QUuid::createUuid();
+        first = k == 0 ? uuid : first;
+        model->addBatch(uuid);
+        SingleBatchData* batch = model->getBatchData(uuid);
+        batch->setBatchName(QStringLiteral("B%1").arg(k + 1));
+        batch->setIsDisplayScreen(true);
+        batch->setListAreaInfo({sampleArea(screens.first()->cabinets.at(k))});
+        auto* state = new BatchStateData;
+        GunMeasurementPrecision* red = GunMeasurementPrecision::createDefaultGunMeasurement(0);
+        red->Lum = 880.0f + 50.0f * float(k);
+        state->setGunMPrecision({red});
+        batch->setBatchSData({state});
+    }
+    model->setSelectedBatchUuid(first);
+    correction->batchList()->reloadBatchItems();
+    model->setSelectedBatchUuid(first);
+}
+
+// In the correction window: the batch list's add button and a batch's
+// Rename (its context menu).
+void insideCorrection(Context&, QWidget* window)
+{
+    auto* correction = qobject_cast<MultiBatchAdjustMainWidget*>(window);
+    if (!correction)
+        return;
+    MultiBatchInfoListWidget* list = correction->batchList();
+    QVERIFY(list->addButton()->isVisible() && list->addButton()->isEnabled());
+    list->addButton()->click();
+    QVERIFY(!list->rows().isEmpty());
+    // The menu's second entry, Rename, as the user picks it.
+    const BatchItemWidget::MenuRunner before
+        = BatchItemWidget::setMenuRunner([](QMenu* menu, const QPoint&) { return menu->actions().value(1); });
+    QTest::mouseClick(list->rows().first()->lineEdit(), Qt::RightButton);
+    BatchItemWidget::setMenuRunner(before);
+}
+
+MultiBatchCoefficientAdjustWidget* runningPanel()
+{
+    MultiBatchAdjustMainWidget* correction = correctionWindow();
+    return correction && correction->parameterPanel()->startCheckBox()->isChecked() ? correction->parameterPanel()
+                                                                                    : nullptr;
+}
+
+bool panelIdle(MultiBatchCoefficientAdjustWidget* panel)
+{
+    return QTest::qWaitFor([panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, 30000);
+}
+
+// A started run in the correction window, kept from language to language
+// (the start reads every card's coefficients, which takes its time).
+void startedRun(Context& c)
+{
+    if (runningPanel())
+        return;
+    showPage(c, c.window->widgets().deviceToolWidget());
+    c.window->widgets().deviceToolWidget()->getMultiBatchBtn()->click();
+    MultiBatchAdjustMainWidget* correction = correctionWindow();
+    QVERIFY(correction);
+    measureTwoBatches(c, correction);
+    if (QTest::currentTestFailed())
+        return;
+    MultiBatchCoefficientAdjustWidget* panel = correction->parameterPanel();
+    QVERIFY(panel->startCheckBox()->isEnabled());
+    panel->startCheckBox()->click();
+    QVERIFY(panelIdle(panel));
+    QVERIFY(runningPanel());
+}
+
+// Whatever the dialog, the first question's first answer ("是"): the send of
+// the offline design goes on to the device matching.
+int matchDevices(QDialog* dialog)
+{
+    return dialog->inherits("CustomMessageBox") ? 2 : -1;
+}
+
+// An edit the design keeps: the picked cabinet one step to the right by
+// the arrow key.
+void nudgeCabinet(Context& c)
+{
+    QGraphicsView* graphics = selectFirstCabinet(c);
+    QVERIFY(graphics);
+    QTest::keyClick(graphics, Qt::Key_Right);
 }
 
 const QList<Row>& windows()
@@ -388,6 +585,52 @@ const QList<Row>& windows()
          }},
         {"firmware_read", Stage::Main, [](Context& c) { clickCabinetButton(c, "rightTabDownloadBtn"); }},
         {"firmware_upgrade", Stage::Main, [](Context& c) { clickCabinetButton(c, "rightTabUploadBtn"); }},
+        // The rig's sending card is a model the plug-in does not set up: its
+        // settings button warns.
+        {"drawer_settings", Stage::Main, [](Context& c) { clickDrawerButton(drawerButton(c, "btn_settings_")); }},
+        {"seam_split_cabinet", Stage::Main, [](Context& c) { clickSeamButton(c, "panelModeButton"); },
+         "SeamAdjustMainWidget", true},
+        {"multi_batch_correction", Stage::Main,
+         [](Context& c) {
+             showPage(c, c.window->widgets().deviceToolWidget());
+             c.window->widgets().deviceToolWidget()->getMultiBatchBtn()->click();
+         },
+         "MultiBatchAdjustMainWidget", false, false, nullptr, startCorrection, insideCorrection},
+        {"multi_batch_balance", Stage::Main,
+         [](Context&) {
+             MultiBatchCoefficientAdjustWidget* panel = runningPanel();
+             QVERIFY(panel && panel->balanceButton()->isVisible() && panel->balanceButton()->isEnabled());
+             panel->balanceButton()->click();
+             QVERIFY(panelIdle(panel));
+             QVERIFY(QTest::qWaitFor(
+                 [panel] {
+                     return !panel->balanceDialog()->isUploading()
+                            && !panel->balanceDialog()->processingWidget()->isVisible();
+                 },
+                 30000));
+         },
+         "BalanceAdjustDialog", false, false, nullptr, startCorrection, nullptr, startedRun},
+        // The title bar's ✕ of the main window (the monitoring pages are
+        // pages of it): its question, whose close roads keep the design.
+        {"main_window_close", Stage::Main,
+         [](Context& c) {
+             if (!c.window->isProjectModified())
+                 nudgeCabinet(c);
+             QVERIFY(c.window->isProjectModified());
+             c.window->getTitleBar()->titleButton(TessmateSpace::TitleBar::CloseButton)->click();
+             QVERIFY(c.window->isVisible());
+         }},
+        {"main_window_offline", Stage::Offline, nullptr},
+        {"offline_add_devices", Stage::Offline,
+         [](Context& c) { clickDrawerButton(c.window->widgets().addOfflineDevicesButton()); }},
+        {"offline_clear_devices", Stage::Offline,
+         [](Context& c) { clickDrawerButton(c.window->widgets().clearOfflineDevicesButton()); }},
+        {"device_matching", Stage::Offline,
+         [](Context& c) {
+             showPage(c, c.window->widgets().editToolWidget());
+             c.window->widgets().editToolWidget()->getSendBtn()->click();
+         },
+         nullptr, false, false, nullptr, matchDevices},
     };
     return rows;
 }
@@ -412,6 +655,7 @@ private:
     void roads(QWidget* window);
     void switchLanguage(const QString& name);
     bool openMainWindow();
+    bool openOfflineDesign();
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -425,10 +669,16 @@ private:
     int m_depth = 0;
     // The new online design accepted (the road into the main window).
     bool m_acceptDesign = false;
+    // The online design left for a new offline one, its save question
+    // answered "不保存".
+    bool m_leaveDesign = false;
+    bool m_offline = false;
+    bool m_preparing = false;
     bool m_mainFailed = false;
     QString m_pickLanguage;
     QStringList m_keepsOnEsc;
     std::function<void(QDialog*)> m_inside;
+    std::function<int(QDialog*)> m_reply;
     sweep::Inspector* m_inspector = nullptr;
     sweep::Tally m_tally;
     QStringList m_toolTipped;
@@ -440,7 +690,17 @@ void TestSweepWindows::initTestCase()
     QVERIFY(m_files.isValid());
     QVERIFY(m_folder.create());
     ::ProgramFolder::setPath(m_folder.path());
-    AdapterTest::loadCapabilities(m_folder.path() + AppConstants::DevicesFolder);
+    {
+        // The rig's models; the sending card, as the program folder describes
+        // its model, is not one the plug-in sets up.
+        AdapterTest::CapabilityModel card;
+        card.krelay = false;
+        card.offlineKrelay = false;
+        AdapterTest::CapabilityModel processor;
+        processor.modelId = 0x1103;
+        processor.deviceType = 1;
+        AdapterTest::loadCapabilities(m_folder.path() + AppConstants::DevicesFolder, {card, processor});
+    }
     // The translations, pictures and cabinet types as the build lays them out.
     const QList<QPair<QString, QString>> trees{
         {QStringLiteral(TESSMATE_BIN_DIR "/Lang"), QStringLiteral("/Lang")},
@@ -528,12 +788,32 @@ void TestSweepWindows::windows()
     m_row = QLatin1String(what.name);
     m_suffix = QLatin1String(languages().at(language).suffix);
     m_shots = 0;
-    if (what.stage == Stage::Main && !m_context.window->isVisible()) {
+    if (!what.prepare && correctionWindow()) {
+        // The run the rows before kept open ends by the window's ✕.
+        QAbstractButton* close = sweep::closeButton(correctionWindow());
+        QVERIFY(close);
+        close->click();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return m_context.window->isVisible()
+                       && !m_context.window->widgets().multiBatchJob()->dialog()->holdsCapture();
+            },
+            60000));
+    }
+    if (what.stage == Stage::Main && !m_context.window->isVisible() && !correctionWindow()) {
         QVERIFY2(!m_mainFailed, "the main window did not open");
         m_mainFailed = true;
         // The design's screen is named in the language it was made in.
         switchLanguage(AppConstants::LangEn);
         QVERIFY(openMainWindow());
+        m_mainFailed = false;
+    }
+    if (what.stage == Stage::Offline && !m_offline) {
+        QVERIFY2(!m_mainFailed, "the offline design did not open");
+        m_mainFailed = true;
+        // From the language file's Russian straight to the ribbon's English.
+        switchLanguage(AppConstants::LangEn);
+        QVERIFY(openOfflineDesign());
         m_mainFailed = false;
     }
     switchLanguage(languages().at(language).name);
@@ -552,7 +832,22 @@ void TestSweepWindows::windows()
     if (what.keepsOnEsc)
         m_keepsOnEsc << QLatin1String(what.later);
     m_inside = what.inside;
-    if (what.stage == Stage::Main && !what.inMainWindow && what.open
+    m_reply = what.reply;
+    if (what.prepare) {
+        m_preparing = true;
+        what.prepare(m_context);
+        m_preparing = false;
+        if (QTest::currentTestFailed()) {
+            m_inspector = nullptr;
+            return;
+        }
+        before.clear();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                before << top;
+        }
+    }
+    if (what.stage != Stage::Start && !what.inMainWindow && what.open
         && m_context.window->widgets().toolTabWidget()->currentWidget() == m_context.window->widgets().monitorWidget())
         showPage(m_context, m_context.window->widgets().projectToolWidget());
     if (what.open)
@@ -580,7 +875,7 @@ void TestSweepWindows::windows()
     }
     if (!what.open) {
         QWidget* stage = what.stage == Stage::Start ? static_cast<QWidget*>(m_context.guider) : m_context.window;
-        if (what.stage == Stage::Main) {
+        if (what.stage != Stage::Start) {
             // Every page of the ribbon.
             KvTabWidget* tabs = m_context.window->widgets().toolTabWidget();
             const int current = tabs->currentIndex();
@@ -603,11 +898,42 @@ void TestSweepWindows::windows()
         if (!top || !top->isVisible())
             continue;
         look(top, false);
+        if (top && what.within) {
+            // The windows the user opens in it without a modal loop.
+            QSet<QWidget*> shown = before;
+            for (const QPointer<QWidget>& other : opened)
+                shown << other.data();
+            what.within(m_context, top);
+            if (QTest::currentTestFailed())
+                return;
+            QList<QPointer<QWidget>> inner;
+            for (QWidget* other : QApplication::topLevelWidgets()) {
+                if (other->isVisible() && !shown.contains(other))
+                    inner << other;
+            }
+            for (const QPointer<QWidget>& other : inner) {
+                if (other && other->isVisible())
+                    look(other, false);
+                if (other && other->isVisible())
+                    roads(other);
+            }
+        }
         if (top)
             roads(top);
     }
+    if (what.stage != Stage::Start && !what.prepare) {
+        // A window that stands in for the main window gives it back when it
+        // ends (the correction window once the cards have their settings).
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return m_context.window->isVisible()
+                       && !m_context.window->widgets().multiBatchJob()->dialog()->holdsCapture();
+            },
+            60000));
+    }
     m_inspector = nullptr;
     m_inside = nullptr;
+    m_reply = nullptr;
     const QStringList lines = m_tally.add(m_suffix, inspector.findings);
     m_toolTipped << inspector.toolTipped;
     QVERIFY2(m_shots > 0,
@@ -620,9 +946,11 @@ void TestSweepWindows::switchLanguage(const QString& name)
 {
     if (m_context.guider->currentLanguage() == name)
         return;
-    if (name != AppConstants::LangZhCN && name != AppConstants::LangEn) {
+    if ((name != AppConstants::LangZhCN && name != AppConstants::LangEn) || correctionWindow()) {
         // The windows offer Chinese and English; the other languages are
-        // chosen in the language file the plug-in and the installer write.
+        // chosen in the language file the plug-in and the installer write
+        // (as every language is while the correction window stands in for
+        // the main window).
         QString why;
         QVERIFY2(
             SafeFile::write(KRelaySharedFiles::languageIniPath(), "[General]\nLanguage=" + name.toUtf8() + "\n", &why),
@@ -651,6 +979,25 @@ bool TestSweepWindows::openMainWindow()
     return QTest::qWaitFor(
                [&] { return m_context.window->isVisible() && !DeviceDataAdapter::getInstance()->isUpdating(); }, 30000)
            && m_context.window->currentScene() && !m_context.window->currentScene()->cabinetsInScene().isEmpty();
+}
+
+// The user leaves the online design by the main window's ✕ ("不保存") and
+// makes a new offline one from the start window.
+bool TestSweepWindows::openOfflineDesign()
+{
+    m_leaveDesign = true;
+    m_context.window->getTitleBar()->titleButton(TessmateSpace::TitleBar::CloseButton)->click();
+    m_leaveDesign = false;
+    if (!QTest::qWaitFor([&] { return m_context.guider->isVisible() && !m_context.window->isVisible(); }, 30000))
+        return false;
+    m_offline = true;
+    m_acceptDesign = true;
+    m_context.guider->functionButtons().at(0)->click();
+    m_acceptDesign = false;
+    if (!QTest::qWaitFor([&] { return m_context.window->isVisible(); }, 30000) || !m_context.window->currentScene())
+        return false;
+    const QList<DrawerItem*> items = m_context.window->widgets().deviceDrawer()->drawerItemList();
+    return !items.isEmpty() && !items.first()->getBOnline();
 }
 
 void TestSweepWindows::look(QWidget* window, bool modal)
@@ -767,6 +1114,13 @@ int TestSweepWindows::answer(QDialog* dialog)
         choice->selectLanguage(m_pickLanguage);
         return QDialog::Accepted;
     }
+    if (m_leaveDesign && dialog->inherits("CustomMessageBox"))
+        return 1;
+    if (m_preparing) {
+        // On the way to the row's window: answered, not looked at.
+        const int given = m_reply ? m_reply(dialog) : -1;
+        return given >= 0 ? given : int(QDialog::Rejected);
+    }
     if (!m_inspector || m_depth > 1) {
         // A question met outside a row (or a box over a box's box): no.
         return QDialog::Rejected;
@@ -791,6 +1145,13 @@ int TestSweepWindows::answer(QDialog* dialog)
         const auto inside = std::move(m_inside);
         m_inside = nullptr;
         inside(dialog);
+    }
+    if (m_depth == 1 && m_reply) {
+        const int given = m_reply(dialog);
+        if (given >= 0) {
+            --m_depth;
+            return given;
+        }
     }
     roads(dialog);
     --m_depth;
