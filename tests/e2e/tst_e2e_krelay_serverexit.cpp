@@ -227,6 +227,10 @@ void TestEndToEndKRelayServerExit::serverKilledDuringTheSolidify()
         if (box.text == StartWindow::ExitQuestion)
             endedWhenAsked = results(QStringLiteral("参数固化-")) - before;
     };
+    // The save stays unanswered, so that the kill meets the solidify under way
+    // however soon the rig would have answered.
+    QVERIFY(AdapterTest::armFault(R"({"kind": "silence", "select": {"addr": "0x01000001"}, "nth": 1, "count": 1})")
+            > 0);
     QTest::mouseClick(solidify, Qt::LeftButton);
     int questions = 0;
     QVERIFY(StartWindow::killAndAnswer(

@@ -377,6 +377,18 @@ private:
 };
 
 // The words of the six languages on a button that cancels.
+// Counts the close events a window gets: a close road that ends the window
+// without one skipped its own close.
+struct CloseCount : QObject
+{
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen += event->type() == QEvent::Close;
+        return false;
+    }
+};
+
 inline bool isCancel(const QAbstractButton* button)
 {
     static const QStringList words{"取消", "Cancel", "Annuler", "Abbrechen", "Abbruch", "Cancelar", "Отмена"};
@@ -433,15 +445,7 @@ inline void closeRoads(QWidget* window, bool keepsOnEsc, Inspector* inspector)
         const QMetaObject::Connection counting
             = dialog ? QObject::connect(dialog, &QDialog::finished, [&finished] { ++finished; })
                      : QMetaObject::Connection();
-        struct CloseCount : QObject
-        {
-            int seen = 0;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                seen += event->type() == QEvent::Close;
-                return false;
-            }
-        } closes;
+        CloseCount closes;
         window->installEventFilter(&closes);
         if (button)
             button->click();

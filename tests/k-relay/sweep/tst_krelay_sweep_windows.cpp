@@ -545,15 +545,7 @@ void tst_krelay_sweep_windows::look(QWidget* window, bool modal)
 // stand-alone it ends the program (the next start shows a window again).
 bool tst_krelay_sweep_windows::closeByCross()
 {
-    struct CloseCount : QObject
-    {
-        int seen = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            seen += event->type() == QEvent::Close;
-            return false;
-        }
-    } closes;
+    sweep::CloseCount closes;
     MainWindow* central = m_window->centralWindow();
     m_window->installEventFilter(&closes);
     qApp->setProperty("ExitCmd", QVariant());
