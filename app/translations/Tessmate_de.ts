@@ -3339,7 +3339,7 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Nicht speichern</translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>取消</source>

@@ -3339,7 +3339,7 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Do not save</translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>取消</source>
