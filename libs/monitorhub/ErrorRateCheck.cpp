@@ -25,9 +25,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcErrorRateCheck, "tessmate.monitorhub")
 
 namespace monitorhub {
 
@@ -170,7 +173,12 @@ void ErrorRateCheck::slot_refreshErrorRate()
     AppointRefreshModel* appoint = m_controller->getAppointRefreshModel();
     ScreenMonitorConfig* config = screen && appoint ? m_controller->getScreenMonitorConfig(title) : nullptr;
     if (!screen || !appoint || !config) {
-        // Nothing can be asked: say so instead of ending the wait silently.
+        // Nothing can be asked: say so instead of ending the wait silently,
+        // and tell support which part was missing.
+        qCWarning(lcErrorRateCheck).noquote() << "the error-rate check of" << title << "was not asked:"
+                                              << (!screen    ? "no such screen"
+                                                  : !appoint ? "no appointed-refresh record"
+                                                             : "no configuration of the screen");
         endWait(false, tr("误码率信息刷新失败！"));
         return;
     }

@@ -16,6 +16,7 @@
 #include "ScreenCanvasScene.h"
 #include "ScreenCanvasView.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -294,6 +295,10 @@ void TestMonitorHubErrorRate::checkEndsOnce()
     }
     QSignalSpy sent(&p.controller, &StatusModelController::signal_notiftyRefreshCommand);
     QSignalSpy results(&p.page, &ErrorRateCheck::signal_refreshNotifyResult);
+    // A check that cannot be asked says in the log which part was missing.
+    if (requests == 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(withScreen ? "not asked: no configuration of the screen$"
+                                                                         : "not asked: no such screen$"));
     p.page.refreshButton()->click();
     QCOMPARE(sent.count(), requests);
     if (answerFails)
