@@ -49,10 +49,25 @@ QRgb colourOfWeights(double r, double g, double b)
 
 // The coloured horseshoe depends on the image's size alone and costs a pass
 // over every pixel; every main window draws it, so each size is drawn once.
-struct LocusImages
+class LocusImages
 {
-    QMutex mutex;
-    QCache<QPair<int, int>, QImage> bySize{32 * 1024 * 1024};
+public:
+    // The picture drawn before at this size, or a null image.
+    QImage find(const QPair<int, int>& size)
+    {
+        QMutexLocker lock(&m_mutex);
+        const QImage* drawn = m_bySize.object(size);
+        return drawn ? *drawn : QImage();
+    }
+    void keep(const QPair<int, int>& size, const QImage& image)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bySize.insert(size, new QImage(image), int(qMin<qsizetype>(image.sizeInBytes(), INT_MAX)));
+    }
+
+private:
+    QMutex m_mutex;
+    QCache<QPair<int, int>, QImage> m_bySize{32 * 1024 * 1024};
 };
 
 LocusImages& locusImages()
@@ -92,26 +107,21 @@ QImage* DrawCEIPicture::drawCEIPicture(int width, int height, bool isDrawCoordin
     m_locusRows = m_atlas.lsAtlasCoordinate;
 
     const QPair<int, int> size(width, height);
-    LocusImages& cache = locusImages();
-    QMutexLocker lock(&cache.mutex);
-    if (const QImage* drawn = cache.bySize.object(size)) {
-        *image = drawn->copy();
-        lock.unlock();
+    const QImage drawn = locusImages().find(size);
+    if (!drawn.isNull()) {
+        *image = drawn;
         // The edge's walk keeps its end points for the steps below.
         QImage scratch(1, 1, QImage::Format_ARGB32);
         QPainter edge(&scratch);
         paintCEIEdge(edge);
     } else {
-        lock.unlock();
         QPainter locus(image);
         locus.setRenderHint(QPainter::Antialiasing, false);
         locus.fillRect(QRect(0, 0, width, height), QColor(0, 0, 0, 255));
         paintCEIEdge(locus);
         locus.end();
         painterPixColor(image);
-        lock.relock();
-        cache.bySize.insert(size, new QImage(image->copy()), int(qMin<qsizetype>(image->sizeInBytes(), INT_MAX)));
-        lock.unlock();
+        locusImages().keep(size, *image);
     }
 
     QPainter painter(image);
