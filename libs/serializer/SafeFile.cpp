@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -27,12 +27,30 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-// The names QSaveFile gives its temporary file where it cannot use an
-// unnamed one: the target's name, a dot and six random ASCII letters. Words
-// (all one case, or capitalised like ".Backup") are taken for a user's own
-// files and left alone; a temporary file looks like one now and then and is
-// then only left over.
-bool isTemporaryOf(const QString& candidate, const QString& target)
+// Our temporary file: the target's name, ".tmp-" and six random letters
+// or digits. A killed save leaves it behind, and the next use of the target
+// must always know it for ours.
+const QLatin1String kTemporaryMark(".tmp-");
+constexpr int kTemporaryTail = 6;
+
+bool isOurTemporaryOf(const QString& candidate, const QString& target)
+{
+    if (candidate.size() != target.size() + kTemporaryMark.size() + kTemporaryTail || !candidate.startsWith(target)
+        || candidate.midRef(target.size(), kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    for (const QChar c : candidate.midRef(target.size() + kTemporaryMark.size())) {
+        const ushort u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// The names QSaveFile gave its temporary file (earlier saves used it): the
+// target's name, a dot and six random ASCII letters. Words (all one case,
+// or capitalised like ".Backup") are taken for a user's own files and left
+// alone.
+bool isQtTemporaryOf(const QString& candidate, const QString& target)
 {
     if (candidate.size() != target.size() + 7 || !candidate.startsWith(target) || candidate.at(target.size()) != '.')
         return false;
@@ -48,6 +66,37 @@ bool isTemporaryOf(const QString& candidate, const QString& target)
     return upper > 0 && upper < tail.size() && !capitalised;
 }
 
+// The file a save replaces: a link is followed, so that the link stays and
+// the file it names gets the new content.
+QString finalTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// Creates a new temporary file beside target; -1 with errno set when none
+// could be made.
+int createTemporary(const QString& target, QString* name, mode_t mode)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString candidate = target + kTemporaryMark;
+        for (int i = 0; i < kTemporaryTail; ++i)
+            candidate += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            *name = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 namespace SafeFile {
@@ -58,24 +107,62 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         setError(error, QStringLiteral("no file name"));
         return false;
     }
-    removeStaleTemporaries(path);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        setError(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), out.errorString()));
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString target = finalTarget(path);
+    removeStaleTemporaries(target);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old;
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        setError(error, QStringLiteral("%1: a folder has that name").arg(shown));
         return false;
     }
-    // Every write and the final flush are checked here: commit() would not
-    // see a flush that failed.
+    if (exists && ::access(targetName.constData(), W_OK) != 0) {
+        setError(error, QStringLiteral("%1: %2").arg(shown, systemError(errno)));
+        return false;
+    }
+    // A new file gets what the umask allows; a replaced one keeps its mode.
+    // Until then, no one else may open the temporary file.
+    QString temporary;
+    const int fd = createTemporary(target, &temporary, exists ? 0600 : 0666);
+    if (fd < 0) {
+        setError(error, QStringLiteral("%1: %2").arg(shown, systemError(errno)));
+        return false;
+    }
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const auto giveUp = [&](const QString& why) {
+        ::close(fd);
+        ::unlink(temporaryName.constData());
+        setError(error, QStringLiteral("%1: %2").arg(shown, why));
+        return false;
+    };
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return giveUp(systemError(errno));
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return giveUp(out.errorString());
+    // Every write and the final flush are checked: a full disk or a file
+    // size limit must never rename a short file over a good one.
     const bool filled = fill(out);
     if (!filled || out.error() != QFileDevice::NoError || !out.flush() || out.error() != QFileDevice::NoError) {
         const QString why = out.error() != QFileDevice::NoError ? out.errorString()
                                                                 : QStringLiteral("the content could not be written");
-        setError(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why));
-        out.cancelWriting();
+        out.close();
+        return giveUp(why);
+    }
+    out.close();
+    if (::fsync(fd) != 0)
+        return giveUp(systemError(errno));
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temporaryName.constData());
+        setError(error, QStringLiteral("%1: %2").arg(shown, systemError(code)));
         return false;
     }
-    if (!out.commit()) {
-        setError(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), out.errorString()));
+    if (::rename(temporaryName.constData(), targetName.constData()) != 0) {
+        const int code = errno;
+        ::unlink(temporaryName.constData());
+        setError(error, QStringLiteral("%1: %2").arg(shown, systemError(code)));
         return false;
     }
     return true;
@@ -211,10 +298,13 @@ int removeStaleTemporaries(const QString& path)
         return 0;
     const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
     int removed = 0;
-    const QFileInfoList entries =
-        folder.entryInfoList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList entries
+        = folder.entryInfoList({name + QStringLiteral(".??????"), name + kTemporaryMark + QStringLiteral("??????")},
+                               QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
-        if (!isTemporaryOf(entry.fileName(), name) || entry.isSymLink() || entry.lastModified().toUTC() > stale)
+        const QString file = entry.fileName();
+        if (!(isOurTemporaryOf(file, name) || isQtTemporaryOf(file, name)) || entry.isSymLink()
+            || entry.lastModified().toUTC() > stale)
             continue;
         if (QFile::remove(entry.absoluteFilePath()))
             ++removed;

@@ -12,12 +12,13 @@ class QSettings;
 
 // Whole-file writes and capped reads of the suite's own files.
 //
-// A write goes to a temporary file beside the target (QSaveFile) and replaces
-// the target only when every write and the final flush succeeded: Qt's
-// commit() does not see a failed flush of its buffer (a full disk, a file
-// size limit) and would otherwise rename a short file over a good one.
-// Temporary files left by a save that was killed are removed by the next
-// write or read of the same file.
+// A write goes to a temporary file beside the target and replaces the
+// target only when every write, the final flush and the sync to disk
+// succeeded (a full disk or a file size limit must never rename a short file
+// over a good one). A link is followed; a replaced file keeps its mode.
+// Temporary files left by a save that was killed (named after the target,
+// so the next use always knows them) are removed by the next write or read
+// of the same file.
 //
 // A read refuses what is not a regular file (a FIFO, a device, a link to
 // one) before reading from it, and a file larger than the limit its caller

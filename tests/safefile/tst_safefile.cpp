@@ -45,6 +45,7 @@ private slots:
     void readRefusesWhatIsNoPlainFile_data();
     void readRefusesWhatIsNoPlainFile();
     void staleTemporariesGoAtTheNextUse();
+    void replacedFileKeepsItsModeAndLink();
     void killedSavesLeaveWholeFiles();
 };
 
@@ -166,22 +167,44 @@ void tst_safefile::staleTemporariesGoAtTheNextUse()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config.cfg"));
     QVERIFY(SafeFile::write(path, "<config/>"));
-    const QString stale = path + QStringLiteral(".AbcxYz");
-    const QString fresh = path + QStringLiteral(".QwteRt");
+    // Ours in every case of letters, and one an earlier save through
+    // QSaveFile left.
+    const QStringList stale{path + QStringLiteral(".tmp-abcdef"), path + QStringLiteral(".tmp-ABC123"),
+                            path + QStringLiteral(".tmp-Xy9zQw"), path + QStringLiteral(".AbcxYz")};
+    const QString fresh = path + QStringLiteral(".tmp-QwteRt");
     const QStringList others{path + QStringLiteral(".backup"), path + QStringLiteral(".Backup"),
-                             path + QStringLiteral(".BACKUP"), path + QStringLiteral(".Ab3xYz")};
-    for (const QString& file : QStringList{stale, fresh} + others)
+                             path + QStringLiteral(".BACKUP"), path + QStringLiteral(".Ab3xYz"),
+                             path + QStringLiteral(".tmp-abcdefg")};
+    for (const QString& file : stale + QStringList{fresh} + others)
         QVERIFY(SafeFile::write(file, "part"));
-    for (const QString& file : QStringList{stale} + others)
+    for (const QString& file : stale + others)
         QVERIFY(ageFile(file, 3600));
     QCOMPARE(SafeFile::read(path, 1024, nullptr), SafeFile::ReadStatus::Ok);
-    QVERIFY(!QFileInfo::exists(stale));
+    for (const QString& file : stale)
+        QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
     // Another program's save may be under way; a user's own file is not ours.
     QVERIFY(QFileInfo::exists(fresh));
     for (const QString& file : others)
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
     QVERIFY(ageFile(fresh, 3600));
     QCOMPARE(SafeFile::removeStaleTemporaries(path), 1);
+}
+
+void tst_safefile::replacedFileKeepsItsModeAndLink()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Language.ini"));
+    const QString link = dir.filePath(QStringLiteral("current.ini"));
+    QVERIFY(SafeFile::write(path, "old"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    QVERIFY(QFile::link(path, link));
+    QVERIFY(SafeFile::write(link, "new"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(FullDisk::bytesOf(path), QByteArray("new"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0640);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2);
 }
 
 void tst_safefile::killedSavesLeaveWholeFiles()
