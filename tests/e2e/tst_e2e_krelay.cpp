@@ -27,6 +27,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <csignal>
@@ -788,6 +789,12 @@ void TestEndToEndKRelay::standAloneProgram()
     m_road.folder().killServers();
     const QString serverName = ProcessControl::executableName(QStringLiteral("HalvServerProvider"));
     const auto servers = [&] { return ProcessControl::findByNameUnder(serverName, app.path()); };
+    // Also when a check fails: a server left running would answer the next
+    // row's program with this row's rig.
+    const auto stopServers = qScopeGuard([&] {
+        for (const ProcessEntry& e : servers())
+            ProcessControl::terminate(e.pid, 2000);
+    });
     QProcess old;
     old.start(serverFolder + QLatin1Char('/') + serverName, QStringList());
     QVERIFY(old.waitForStarted());
@@ -819,8 +826,6 @@ void TestEndToEndKRelay::standAloneProgram()
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
-        for (const ProcessEntry& e : servers())
-            ProcessControl::terminate(e.pid, 2000);
         return;
     }
     QTRY_VERIFY2_WITH_TIMEOUT(output.contains(QStringLiteral("设备列表:")), qPrintable(output.right(2000)), 60000);
@@ -862,8 +867,6 @@ void TestEndToEndKRelay::standAloneProgram()
     check("a close ended the program");
     QVERIFY(AppGuider::writeIniValue(KRelaySharedFiles::languageIniPath(), AppConstants::LanguageKey,
                                      AppConstants::LangZhCN));
-    for (const ProcessEntry& e : servers())
-        ProcessControl::terminate(e.pid, 2000);
 }
 
 QTEST_MAIN(TestEndToEndKRelay)

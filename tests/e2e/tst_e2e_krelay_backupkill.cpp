@@ -10,6 +10,24 @@
 
 using namespace KRelayTools;
 
+namespace {
+
+// Where a saved image leaves the device's, for the log of a failure.
+QString firstDifference(const QByteArray& saved, const QByteArray& expected)
+{
+    int at = 0;
+    while (at < saved.size() && at < expected.size() && saved.at(at) == expected.at(at))
+        ++at;
+    const int from = qMax(0, at - 8);
+    return QStringLiteral("the saved .pbk leaves the device's image at byte %1 of %2: saved %3, device %4")
+        .arg(at)
+        .arg(expected.size())
+        .arg(QString::fromLatin1(saved.mid(from, 32).toHex(' ')),
+             QString::fromLatin1(expected.mid(from, 32).toHex(' ')));
+}
+
+} // namespace
+
 class TestEndToEndKRelayBackupKill : public QObject, public KRelayToolsFixture
 {
     Q_OBJECT
@@ -134,7 +152,7 @@ void TestEndToEndKRelayBackupKill::serverKilledDuringABackup()
     const QByteArray expected = rigBackupImage(m_road.folder(), 0, pbk);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(pbk.size(), expected.size());
-    QVERIFY2(pbk == expected, "the saved .pbk is not the device's image");
+    QVERIFY2(pbk == expected, qPrintable(firstDifference(pbk, expected)));
     QVERIFY(!QFileInfo::exists(temporaryBackup()));
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
 }

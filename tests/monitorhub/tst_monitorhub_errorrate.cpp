@@ -15,6 +15,7 @@
 #include "PushButtonEx.h"
 #include "ScreenCanvasScene.h"
 #include "ScreenCanvasView.h"
+#include "SerializeController.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -38,6 +39,7 @@ private slots:
     void cabinetColours();
     void offlineCabinetShowsFaultNote();
     void hoverPassesItemsWithoutPopup();
+    void checkRequestsTheScreen_data();
     void checkRequestsTheScreen();
     void checkEndsOnce_data();
     void checkEndsOnce();
@@ -242,11 +244,33 @@ void TestMonitorHubErrorRate::hoverPassesItemsWithoutPopup()
     QVERIFY(!second->isVisible());
 }
 
+void TestMonitorHubErrorRate::checkRequestsTheScreen_data()
+{
+    QTest::addColumn<bool>("configAnswer");
+    QTest::newRow("after the screen data") << false;
+    // The answer of a server that had not read the screen yet.
+    QTest::newRow("a configuration answer in between") << true;
+}
+
 void TestMonitorHubErrorRate::checkRequestsTheScreen()
 {
+    QFETCH(bool, configAnswer);
     Page p;
     deliver(&p.controller, {Cabinet()});
     p.page.updateErrorRateData();
+    if (configAnswer) {
+        StatusModelController server;
+        server.getMonitorConfigData()->setRefreshCycle(9000);
+        SerializeController serverSide;
+        serverSide.modelController = &server;
+        SerializeController clientSide;
+        clientSide.modelController = &p.controller;
+        // As the monitor link takes an answer: the body, then the notice.
+        clientSide.monitorClientDeserializeJsonData(Cmd_MonitorConfig,
+                                                    serverSide.serializeServerMonitorData(Cmd_MonitorConfig));
+        p.controller.slot_receiveMPNotifyData(true, Cmd_MonitorConfig);
+        QCOMPARE(p.controller.getMonitorConfigData()->getRefreshCycle(), 9000);
+    }
     p.page.readCountBox()->setValue(4);
     QSignalSpy requests(&p.controller, &StatusModelController::signal_notiftyRefreshCommand);
     QSignalSpy results(&p.page, &ErrorRateCheck::signal_refreshNotifyResult);
