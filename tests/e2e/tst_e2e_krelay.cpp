@@ -853,10 +853,12 @@ void TestEndToEndKRelay::standAloneProgram()
     check("the program took the language written to the shared Language.ini");
     // A second start raises the first and ends.
     QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(program, QStringList());
     QVERIFY(second.waitForFinished(30000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
+    const QString secondOutput = QString::fromUtf8(second.readAll()).right(2000);
+    QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+             qPrintable(QStringLiteral("exit %1: %2").arg(second.exitCode()).arg(secondOutput)));
     QCOMPARE(first.state(), QProcess::Running);
     check("a second start exited 0, the first kept running");
     // A close (the session's end) ends it.
