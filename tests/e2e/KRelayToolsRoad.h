@@ -18,12 +18,15 @@
 #include "RigTarget.h"
 
 #include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -148,6 +151,16 @@ inline QByteArray toolsDescription()
 // The rig's own backup of a COM5 processor (its video block, its first
 // card's block and large area) to compare a saved backup with: the block's
 // live temperature (0xE0..0xE3), which drifts, taken from saved.
+// The file a backup of this process (the hosted plug-in's) goes to before
+// it is saved: in the user's private folder under the temporary one.
+inline QString temporaryBackupPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+        .filePath(QStringLiteral("tessmate-%1/CorvaPX-%2.pbk")
+                      .arg(uint(::geteuid()))
+                      .arg(QCoreApplication::applicationPid()));
+}
+
 inline QByteArray rigBackupImage(const AdapterTest::ProgramFolder& folder, int device, const QByteArray& saved)
 {
     QByteArray video = AdapterTest::peek(folder, RigTarget::deviceSpace(QStringLiteral("COM5"), device), Block, 512);

@@ -209,8 +209,7 @@ void TestEndToEndKRelayBackup::backupFaultRows()
     QVERIFY(selectDevice(QStringLiteral("COM5"), 0));
     const QString target = m_files.filePath(QStringLiteral("faulty.pbk"));
     QFile::remove(target);
-    const QString temporary = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                  .filePath(QStringLiteral("CorvaPX-%1.pbk").arg(uint(getuid())));
+    const QString temporary = KRelayTools::temporaryBackupPath();
     const ModalSeam::FileAnswerer previous =
         ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
     const int before = results(QStringLiteral("设置一键备份"));

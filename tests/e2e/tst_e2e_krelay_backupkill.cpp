@@ -39,11 +39,7 @@ private slots:
 
 private:
     // The device model's own file the backup goes to before it is saved.
-    static QString temporaryBackup()
-    {
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-            .filePath(QStringLiteral("CorvaPX-%1.pbk").arg(uint(getuid())));
-    }
+    static QString temporaryBackup() { return KRelayTools::temporaryBackupPath(); }
     bool reconnect();
 };
 
@@ -139,6 +135,8 @@ void TestEndToEndKRelayBackupKill::serverKilledDuringABackup()
                 return shown.contains(QStringLiteral("备份成功")) || shown.contains(QStringLiteral("备份失败"));
             }, 45000));
             QVERIFY2(shown.contains(QStringLiteral("备份成功")), qPrintable(shown));
+            // The finished backup waits where the checks above look for one.
+            QVERIFY(QFileInfo::exists(temporaryBackup()));
             QVERIFY(call(dialog, "slot_saveBtnClicked"));
         });
         QVERIFY(m_road.invoke("slot_backup"));

@@ -17,7 +17,12 @@
 #include "SendCardforKrelayAccessor.h"
 #include "systemParas.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace krelay;
 
@@ -56,6 +61,8 @@ private slots:
     void backupFailures_data();
     void backupFailures();
     void fullDiskKeepsTheBackupBefore();
+    void backupWaitsInAPrivateFolder_data();
+    void backupWaitsInAPrivateFolder();
 
 private:
     struct Run
@@ -366,6 +373,58 @@ void tst_krelay_backup::fullDiskKeepsTheBackupBefore()
     QVERIFY2(r.failures.first().startsWith(QStringLiteral("备份文件保存失败: ")), qPrintable(r.failures.first()));
     QCOMPARE(FullDisk::bytesOf(path), before);
     QCOMPARE(disk.leftovers(disk.path()), QStringList());
+}
+
+void tst_krelay_backup::backupWaitsInAPrivateFolder_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("none: made for the user") << QString();
+    QTest::newRow("a folder others may enter") << "open";
+    QTest::newRow("a link to a folder") << "link";
+}
+
+// The finished backup waits in the temporary folder until it is saved:
+// there in a folder of the user's own, never through what another user put
+// in its place.
+void tst_krelay_backup::backupWaitsInAPrivateFolder()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+    const QString kept = accessor->backupFilePath();
+    const auto restore = qScopeGuard([&] {
+        qputenv("TMPDIR", oldTemp);
+        accessor->setBackupFilePath(kept);
+    });
+    const QString folder = temp.filePath(QStringLiteral("tessmate-%1").arg(uint(::geteuid())));
+    const QString elsewhere = temp.filePath(QStringLiteral("elsewhere"));
+    if (planted == QLatin1String("open")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    } else if (planted == QLatin1String("link")) {
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0700) == 0);
+        QVERIFY(QFile::link(elsewhere, folder));
+    }
+    accessor->setBackupFilePath(QString());
+    const Run r = queue(QStringLiteral("COM5"), 0, Tag_OneKeyBackup, 1);
+    if (planted.isEmpty()) {
+        QCOMPARE(r.ends, QList<bool>{true});
+        const QString expected = folder + QStringLiteral("/CorvaPX-%1.pbk").arg(QCoreApplication::applicationPid());
+        QCOMPARE(accessor->backupFilePath(), expected);
+        QVERIFY(QFileInfo(expected).size() > 8192);
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        return;
+    }
+    QCOMPARE(r.ends, QList<bool>{false});
+    QCOMPARE(r.failures, QStringList{QStringLiteral("备份文件保存失败")});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(tst_krelay_backup)

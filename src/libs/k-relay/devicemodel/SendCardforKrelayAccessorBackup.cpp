@@ -19,10 +19,15 @@
 
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace krelay {
@@ -63,9 +68,27 @@ QByteArray replyBytes(const RequestReply& reply)
 
 QString SendCardforKrelayAccessor::defaultBackupFilePath()
 {
-    // One file per user: the temporary folder may be shared.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("CorvaPX-%1.pbk").arg(uint(getuid())));
+    // The backup waits here until the operator saves it. The temporary
+    // folder may be shared, and a name there can be planted by another user
+    // (a link to one of ours, or a file of theirs the save would then copy),
+    // so the file goes into a folder only this user can enter; and one file
+    // per process, since two programs of one user may back up at once.
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("tessmate-%1").arg(uint(::geteuid())));
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        const int code = errno;
+        qCWarning(lcKRelay).noquote() << "no backup folder" << folder << ":" << std::strerror(code);
+        return QString();
+    }
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 077) != 0) {
+        qCWarning(lcKRelay).noquote() << "refusing the backup folder" << folder
+                                      << ": not a folder of mode 0700 owned by this user";
+        return QString();
+    }
+    return folder + QStringLiteral("/CorvaPX-%1.pbk").arg(QCoreApplication::applicationPid());
 }
 
 bool SendCardforKrelayAccessor::sendBackupRequest(PackageBase* request, const QString& tag,
@@ -124,6 +147,10 @@ void SendCardforKrelayAccessor::startOneKeyBackup(bool start)
     }
     if (m_strBackupPath.isEmpty())
         m_strBackupPath = defaultBackupFilePath();
+    if (m_strBackupPath.isEmpty()) {
+        failLater(tr("备份文件保存失败"));
+        return;
+    }
     m_backupImage.clear();
     m_iBackupPolls = 0;
     sendBackupRequest(writePackage(m_deviceAddress.portName, m_deviceAddress.deviceIndex, 0, BackupStart,
