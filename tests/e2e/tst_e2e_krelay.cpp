@@ -628,7 +628,8 @@ void TestEndToEndKRelay::serverKilledWhileOpen()
     m_road.folder().killServers();
     QTest::qWait(500);
     QVERIFY(m_road.invoke("slot_refreshMainForm"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("失败")), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("失败")),
+                              qPrintable(m_road.statusText() + QLatin1Char('\n') + m_road.userLog().right(600)), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
     check("with the server gone, a refresh ends with one failure shown and the wait dialog hidden");
     // The main program's send is answered, not left waiting.
