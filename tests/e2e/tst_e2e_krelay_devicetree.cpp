@@ -309,8 +309,11 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
     // The added port's devices are the new selection: read once, and no other
     // device. The reconnection's auto update rebuilds the tree during that
     // read; restoring the selection must not queue the read again.
-    QTRY_VERIFY_WITH_TIMEOUT(refreshEnded(QStringLiteral("COM8")) && m_road.selectedDevice().endsWith(QStringLiteral("-1,COM8")),
-                             20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(refreshEnded(QStringLiteral("COM8"))
+                                  && m_road.selectedDevice().endsWith(QStringLiteral("-1,COM8")),
+                              qPrintable(QStringLiteral("selected \"%1\", refreshes %2, status \"%3\"")
+                                             .arg(m_road.selectedDevice(), text(refreshes()), m_road.statusText())),
+                              20000);
     QTest::qWait(500);
     QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM8|0"), 1}}), qPrintable(text(refreshes())));
     QVERIFY(!notice->isVisible());
