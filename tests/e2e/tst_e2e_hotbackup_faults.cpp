@@ -207,6 +207,9 @@ void TestEndToEndHotBackupFaults::writeChainFaults()
     const QStringList asked = apply();
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(message), qPrintable(asked.first()));
+    // The rig's clock at the last request it saw, and when its ports are free.
+    qint64 lastArrival = 0;
+    qint64 freeAt = 0;
     if (!fault.isEmpty()) {
         // The fault met the step it names.
         const QString tag =
@@ -217,6 +220,8 @@ void TestEndToEndHotBackupFaults::writeChainFaults()
         for (const RigLogEntry& e : log) {
             if (!e.faults.isEmpty())
                 hit << e.request.tag;
+            lastArrival = qMax(lastArrival, e.atMs);
+            freeAt = qMax(freeAt, e.replyAtMs);
         }
         QVERIFY2(!hit.isEmpty(), "the armed fault never fired");
         if (!tag.isEmpty())
@@ -245,11 +250,22 @@ void TestEndToEndHotBackupFaults::writeChainFaults()
     const QList<BackInfo*>* kept = w->backup()->records().value(QStringLiteral("COM3"));
     QVERIFY(!kept || kept->size() == 4);
 
-    // The next apply works.
-    if (fault.isEmpty())
+    // The next apply works, once the card answers again.
+    if (fault.isEmpty()) {
         QVERIFY(openRoad());
-    else
+    } else {
         QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}), 1);
+        // A silent card keeps its port until the server's own wait for it
+        // ends, which under load can outlast the client's time-out: the next
+        // apply starts when the port is free again (the rig's clock runs at
+        // the road's scale of 1).
+        for (const RigLogEntry& e : AdapterTest::requestLog()) {
+            lastArrival = qMax(lastArrival, e.atMs);
+            freeAt = qMax(freeAt, e.replyAtMs);
+        }
+        if (freeAt > lastArrival)
+            QTest::qWait(int(qMin<qint64>(freeAt - lastArrival, 30000)));
+    }
     const QStringList again = apply();
     QCOMPARE(again.size(), 1);
     QVERIFY2(again.first().contains(Success), qPrintable(again.first()));
