@@ -70,9 +70,10 @@ QString SendCardforKrelayAccessor::defaultBackupFilePath()
 {
     // The backup waits here until the operator saves it. The temporary
     // folder may be shared, and a name there can be planted by another user
-    // (a link to one of ours, or a file of theirs the save would then copy),
-    // so the file goes into a folder only this user can enter; and one file
-    // per process, since two programs of one user may back up at once.
+    // (a link to one of ours, which the save would follow, or a file of
+    // theirs, which would block every backup), so the file goes into a
+    // folder only this user can enter; and one file per process, since two
+    // programs of one user may back up at once.
     const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                                .filePath(QStringLiteral("tessmate-%1").arg(uint(::geteuid())));
     const QByteArray native = QFile::encodeName(folder);
