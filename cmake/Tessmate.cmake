@@ -169,6 +169,9 @@ function(tessmate_add_tests)
     # One source each: a failure names its own file, and a change rebuilds one test.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests UNITY_BUILD OFF)
     add_test(NAME ${name} COMMAND ${name})
+    # ctest prefixes the command with the target's emulator: each run gets a
+    # runtime folder of its own (tests/run-private.sh).
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/run-private.sh)
     # A home of its own: the toolkit's test mode keeps its folders below
     # ~/.qttest whatever XDG_* says, test programs run side by side, and what
     # one run leaves there must not reach the next.
@@ -307,9 +310,9 @@ function(tessmate_gallery_tests)
       continue()
     endif()
     if(XVFB_RUN_PROGRAM)
-      # ctest prefixes the test command with the target's emulator.
+      # The X server inside the private runtime folder's run.
       set_target_properties(${test} PROPERTIES
-        CROSSCOMPILING_EMULATOR "${XVFB_RUN_PROGRAM};-a;-s;-screen 0 1600x900x24")
+        CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tests/run-private.sh;${XVFB_RUN_PROGRAM};-a;-s;-screen 0 1600x900x24")
       get_test_property(${test} ENVIRONMENT gallery_env)
       list(FILTER gallery_env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
       list(APPEND gallery_env QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none)

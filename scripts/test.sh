@@ -13,7 +13,8 @@ BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DTESSMATE_TEST_PASS=all "$@"
 echo "test: built in $(( $(date +%s) - build_start )) s"
 
 export QT_QPA_PLATFORM=offscreen
-# A private runtime folder: the server link's sockets and the tests' lock files live there.
+# A private runtime folder for what runs outside ctest; ctest gives each test
+# program one of its own (tests/run-private.sh).
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/tessmate-run.XXXXXX")
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
@@ -22,5 +23,9 @@ export XDG_RUNTIME_DIR="$runtime"
 tests_start=$(date +%s)
 # Three times as many tests at once as cores: in the optimised build they
 # mostly wait on the simulated rig (on 2 cores: 672 s at 4 jobs, 558 s at 6).
-ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(( 3 * $(nproc) ))}"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"${CTEST_PARALLEL_LEVEL:-$(( 3 * $(nproc) ))}" || {
+  status=$?
+  "$root/scripts/failures.sh" "$build_dir"
+  exit "$status"
+}
 echo "test: tests ran in $(( $(date +%s) - tests_start )) s"

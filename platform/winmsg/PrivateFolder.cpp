@@ -46,9 +46,14 @@ QString PrivateFolder::problem()
 QString PrivateFolder::resolve(const QString& leaf, const char* what)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QString folder = runtime.startsWith('/')
-        ? QFile::decodeName(runtime) + QLatin1Char('/') + leaf
-        : QStringLiteral("/tmp/%1-%2").arg(leaf).arg(geteuid());
+    return runtime.startsWith('/')
+               ? resolveIn(QFile::decodeName(runtime), leaf, what)
+               : resolveIn(QStringLiteral("/tmp"), QStringLiteral("%1-%2").arg(leaf).arg(geteuid()), what);
+}
+
+QString PrivateFolder::resolveIn(const QString& base, const QString& folderName, const char* what)
+{
+    const QString folder = base + QLatin1Char('/') + folderName;
     const QByteArray native = QFile::encodeName(folder);
     const QString name = QString::fromUtf8(what);
 

@@ -17,6 +17,8 @@ public:
     // The path, or an empty text when the folder is refused (the reason
     // goes to the log, which names the folder as `what`).
     static QString resolve(const QString& leaf, const char* what = "private folder");
+    // The same for the folder `folderName` in `base`, made and checked alike.
+    static QString resolveIn(const QString& base, const QString& folderName, const char* what = "private folder");
     // Why the last resolve() of the process refused its folder (what and
     // where); empty when it took it.
     static QString problem();

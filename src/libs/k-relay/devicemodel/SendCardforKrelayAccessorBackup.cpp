@@ -17,17 +17,14 @@
 #include "RequestLane.h"
 #include "systemParas.h"
 
+#include "PrivateFolder.h"
 #include "SafeFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace krelay {
@@ -74,21 +71,11 @@ QString SendCardforKrelayAccessor::defaultBackupFilePath()
     // theirs, which would block every backup), so the file goes into a
     // folder only this user can enter; and one file per process, since two
     // programs of one user may back up at once.
-    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                               .filePath(QStringLiteral("tessmate-%1").arg(uint(::geteuid())));
-    const QByteArray native = QFile::encodeName(folder);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        const int code = errno;
-        qCWarning(lcKRelay).noquote() << "no backup folder" << folder << ":" << std::strerror(code);
+    const QString folder
+        = winmsg::PrivateFolder::resolveIn(QStandardPaths::writableLocation(QStandardPaths::TempLocation),
+                                           QStringLiteral("tessmate-%1").arg(uint(::geteuid())), "backup folder");
+    if (folder.isEmpty())
         return QString();
-    }
-    struct stat st;
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
-        || (st.st_mode & 077) != 0) {
-        qCWarning(lcKRelay).noquote() << "refusing the backup folder" << folder
-                                      << ": not a folder of mode 0700 owned by this user";
-        return QString();
-    }
     return folder + QStringLiteral("/CorvaPX-%1.pbk").arg(QCoreApplication::applicationPid());
 }
 

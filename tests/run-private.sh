@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs one test program with a runtime folder (XDG_RUNTIME_DIR) of its own.
+# The programs keep their configuration (the monitor server's command file
+# among it), their sockets and their single-instance locks there, and treat a
+# process of the same runtime folder as a sibling; test programs running side
+# by side must not meet through it. Short, under /tmp: a local socket's
+# address holds at most 107 bytes.
+run=$(mktemp -d /tmp/tessmate-run.XXXXXX) || exit 1
+chmod 700 "$run" || exit 1
+XDG_RUNTIME_DIR=$run "$@"
+status=$?
+rm -rf "$run"
+# A program killed by a signal dies of the same signal here, so that ctest
+# still reports the crash as one.
+if [ "$status" -gt 128 ]; then
+  trap - HUP INT QUIT ABRT BUS SEGV TERM
+  kill -s "$((status - 128))" $$
+fi
+exit "$status"
