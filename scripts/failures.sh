@@ -11,7 +11,7 @@ log="${1:?build folder}/Testing/Temporary/LastTest.log"
 python3 - "$log" <<'PY'
 import re, sys
 start = re.compile(r"^\d+/\d+ Testing: (\S+)")
-why = re.compile(r"^(FAIL!|   Loc:|QFATAL|Received signal|SUMMARY: |==\d+==ERROR|.*runtime error:|Test time =|Test Failed)")
+why = re.compile(r"^(FAIL!|   Loc:|   Actual|   Expected|QFATAL|Received signal|SUMMARY: |==\d+==ERROR|.*runtime error:|Test time =|Test Failed)")
 name, lines, passed, failed = None, [], False, []
 for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
     line = line.rstrip("\n")
