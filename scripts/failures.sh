@@ -12,22 +12,27 @@ python3 - "$log" <<'PY'
 import re, sys
 start = re.compile(r"^\d+/\d+ Testing: (\S+)")
 why = re.compile(r"^(FAIL!|   Loc:|   Actual|   Expected|QFATAL|Received signal|SUMMARY: |==\d+==ERROR|.*runtime error:|Test time =|Test Failed)")
-name, lines, passed, failed = None, [], False, []
+name, lines, tail, passed, failed = None, [], [], False, []
 for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
     line = line.rstrip("\n")
     match = start.match(line)
     if match:
-        name, lines, passed = match.group(1), [], False
+        name, lines, tail, passed = match.group(1), [], [], False
     elif name is None:
         continue
     elif line.startswith("Test Passed."):
         passed = True
     elif line.startswith(f'"{name}" end time'):
         if not passed:
-            failed.append((name, lines[-40:]))
+            # Nothing said why (a time-out, a hang): the output's last lines.
+            said = [l for l in lines if not l.startswith(("Test time", "Test Failed"))]
+            failed.append((name, lines[-40:] if said else tail[-12:] + lines))
         name = None
     elif why.match(line):
         lines.append(line[:400])
+    elif line and not line.startswith(("<end of output>", "-----", "Output:", "Command:", "Directory:")) \
+            and not re.match(r"^\d+/\d+ Test: ", line) and not line.startswith(f"\"{name}\" start"):
+        tail = (tail + [line[:400]])[-12:]
 for name, lines in failed:
     print(f"failures: {name}")
     for line in lines:
