@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -251,6 +252,20 @@ public:
     static QString userLog()
     {
         return userLogIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/KRelayRC/log"));
+    }
+
+    // The last lines of the plug-in's own log (a file per day), for a
+    // failure message: what the plug-in did around the moment checked.
+    static QString pluginLogTail(int lines = 40)
+    {
+        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        const QStringList days = folder.entryList({QStringLiteral("*_k_relay.log")}, QDir::Files, QDir::Name);
+        QFile file(days.isEmpty() ? QString() : folder.filePath(days.last()));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("(no plug-in log in %1)").arg(folder.path());
+        QStringList all = QString::fromUtf8(file.readAll())
+                              .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        return all.mid(qMax(0, all.size() - lines)).join(QLatin1Char('\n'));
     }
 
     // The device the plug-in's panes show, "<model>-<number>,<port>" (the

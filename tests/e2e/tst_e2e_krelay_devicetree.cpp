@@ -208,7 +208,8 @@ bool TestEndToEndKRelayDeviceTree::click(const QString& port, int index)
         },
         20000);
     if (!ended)
-        qWarning() << "no refresh of" << port << index << refreshes() << m_road.statusText() << m_road.selectedDevice();
+        qWarning().noquote() << "no refresh of" << port << index << refreshes() << m_road.statusText()
+                             << m_road.selectedDevice() << "\nthe plug-in's log:\n" + KRelayE2E::Road::pluginLogTail();
     return ended;
 }
 
@@ -309,11 +310,12 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
     // The added port's devices are the new selection: read once, and no other
     // device. The reconnection's auto update rebuilds the tree during that
     // read; restoring the selection must not queue the read again.
-    QTRY_VERIFY2_WITH_TIMEOUT(refreshEnded(QStringLiteral("COM8"))
-                                  && m_road.selectedDevice().endsWith(QStringLiteral("-1,COM8")),
-                              qPrintable(QStringLiteral("selected \"%1\", refreshes %2, status \"%3\"")
-                                             .arg(m_road.selectedDevice(), text(refreshes()), m_road.statusText())),
-                              20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        refreshEnded(QStringLiteral("COM8")) && m_road.selectedDevice().endsWith(QStringLiteral("-1,COM8")),
+        qPrintable(QStringLiteral("selected \"%1\", refreshes %2, status \"%3\"; the plug-in's log:\n%4")
+                       .arg(m_road.selectedDevice(), text(refreshes()), m_road.statusText(),
+                            KRelayE2E::Road::pluginLogTail())),
+        20000);
     QTest::qWait(500);
     QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM8|0"), 1}}), qPrintable(text(refreshes())));
     QVERIFY(!notice->isVisible());
