@@ -208,8 +208,9 @@ bool TestEndToEndKRelayDeviceTree::click(const QString& port, int index)
         },
         20000);
     if (!ended)
-        qWarning().noquote() << "no refresh of" << port << index << refreshes() << m_road.statusText()
-                             << m_road.selectedDevice() << "\nthe plug-in's log:\n" + KRelayE2E::Road::pluginLogTail();
+        qWarning().noquote() << "no refresh of" << port << index << "ended:" << refreshEnded(port) << refreshes()
+                             << m_road.statusText() << m_road.selectedDevice()
+                             << "\nthe plug-in's log:\n" + KRelayE2E::Road::pluginLogTail();
     return ended;
 }
 
