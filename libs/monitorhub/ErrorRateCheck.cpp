@@ -11,6 +11,7 @@
 #include "KvTabWidget.h"
 #include "LineChartWidget.h"
 #include "MonitorComparisons.h"
+#include "MonitorConfigData.h"
 #include "MonitorDataModel.h"
 #include "MonitorGraphicsView.h"
 #include "MonitorHubStyle.h"
@@ -179,6 +180,17 @@ void ErrorRateCheck::slot_refreshErrorRate()
                                               << (!screen    ? "no such screen"
                                                   : !appoint ? "no appointed-refresh record"
                                                              : "no configuration of the screen");
+        if (screen && appoint) {
+            // Which screens the live and the kept configurations do hold.
+            const auto names = [](MonitorConfigData* data) {
+                QStringList out;
+                for (ScreenMonitorConfig* config : data ? data->getLsScreenConfigData() : QList<ScreenMonitorConfig*>())
+                    out << config->getStrScreenName();
+                return out.join(QStringLiteral(", "));
+            };
+            qCInfo(lcErrorRateCheck).noquote() << "configurations held:" << names(m_controller->getMonitorConfigData())
+                                               << "; kept:" << names(m_controller->getTempMonitorConfigData());
+        }
         endWait(false, tr("误码率信息刷新失败！"));
         return;
     }
