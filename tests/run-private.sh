@@ -5,15 +5,14 @@
 # process of the same runtime folder as a sibling; test programs running side
 # by side must not meet through it. Short, under /tmp: a local socket's
 # address holds at most 107 bytes.
+# mktemp -d makes it with mode 0700.
 run=$(mktemp -d /tmp/tessmate-run.XXXXXX) || exit 1
-chmod 700 "$run" || exit 1
 XDG_RUNTIME_DIR=$run "$@"
 status=$?
 rm -rf "$run"
 # A program killed by a signal dies of the same signal here, so that ctest
 # still reports the crash as one.
 if [ "$status" -gt 128 ]; then
-  trap - HUP INT QUIT ABRT BUS SEGV TERM
   kill -s "$((status - 128))" $$
 fi
 exit "$status"

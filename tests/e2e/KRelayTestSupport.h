@@ -93,18 +93,24 @@ inline QString commandText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
-// The plug-in's user operation log in a log folder: one file per day, so a
-// run across midnight reads them all, oldest first.
-inline QString userLogIn(const QString& folder)
+// A log of the plug-in in a log folder ("*_user.log": the user operation
+// log): one file per day, so a run across midnight reads them all, oldest
+// first.
+inline QString logIn(const QString& folder, const QString& pattern)
 {
     QString log;
-    const QStringList days = QDir(folder).entryList({QStringLiteral("*_user.log")}, QDir::Files, QDir::Name);
+    const QStringList days = QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
     for (const QString& day : days) {
         QFile file(QDir(folder).filePath(day));
         if (file.open(QIODevice::ReadOnly))
             log += QString::fromUtf8(file.readAll());
     }
     return log;
+}
+
+inline QString userLogIn(const QString& folder)
+{
+    return logIn(folder, QStringLiteral("*_user.log"));
 }
 
 class Road
@@ -258,13 +264,11 @@ public:
     // failure message: what the plug-in did around the moment checked.
     static QString pluginLogTail(int lines = 40)
     {
-        const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        const QStringList days = folder.entryList({QStringLiteral("*_k_relay.log")}, QDir::Files, QDir::Name);
-        QFile file(days.isEmpty() ? QString() : folder.filePath(days.last()));
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("(no plug-in log in %1)").arg(folder.path());
-        QStringList all = QString::fromUtf8(file.readAll())
-                              .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QStringList all = logIn(folder, QStringLiteral("*_k_relay.log"))
+                                    .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        if (all.isEmpty())
+            return QStringLiteral("(no plug-in log in %1)").arg(folder);
         return all.mid(qMax(0, all.size() - lines)).join(QLatin1Char('\n'));
     }
 
