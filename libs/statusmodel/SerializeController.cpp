@@ -637,6 +637,7 @@ void SerializeController::monitorClientDeserializeJsonData(enum_socket_cmd_Type 
     switch (type) {
     case Cmd_MonitorConfig:
         deserializeConfigData(payload);
+        modelController->restoreScreenConfigurations();
         break;
     case Cmd_MonitorData:
         deserializeMonitorData(payload);

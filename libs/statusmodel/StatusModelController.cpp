@@ -621,6 +621,18 @@ void StatusModelController::initMonitorConfigData()
     m_monitorConfig->setLsScreenConfigData(configs, false);
 }
 
+void StatusModelController::restoreScreenConfigurations()
+{
+    // The server's copy may hold none for a screen it had not read when it
+    // answered. Derived when the copy is taken, not with the notice queued
+    // behind it: a check clicked in between would find none to ask.
+    if (m_screenModel->getListScreenUnitModelData().isEmpty())
+        return;
+    initMonitorConfigData();
+    initMonitorCabinetInfo();
+    initMonitorStatisticsModelData();
+}
+
 void StatusModelController::initMonitorCabinetInfo()
 {
     const QList<ScreenMonitorConfig*> configs = m_monitorConfig->getLsScreenConfigData();
@@ -933,17 +945,6 @@ void StatusModelController::slot_receiveMPNotifyData(bool res, enum_socket_cmd_T
         emit signal_realTimeModelNotifyData(res, Cmd_ScreenData);
         break;
     }
-    case Cmd_MonitorConfig:
-        // The server's copy has replaced the screens' configurations, and
-        // may hold none for a screen it had not read when it answered. The
-        // screens known here get theirs back at once, not only with the next
-        // screen data: a check clicked in between would find none to ask.
-        if (res && !m_screenModel->getListScreenUnitModelData().isEmpty()) {
-            initMonitorConfigData();
-            initMonitorCabinetInfo();
-            initMonitorStatisticsModelData();
-        }
-        break;
     case Cmd_ErrorRateData:
         emit signal_errorRateModelNotifyData(res, Cmd_ErrorRateData);
         break;

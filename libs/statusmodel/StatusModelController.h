@@ -112,6 +112,9 @@ public:
 
     void initMonitorConfigData();
     void initMonitorCabinetInfo();
+    // After the server's configuration has replaced the held one: the
+    // screens known here get theirs back in the same step.
+    void restoreScreenConfigurations();
     void updateMonitorScreenInfo();
     void initSignalSourceModel();
     void initDeviceStatus();

@@ -265,16 +265,18 @@ void TestMonitorHubErrorRate::checkRequestsTheScreen()
         serverSide.modelController = &server;
         SerializeController clientSide;
         clientSide.modelController = &p.controller;
-        // As the monitor link takes an answer: the body, then the notice.
+        // As the monitor link takes an answer: the body at once, its notice
+        // queued behind it. The check is clicked in between.
         clientSide.monitorClientDeserializeJsonData(Cmd_MonitorConfig,
                                                     serverSide.serializeServerMonitorData(Cmd_MonitorConfig));
-        p.controller.slot_receiveMPNotifyData(true, Cmd_MonitorConfig);
         QCOMPARE(p.controller.getMonitorConfigData()->getRefreshCycle(), 9000);
     }
     p.page.readCountBox()->setValue(4);
     QSignalSpy requests(&p.controller, &StatusModelController::signal_notiftyRefreshCommand);
     QSignalSpy results(&p.page, &ErrorRateCheck::signal_refreshNotifyResult);
     p.page.refreshButton()->click();
+    if (configAnswer)
+        p.controller.slot_receiveMPNotifyData(true, Cmd_MonitorConfig);
     QCOMPARE(requests.count(), 1);
     QCOMPARE(requests.first().first().value<enum_socket_cmd_Type>(), Cmd_ErrorRateData);
     QCOMPARE(p.controller.getAppointRefreshModel()->screenName(), Screen);
