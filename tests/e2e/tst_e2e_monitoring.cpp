@@ -278,6 +278,11 @@ void TestE2eMonitoring::monitoringRoad()
 
     // 7.
     errorRate->setProperty("waitTimeout", 3000);
+    // The service says in its log that it starts the server again; its own
+    // count starts again once the link stands, which may be before a poll
+    // here sees the new process.
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^the monitor server is gone: starting it again, 1 of \\d+$")));
     QElapsedTimer sinceKill;
     sinceKill.start();
     for (const ProcessEntry& entry : programFolderServers())
@@ -307,9 +312,10 @@ void TestE2eMonitoring::monitoringRoad()
              qPrintable(hub->toolTip()));
     QVERIFY(window.grab().save(gallery::path(QStringLiteral("monitoring"), QStringLiteral("stale_zh.png"))));
     // The monitor server is started again by the service within its retry
-    // period, and the next check is answered from the rig.
-    QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1, MonitorServiceController::serverRestartRetryMs() + 10000);
-    QCOMPARE(window.monitorService()->serverRestarts(), 1);
+    // period (the log line expected above), and the next check is answered
+    // from the rig.
+    QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1,
+                              MonitorServiceController::serverRestartRetryMs() + 10000);
     QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), 20000);
     window.setStatusBarMsg(QString(), false);
     check->click();
