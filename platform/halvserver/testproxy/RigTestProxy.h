@@ -75,6 +75,8 @@ public:
     bool SendEndRequestSpecialPacke(SpecialPackageRequest* request, int* result) override;
     bool SendRequestOrder(SpecialPackageRequest* request) override;
 
+    // Requests not yet answered, and those whose answer is being handed
+    // over: none is left once a caller has been given every answer.
     int pendingRequestCount() const;
 
 protected:
@@ -111,4 +113,5 @@ private:
 
     mutable QMutex m_pendingMutex;
     QHash<quint32, std::shared_ptr<Pending>> m_pending;
+    int m_completing = 0; // taken out of m_pending, answer not yet emitted
 };

@@ -153,17 +153,22 @@ public:
         }
         return out;
     }
-    // Waits until the rig has answered everything sent to it.
+    // Waits until the rig has answered everything sent to it, also the later
+    // steps of a chain, which go out only as the answers before them are
+    // handled here.
     void settle() const
     {
         if (!m_rig)
             return;
         const auto idle = [this] { return m_rig->proxy()->pendingRequestCount() == 0; };
-        if (!QTest::qWaitFor(idle, Bound))
-            qWarning("the rig did not answer everything in time");
-        QTest::qWait(20);
-        if (!QTest::qWaitFor(idle, Bound))
-            qWarning("the rig did not answer everything in time");
+        QDeadlineTimer bound(Bound);
+        do {
+            if (!QTest::qWaitFor(idle, int(qMax<qint64>(0, bound.remainingTime())))) {
+                qWarning("the rig did not answer everything in time");
+                return;
+            }
+            QTest::qWait(20);
+        } while (!idle());
     }
     bool waitForWriteTo(quint32 address, int count = 1) const
     {
