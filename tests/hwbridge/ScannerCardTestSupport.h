@@ -203,12 +203,7 @@ private:
 inline void settle(RigTestProxy* proxy)
 {
     QTRY_COMPARE_WITH_TIMEOUT(proxy->pendingRequestCount(), 0, Bound);
-    // A completion is emitted on the proxy's worker thread after its request
-    // left the pending table; a task queued behind it runs once it is out.
-    auto* probe = new QObject;
-    probe->moveToThread(proxy->workerThread());
-    QMetaObject::invokeMethod(probe, [] {}, Qt::BlockingQueuedConnection);
-    probe->deleteLater();
+    proxy->flushWorker();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }

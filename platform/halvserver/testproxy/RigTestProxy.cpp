@@ -279,8 +279,6 @@ void RigTestProxy::replied(quint32 serial, const RigReply& reply)
     {
         QMutexLocker lock(&m_pendingMutex);
         pending = m_pending.take(serial);
-        if (pending)
-            ++m_completing;
     }
     // A duplicate, or a reply after the request was failed locally.
     if (pending)
@@ -299,8 +297,6 @@ void RigTestProxy::complete(const std::shared_ptr<Pending>& pending, const RigRe
     PackageBase::clear(pending->package);
     if (!received)
         PackageBase::clear(answer);
-    QMutexLocker lock(&m_pendingMutex);
-    --m_completing;
 }
 
 RigReply RigTestProxy::localReply(const Pending& pending, int commResult) const
@@ -322,7 +318,6 @@ void RigTestProxy::failOverdue()
             if (it.value()->deadline.hasExpired()) {
                 overdue.append(it.value());
                 it = m_pending.erase(it);
-                ++m_completing;
             } else {
                 ++it;
             }
@@ -342,7 +337,6 @@ void RigTestProxy::cancelAllPending()
                 QMutexLocker lock(&m_pendingMutex);
                 all = m_pending.values();
                 m_pending.clear();
-                m_completing += all.size();
             }
             for (const auto& p : qAsConst(all))
                 complete(p, localReply(*p, RigReply::CommForcedCancel));
@@ -397,5 +391,10 @@ bool RigTestProxy::SendRequestOrder(SpecialPackageRequest* request)
 int RigTestProxy::pendingRequestCount() const
 {
     QMutexLocker lock(&m_pendingMutex);
-    return m_pending.size() + m_completing;
+    return m_pending.size();
+}
+
+void RigTestProxy::flushWorker()
+{
+    onWorker([] {}, true);
 }

@@ -75,9 +75,11 @@ public:
     bool SendEndRequestSpecialPacke(SpecialPackageRequest* request, int* result) override;
     bool SendRequestOrder(SpecialPackageRequest* request) override;
 
-    // Requests not yet answered, and those whose answer is being handed
-    // over: none is left once a caller has been given every answer.
     int pendingRequestCount() const;
+    // Returns once the worker thread has run what it was given. An answer is
+    // emitted there just after its request leaves the pending count: by now
+    // it has been.
+    void flushWorker();
 
 protected:
     // Runs on the worker thread after a completion was emitted, before the
@@ -113,5 +115,4 @@ private:
 
     mutable QMutex m_pendingMutex;
     QHash<quint32, std::shared_ptr<Pending>> m_pending;
-    int m_completing = 0; // taken out of m_pending, answer not yet emitted
 };

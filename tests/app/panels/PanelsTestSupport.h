@@ -153,22 +153,27 @@ public:
         }
         return out;
     }
-    // Waits until the rig has answered everything sent to it, also the later
-    // steps of a chain, which go out only as the answers before them are
-    // handled here.
+    // Waits until the rig has answered everything sent to it and the answers
+    // have been handled, also the later steps of a chain, which go out only
+    // as the answers before them are handled here: done once handling them
+    // sent nothing more.
     void settle() const
     {
         if (!m_rig)
             return;
         const auto idle = [this] { return m_rig->proxy()->pendingRequestCount() == 0; };
         QDeadlineTimer bound(Bound);
-        do {
+        for (;;) {
             if (!QTest::qWaitFor(idle, int(qMax<qint64>(0, bound.remainingTime())))) {
                 qWarning("the rig did not answer everything in time");
                 return;
             }
+            const int seen = m_rig->rig()->log().size();
+            m_rig->proxy()->flushWorker();
             QTest::qWait(20);
-        } while (!idle());
+            if (idle() && m_rig->rig()->log().size() == seen)
+                return;
+        }
     }
     bool waitForWriteTo(quint32 address, int count = 1) const
     {
