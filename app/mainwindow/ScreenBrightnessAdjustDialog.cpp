@@ -66,7 +66,13 @@ ScreenBrightnessAdjustDialog::ScreenBrightnessAdjustDialog(QWidget* parent)
     initContent();
 }
 
-ScreenBrightnessAdjustDialog::~ScreenBrightnessAdjustDialog() = default;
+ScreenBrightnessAdjustDialog::~ScreenBrightnessAdjustDialog()
+{
+    // A box that loses its focus while the dialog goes would finish its
+    // entry into a dialog whose records are already gone.
+    m_pBrightnessSpinBox->disconnect(this);
+    m_pBrightnessSlider->disconnect(this);
+}
 
 void ScreenBrightnessAdjustDialog::initContent()
 {
@@ -126,8 +132,11 @@ void ScreenBrightnessAdjustDialog::initContent()
             &ScreenBrightnessAdjustDialog::slot_globalBrightnessSliderReleased);
     connect(m_pBrightnessSlider, &QSlider::valueChanged, this,
             &ScreenBrightnessAdjustDialog::slot_globalBrightnessValueChanged);
-    connect(m_pBrightnessSpinBox, &QSpinBox::editingFinished, this,
-            &ScreenBrightnessAdjustDialog::slot_globalBrightnessSliderReleased);
+    // Return and the focus leaving both finish an entry: the value goes out once.
+    connect(m_pBrightnessSpinBox, &QSpinBox::editingFinished, this, [this] {
+        if (m_pBrightnessSpinBox->value() != m_lastSent)
+            slot_globalBrightnessSliderReleased();
+    });
     connect(m_pBrightnessSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &ScreenBrightnessAdjustDialog::slot_globalBrightnessValueChanged);
 }
@@ -152,6 +161,7 @@ void ScreenBrightnessAdjustDialog::setScreenColorParamConfig(ScreenColorParamCon
 void ScreenBrightnessAdjustDialog::setDeviceList(const QList<DeviceBaseInfo*>& devices)
 {
     m_devices = guarded(devices);
+    m_lastSent = -1;
 }
 
 void ScreenBrightnessAdjustDialog::setPortList(const QList<PortInfo*>& ports)
@@ -162,6 +172,7 @@ void ScreenBrightnessAdjustDialog::setPortList(const QList<PortInfo*>& ports)
 void ScreenBrightnessAdjustDialog::setCabinetList(const QList<CabinetInfo*>& cabinets)
 {
     m_cabinets = guarded(cabinets);
+    m_lastSent = -1;
 }
 
 QList<DeviceBaseInfo*> ScreenBrightnessAdjustDialog::deviceList() const
@@ -222,9 +233,11 @@ void ScreenBrightnessAdjustDialog::slot_globalBrightnessSliderReleased()
     adapter->setListDeviceBase(deviceList(), portList(), cabinetList());
     // A value that did not go out is not recorded as the screen's brightness.
     if (!adapter->SendGlobalBrightness(value)) {
+        m_lastSent = -1;
         CustomMegBox::waringMessageBox(this, tr("提示"), tr("亮度发送失败，请检查设备连接！"), tr("确定"));
         return;
     }
+    m_lastSent = value;
     if (!m_colorParams)
         return;
     for (ColorParamConfig* entry : m_colorParams->getColorParams()) {

@@ -77,6 +77,8 @@ private:
     QList<QPointer<PortInfo>> m_ports;
     QList<QPointer<CabinetInfo>> m_cabinets;
     QPointer<ScreenColorParamConfig> m_colorParams;
+    // The value last sent; -1 before the first send and after a failed one.
+    int m_lastSent = -1;
     QSize m_sliderSize{128, 20};
     QSize m_spinBoxSize{54, 20};
     QSize m_percentLabelSize{40, 20};

@@ -529,6 +529,21 @@ long LinkServer::command(const QByteArray& json)
                      : 0;
         if (!answer)
             qCWarning(lcHalvServer).noquote() << "HalvServerProvider: status refused:" << why;
+    } else if (cmd == QLatin1String("poke")) {
+        RigTarget target;
+        QString why;
+        const bool parsed = RigTarget::parse(o.value(QStringLiteral("target")).toString(), &target, &why);
+        bool ok = false;
+        const quint32 address = o.value(QStringLiteral("addr")).toString().toUInt(&ok, 0);
+        ok = ok && parsed;
+        const QByteArray bytes = QByteArray::fromHex(o.value(QStringLiteral("hex")).toString().toLatin1());
+        const QString image = o.value(QStringLiteral("image")).toString(QStringLiteral("ram"));
+        ok = ok && !bytes.isEmpty() && (image == QLatin1String("ram") || image == QLatin1String("flash"))
+             && m_rig->poke(target, address, bytes,
+                            image == QLatin1String("flash") ? RigStore::Flash : RigStore::Ram);
+        answer = ok ? 1 : 0;
+        if (!ok)
+            qCWarning(lcHalvServer).noquote() << "HalvServerProvider: poke refused:" << why;
     } else if (cmd == QLatin1String("log")) {
         answer = writeLog(o);
     } else if (cmd == QLatin1String("state")) {
