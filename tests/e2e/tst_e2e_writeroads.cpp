@@ -23,6 +23,9 @@
 #include "DoubleSpinBoxEx.h"
 #include "EditToolWidget.h"
 #include "MainWindowWidgets.h"
+#include "KvTabWidget.h"
+#include "PushButtonEx.h"
+#include "prestore/PrestorePictureSettingFrame.h"
 #include "ProgramFolder.h"
 #include "ScreenBrightnessAdjustDialog.h"
 #include "ScreenDataInEditZone.h"
@@ -47,6 +50,9 @@ const QString Processor = QStringLiteral("net/192.168.0.10,5200");
 // The receiving cards' self-test pattern and mapping display.
 constexpr quint32 PatternRegister = 0x02000101;
 constexpr quint32 MappingRegister = 0x01000088;
+// The pre-stored picture's hold time (sending card) and what a card shows without a signal.
+constexpr quint32 HoldTimeRegister = 0x02000021;
+constexpr quint32 NoSignalRegister = 0x02000053;
 
 QString card(const Place& p)
 {
@@ -318,6 +324,34 @@ void TestEndToEndWriteRoads::roads_data()
             e.may(card(p), 0, 0xFFFFFFFF, RigStateDiff::Both);
     });
 
+    // The right panel's Advanced page: the pre-stored picture's settings
+    // (hold 180 s) applied and made permanent.
+    QTest::newRow("Advanced > pre-stored picture settings") << Road([](MainWindow* w) {
+        KvTabWidget* tabs = w->widgets().rightTabWidget();
+        tabs->setCurrentWidget(w->widgets().advanceScrollArea());
+        auto* panel = qobject_cast<PrestorePictureSettingFrame*>(w->widgets().advanceScrollArea()->widget());
+        if (!panel)
+            return false;
+        // The start-up picture on, then its hold time.
+        if (!panel->widgets().startupBox->isChecked())
+            QTest::mouseClick(panel->widgets().startupBox, Qt::LeftButton);
+        SpinBoxEx* hold = panel->widgets().timeBox;
+        if (!hold->isEnabled())
+            return false;
+        hold->setFocus();
+        hold->selectAll();
+        QTest::keyClicks(hold, QStringLiteral("180"));
+        QTest::keyClick(hold, Qt::Key_Return);
+        QTest::mouseClick(panel->widgets().applySettings, Qt::LeftButton);
+        return QTest::qWaitFor([w] { return w->statusText() == QStringLiteral("保存到硬件成功！"); }, Bound);
+    }) << Expectation([](RigStateDiff::Expect& e) {
+        e.must(device(), HoldTimeRegister, 1, RigStateDiff::Both);
+        // The picture's settings are the ports': every card on the screen's
+        // outputs takes them and is saved whole.
+        for (const Place& p : OnScreen + OffScreen)
+            e.may(card(p), NoSignalRegister, 1).may(card(p), 0, 0xFFFFFFFF, RigStateDiff::FlashOnly);
+    });
+
     // Edit ▸ Send.
     QTest::newRow("Edit > Send") << Road([](MainWindow* w) {
         sendtest::Boxes boxes;
@@ -344,6 +378,11 @@ void TestEndToEndWriteRoads::roads_data()
         e.must(device(), 0x02000000, 0x00200000, RigStateDiff::Both)
             .must(device(), 0x03000000, 0x00200000, RigStateDiff::Both)
             .must(device(), 0x05000000, 0x01000000, RigStateDiff::Both);
+        // The screen's cards are saved whole (what the Colour page gave
+        // them is kept); the other cards of the chains, and the processor
+        // the design did not change, keep their flash.
+        for (const Place& p : OnScreen)
+            e.may(card(p), 0, 0xFFFFFFFF, RigStateDiff::FlashOnly);
     });
 }
 
