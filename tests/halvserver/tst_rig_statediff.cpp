@@ -12,6 +12,7 @@ class TestRigStateDiff : public QObject
 private slots:
     void reportsWhatWasNotChosen_data();
     void reportsWhatWasNotChosen();
+    void neighbouringFieldsEachChosen();
 };
 
 void TestRigStateDiff::reportsWhatWasNotChosen_data()
@@ -55,6 +56,21 @@ void TestRigStateDiff::reportsWhatWasNotChosen()
         expect.may(target, 0x0A000000, 0x100);
     const QString why = RigStateDiff::check(before, RigStateDiff::take(rig), expect);
     QCOMPARE(why.isEmpty() ? QStringList() : why.split(QLatin1Char('\n')), want);
+}
+
+// Two fields side by side, each chosen by a rule of its own: the run that
+// spans both is chosen; a byte beyond them is reported alone.
+void TestRigStateDiff::neighbouringFieldsEachChosen()
+{
+    Rig rig;
+    QVERIFY(rig.load(standard()));
+    const RigStateDiff::Snapshot before = RigStateDiff::take(rig);
+    const RigTarget card = RigTarget::cardSpace(PortA, 0, 0, 2);
+    QVERIFY(rig.poke(card, 0x0A000010, QByteArray::fromHex("0102030405")));
+    RigStateDiff::Expect expect;
+    expect.must(card.toString(), 0x0A000010, 2).must(card.toString(), 0x0A000012, 2);
+    QCOMPARE(RigStateDiff::check(before, RigStateDiff::take(rig), expect),
+             QStringLiteral("net/10.0.0.2,1|0|0|2 RAM 0x0a000014..0x0a000014 (00 -> 05) changed, not chosen"));
 }
 
 QTEST_GUILESS_MAIN(TestRigStateDiff)
