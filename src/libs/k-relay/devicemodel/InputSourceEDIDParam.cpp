@@ -21,6 +21,7 @@ InputSourceEDIDParam& InputSourceEDIDParam::operator=(const InputSourceEDIDParam
     const Timing own = timing();
     t.hBlank = own.hBlank;
     t.vBlank = own.vBlank;
+    t.ownBlanking = own.ownBlanking;
     setTiming(t);
     m_iSourceType = other.m_iSourceType;
     return *this;
@@ -213,6 +214,7 @@ InputSourceEDIDParam::Timing InputSourceEDIDParam::timing() const
     t.vTotal = m_iValVTotal;
     t.vSync = m_iValVSync;
     t.vPolarity = m_bVPolarity;
+    t.ownBlanking = m_bOwnBlanking;
     return t;
 }
 
@@ -232,6 +234,7 @@ void InputSourceEDIDParam::setTiming(const Timing& t)
     m_iValVTotal = t.vTotal;
     m_iValVSync = t.vSync;
     m_bVPolarity = t.vPolarity;
+    m_bOwnBlanking = t.ownBlanking;
 }
 
 } // namespace krelay

@@ -30,7 +30,8 @@ class KRELAY_EXPORT InputSourceEDIDParam : public QObject
 public:
     InputSourceEDIDParam();
     ~InputSourceEDIDParam() override;
-    // Copies every value except the two blankings, which are the device's.
+    // Copies every value except the two blankings (and whose they are),
+    // which are the device's.
     InputSourceEDIDParam& operator=(const InputSourceEDIDParam& other);
     // Every value, the blankings included.
     void copyAllFrom(const InputSourceEDIDParam& other);
@@ -78,6 +79,9 @@ public:
         bool hPolarity = true;
         int vFrontPorch = 0, vTotal = 1080, vSync = 0;
         bool vPolarity = true;
+        // The blankings are the operator's (the timing editor's), not the
+        // device's: a write sends them instead of the ones it reads.
+        bool ownBlanking = false;
     };
     Timing timing() const;
     void setTiming(const Timing& timing);
@@ -99,6 +103,7 @@ private:
     int m_iValVTotal = 1080;
     int m_iValVSync = 0;
     bool m_bVPolarity = true;
+    bool m_bOwnBlanking = false;
     int m_iSourceType = 16;
     QReadWriteLock* m_pLock;
 };

@@ -59,9 +59,12 @@ bool storeReadEDID(const QByteArray& edid, InputSourceEDIDParam* record, bool wr
     if (!record || !decodeTiming(edid, &d))
         return false;
     InputSourceEDIDParam::Timing t = record->timing();
-    t.hBlank = d.hBlank;
-    t.vBlank = d.vBlank;
+    if (!writing || !t.ownBlanking) {
+        t.hBlank = d.hBlank;
+        t.vBlank = d.vBlank;
+    }
     if (!writing) {
+        t.ownBlanking = false;
         t.width = d.width;
         t.height = d.height;
         t.hFrontPorch = d.hFrontPorch;

@@ -48,8 +48,10 @@ struct DetailedTiming
 KRELAY_EXPORT bool decodeTiming(const QByteArray& edid, DetailedTiming* out);
 
 // After a good EDID read into the channel's record: while a write runs only
-// the two blankings are taken (the rest is what the user edited); otherwise
-// every timing member, the totals and the rounded rate (0 when a total is 0).
+// the two blankings are taken (the rest is what the user edited), and not
+// even those when the record's are the operator's; otherwise every timing
+// member, the totals and the rounded rate (0 when a total is 0), the
+// blankings the device's again.
 KRELAY_EXPORT bool storeReadEDID(const QByteArray& edid, InputSourceEDIDParam* record, bool writing);
 
 enum class BuildResult { Built, NoRecord, ZeroClock };

@@ -1940,8 +1940,8 @@
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
-        <source>水平总数</source>
-        <translation>Всего по H</translation>
+        <source>水平消隐</source>
+        <translation>Гашение H</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="19"/>
@@ -1955,8 +1955,8 @@
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="20"/>
-        <source>垂直总数</source>
-        <translation>Всего по V</translation>
+        <source>垂直消隐</source>
+        <translation>Гашение V</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="20"/>

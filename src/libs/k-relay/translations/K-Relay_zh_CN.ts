@@ -1940,8 +1940,8 @@
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="18"/>
-        <source>水平总数</source>
-        <translation>水平总数</translation>
+        <source>水平消隐</source>
+        <translation>水平消隐</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="19"/>
@@ -1955,8 +1955,8 @@
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="20"/>
-        <source>垂直总数</source>
-        <translation>垂直总数</translation>
+        <source>垂直消隐</source>
+        <translation>垂直消隐</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/InputMoreWidget.cpp" line="20"/>

@@ -19,9 +19,11 @@
 
 #include "CustomMegBox.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDebug>
-#include <QPainter>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -205,6 +207,7 @@ void BrowseViewPipWidget::retranslateUi()
 
 void BrowseViewPipWidget::slotUndo()
 {
+    closeEntry();
     if (!canUndo())
         return;
     m_pScene->undoStack()->undo();
@@ -213,6 +216,7 @@ void BrowseViewPipWidget::slotUndo()
 
 void BrowseViewPipWidget::slotRedo()
 {
+    closeEntry();
     if (!canRedo())
         return;
     m_pScene->undoStack()->redo();
@@ -387,6 +391,7 @@ void BrowseViewPipWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBase* d
         }
         connectRecords(KRelayGlobals::isOnline() ? m_pOutput.data() : targetOutput());
         // The history belongs to the output it was made on.
+        closeEntry();
         m_pScene->undoStack()->clear();
     }
     m_pPreviousOutput = m_pOutput;
@@ -471,15 +476,59 @@ void BrowseViewPipWidget::slotViewParasChanged(void* sender)
     m_pMainItem->saveState();
     m_pSecondItem->saveState();
     updateViewFromParas();
-    addUndoIfChanged();
+    addUndoIfChanged(sender);
 }
 
-void BrowseViewPipWidget::addUndoIfChanged()
+void BrowseViewPipWidget::addUndoIfChanged(void* sender)
 {
     if (!m_pMainItem->hasChanged() && !m_pSecondItem->hasChanged())
         return;
-    m_pScene->slotAddUndoStack(new PipViewCommand(QList<RectItem*>{m_pMainItem, m_pSecondItem}));
+    int entry = 0;
+    if (QAbstractSpinBox* box = typingBox(sender)) {
+        if (box != m_pEntryBox || m_iEntry == 0) {
+            closeEntry();
+            m_pEntryBox = box;
+            m_iEntry = ++m_iEntryCount;
+            connect(box, &QAbstractSpinBox::editingFinished, this, &BrowseViewPipWidget::entryFinished,
+                    Qt::UniqueConnection);
+        }
+        entry = m_iEntry;
+    } else {
+        closeEntry();
+    }
+    m_pScene->slotAddUndoStack(new PipViewCommand(QList<RectItem*>{m_pMainItem, m_pSecondItem}, entry));
     emit signalUpdateToolBtnsStatus(this);
+}
+
+QAbstractSpinBox* BrowseViewPipWidget::typingBox(void* sender) const
+{
+    QWidget* focus = QApplication::focusWidget();
+    auto* box = qobject_cast<QAbstractSpinBox*>(focus);
+    if (!box && focus)
+        box = qobject_cast<QAbstractSpinBox*>(focus->parentWidget());
+    if (!box || isAncestorOf(box))
+        return nullptr;
+    // Only the panel holding the box: a read-back announced meanwhile (the
+    // adapter as sender) is a step of its own. The panels name themselves
+    // by their own pointer, the address of their widget.
+    for (QWidget* w = box; w; w = w->parentWidget()) {
+        if (static_cast<void*>(w) == sender)
+            return box;
+    }
+    return nullptr;
+}
+
+void BrowseViewPipWidget::entryFinished()
+{
+    // A box whose entry is already closed has nothing to end.
+    if (sender() == m_pEntryBox.data())
+        closeEntry();
+}
+
+void BrowseViewPipWidget::closeEntry()
+{
+    m_pEntryBox = nullptr;
+    m_iEntry = 0;
 }
 
 void BrowseViewPipWidget::slotSendHardWare()
@@ -493,6 +542,7 @@ void BrowseViewPipWidget::slotSendHardWare()
 
 void BrowseViewPipWidget::slot_syncMainForm()
 {
+    closeEntry();
     m_pScene->undoStack()->clear();
     emit signalUpdateToolBtnsStatus(this);
 }

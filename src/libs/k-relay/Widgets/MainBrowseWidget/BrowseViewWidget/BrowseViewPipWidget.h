@@ -9,6 +9,7 @@
 
 #include "ST_OperationRes.h"
 
+class QAbstractSpinBox;
 class QVBoxLayout;
 
 namespace krelay {
@@ -48,8 +49,10 @@ private:
 // The page "PIP": the device's output as a canvas of one unit per output
 // pixel with the main and the second picture window. Committed changes go
 // into the records with this view as sender; changes made by others are
-// loaded back as one undo step. The undo history belongs to the shown
-// device's output and is emptied when another output is shown.
+// loaded back as one undo step, and a number typed into a panel's box is one
+// step however many keystrokes changed the records on the way (until the
+// box finishes editing: Return, focus out). The undo history belongs to the
+// shown device's output and is emptied when another output is shown.
 class KRELAY_EXPORT BrowseViewPipWidget : public QFrame
 {
     Q_OBJECT
@@ -116,7 +119,12 @@ private:
     void storeUndoneWindows();
     void showNothing();
     void requestPreset(int preset);
-    void addUndoIfChanged();
+    void addUndoIfChanged(void* sender);
+    // The box of a panel (the sender) that has the keyboard focus, null when
+    // the change is not being typed there.
+    QAbstractSpinBox* typingBox(void* sender) const;
+    void entryFinished();
+    void closeEntry();
     void connectRecords(outputParas* output);
     void requestWithReadBack(int tag, int value);
 
@@ -138,6 +146,10 @@ private:
     bool m_bPipShown = false;
     bool m_bMainEditable = true;
     int m_iPendingTag = -1;
+    // The entry being typed: its box and its number (0: none open).
+    QPointer<QAbstractSpinBox> m_pEntryBox;
+    int m_iEntry = 0;
+    int m_iEntryCount = 0;
 };
 
 } // namespace krelay

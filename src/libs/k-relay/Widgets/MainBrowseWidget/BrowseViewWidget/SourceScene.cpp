@@ -7,7 +7,27 @@
 
 namespace krelay {
 
-PipViewCommand::PipViewCommand(QList<RectItem*> items) : m_items(std::move(items))
+namespace {
+
+bool sameStates(const QList<ItemState>& a, const QList<ItemState>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const ItemState& x = a.at(i);
+        const ItemState& y = b.at(i);
+        if (x.x != y.x || x.y != y.y || x.width != y.width || x.height != y.height || x.opacity != y.opacity
+            || x.visible != y.visible)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PipViewCommand::PipViewCommand(QList<RectItem*> items, int entry)
+    : m_iEntry(entry)
+    , m_items(std::move(items))
 {
     for (RectItem* item : qAsConst(m_items)) {
         if (!item)
@@ -17,6 +37,22 @@ PipViewCommand::PipViewCommand(QList<RectItem*> items) : m_items(std::move(items
         m_oldStates << before;
         m_newStates << item->currentState();
     }
+}
+
+int PipViewCommand::id() const
+{
+    return m_iEntry > 0 ? EntryId : -1;
+}
+
+bool PipViewCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = dynamic_cast<const PipViewCommand*>(other);
+    if (!next || m_iEntry <= 0 || next->m_iEntry != m_iEntry || next->m_items != m_items)
+        return false;
+    m_newStates = next->m_newStates;
+    // An entry that ends where it began leaves no step.
+    setObsolete(sameStates(m_oldStates, m_newStates));
+    return true;
 }
 
 void PipViewCommand::apply(const QList<ItemState>& states)
@@ -69,6 +105,11 @@ void SourceScene::slotAddUndoStack(PipViewCommand* command)
 {
     if (!command)
         return;
+    // A macro never merges: the steps of an entry go on the stack as they are.
+    if (command->entry() > 0) {
+        m_pUndoStack->push(command);
+        return;
+    }
     m_pUndoStack->beginMacro(tr(""));
     m_pUndoStack->push(command);
     m_pUndoStack->endMacro();

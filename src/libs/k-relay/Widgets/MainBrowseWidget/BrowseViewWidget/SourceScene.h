@@ -14,14 +14,22 @@ namespace krelay {
 
 // One undo step over one or both window rectangles: their saved states
 // before the change and their states when the step was made. Pushed after
-// the change happened, so its first redo does nothing.
+// the change happened, so its first redo does nothing. A step of an entry
+// (a number typed into a panel's box, keystroke by keystroke) takes in the
+// later steps of the same entry: the entry is one step, from the states
+// before its first change to those after its last.
 class KRELAY_EXPORT PipViewCommand : public QUndoCommand
 {
 public:
-    explicit PipViewCommand(QList<RectItem*> items);
+    explicit PipViewCommand(QList<RectItem*> items, int entry = 0);
 
+    // The same id for every step of an entry, -1 for a step of its own.
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
     void undo() override;
     void redo() override;
+
+    int entry() const { return m_iEntry; }
 
     const QList<ItemState>& oldStates() const { return m_oldStates; }
     const QList<ItemState>& newStates() const { return m_newStates; }
@@ -29,7 +37,10 @@ public:
 private:
     void apply(const QList<ItemState>& states);
 
+    static constexpr int EntryId = 0x4b52;
+
     bool m_bFirstRedo = true;
+    int m_iEntry = 0;
     QList<ItemState> m_oldStates;
     QList<ItemState> m_newStates;
     QList<RectItem*> m_items;
@@ -37,7 +48,8 @@ private:
 
 // The scene of the PIP layout: the grey output area, at most one rectangle
 // selected once Ctrl or Shift was pressed, a full repaint on every mouse
-// event, and the layout's undo stack (100 steps).
+// event, and the layout's undo stack (100 steps; the steps of one entry are
+// one).
 class KRELAY_EXPORT SourceScene : public QGraphicsScene
 {
     Q_OBJECT

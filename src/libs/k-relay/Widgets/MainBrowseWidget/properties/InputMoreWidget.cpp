@@ -15,9 +15,13 @@ namespace krelay {
 
 namespace {
 const char* const timingTexts[] = {
-    QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "水平前肩"), QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "水平总数"),
+    QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "水平前肩"), QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "水平消隐"),
     QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "水平同步"), QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "垂直前肩"),
-    QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "垂直总数"), QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "垂直同步")};
+    QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "垂直消隐"), QT_TRANSLATE_NOOP("krelay::InputMoreWidget", "垂直同步")};
+// The widths of the detailed timing's fields (blanking 12 bits, horizontal
+// porch and sync 10, vertical porch and sync 6): a larger value would go
+// out cut to its low bits.
+const int timingMaxima[] = {1023, 4095, 1023, 63, 4095, 63};
 } // namespace
 
 InputMoreWidget::InputMoreWidget(QWidget* parent) : QFrame(parent)
@@ -31,7 +35,7 @@ InputMoreWidget::InputMoreWidget(QWidget* parent) : QFrame(parent)
         m_labels[i]->setFixedWidth(90);
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_spins[i] = new SpinBoxEx(this);
-        m_spins[i]->setRange(0, 65535);
+        m_spins[i]->setRange(0, timingMaxima[i]);
         m_spins[i]->setFixedSize(80, 20);
         grid->addWidget(m_labels[i], i, 0);
         grid->addWidget(m_spins[i], i, 1);
@@ -90,7 +94,7 @@ void InputMoreWidget::showRecord()
     if (!m_pRecord)
         return;
     const InputSourceEDIDParam::Timing t = m_pRecord->timing();
-    const int values[FieldCount] = {t.hFrontPorch, t.hTotal, t.hSync, t.vFrontPorch, t.vTotal, t.vSync};
+    const int values[FieldCount] = {t.hFrontPorch, t.hBlank, t.hSync, t.vFrontPorch, t.vBlank, t.vSync};
     // Showing a record writes nothing into it, nor into any other.
     for (int i = 0; i < FieldCount; ++i) {
         const QSignalBlocker blocker(m_spins[i]);
@@ -106,11 +110,12 @@ void InputMoreWidget::commitToRecord()
         return;
     InputSourceEDIDParam::Timing t = m_pRecord->timing();
     t.hFrontPorch = m_spins[HFrontPorch]->value();
-    t.hTotal = m_spins[HTotal]->value();
+    t.hBlank = m_spins[HBlank]->value();
     t.hSync = m_spins[HSync]->value();
     t.vFrontPorch = m_spins[VFrontPorch]->value();
-    t.vTotal = m_spins[VTotal]->value();
+    t.vBlank = m_spins[VBlank]->value();
     t.vSync = m_spins[VSync]->value();
+    t.ownBlanking = true;
     t.hPolarity = m_pHPositive->isChecked();
     t.vPolarity = m_pVPositive->isChecked();
     m_pRecord->setTiming(t);
@@ -120,15 +125,32 @@ void InputMoreWidget::storeOffline(Field field, int value)
 {
     if (KRelayPanelSupport::isOnline() || !m_pRecord)
         return;
+    InputSourceEDIDParam::Timing t = m_pRecord->timing();
     switch (field) {
-    case HFrontPorch: m_pRecord->setValHFrontProch(value); break;
-    case HTotal: m_pRecord->setValHTotal(value); break;
-    case HSync: m_pRecord->setValHSync(value); break;
-    case VFrontPorch: m_pRecord->setValVFrontProch(value); break;
-    case VTotal: m_pRecord->setValVTotal(value); break;
-    case VSync: m_pRecord->setValVSync(value); break;
-    default: break;
+    case HFrontPorch:
+        t.hFrontPorch = value;
+        break;
+    case HBlank:
+        t.hBlank = value;
+        t.ownBlanking = true;
+        break;
+    case HSync:
+        t.hSync = value;
+        break;
+    case VFrontPorch:
+        t.vFrontPorch = value;
+        break;
+    case VBlank:
+        t.vBlank = value;
+        t.ownBlanking = true;
+        break;
+    case VSync:
+        t.vSync = value;
+        break;
+    default:
+        return;
     }
+    m_pRecord->setTiming(t);
 }
 
 void InputMoreWidget::storePolarity(bool horizontal)

@@ -13,15 +13,17 @@ namespace krelay {
 
 class InputSourceEDIDParam;
 
-// The timing rows of a custom resolution: front porch, total and sync of
-// both axes (0..65535) and both sync polarities. Offline an edit goes into
-// the shown timing record; online the values wait for commitToRecord.
+// The timing rows of a custom resolution: front porch, blanking and sync of
+// both axes and both sync polarities, each box limited to what its field of
+// the EDID's detailed timing carries. Offline an edit goes into the shown
+// timing record; online the values wait for commitToRecord, which marks the
+// blankings as the operator's so that the write sends them.
 class KRELAY_EXPORT InputMoreWidget : public QFrame
 {
     Q_OBJECT
 
 public:
-    enum Field { HFrontPorch = 0, HTotal, HSync, VFrontPorch, VTotal, VSync, FieldCount };
+    enum Field { HFrontPorch = 0, HBlank, HSync, VFrontPorch, VBlank, VSync, FieldCount };
 
     explicit InputMoreWidget(QWidget* parent = nullptr);
 

@@ -115,10 +115,16 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
             if (ScalingParas* s = edited())
                 writeLocked(s, "m_iScreenOffsetY", m_pOffsetY->value());
     });
+    // "Apply to all sources" is a setting of the device of its own: online it
+    // is written as the operator ticks or unticks it, never with the main
+    // picture's Apply.
     connect(m_pApplyAll, &QAbstractButton::clicked, this, [this](bool on) {
-        if (!isOnline())
-            if (ScalingParas* s = edited())
-                writeLocked(s, "IsApplyOtherOpen", on);
+        ScalingParas* s = edited();
+        if (!s)
+            return;
+        writeLocked(s, "IsApplyOtherOpen", on);
+        if (isOnline() && m_pParas)
+            requestOperation(m_pParas, Tag_SetScalingParasToOthers, [on](ST_AdapterSetting& st) { st.m_bValue = on; });
     });
     showRows(ScalingOff);
     m_pOffsetRow->setVisible(false);
@@ -257,12 +263,8 @@ void OutPutMainScreenWidget::slot_applyBtnClicked()
             s->setScreenOffsetY(this, m_pOffsetY->value());
         }
     }
-    requestOperation(m_pParas, Tag_SetScalingParas, [s](ST_AdapterSetting& st) { st.m_pScalingParas = KRelaySnapshot::snapshot(st, s); });
-    if (m_pApplyAll->isVisible()) {
-        const bool all = m_pApplyAll->isChecked();
-        writeLocked(s, "IsApplyOtherOpen", all);
-        requestOperation(m_pParas, Tag_SetScalingParasToOthers, [all](ST_AdapterSetting& st) { st.m_bValue = all; });
-    }
+    requestOperation(m_pParas, Tag_SetScalingParas,
+                     [s](ST_AdapterSetting& st) { st.m_pScalingParas = KRelaySnapshot::snapshot(st, s); });
 }
 
 } // namespace krelay

@@ -276,12 +276,12 @@ void OutPutSecondScreenWidget::load()
         b6(m_pWinH), b7(m_pWinX), b8(m_pWinY), b9(m_pSlider), b10(m_pOpacity);
     const bool cut = record->getPIPCropDisabl();
     m_pCutSwitch->setChecked(cut);
-    if (cut) {
-        WindowBoxRanges::showValue(m_pCutW, record->getPIPCropWidth(), m_iInputW);
-        WindowBoxRanges::showValue(m_pCutH, record->getPIPCropHeight(), m_iInputH);
-        WindowBoxRanges::showValue(m_pCutX, record->getPIPCropOffsetX(), m_iInputW);
-        WindowBoxRanges::showValue(m_pCutY, record->getPIPCropOffsetY(), m_iInputH);
-    }
+    // Also while the crop is off: switched on, the boxes show the device's
+    // crop, and an Apply sends that, not what an earlier device left in them.
+    WindowBoxRanges::showValue(m_pCutW, record->getPIPCropWidth(), m_iInputW);
+    WindowBoxRanges::showValue(m_pCutH, record->getPIPCropHeight(), m_iInputH);
+    WindowBoxRanges::showValue(m_pCutX, record->getPIPCropOffsetX(), m_iInputW);
+    WindowBoxRanges::showValue(m_pCutY, record->getPIPCropOffsetY(), m_iInputH);
     setCutVisible(cut);
     WindowBoxRanges::showValue(m_pWinW, record->getIPWindowWidth(), int(m_dLimitW));
     WindowBoxRanges::showValue(m_pWinH, record->getIPWindowHeight(), int(m_dLimitH));
@@ -310,10 +310,12 @@ void OutPutSecondScreenWidget::updateCutRanges()
 {
     if (KRelayGlobals::isOnline()) {
         int w = 0, h = 0;
-        if (!inputLimits(false, &w, &h))
-            return;
-        m_iInputW = w;
-        m_iInputH = h;
+        // An unknown source size keeps the extent the load chose: left open,
+        // the boxes took numbers the crop registers (16 bits) cannot hold.
+        if (inputLimits(false, &w, &h)) {
+            m_iInputW = w;
+            m_iInputH = h;
+        }
     }
     WindowBoxRanges::setRange(m_pCutW, LR::sizeRange(m_iInputW, m_pCutX->value(), 64));
     WindowBoxRanges::setRange(m_pCutH, LR::sizeRange(m_iInputH, m_pCutY->value(), 48));
