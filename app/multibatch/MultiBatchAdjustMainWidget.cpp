@@ -134,6 +134,9 @@ MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget* parent)
         }
         nameCorrectionButtons(m_confirmedType);
     });
+    // The full-screen previewer stays on top of everything: the window's
+    // questions, batch dialogs, balance dialog and wait boxes open above it.
+    ModalSeam::keepDialogsOnTop(this);
 }
 
 MultiBatchAdjustMainWidget::~MultiBatchAdjustMainWidget()

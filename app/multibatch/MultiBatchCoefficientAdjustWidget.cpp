@@ -885,7 +885,7 @@ void MultiBatchCoefficientAdjustWidget::slot_completeUpdateAdjust(bool ok, updat
             emit signal_areaAdjustFinished();
             break;
         }
-        emit signal_setStatusBarMsg(tr("The cards did not take the coefficients."), false);
+        emit signal_setStatusBarMsg(failureText(MultiBatchController::getInstance()->lastFailure()), false);
         return;
     }
     switch (type) {
@@ -904,6 +904,21 @@ void MultiBatchCoefficientAdjustWidget::slot_completeUpdateAdjust(bool ok, updat
     default:
         break;
     }
+}
+
+QString MultiBatchCoefficientAdjustWidget::failureText(MultiBatchController::Failure failure)
+{
+    // Only a card that was sent something can be said not to have taken it.
+    switch (failure) {
+    case MultiBatchController::Failure::MatrixRefused:
+        return tr("Nothing was written: the coefficients this needs lie outside what the cards take.");
+    case MultiBatchController::Failure::OriginalSingular:
+        return tr("Nothing was written: the coefficients the cards hold now cannot be inverted.");
+    case MultiBatchController::Failure::None:
+    case MultiBatchController::Failure::Cards:
+        break;
+    }
+    return tr("The cards did not take the coefficients.");
 }
 
 void MultiBatchCoefficientAdjustWidget::markBatchesApplied(bool applied, bool all)

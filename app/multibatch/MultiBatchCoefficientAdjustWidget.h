@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MultiBatchController.h"
 #include "RGBCoefficientAdjustWidget.h"
 #include "calibmath/BatchCalculations.h"
 
@@ -66,6 +67,9 @@ public:
     void updateAdjustMode();
     void updateApplyButtonState();
     void markBatchesApplied(bool applied, bool all);
+    // The status line of a failed upload: the cards are blamed only when
+    // they were sent the coefficients.
+    static QString failureText(MultiBatchController::Failure failure);
 
     // Colour temperature page.
     void prepareColorTempBaseCoef();

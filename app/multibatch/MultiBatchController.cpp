@@ -115,6 +115,7 @@ void MultiBatchController::failLater(update_type type)
 bool MultiBatchController::startAdjust()
 {
     m_applyMode = false;
+    m_failure = Failure::None;
     BatchModelManager* model = BatchModelManager::getInstance();
     for (const SingleBatchData* batch : batchesInOrder()) {
         if (!batch || batch->getBatchSData().isEmpty() || batch->getListAreaInfo().isEmpty())
@@ -176,8 +177,10 @@ bool MultiBatchController::collectMeasuredGamuts(QMap<int, QVector<double>>& out
 
 void MultiBatchController::slot_completeReadResult(bool ok)
 {
-    if (!ok)
+    if (!ok) {
+        m_failure = Failure::Cards;
         return emit signal_readOriginalCoefResult(false);
+    }
     BatchModelManager* model = BatchModelManager::getInstance();
     const QList<SingleBatchData*> batches = batchesInOrder();
     for (SingleBatchData* batch : batches) {
@@ -190,6 +193,7 @@ void MultiBatchController::slot_completeReadResult(bool ok)
             // Nothing can be computed from it; the start has failed.
             qCWarning(lcMultiBatch).noquote() << "the original matrix of batch" << batch->getUuidStr()
                                               << "cannot be inverted; nothing is written";
+            m_failure = Failure::OriginalSingular;
             return emit signal_readOriginalCoefResult(false);
         }
     }
@@ -220,6 +224,7 @@ void MultiBatchController::slot_completeReadResult(bool ok)
     if (!calcBatchResultCoefs(measured, hasReference, gamuts, originals, referenceKey, results)) {
         // Stale or zero result sets would otherwise go to the cards.
         qCWarning(lcMultiBatch) << "the batch result coefficients could not be computed; nothing is written";
+        m_failure = Failure::MatrixRefused;
         return emit signal_readOriginalCoefResult(false);
     }
     for (SingleBatchData* batch : batches) {
@@ -233,9 +238,11 @@ void MultiBatchController::slot_completeReadResult(bool ok)
 
 bool MultiBatchController::updateBatchCoef(const QString& uuid, const BatchCoefficient& coefs, update_type type)
 {
+    m_failure = Failure::None;
     SingleBatchData* batch = BatchModelManager::getInstance()->getBatchData(uuid);
     if (!batch || !isCoefMatrixInvertible(batch->getOriginalCoef()->toValues())) {
         qCWarning(lcMultiBatch).noquote() << "no relative matrix for batch" << uuid << "; nothing is written";
+        m_failure = Failure::OriginalSingular;
         failLater(type);
         return true;
     }
@@ -260,6 +267,7 @@ bool MultiBatchController::applyAdjust(const QString& uuid, bool restore)
     m_applyMode = true;
     m_restore = restore;
     m_batchUuid = uuid;
+    m_failure = Failure::None;
     if (restore) {
         // Deferred, so that the caller hears the end after this returns.
         QTimer::singleShot(0, this, [this] { slot_completeReadApplyAreaResult(true); });
@@ -281,6 +289,8 @@ void MultiBatchController::slot_completeReadApplyAreaResult(bool ok)
 {
     const update_type type = m_restore ? RestoreApplyAreas : ApplyAreas;
     BatchModelManager* model = BatchModelManager::getInstance();
+    // The apply areas' present matrices were read from their cards.
+    m_failure = ok ? Failure::None : Failure::Cards;
     if (!ok || !model->getBatchUuidList().contains(m_batchUuid))
         return emit signal_completeUpdateAdjust(false, type);
     SingleBatchData* batch = model->getBatchData(m_batchUuid);
@@ -294,6 +304,7 @@ void MultiBatchController::slot_completeReadApplyAreaResult(bool ok)
     if (!isCoefMatrixInvertible(batch->getOriginalCoefToApply()->toValues())) {
         qCWarning(lcMultiBatch).noquote() << "the apply area matrix of batch" << m_batchUuid
                                           << "cannot be inverted; nothing is written";
+        m_failure = Failure::OriginalSingular;
         return emit signal_completeUpdateAdjust(false, ApplyAreas);
     }
     batch->getSendToScanner().setValues(calcRelativeCoefMatrix(batch->getOriginalCoefToApply()->toValues(),
@@ -304,6 +315,7 @@ void MultiBatchController::slot_completeReadApplyAreaResult(bool ok)
 bool MultiBatchController::resetToOriginalCoef()
 {
     m_applyMode = false;
+    m_failure = Failure::None;
     for (SingleBatchData* batch : batchesInOrder())
         if (hasStates(batch))
             batch->getSendToScanner() = *batch->getOriginalCoef();
@@ -322,6 +334,7 @@ void MultiBatchController::restoreApplyAreas()
 
 void MultiBatchController::slot_completeUpdateAdjust(bool ok, update_type type)
 {
+    m_failure = ok ? Failure::None : m_update->matrixRefused() ? Failure::MatrixRefused : Failure::Cards;
     if (type == StartAdjust)
         return emit signal_readOriginalCoefResult(ok);
     if (type == ResetToOriginal)

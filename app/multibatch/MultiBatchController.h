@@ -36,6 +36,12 @@ public:
         ResetToOriginal = 7
     };
 
+    // Why the last operation that ended in failure failed: a card (a write
+    // or read refused, failed or unanswered), or a matrix no card may get
+    // (out of range, or a present matrix that cannot be inverted), refused
+    // before any coefficient was written.
+    enum class Failure { None, Cards, MatrixRefused, OriginalSingular };
+
     static MultiBatchController* getInstance();
     // The process-wide proxy unless one is given (tests, the in-process rig).
     void setServerProxy(IPaxServerBaseProxy* proxy);
@@ -45,6 +51,7 @@ public:
     bool updateBatchCoef(const QString& uuid, const BatchCoefficient& coefs, update_type type);
     bool applyAdjust(const QString& uuid, bool restore);
     bool resetToOriginalCoef();
+    Failure lastFailure() const { return m_failure; }
 
 signals:
     void signal_readOriginalCoefResult(bool ok);
@@ -69,6 +76,7 @@ private:
     bool m_applyMode = false;
     bool m_restore = false;
     QString m_batchUuid;
+    Failure m_failure = Failure::None;
 };
 
 void batchCoefToArray(const BatchCoefficient& coef, int out[9]);

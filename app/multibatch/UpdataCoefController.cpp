@@ -69,7 +69,7 @@ bool UpdataCoefController::matricesAreSound() const
             m_applyAreas ? batch->getListApplyAreaInfo() : batch->getListAreaInfo();
         if (areas.isEmpty())
             continue;
-        if (!isCoefMatrixUsable(batch->getSendToScanner().toValues())) {
+        if (!isCoefMatrixUsable(batch->getSendToScanner().toValues(), CoefRangeTolerance)) {
             qCWarning(lcMultiBatch).noquote() << "UpdataCoefController: batch" << batch->getUuidStr()
                                               << "has no matrix a card can take; nothing is written";
             return false;
@@ -92,13 +92,16 @@ void UpdataCoefController::updateCoefs(update_type type, int batchIndex, bool si
     m_applyAreas = applyAreas;
     m_areaIndex = 0;
     m_running = true;
+    m_matrixRefused = false;
     if (!m_proxy)
         m_lane->setProxy(proxy());
     BatchModelManager* model = BatchModelManager::getInstance();
     if (model->batchCount() == 0)
         return finish(false);
-    if (!matricesAreSound())
+    if (!matricesAreSound()) {
+        m_matrixRefused = true;
         return finish(false);
+    }
     m_batchPosition = 0;
     if (singleBatch) {
         const QStringList uuids = model->getBatchUuidList();
@@ -156,10 +159,12 @@ void UpdataCoefController::writeNextArea()
 void UpdataCoefController::writeAreaCoefs(const ScanBoardSelectedAreaInfo* area)
 {
     SingleBatchData* batch = currentBatch();
-    const CoefValues matrix = batch->getSendToScanner().toValues();
     // Checked at the start; the batch may have been given another matrix since.
-    if (!isCoefMatrixUsable(matrix))
+    if (!isCoefMatrixUsable(batch->getSendToScanner().toValues(), CoefRangeTolerance)) {
+        m_matrixRefused = true;
         return finish(false);
+    }
+    const CoefValues matrix = coefMatrixToSend(batch->getSendToScanner().toValues());
     const QRect rect = area->SelectedRectInSB.first();
     const ScanBoardRegionInfo* region = area->getScanBoardInfo();
     if (!openSpecialSequence())

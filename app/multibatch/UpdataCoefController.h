@@ -19,9 +19,10 @@ using update_type = int;
 // with its size.
 //
 // Every run ends with exactly one signal_notifyUpdataResult carrying the
-// caller's type. A matrix that a card must not get (an element outside
-// 0..2047, or one that cannot be inverted) fails the run before anything
-// is written.
+// caller's type. A matrix that a card must not get (an element further
+// outside 0..2047 than CoefRangeTolerance, or one that cannot be inverted)
+// fails the run before it is written (matrixRefused()); an element within
+// the tolerance below 0 is written as 0.
 class UpdataCoefController : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     static int areaWaitTime(int width, int height);
     // The merged write areas of a list; the caller owns them.
     static QList<ScanBoardSelectedAreaInfo*> buildWriteAreas(const QList<ScanBoardSelectedAreaInfo*>& areas);
+    // The last run failed on a matrix no card may get, not on a card.
+    bool matrixRefused() const { return m_matrixRefused; }
 
 signals:
     void signal_notifyUpdataResult(bool ok, update_type type);
@@ -79,5 +82,6 @@ private:
     QString m_batchUuid;
     bool m_running = false;
     bool m_specialOpen = false;
+    bool m_matrixRefused = false;
     int m_generation = 0;
 };

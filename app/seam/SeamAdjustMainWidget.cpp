@@ -17,6 +17,7 @@
 #include "ComboBoxEx.h"
 #include "ComboboxItem.h"
 #include "Dialog_Processing.h"
+#include "ModalSeam.h"
 #include "MutexButtonEx.h"
 #include "PushButtonEx.h"
 #include "StyleHelper.h"
@@ -160,6 +161,9 @@ SeamAdjustMainWidget::SeamAdjustMainWidget(QWidget* parent)
 
     processingDialog = new Dialog_Processing(this);
     installEventFilter(this);
+    // The test pattern stays on top of everything: the window's questions,
+    // split dialog, key dialog and wait box must open above it.
+    ModalSeam::keepDialogsOnTop(this);
 }
 
 void SeamAdjustMainWidget::initData()

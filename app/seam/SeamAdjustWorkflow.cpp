@@ -807,9 +807,9 @@ void SeamAdjustMainWidget::withNumbersOff(const std::function<void()>& change)
 
 bool SeamAdjustMainWidget::splitAsked(int& columns, int& rows)
 {
-    QWidget* parent = currentPreviewer ? static_cast<QWidget*>(currentPreviewer->getSeamDataWidget()) : this;
-    auto* dialog = new SpliteCabinetFrame(parent);
-    dialog->move(parent->pos());
+    // On this window, centred on it: on the test pattern it would sit on the
+    // LED screen, where nobody answers it, and hold this window's keys.
+    auto* dialog = new SpliteCabinetFrame(this);
     const bool accepted = ModalSeam::exec(dialog) == 1;
     columns = dialog->getColCount();
     rows = dialog->getRowCount();

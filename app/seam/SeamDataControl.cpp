@@ -578,12 +578,40 @@ bool SeamDataControl::recoverToFactory()
 bool SeamDataControl::saveSentDataToFlash()
 {
     QList<CabinetInfo*> cabinets;
+    // A keeper without rectangles had nothing written to its card.
+    QList<const CabinetInfo*> written;
     if (m_sentModel) {
-        for (const CabinetAdjustKeeper* keeper : m_sentModel->getKeeperList())
+        for (const CabinetAdjustKeeper* keeper : m_sentModel->getKeeperList()) {
             cabinets.append(keeper->getCabinetInfo());
+            if (!keeper->rects().isEmpty())
+                written.append(keeper->getCabinetInfo());
+        }
     }
     rebuildTargets(cabinets);
-    return saveToFlash();
+    if (!proxy() || m_targets.isEmpty())
+        return false;
+    // Card by card: a save to every card of the port would also put into
+    // flash what a neighbour holds in RAM only (another session's seams
+    // that were never solidified).
+    clearQueue();
+    for (const CabinetInfo* cabinet : qAsConst(written)) {
+        if (!SeamCabinetKey::isWired(cabinet))
+            continue;
+        const Address address{cabinet->getDeviceInfo()->getCommPortName(),
+                              quint8(cabinet->getDeviceInfo()->getDeviceID()), quint8(cabinet->getUnPortID()),
+                              cabinet->getUnConnectID()};
+        bool known = false;
+        for (const Address& a : qAsConst(m_addresses))
+            known = known
+                    || (a.port == address.port && a.sender == address.sender && a.outPort == address.outPort
+                        && a.card == address.card);
+        if (known)
+            continue;
+        m_addresses.append(address);
+        m_queue.append(Pending{m_addresses.size() - 1, 0x0100, 0x0004, QByteArray(1, char(0xA2)), 0});
+    }
+    m_tag = TagSaveToFlash;
+    return startQueue(Command::SaveToFlash);
 }
 
 // --- area records ---------------------------------------------------------

@@ -51,7 +51,8 @@ class SendHWInfo;
 // The write targets (one per output port) come from initialize (every
 // cabinet) or saveSentDataToFlash (the cabinets of the sent copy only); the
 // queued commands after either reach those ports. Only the restore dialog
-// saves the sent copy, on a control of its own that sends nothing else.
+// saves the sent copy, on a control of its own that sends nothing else; it
+// saves card by card, only the cards of the sent copy's rectangles.
 //
 // Cabinets wired to no output port or chain position are skipped with a
 // warning: their key would merge them and their records would go to port

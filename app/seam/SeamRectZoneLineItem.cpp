@@ -4,7 +4,9 @@
 #include "SeamRectZoneItem.h"
 #include "CustomMegBox.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QPainter>
 
 using Seam = SeamAdjustDataInLine;
@@ -269,9 +271,13 @@ void SeamRectZoneLineItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
     if (!m_adjusted)
         return;
-    // Only an explicit yes: closing the box from its title bar (255) is no.
-    const int answer = CustomMegBox::questionMessageBox(nullptr, tr("提示"), tr("是否应用到所有箱体的边？"),
-                                                        tr("是"), tr("否"));
+    // On the window of the view clicked in (above the test pattern, centred
+    // on it); only an explicit yes: closing the box from its title bar (255) is no.
+    QWidget* parent = nullptr;
+    if (scene() && !scene()->views().isEmpty())
+        parent = scene()->views().first()->window();
+    const int answer
+        = CustomMegBox::questionMessageBox(parent, tr("提示"), tr("是否应用到所有箱体的边？"), tr("是"), tr("否"));
     if (answer != 1)
         return;
     emit signal_modifyValueToLine(m_adjustValue);

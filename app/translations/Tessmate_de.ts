@@ -4100,6 +4100,14 @@
         <translation>Die Karten haben die Koeffizienten nicht übernommen.</translation>
     </message>
     <message>
+        <source>Nothing was written: the coefficients this needs lie outside what the cards take.</source>
+        <translation>Nichts wurde geschrieben: die nötigen Koeffizienten liegen außerhalb dessen, was die Karten annehmen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the coefficients the cards hold now cannot be inverted.</source>
+        <translation>Nichts wurde geschrieben: die Koeffizienten, die die Karten jetzt halten, lassen sich nicht invertieren.</translation>
+    </message>
+    <message>
         <source>The current adjustment parameters do not conform, Please adjust it again.</source>
         <translation>Die aktuellen Anpassungsparameter passen nicht; bitte erneut anpassen.</translation>
     </message>

@@ -4100,6 +4100,14 @@
         <translation>The cards did not take the coefficients.</translation>
     </message>
     <message>
+        <source>Nothing was written: the coefficients this needs lie outside what the cards take.</source>
+        <translation>Nothing was written: the coefficients this needs lie outside what the cards take.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the coefficients the cards hold now cannot be inverted.</source>
+        <translation>Nothing was written: the coefficients the cards hold now cannot be inverted.</translation>
+    </message>
+    <message>
         <source>The current adjustment parameters do not conform, Please adjust it again.</source>
         <translation>The current adjustment parameters do not fit; please adjust again.</translation>
     </message>

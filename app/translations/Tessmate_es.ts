@@ -4100,6 +4100,14 @@
         <translation>Las tarjetas no aceptaron los coeficientes.</translation>
     </message>
     <message>
+        <source>Nothing was written: the coefficients this needs lie outside what the cards take.</source>
+        <translation>No se escribió nada: los coeficientes necesarios quedan fuera de lo que aceptan las tarjetas.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the coefficients the cards hold now cannot be inverted.</source>
+        <translation>No se escribió nada: los coeficientes que tienen ahora las tarjetas no se pueden invertir.</translation>
+    </message>
+    <message>
         <source>The current adjustment parameters do not conform, Please adjust it again.</source>
         <translation>Los parámetros de ajuste actuales no son adecuados; vuelva a ajustar.</translation>
     </message>

@@ -4100,6 +4100,14 @@
         <translation>Les cartes n&apos;ont pas pris les coefficients.</translation>
     </message>
     <message>
+        <source>Nothing was written: the coefficients this needs lie outside what the cards take.</source>
+        <translation>Rien n&apos;a été écrit : les coefficients nécessaires sortent de ce que les cartes acceptent.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the coefficients the cards hold now cannot be inverted.</source>
+        <translation>Rien n&apos;a été écrit : les coefficients que les cartes contiennent ne peuvent pas être inversés.</translation>
+    </message>
+    <message>
         <source>The current adjustment parameters do not conform, Please adjust it again.</source>
         <translation>Les paramètres de réglage actuels ne conviennent pas ; réglez à nouveau.</translation>
     </message>

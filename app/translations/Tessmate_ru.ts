@@ -4100,6 +4100,14 @@
         <translation>Карты не приняли коэффициенты.</translation>
     </message>
     <message>
+        <source>Nothing was written: the coefficients this needs lie outside what the cards take.</source>
+        <translation>Ничего не записано: нужные коэффициенты выходят за пределы того, что принимают карты.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the coefficients the cards hold now cannot be inverted.</source>
+        <translation>Ничего не записано: коэффициенты, которые сейчас в картах, нельзя обратить.</translation>
+    </message>
+    <message>
         <source>The current adjustment parameters do not conform, Please adjust it again.</source>
         <translation>Текущие параметры настройки не подходят; настройте заново.</translation>
     </message>

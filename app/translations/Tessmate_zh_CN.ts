@@ -4100,6 +4100,14 @@
         <translation>接收卡未接受系数。</translation>
     </message>
     <message>
+        <source>Nothing was written: the coefficients this needs lie outside what the cards take.</source>
+        <translation>未写入任何系数：所需系数超出接收卡可接受的范围。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the coefficients the cards hold now cannot be inverted.</source>
+        <translation>未写入任何系数：接收卡当前的系数矩阵不可逆。</translation>
+    </message>
+    <message>
         <source>The current adjustment parameters do not conform, Please adjust it again.</source>
         <translation>当前调节参数不符合要求，请重新调节。</translation>
     </message>

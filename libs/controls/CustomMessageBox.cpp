@@ -332,11 +332,14 @@ void CustomMessageBox::setCancleBtnSize(int w, int h)
 void CustomMessageBox::moveWindow(QWidget* parent)
 {
     if (parent) {
-        int x = parent->x() + (parent->width() - width()) / 2;
-        int y = parent->y() + (parent->height() - height()) / 2;
+        // Over the parent's window: a widget inside it has coordinates of
+        // its own parent, which would put the box anywhere on the screen.
+        const QWidget* owner = parent->window();
+        int x = owner->x() + (owner->width() - width()) / 2;
+        int y = owner->y() + (owner->height() - height()) / 2;
         if (x < 0 || y < 0) {
-            x = (parent->width() - width()) / 2;
-            y = (parent->height() - height()) / 2;
+            x = (owner->width() - width()) / 2;
+            y = (owner->height() - height()) / 2;
         }
         move(x, y);
         return;

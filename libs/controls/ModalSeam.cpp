@@ -22,7 +22,37 @@ ModalSeam::FileAnswerer& fileAnswerer()
     return answerer;
 }
 
+const char* const KeepDialogsOnTop = "tessmateKeepDialogsOnTop";
+
 } // namespace
+
+void ModalSeam::keepDialogsOnTop(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setProperty(KeepDialogsOnTop, true);
+    for (QDialog* dialog : window->findChildren<QDialog*>())
+        keepOnTopIfAsked(dialog);
+}
+
+bool ModalSeam::keepOnTopIfAsked(QWidget* dialog)
+{
+    if (!dialog || !dialog->isWindow())
+        return false;
+    bool asked = false;
+    for (const QWidget* w = dialog->parentWidget(); w && !asked; w = w->parentWidget())
+        asked = w->property(KeepDialogsOnTop).toBool();
+    if (!asked)
+        return false;
+    if (!dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        // A window's flags change only hidden; one already showing comes back.
+        const bool shown = dialog->isVisible();
+        dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (shown)
+            dialog->show();
+    }
+    return true;
+}
 
 int ModalSeam::exec(QDialog* dialog)
 {
@@ -30,6 +60,7 @@ int ModalSeam::exec(QDialog* dialog)
         qCWarning(lcControls, "ModalSeam::exec: no dialog");
         return QDialog::Rejected;
     }
+    keepOnTopIfAsked(dialog);
     if (!dialogAnswerer())
         return dialog->exec();
 
@@ -68,6 +99,7 @@ std::unique_ptr<QFileDialog> ModalSeam::fileDialog(const FileQuestion& question)
     // As the toolkit's own getOpenFileName, getSaveFileName and
     // getExistingDirectory set it up.
     auto dialog = std::make_unique<QFileDialog>(question.parent, question.caption, question.dir, question.filter);
+    keepOnTopIfAsked(dialog.get());
     dialog->setOptions(question.options);
     switch (question.kind) {
     case FileKind::Open:

@@ -62,6 +62,18 @@ public:
     static bool hasDialogAnswerer();
     static bool hasFileAnswerer();
 
+    // A window beside a test pattern that is always on top (the calibration
+    // windows) keeps its dialogs above the pattern: a dialog behind it
+    // leaves the window waiting for an answer nobody sees. Marks the window
+    // and keeps its present child dialogs on top; from then on every dialog
+    // run here and every file chooser whose parent lies in the window (or
+    // in one of its dialogs) is kept on top as well, centred on its parent
+    // window as a dialog is.
+    static void keepDialogsOnTop(QWidget* window);
+    // Puts the stays-on-top hint on a dialog whose parent lies in such a
+    // window; true when the dialog belongs to one.
+    static bool keepOnTopIfAsked(QWidget* dialog);
+
     // The file chooser a question opens when no answerer takes it: the
     // toolkit's dialog set up as the question says, its detail columns wide
     // enough for their titles in every language.

@@ -268,30 +268,39 @@ void TestControlsMsgBox::growsForLongTexts()
 void TestControlsMsgBox::placement_data()
 {
     QTest::addColumn<QRect>("owner"); // null: no owner
+    QTest::addColumn<bool>("fromInside"); // the box's parent is a widget inside the owner
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("centred over owner") << QRect(200, 100, 600, 400) << QPoint(300, 198);
-    QTest::newRow("odd differences truncate") << QRect(0, 0, 401, 204) << QPoint(0, 0);
+    QTest::newRow("centred over owner") << QRect(200, 100, 600, 400) << false << QPoint(300, 198);
+    QTest::newRow("odd differences truncate") << QRect(0, 0, 401, 204) << false << QPoint(0, 0);
     // Centring would go left of the screen: fall back to the owner-relative values.
-    QTest::newRow("negative x") << QRect(50, 300, 200, 300) << QPoint(-100, 48);
-    QTest::newRow("negative y") << QRect(300, 20, 600, 100) << QPoint(100, -51);
-    QTest::newRow("no owner") << QRect() << QPoint(-1, -1);
+    QTest::newRow("negative x") << QRect(50, 300, 200, 300) << false << QPoint(-100, 48);
+    QTest::newRow("negative y") << QRect(300, 20, 600, 100) << false << QPoint(100, -51);
+    QTest::newRow("no owner") << QRect() << false << QPoint(-1, -1);
+    // A panel's box: over the panel's window, not at the panel's own offsets.
+    QTest::newRow("parent inside a window") << QRect(200, 100, 600, 400) << true << QPoint(300, 198);
 }
 
 void TestControlsMsgBox::placement()
 {
     QFETCH(QRect, owner);
+    QFETCH(bool, fromInside);
     QFETCH(QPoint, expected);
 
     QWidget parent;
     if (!owner.isNull())
         parent.setGeometry(owner);
+    QWidget panel(&parent);
+    panel.setGeometry(350, 20, 240, 300);
     QPoint pos;
     Answer answer([&](QDialog* box) {
         pos = box->pos();
         return 0;
     });
-    CustomMegBox::informationMessageBox(owner.isNull() ? nullptr : &parent, QStringLiteral("Tips"),
-                                        QStringLiteral("short"), QStringLiteral("OK"));
+    QWidget* boxParent = fromInside ? &panel : &parent;
+    if (owner.isNull())
+        boxParent = nullptr;
+    CustomMegBox::informationMessageBox(boxParent, QStringLiteral("Tips"), QStringLiteral("short"),
+                                        QStringLiteral("OK"));
     if (owner.isNull()) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         expected = QPoint((screen.width() - 400) / 2, (screen.height() - 203) / 2);

@@ -11,6 +11,7 @@
 // refused, failure code, server killed). Every check is listed (qInfo).
 
 #include "../fixtures/InstantWaits.h"
+#include "../fixtures/RigStateDiff.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 
@@ -21,8 +22,10 @@
 #include "KvToolButton.h"
 #include "LineEditEx.h"
 #include "MainWindowWidgets.h"
+#include "PackageRequestWriteData.h"
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
+#include "RequestLane.h"
 #include "RigCoefficientAreas.h"
 #include "RigModel.h"
 #include "RigTarget.h"
@@ -69,6 +72,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void restoreAndRepealOnTheCards();
+    void flashOnlyOnTheFileCards();
     void serverKilledDuringARestore();
     void queueCommandsOnTheServer();
     void faultsOnTheServer_data();
@@ -88,6 +92,7 @@ private:
     int switchOf(int out, int card);
     std::unique_ptr<Rig> rigCopy(QTemporaryDir& dir);
     bool settle(SeamAdjustRestoreDialog* dialog);
+    RigStateDiff::Snapshot state();
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -339,6 +344,73 @@ void TestEndToEndSeamRestore::restoreAndRepealOnTheCards()
     dialog->close();
     QTRY_VERIFY(gone.isNull());
     check("the dialog frees itself when closed");
+}
+
+RigStateDiff::Snapshot TestEndToEndSeamRestore::state()
+{
+    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return RigStateDiff::Snapshot();
+    return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
+}
+
+// A neighbour on output 0 that the file does not name holds a seam in RAM
+// (a session closed with "Close only"); restore and repeal, from the device
+// page, change the rig's whole state on the file's three cards alone, the
+// neighbour's seam staying out of flash.
+void TestEndToEndSeamRestore::flashOnlyOnTheFileCards()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    {
+        QObject owner;
+        auto* lane = new RequestLane(m_adapter->serverProxy(), &owner);
+        const QByteArray record = SeamAreaRecord::full(QRect(0, 5, 128, 1), 1843, 0x5000);
+        bool answered = false;
+        bool taken = false;
+        lane->send(new PackageRequestWriteData(QStringLiteral("COM3"), 0xFE, 0, 1, 0, 3, 0x0100, 0x0024, 0, 2000,
+                                               QStringLiteral("UnsavedSeam"), false, record, record.size()),
+                   [&](const RequestReply& reply) {
+                       answered = true;
+                       taken = reply.succeeded();
+                   });
+        QVERIFY(QTest::qWaitFor([&] { return answered; }, Bound));
+        QVERIFY(taken);
+    }
+    QCOMPARE(areasOf(0, 3), QStringLiteral("0,5 128x1:1843/5000"));
+    QCOMPARE(areasOf(0, 3, RigStore::Flash), QString());
+    check("a neighbour the file does not name holds a seam in RAM only");
+
+    sendtest::Boxes boxes;
+    SeamAdjustRestoreDialog* dialog = openDialog(window);
+    QVERIFY(dialog);
+    const QString path = writeFile(
+        {{0, 0, QRect(0, 0, 128, 1), 0.8f}, {0, 1, QRect(0, 127, 128, 1), 1.1f}, {1, 0, QRect(127, 0, 1, 128), 0.95f}});
+    ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion&) { return path; });
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    QVERIFY(dialog->restoreButton()->isEnabled());
+    RigStateDiff::Expect expect;
+    for (const auto& card : {QPair<int, int>(0, 0), QPair<int, int>(0, 1), QPair<int, int>(1, 0)}) {
+        const QString target = RigTarget::cardSpace(QStringLiteral("COM3"), 0, card.first, card.second).toString();
+        expect.must(target, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize, RigStateDiff::Both);
+        expect.may(target, RigCoefficientAreas::AreaRegister, 64);
+        expect.may(target, RigCoefficientAreas::StoreRegister, 1);
+        expect.may(target, RigCoefficientAreas::AdjustStateAt, 1);
+    }
+    for (PushButtonEx* button : {dialog->restoreButton(), dialog->repealButton()}) {
+        const RigStateDiff::Snapshot before = state();
+        QVERIFY2(before.ok, qPrintable(before.why));
+        boxes.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(settle(dialog));
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts().first().endsWith(QStringLiteral("成功.")), qPrintable(boxes.texts().first()));
+        const QString why = RigStateDiff::check(before, state(), expect);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    QCOMPARE(areasOf(0, 3, RigStore::Flash), QString());
+    QCOMPARE(areasOf(0, 3), QStringLiteral("0,5 128x1:1843/5000"));
+    check("restore and repeal changed the file's cards alone; the neighbour's seam is not in flash");
+    dialog->close();
 }
 
 void TestEndToEndSeamRestore::serverKilledDuringARestore()

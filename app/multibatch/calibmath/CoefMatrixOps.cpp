@@ -4,6 +4,7 @@
 #include "CalibMatrixCalculator.h"
 #include "CoefHsi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,12 +34,21 @@ bool inRange(int v)
 
 } // namespace
 
-bool isCoefMatrixUsable(const CoefValues& c)
+bool isCoefMatrixUsable(const CoefValues& c, int tolerance)
 {
+    tolerance = std::max(0, tolerance);
     for (int i = 0; i < 9; ++i)
-        if (double(c[i]) < 0 || double(c[i]) > CoefValues::One)
+        if (c[i] < -tolerance || c[i] > CoefValues::One + tolerance)
             return false;
-    return isCoefMatrixInvertible(c);
+    return isCoefMatrixInvertible(coefMatrixToSend(c));
+}
+
+CoefValues coefMatrixToSend(const CoefValues& c)
+{
+    CoefValues out = c;
+    for (int i = 0; i < 9; ++i)
+        out[i] = std::max(0, out[i]);
+    return out;
 }
 
 void clampCoefMatrix(const CoefValues& in, CoefValues& out)

@@ -3,7 +3,20 @@
 #include "CoefValues.h"
 
 // Checks, combinations, limits and adjustment kinds of coefficient matrices.
-bool isCoefMatrixUsable(const CoefValues& c);
+
+// How far the elements of a matrix on its way to the cards may lie outside
+// 0..2047 and still go: a card's matrix read back is its batch's up to a
+// unit per element (averages, earlier truncations), and the relative matrix
+// between two such spreads that to a few units, so that cabinets already
+// holding their batch give 2048 on the diagonal, or -1 beside it. A card's
+// word holds no negative value: such an element goes as 0 (coefMatrixToSend).
+constexpr int CoefRangeTolerance = 4;
+
+// Every element in -tolerance..2047 + tolerance and the matrix as it is
+// sent (coefMatrixToSend) invertible.
+bool isCoefMatrixUsable(const CoefValues& c, int tolerance = 0);
+// The matrix with its elements below 0 raised to 0.
+CoefValues coefMatrixToSend(const CoefValues& c);
 void clampCoefMatrix(const CoefValues& in, CoefValues& out);
 bool isCoefMatrixInvertible(const CoefValues& c);
 // R with B = R applied after A, on the 2047 scale; a singular A gives A

@@ -308,6 +308,14 @@ void TestMultiBatchCalibMath::coefficientChecksAndRelativeMatrix()
     QVERIFY(isCoefMatrixUsable(identity));
     QVERIFY(!isCoefMatrixUsable(coefs({2048, 0, 0, 0, 2047, 0, 0, 0, 2047})));
     QVERIFY(!isCoefMatrixUsable(CoefValues()));
+    // On the way to the cards a few units past the range still go; none below 0.
+    QVERIFY(isCoefMatrixUsable(coefs({2048, -1, 0, 0, 2047 + CoefRangeTolerance, 0, 0, -CoefRangeTolerance, 2048}),
+                               CoefRangeTolerance));
+    QVERIFY(!isCoefMatrixUsable(coefs({2048 + CoefRangeTolerance, 0, 0, 0, 2047, 0, 0, 0, 2047}), CoefRangeTolerance));
+    QVERIFY(!isCoefMatrixUsable(coefs({2047, 0, 0, 0, 2047, -1 - CoefRangeTolerance, 0, 0, 2047}), CoefRangeTolerance));
+    QVERIFY(!isCoefMatrixUsable(coefs({-2, 0, 0, -1, 0, 0, 0, 0, 2047}), CoefRangeTolerance));
+    QCOMPARE(coefMatrixToSend(coefs({2048, -1, 0, 0, 2051, 0, 0, -4, 2047})),
+             coefs({2048, 0, 0, 0, 2051, 0, 0, 0, 2047}));
 
     const CoefValues a = coefs({1800, 100, 50, 80, 1900, 60, 40, 70, 1700});
     QCOMPARE(calcRelativeCoefMatrix(a, a), identity);

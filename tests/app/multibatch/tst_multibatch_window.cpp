@@ -8,6 +8,7 @@
 // matrix the cards last confirmed.
 
 #include "../../fixtures/FullDisk.h"
+#include "../../fixtures/ModalLook.h"
 #include "AreaCoefRecord.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
@@ -23,6 +24,7 @@
 #include "MultiBatchJob.h"
 #include "MultiBatchPreviewSettings.h"
 #include "MultiBatchPushButton.h"
+#include "MultiBatchScreenPreviewerWidget.h"
 #include "MultiBatchScreenStore.h"
 #include "PacedWait.h"
 #include "ProcessingWidget.h"
@@ -137,6 +139,8 @@ private slots:
     void shortcuts();
     void hostileBatchXmlIsRefused_data();
     void hostileBatchXmlIsRefused();
+    void dialogsOpenAboveThePreviewer_data();
+    void dialogsOpenAboveThePreviewer();
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
@@ -1056,6 +1060,52 @@ void TestMultiBatchWindow::shortcuts()
     QVERIFY(m_window->isPreviewerVisible());
     QVERIFY(!m_window->isSecondScreen());
     QVERIFY(m_window->areTipsVisible());
+}
+
+// Dialogs of the correction window, opened through the controls a user
+// uses while the full-screen previewer (always on top) is up: each is the
+// window's own, transient for it, kept on top and centred on it.
+void TestMultiBatchWindow::dialogsOpenAboveThePreviewer_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("add a batch") << QStringLiteral("add") << QStringLiteral("AddBatchItemDialog");
+    QTest::newRow("question, stop the run") << QStringLiteral("stop") << QStringLiteral("CustomMessageBox");
+}
+
+void TestMultiBatchWindow::dialogsOpenAboveThePreviewer()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, kind);
+    openWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QWidget* previewer = m_window->currentPreviewer();
+    QVERIFY(previewer && previewer->isVisible());
+    QVERIFY(previewer->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    if (action == QLatin1String("stop"))
+        QVERIFY(startRun());
+    // The real modal loop: no answerer.
+    ModalSeam::setDialogAnswerer({});
+    const ModalLook::Seen seen = ModalLook::during([&] {
+        QTest::mouseClick(action == QLatin1String("add") ? static_cast<QWidget*>(m_window->batchList()->addButton())
+                                                         : static_cast<QWidget*>(panel()->startCheckBox()),
+                          Qt::LeftButton);
+    });
+    QCOMPARE(seen.kind, kind);
+    QVERIFY(seen.parent);
+    QCOMPARE(seen.parent->window(), static_cast<QWidget*>(m_window.get()));
+    QCOMPARE(seen.transientParent, m_window->windowHandle());
+    QVERIFY(seen.transientParent != previewer->windowHandle());
+    QVERIFY(seen.onTop);
+    const QString placed = ModalLook::centredOn(seen, m_window.get());
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    if (action == QLatin1String("stop")) {
+        // Escape answered no: the run goes on.
+        QVERIFY(waitForIdle());
+        QVERIFY(panel()->startCheckBox()->isChecked());
+    }
 }
 
 QTEST_MAIN(TestMultiBatchWindow)

@@ -3,9 +3,12 @@
 // the devices the file named), restore and repeal with their flash save
 // read back from the cards, the alternation of the two, the monitor pause
 // held around each run, and the faults of a run, each ending with one
-// message, the wait box hidden and the state unchanged.
+// message, the wait box hidden and the state unchanged. Restore and repeal
+// change the rig's whole state only on the cards the file names, also where
+// a neighbour on the same output holds seams in RAM that were never saved.
 
 #include "../../fixtures/InstantWaits.h"
+#include "../../fixtures/RigStateDiff.h"
 #include "AdjustRectInfo.h"
 #include "CabinetAdjustKeeper.h"
 #include "SeamAdjustRestoreDialog.h"
@@ -47,9 +50,10 @@ QJsonObject rigDescription()
       "models": { "sc": { "kind": "sender", "modelId": "0x0102", "ports": 4 },
                   "rc": { "kind": "receiver", "modelId": "0x4509" } },
       "ports": [ { "name": "net/10.0.0.5,2",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] },
+                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 3 },
+                                                              { "out": 1, "model": "rc", "count": 2 } ] } ] },
                  { "name": "net/10.0.0.6,2",
-                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 1 } ] } ] } ]
+                   "devices": [ { "model": "sc", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] } ]
     })")
         .object();
 }
@@ -61,7 +65,13 @@ struct FileCabinet
     int card;
     QRect rect;
     float value;
+    int output = 0;
 };
+
+QString cardText(const QString& port, int output, int card)
+{
+    return RigTarget::cardSpace(port, 0, output, card).toString();
+}
 
 } // namespace
 
@@ -79,6 +89,7 @@ private slots:
     void restoreAndRepeal();
     void faults_data();
     void faults();
+    void flashOnlyOnTheRestoredCards();
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
@@ -117,7 +128,7 @@ private:
     {
         QList<CabinetAdjustKeeper*> keepers;
         for (const FileCabinet& c : cabinets) {
-            auto cabinet = SeamFixtures::cabinet(20, 10, 0, 0, c.port, 0, 0, c.card);
+            auto cabinet = SeamFixtures::cabinet(20, 10, 0, 0, c.port, 0, c.output, c.card);
             cabinet->getDeviceInfo()->setDeviceName(QStringLiteral("sc"));
             auto* keeper = new CabinetAdjustKeeper(cabinet.get());
             keeper->addRect(new AdjustRectInfo(c.rect, c.value));
@@ -462,6 +473,63 @@ void TestSeamRestore::faults()
     QCOMPARE(m_messages, QStringList{stateAfter == 1 ? "提示|还原亮暗线成功." : "提示|撤销亮暗线成功."});
     QCOMPARE(describe(PortB, 0, RigStore::Flash),
              stateAfter == 1 ? QStringLiteral("0,0 20x1:2048") : QStringLiteral("0,0 20x1:1843"));
+}
+
+// Cards on two outputs and two ports, with neighbours the file does not
+// name; one of them holds a seam in RAM only (a session closed without
+// solidifying). The restore's and the repeal's flash saves reach the file's
+// cards alone: the neighbour's seam stays out of flash.
+void TestSeamRestore::flashOnlyOnTheRestoredCards()
+{
+    const RigTarget dirty = RigTarget::cardSpace(PortA, 0, 0, 1);
+    QByteArray record(RigCoefficientAreas::RecordSize, '\0');
+    record[4] = 20; // 0,0 20x1 at 1843 (0.9), mode 0
+    record[6] = 1;
+    for (int k : {0, 4, 8}) {
+        record[8 + 2 * k] = char(1843 & 0xFF);
+        record[9 + 2 * k] = char(1843 >> 8);
+    }
+    QVERIFY(rig()->poke(dirty, RigCoefficientAreas::CountAt, QByteArray::fromHex("0100")));
+    QVERIFY(rig()->poke(dirty, RigCoefficientAreas::RecordsAt, record));
+    QCOMPARE(RigCoefficientAreas::areas(*rig(), dirty).size(), 1);
+    QVERIFY(RigCoefficientAreas::areas(*rig(), dirty, RigStore::Flash).isEmpty());
+
+    auto dialog = makeDialog();
+    dialog->show();
+    const QString path = writeFile({{PortA, 0, QRect(0, 0, 20, 1), 0.8f, 0},
+                                    {PortA, 1, QRect(0, 9, 20, 1), 1.1f, 1},
+                                    {PortB, 0, QRect(19, 0, 1, 10), 0.95f, 0}});
+    ModalSeam::setFileAnswerer([&path](const ModalSeam::FileQuestion&) { return path; });
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    QVERIFY(dialog->restoreButton()->isEnabled());
+
+    // What a run may touch on a card it writes: the area register and the
+    // save register as they were written, and the coefficients (RAM and
+    // flash); anything anywhere else is a fault.
+    const QStringList restored{cardText(PortA, 0, 0), cardText(PortA, 1, 1), cardText(PortB, 0, 0)};
+    auto expectation = [&restored]() {
+        RigStateDiff::Expect expect;
+        for (const QString& card : restored) {
+            expect.must(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize, RigStateDiff::Both);
+            expect.may(card, RigCoefficientAreas::StoreRegister, 1);
+            expect.may(card, RigCoefficientAreas::AreaRegister, 64);
+            expect.may(card, RigCoefficientAreas::AdjustStateAt, 1);
+        }
+        return expect;
+    };
+    for (const bool repeal : {false, true}) {
+        const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+        m_messages.clear();
+        QTest::mouseClick(repeal ? dialog->repealButton() : dialog->restoreButton(), Qt::LeftButton);
+        QVERIFY(settle(*dialog));
+        QCOMPARE(m_messages, QStringList{repeal ? "提示|撤销亮暗线成功." : "提示|还原亮暗线成功."});
+        const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expectation());
+        QVERIFY2(why.isEmpty(),
+                 qPrintable((repeal ? QStringLiteral("repeal:\n") : QStringLiteral("restore:\n")) + why));
+        QVERIFY(RigCoefficientAreas::areas(*rig(), dirty, RigStore::Flash).isEmpty());
+    }
+    QCOMPARE(describe(PortA, 0, RigStore::Flash), QStringLiteral("0,0 20x1:1638"));
+    QCOMPARE(RigCoefficientAreas::areas(*rig(), dirty).size(), 1);
 }
 
 QTEST_MAIN(TestSeamRestore)

@@ -4,6 +4,7 @@
 // marks, blink and hint, and the working folders it refuses.
 
 #include "../../fixtures/FullDisk.h"
+#include "../../fixtures/ModalLook.h"
 
 #include "AdjustRectZone.h"
 #include "SeamAccessWord.h"
@@ -30,6 +31,7 @@
 #include "Dialog_Processing.h"
 #include "TableWidgetEx.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QJsonDocument>
@@ -105,6 +107,8 @@ private slots:
     void areaLoadsReportTheCards_data();
     void areaLoadsReportTheCards();
     void modifyAllWritesItsValue();
+    void dialogsOpenAboveThePattern_data();
+    void dialogsOpenAboveThePattern();
 
 private:
     SeamAdjustMainWidget* open(int cabinets = 2, int screens = 1);
@@ -680,6 +684,47 @@ void TestSeamWindow::modifyAllWritesItsValue()
         QCOMPARE(coefficient, 2252);
     }
     QVERIFY(window->session()->isSent(0));
+}
+
+// Each dialog the window opens, through the control a user uses, while
+// the test pattern (always on top) covers the LED screen's desktop: the
+// modal dialog that runs is the window's own, transient for the window and
+// not for the pattern, kept on top and centred on the window (as far as the
+// screen allows). Escape closes it.
+void TestSeamWindow::dialogsOpenAboveThePattern_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("area split, panel mode")
+        << QStringLiteral("panelModeButton") << QStringLiteral("SpliteCabinetFrame");
+    QTest::newRow("shortcut keys") << QStringLiteral("shortCutKeyButton") << QStringLiteral("SeamShortCutKeyDialog");
+    QTest::newRow("screen colour") << QStringLiteral("testScreenButton") << QStringLiteral("TestScreenDialog");
+    QTest::newRow("question, erase all") << QStringLiteral("brushButton") << QStringLiteral("CustomMessageBox");
+}
+
+void TestSeamWindow::dialogsOpenAboveThePattern()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, kind);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(idle());
+    QWidget* pattern = window->previewer(0)->getSeamDataWidget();
+    QVERIFY(pattern->isVisible());
+    QVERIFY(pattern->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    const ModalLook::Seen seen
+        = ModalLook::during([&] { QTest::mouseClick(window->toolButton(button), Qt::LeftButton); }, window);
+    QCOMPARE(seen.kind, kind);
+    QCOMPARE(seen.parent, static_cast<QWidget*>(window));
+    QVERIFY(seen.transientParent);
+    QCOMPARE(seen.transientParent, window->windowHandle());
+    QVERIFY(seen.transientParent != pattern->windowHandle());
+    QVERIFY(seen.onTop);
+    const QString placed = ModalLook::centredOn(seen, window);
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    // The window takes its keys again.
+    QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window);
 }
 
 QTEST_MAIN(TestSeamWindow)
