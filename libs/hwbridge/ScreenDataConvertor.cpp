@@ -4,6 +4,7 @@
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
+#include "HWScreenDataAccessor.h"
 #include "HwBridgeLog.h"
 #include "OnePortLoadInfo.h"
 #include "ScreenDataInEditZone.h"
@@ -404,11 +405,14 @@ bool ScreenDataConvertor::getScreenDataInEditZone(DeviceMap* deviceMap, QList<Sc
         return false;
     QMap<QString, ScreenDataInEditZone*> byUuid;
     QList<ScreenDataInEditZone*> created;
-    for (auto it = deviceMap->cbegin(); it != deviceMap->cend(); ++it) {
-        DeviceBaseInfo* device = it.key();
-        if (!device || !it.value())
+    // The map is keyed by address, which changes with every read: the
+    // devices go in port order, as the monitor server's reader takes them,
+    // so that the screens come and are named the same way every time.
+    for (DeviceBaseInfo* device : HWScreenDataAccessor::orderedDevices(deviceMap->keys())) {
+        const QList<ScreenDataInSoftSpace*>* stored = deviceMap->value(device);
+        if (!device || !stored)
             continue;
-        for (ScreenDataInSoftSpace* screen : *it.value()) {
+        for (ScreenDataInSoftSpace* screen : *stored) {
             if (!screen)
                 continue;
             if (screen->getScrType() == ScreenDataInSoftSpace::Simply && screen->cabinetInDeviceList.isEmpty()) {
@@ -463,11 +467,14 @@ bool ScreenDataConvertor::getScreenDataInEditZone(DeviceMap* deviceMap, QList<Sc
     if (!deviceMap || !zones)
         return false;
     QMap<QString, ScreenDataInEditZone*> byUuid;
-    for (auto it = deviceMap->cbegin(); it != deviceMap->cend(); ++it) {
-        DeviceBaseInfo* device = it.key();
-        if (!device || !it.value())
+    // The map is keyed by address, which changes with every read: the
+    // devices go in port order, as the monitor server's reader takes them,
+    // so that the screens come and are named the same way every time.
+    for (DeviceBaseInfo* device : HWScreenDataAccessor::orderedDevices(deviceMap->keys())) {
+        const QList<ScreenDataInSoftSpace*>* stored = deviceMap->value(device);
+        if (!device || !stored)
             continue;
-        for (ScreenDataInSoftSpace* screen : *it.value()) {
+        for (ScreenDataInSoftSpace* screen : *stored) {
             if (!screen)
                 continue;
             if (screen->getScrType() == ScreenDataInSoftSpace::Simply && screen->cabinetInDeviceList.isEmpty()) {

@@ -629,7 +629,7 @@ void MonitorConfigWidget::loadAfterScreenData(bool screensChanged)
             if (units.isEmpty())
                 setScreenItemsDisabled(true);
             else
-                showScreenConfig(m_selector->currentScreen());
+                showScreenConfig(shownScreen());
         }
     }
     m_updating = false;
@@ -694,17 +694,24 @@ void MonitorConfigWidget::restoreScreenSelection()
     }
     m_restoring = false;
     m_selected = m_selector->selectedScreens();
-    showScreenConfig(m_selector->currentScreen());
+    showSelection();
 }
 
 // ---- selection -------------------------------------------------------------
 
 void MonitorConfigWidget::slot_selectedItem(QList<QString> names)
 {
+    // A screen the operator has just ticked is the one to show.
+    if (!m_restoring) {
+        for (const QString& name : qAsConst(names)) {
+            if (!m_selected.contains(name))
+                m_shown = name;
+        }
+    }
     m_selected = names;
     if (!m_restoring) {
         m_remembered = names;
-        showScreenConfig(m_selector->currentScreen());
+        showSelection();
     }
 }
 
@@ -720,7 +727,32 @@ void MonitorConfigWidget::slot_selectedAllScreen(bool checked)
         }
     }
     m_remembered = m_selected;
-    showScreenConfig(m_selector->currentScreen());
+    showSelection();
+}
+
+QString MonitorConfigWidget::shownScreen() const
+{
+    QString first;
+    for (QCheckBox* box : m_selector->screenBoxes()) {
+        if (!box->isChecked())
+            continue;
+        const QString name = box->property("checkBoxData").toString();
+        if (name == m_shown)
+            return name;
+        if (first.isEmpty())
+            first = name;
+    }
+    return first;
+}
+
+void MonitorConfigWidget::showSelection()
+{
+    const QString name = shownScreen();
+    // With nothing ticked the defaults show; ticking all again comes back
+    // to the screen shown before.
+    if (!name.isEmpty())
+        m_shown = name;
+    showScreenConfig(name);
 }
 
 // ---- showing a screen ------------------------------------------------------
@@ -940,7 +972,7 @@ void MonitorConfigWidget::slot_monitorCardStateCheckBox()
         // Showing a screen without monitor card wrote nothing, so the record
         // may still collect these: show what it holds.
         for (ScreenMonitorConfig* screen : m_controller->getMonitorConfigData()->getLsScreenConfigData()) {
-            if (screen && screen->getStrScreenName() == m_selector->currentScreen()) {
+            if (screen && screen->getStrScreenName() == shownScreen()) {
                 m_rowChecks[RowFan]->setChecked(screen->getIsCollectFan());
                 m_rowChecks[RowDoor]->setChecked(screen->getIsCollectGateStatus());
                 m_rowChecks[RowSmoke]->setChecked(screen->getIsCollectFogStatus());
@@ -1164,19 +1196,19 @@ static Dialog* replaceDialog(Dialog*& slot, StatusModelController* controller, Q
 
 void MonitorConfigWidget::slot_pushBtnTemperatureClicked()
 {
-    replaceDialog(m_temperatureDialog, m_controller, this)->setScreens(m_selected, m_selector->currentScreen());
+    replaceDialog(m_temperatureDialog, m_controller, this)->setScreens(m_selected, shownScreen());
     m_temperatureDialog->showNormal();
 }
 
 void MonitorConfigWidget::slot_pushBtnHumidityClicked()
 {
-    replaceDialog(m_humidityDialog, m_controller, this)->setScreens(m_selected, m_selector->currentScreen());
+    replaceDialog(m_humidityDialog, m_controller, this)->setScreens(m_selected, shownScreen());
     m_humidityDialog->showNormal();
 }
 
 void MonitorConfigWidget::slot_pushBtnVoltageClicked()
 {
-    replaceDialog(m_voltageDialog, m_controller, this)->setScreens(m_selected, m_selector->currentScreen());
+    replaceDialog(m_voltageDialog, m_controller, this)->setScreens(m_selected, shownScreen());
     m_voltageDialog->showNormal();
 }
 

@@ -150,6 +150,13 @@ private:
     void loadDeviceSettings();
     void selectModelScreens();
     void restoreScreenSelection();
+    // The screen whose values the page shows: the one the operator last
+    // ticked or was shown, while it stays ticked; else the topmost ticked
+    // one; empty when none is ticked. Several ticked screens may hold
+    // different values, and the page shows one of them.
+    QString shownScreen() const;
+    // Shows the values of shownScreen(), or the defaults.
+    void showSelection();
     void showScreenConfig(const QString& name);
     void showDefaultConfig();
     void showRecord(ScreenMonitorConfig* screen, bool defaults);
@@ -172,6 +179,7 @@ private:
     bool m_smartFeatureOpen = true;
     QList<QString> m_selected;
     QList<QString> m_remembered;
+    QString m_shown;
     QMap<int, VideoSourceInput> m_sourceTable;
     const int m_cycleMin = 30;
     const int m_cycleMax = 10000;

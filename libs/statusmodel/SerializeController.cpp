@@ -153,10 +153,13 @@ bool load(QObject* root, const QByteArray& payload, const Serializer::ObjectFact
     return SerializeToJson::loadJson(root, payload, factory);
 }
 
+// The connect index restarts on every output, so the output belongs to a
+// cabinet's identity: without it cabinets on different outputs of a card
+// would take each other's error counts.
 QString cabinetKey(const CabinetInScreenModelData* cabinet)
 {
-    return cabinet->getStrComName() + QLatin1Char('\x1f') + QString::number(cabinet->getDeviceID())
-        + QLatin1Char('-') + QString::number(cabinet->getConnnectID());
+    return cabinet->getStrComName() + QLatin1Char('\x1f') + QString::number(cabinet->getDeviceID()) + QLatin1Char('-')
+           + QString::number(cabinet->getNetPortID()) + QLatin1Char('-') + QString::number(cabinet->getConnnectID());
 }
 
 // The values of an error-rate record, without the object.

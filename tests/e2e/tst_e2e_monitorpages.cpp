@@ -6,7 +6,9 @@
 // 255 in turn), and each check compares the pages with what the rig was
 // told: the screen page's colours and hover panels, the device pane's
 // status class and tool tip, the error-rate chart's readings, the version
-// cells. Then every refresh of the three pages (full refresh, error-rate
+// cells; a real-time refresh after a check leaves each cabinet its own
+// readings, also where the card's two outputs repeat the connect indices.
+// Then every refresh of the three pages (full refresh, error-rate
 // check, version refresh) meets each fault: a silent sending card, a silent
 // receiving card, a failure code, a refresh while a send holds the
 // monitoring pause, the communication server killed, the monitor server
@@ -300,6 +302,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void thePagesShowWhatTheRigWasTold();
+    void readingsStayWithTheirCabinetsOverARealTimeRefresh();
     void eachRefreshEndsOnEachFault_data();
     void eachRefreshEndsOnEachFault();
 
@@ -594,6 +597,44 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
     QCOMPARE(lineTexts(cellAt(sender, 3)),
              (QStringList{QStringLiteral("MCU     V3.1.0.2"), QStringLiteral("FPGA    V3.2.0.5")}));
     QCOMPARE(lineTips(cellAt(sender, 3)), (QStringList{QStringLiteral("SC MCU"), QStringLiteral("SC FPGA")}));
+}
+
+// The connect index starts again on every output: the card's two outputs
+// both have cabinets 0 and 1. A real-time refresh keeps the error counts of
+// the last check, each with its own cabinet.
+void TestE2eMonitorPages::readingsStayWithTheirCabinetsOverARealTimeRefresh()
+{
+    // (output, connect) -> the count its card answers.
+    const QMap<QPair<int, int>, int> told{{{0, 0}, 0}, {{0, 1}, 33}, {{1, 0}, 9}, {{1, 1}, 20}};
+    for (auto it = told.constBegin(); it != told.constEnd(); ++it) {
+        const QString card = QStringLiteral("|0|%1|%2").arg(it.key().first).arg(it.key().second);
+        QVERIFY(status(Port + card, {{QStringLiteral("bitErrors"), it.value()}}));
+    }
+    m_window->widgets().monitorWidget()->getErrorRateTestBtn()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!errorRateItems(m_hub).isEmpty(), 10000);
+    errorRateOf(m_hub)->readCountBox()->setValue(3);
+    const QList<QPair<bool, QString>> checked = refresh(ErrorRate, 30000);
+    QCOMPARE(checked.size(), 1);
+    QCOMPARE(checked.first(), qMakePair(true, successText(ErrorRate)));
+    check("the check: each cabinet's chart its own card's count, three times");
+    const auto readings = allReadings(m_hub);
+    for (auto it = told.constBegin(); it != told.constEnd(); ++it)
+        QCOMPARE(readings.value(it.key()), (QList<int>{it.value(), it.value(), it.value()}));
+
+    QVERIFY(refreshUntilItWorks(RealTime));
+    // The error-rate page is redrawn from the screen data the refresh brought.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    m_window->widgets().monitorWidget()->getErrorRateTestBtn()->click();
+    check("after a real-time refresh: every chart as the check left it, none another output's");
+    const auto errorItems = errorRateItems(m_hub);
+    for (auto it = told.constBegin(); it != told.constEnd(); ++it)
+        QCOMPARE(chartReadings(errorItems.value(it.key())), (QList<int>{it.value(), it.value(), it.value()}));
+    QCOMPARE(allReadings(m_hub), readings);
+
+    // As the rows after this one found them.
+    for (const char* card : {"|0|0|1", "|0|1|0"})
+        QVERIFY(status(Port + QLatin1String(card), {{QStringLiteral("bitErrors"), 0}}));
 }
 
 void TestE2eMonitorPages::eachRefreshEndsOnEachFault_data()

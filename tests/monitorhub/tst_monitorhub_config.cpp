@@ -57,6 +57,7 @@ private slots:
     void monitorCardSwitch();
     void showingWritesNothing();
     void selectionSurvivesPoll();
+    void pageShowsTheScreenTheOperatorIsOn();
     void screenWithoutCabinets();
     void errorRateUnitFollowsLanguage();
     void editsReachSelectedScreensOnly();
@@ -467,6 +468,45 @@ void TestMonitorHubConfig::selectionSurvivesPoll()
     QCOMPARE(selector->screenBoxes().size(), 3);
     QCOMPARE(p.page.selectedScreens().size(), 3);
     QCOMPARE(selector->selectAllState(), 0);
+}
+
+// Ticked screens may hold different values and the page shows one of them:
+// the topmost when the page loads, then the one the operator ticks, kept
+// over "全选" and over a poll.
+void TestMonitorHubConfig::pageShowsTheScreenTheOperatorIsOn()
+{
+    const QStringList names{QStringLiteral("Lobby"), QStringLiteral("Hall"), QStringLiteral("Roof")};
+    StatusModelController controller;
+    deliverScreens(controller, names);
+    for (int i = 0; i < names.size(); ++i)
+        screenConfig(controller, names.at(i))->setThresholdErrorRate(10 * (i + 1));
+    MonitorConfigWidget page;
+    page.setModelController(&controller);
+    notify(controller);
+    page.show();
+    auto rate
+        = [&page] { return page.rowControl(MonitorConfigWidget::RowErrorRate)->labelCombination()->firstLabelText(); };
+    ScreenBoxSelecte* selector = page.screenSelector();
+    const QList<QCheckBox*> boxes = selector->screenBoxes();
+    QCOMPARE(rate(), QStringLiteral("10 个"));
+    boxes.at(0)->click(); // Lobby off: the topmost ticked one
+    QCOMPARE(rate(), QStringLiteral("20 个"));
+    boxes.at(0)->click(); // Lobby back: shown
+    QCOMPARE(rate(), QStringLiteral("10 个"));
+    boxes.at(2)->click();
+    boxes.at(2)->click(); // Roof back: shown
+    QCOMPARE(rate(), QStringLiteral("30 个"));
+    notify(controller);
+    QCOMPARE(rate(), QStringLiteral("30 个"));
+    selector->selectAllBox()->click(); // none: the defaults
+    QCOMPARE(rate(), QStringLiteral("25 个"));
+    selector->selectAllBox()->click(); // all again: Roof still
+    QCOMPARE(page.selectedScreens().size(), 3);
+    QCOMPARE(rate(), QStringLiteral("30 个"));
+    // An edit still goes to every ticked screen.
+    page.rowControl(MonitorConfigWidget::RowErrorRate)->valueSlider()->setValue(7);
+    for (const QString& name : names)
+        QCOMPARE(screenConfig(controller, name)->getThresholdErrorRate(), 7);
 }
 
 void TestMonitorHubConfig::screenWithoutCabinets()
