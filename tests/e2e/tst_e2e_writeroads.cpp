@@ -14,6 +14,7 @@
 #include "SendTestSupport.h"
 
 #include "CabinetControl.h"
+#include "CabinetPropertyFrame.h"
 #include "CheckBoxEx.h"
 #include "ColorAdjustFrame.h"
 #include "ColourPage.h"
@@ -22,17 +23,17 @@
 #include "DeviceToolWidget.h"
 #include "DoubleSpinBoxEx.h"
 #include "EditToolWidget.h"
-#include "MainWindowWidgets.h"
 #include "KvTabWidget.h"
-#include "PushButtonEx.h"
-#include "prestore/PrestorePictureSettingFrame.h"
+#include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
+#include "PushButtonEx.h"
 #include "ScreenBrightnessAdjustDialog.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenSendJob.h"
 #include "SliderEx.h"
 #include "SpinBoxEx.h"
 #include "SystemConfigManager.h"
+#include "prestore/PrestorePictureSettingFrame.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -53,6 +54,8 @@ constexpr quint32 MappingRegister = 0x01000088;
 // The pre-stored picture's hold time (sending card) and what a card shows without a signal.
 constexpr quint32 HoldTimeRegister = 0x02000021;
 constexpr quint32 NoSignalRegister = 0x02000053;
+// Maintenance mode and locating.
+constexpr quint32 BeaconRegister = 0x0100009B;
 
 QString card(const Place& p)
 {
@@ -350,6 +353,27 @@ void TestEndToEndWriteRoads::roads_data()
         // outputs takes them and is saved whole.
         for (const Place& p : OnScreen + OffScreen)
             e.may(card(p), NoSignalRegister, 1).may(card(p), 0, 0xFFFFFFFF, RigStateDiff::FlashOnly);
+    });
+
+    // The cabinet pane's locate button with two cabinets on two outputs
+    // selected: every card of the device goes into maintenance mode, the
+    // chosen two locate.
+    QTest::newRow("Cabinet pane > locate") << Road([](MainWindow* w) {
+        ScreenScene* scene = w->currentScene();
+        scene->clearSelection();
+        for (CabinetControl* item : scene->cabinetsInScene()) {
+            const CabinetInfo* c = item->getCabinetInfo();
+            if ((c->getUnPortID() == 0 && c->getUnConnectID() == 1) || c->getUnPortID() == 1)
+                item->setSelected(true);
+        }
+        QToolButton* locate = w->widgets().cabinetPropertyFrame()->controls().beacon;
+        if (!locate || !locate->isEnabled())
+            return false;
+        QTest::mouseClick(locate, Qt::LeftButton);
+        return true;
+    }) << Expectation([](RigStateDiff::Expect& e) {
+        for (const Place& p : OnScreen + OffScreen)
+            e.must(card(p), BeaconRegister, 1);
     });
 
     // Edit ▸ Send.
