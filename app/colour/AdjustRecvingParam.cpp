@@ -50,9 +50,16 @@ AdjustRecvingParam::AdjustRecvingParam(QWidget* parent)
     m_slider->setValue(0);
     m_slider->setFixedSize(148, 20);
     m_spin = new SpinBoxEx(this);
-    connect(m_spin, &QSpinBox::editingFinished, this, &AdjustRecvingParam::slot_crispViewSpinBoxReleased);
+    // The end of an edit commits what the user put into the box, once.
+    connect(m_spin, &QSpinBox::editingFinished, this, [this] {
+        if (!m_typed.isTyped(m_spin))
+            return;
+        m_targets.forgetSent(QStringLiteral("crispView"));
+        slot_crispViewSpinBoxReleased();
+    });
     connect(m_spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &AdjustRecvingParam::slot_crispViewSpinBoxValueChanged);
+    connect(m_spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { m_typed.changed(m_spin); });
     m_spin->setFixedSize(60, 20);
     m_spin->setRange(-6, 6);
     m_spin->setValue(0);
@@ -136,18 +143,21 @@ void AdjustRecvingParam::slot_crispViewSpinBoxValueChanged(int value)
 
 void AdjustRecvingParam::slot_crispViewSliderReleased()
 {
+    m_typed.clear(m_spin);
     if (m_online)
         sendCrispView();
 }
 
 void AdjustRecvingParam::slot_crispViewSpinBoxReleased()
 {
+    m_typed.clear(m_spin);
     if (m_online)
         sendCrispView();
 }
 
 void AdjustRecvingParam::sendCrispView()
 {
+    m_typed.clear(m_spin);
     const bool on = m_crispBox->isChecked();
     const int level = m_spin->value();
     report(m_targets.send(QStringLiteral("crispView"), QVariantList{on, level}, [on, level](DeviceDataAdapter* adapter) {

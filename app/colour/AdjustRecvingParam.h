@@ -62,4 +62,5 @@ private:
     QLabel* m_separator = nullptr;
     bool m_online = false;
     QString m_boxStyle;
+    ColourTypedBoxes m_typed;
 };

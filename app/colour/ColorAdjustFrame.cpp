@@ -71,8 +71,16 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     connect(m_brightnessSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_globalBrightnessValueChanged);
     connect(m_brightnessSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &ColorAdjustFrame::on_globalBrightnessValueChanged);
+    connect(m_brightnessSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this] { m_typed.changed(m_brightnessSpin); });
     connect(m_brightnessSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_globalBrightnessSliderReleased);
-    connect(m_brightnessSpin, &QSpinBox::editingFinished, this, &ColorAdjustFrame::on_globalBrightnessSliderReleased);
+    // The end of an edit commits what the user put into the box, once.
+    connect(m_brightnessSpin, &QSpinBox::editingFinished, this, [this] {
+        if (!m_typed.isTyped(m_brightnessSpin))
+            return;
+        m_targets.forgetSent(QStringLiteral("brightness"));
+        on_globalBrightnessSliderReleased();
+    });
 
     m_gammaLabel = rowLabel(this, 60);
     m_gammaLabel->setText(QStringLiteral("Gamma"));
@@ -92,7 +100,14 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     m_gammaSpin->setValue(m_gammaSlider->value() / 10.0);
     connect(m_gammaSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ColorAdjustFrame::on_gammaDoubleValueChanged);
-    connect(m_gammaSpin, &QDoubleSpinBox::editingFinished, this, &ColorAdjustFrame::on_gammaSliderReleased);
+    connect(m_gammaSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            [this] { m_typed.changed(m_gammaSpin); });
+    connect(m_gammaSpin, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (!m_typed.isTyped(m_gammaSpin))
+            return;
+        m_targets.forgetSent(QStringLiteral("gamma"));
+        on_gammaSliderReleased();
+    });
 
     m_setDefaultButton = new PushButtonEx(this);
     m_setDefaultButton->setObjectName(QStringLiteral("NoActivedPushButton"));
@@ -124,7 +139,14 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     m_colorTempSpin->setValue(6400);
     connect(m_colorTempSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &ColorAdjustFrame::slot_colorTemperatureValueChanged);
-    connect(m_colorTempSpin, &QSpinBox::editingFinished, this, &ColorAdjustFrame::slot_colorTemperatureSliderReleased);
+    connect(m_colorTempSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this] { m_typed.changed(m_colorTempSpin); });
+    connect(m_colorTempSpin, &QSpinBox::editingFinished, this, [this] {
+        if (!m_typed.isTyped(m_colorTempSpin))
+            return;
+        m_targets.forgetSent(QStringLiteral("colourTemperature"));
+        slot_colorTemperatureSliderReleased();
+    });
     m_kelvinLabel = new LabelEx(this);
     m_kelvinLabel->setFixedSize(20, 20);
     m_kelvinLabel->setText(QStringLiteral("K"));
@@ -195,6 +217,8 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     if (SystemConfigManager* manager = SystemConfigManager::getInstance())
         m_systemConfig = manager->getSystemConfig();
     if (m_systemConfig) {
+        // The defaults are no value of the user's.
+        const ColourTypedBoxes::Showing showing(m_typed);
         m_brightnessSlider->setValue(m_systemConfig->getGlobalBrightnessValue());
         m_gammaSlider->setValue(m_systemConfig->getGlobalGammaValue());
     } else {
@@ -323,6 +347,7 @@ void ColorAdjustFrame::on_globalBrightnessValueChanged(int value)
 void ColorAdjustFrame::on_globalBrightnessSliderReleased()
 {
     const int value = m_brightnessSlider->value();
+    m_typed.clear(m_brightnessSpin);
     noteUserValue(m_userBrightness);
     if (ColorParamConfig* record = currentRecord())
         record->setGlobalBrightness(value);
@@ -349,6 +374,7 @@ void ColorAdjustFrame::on_gammaSliderReleased()
 {
     m_gammaSlider->setValue(int(m_gammaSpin->value() * 10.0 + 0.5));
     const int value = m_gammaSlider->value();
+    m_typed.clear(m_gammaSpin);
     noteUserValue(m_userGamma);
     if (ColorParamConfig* record = currentRecord())
         record->setGamma(value);
@@ -399,6 +425,7 @@ void ColorAdjustFrame::slot_colorTemperatureValueChanged(int value)
 
 void ColorAdjustFrame::slot_colorTemperatureSliderReleased()
 {
+    m_typed.clear(m_colorTempSpin);
     if (!m_online)
         return;
     const int kelvin = m_colorTempSpin->value();
@@ -438,8 +465,26 @@ void ColorAdjustFrame::closeCustomColorTemp()
 
 void ColorAdjustFrame::setColorTempValue(int kelvin)
 {
+    const ColourTypedBoxes::Showing showing(m_typed);
+    if (!m_typed.mayShow(m_colorTempSpin))
+        return;
     m_colorTempSlider->setValue(kelvin);
     m_colorTempSpin->setValue(m_colorTempSlider->value());
+}
+
+int ColorAdjustFrame::colorTempOfRgb(int red, int green, int blue, int given, int mixed) const
+{
+    // The temperature the cards were given, while they hold its white.
+    ColourTemperatureRgb rgb;
+    if (given >= MinColorTemp && given <= MaxColorTemp && m_primaries && calcColorTempRgb(*m_primaries, given, rgb)
+        && rgb.red == red && rgb.green == green && rgb.blue == blue)
+        return given;
+    int kelvin = 0;
+    if (findColorTempByRgb(m_table, red, green, blue, kelvin))
+        return kelvin;
+    // A white of the user's own mix: its temperature, as the custom
+    // brightness panel reports it, rather than the range's end.
+    return mixed;
 }
 
 void ColorAdjustFrame::on_screenAdjustStateChanged(int state)
@@ -473,17 +518,25 @@ void ColorAdjustFrame::showScanBoardParam(const QString& key, const DeviceProper
     if (found == m_scanBoardParams.constEnd())
         return;
     const ScanBoardParam& param = *found;
-    // From here on the panel shows a card's values, not the user's.
+    // From here on the panel shows a card's values, not the user's; a box
+    // the user is typing in keeps what he typed.
     m_userBrightness = false;
     m_userGamma = false;
-    on_globalBrightnessValueChanged(param.getGlobalBrightness());
-    m_gammaSlider->setValue(param.getGamma());
-    m_gammaSpin->setValue(param.getGamma() / 10.0);
-    int kelvin = 0;
-    findColorTempByRgb(m_table, param.getRedBrightness(), param.getGreenBrightness(), param.getBlueBrightness(),
-                       kelvin);
-    m_colorTempSlider->setValue(kelvin);
-    m_colorTempSpin->setValue(m_colorTempSlider->value());
+    const ColourTypedBoxes::Showing showing(m_typed);
+    if (m_typed.mayShow(m_brightnessSpin))
+        on_globalBrightnessValueChanged(param.getGlobalBrightness());
+    if (m_typed.mayShow(m_gammaSpin)) {
+        m_gammaSlider->setValue(param.getGamma());
+        m_gammaSpin->setValue(param.getGamma() / 10.0);
+    }
+    if (m_typed.mayShow(m_colorTempSpin)) {
+        const int red = param.getRedBrightness();
+        const int green = param.getGreenBrightness();
+        const int blue = param.getBlueBrightness();
+        const int mixed = m_primaries ? colourTemperatureOfMix(*m_primaries, red, green, blue) : 0;
+        m_colorTempSlider->setValue(colorTempOfRgb(red, green, blue, param.getColorTemperature(), mixed));
+        m_colorTempSpin->setValue(m_colorTempSlider->value());
+    }
 }
 
 void ColorAdjustFrame::setElidedButtonText(const QString& text, PushButtonEx* button)

@@ -60,7 +60,12 @@ public:
     void storeColorParams();
     void showScanBoardParam(const QString& key, const DevicePropertyData& data);
     void closeCustomColorTemp();
+    // Shows the temperature; a temperature the user is typing stays.
     void setColorTempValue(int kelvin);
+    // The colour temperature that cards holding red, green and blue show:
+    // given (the one they were last given) while they hold its white, else
+    // the table's entry for the three, else mixed (that of their mix).
+    int colorTempOfRgb(int red, int green, int blue, int given, int mixed) const;
 
     int globalBrightnessValue() const;
     int gammaValue() const;
@@ -124,6 +129,7 @@ private:
     int m_lastGreen = 0;
     int m_lastBlue = 0;
     QMap<QString, ScanBoardParam> m_scanBoardParams;
+    ColourTypedBoxes m_typed;
     SystemConfig* m_systemConfig = nullptr;
     QString m_globalStyle;
 

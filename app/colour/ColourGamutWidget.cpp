@@ -202,8 +202,27 @@ void ColourGamutWidget::setScreenDeviceList(const QList<DeviceBaseInfo*>& list)
 
 void ColourGamutWidget::setColorAdjustSwitch(bool isColorAdjust)
 {
+    // Switched on, the cards convert by the record they were last given:
+    // the entry of that record is the one shown (none when it is unknown).
+    QAbstractButton* held = isColorAdjust ? heldGamutButton() : m_NotEnableBtn;
     for (QAbstractButton* b : m_GamutBtnGroup->buttons())
-        static_cast<MultiFunctionButton*>(b)->setSelected(b == m_NotEnableBtn && !isColorAdjust);
+        static_cast<MultiFunctionButton*>(b)->setSelected(b == held);
+}
+
+QAbstractButton* ColourGamutWidget::heldGamutButton() const
+{
+    if (!m_cardRecord || m_cardRecord->getCoefficientWords().isEmpty())
+        return nullptr;
+    const QList<quint16> held = m_cardRecord->getCoefficientWords();
+    for (const AddColorRestoreInfo* entry : qAsConst(m_GamutEntries)) {
+        if (gamutWords(entry->getOriganalCIE(), entry->getTagetCIE()) != held)
+            continue;
+        for (QAbstractButton* b : m_GamutBtnGroup->buttons()) {
+            if (b != m_NotEnableBtn && static_cast<MultiFunctionButton*>(b)->text() == entry->getColorRestoreName())
+                return b;
+        }
+    }
+    return nullptr;
 }
 
 void ColourGamutWidget::updateLanguage()

@@ -15,6 +15,7 @@ class DeviceBaseInfo;
 class GamutSendQueue;
 class MultiFunctionButton;
 class PortInfo;
+class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
 class QLabel;
@@ -82,6 +83,8 @@ private:
     void initGamutButtons();
     bool sendGamut(bool enable);
     void sendDisable();
+    // The choice whose record the cards were last given or read back; null when none is known.
+    QAbstractButton* heldGamutButton() const;
     void renumberButtons();
     void rebuildCustomButtons();
     void setHeight(int height);

@@ -2,6 +2,79 @@
 
 #include "DeviceDataAdapter.h"
 
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+int sendDepth = 0;
+
+struct SendEndHook
+{
+    QPointer<QObject> context;
+    std::function<void()> hook;
+};
+
+// Every panel's targets, so that a send forgets what the others sent.
+QList<ColourTargets*>& allTargets()
+{
+    static QList<ColourTargets*> all;
+    return all;
+}
+
+QList<SendEndHook>& sendEndHooks()
+{
+    static QList<SendEndHook> hooks;
+    return hooks;
+}
+
+void pruneSendEndHooks()
+{
+    QList<SendEndHook>& hooks = sendEndHooks();
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const SendEndHook& h) { return !h.context; }),
+                hooks.end());
+}
+
+void sendEnded()
+{
+    pruneSendEndHooks();
+    // A copy: a hook may add another one.
+    const QList<SendEndHook> now = sendEndHooks();
+    for (const SendEndHook& h : now) {
+        if (h.context)
+            h.hook();
+    }
+}
+} // namespace
+
+ColourTargets::ColourTargets()
+{
+    allTargets().append(this);
+}
+
+ColourTargets::~ColourTargets()
+{
+    allTargets().removeAll(this);
+}
+
+bool ColourTargets::isSending()
+{
+    return sendDepth > 0;
+}
+
+void ColourTargets::onSendEnd(QObject* context, std::function<void()> hook)
+{
+    pruneSendEndHooks();
+    if (context && hook)
+        sendEndHooks().append({context, std::move(hook)});
+}
+
+void ColourTypedBoxes::changed(const QAbstractSpinBox* box)
+{
+    if (!isShowing())
+        m_typed.insert(box);
+}
+
 void ColourTargets::setDeviceList(const QList<DeviceBaseInfo*>& devices)
 {
     if (devices == m_devices)
@@ -41,10 +114,18 @@ ColourTargets::Outcome ColourTargets::send(const QString& key, const QVariant& v
     if (!device)
         return Outcome::Refused;
     device->setListDeviceBase(m_devices, m_ports, m_cabinets);
-    if (!call(device)) {
+    ++sendDepth;
+    const bool taken = call(device);
+    --sendDepth;
+    if (taken) {
+        for (ColourTargets* other : qAsConst(allTargets())) {
+            if (other != this)
+                other->forgetSent();
+        }
+        m_sent.insert(key, value);
+    } else {
         m_sent.remove(key);
-        return Outcome::Refused;
     }
-    m_sent.insert(key, value);
-    return Outcome::Sent;
+    sendEnded();
+    return taken ? Outcome::Sent : Outcome::Refused;
 }

@@ -3,11 +3,13 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
+class QAbstractSpinBox;
 class CabinetInfo;
 class DeviceBaseInfo;
 class DeviceDataAdapter;
@@ -24,6 +26,11 @@ class ColourTargets
 public:
     enum class Outcome { Sent, Unchanged, Refused };
 
+    ColourTargets();
+    ~ColourTargets();
+    ColourTargets(const ColourTargets&) = delete;
+    ColourTargets& operator=(const ColourTargets&) = delete;
+
     // Each replaces its list; a changed list forgets what was sent.
     void setDeviceList(const QList<DeviceBaseInfo*>& devices);
     void setPortList(const QList<PortInfo*>& ports);
@@ -34,18 +41,70 @@ public:
     bool isEmpty() const { return m_devices.isEmpty() && m_ports.isEmpty() && m_cabinets.isEmpty(); }
 
     // Hands the targets to the adapter and calls send unless value is what
-    // was last sent under key. A refused send forgets the key, so that the
-    // next commit tries again.
+    // was last sent under key and no other panel has sent since (panels
+    // share registers: a colour temperature is red, green and blue). A
+    // refused send forgets the key, so that the next commit tries again.
     Outcome send(const QString& key, const QVariant& value, const std::function<bool(DeviceDataAdapter*)>& call);
     // The next commit of every kind goes out whatever it holds.
     void forgetSent() { m_sent.clear(); }
+    // The next commit of this kind goes out whatever it holds: a value the
+    // user typed is written as typed.
+    void forgetSent(const QString& key) { m_sent.remove(key); }
 
     // The process's adapter; tests may put their own in its place.
     static DeviceDataAdapter* adapter();
+
+    // Whether a send of any colour panel is under way: the adapter waits for
+    // its writes with the event loop running, and what the cards hold is
+    // known again only once it has returned.
+    static bool isSending();
+    // Calls hook, while context lives, once every send that reached the
+    // adapter has returned: the cards' values in the adapter's records are
+    // then up to date.
+    static void onSendEnd(QObject* context, std::function<void()> hook);
 
 private:
     QList<DeviceBaseInfo*> m_devices;
     QList<PortInfo*> m_ports;
     QList<CabinetInfo*> m_cabinets;
     QHash<QString, QVariant> m_sent;
+};
+
+// The boxes of a colour panel that hold a value the user put there (typed,
+// stepped, or set by the panel's own controls) and that is not committed
+// yet. The end of an edit commits only such a value: leaving a box that
+// shows what the cards hold writes nothing. While the panel shows values it
+// did not get from the user (Showing), changes are not the user's, and a
+// box holding the user's value keeps it.
+class ColourTypedBoxes
+{
+public:
+    class Showing
+    {
+    public:
+        explicit Showing(ColourTypedBoxes& boxes)
+            : m_boxes(boxes)
+        {
+            ++m_boxes.m_showing;
+        }
+        ~Showing() { --m_boxes.m_showing; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+
+    private:
+        ColourTypedBoxes& m_boxes;
+    };
+
+    // The box's value changed: the user's unless the panel is showing values.
+    void changed(const QAbstractSpinBox* box);
+    // Whether the box holds the user's value; the commit that takes it clears it.
+    bool isTyped(const QAbstractSpinBox* box) const { return m_typed.contains(box); }
+    void clear(const QAbstractSpinBox* box) { m_typed.remove(box); }
+    bool isShowing() const { return m_showing > 0; }
+    // A value the panel shows may go into the box: not into one the user is still typing in.
+    bool mayShow(const QAbstractSpinBox* box) const { return !isTyped(box); }
+
+private:
+    QSet<const QAbstractSpinBox*> m_typed;
+    int m_showing = 0;
 };

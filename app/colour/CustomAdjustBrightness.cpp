@@ -51,7 +51,15 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget* parent)
         m_spins[c] = new SpinBoxEx(this);
         m_spins[c]->setFixedSize(54, 20);
         connect(m_spins[c], QOverload<int>::of(&QSpinBox::valueChanged), this, changed[c]);
-        connect(m_spins[c], &QSpinBox::editingFinished, this, released[c]);
+        SpinBoxEx* spin = m_spins[c];
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, spin] { m_typed.changed(spin); });
+        // The end of an edit commits what the user put into the box, once.
+        connect(spin, &QSpinBox::editingFinished, this, [this, spin, slot = released[c]] {
+            if (!m_typed.isTyped(spin))
+                return;
+            m_targets.forgetSent(QStringLiteral("rgb"));
+            (this->*slot)();
+        });
         m_spins[c]->setRange(0, 255);
         m_spins[c]->setSingleStep(1);
         m_percents[c] = new LabelEx(this);
@@ -107,9 +115,22 @@ void CustomAdjustBrightness::setChannel(Channel channel, int value)
 
 void CustomAdjustBrightness::setBrightnessValues(int red, int green, int blue)
 {
-    setChannel(Red, red);
-    setChannel(Green, green);
-    setChannel(Blue, blue);
+    const int values[3] = {red, green, blue};
+    showValues(values);
+}
+
+void CustomAdjustBrightness::showValues(const int values[3])
+{
+    // What the cards hold, channel by channel: the sync box ties the user's
+    // changes together, not what is shown; a box the user is typing in
+    // keeps what he typed.
+    const ColourTypedBoxes::Showing showing(m_typed);
+    for (int c = 0; c < 3; ++c) {
+        if (!m_typed.mayShow(m_spins[c]))
+            continue;
+        setChannel(Channel(c), values[c]);
+        updatePercent(Channel(c), values[c]);
+    }
 }
 
 int CustomAdjustBrightness::redValue() const
@@ -140,8 +161,10 @@ void CustomAdjustBrightness::updatePercent(Channel channel, int value)
 
 void CustomAdjustBrightness::valueChanged(Channel channel, int value)
 {
-    if (isSync())
-        setBrightnessValues(value, value, value);
+    if (isSync() && !m_typed.isShowing()) {
+        for (Channel c : {Red, Green, Blue})
+            setChannel(c, value);
+    }
     setChannel(channel, value);
     updatePercent(channel, value);
 }
@@ -221,6 +244,10 @@ void CustomAdjustBrightness::commit(Channel channel)
 {
     const int value = m_sliders[channel]->value();
     const bool sync = isSync();
+    for (Channel c : {Red, Green, Blue}) {
+        if (sync || c == channel)
+            m_typed.clear(m_spins[c]);
+    }
     if (sync)
         noteUserValues();
     else
@@ -272,8 +299,5 @@ void CustomAdjustBrightness::showScanBoardParam(const QString& key, const Device
     const int values[3] = {found->getRedBrightness(), found->getGreenBrightness(), found->getBlueBrightness()};
     // From here on the panel shows a card's values, not the user's.
     std::fill(std::begin(m_userChannels), std::end(m_userChannels), false);
-    for (int c = 0; c < 3; ++c) {
-        setChannel(Channel(c), values[c]);
-        updatePercent(Channel(c), values[c]);
-    }
+    showValues(values);
 }

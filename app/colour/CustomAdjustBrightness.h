@@ -29,6 +29,8 @@ public:
     ~CustomAdjustBrightness() override;
 
     void updateLanguage();
+    // Shows the three values as they are (also with sync ticked); a channel
+    // the user is typing in keeps what he typed. Nothing is stored or sent.
     void setBrightnessValues(int red, int green, int blue);
     void setScreenUuid(const QString& uuid) { m_screenUuid = uuid; }
     void setScreenColorParamConfig(ScreenColorParamConfig* config) { m_screenParams = config; }
@@ -77,6 +79,7 @@ private:
     void valueChanged(Channel channel, int value);
     void commit(Channel channel);
     void setChannel(Channel channel, int value);
+    void showValues(const int values[3]);
     void updatePercent(Channel channel, int value);
     ColorParamConfig* currentRecord() const;
     void noteUserChannel(Channel channel);
@@ -93,6 +96,7 @@ private:
     // The screen whose channels the user set here, and which of them.
     QString m_userScreen;
     bool m_userChannels[3] = {};
+    ColourTypedBoxes m_typed;
     ScreenColorParamConfig* m_screenParams = nullptr;
     ColorTempData* m_primaries = nullptr;
     QString m_sliderStyle;

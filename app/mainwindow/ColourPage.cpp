@@ -12,6 +12,7 @@
 #include "ColorTempRGBConfig.h"
 #include "ColourGamutAccessor.h"
 #include "ColourGamutWidget.h"
+#include "ColourTargets.h"
 #include "ComboBoxEx.h"
 #include "CustomAdjustBrightness.h"
 #include "CustomAdjustGain.h"
@@ -100,6 +101,14 @@ void ColourPage::build()
     m_customAdjustBrightness->hide();
     m_customAdjustGain->hide();
 
+    // What the cards hold is known again once a panel's send has returned:
+    // the panels show it then, also where the send failed (a refresh asked
+    // for during the send waited for this).
+    ColourTargets::onSendEnd(this, [this] {
+        if (ScreenScene* scene = m_host.currentScene())
+            refreshColourPanels(scene);
+    });
+
     // Every colour gamut run, of whichever window, holds the monitoring pause.
     auto runs = std::make_shared<int>(0);
     ColourGamutAccessor::setRunHook([this, runs](bool running) {
@@ -133,6 +142,8 @@ void ColourPage::slot_sendColorSwitch(bool on)
                                    m_gamutWidget->cabinetList());
         adapter->updateColorSwitchState(on ? 2 : 0);
     }
+    // The row shows what the cards now hold.
+    m_gamutWidget->setColorAdjustSwitch(on);
 }
 
 void ColourPage::slot_colourGamutWidgetHeightChanged(int height)
@@ -364,7 +375,12 @@ void ColourPage::slot_rgbBrightnessValue(int red, int green, int blue)
 
 void ColourPage::slot_tempColorValue(int kelvin)
 {
-    m_colorAdjustFrame->setColorTempValue(kelvin);
+    // The temperature of the white the cards now hold, by the same rule as a
+    // card read back shows it, so that the box does not change again with the
+    // next refresh.
+    const CustomAdjustBrightness* rgb = m_customAdjustBrightness;
+    m_colorAdjustFrame->setColorTempValue(m_colorAdjustFrame->colorTempOfRgb(
+        rgb->redValue(), rgb->greenValue(), rgb->blueValue(), m_colorAdjustFrame->colorTempValue(), kelvin));
 }
 
 // ---- correction type -----------------------------------------------------------
@@ -682,6 +698,10 @@ void ColourPage::updateCabinetPanelTargets(const QList<CabinetInfo*>& selected)
 void ColourPage::refreshColourPanels(ScreenScene* scene)
 {
     if (!scene)
+        return;
+    // During a panel's send the records lag behind the cards; the end of
+    // the send shows them.
+    if (ColourTargets::isSending())
         return;
     const QList<CabinetInfo*> selected = scene->getSelectedCabinetInfos();
     if (m_window.alignmentDialog())

@@ -30,6 +30,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cmath>
+
 namespace {
 
 const QString builtInFolder = QStringLiteral("/rcfgxFile");
@@ -101,7 +103,7 @@ void readPhysicalValues(const QDomDocument& document, CabinetData* data)
     auto number = [&root](const char* name, float* value) {
         bool ok = false;
         const float read = root.firstChildElement(QLatin1String(name)).text().toFloat(&ok);
-        if (ok && read > 0)
+        if (ok && std::isfinite(read) && read > 0)
             *value = read;
     };
     float size = data->getcabinetsize();
@@ -323,6 +325,14 @@ bool CabinetLibraryManager::readCabinetSizeFromXml(const QString& path)
         return false;
     m_currentCabinet->setWidth(size.getWidth());
     m_currentCabinet->setheight(size.getHeight());
+    // The physical values beside the pixel size; 0 for those it does not give.
+    m_currentCabinet->setcabinetsize(0);
+    m_currentCabinet->setcabinetHsize(0);
+    m_currentCabinet->setcabinetPointspace(0);
+    QByteArray bytes;
+    QDomDocument document;
+    if (SafeFile::read(path, MaxDescriptionBytes, &bytes) == SafeFile::ReadStatus::Ok && document.setContent(bytes))
+        readPhysicalValues(document, m_currentCabinet);
     return true;
 }
 
@@ -371,6 +381,12 @@ int CabinetLibraryManager::addCabinet(const QString& factory, const QString& cab
     entry->setUUID(m_currentCabinet->getUUID());
     entry->setWidth(m_currentCabinet->getWidth());
     entry->setheight(m_currentCabinet->getheight());
+    if (m_currentCabinet->getcabinetsize() > 0)
+        entry->setcabinetsize(m_currentCabinet->getcabinetsize());
+    if (m_currentCabinet->getcabinetHsize() > 0)
+        entry->setcabinetHsize(m_currentCabinet->getcabinetHsize());
+    if (m_currentCabinet->getcabinetPointspace() > 0)
+        entry->setcabinetPointspace(m_currentCabinet->getcabinetPointspace());
     m_cabinetList.append(entry);
     saveIndex();
     return 0;

@@ -46,12 +46,16 @@ public:
     QString getLibraryPath() const { return m_libraryPath; }
     QString getIndexPath() const { return m_indexPath; }
     // The scratch record the size readers write into; never a list entry.
+    // Besides the pixel size it holds the physical width, height and pixel
+    // pitch the description gives (cabinetsize, cabinetHsize,
+    // cabinetPointspace), 0 where it gives none.
     CabinetData* getCurrentCabinetData() const { return m_currentCabinet; }
     bool isSupportQuen() const { return m_supportQuen; }
 
     bool readCabinetSize(const QString& typeFile);
     // 0 added, 1 a text missing, 2 the description gives no size, 3 maker
-    // and name are taken.
+    // and name are taken. The entry takes the physical values the
+    // description gives.
     int addCabinet(const QString& factory, const QString& cabinet, const QString& descriptionFile);
     // Stores copies of the given records (the caller keeps its own) and
     // returns the stored copies; a record whose maker and name are taken is

@@ -307,14 +307,14 @@ void TestEndToEndGamut::panelChoicesOnTheCards()
     QVERIFY(QTest::qWaitFor([this] { return !monitorPaused(); }, Bound));
     check("\"NTSC\": every target card holds the 256-byte record and 02 with the low bytes of the NTSC words "
           "(checked by an independent computation), no other card; status \"色域调节设置成功！\"");
-    // The page shows the switch the cards now hold, also after a restart
-    // that reads them back.
+    // The page shows what the cards now hold: the choice sent, also after a
+    // refresh; a restart reads the switch back but not which gamut it was.
     m_window->widgets().colourPage()->sceneHaveChanged(m_window->currentScene());
-    QCOMPARE(marked().join(QLatin1Char(',')), QString());
+    QCOMPARE(marked().join(QLatin1Char(',')), QStringLiteral("NTSC"));
     QVERIFY(onlineWindow());
     gamut = panel();
     QCOMPARE(marked().join(QLatin1Char(',')), QString());
-    check("after \"NTSC\" and after a restart the page marks no choice (the cards' conversion is on)");
+    check("after \"NTSC\" the page marks \"NTSC\"; after a restart no choice (the cards' conversion is on)");
 
     QSignalSpy offStatus(gamut, &ColourGamutWidget::signal_notifyToStatusBar);
     QSignalSpy offSwitched(gamut, &ColourGamutWidget::signal_sendColorSwitch);

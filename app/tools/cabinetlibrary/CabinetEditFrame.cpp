@@ -278,6 +278,19 @@ void CabinetEditFrame::buildForm()
     connect(m_moreButton, &QToolButton::clicked, this, &CabinetEditFrame::slot_MoreInfoOpen);
 }
 
+void CabinetEditFrame::showExact(DoubleSpinBoxEx* box, float value, ExactValue* kept)
+{
+    box->setValue(double(value));
+    // A value that is no number is the box's, like a value typed.
+    kept->exact = value;
+    kept->shown = std::isfinite(value) ? box->value() : -1;
+}
+
+float CabinetEditFrame::valueOf(const DoubleSpinBoxEx* box, const ExactValue& kept)
+{
+    return box->value() == kept.shown ? kept.exact : float(box->value());
+}
+
 void CabinetEditFrame::setEditMode(bool edit)
 {
     m_editMode = edit;
@@ -348,6 +361,13 @@ void CabinetEditFrame::slotReadRCFGFile()
     if (!m_editMode) {
         m_widthBox->setValue(read->getWidth());
         m_heightBox->setValue(read->getheight());
+        // A new type takes the physical values its file gives.
+        if (read->getcabinetsize() > 0)
+            showExact(m_sizeWidthBox, read->getcabinetsize(), &m_exactWidth);
+        if (read->getcabinetHsize() > 0)
+            showExact(m_sizeHeightBox, read->getcabinetHsize(), &m_exactHeight);
+        if (read->getcabinetPointspace() > 0)
+            showExact(m_pitchBox, read->getcabinetPointspace(), &m_exactPitch);
     } else {
         if (!m_cabinet || m_cabinet->getheight() != read->getheight() || m_cabinet->getWidth() != read->getWidth()) {
             showMessage(tr("箱体规格与当前箱体不符"));
@@ -390,10 +410,10 @@ void CabinetEditFrame::setEditCabinet(CabinetData* cabinet)
     m_heightBox->setValue(cabinet->getheight());
     m_powerBox->setValue(cabinet->getcabinetpower());
     m_voltageBox->setValue(cabinet->getcabinetVoltage());
-    m_sizeHeightBox->setValue(cabinet->getcabinetHsize());
-    m_sizeWidthBox->setValue(cabinet->getcabinetsize());
+    showExact(m_sizeHeightBox, cabinet->getcabinetHsize(), &m_exactHeight);
+    showExact(m_sizeWidthBox, cabinet->getcabinetsize(), &m_exactWidth);
     m_weightBox->setValue(cabinet->getcabinetweight());
-    m_pitchBox->setValue(cabinet->getcabinetPointspace());
+    showExact(m_pitchBox, cabinet->getcabinetPointspace(), &m_exactPitch);
     if (!cabinet->getFilePath().isEmpty()) {
         m_fileBox->setChecked(true);
         m_fileEdit->setText(cabinet->getFilePath());
@@ -481,10 +501,10 @@ void CabinetEditFrame::accept()
     record->setUUID(QUuid::createUuid());
     record->setcabinetpower(m_powerBox->value());
     record->setcabinetVoltage(m_voltageBox->value());
-    record->setcabinetHsize(float(m_sizeHeightBox->value()));
-    record->setcabinetsize(float(m_sizeWidthBox->value()));
+    record->setcabinetHsize(valueOf(m_sizeHeightBox, m_exactHeight));
+    record->setcabinetsize(valueOf(m_sizeWidthBox, m_exactWidth));
     record->setcabinetweight(float(m_weightBox->value()));
-    record->setcabinetPointspace(float(m_pitchBox->value()));
+    record->setcabinetPointspace(valueOf(m_pitchBox, m_exactPitch));
     record->setCabinet(m_nameEdit->text());
 
     QString copySource;

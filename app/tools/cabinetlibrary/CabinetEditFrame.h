@@ -61,6 +61,17 @@ private:
     void showMessage(const QString& text, const QString& button = QString());
     void buildForm();
 
+    // A value of a file or an entry shown in a box of two decimals: the box
+    // rounds it (3.90625 shows 3.91); the record takes the value itself
+    // unless the user changed the box.
+    struct ExactValue
+    {
+        float exact = 0;
+        double shown = -1;
+    };
+    static void showExact(DoubleSpinBoxEx* box, float value, ExactValue* kept);
+    static float valueOf(const DoubleSpinBoxEx* box, const ExactValue& kept);
+
     CabinetData* m_cabinet = nullptr;
     QString m_rememberedPath;
     bool m_editMode = false;
@@ -87,6 +98,9 @@ private:
     SpinBoxEx* m_powerBox = nullptr;
     DoubleSpinBoxEx* m_pitchBox = nullptr;
     SpinBoxEx* m_voltageBox = nullptr;
+    ExactValue m_exactWidth;
+    ExactValue m_exactHeight;
+    ExactValue m_exactPitch;
 
     friend class CabinetEditFrameProbe;
 };

@@ -9,20 +9,28 @@
 #include "cabinetlibrary/CabinetEditFrame.h"
 #include "cabinetlibrary/CabinetManageFrame.h"
 
+#include "ButtonGroupEx.h"
 #include "CabinetButton.h"
 #include "CheckBoxEx.h"
 #include "DoubleSpinBoxEx.h"
 #include "LineEditEx.h"
+#include "MainWindow.h"
+#include "MainWindowWidgets.h"
 #include "ModalSeam.h"
 #include "SpinBoxEx.h"
+#include "SystemConfigManager.h"
+#include "WidgetControllBoard.h"
 
 #include <JlCompress.h>
 #include <quazip.h>
 #include <quazipfile.h>
 
+#include <QDomDocument>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -118,6 +126,7 @@ private slots:
     void libraryAddBindsToLibraryCopy();
     void libraryIndexFailureIsShown_data();
     void libraryIndexFailureIsShown();
+    void libraryAddFromFileKeepsItsPitch();
 
 private:
     QTemporaryDir m_files;
@@ -560,6 +569,128 @@ void TestCabinetDialogs::libraryIndexFailureIsShown()
     QVERIFY(index.open(QIODevice::ReadOnly));
     QCOMPARE(index.readAll(), before);
     QVERIFY(library->saveIndex());
+}
+
+namespace {
+// The index's record of a type, by its maker: property name to text.
+QMap<QString, QString> indexedType(const QString& indexPath, const QString& factory)
+{
+    QMap<QString, QString> values;
+    QFile file(indexPath);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return values;
+    for (QDomElement entry = document.documentElement().firstChildElement(QStringLiteral("CabinetData"));
+         !entry.isNull(); entry = entry.nextSiblingElement(QStringLiteral("CabinetData"))) {
+        if (entry.firstChildElement(QStringLiteral("Factory")).text() != factory)
+            continue;
+        for (QDomElement field = entry.firstChildElement(); !field.isNull(); field = field.nextSiblingElement())
+            values.insert(field.tagName(), field.text());
+    }
+    return values;
+}
+
+QToolButton* toolButtonOf(QWidget* dialog, const QString& tip)
+{
+    for (QToolButton* button : dialog->findChildren<QToolButton*>()) {
+        if (button->toolTip() == tip)
+            return button;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The delivered 128 x 256 type file (500 x 1000 mm, pitch 3.90625 mm) added
+// as a user adds it: the board's add button opens the library, "添加" the
+// editor, the maker typed, the file chosen with the browse button, "添加"
+// and "确定" clicked. The index and the type hold the file's values, not the
+// editor's two-decimal box; an edit of the name keeps them.
+void TestCabinetDialogs::libraryAddFromFileKeepsItsPitch()
+{
+    QTemporaryDir config;
+    QVERIFY(SystemConfigManager::getInstance()->loadSystemConfig(QStringLiteral("config.cfg"), config.path()));
+    const QString file = QStringLiteral(TESSMATE_BIN_DIR "/rcfgxFile/Tessmate/Indoor_500x1000.rcfgx");
+    QVERIFY(QFileInfo::exists(file));
+    const QString factory = QStringLiteral("PitchMaker");
+    MainWindow window(nullptr);
+    CabinetButton* add = window.widgets().controlBoard()->strip()->addCabinetButton();
+    QVERIFY(add);
+
+    QString rename;
+    QStringList boxes;
+    ModalSeam::setFileAnswerer([&file](const ModalSeam::FileQuestion&) { return file; });
+    ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        if (auto* editor = qobject_cast<CabinetEditFrame*>(dialog)) {
+            LineEditEx* maker = CabinetEditFrameProbe::factory(*editor);
+            LineEditEx* name = CabinetEditFrameProbe::name(*editor);
+            if (rename.isEmpty()) {
+                QTest::mouseClick(maker, Qt::LeftButton);
+                QTest::keyClick(maker, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(maker, factory);
+                QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ViewPushBtnInDialog")),
+                                  Qt::LeftButton);
+            } else {
+                QTest::mouseClick(name, Qt::LeftButton);
+                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(name, rename);
+            }
+            QTest::mouseClick(editor->getSaveButton(), Qt::LeftButton);
+            return editor->result();
+        }
+        if (auto* library = qobject_cast<CabinetManageFrame*>(dialog)) {
+            if (rename.isEmpty()) {
+                QTest::mouseClick(toolButtonOf(library, QStringLiteral("添加")), Qt::LeftButton);
+            } else {
+                // Only the added type ticked, then "编辑".
+                const QList<QTreeWidgetItem*> rows
+                    = library->tree()->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+                for (QTreeWidgetItem* row : rows) {
+                    if (row->parent())
+                        row->setCheckState(0, CabinetManageFrame::recordOf(row)->getFactory() == factory
+                                                  ? Qt::Checked
+                                                  : Qt::Unchecked);
+                }
+                QTest::mouseClick(toolButtonOf(library, QStringLiteral("编辑")), Qt::LeftButton);
+            }
+            QTest::mouseClick(library->okButton(), Qt::LeftButton);
+            return library->result();
+        }
+        boxes << textOf(dialog);
+        return 1;
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+    const auto stored = [&factory]() -> CabinetData* {
+        for (CabinetData* entry : CabinetLibraryManager::getInstance()->getCabinetList())
+            if (entry->getFactory() == factory)
+                return entry;
+        return nullptr;
+    };
+    CabinetData* type = stored();
+    QVERIFY2(type, qPrintable(boxes.join(QLatin1Char('/'))));
+    QCOMPARE(type->getCabinet(), QStringLiteral("Indoor_500x1000"));
+    QCOMPARE(type->getWidth(), 128);
+    QCOMPARE(type->getheight(), 256);
+    const QString index = CabinetLibraryManager::getInstance()->getIndexPath();
+    for (int pass = 0; pass < 2; ++pass) {
+        QCOMPARE(type->getcabinetPointspace(), 3.90625f);
+        QCOMPARE(type->getcabinetsize(), 500.0f);
+        QCOMPARE(type->getcabinetHsize(), 1000.0f);
+        const QMap<QString, QString> indexed = indexedType(index, factory);
+        QCOMPARE(indexed.value(QStringLiteral("cabinetPointspace")).toDouble(), 3.90625);
+        QCOMPARE(indexed.value(QStringLiteral("cabinetsize")).toDouble(), 500.0);
+        QCOMPARE(indexed.value(QStringLiteral("cabinetHsize")).toDouble(), 1000.0);
+        if (pass == 1)
+            break;
+        // The type renamed in the editor, its physical values left alone.
+        rename = QStringLiteral("Indoor P3.9");
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(type->getCabinet(), rename);
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('/'))));
+    ModalSeam::setDialogAnswerer({});
+    ModalSeam::setFileAnswerer({});
+    QFile::remove(type->getFilePath());
+    CabinetLibraryManager::getInstance()->deleteCabinets({type});
 }
 
 QTEST_MAIN(TestCabinetDialogs)
