@@ -286,25 +286,27 @@ void MainWindow::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, Devi
 {
     QList<DeviceBaseInfo*> known = d->m_deviceList;
     SendTargetManager manager(&known);
-    QList<QMap<int, int>*> counts;
     for (DeviceBaseInfo* device : qAsConst(known)) {
         // By the device itself: the adapter's list is in the server's order.
         DevicePropertyData* property = nullptr;
         if (adapter)
             adapter->getDevicePropertyData(device, property);
-        auto* portCounts = new QMap<int, int>;
+        // Each card read back, by its port and its place there: a device or
+        // a port is written as a whole only when each of them is selected.
+        QMap<int, QSet<int>> places;
         if (property) {
             const QMap<int, QList<ReadBackCabinetInfo>>& read = property->getPortCabinets();
-            for (auto it = read.cbegin(); it != read.cend(); ++it)
-                portCounts->insert(it.key(), it.value().size());
+            for (auto it = read.cbegin(); it != read.cend(); ++it) {
+                QSet<int>& port = places[it.key()];
+                for (const ReadBackCabinetInfo& card : it.value())
+                    port.insert(card.getScannerIndex());
+            }
         }
-        counts.append(portCounts);
-        manager.addDevicePortCabinets(device, portCounts);
+        manager.addDevicePortPlaces(device, places);
     }
     QList<CabinetInfo*> selection = cabinets;
     manager.setCabinetList(&selection);
     manager.getSendTargets(&devices, &ports, &targets);
-    qDeleteAll(counts);
 }
 
 ScreenSendJob* MainWindow::sendJob() const

@@ -398,6 +398,9 @@ void ScreenSendJob::on_sendToHW()
             MainWindow::tr("确定"));
         return;
     }
+    // The plug-in has sent the processor's parameters: that is this send's
+    // data even where the design has no cabinets of its own to send.
+    const bool krelaySent = m_krelayAnswered;
     m_krelayAnswered = false;
 
     bool conflict = false;
@@ -410,6 +413,12 @@ void ScreenSendJob::on_sendToHW()
         return;
     }
     if (items.isEmpty()) {
+        if (krelaySent) {
+            CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
+                                                MainWindow::tr("屏体信息发送成功!"), MainWindow::tr("确定"));
+            emit sendFinished(true);
+            return;
+        }
         CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
                                             MainWindow::tr("无数据发送!"), MainWindow::tr("确定"));
         return;
@@ -1013,6 +1022,14 @@ void ScreenSendJob::on_saveToHW()
                                             MainWindow::tr("无在线设备，不允许固化!"), MainWindow::tr("确定"));
         return;
     }
+    // Only what the design changes is kept: the devices its screens' cabinets
+    // are wired to, and the processor its Send hands the plug-in's parameters
+    // to. A device the design leaves alone keeps its flash as it is. A design
+    // that uses no device has nothing of its own: every online device keeps
+    // what it holds, as the operator asked.
+    QList<DeviceBaseInfo*> targets = designDevices();
+    if (targets.isEmpty())
+        targets = m_window.onlineDevices();
     connectAdapter();
     m_solidifyRunning = true;
     m_window.setReconnecting(true);
@@ -1022,7 +1039,32 @@ void ScreenSendJob::on_saveToHW()
     showWait(MainWindow::tr("正在保存硬件信息，请稍后..."));
     if (m_pSendStageTimer)
         m_pSendStageTimer->start(SolidifyTimeoutMs);
-    DeviceDataAdapter::getInstance()->saveParametersToHW(m_window.onlineDevices(), {});
+    DeviceDataAdapter::getInstance()->saveParametersToHW(targets, {});
+}
+
+QList<DeviceBaseInfo*> ScreenSendJob::designDevices() const
+{
+    QList<DeviceBaseInfo*> used;
+    const QString krelay = QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile() ? krelayDeviceInfo() : QString();
+    for (DeviceBaseInfo* device : qAsConst(m_window.onlineDevices())) {
+        if (!device)
+            continue;
+        bool wired = krelay == QStringLiteral("[%1,%2]").arg(device->getDevModelID()).arg(device->getCommPortName());
+        for (SceneView* view : m_host.sceneViews()) {
+            ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+            if (!scene || wired)
+                continue;
+            for (const CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
+                if (cabinet && cabinet->isBelongDevice() && isSameDevice(cabinet->getDeviceInfo(), device)) {
+                    wired = true;
+                    break;
+                }
+            }
+        }
+        if (wired)
+            used.append(device);
+    }
+    return used;
 }
 
 void ScreenSendJob::finishSolidify(bool success)

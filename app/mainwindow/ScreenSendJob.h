@@ -204,4 +204,7 @@ private:
     // The device-information text of the send being asked for.
     QString krelayDeviceInfo() const;
     bool shouldAskKRelay() const;
+    // The online devices the design changes: those its cabinets are wired
+    // to, and the processor named to the plug-in for its parameter file.
+    QList<DeviceBaseInfo*> designDevices() const;
 };

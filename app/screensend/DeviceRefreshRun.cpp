@@ -28,6 +28,8 @@ constexpr quint8 kCoaxialOn = 0x58;
 constexpr int kMaxReadPorts = 32;
 constexpr int kDefaultPortCount = 4;
 const QString kTagCoaxial = QStringLiteral("ReadCoaxialportState");
+constexpr int kEdidBankTimeoutMs = 3000;
+const QString kTagEdidBank = QStringLiteral("readsenderSourceType");
 
 } // namespace
 
@@ -241,6 +243,15 @@ void DeviceRefreshRun::readEDIDOfDevice(int model, const QString& portName, int 
             return;
         }
     }
+    if (set.multipleSourceLayout && !set.eachSourceCanSet) {
+        readEdidBank(address, set);
+        return;
+    }
+    startEdidRead(address, set);
+}
+
+void DeviceRefreshRun::startEdidRead(const DeviceBase& address, const SenderDataInfo& set)
+{
     m_runStep = RunStep::Edid;
     SendCardAccessor* accessor = m_link->sendCardAccessor();
     if (!accessor) {
@@ -250,6 +261,60 @@ void DeviceRefreshRun::readEDIDOfDevice(int model, const QString& portName, int 
     accessor->setWriteDevice(address);
     accessor->setSendCardDataInfo(set);
     accessor->ReadEDIDInfo();
+}
+
+void DeviceRefreshRun::readEdidBank(const DeviceBase& address, const SenderDataInfo& set)
+{
+    m_runStep = RunStep::EdidBank;
+    IPaxServerBaseProxy* proxy = m_link->proxy();
+    if (!proxy) {
+        failStepLater(RunStep::EdidBank, &DeviceRefreshRun::edidBankStepFailed);
+        return;
+    }
+    if (!m_edidBankLane)
+        m_edidBankLane = new RequestLane(proxy, this);
+    else if (m_edidBankLane->proxy() != proxy)
+        m_edidBankLane->setProxy(proxy);
+    // The lane reports every send once: a reply, a refusal or its own time-out.
+    m_edidBankLane->send(
+        TGProtocolParser::readsenderSourceType(address.portName, address.senderIndex, kEdidBankTimeoutMs, kTagEdidBank),
+        [this, run = m_run, address, set](const RequestReply& reply) {
+            edidBankRead(run, reply.package, address, set);
+        },
+        kTagEdidBank);
+}
+
+void DeviceRefreshRun::edidBankRead(quint64 run, PackageBase* package, const DeviceBase& address,
+                                    const SenderDataInfo& set)
+{
+    if (!isCurrentRunStep(run) || m_runStep != RunStep::EdidBank)
+        return;
+    auto* reply = dynamic_cast<PackageRequestReadData*>(package);
+    QByteArray bytes;
+    if (!reply || !package->isPackageSuccess() || !TGProtocolParser::parsesenderSourceType(reply, &bytes)
+        || bytes.isEmpty()) {
+        qCWarning(lcScreenSend).noquote() << "DeviceDataAdapter: the source-type register of" << address.portName
+                                          << int(address.senderIndex) << "could not be read; no EDID is read";
+        edidBankStepFailed();
+        return;
+    }
+    if (quint8(bytes.at(0)) != set.edidSourceType) {
+        // The window shows another connector's EDID: the source keeps the
+        // format of the base information.
+        m_runStep = RunStep::None;
+        readReceivingCardsOfCurrentDevice();
+        return;
+    }
+    // The register names the source already: the EDID is read as it stands.
+    SenderDataInfo direct(set);
+    direct.multipleSourceLayout = false;
+    startEdidRead(address, direct);
+}
+
+void DeviceRefreshRun::edidBankStepFailed()
+{
+    m_runStep = RunStep::None;
+    edidReadFailed();
 }
 
 void DeviceRefreshRun::edidReadSucceeded()

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class DeviceBase;
 class DeviceBaseInfo;
 class DeviceDataAdapter;
 class DeviceLinkSupervisor;
@@ -11,6 +12,7 @@ class DevicePropertyData;
 class PackageBase;
 class RequestLane;
 class ScanBoardMsg;
+class SenderDataInfo;
 
 // The device data adapter's update run: every known sending device in turn,
 // its base information, its source format, the coaxial-port state of one
@@ -55,11 +57,19 @@ public:
     const ScanBoardMsg* receivingCardBaseMessage() const { return m_receivingCardBaseMessage; }
 
 private:
-    enum class RunStep { None, BaseInfo, Edid, Coaxial, ReceivingCards };
+    enum class RunStep { None, BaseInfo, EdidBank, Edid, Coaxial, ReceivingCards };
 
     void updateNextDevice();
     void readSourceInfoOfDevice(int model, const QString& portName, int deviceIndex);
     void readEDIDOfDevice(int model, const QString& portName, int deviceIndex);
+    // The EDID read of the set, through the sending-card accessor.
+    void startEdidRead(const DeviceBase& address, const SenderDataInfo& set);
+    // A device whose EDID window the source-type register selects: the
+    // register is read, and the EDID only when it already names the
+    // source; a refresh never switches it.
+    void readEdidBank(const DeviceBase& address, const SenderDataInfo& set);
+    void edidBankRead(quint64 run, PackageBase* package, const DeviceBase& address, const SenderDataInfo& set);
+    void edidBankStepFailed();
     void readReceivingCardsOfDevice(int model, const QString& portName, int deviceIndex);
     int updatePortCountOfModel(int model, const QString& portName, int deviceIndex);
     void storeReadScanBoardMsg(const ScanBoardMsg& set);
@@ -102,4 +112,5 @@ private:
     QHash<quintptr, CoaxialRead> m_coaxialReads;
     quintptr m_lastCoaxialRead = 0;
     RequestLane* m_coaxialLane = nullptr; // frees itself after the run
+    RequestLane* m_edidBankLane = nullptr; // the same
 };

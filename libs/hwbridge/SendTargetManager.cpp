@@ -45,8 +45,33 @@ void SendTargetManager::setCabinetList(QList<CabinetInfo*>* cabinets)
 
 void SendTargetManager::addDevicePortCabinets(DeviceBaseInfo* device, QMap<int, int>* portCounts)
 {
-    if (device && portCounts)
-        m_portCounts->insert(makeDeviceKey(device), portCounts);
+    if (device && portCounts) {
+        const QString key = makeDeviceKey(device);
+        m_portCounts->insert(key, portCounts);
+        m_portPlaces.remove(key);
+    }
+}
+
+void SendTargetManager::addDevicePortPlaces(DeviceBaseInfo* device, const QMap<int, QSet<int>>& portPlaces)
+{
+    if (device)
+        m_portPlaces.insert(makeDeviceKey(device), portPlaces);
+}
+
+QMap<int, QSet<int>> SendTargetManager::placesOf(const QString& key) const
+{
+    if (m_portPlaces.contains(key))
+        return m_portPlaces.value(key);
+    QMap<int, QSet<int>> places;
+    const QMap<int, int>* counts = m_portCounts->value(key, nullptr);
+    if (!counts)
+        return places;
+    for (auto it = counts->cbegin(); it != counts->cend(); ++it) {
+        QSet<int>& port = places[it.key()];
+        for (int place = 0; place < it.value(); ++place)
+            port.insert(place);
+    }
+    return places;
 }
 
 void SendTargetManager::getSendTargets(QList<DeviceBaseInfo*>* devices, QList<PortInfo*>* ports,
@@ -55,23 +80,41 @@ void SendTargetManager::getSendTargets(QList<DeviceBaseInfo*>* devices, QList<Po
     if (!m_cabinets || !m_devices || m_devices->isEmpty())
         return;
 
-    // Device key -> output port -> selected cabinets, and the selected count per key.
+    // Device key -> output port -> selected cabinets, and the places selected on each port.
     QMap<QString, QMap<int, QList<CabinetInfo*>>> grouping;
-    QMap<QString, int> selected;
+    QMap<QString, QMap<int, QSet<int>>> selected;
     for (CabinetInfo* cabinet : qAsConst(*m_cabinets)) {
         if (!cabinet || !cabinet->isBelongDevice())
             continue;
         const QString key = makeDeviceKey(cabinet->getDeviceInfo());
-        grouping[key][int(cabinet->getUnPortID())].append(cabinet);
-        selected[key] += 1;
+        const int port = int(cabinet->getUnPortID());
+        grouping[key][port].append(cabinet);
+        selected[key][port].insert(int(cabinet->getUnConnectID()));
     }
+    // Whole when the port has read-back cards and each of them is selected.
+    const auto covers = [](const QSet<int>& cards, const QSet<int>& chosen) {
+        if (cards.isEmpty())
+            return false;
+        for (int place : cards) {
+            if (!chosen.contains(place))
+                return false;
+        }
+        return true;
+    };
 
     for (auto it = selected.cbegin(); it != selected.cend(); ++it) {
-        QMap<int, int>* counts = m_portCounts->value(it.key(), nullptr);
-        // Without the complete counts a device can never be known whole.
-        if (!counts || counts->isEmpty() || !m_devices->contains(it.key()))
+        if (!m_devices->contains(it.key()))
             continue;
-        if (sumPortCounts(counts) <= it.value()) {
+        const QMap<int, QSet<int>> places = placesOf(it.key());
+        bool whole = false;
+        for (auto port = places.cbegin(); port != places.cend(); ++port) {
+            if (port.value().isEmpty())
+                continue;
+            whole = covers(port.value(), it.value().value(port.key()));
+            if (!whole)
+                break;
+        }
+        if (whole) {
             if (devices)
                 devices->append(m_devices->value(it.key()));
             grouping.remove(it.key());
@@ -79,12 +122,13 @@ void SendTargetManager::getSendTargets(QList<DeviceBaseInfo*>* devices, QList<Po
     }
 
     for (auto it = grouping.begin(); it != grouping.end(); ++it) {
-        QMap<int, int>* counts = m_portCounts->value(it.key(), nullptr);
         DeviceBaseInfo* device = m_devices->value(it.key(), nullptr);
-        if (!counts || counts->isEmpty() || !device)
+        if (!device)
             continue;
+        const QMap<int, QSet<int>> places = placesOf(it.key());
+        const QMap<int, QSet<int>> chosen = selected.value(it.key());
         for (auto port = it.value().begin(); port != it.value().end();) {
-            if (counts->contains(port.key()) && port.value().size() >= counts->value(port.key())) {
+            if (covers(places.value(port.key()), chosen.value(port.key()))) {
                 if (ports) {
                     auto* target = new PortInfo;
                     target->setCommPortName(device->getCommPortName());

@@ -4,6 +4,7 @@
 #include "ChipRegistorConfigBase.h"
 #include "GainCaculatorAccessor.h"
 #include "LinkClientLog.h"
+#include "LinkSettings.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
@@ -1024,6 +1025,8 @@ void ScannerAccessor::checkSaveBatch()
         if (!self)
             return;
     }
-    // The cards store their parameters after they have answered.
-    QTimer::singleShot(SaveSettleMs, this, [this] { emit signal_scannerSaveParamCompleted(this); });
+    // The cards store their parameters after they have answered; on the
+    // time scale of the cards' own waits.
+    QTimer::singleShot(LinkSettings::scaled(SaveSettleMs), this,
+                       [this] { emit signal_scannerSaveParamCompleted(this); });
 }

@@ -48,7 +48,8 @@ public:
     static constexpr int RequestTimeoutMs = 3000;
     // Cabinet base information is read only for this receiving-card model.
     static constexpr uint32_t CabinetInfoModelId = 0x4509;
-    // How long after the last save command the completion signal follows.
+    // How long after the last save command the completion signal follows
+    // (times LinkSettings::timeScale()).
     static constexpr int SaveSettleMs = 1000;
 
     ScannerAccessor();

@@ -14,8 +14,10 @@
 #include "CabinetButton.h"
 #include "CustomListWidgetMulItem.h"
 #include "Dialog_Processing.h"
+#include "EditToolWidget.h"
 #include "EquipListWidget.h"
 #include "KRelaySendExchange.h"
+#include "KvToolButton.h"
 #include "ProjectConfig.h"
 #include "ProjectSession.h"
 #include "ScreenInfPublisher.h"
@@ -157,6 +159,7 @@ private slots:
     void releaseWithADelayedCallPending();
     void offlineSaveKeptWithTheProject();
     void sendAsksThePluginFirst();
+    void unwiredDesignSendsTheProcessorsParameters();
     void sendWhoseRequestCannotBeWrittenStops();
     void faultsEndWithOneResult_data();
     void faultsEndWithOneResult();
@@ -449,6 +452,35 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     QCOMPARE(boxes.count(QStringLiteral("离线参数发送失败！")), 0);
     qInfo("check: the main program's send ended with \"%s\"", qPrintable(boxes.texts().join(QLatin1Char('|'))));
     check("the plug-in wrote the saved values and answered ResumeTessmateDataSend; the main program went on");
+}
+
+// A design with no cabinet wired: the processor's saved parameters are what
+// the send has to send. The plug-in writes them, and the send ends with its
+// success, not with "无数据发送!".
+void TestEndToEndKRelay::unwiredDesignSendsTheProcessorsParameters()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    QVERIFY2(QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile(), "the offline row's parameter file");
+    for (CabinetControl* item : w->currentScene()->cabinetsInScene())
+        QVERIFY(!item->getCabinetInfo()->isBelongDevice());
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    sendtest::Boxes boxes;
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    AdapterTest::clearRequestLog();
+    QTest::mouseClick(w->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
+    QCOMPARE(KRelayE2E::commandText(DeviceInfoConfig::getDeviceInfoFilePath()), QStringLiteral("[24837,COM5]"));
+    QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
+                              KRelaySharedFiles::sendDone(), 20000);
+    QVERIFY2(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, 60000), "no result of the send");
+    QVERIFY(sendtest::waitIdle(w, 60000));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("屏体信息发送成功!")});
+    QStringList writes;
+    QVERIFY(writesHeld(m_road.folder(), &writes));
+    QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
+    check("an unwired design's send wrote the processor's parameters and ended with \"屏体信息发送成功!\"");
 }
 
 // The ribbon's send while every write fails: the request to the plug-in

@@ -413,9 +413,12 @@ struct TargetRig
     QMap<int, int> countsB;
     std::vector<std::unique_ptr<CabinetInfo>> cabinets;
 
+    // Each cabinet takes the next place of its device's port, as wiring gives them.
+    QMap<QPair<const DeviceBaseInfo*, int>, int> nextPlace;
+
     CabinetInfo* add(const QString& name, DeviceBaseInfo* device, int port)
     {
-        cabinets.emplace_back(makeCabinet(name, port, int(cabinets.size()), 0, 0));
+        cabinets.emplace_back(makeCabinet(name, port, nextPlace[qMakePair(device, port)]++, 0, 0));
         if (device)
             cabinets.back()->setDeviceinfo(device);
         return cabinets.back().get();
@@ -429,6 +432,11 @@ struct TargetRig
         add("a3", &a, 1);
         add("a4", &a, 1);
         add("a9", &a, 2); // a port the counts do not list
+        // Places the hardware does not have: design cabinets past the chain's end.
+        add("a0+2", &a, 0);
+        add("a0+3", &a, 0);
+        add("a0+4", &a, 0);
+        add("a1+3", &a, 1);
         add("b0", &b, 0);
         add("c0", &c, 0);
         add("loose", nullptr, 0);
@@ -459,6 +467,14 @@ void TestCabinetTracking::sendTargets_data()
                                                << QStringList{} << QStringList{};
     QTest::newRow("more than the counts") << QStringList{"a0", "a1", "a2", "a3", "a4", "a9"} << QStringList{"COM1-0"}
                                           << QStringList{} << QStringList{};
+    // As many cabinets as the device has cards, or as its port has, but not its cards.
+    QTest::newRow("device's count, all on one port")
+        << QStringList{"a0", "a1", "a0+2", "a0+3", "a0+4"} << QStringList{} << QStringList{"COM1-0:0"} << QStringList{};
+    QTest::newRow("device's count, a card of another port missing")
+        << QStringList{"a0", "a1", "a0+2", "a2", "a3"} << QStringList{} << QStringList{"COM1-0:0"}
+        << QStringList{"a2", "a3"};
+    QTest::newRow("port's count, its first card missing")
+        << QStringList{"a3", "a4", "a1+3"} << QStringList{} << QStringList{} << QStringList{"a3", "a4", "a1+3"};
     QTest::newRow("one short: whole port and cabinets") << QStringList{"a3", "a0", "a1", "a2"} << QStringList{}
                                                         << QStringList{"COM1-0:0"} << QStringList{"a3", "a2"};
     QTest::newRow("part of a port") << QStringList{"a2", "a3"} << QStringList{} << QStringList{}

@@ -160,13 +160,32 @@ public:
         m_rig = std::make_unique<AdapterTest::InProcessRig>();
         if (!m_rig->load(rig))
             return false;
+        return attachLoaded(models, [](const DeviceBaseInfo* device) { return device->getDevModelID() == 0x0101; });
+    }
+
+    // A rig description file (its blob files beside it), with every device
+    // of the rig as a sender of the bench.
+    bool attachFile(const QString& path, const QList<AdapterTest::CapabilityModel>& models)
+    {
+        detach();
+        m_rig = std::make_unique<AdapterTest::InProcessRig>();
+        if (!m_rig->rig()->load(path))
+            return false;
+        return attachLoaded(models, [](const DeviceBaseInfo*) { return true; });
+    }
+
+    bool attachLoaded(const QList<AdapterTest::CapabilityModel>& models,
+                      const std::function<bool(const DeviceBaseInfo*)>& sender)
+    {
+        if (beforeFirstRead)
+            beforeFirstRead(m_rig->rig());
         m_adapter = m_rig->attach(AdapterTest::loadCapabilities(m_caps.path(), models));
         if (!m_adapter)
             return false;
         QList<DeviceBaseInfo*> known;
         m_adapter->updateDeviceList(&known);
         for (DeviceBaseInfo* device : qAsConst(known)) {
-            if (device->getDevModelID() == 0x0101)
+            if (sender(device))
                 m_senders.append(device);
             else
                 delete device;
@@ -198,6 +217,7 @@ public:
 
     // A new online design: columns x rows cabinets of the delivered 128 x 128
     // type, wired with the pattern, on the rig's sending card.
+    // A pattern below 0 leaves the cabinets unwired.
     MainWindow* design(int columns, int rows, int pattern)
     {
         m_window = std::make_unique<MainWindow>(nullptr);
@@ -206,7 +226,7 @@ public:
         param.columnCount = quint16(columns);
         param.rowCount = quint16(rows);
         param.lineDirection = pattern;
-        param.hasLineDirection = true;
+        param.hasLineDirection = pattern >= 0;
         CabinetData* type = deliveredType();
         if (!type)
             return nullptr;
@@ -229,6 +249,9 @@ public:
         }
         return nullptr;
     }
+
+    // Called with the loaded rig before anything reads it.
+    std::function<void(Rig*)> beforeFirstRead;
 
     MainWindow* window() const { return m_window.get(); }
     Rig* rig() const { return m_rig ? m_rig->rig() : nullptr; }
