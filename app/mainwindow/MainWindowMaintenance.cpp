@@ -471,7 +471,6 @@ void MainWindow::slot_setSceensBrightnessSenderObject()
 {
     if (!d->m_isOnline)
         return;
-    QList<DeviceBaseInfo*> devices;
     QList<CabinetInfo*> cabinets;
     for (SceneView* view : qAsConst(d->m_sceneViews)) {
         ScreenScene* scene = view ? view->getScreenScene() : nullptr;
@@ -479,19 +478,21 @@ void MainWindow::slot_setSceensBrightnessSenderObject()
             continue;
         const QList<CabinetControl*> items = scene->cabinetsInScene();
         for (CabinetControl* item : items) {
-            CabinetInfo* cabinet = item->getCabinetInfo();
-            if (!cabinet)
-                continue;
-            cabinets.append(cabinet);
-            DeviceBaseInfo* device = cabinet->getDeviceInfo();
-            bool known = false;
-            for (const DeviceBaseInfo* d : qAsConst(devices))
-                known = known || CabinetMaintenance::sameDevice(d, device);
-            if (device && !known)
-                devices.append(device);
+            if (CabinetInfo* cabinet = item->getCabinetInfo())
+                cabinets.append(cabinet);
         }
     }
-    d->m_pDeviceToolWidget->setBrightnessTargets(devices, {}, cabinets);
+    // Every screen's cards, and no card of the devices that no screen holds:
+    // a device or a port goes out whole only when all its cards are on screens.
+    QList<DeviceBaseInfo*> devices;
+    QList<PortInfo*> ports;
+    QList<CabinetInfo*> targets;
+    getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
+    // The new ports are handed on before the old ones go.
+    d->m_pDeviceToolWidget->setBrightnessTargets(devices, ports, targets);
+    d->m_brightnessPorts.clear();
+    for (PortInfo* port : qAsConst(ports))
+        d->m_brightnessPorts.emplace_back(port);
     // The value is recorded under the current screen.
     if (ScreenScene* scene = currentScene())
         d->m_pDeviceToolWidget->setScreenUuid(scene->getUuid().toString());

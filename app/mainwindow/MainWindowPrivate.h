@@ -13,6 +13,7 @@
 #include "MainWindow.h"
 #include "MonitorServerPause.h"
 #include "MultiBatchJob.h"
+#include "PortInfo.h"
 #include "RealTimeSender.h"
 #include "ScreenSendJob.h"
 #include "SeamWindowJob.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct MainWindowFrameWidgets;
 class MainWindowDeviceJobs;
@@ -254,6 +256,9 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
 
     // ---- maintenance ----
     CabinetMaintenance* m_pMaintenance = nullptr;
+    // The whole ports the brightness dialog writes to, as its targets last
+    // worked them out.
+    std::vector<std::unique_ptr<PortInfo>> m_brightnessPorts;
 
     // ---- the Advanced page's panel, a child of its scroll area ----
     const std::unique_ptr<PrestorePanelLink> m_prestoreLink;

@@ -311,22 +311,6 @@ void TestEndToEndWriteRoads::roads_data()
         e.must(RigTarget::cardSpace(Processor, 0, 0, 0).toString(), MappingRegister, 1);
     });
 
-    // Device ▸ Defaults on the drawer's device, after a send, answered yes.
-    QTest::newRow("Device > Defaults") << Road([](MainWindow* w) {
-        sendtest::Boxes boxes;
-        QTest::mouseClick(w->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
-        if (!sendtest::waitIdle(w, 60000))
-            return false;
-        QTest::mouseClick(w->widgets().deviceToolWidget()->getToolFactoryBtn(), Qt::LeftButton);
-        return QTest::qWaitFor([&] { return boxes.count(QStringLiteral("返回出厂设置成功!")) == 1; }, Bound)
-               && QTest::qWaitFor([w] { return !w->isReconnecting(); }, Bound);
-    }) << Expectation([](RigStateDiff::Expect& e) {
-        // The device and every card behind it back as they left the factory.
-        e.may(device(), 0, 0xFFFFFFFF, RigStateDiff::Both);
-        for (const Place& p : OnScreen + OffScreen)
-            e.may(card(p), 0, 0xFFFFFFFF, RigStateDiff::Both);
-    });
-
     // The right panel's Advanced page: the pre-stored picture's settings
     // (hold 180 s) applied and made permanent.
     QTest::newRow("Advanced > pre-stored picture settings") << Road([](MainWindow* w) {
@@ -407,6 +391,23 @@ void TestEndToEndWriteRoads::roads_data()
         // the design did not change, keep their flash.
         for (const Place& p : OnScreen)
             e.may(card(p), 0, 0xFFFFFFFF, RigStateDiff::FlashOnly);
+    });
+
+    // Device ▸ Defaults on the drawer's device, after a send, answered yes;
+    // last, since the device starts again after it.
+    QTest::newRow("Device > Defaults") << Road([](MainWindow* w) {
+        sendtest::Boxes boxes;
+        QTest::mouseClick(w->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
+        if (!sendtest::waitIdle(w, 60000))
+            return false;
+        QTest::mouseClick(w->widgets().deviceToolWidget()->getToolFactoryBtn(), Qt::LeftButton);
+        return QTest::qWaitFor([&] { return boxes.count(QStringLiteral("返回出厂设置成功!")) == 1; }, Bound)
+               && QTest::qWaitFor([w] { return !w->isReconnecting(); }, Bound);
+    }) << Expectation([](RigStateDiff::Expect& e) {
+        // The device and every card behind it back as they left the factory.
+        e.may(device(), 0, 0xFFFFFFFF, RigStateDiff::Both);
+        for (const Place& p : OnScreen + OffScreen)
+            e.may(card(p), 0, 0xFFFFFFFF, RigStateDiff::Both);
     });
 }
 

@@ -730,8 +730,16 @@ void TestMainWindowMaintenance::brightnessTargetsAreEveryScreensCabinets()
 
     w->setOnlineMode(true);
     w->slot_setSceensBrightnessSenderObject();
-    QCOMPARE(dialog->cabinetList().size(), 4);
-    QCOMPARE(dialog->deviceList().size(), 1);
+    // The screens' cards, one by one: the device holds cards no screen has,
+    // so it is never written whole.
+    QVERIFY(dialog->deviceList().isEmpty());
+    QVERIFY(dialog->portList().isEmpty());
+    QStringList cards;
+    for (const CabinetInfo* c : dialog->cabinetList())
+        cards << QStringLiteral("%1:%2").arg(int(c->getUnPortID())).arg(c->getUnConnectID());
+    cards.sort();
+    QCOMPARE(cards,
+             (QStringList{QStringLiteral("0:0"), QStringLiteral("0:1"), QStringLiteral("1:0"), QStringLiteral("1:1")}));
     QCOMPARE(dialog->screenId(), w->currentScene()->getUuid().toString());
 }
 
