@@ -689,8 +689,9 @@ void GraphicalHotBackup::applyBackupData()
         auto role = enumDevMStypeReult(card->getRole());
         // A card of a group or at an end of a port link shows no role; the
         // master or slave role it holds stays on it instead of being cleared.
+        // Not so once its pair was dissolved here: that role was the pair's.
         const enumDevMStypeReult held = m_heldRoles.value(device, devUnknown);
-        if (device && role == devNone && (held == devMaster || held == devSlave)) {
+        if (device && role == devNone && (held == devMaster || held == devSlave) && !scene->wasDissolved(device)) {
             if (item->isInGroup())
                 role = devUnknown;
             for (const BackInfo& l : links) {
@@ -702,6 +703,9 @@ void GraphicalHotBackup::applyBackupData()
                 }
             }
         }
+        // The role the card holds already is not written again.
+        if (role == held)
+            role = devUnknown;
         cards.append({device, role});
     }
     const HotBackupTranslation::Applied applied = HotBackupTranslation::applyBackupData(

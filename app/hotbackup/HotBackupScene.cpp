@@ -308,6 +308,8 @@ void HotBackupScene::createDeviceGroup(bool restoring)
         groupJustMade = true;
         deviceGroups.insert(m, s);
     }
+    dissolvedDevices.remove(m);
+    dissolvedDevices.remove(s);
     for (auto [card, upper] : {std::make_pair(masterCard, PortNormal), std::make_pair(slaveCard, BackupNormal)}) {
         if (!card || !card->getDeviceBaseInfo())
             continue;
@@ -371,6 +373,10 @@ void HotBackupScene::destroyGroup(HotBackupGroupItem* group)
         item->setSelected(false);
         if (HotBackupDeviceWidget* card = cardOf(item))
             card->resetToSingle();
+    }
+    for (HotBackupDeviceitem* item : {master, slave}) {
+        if (const DeviceBaseInfo* device = deviceOf(item))
+            dissolvedDevices.insert(device);
     }
     deviceGroups.remove(deviceOf(master));
     groupItems.removeAll(group);
@@ -608,6 +614,7 @@ void HotBackupScene::clearItems(bool keepData)
         delete group;
     }
     groupItems.clear();
+    dissolvedDevices.clear();
     pendingItem = nullptr;
     clearing = false;
 }

@@ -51,6 +51,9 @@ public:
     void createDeviceGroup(bool restoring);
     void setCandidates(HotBackupDeviceitem* master, HotBackupDeviceitem* slave);
     void destroyGroup(HotBackupGroupItem* group);
+    // A device whose pair was dissolved here and not made again: the role
+    // its card was read to hold came with that pair.
+    bool wasDissolved(const DeviceBaseInfo* device) const { return dissolvedDevices.contains(device); }
     void resetLinkEnd(const BackInfo& link, const QString& commPort, int device, int port);
     bool devicesHavePortLinks(const DeviceBaseInfo* a, const DeviceBaseInfo* b) const;
     // Whether the slave's card may be paired under the master's.
@@ -100,5 +103,6 @@ private:
     QMap<DeviceBaseInfo*, DeviceBaseInfo*> deviceGroups;
     QMap<DeviceBaseInfo*, enumDevMStypeReult> deviceRoles;
     QSet<DeviceBaseInfo*> linkedDevices;
+    QSet<const DeviceBaseInfo*> dissolvedDevices;
     QMap<QString, QList<BackInfo*>*> portBackupInfo;
 };

@@ -13,6 +13,7 @@
 #include "HWAccessorSender.h"
 #include "HWDeviceBkDataAccessor.h"
 #include "HotBackupEntries.h"
+#include "HotBackupGeometry.h"
 #include "HotBackupLog.h"
 #include "SaveSendCardParamAccessor.h"
 #include "SingleSenderRedunantAccessor.h"
@@ -35,6 +36,17 @@ void closeWaitDialog(BackupRecords& records)
     if (Dialog_Processing* dialog = records.takeWaitDialog()) {
         dialog->hide();
         dialog->deleteLater();
+    }
+}
+
+// The roles written become the ones known; a device left alone (devUnknown)
+// keeps the role it was known to hold, so that the next editor does not take
+// it for none.
+void keepRoles(BackupRecords& records, const BackupRecords::RoleMap& written)
+{
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it) {
+        if (it.key() && it.value() != devUnknown)
+            records.roles().insert(it.key(), it.value());
     }
 }
 
@@ -121,7 +133,7 @@ void HotBackupWriteJob::write(EntryMap entries, bool fromTable)
         if (entries.isEmpty())
             return;
         writing = true;
-        records.roles() = records.pendingRoles();
+        keepRoles(records, records.pendingRoles());
         QString port;
         QList<BackInfo*>* list = entryAt(writeMap, 0, &port);
         applyEntry(list, port, false);
@@ -141,7 +153,8 @@ void HotBackupWriteJob::write(EntryMap entries, bool fromTable)
     wait->setTextLabelValue(text(QT_TRANSLATE_NOOP("MainWindow", "正在发送并固化备份信息到硬件，请稍候。")), false);
     wait->showNormal();
     records.setWaitDialog(wait);
-    writeRoles();
+    // The roles go to the cards' RAM only: the save comes after the check.
+    startRoleWrite(false);
 }
 
 void HotBackupWriteJob::rolesWritten(const QMap<DeviceBaseInfo*, bool>& results)
@@ -210,7 +223,7 @@ void HotBackupWriteJob::sendPort(const QString& port)
 }
 
 // The backup cards of the port's pairs take the montage control; then the
-// next port, or after the last one save on the devices written.
+// next port, or after the last one the check of what the cards hold.
 void HotBackupWriteJob::portSent()
 {
     IPaxServerBaseProxy* link = proxy();
@@ -224,7 +237,7 @@ void HotBackupWriteJob::portSent()
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(
         sender, &HWAccessorSender::signal_completedScreenMontageCtrl, this,
-        [this, connection, link](bool montaged) {
+        [this, connection](bool montaged) {
             disconnect(*connection);
             if (!montaged) {
                 finishWrite(false);
@@ -236,25 +249,34 @@ void HotBackupWriteJob::portSent()
                 applyEntry(next, port, host.isOnline());
                 return;
             }
-            auto* save = new SaveSendCardParamAccessor(link);
-            connect(save, &SaveSendCardParamAccessor::signal_allSetMesReturn, this, [this, save](bool ok) {
-                save->deleteLater();
-                saved(ok);
-            });
-            save->setDeviceList(writtenDevices(host.devices(), writeMap, records.pendingRoles()));
+            verify();
         },
         Qt::QueuedConnection);
     sender->screenMontageCtrlForAllDevInf(backupCards);
 }
 
+// Only a write the cards were seen to hold goes to their flash: until
+// then a failure leaves what they kept over a power cycle as it was.
+void HotBackupWriteJob::save()
+{
+    IPaxServerBaseProxy* link = proxy();
+    if (!link) {
+        finishWrite(false);
+        return;
+    }
+    auto* accessor = new SaveSendCardParamAccessor(link);
+    connect(accessor, &SaveSendCardParamAccessor::signal_allSetMesReturn, this, [this, accessor](bool ok) {
+        accessor->deleteLater();
+        saved(ok);
+    });
+    accessor->setDeviceList(writtenDevices(host.devices(), writeMap, records.pendingRoles()));
+}
+
 void HotBackupWriteJob::saved(bool ok)
 {
-    if (writing && ok)
-        verify();
-    else if (writing)
-        finishWrite(false);
-    else
-        finishSend(ok);
+    // A write that ended meanwhile has shown its message already.
+    if (writing)
+        finishWrite(ok);
 }
 
 void HotBackupWriteJob::verify()
@@ -270,7 +292,7 @@ void HotBackupWriteJob::verify()
         }
     }
     if (ends.isEmpty()) {
-        finishWrite(true);
+        save();
         return;
     }
     QList<DeviceBaseInfo*> masters;
@@ -281,18 +303,29 @@ void HotBackupWriteJob::verify()
     HotBackupPortStates::read(proxy(), masters, this, [this, ends](const HotBackupPortStates& states) {
         portLinkStates = states;
         bool held = true;
+        const QStringList loaded = host.loadedPortKeys();
         for (const auto& end : ends) {
-            // -1: not read (silent or malformed); bit 2: redundant.
+            // -1: not read (silent or malformed); bit 1: link; bit 2: redundant.
             const int state = states.stateOf(end.first, end.second);
-            if (state < 0 || !(state & 2)) {
+            // A port with nothing behind it has nothing to switch over: the
+            // cards report no redundancy there, whatever they hold.
+            const bool carries = state >= 0
+                                 && ((state & 1)
+                                     || loaded.contains(HotBackupGeometry::portKey(
+                                         end.first->getCommPortName(), end.first->getDeviceID(), end.second)));
+            if (state < 0 || (carries && !(state & 2))) {
                 held = false;
                 qCWarning(lcHotBackup).noquote()
                     << "hot backup: port" << end.second << "of device" << end.first->getDeviceID() << "on"
                     << end.first->getCommPortName() << (state < 0 ? "was not read back" : "is not redundant");
             }
         }
-        if (writing)
-            finishWrite(held);
+        if (!writing)
+            return;
+        if (held)
+            save();
+        else
+            finishWrite(false);
     });
 }
 
@@ -387,9 +420,14 @@ void HotBackupWriteJob::finishSend(bool ok)
 
 void HotBackupWriteJob::writeRoles()
 {
+    startRoleWrite(true);
+}
+
+void HotBackupWriteJob::startRoleWrite(bool saveEach)
+{
     BackupRecords* backup = &records;
     const BackupRecords::RoleMap roles = backup->pendingRoles();
-    backup->roles() = roles;
+    keepRoles(records, roles);
     const auto report = [backup](const QMap<DeviceBaseInfo*, bool>& results) {
         QTimer::singleShot(0, backup, [backup, results]() { emit backup->rolesWritten(results); });
     };
@@ -410,6 +448,7 @@ void HotBackupWriteJob::writeRoles()
                 report(results);
             });
     accessor->setDevMStypeMap(roles);
+    accessor->setSaveAfterWrite(saveEach);
     accessor->startWrite();
 }
 

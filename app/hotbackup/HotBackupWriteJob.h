@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class BackInfo;
 class BackupRecords;
@@ -24,6 +25,9 @@ public:
     virtual const QList<DeviceBaseInfo*>& devices() const = 0;
     virtual const QList<DeviceBaseInfo*>& onlineDevices() const = 0;
     virtual bool isOnline() const = 0;
+    // The keys (HotBackupGeometry::portKey) of the output ports that carry
+    // cabinets of the design.
+    virtual QStringList loadedPortKeys() const { return {}; }
     // The gateway of the link, asked anew each time (a new link makes a new one).
     virtual DeviceDataAdapter* adapter() const = 0;
     // The records changed: every copy of them is updated and the port items redrawn.
@@ -38,10 +42,12 @@ public:
 };
 
 // The hot-backup write chain: the roles first, then each port's table, the
-// backup cards' montage control after each online port, one save on the
-// devices written, and the port states read back to see the pairs held;
-// after an online write the master ports' mirror modes go to their backup
-// ports. Also the read of what the cards hold (tables, roles, port states).
+// backup cards' montage control after each online port, the port states
+// read back to see the pairs held, and only then one save on the devices
+// written, so that a write that fails or is cut short leaves the cards'
+// flash as it was; after an online write the master ports' mirror modes go
+// to their backup ports. Also the read of what the cards hold (tables,
+// roles, port states).
 //
 // One write at a time; every write ends exactly once, with one message.
 class HotBackupWriteJob : public QObject
@@ -61,9 +67,9 @@ public:
     // The pairs of one port to its cards; inside a write the chain goes on,
     // on its own it ends with the send's message.
     void sendPort(const QString& port);
-    // The roles to write, one device after the other; the end comes as
-    // BackupRecords::rolesWritten, after this returns. Without a link every
-    // device counts as failed.
+    // The roles to write, one device after the other, each saved on its
+    // card; the end comes as BackupRecords::rolesWritten, after this
+    // returns. Without a link every device counts as failed.
     void writeRoles();
     // The cards' tables of the online ports, then their roles and port states.
     void readFromCards();
@@ -90,9 +96,13 @@ private:
     void rolesWritten(const QMap<DeviceBaseInfo*, bool>& results);
     void applyEntry(QList<BackInfo*>* list, const QString& port, bool online);
     void portSent();
+    // writeRoles, with or without each card's save.
+    void startRoleWrite(bool saveEach);
+    void save();
     void saved(bool ok);
-    // After the save: the port states read back; a written pair that the
-    // cards do not hold as redundant, or a read that failed, fails the write.
+    // The port states read back; a written pair on a port with link or
+    // cabinets that the cards do not hold as redundant, or a read that
+    // failed, fails the write.
     void verify();
     void finishWrite(bool ok);
     // The message comes once the mirror transfer of the send has ended.

@@ -136,7 +136,7 @@ void SingleSenderRedunantAccessor::writeNextDeviceData()
     writeStep(0);
 }
 
-// Steps of one device: its banks, the backup byte, the save.
+// Steps of one device: its banks, the backup byte, the save (when asked for).
 void SingleSenderRedunantAccessor::writeStep(int step)
 {
     const Target& t = m_currentDevice;
@@ -162,7 +162,8 @@ void SingleSenderRedunantAccessor::stepWritten(int step, const RequestReply& rep
         emit signal_allSetMesReturn(m_setResultMap);
         return;
     }
-    if (step < bankPorts(m_currentDevice.portCount).size() + 1) {
+    const int lastStep = bankPorts(m_currentDevice.portCount).size() + (m_saveAfterWrite ? 1 : 0);
+    if (step < lastStep) {
         writeStep(step + 1);
         return;
     }

@@ -27,6 +27,8 @@ struct RequestReply;
 // card keeps the new byte; the device counts as written only when all of
 // them succeeded. A device marked devUnknown is not written and not listed.
 // The first device that fails ends the run; those after it have no entry.
+// A run without the save (setSaveAfterWrite(false)) leaves the cards' flash
+// alone, for a caller that saves once everything it wrote is checked.
 class SingleSenderRedunantAccessor : public HardwareInteractBase
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ public:
     void setDevMStypeMap(const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles);
     // With nothing to write, signal_allSetMesReturn comes before this returns.
     void startWrite();
+    // Whether each device written also saves its parameters (the default).
+    void setSaveAfterWrite(bool save) { m_saveAfterWrite = save; }
 
     static enumDevMStypeReult roleOfByte(const QByteArray& bytes);
     static unsigned char roleByte(enumDevMStypeReult role);
@@ -90,5 +94,6 @@ private:
     QByteArray m_readData;
     QMap<DeviceBaseInfo*, bool> m_setResultMap;
     int m_failedRequests = 0;
+    bool m_saveAfterWrite = true;
     RequestLane* m_lane = nullptr;
 };

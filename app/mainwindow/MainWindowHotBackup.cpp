@@ -59,6 +59,7 @@ public:
     const QList<DeviceBaseInfo*>& devices() const override { return d.m_deviceList; }
     const QList<DeviceBaseInfo*>& onlineDevices() const override { return d.m_onlineDeviceList; }
     bool isOnline() const override { return d.m_isOnline; }
+    QStringList loadedPortKeys() const override { return d.m_loadedPortKeys; }
     DeviceDataAdapter* adapter() const override { return DeviceDataAdapter::getInstance(); }
     void recordsChanged() override
     {

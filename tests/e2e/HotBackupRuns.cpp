@@ -4,6 +4,7 @@
 #include "GraphicalHotBackup.h"
 #include "HotBackupDeviceWidget.h"
 #include "HotBackupDeviceitem.h"
+#include "HotBackupImageButton.h"
 #include "HotBackupScene.h"
 #include "HotBackupView.h"
 #include "SenderPortStateAccessor.h"
@@ -92,6 +93,21 @@ QMap<QString, int> editorRoles(GraphicalHotBackup* editor)
                          card->getRole());
     }
     return roles;
+}
+
+bool clickSplice(GraphicalHotBackup* editor, const QString& port, int device)
+{
+    for (HotBackupDeviceitem* item : editor->view()->getScene()->getDeviceItems()) {
+        auto* card = qobject_cast<HotBackupDeviceWidget*>(item->getWidget());
+        const DeviceBaseInfo* d = card ? card->getDeviceBaseInfo() : nullptr;
+        if (d && d->getCommPortName() == port && d->getDeviceID() == device) {
+            if (!card->spliceButton()->isVisible())
+                return false;
+            card->spliceButton()->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace HotBackupRuns

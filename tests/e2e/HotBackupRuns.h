@@ -52,5 +52,8 @@ bool passGuide(MainWindow* window);
 void closeEditor(MainWindow* window);
 // The roles the editor's cards show, by "port|device index".
 QMap<QString, int> editorRoles(GraphicalHotBackup* editor);
+// Clicks the splice button of the device's card (its outputs' second half
+// backs up the first); false when the card or its shown button is missing.
+bool clickSplice(GraphicalHotBackup* editor, const QString& port, int device);
 
 } // namespace HotBackupRuns

@@ -6,8 +6,9 @@
 // does not change byte for byte as they were; the hot-backup editor opens
 // from the ribbon with the cards' pairs drawn, and its apply leaves the
 // cards' roles as they are; an apply is success only when the cards hold the
-// written pairs as redundant afterwards, and it saves on the devices it
-// wrote only. Every write is read back from the server.
+// written pairs as redundant afterwards on the outputs that carry a link,
+// and it saves on the devices it wrote only. Every write is read back from
+// the server.
 
 #include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
@@ -249,8 +250,8 @@ void TestEndToEndBackupKeep::editorOpensWithTheCardsRoles()
         return;
     }
     // Apply as it opened: the cards keep their pairs and roles, and the
-    // message says what they report afterwards (the rig cables outputs 0
-    // and 1 only, so the four drawn outputs are not all redundant).
+    // apply is held: the rig cables outputs 0 and 1 only, which report
+    // redundant; outputs 2 and 3 have nothing behind them to switch over.
     const QMap<QString, QByteArray> before = heldTables();
     QStringList asked;
     ModalSeam::setDialogAnswerer([&asked](QDialog* dialog) {
@@ -269,13 +270,11 @@ void TestEndToEndBackupKeep::editorOpensWithTheCardsRoles()
                  qPrintable(key + QStringLiteral(": ") + QString::fromLatin1(before.value(key).toHex())
                             + QStringLiteral(" -> ") + QString::fromLatin1(after.value(key).toHex())));
     int ends = 0;
-    const HotBackupRuns::States states =
-        HotBackupRuns::readStates(m_adapter->serverProxy(), {device(Pair, 0)}, &ends, Bound);
-    bool held = true;
-    for (int out = 0; out < 4; ++out)
-        held = held && states.value(device(Pair, 0)).value(out).redundant;
+    const HotBackupRuns::States states
+        = HotBackupRuns::readStates(m_adapter->serverProxy(), {device(Pair, 0)}, &ends, Bound);
     QVERIFY(states.value(device(Pair, 0)).value(0).redundant && states.value(device(Pair, 0)).value(1).redundant);
-    QVERIFY2(asked.first().contains(held ? Success : Fail), qPrintable(asked.first()));
+    QVERIFY(!states.value(device(Pair, 0)).value(2).redundant && !states.value(device(Pair, 0)).value(3).redundant);
+    QVERIFY2(asked.first().contains(Success), qPrintable(asked.first()));
     HotBackupRuns::closeEditor(w);
 }
 
@@ -328,7 +327,7 @@ void TestEndToEndBackupKeep::applyIsCheckedOnTheCards()
                       && (pairs.count(QLatin1Char(',')) < 2
                           || (states.value(master).value(2).redundant && states.value(master).value(3).redundant));
     QCOMPARE(held, message == Success);
-    // Saves went to the written port's cards only.
+    // Saves went to the written port's cards only, and only once they held it.
     QStringList saved;
     for (const RigLogEntry& e : AdapterTest::requestLog()) {
         const QString tag = e.request.tag;
@@ -337,7 +336,7 @@ void TestEndToEndBackupKeep::applyIsCheckedOnTheCards()
             && !saved.contains(e.request.portName))
             saved << e.request.portName;
     }
-    QCOMPARE(saved, QStringList{Pair});
+    QCOMPARE(saved, message == Success ? QStringList{Pair} : QStringList());
     HotBackupRuns::closeEditor(w);
 }
 

@@ -156,7 +156,9 @@ void TestEndToEndHotBackupFaults::writeChainFaults_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("roles: backup byte, card silent")
         << R"({ "kind": "silence", "select": { "tag": "readSenderBKinfoSpace" } })" << Fail;
-    QTest::newRow("roles: save refused") << R"({ "kind": "refuse", "select": { "tag": "SaveParameters" } })" << Fail;
+    // The roles go to the cards' RAM only: their save is the one after the check.
+    QTest::newRow("roles: bank write refused")
+        << R"({ "kind": "refuse", "select": { "addr": "0x02000018", "op": "write" } })" << Fail;
     QTest::newRow("port table: image write, failure code")
         << R"({ "select": { "tag": "WriteSenderParameters" }, "reply": { "ack": 4 } })" << Fail;
     QTest::newRow("port table: REDU table refused")

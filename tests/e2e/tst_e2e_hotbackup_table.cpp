@@ -155,6 +155,12 @@ void TestEndToEndHotBackupTable::tableRoad()
     // to port 2, not 4: read back, the pairs are not redundant, and the
     // apply says so.
     const QString notHeld = QStringLiteral("发送并固化备份信息到硬件失败!");
+    const auto peek = [this](int device, quint32 address, int length, RigStore::Image image) {
+        return peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM3"), device), address, length, image);
+    };
+    const QByteArray flashTable = peek(0, 0x05065000, 4, RigStore::Flash);
+    const QByteArray flashMarks = peek(1, 0x02000018, 4, RigStore::Flash);
+    QCOMPARE(flashTable.size(), 4);
     table->applyButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
     QTest::qWait(100);
@@ -165,22 +171,21 @@ void TestEndToEndHotBackupTable::tableRoad()
     QTest::qWait(200);
     QVERIFY(table && table->isVisible());
     QVERIFY(HotBackupRuns::windows(w).pauseHeld);
-    const auto peek = [this](int device, quint32 address, int length, RigStore::Image image) {
-        return peekImage(m_folder, RigTarget::deviceSpace(QStringLiteral("COM3"), device), address, length, image);
-    };
-    for (RigStore::Image image : {RigStore::Ram, RigStore::Flash})
-        QCOMPARE(peek(0, 0x05065000, 4, image), QByteArray("REDU"));
+    // Written to RAM; the failed apply saves nothing, so the flash is as it was.
+    QCOMPARE(peek(0, 0x05065000, 4, RigStore::Ram), QByteArray("REDU"));
+    QCOMPARE(peek(0, 0x05065000, 4, RigStore::Flash), flashTable);
     const auto records = w->backup()->records();
     QVERIFY(records.value(QStringLiteral("COM3")));
     QStringList pairs;
     for (const BackInfo* b : *records.value(QStringLiteral("COM3")))
         pairs << QStringLiteral("%1.%2>%3.%4").arg(b->MSTDevice).arg(b->MSTPort).arg(b->SLVDevice).arg(b->SLVPort);
     QCOMPARE(pairs, (QStringList{QStringLiteral("0.0>1.0"), QStringLiteral("0.1>1.3")}));
-    // The backup card marks its ports 1 and 4 as backup outputs, in flash.
-    QCOMPARE(peek(1, 0x02000018, 4, RigStore::Flash).toHex(), QByteArray("80000080"));
+    // The backup card marks its ports 1 and 4 as backup outputs.
+    QCOMPARE(peek(1, 0x02000018, 4, RigStore::Ram).toHex(), QByteArray("80000080"));
+    QCOMPARE(peek(1, 0x02000018, 4, RigStore::Flash), flashMarks);
     QCOMPARE(peek(1, 0x020000D4, 5, RigStore::Ram).toHex(), QByteArray("0080008000"));
-    check("Apply: REDU in RAM and flash, the project holds the edited pairs; the cards do not hold them as "
-          "redundant: \"发送并固化备份信息到硬件失败!\"");
+    check("Apply: REDU in RAM, the flash as it was, the project holds the edited pairs; the cards do not hold "
+          "them as redundant: \"发送并固化备份信息到硬件失败!\"");
 
     // OK: written again, then the windows close and the monitoring resumes.
     asked.clear();

@@ -134,8 +134,13 @@ void TestEndToEndHotBackupJob::writeEndsOnceAndIsReadBack_data()
                                                << "保存成功!" << QStringList() << false;
     QTest::newRow("online, nothing to send") << true << ""
                                              << "无数据发送!" << QStringList() << false;
-    QTest::newRow("uncabled link: not held") << true << "COM4:1>2"
+    // Output 0 has a chain, but no cable runs to it from output 2: written
+    // to RAM, not held, and so not saved.
+    QTest::newRow("uncabled link: not held") << true << "COM4:0>2"
                                              << "发送并固化备份信息到硬件失败!" << QStringList{Com4} << true;
+    // Output 1 has nothing behind it to switch over: its link is not checked.
+    QTest::newRow("link on an output without a chain") << true << "COM4:1>2"
+                                                       << "发送并固化备份信息到硬件成功!" << QStringList{Com4} << true;
     QTest::newRow("cabled pairs and a mirror link")
         << true << "COM3:0>0,1>1,2>2,3>3;COM4:0>3"
         << "发送并固化备份信息到硬件成功!" << QStringList{Com3, Com4} << true;
@@ -186,12 +191,16 @@ void TestEndToEndHotBackupJob::writeEndsOnceAndIsReadBack()
         kept += list ? list->size() : 0;
     QCOMPARE(kept, int(links.count(QLatin1Char('>'))));
 
-    // Flash: what a power cycle keeps.
+    // Flash: what a power cycle keeps, saved only once the cards held the
+    // write (the rows before the first held one saved nothing).
+    const bool held = message.contains(QStringLiteral("成功"));
     for (RigStore::Image image : {RigStore::Ram, RigStore::Flash}) {
+        const bool kept = image == RigStore::Ram || held;
         for (const QString& port : {Com3, Com4})
-            QVERIFY2((peek(port, 0, ReduTable, 4, image) == "REDU") == tables.contains(port), qPrintable(port));
+            QVERIFY2((peek(port, 0, ReduTable, 4, image) == "REDU") == (kept && tables.contains(port)),
+                     qPrintable(port));
         QCOMPARE(peek(Com3, 0, RoleRegister, 1, image).toHex() + peek(Com3, 1, RoleRegister, 1, image).toHex(),
-                 rolesWritten ? QByteArray("5aa5") : m_initialRoles);
+                 rolesWritten && kept ? QByteArray("5aa5") : m_initialRoles);
     }
     if (tables.contains(Com3)) {
         // The mirror card's output 3 takes output 0's mode 2: its second byte 0xC2.

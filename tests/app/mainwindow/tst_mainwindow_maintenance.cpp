@@ -1583,7 +1583,8 @@ void TestMainWindowMaintenance::hotBackupModeSwitch()
 void TestMainWindowMaintenance::hotBackupChainFaults_data()
 {
     QTest::addColumn<QString>("refused"); // the tag the link refuses
-    QTest::newRow("role write") << "SaveParameters";
+    // The backup byte: the role step saves nothing, the save follows the check.
+    QTest::newRow("role write") << "readSenderBKinfoSpace";
     QTest::newRow("montage") << "screenMontageCtrlComplete";
     QTest::newRow("save") << "writeSaveParameters";
 }
