@@ -55,6 +55,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -1028,8 +1029,32 @@ void ScreenSendJob::on_saveToHW()
     // that uses no device has nothing of its own: every online device keeps
     // what it holds, as the operator asked.
     QList<DeviceBaseInfo*> targets = designDevices();
-    if (targets.isEmpty())
+    // The receiving cards saved are the screens' own: a card of the same
+    // chains that no screen holds keeps its flash (what another session left
+    // unsaved there stays unsaved). A device or a port is saved whole only
+    // when every card of it is on a screen.
+    QList<DeviceBaseInfo*> wholeDevices;
+    QList<PortInfo*> ports;
+    QList<CabinetInfo*> cards;
+    if (targets.isEmpty()) {
         targets = m_window.onlineDevices();
+        wholeDevices = targets;
+    } else {
+        QList<CabinetInfo*> cabinets;
+        for (SceneView* view : m_host.sceneViews()) {
+            ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+            if (!scene)
+                continue;
+            for (CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
+                if (cabinet && cabinet->isBelongDevice())
+                    cabinets.append(cabinet);
+            }
+        }
+        m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), wholeDevices, ports, cards);
+    }
+    std::vector<std::unique_ptr<PortInfo>> ownedPorts;
+    for (PortInfo* port : qAsConst(ports))
+        ownedPorts.emplace_back(port);
     connectAdapter();
     m_solidifyRunning = true;
     m_window.setReconnecting(true);
@@ -1039,7 +1064,7 @@ void ScreenSendJob::on_saveToHW()
     showWait(MainWindow::tr("正在保存硬件信息，请稍后..."));
     if (m_pSendStageTimer)
         m_pSendStageTimer->start(SolidifyTimeoutMs);
-    DeviceDataAdapter::getInstance()->saveParametersToHW(targets, {});
+    DeviceDataAdapter::getInstance()->saveParametersToHW(targets, wholeDevices, ports, cards);
 }
 
 QList<DeviceBaseInfo*> ScreenSendJob::designDevices() const

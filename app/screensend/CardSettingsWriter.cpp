@@ -718,13 +718,26 @@ void CardSettingsWriter::saveSendCardParameters(const QList<DeviceBaseInfo*>& de
         accessor->SaveParameter(onlineDevices(devices));
 }
 
+void CardSettingsWriter::saveParametersToHW(const QList<DeviceBaseInfo*>& senders,
+                                            const QList<DeviceBaseInfo*>& wholeDevices, const QList<PortInfo*>& ports,
+                                            const QList<CabinetInfo*>& cabinets)
+{
+    saveSendCardParameters(senders);
+    saveScanBoardParameters(wholeDevices, cabinets, ports);
+}
+
 void CardSettingsWriter::saveScanBoardParameters(const QList<DeviceBaseInfo*>& devices,
-                                                 const QList<CabinetInfo*>& cabinets)
+                                                 const QList<CabinetInfo*>& cabinets, const QList<PortInfo*>& ports)
 {
     ScannerAccessor* accessor = m_link->scannerAccessor();
     if (!accessor)
         return;
     QList<DeviceBase> addresses = onlineDevices(devices);
+    for (const PortInfo* port : ports) {
+        if (port)
+            addresses.append(SendCardFields::deviceAddress(port->getCommPortName(), quint8(port->getDeviceID()),
+                                                           port->getPortIndex(), kAllCards));
+    }
     for (const CabinetInfo* cabinet : cabinets) {
         const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
         if (device && device->getDevOnlineState() == 1)

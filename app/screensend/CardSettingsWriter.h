@@ -77,6 +77,8 @@ public:
 
     // ---- saving ----
     void saveParametersToHW(const QList<DeviceBaseInfo*>& devices, const QList<CabinetInfo*>& cabinets);
+    void saveParametersToHW(const QList<DeviceBaseInfo*>& senders, const QList<DeviceBaseInfo*>& wholeDevices,
+                            const QList<PortInfo*>& ports, const QList<CabinetInfo*>& cabinets);
     void sendScannerSaveCmd(const QList<CabinetInfo*>& cabinets);
     // False when nothing was sent. A reply that fails (or none in time)
     // comes back as a failed result with senderParamsSaved; a card that
@@ -127,7 +129,8 @@ private:
     void refreshScanBoardParamCache(const ResultOperationFlags* kinds, CacheOnlyField field);
     DevicePropertyData* propertyDataOf(const QString& portName, int deviceIndex) const;
     void saveSendCardParameters(const QList<DeviceBaseInfo*>& devices);
-    void saveScanBoardParameters(const QList<DeviceBaseInfo*>& devices, const QList<CabinetInfo*>& cabinets);
+    void saveScanBoardParameters(const QList<DeviceBaseInfo*>& devices, const QList<CabinetInfo*>& cabinets,
+                                 const QList<PortInfo*>& ports = {});
     // Save and sync control requests; the lane is created with the first one.
     bool sendCardOperationRequest(PackageBase* request, const QString& tag);
     void reportSaveOutcome(const RequestReply& reply);

@@ -431,6 +431,13 @@ void DeviceDataAdapter::saveParametersToHW(QList<DeviceBaseInfo*> devices, QList
     m_cards->saveParametersToHW(devices, cabinets);
 }
 
+void DeviceDataAdapter::saveParametersToHW(const QList<DeviceBaseInfo*>& senders,
+                                           const QList<DeviceBaseInfo*>& wholeDevices, const QList<PortInfo*>& ports,
+                                           const QList<CabinetInfo*>& cabinets)
+{
+    m_cards->saveParametersToHW(senders, wholeDevices, ports, cabinets);
+}
+
 void DeviceDataAdapter::sendScannerSaveCmd(QList<CabinetInfo*> cabinets)
 {
     m_cards->sendScannerSaveCmd(cabinets);

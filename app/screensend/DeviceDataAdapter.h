@@ -166,6 +166,10 @@ public:
 
     // Saving and the synchronisation control block.
     void saveParametersToHW(QList<DeviceBaseInfo*> devices, QList<CabinetInfo*> cabinets);
+    // The sending cards of senders, and the receiving cards named apart: the
+    // devices and ports given whole, and single cabinets' cards.
+    void saveParametersToHW(const QList<DeviceBaseInfo*>& senders, const QList<DeviceBaseInfo*>& wholeDevices,
+                            const QList<PortInfo*>& ports, const QList<CabinetInfo*>& cabinets);
     void sendScannerSaveCmd(QList<CabinetInfo*> cabinets);
     bool sendSaveFlashCommand(DeviceBaseInfo* device) override;
     bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second) override;

@@ -379,6 +379,15 @@ void TestEndToEndWriteRoads::roads_data()
         QTest::mouseClick(w->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
         if (!sendtest::waitIdle(w, 60000))
             return false;
+        // What the Colour page gave the screen's cards, not yet saved.
+        for (const Place& p : OnScreen) {
+            if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("poke")},
+                                                 {QStringLiteral("target"), card(p)},
+                                                 {QStringLiteral("addr"), QStringLiteral("0x020000F0")},
+                                                 {QStringLiteral("hex"), QStringLiteral("33")}})
+                != 1)
+                return false;
+        }
         QTest::mouseClick(w->widgets().editToolWidget()->getSolidifyBtn(), Qt::LeftButton);
         return sendtest::waitIdle(w, 60000)
                && boxes.texts() == QStringList({QStringLiteral("屏体信息发送成功!"), QStringLiteral("固化成功！")});
@@ -390,7 +399,7 @@ void TestEndToEndWriteRoads::roads_data()
         // them is kept); the other cards of the chains, and the processor
         // the design did not change, keep their flash.
         for (const Place& p : OnScreen)
-            e.may(card(p), 0, 0xFFFFFFFF, RigStateDiff::FlashOnly);
+            e.must(card(p), 0x020000F0, 1, RigStateDiff::Both).may(card(p), 0, 0xFFFFFFFF, RigStateDiff::FlashOnly);
     });
 
     // Device ▸ Defaults on the drawer's device, after a send, answered yes;
