@@ -28,7 +28,6 @@
 #include "ProgramReadAccessor.h"
 #include "ScannerBoardFirmwareInfo.h"
 #include "ScannerCardFileAccessor.h"
-#include "SceneView.h"
 #include "ScreenScene.h"
 #include "VellCurrencyCommon.h"
 
@@ -36,7 +35,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -47,8 +45,9 @@ using Kv::ProgamRead::ProgramReadAccessor;
 
 namespace {
 
-constexpr quint8 AllFirmwarePorts = 0xFF;
 constexpr quint16 AllFirmwareCards = 0xFFFF;
+// The card accessor's own bound of a one-register read.
+constexpr int ModelReadTimeoutMs = 3000;
 
 } // namespace
 
@@ -98,57 +97,54 @@ bool FirmwareJob::isAddressable(const CabinetInfo* cabinet)
            && cabinet->getUnConnectID() != AllFirmwareCards;
 }
 
+namespace {
+
+load_DeviceBase upgradeCardTarget(const CabinetInfo* cabinet)
+{
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    load_DeviceBase target;
+    target.deviceIndex = quint8(device->getDeviceID());
+    target.portIndex = quint8(cabinet->getUnPortID());
+    target.scannerIndex = cabinet->getUnConnectID();
+    target.commPortName = device->getCommPortName();
+    target.modelId = cabinet->getModelId();
+    return target;
+}
+
+bool isSameUpgradeCard(const load_DeviceBase& a, const load_DeviceBase& b)
+{
+    return a.commPortName == b.commPortName && a.deviceIndex == b.deviceIndex && a.portIndex == b.portIndex
+           && a.scannerIndex == b.scannerIndex;
+}
+
+} // namespace
+
 QList<load_DeviceBase> FirmwareJob::upgradeTargets(const QList<CabinetInfo*>& cabinets)
 {
     QList<load_DeviceBase> targets;
     for (const CabinetInfo* cabinet : cabinets) {
         if (!isAddressable(cabinet))
             continue;
-        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-        load_DeviceBase target;
-        target.deviceIndex = quint8(device->getDeviceID());
-        target.portIndex = AllFirmwarePorts;
-        target.scannerIndex = AllFirmwareCards;
-        target.commPortName = device->getCommPortName();
-        target.modelId = cabinet->getModelId();
-        // Every card of the device is a target: a second cabinet of the same
-        // device would flash its cards a second time.
-        const bool known = std::any_of(targets.cbegin(), targets.cend(), [&](const load_DeviceBase& t) {
-            return t.commPortName == target.commPortName && t.deviceIndex == target.deviceIndex
-                   && t.modelId == target.modelId;
-        });
+        const load_DeviceBase target = upgradeCardTarget(cabinet);
+        // Two cabinets of one card flash it once.
+        const bool known = std::any_of(targets.cbegin(), targets.cend(),
+                                       [&](const load_DeviceBase& t) { return isSameUpgradeCard(t, target); });
         if (!known)
             targets.append(target);
     }
     return targets;
 }
 
-QMap<QString, QList<CabinetInfo*>> FirmwareJob::targetCards(const QList<load_DeviceBase>& targets,
-                                                            const QList<CabinetInfo*>& cabinets)
-{
-    QMap<QString, QList<CabinetInfo*>> cards;
-    QSet<QString> seen;
-    for (CabinetInfo* cabinet : cabinets) {
-        if (!isAddressable(cabinet))
-            continue;
-        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-        const bool target = std::any_of(targets.cbegin(), targets.cend(), [&](const load_DeviceBase& t) {
-            return t.commPortName == device->getCommPortName() && t.deviceIndex == quint8(device->getDeviceID())
-                   && t.modelId == cabinet->getModelId();
-        });
-        // Joined, not chained arg(): a port name holding "%1" would be rewritten.
-        const QString key = device->getCommPortName() + QLatin1Char('|') + QString::number(int(device->getDeviceID()))
-                            + QLatin1Char('|') + QString::number(int(cabinet->getUnPortID())) + QLatin1Char('|')
-                            + QString::number(cabinet->getUnConnectID());
-        if (target && !seen.contains(key)) {
-            seen.insert(key);
-            cards[device->getCommPortName()].append(cabinet);
-        }
-    }
-    return cards;
-}
-
 namespace {
+
+QString cardName(const CabinetInfo* card)
+{
+    const DeviceBaseInfo* device = card->getDeviceInfo();
+    return QStringLiteral("%1 %2").arg(device ? device->getCommPortName() : QString(),
+                                       CabinetPropertyFrame::connectionText(device ? device->getDeviceID() : -1,
+                                                                            card->getUnPortID(),
+                                                                            card->getUnConnectID()));
+}
 
 // Named as the cabinet pane shows a connection; a screen of dead cards
 // must not make the status line endless.
@@ -156,14 +152,8 @@ QString cardNames(const QList<const CabinetInfo*>& cards)
 {
     constexpr int Named = 4;
     QStringList names;
-    for (int i = 0; i < cards.size() && i < Named; ++i) {
-        const CabinetInfo* card = cards.at(i);
-        const DeviceBaseInfo* device = card->getDeviceInfo();
-        names << QStringLiteral("%1 %2").arg(
-            device ? device->getCommPortName() : QString(),
-            CabinetPropertyFrame::connectionText(device ? device->getDeviceID() : -1, card->getUnPortID(),
-                                                 card->getUnConnectID()));
-    }
+    for (int i = 0; i < cards.size() && i < Named; ++i)
+        names << cardName(cards.at(i));
     if (cards.size() > Named)
         names << QStringLiteral("...");
     return names.join(QStringLiteral(", "));
@@ -185,6 +175,42 @@ QString FirmwareJob::staleCardsText(const QList<const CabinetInfo*>& cards, cons
     return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）")
         .arg(cards.size())
         .arg(expected, cardNames(cards));
+}
+
+QString FirmwareJob::unknownModelText(const QList<const CabinetInfo*>& cards)
+{
+    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）")
+        .arg(cards.size())
+        .arg(cardNames(cards));
+}
+
+QString FirmwareJob::packageFaultText(const Kv::Load::LoadProgramAccessor::PackageCheck& check)
+{
+    using Fault = Kv::Load::LoadProgramAccessor::PackageCheck::Fault;
+    switch (check.fault) {
+    case Fault::None:
+        return QString();
+    case Fault::FolderUnreadable:
+    case Fault::NoDescription:
+        return MainWindow::tr("当前选择路径文件为空或者路径有误");
+    case Fault::UnsafeFileName:
+    case Fault::MissingFile:
+        return MainWindow::tr("接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡").arg(check.fileName);
+    case Fault::UndecryptableFile:
+        return MainWindow::tr("接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡").arg(check.fileName);
+    case Fault::NotAnImage:
+    case Fault::CheckMismatch:
+        return MainWindow::tr("接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡").arg(check.fileName);
+    }
+    return QString();
+}
+
+QString FirmwareJob::allCardNames(const QList<const CabinetInfo*>& cards)
+{
+    QStringList names;
+    for (const CabinetInfo* card : cards)
+        names << cardName(card);
+    return names.join(QStringLiteral(", "));
 }
 
 QString FirmwareJob::packageFpgaVersion(const QString& folder)
@@ -215,22 +241,6 @@ QString FirmwareJob::packageFpgaVersion(const QString& folder)
         return head.size() == 8 ? QStringLiteral("V") + VellCurrencyCommon::GetVerInfo(head.mid(4, 4)) : QString();
     }
     return QString();
-}
-
-QList<QList<load_DeviceBase>> FirmwareJob::targetsByPort(const QList<load_DeviceBase>& targets)
-{
-    QList<QList<load_DeviceBase>> groups;
-    QStringList ports;
-    for (const load_DeviceBase& target : targets) {
-        const int at = ports.indexOf(target.commPortName);
-        if (at >= 0) {
-            groups[at].append(target);
-        } else {
-            ports.append(target.commPortName);
-            groups.append({target});
-        }
-    }
-    return groups;
 }
 
 CabinetInfo* FirmwareJob::singleCabinet(const QString& noneText, const QString& severalText)
@@ -290,7 +300,7 @@ void FirmwareJob::stop()
         delete m_pLoader;
         m_pLoader = nullptr;
     }
-    m_pendingPortTargets.clear();
+    m_pendingPorts.clear();
     delete m_pCardAccessor;
     m_pCardAccessor = nullptr;
     end();
@@ -316,6 +326,9 @@ ScannerCardFileAccessor* FirmwareJob::readyCardAccessor()
     m_host.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completeReadProgramInfo, this,
                                    &FirmwareJob::completeReadProgramInfo),
                            "firmwareCardAccessor.signal_completeReadProgramInfo");
+    m_host.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerModeID, this,
+                                   &FirmwareJob::completedReadModel),
+                           "firmwareCardAccessor.signal_completedReadScannerModeID");
     m_host.checkConnection(connect(accessor, &ScannerCardFileAccessor::signal_completedReadScannerSerialNumber, this,
                                    &FirmwareJob::completedReadSerialNumber),
                            "firmwareCardAccessor.signal_completedReadScannerSerialNumber");
@@ -586,8 +599,7 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
         m_host.showStatus(MainWindow::tr("固件操作正在进行，请稍候"), true);
         return;
     }
-    const QList<load_DeviceBase> targets = upgradeTargets(cabinets);
-    if (targets.isEmpty()) {
+    if (upgradeTargets(cabinets).isEmpty()) {
         m_host.showStatus(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
         return;
     }
@@ -596,35 +608,125 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
     if (folder.isEmpty())
         return;
 
-    // The screens' cards behind the targets, read once each after their
-    // port's load; copies, as a cabinet may go while the upgrade runs.
-    QList<CabinetInfo*> known = cabinets;
-    for (SceneView* view : m_host.sceneViews()) {
-        if (ScreenScene* scene = view ? view->getScreenScene() : nullptr)
-            known += scene->getAllCabinetInfos();
-    }
-    const QMap<QString, QList<CabinetInfo*>> cards = targetCards(targets, known);
-
     begin(Action::Upgrade, nullptr);
-    for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
-        for (const CabinetInfo* card : it.value())
-            m_upgradeCards[it.key()].append(new CabinetInfo(*card));
+    // Copies address the cards: a cabinet may go while the upgrade runs.
+    for (CabinetInfo* cabinet : cabinets) {
+        if (!isAddressable(cabinet))
+            continue;
+        const load_DeviceBase target = upgradeCardTarget(cabinet);
+        if (upgradeCardAt(target) >= 0)
+            continue;
+        UpgradeCard card;
+        card.copy = new CabinetInfo(*cabinet);
+        card.cabinet = cabinet;
+        card.target = target;
+        m_upgradeCards.append(card);
     }
     m_packageFolder = folder;
+
+    // Every image of the package checks before a card is asked anything.
+    const Kv::Load::LoadProgramAccessor::PackageCheck check = Kv::Load::LoadProgramAccessor::checkPackage(folder);
+    if (!check.ok()) {
+        qCWarning(lcMainWindow).noquote() << "firmware package refused:" << check.detail;
+        m_host.showStatus(packageFaultText(check), true);
+        hideWait();
+        end();
+        return;
+    }
+    m_packageModuleId = check.moduleId;
     m_expectedFpgaVersion = packageFpgaVersion(folder);
-    m_pendingPortTargets = targetsByPort(targets);
     if (!proxy()) {
         upgradeScannerFirmwareComplete(false);
         return;
     }
-    if (!startNextPortLoad())
-        end();
+    readyCardAccessor();
+    m_modelCursor = 0;
+    readNextModel();
 }
 
-bool FirmwareJob::startNextPortLoad()
+int FirmwareJob::upgradeCardAt(const load_DeviceBase& address) const
 {
-    const QList<load_DeviceBase> targets = m_pendingPortTargets.takeFirst();
-    m_loadingPort = targets.isEmpty() ? QString() : targets.first().commPortName;
+    for (int i = 0; i < m_upgradeCards.size(); ++i) {
+        if (isSameUpgradeCard(m_upgradeCards.at(i).target, address))
+            return i;
+    }
+    return -1;
+}
+
+void FirmwareJob::readNextModel()
+{
+    while (m_modelCursor >= 0 && m_modelCursor < m_upgradeCards.size()) {
+        const load_DeviceBase& t = m_upgradeCards.at(m_modelCursor).target;
+        // A link gone meanwhile leaves the model unknown, not waited for.
+        if (m_pCardAccessor && m_pCardAccessor->serverProxy() == proxy()
+            && m_pCardAccessor->readScannerBoardModelIDData(t.commPortName, t.deviceIndex, t.portIndex, t.scannerIndex,
+                                                            ModelReadTimeoutMs,
+                                                            ScannerCardFileAccessor::TagScannerBoardModelID))
+            return;
+        m_unknownModels.append(m_upgradeCards.at(m_modelCursor).copy);
+        ++m_modelCursor;
+    }
+    m_modelCursor = -1;
+    modelsRead();
+}
+
+void FirmwareJob::completedReadModel(bool ok, int modelId)
+{
+    if (m_action != Action::Upgrade || m_modelCursor < 0 || m_modelCursor >= m_upgradeCards.size())
+        return;
+    UpgradeCard& card = m_upgradeCards[m_modelCursor];
+    if (ok) {
+        card.target.modelId = modelId;
+        card.copy->setModelId(modelId);
+        if (card.cabinet)
+            card.cabinet->setModelId(modelId);
+    } else {
+        m_unknownModels.append(card.copy);
+    }
+    ++m_modelCursor;
+    readNextModel();
+}
+
+void FirmwareJob::modelsRead()
+{
+    if (!m_unknownModels.isEmpty()) {
+        m_host.showStatus(unknownModelText(m_unknownModels), true);
+        hideWait();
+        end();
+        return;
+    }
+    // Every card of the package's model, or none is written.
+    const bool match = std::all_of(m_upgradeCards.cbegin(), m_upgradeCards.cend(), [this](const UpgradeCard& c) {
+        return Kv::Load::LoadProgramAccessor::moduleIdMatches(m_packageModuleId, c.target.modelId);
+    });
+    if (!match) {
+        m_host.showStatus(MainWindow::tr("当前选择程序包不匹配"), true);
+        hideWait();
+        end();
+        return;
+    }
+    // One load per communication port: its before-start and end commands
+    // belong to that port.
+    QStringList ports;
+    for (int i = 0; i < m_upgradeCards.size(); ++i) {
+        const QString& port = m_upgradeCards.at(i).target.commPortName;
+        const int at = ports.indexOf(port);
+        if (at >= 0) {
+            m_pendingPorts[at].append(i);
+        } else {
+            ports.append(port);
+            m_pendingPorts.append({i});
+        }
+    }
+    startNextPortLoad();
+}
+
+void FirmwareJob::startNextPortLoad()
+{
+    m_loadingCards = m_pendingPorts.takeFirst();
+    QList<load_DeviceBase> targets;
+    for (int i : qAsConst(m_loadingCards))
+        targets.append(m_upgradeCards.at(i).target);
     auto* loader = new NLoadprogram(proxy());
     loader->setParent(this);
     m_pLoader = loader;
@@ -633,27 +735,21 @@ bool FirmwareJob::startNextPortLoad()
     if (Dialog_Processing* dialog = m_host.waitDialog())
         m_cancelConnection =
             connect(dialog, &Dialog_Processing::cancelClicked, loader, [loader] { loader->slot_exitLoad(); });
+    // Only the chosen cards, each addressed on its own.
+    loader->accessor()->setCardByCard(true);
     loader->setUpdataDevList(targets);
     const int started = loader->update(m_packageFolder);
     // A package that fails before anything is sent has already reported.
     if (m_pLoader != loader || started == Kv::Load::LoadProgramAccessor::Started)
-        return true;
-    switch (started) {
-    case Kv::Load::LoadProgramAccessor::FolderUnreadable:
-    case Kv::Load::LoadProgramAccessor::NoDescription:
-        m_host.showStatus(MainWindow::tr("当前选择路径文件为空或者路径有误"), true);
-        break;
-    case Kv::Load::LoadProgramAccessor::ModelMismatch:
-        m_host.showStatus(MainWindow::tr("当前选择程序包不匹配"), true);
-        break;
-    default:
-        m_host.showStatus(MainWindow::tr("接收卡固件程序更新失败"), true);
-        break;
-    }
-    hideWait();
+        return;
+    // Checked before; changed since.
+    const Kv::Load::LoadProgramAccessor::PackageCheck problem = loader->accessor()->lastProblem();
+    if (!problem.ok())
+        m_failureText = packageFaultText(problem);
+    else if (started == Kv::Load::LoadProgramAccessor::ModelMismatch)
+        m_failureText = MainWindow::tr("当前选择程序包不匹配");
     releaseLoader();
-    m_pendingPortTargets.clear();
-    return false;
+    finishUpgrade(false);
 }
 
 void FirmwareJob::releaseLoader()
@@ -671,6 +767,19 @@ void FirmwareJob::upgradeScannerFirmwareProcess(const Kv::NCDEFINE::st_updataPro
 {
     if (m_action != Action::Upgrade)
         return;
+    // A data part went out: to the card at the load's cursor, or to all of
+    // the port's cards at once.
+    if (auto* loader = qobject_cast<NLoadprogram*>(sender())) {
+        const QList<load_DeviceBase>& order = loader->accessor()->deviceList();
+        if (!process.broadcast && process.deviceIndex >= 0 && process.deviceIndex < order.size()) {
+            const int at = upgradeCardAt(order.at(process.deviceIndex));
+            if (at >= 0)
+                m_upgradeCards[at].written = true;
+        } else if (process.broadcast) {
+            for (int i : qAsConst(m_loadingCards))
+                m_upgradeCards[i].written = true;
+        }
+    }
     m_host.showProgress(FirmwareTexts::upgradeProgressText(process));
 }
 
@@ -679,13 +788,19 @@ void FirmwareJob::upgradeScannerFirmwareComplete(bool ok)
     auto* loader = qobject_cast<NLoadprogram*>(sender());
     if (m_action != Action::Upgrade || (loader && loader != m_pLoader))
         return;
+    if (!ok && m_pLoader) {
+        const Kv::Load::LoadProgramAccessor::PackageCheck problem = m_pLoader->accessor()->lastProblem();
+        if (!problem.ok())
+            m_failureText = packageFaultText(problem);
+    }
     releaseLoader();
     if (!ok)
         return finishUpgrade(false);
-    // A broadcast load ends well when any card answers: each card of the
-    // port is asked for its program information before the port counts.
-    // The wait keeps the load's last progress line meanwhile.
-    m_cardsToVerify = m_upgradeCards.value(m_loadingPort);
+    // Each card of the port is asked for its program information before the
+    // port counts. The wait keeps the load's last progress line meanwhile.
+    m_cardsToVerify.clear();
+    for (int i : qAsConst(m_loadingCards))
+        m_cardsToVerify.append(m_upgradeCards.at(i).copy);
     if (!m_cardsToVerify.isEmpty())
         readyCardAccessor();
     verifyNextCard();
@@ -705,9 +820,8 @@ void FirmwareJob::verifyNextCard()
         m_unansweredCards.append(card);
     }
     // The cards behind the next port, until every port has its package.
-    if (!m_pendingPortTargets.isEmpty()) {
-        if (!startNextPortLoad())
-            end();
+    if (!m_pendingPorts.isEmpty()) {
+        startNextPortLoad();
         return;
     }
     finishUpgrade(true);
@@ -715,13 +829,31 @@ void FirmwareJob::verifyNextCard()
 
 void FirmwareJob::finishUpgrade(bool ok)
 {
-    m_pendingPortTargets.clear();
-    if (ok && !m_unansweredCards.isEmpty())
-        m_host.showStatus(unansweredCardsText(m_unansweredCards), true);
-    else if (ok && !m_staleCards.isEmpty())
-        m_host.showStatus(staleCardsText(m_staleCards, m_expectedFpgaVersion), true);
-    else
-        showOutcome(ok, MainWindow::tr("接收卡固件程序更新成功"), MainWindow::tr("接收卡固件程序更新失败"));
+    m_pendingPorts.clear();
+    QList<const CabinetInfo*> written;
+    for (const UpgradeCard& card : qAsConst(m_upgradeCards)) {
+        if (card.written)
+            written.append(card.copy);
+    }
+    QString text;
+    bool failed = true;
+    if (ok && !m_unansweredCards.isEmpty()) {
+        text = unansweredCardsText(m_unansweredCards);
+    } else if (ok && !m_staleCards.isEmpty()) {
+        text = staleCardsText(m_staleCards, m_expectedFpgaVersion);
+    } else if (ok) {
+        failed = false;
+        text = written.isEmpty() ? MainWindow::tr("接收卡固件程序更新成功")
+                                 : MainWindow::tr("接收卡固件程序更新成功：已写入%1张接收卡（%2）")
+                                       .arg(written.size())
+                                       .arg(allCardNames(written));
+    } else {
+        text = m_failureText.isEmpty() ? MainWindow::tr("接收卡固件程序更新失败") : m_failureText;
+    }
+    // A failure names every card written on the way as well.
+    if (failed && !written.isEmpty())
+        text = MainWindow::tr("%1；已写入%2张接收卡（%3）").arg(text).arg(written.size()).arg(allCardNames(written));
+    m_host.showStatus(text, failed);
     hideWait();
     end();
 }
@@ -731,10 +863,15 @@ void FirmwareJob::clearUpgradeCards()
     m_cardsToVerify.clear();
     m_unansweredCards.clear();
     m_staleCards.clear();
+    m_unknownModels.clear();
     m_expectedFpgaVersion.clear();
+    m_packageModuleId.clear();
+    m_failureText.clear();
     m_pVerifyingCard = nullptr;
-    m_loadingPort.clear();
-    for (const QList<CabinetInfo*>& cards : qAsConst(m_upgradeCards))
-        qDeleteAll(cards);
+    m_modelCursor = -1;
+    m_loadingCards.clear();
+    m_pendingPorts.clear();
+    for (const UpgradeCard& card : qAsConst(m_upgradeCards))
+        delete card.copy;
     m_upgradeCards.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoadProgramAccessor.h"
+
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
@@ -59,25 +61,25 @@ public:
     Action action() const { return m_action; }
     ScannerCardFileAccessor* cardAccessor() const { return m_pCardAccessor; }
 
-    // One target per sending device of the cabinets (all its ports and
-    // cards), in the order first met; unwired cabinets add none.
+    // One target per receiving card of the cabinets (its device, output
+    // port and chain position), in the order first met: only the cards the
+    // operator chose are written. Unwired cabinets add none.
     static QList<Kv::NCDEFINE::load_DeviceBase> upgradeTargets(const QList<CabinetInfo*>& cabinets);
-    // The targets by communication port, in the order first met: a
-    // receiving-card package goes once to all cards behind one port.
-    static QList<QList<Kv::NCDEFINE::load_DeviceBase>>
-    targetsByPort(const QList<Kv::NCDEFINE::load_DeviceBase>& targets);
     // Whether the cabinet's own receiving card can be addressed: it belongs
     // to a device and sits on one of its output ports at a chain position.
     static bool isAddressable(const CabinetInfo* cabinet);
-    // The distinct receiving cards the screens show behind the targets, one
-    // cabinet of each (the given ones first), by communication port.
-    static QMap<QString, QList<CabinetInfo*>> targetCards(const QList<Kv::NCDEFINE::load_DeviceBase>& targets,
-                                                          const QList<CabinetInfo*>& cabinets);
     // The failed upgrade's message naming the cards that did not answer.
     static QString unansweredCardsText(const QList<const CabinetInfo*>& cards);
     // The failed upgrade's message naming the cards that answered with
     // another FPGA version than the package's.
     static QString staleCardsText(const QList<const CabinetInfo*>& cards, const QString& expected);
+    // The refused upgrade's message naming the cards whose model could not
+    // be read: nothing was sent.
+    static QString unknownModelText(const QList<const CabinetInfo*>& cards);
+    // The refused upgrade's message naming the package file at fault.
+    static QString packageFaultText(const Kv::Load::LoadProgramAccessor::PackageCheck& check);
+    // Every card named, as the cabinet pane shows its connection.
+    static QString allCardNames(const QList<const CabinetInfo*>& cards);
     // The FPGA version a card reports after it took the package in folder:
     // that of the image the package writes at the card's FPGA information
     // block; empty when the package writes none there or it cannot be read.
@@ -121,13 +123,21 @@ private:
     void begin(Action action, CabinetInfo* cabinet);
     void end();
     void finishVersionRead(bool ok);
-    // Loads the package folder into the next port's cards; false, with the
-    // status message shown, when the load did not start.
-    bool startNextPortLoad();
+    // The model of each chosen card, read from the card one after the other
+    // before anything is written (a new design does not know it yet).
+    void readNextModel();
+    void completedReadModel(bool ok, int modelId);
+    // All models read: refuses unknown and other models, else loads.
+    void modelsRead();
+    // Loads the package folder into the next port's cards; a load that
+    // does not start ends the upgrade with its message.
+    void startNextPortLoad();
     // After a port's load: the program information of each of its cards,
     // one after the other, so that a card that took nothing is named.
     void verifyNextCard();
     void finishUpgrade(bool ok);
+    // The upgrade's card at this address (one card, not all), or -1.
+    int upgradeCardAt(const Kv::NCDEFINE::load_DeviceBase& address) const;
     void clearUpgradeCards();
     void releaseLoader();
     void finishSerialRead();
@@ -147,13 +157,28 @@ private:
     ScannerCardFileAccessor* m_pCardAccessor = nullptr;
     Kv::ProgamRead::ProgramReadAccessor* m_pProgramReadAccessor = nullptr;
     Kv::Load::NLoadprogram* m_pLoader = nullptr;
-    // The ports of an upgrade still to load, and its package folder.
-    QList<QList<Kv::NCDEFINE::load_DeviceBase>> m_pendingPortTargets;
+    // One chosen card of an upgrade: a copy of its cabinet that addresses
+    // it (owned), the design's cabinet, which learns the model read, its
+    // target, and whether anything was written to it.
+    struct UpgradeCard
+    {
+        CabinetInfo* copy = nullptr;
+        QPointer<CabinetInfo> cabinet;
+        Kv::NCDEFINE::load_DeviceBase target;
+        bool written = false;
+    };
+    QList<UpgradeCard> m_upgradeCards;
+    // The package folder with its ModuleID, the card whose model is being
+    // read and those whose model could not be.
     QString m_packageFolder;
-    // Copies addressing each target card by port, the port of the load
-    // running, the card being read and the cards that did not answer.
-    QMap<QString, QList<CabinetInfo*>> m_upgradeCards;
-    QString m_loadingPort;
+    QString m_packageModuleId;
+    int m_modelCursor = -1;
+    QList<const CabinetInfo*> m_unknownModels;
+    // The ports still to load and the cards of the load running (indices
+    // into m_upgradeCards), the card being checked and the cards that did
+    // not answer.
+    QList<QList<int>> m_pendingPorts;
+    QList<int> m_loadingCards;
     QList<CabinetInfo*> m_cardsToVerify;
     CabinetInfo* m_pVerifyingCard = nullptr;
     QList<const CabinetInfo*> m_unansweredCards;
@@ -162,6 +187,8 @@ private:
     // cards that answered with another one after their load.
     QString m_expectedFpgaVersion;
     QList<const CabinetInfo*> m_staleCards;
+    // What kept a load from sending, when its package changed meanwhile.
+    QString m_failureText;
     QMetaObject::Connection m_cancelConnection;
     // The cabinet the action is about, and the copy of its record that the
     // accessor addresses (and that gathers the programs read), so that a

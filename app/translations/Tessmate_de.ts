@@ -3714,6 +3714,30 @@
         <translation>Firmware-Update der Empfangskarte fehlgeschlagen: %1 Karte(n) melden nicht die Version %2 (%3)</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）</source>
+        <translation>Firmware-Update der Empfangskarte fehlgeschlagen: das Modell von %1 Karte(n) ist noch nicht bekannt; keine Karte wurde beschrieben (%2)</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡</source>
+        <translation>Firmware-Update der Empfangskarte fehlgeschlagen: dem Paket fehlt die Programmdatei %1; keine Karte wurde beschrieben</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡</source>
+        <translation>Firmware-Update der Empfangskarte fehlgeschlagen: die Programmdatei %1 lässt sich nicht entschlüsseln; keine Karte wurde beschrieben</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡</source>
+        <translation>Firmware-Update der Empfangskarte fehlgeschlagen: die Prüfsumme der Programmdatei %1 stimmt nicht; keine Karte wurde beschrieben</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功：已写入%1张接收卡（%2）</source>
+        <translation>Firmware der Empfangskarte erfolgreich aktualisiert: %1 Karte(n) beschrieben (%2)</translation>
+    </message>
+    <message>
+        <source>%1；已写入%2张接收卡（%3）</source>
+        <translation>%1; %2 Karte(n) beschrieben (%3)</translation>
+    </message>
+    <message>
         <source>配置保存失败：%1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>

@@ -3714,6 +3714,30 @@
         <translation>Receiving-card firmware update failed: %1 card(s) do not report version %2 (%3)</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）</source>
+        <translation>Receiving-card firmware update failed: the model of %1 card(s) is not known yet; no card was written (%2)</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡</source>
+        <translation>Receiving-card firmware update failed: the package lacks the program file %1; no card was written</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡</source>
+        <translation>Receiving-card firmware update failed: the program file %1 cannot be decrypted; no card was written</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡</source>
+        <translation>Receiving-card firmware update failed: the program file %1 does not check; no card was written</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功：已写入%1张接收卡（%2）</source>
+        <translation>Receiving-card firmware updated successfully: %1 card(s) written (%2)</translation>
+    </message>
+    <message>
+        <source>%1；已写入%2张接收卡（%3）</source>
+        <translation>%1; %2 card(s) written (%3)</translation>
+    </message>
+    <message>
         <source>配置保存失败：%1</source>
         <translation>The settings could not be saved: %1</translation>
     </message>

@@ -3714,6 +3714,30 @@
         <translation>Error al actualizar el firmware de la tarjeta receptora: %1 tarjeta(s) no indican la versión %2 (%3)</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el modelo de %1 tarjeta(s) aún no se conoce; no se escribió ninguna tarjeta (%2)</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: al paquete le falta el archivo de programa %1; no se escribió ninguna tarjeta</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: el archivo de programa %1 no se puede descifrar; no se escribió ninguna tarjeta</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡</source>
+        <translation>Error al actualizar el firmware de la tarjeta receptora: la comprobación del archivo de programa %1 falló; no se escribió ninguna tarjeta</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功：已写入%1张接收卡（%2）</source>
+        <translation>Firmware de la tarjeta receptora actualizado correctamente: %1 tarjeta(s) escrita(s) (%2)</translation>
+    </message>
+    <message>
+        <source>%1；已写入%2张接收卡（%3）</source>
+        <translation>%1; %2 tarjeta(s) escrita(s) (%3)</translation>
+    </message>
+    <message>
         <source>配置保存失败：%1</source>
         <translation>No se pudo guardar la configuración: %1</translation>
     </message>

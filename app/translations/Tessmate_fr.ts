@@ -3714,6 +3714,30 @@
         <translation>Échec de la mise à jour du firmware des cartes réceptrices : %1 carte(s) n&apos;indiquent pas la version %2 (%3)</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）</source>
+        <translation>Échec de la mise à jour du firmware des cartes réceptrices : le modèle de %1 carte(s) n&apos;est pas encore connu ; aucune carte n&apos;a été écrite (%2)</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡</source>
+        <translation>Échec de la mise à jour du firmware des cartes réceptrices : le paquet n&apos;a pas le fichier programme %1 ; aucune carte n&apos;a été écrite</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡</source>
+        <translation>Échec de la mise à jour du firmware des cartes réceptrices : le fichier programme %1 ne peut pas être déchiffré ; aucune carte n&apos;a été écrite</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡</source>
+        <translation>Échec de la mise à jour du firmware des cartes réceptrices : le contrôle du fichier programme %1 a échoué ; aucune carte n&apos;a été écrite</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功：已写入%1张接收卡（%2）</source>
+        <translation>Firmware des cartes réceptrices mis à jour avec succès : %1 carte(s) écrite(s) (%2)</translation>
+    </message>
+    <message>
+        <source>%1；已写入%2张接收卡（%3）</source>
+        <translation>%1 ; %2 carte(s) écrite(s) (%3)</translation>
+    </message>
+    <message>
         <source>配置保存失败：%1</source>
         <translation>Échec de l&apos;enregistrement de la configuration : %1</translation>
     </message>

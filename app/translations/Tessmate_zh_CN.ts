@@ -3714,6 +3714,30 @@
         <translation>接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）</translation>
     </message>
     <message>
+        <source>接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）</source>
+        <translation>接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡</source>
+        <translation>接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡</source>
+        <translation>接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡</source>
+        <translation>接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡</translation>
+    </message>
+    <message>
+        <source>接收卡固件程序更新成功：已写入%1张接收卡（%2）</source>
+        <translation>接收卡固件程序更新成功：已写入%1张接收卡（%2）</translation>
+    </message>
+    <message>
+        <source>%1；已写入%2张接收卡（%3）</source>
+        <translation>%1；已写入%2张接收卡（%3）</translation>
+    </message>
+    <message>
         <source>配置保存失败：%1</source>
         <translation>配置保存失败：%1</translation>
     </message>

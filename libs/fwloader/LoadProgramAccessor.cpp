@@ -99,20 +99,96 @@ void LoadProgramAccessor::setUpdataDevList(const QList<load_DeviceBase>& list)
     m_devices = list;
 }
 
-int LoadProgramAccessor::readPackage(const QString& dir)
+namespace {
+
+using PackageCheck = LoadProgramAccessor::PackageCheck;
+
+// The folder's first "...Config.xml" read into package; its fault otherwise.
+PackageCheck readDescription(const QString& dir, DataPackage* package)
 {
+    PackageCheck check;
     const QStringList entries = listFolder(dir);
-    if (entries.isEmpty())
-        return FolderUnreadable;
+    if (entries.isEmpty()) {
+        check.fault = PackageCheck::Fault::FolderUnreadable;
+        check.detail = QStringLiteral("the folder %1 cannot be listed").arg(dir);
+        return check;
+    }
     const auto found = std::find_if(entries.cbegin(), entries.cend(),
                                     [](const QString& e) { return e.endsWith(DescriptionSuffix); });
-    if (found == entries.cend())
-        return NoDescription;
+    if (found == entries.cend()) {
+        check.fault = PackageCheck::Fault::NoDescription;
+        check.detail = QStringLiteral("the folder %1 holds no description").arg(dir);
+        return check;
+    }
     QString why;
-    if (!PackageDescription::loadConfig(dir + QLatin1Char('/') + *found, m_package.get(), &why)) {
+    if (!PackageDescription::loadConfig(dir + QLatin1Char('/') + *found, package, &why)) {
         // A description that does not read is no package, not an empty one.
-        qCWarning(lcFwLoader).noquote() << "no load:" << why;
-        return NoDescription;
+        check.fault = PackageCheck::Fault::NoDescription;
+        check.fileName = *found;
+        check.detail = why;
+    }
+    return check;
+}
+
+} // namespace
+
+LoadProgramAccessor::PackageCheck LoadProgramAccessor::checkFile(const FileInfo& file, const QString& dir,
+                                                                 DecryptedProgramFile& copy, bool checkImage)
+{
+    PackageCheck check;
+    check.fileName = file.FileName();
+    if (!copy.decrypt(dir, file.FileName(), &check.detail)) {
+        switch (copy.fault()) {
+        case DecryptedProgramFile::Fault::UnsafeName:
+            check.fault = PackageCheck::Fault::UnsafeFileName;
+            break;
+        case DecryptedProgramFile::Fault::Missing:
+            check.fault = PackageCheck::Fault::MissingFile;
+            break;
+        default:
+            check.fault = PackageCheck::Fault::UndecryptableFile;
+            break;
+        }
+        return check;
+    }
+    if (!checkImage)
+        return check;
+    switch (copy.checkImage(&check.detail)) {
+    case DecryptedProgramFile::ImageFault::None:
+        check.detail.clear();
+        break;
+    case DecryptedProgramFile::ImageFault::CheckMismatch:
+        check.fault = PackageCheck::Fault::CheckMismatch;
+        break;
+    default:
+        check.fault = PackageCheck::Fault::NotAnImage;
+        break;
+    }
+    return check;
+}
+
+LoadProgramAccessor::PackageCheck LoadProgramAccessor::checkPackage(const QString& dir)
+{
+    DataPackage package;
+    PackageCheck check = readDescription(dir, &package);
+    if (!check.ok())
+        return check;
+    for (const FileInfo* file : package.files()) {
+        DecryptedProgramFile copy;
+        check = checkFile(*file, dir, copy, true);
+        if (!check.ok())
+            break;
+    }
+    check.moduleId = package.ModuleID();
+    return check;
+}
+
+int LoadProgramAccessor::readPackage(const QString& dir)
+{
+    m_lastProblem = readDescription(dir, m_package.get());
+    if (!m_lastProblem.ok()) {
+        qCWarning(lcFwLoader).noquote() << "no load:" << m_lastProblem.detail;
+        return m_lastProblem.fault == PackageCheck::Fault::FolderUnreadable ? FolderUnreadable : NoDescription;
     }
     for (const load_DeviceBase& device : qAsConst(m_devices)) {
         if (!moduleIdMatches(m_package->ModuleID(), device.modelId)) {
@@ -165,7 +241,7 @@ int LoadProgramAccessor::update(const QString& dir, const QList<enum_ProgramType
     return FilteredStarted;
 }
 
-bool LoadProgramAccessor::checkProgramFiles(QString* why)
+bool LoadProgramAccessor::checkProgramFiles()
 {
     m_updataAllFileLength = 0;
     m_plainLengths.clear();
@@ -174,8 +250,11 @@ bool LoadProgramAccessor::checkProgramFiles(QString* why)
         // The first file's copy is the one its commands start with.
         DecryptedProgramFile other;
         DecryptedProgramFile& copy = i == 0 ? *m_decrypted : other;
-        if (!copy.decrypt(m_packageFolder, files.at(i)->FileName(), why))
+        m_lastProblem = checkFile(*files.at(i), m_packageFolder, copy, m_checkImages);
+        if (!m_lastProblem.ok()) {
+            copy.release();
             return false;
+        }
         if (i == 0)
             m_decryptedIndex = 0;
         const qint64 length = QFileInfo(copy.path()).size();
@@ -212,15 +291,15 @@ void LoadProgramAccessor::startLoad(const QString& dir)
     m_fileCommandIndex = 0;
     m_beforeStartIndex = 0;
     m_endIndex = 0;
+    m_listCursor = 0;
     m_fileLengthTable.clear();
     m_currentAddress = m_ports.isEmpty() ? load_DeviceBase() : m_ports.first();
     computePartSize();
     m_running = true;
 
     // Nothing goes out before every program file is known to be usable.
-    QString why;
-    if (!checkProgramFiles(&why)) {
-        qCWarning(lcFwLoader).noquote() << "the load ends before anything is sent:" << why;
+    if (!checkProgramFiles()) {
+        qCWarning(lcFwLoader).noquote() << "the load ends before anything is sent:" << m_lastProblem.detail;
         end(false, Load_FileOpenError);
         return;
     }

@@ -34,10 +34,20 @@ namespace Load {
 // commands. Every load ends with exactly one signal_upDataResult.
 //
 // Program files are decrypted into a private folder only (never beside the
-// package) and removed again on every end; a file that cannot be decrypted
-// or whose name leaves the package folder fails the load before anything is
-// sent, with code Load_FileOpenError. A description that cannot be read
-// makes update() return 2. lastResultCode() tells how the last load ended.
+// package) and removed again on every end; a file that cannot be decrypted,
+// whose name leaves the package folder, or that is no whole program image
+// with agreeing check bytes (DecryptedProgramFile::checkImage) fails the load
+// before anything is sent, with code Load_FileOpenError, and lastProblem()
+// names it. A description that cannot be read makes update() return 2.
+// lastResultCode() tells how the last load ended.
+//
+// A receiving-card package goes to all cards of the port at once. Set to
+// go card by card (setCardByCard) and with every device of the list naming
+// one card (its output port and chain position given), each file's commands
+// run card by card, each addressed to its card, and so do the before-start
+// and end commands that write (the special packet requests and the
+// handshakes, which address no card, go to the port once): cards that were
+// not chosen are never written.
 //
 // Runs on the thread that owns it; the proxy is not owned.
 class FWLOADER_EXPORT LoadProgramAccessor : public QObject
@@ -48,6 +58,30 @@ public:
     enum UpdateResult : int { FolderUnreadable = 1, NoDescription = 2, ModelMismatch = 3, Started = 4 };
     enum FilteredResult : int { FilteredRefused = 0, FilteredStarted = 1 };
     static constexpr int MinPartSize = 512;
+
+    // What keeps a package folder from being loaded; fileName is the
+    // description or program file concerned (as the description names it).
+    struct PackageCheck
+    {
+        enum class Fault {
+            None,
+            FolderUnreadable,
+            NoDescription,
+            UnsafeFileName,
+            MissingFile,
+            UndecryptableFile,
+            NotAnImage,
+            CheckMismatch
+        };
+        Fault fault = Fault::None;
+        QString fileName;
+        QString detail; // for the log, in English
+        QString moduleId; // the description's ModuleID, once it was read
+        bool ok() const { return fault == Fault::None; }
+    };
+    // Reads the folder's description and checks every program file it
+    // names as a load would, before anything is sent; nothing is kept.
+    static PackageCheck checkPackage(const QString& dir);
 
     explicit LoadProgramAccessor(IPaxServerBaseProxy* proxy, QObject* parent = nullptr);
     ~LoadProgramAccessor() override;
@@ -63,6 +97,15 @@ public:
     // (Load_StepDone and the like for success), Load_FileOpenError for a
     // program file that cannot be used, Load_Cancelled after exitLoad(true).
     Kv::NCDEFINE::en_load_Error_type lastResultCode() const { return m_lastCode; }
+    // The package fault that kept the last load from sending; Fault::None
+    // when it was none of those.
+    const PackageCheck& lastProblem() const { return m_lastProblem; }
+    // Whether every program file must be a whole program image (the
+    // default); off, files of any form are sent as they are.
+    void setCheckImages(bool on) { m_checkImages = on; }
+    // Receiving cards named one by one are written one by one (see above);
+    // off (the default), a receiving-card package goes to all of the port.
+    void setCardByCard(bool on) { m_cardByCardAsked = on; }
     // The proxy's fast polling while a step runs (the default); off keeps
     // its normal polling throughout.
     void setFastPolling(bool on) { m_fastPolling = on; }
@@ -89,7 +132,14 @@ private:
     int readPackage(const QString& dir);
     void startLoad(const QString& dir);
     void advance(bool ok, Kv::NCDEFINE::en_load_Error_type code);
-    bool checkProgramFiles(QString* why);
+    bool checkProgramFiles();
+    static PackageCheck checkFile(const NLoad::FileInfo& file, const QString& dir, NLoad::DecryptedProgramFile& copy,
+                                  bool checkImage);
+    // A receiving-card load whose every device names one card.
+    bool cardByCard() const;
+    // The next command of a before-start or end list: once to the port, or
+    // once per card for a card-by-card load.
+    bool nextListCommand(const QList<NLoad::CommandConfig*>& commands, int& index);
     void discardCommand();
     void end(bool ok, Kv::NCDEFINE::en_load_Error_type code);
     void setHighSpeed(bool on);
@@ -121,6 +171,8 @@ private:
     int m_fileCommandIndex = 0;
     int m_beforeStartIndex = 0;
     int m_endIndex = 0;
+    // The card of the before-start or end command running card by card.
+    int m_listCursor = 0;
     int m_partSize = MinPartSize;
     std::unique_ptr<NLoad::FileInfo> m_currentFile;
     NLoad::UpdateStep m_stepTemplate;
@@ -133,6 +185,9 @@ private:
     bool m_broadcast = false;
     bool m_running = false;
     bool m_fastPolling = true;
+    bool m_checkImages = true;
+    bool m_cardByCardAsked = false;
+    PackageCheck m_lastProblem;
     QMap<int, qint64> m_fileLengthTable;
     Kv::NCDEFINE::en_load_Error_type m_lastCode = Kv::NCDEFINE::Load_StepDone;
 };

@@ -18,6 +18,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace Kv {
 namespace Load {
 
@@ -27,6 +29,17 @@ using namespace Kv::NLoad;
 namespace {
 
 const QString SendFileDataCmd = QStringLiteral("SendFileData");
+
+// Commands that address the port rather than a card: the special packet
+// requests and the reconnect handshakes.
+bool addressesNoCard(const CommandConfig& config)
+{
+    if (config.IsCommonCmd())
+        return false;
+    const QString& name = config.CmdName();
+    return name == QLatin1String("StartSpecialPack") || name == QLatin1String("EndSpecialPack")
+           || name == QLatin1String("SoftWareHandshake") || name == QLatin1String("NoForceSoftWareHandshake");
+}
 
 load_DeviceBase allDevicesOf(const load_DeviceBase& device)
 {
@@ -77,11 +90,43 @@ bool LoadProgramAccessor::nextStep()
             end(false, Load_FileOpenError);
             return true;
         }
-        m_broadcast = m_currentFile->IsSupportBroadcast() || m_deviceKind == IupdatCommand::ReceivingCard;
+        m_broadcast
+            = !cardByCard() && (m_currentFile->IsSupportBroadcast() || m_deviceKind == IupdatCommand::ReceivingCard);
         return nextDevice();
     }
     m_decrypted->release();
     m_decryptedIndex = -1;
+    return false;
+}
+
+bool LoadProgramAccessor::cardByCard() const
+{
+    if (!m_cardByCardAsked || m_deviceKind != IupdatCommand::ReceivingCard || m_devices.isEmpty())
+        return false;
+    return std::all_of(m_devices.cbegin(), m_devices.cend(),
+                       [](const load_DeviceBase& d) { return d.portIndex != 0xFF && d.scannerIndex != 0xFFFF; });
+}
+
+bool LoadProgramAccessor::nextListCommand(const QList<CommandConfig*>& commands, int& index)
+{
+    while (index < commands.size()) {
+        const CommandConfig config(*commands.at(index));
+        if (!cardByCard() || addressesNoCard(config)) {
+            ++index;
+            m_listCursor = 0;
+            m_currentAddress = m_ports.first();
+            runCommand(config);
+            return true;
+        }
+        if (m_listCursor < m_devices.size()) {
+            m_currentAddress = m_devices.at(m_listCursor++);
+            computePartSize();
+            runCommand(config);
+            return true;
+        }
+        ++index;
+        m_listCursor = 0;
+    }
     return false;
 }
 
@@ -93,11 +138,8 @@ bool LoadProgramAccessor::nextBeforeCommand()
         return nextStep();
     }
     m_currentAddress = m_ports.first();
-    if (m_beforeStartIndex < commands.size()) {
-        const CommandConfig config(*commands.at(m_beforeStartIndex++));
-        runCommand(config);
+    if (nextListCommand(commands, m_beforeStartIndex))
         return true;
-    }
     return nextStep();
 }
 
@@ -153,12 +195,7 @@ bool LoadProgramAccessor::nextEndCommand()
         return false;
     }
     m_currentAddress = m_ports.first();
-    if (m_endIndex < commands.size()) {
-        const CommandConfig config(*commands.at(m_endIndex++));
-        runCommand(config);
-        return true;
-    }
-    return false;
+    return nextListCommand(commands, m_endIndex);
 }
 
 void LoadProgramAccessor::runCommand(const CommandConfig& config)
@@ -171,7 +208,7 @@ void LoadProgramAccessor::runCommand(const CommandConfig& config)
     }
     if (config.CmdName() == SendFileDataCmd && !m_fileLengthTable.contains(m_fileIndex))
         m_fileLengthTable.insert(m_fileIndex, QFileInfo(m_decrypted->path()).size());
-    if (m_deviceKind == IupdatCommand::ReceivingCard)
+    if (m_deviceKind == IupdatCommand::ReceivingCard && !cardByCard())
         m_currentAddress = allDevicesOf(m_currentAddress);
     step.currentFileIndex = m_fileIndex;
     step.fileCount = m_package->files().size();

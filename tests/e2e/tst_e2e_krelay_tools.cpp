@@ -2,9 +2,44 @@
 // firmware, self test, limits, mirror, Fn key and input backup landing in the
 // rig and read back; backup and restore live in tst_e2e_krelay_backup.
 
+#include "../fixtures/RigStateDiff.h"
 #include "KRelayToolsRoad.h"
 
 using namespace KRelayTools;
+
+namespace {
+
+// The processor's package with an MCU image beside its FPGA image, the two
+// kinds a processor takes, each sent as the sample package sends its FPGA.
+FirmwareTest::Package twoImagePackage()
+{
+    FirmwareTest::Package p = FirmwareTest::devicePackage(QStringLiteral("6105"));
+    FirmwareTest::File mcu = p.files.first();
+    mcu.fileName = QStringLiteral("SenderMCU.dat");
+    mcu.label = QStringLiteral("MCU");
+    mcu.mcu = true;
+    for (FirmwareTest::Command& command : mcu.commands) {
+        if (command.name == QLatin1String("SendFileData"))
+            command.address = 0x04000000;
+    }
+    p.files.prepend(mcu);
+    return p;
+}
+
+QStringList writesIn(const QVector<RigLogEntry>& log)
+{
+    QStringList out;
+    for (const RigLogEntry& entry : log) {
+        if (entry.request.isWrite())
+            out << QStringLiteral("%1|%2 %3")
+                       .arg(entry.request.portName)
+                       .arg(entry.request.desAddr)
+                       .arg(entry.request.tag);
+    }
+    return out;
+}
+
+} // namespace
 
 class TestEndToEndKRelayTools : public QObject, public KRelayToolsFixture
 {
@@ -51,6 +86,10 @@ void TestEndToEndKRelayTools::firmwareFaultRows_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("no package in the folder") << "empty";
     QTest::newRow("another model's package") << "model";
+    QTest::newRow("a byte of the FPGA image flipped") << "fpga";
+    QTest::newRow("a byte of the MCU image flipped") << "mcu";
+    QTest::newRow("a check byte of the FPGA image flipped") << "check";
+    QTest::newRow("the MCU image missing") << "missing";
     QTest::newRow("cancel in the processing dialog") << "cancel";
     QTest::newRow("a device silent mid-file") << "silent";
     QTest::newRow("a step refused") << "refused";
@@ -68,9 +107,34 @@ void TestEndToEndKRelayTools::firmwareFaultRows()
     const QByteArray image = FirmwareTest::withCheck(FirmwareTest::programImage(200000, "V3", "fault", 9));
     const RigTarget first = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
     const QByteArray kept = AdapterTest::peek(m_road.folder(), first, FirmwareTest::DeviceFpgaArea, 512);
+    // Refused in the dialog, with the message that says why (the file at fault).
+    const QMap<QString, QString> refusals{
+        {QStringLiteral("empty"), QStringLiteral("升级包与设备不匹配")},
+        {QStringLiteral("model"), QStringLiteral("升级包与设备不匹配")},
+        {QStringLiteral("fpga"), QStringLiteral("升级包的程序文件SenderFPGA.dat校验出错")},
+        {QStringLiteral("mcu"), QStringLiteral("升级包的程序文件SenderMCU.dat校验出错")},
+        {QStringLiteral("check"), QStringLiteral("升级包的程序文件SenderFPGA.dat校验出错")},
+        {QStringLiteral("missing"), QStringLiteral("升级包缺少程序文件SenderMCU.dat")}};
     if (kind == QLatin1String("model")) {
         QVERIFY(FirmwareTest::writePackage(folder, FirmwareTest::devicePackage(QStringLiteral("6116")),
                                            {{QStringLiteral("SenderFPGA.dat"), image}}));
+    } else if (kind == QLatin1String("fpga") || kind == QLatin1String("mcu") || kind == QLatin1String("check")
+               || kind == QLatin1String("missing")) {
+        QByteArray fpga = image;
+        QByteArray mcu = FirmwareTest::withCheck(FirmwareTest::programImage(40000, "V3", "fault MCU", 10));
+        if (kind == QLatin1String("fpga"))
+            fpga[150000] = char(fpga.at(150000) ^ 0x01); // two bytes flipped
+        if (kind == QLatin1String("fpga"))
+            fpga[150001] = char(fpga.at(150001) ^ 0x80);
+        if (kind == QLatin1String("mcu"))
+            mcu[1000] = char(mcu.at(1000) ^ 0x10);
+        if (kind == QLatin1String("check"))
+            fpga[fpga.size() - 1] = char(fpga.at(fpga.size() - 1) ^ 0x02);
+        QMap<QString, QByteArray> files{{QStringLiteral("SenderFPGA.dat"), fpga},
+                                        {QStringLiteral("SenderMCU.dat"), mcu}};
+        if (kind == QLatin1String("missing"))
+            files.remove(QStringLiteral("SenderMCU.dat"));
+        QVERIFY(FirmwareTest::writePackage(folder, twoImagePackage(), files));
     } else if (kind != QLatin1String("empty")) {
         QVERIFY(FirmwareTest::writePackage(folder, FirmwareTest::devicePackage(QStringLiteral("6105")),
                                            {{QStringLiteral("SenderFPGA.dat"), image}}));
@@ -86,6 +150,14 @@ void TestEndToEndKRelayTools::firmwareFaultRows()
         QVERIFY(AdapterTest::armFault(fault) > 0);
     const ModalSeam::FileAnswerer previous =
         ModalSeam::setFileAnswerer([&folder](const ModalSeam::FileQuestion&) { return folder; });
+    const bool refused = refusals.contains(kind);
+    RigStateDiff::Snapshot before;
+    if (refused) {
+        QVERIFY(AdapterTest::clearRequestLog());
+        QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}), qint64(1));
+        before = RigStateDiff::take(m_road.folder().rigPath(), m_road.folder().statePath());
+        QVERIFY2(before.ok, qPrintable(before.why));
+    }
     const int failedBefore = logCount(QStringLiteral("operation=升级-失败"));
     const int doneBefore = logCount(QStringLiteral("operation=升级-"));
     Script script([](QDialog* dialog) {
@@ -98,12 +170,18 @@ void TestEndToEndKRelayTools::firmwareFaultRows()
         QTRY_VERIFY_WITH_TIMEOUT(m_road.waitDialog() && m_road.waitDialog()->isVisible(), 20000);
         QVERIFY(m_road.invoke("slotDialogprocessclose"));
     }
-    if (kind == QLatin1String("empty") || kind == QLatin1String("model")) {
-        // Refused in the dialog: a message, nothing queued, nothing changed.
+    if (refused) {
+        // Refused in the dialog: a message, nothing queued, nothing written,
+        // the rig's whole state as it was.
         QCOMPARE(script.boxes.size(), 1);
-        QVERIFY2(script.boxes.first().contains(QStringLiteral("升级包与设备不匹配")), qPrintable(script.boxes.first()));
+        QVERIFY2(script.boxes.first().contains(refusals.value(kind)), qPrintable(script.boxes.first()));
         QTest::qWait(200);
         QCOMPARE(logCount(QStringLiteral("operation=升级-")), doneBefore);
+        QCOMPARE(writesIn(AdapterTest::requestLog()), QStringList());
+        QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}), qint64(1));
+        const QString why = RigStateDiff::check(
+            before, RigStateDiff::take(m_road.folder().rigPath(), m_road.folder().statePath()), RigStateDiff::Expect());
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("operation=升级-失败")) == failedBefore + 1, 30000);
         QTest::qWait(300);

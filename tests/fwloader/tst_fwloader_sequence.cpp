@@ -154,6 +154,9 @@ private slots:
 
     void deviceOrderAndBroadcast_data();
     void deviceOrderAndBroadcast();
+    void cardsNamedOneByOne();
+    void brokenImageSendsNothing_data();
+    void brokenImageSendsNothing();
     void dataParts_data();
     void dataParts();
     void countAndLengthBytes();
@@ -188,6 +191,7 @@ private:
     QString folder(const QString& name) const { return m_dir.filePath(name); }
 
     std::unique_ptr<RecordingProxy> m_proxy;
+    bool m_cardByCard = false;
     QTemporaryDir m_dir;
     QTemporaryDir m_temp;
     QByteArray m_oldTemp;
@@ -209,6 +213,7 @@ void TestFwLoaderSequence::init()
 
 void TestFwLoaderSequence::cleanup()
 {
+    m_cardByCard = false;
     m_proxy->Terminate();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_proxy.reset();
@@ -230,6 +235,9 @@ Outcome TestFwLoaderSequence::run(const Package& package, const QMap<QString, QB
         return out;
     }
     NLoadprogram loader(m_proxy.get());
+    // The walk is told by files of the sizes it counts, not by program images.
+    loader.accessor()->setCheckImages(false);
+    loader.accessor()->setCardByCard(m_cardByCard);
     connect(&loader, &NLoadprogram::signal_upDataResult, &loader, [&](bool ok) {
         out.results << ok;
         out.code = int(loader.lastResultCode());
@@ -307,6 +315,99 @@ void TestFwLoaderSequence::deviceOrderAndBroadcast()
         }
     }
     QCOMPARE(seen, dests);
+}
+
+// Receiving cards each named by output and chain position, the load set to
+// go card by card: every write goes to one of them, card by card, and no
+// card beside them is written; the special packet sequence is opened and
+// closed once for the port. (Without it, the rows above: all at once.)
+void TestFwLoaderSequence::cardsNamedOneByOne()
+{
+    Package p = cardPackage(QStringLiteral("4509"));
+    const auto card = [](int output, int index) {
+        load_DeviceBase d = device(PortA, 0, 0x4509);
+        d.portIndex = quint8(output);
+        d.scannerIndex = quint16(index);
+        return d;
+    };
+    m_cardByCard = true;
+    const Outcome o = run(
+        p, {{QStringLiteral("FPGA.dat"), QByteArray(700, 'f')}, {QStringLiteral("MCU.dat"), QByteArray(300, 'm')}},
+        {card(0, 1), card(0, 0)});
+    QCOMPARE(o.started, 4);
+    QCOMPARE(o.results, QList<bool>{true});
+    QStringList seen;
+    for (const Write& x : writes()) {
+        QCOMPARE(x.port, PortA);
+        QCOMPARE(x.type, 1);
+        // One entry per step and card.
+        const QString step = QStringLiteral("%1|%2|%3 %4").arg(x.dest).arg(x.output).arg(x.card).arg(x.tag);
+        if (seen.isEmpty() || seen.last() != step)
+            seen << step;
+    }
+    QCOMPARE(seen, (QStringList{
+                       QStringLiteral("0|0|1 SendFileData_Tag"), QStringLiteral("0|0|1 SendFileDataEnd_Tag"),
+                       QStringLiteral("0|0|1 ScannerFPGASave_Tag"), QStringLiteral("0|0|0 SendFileData_Tag"),
+                       QStringLiteral("0|0|0 SendFileDataEnd_Tag"), QStringLiteral("0|0|0 ScannerFPGASave_Tag"),
+                       QStringLiteral("0|0|1 SendFileDataEnd_Tag"), QStringLiteral("0|0|1 ScannerMCUSave_Tag"),
+                       QStringLiteral("0|0|0 SendFileDataEnd_Tag"), QStringLiteral("0|0|0 ScannerMCUSave_Tag"),
+                       QStringLiteral("0|0|1 ScannerMCURestart_Tag"), QStringLiteral("0|0|0 ScannerMCURestart_Tag")}));
+    QCOMPARE(m_proxy->events().filter(QRegularExpression(QStringLiteral("^(start|end) "))),
+             (QStringList{QStringLiteral("start 8 3000"), QStringLiteral("end 8 3000")}));
+}
+
+void TestFwLoaderSequence::brokenImageSendsNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a data byte of the FPGA image") << "data"
+                                                   << "FPGA.dat";
+    QTest::newRow("a header byte of the MCU image") << "header"
+                                                    << "MCU.dat";
+    QTest::newRow("a check byte of the MCU image") << "check"
+                                                   << "MCU.dat";
+    QTest::newRow("the FPGA image cut short") << "short"
+                                              << "FPGA.dat";
+    QTest::newRow("the MCU image missing") << "missing"
+                                           << "MCU.dat";
+}
+
+// A package with one image that is not whole: the load ends before the
+// first request, and the loader names the file.
+void TestFwLoaderSequence::brokenImageSendsNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, file);
+    QByteArray fpga = withCheck(programImage(700, QByteArray::fromHex("02000001"), "FPGA", 3));
+    QByteArray mcu = withCheck(programImage(300, QByteArray::fromHex("02000002"), "MCU", 4));
+    QByteArray& broken = file == QLatin1String("FPGA.dat") ? fpga : mcu;
+    if (fault == QLatin1String("data"))
+        broken[400] = char(broken.at(400) ^ 0x10);
+    if (fault == QLatin1String("header"))
+        broken[20] = char(broken.at(20) ^ 0x01);
+    if (fault == QLatin1String("check"))
+        broken[broken.size() - 1] = char(broken.at(broken.size() - 1) ^ 0x80);
+    if (fault == QLatin1String("short"))
+        broken.chop(100);
+    QMap<QString, QByteArray> files{{QStringLiteral("FPGA.dat"), fpga}, {QStringLiteral("MCU.dat"), mcu}};
+    if (fault == QLatin1String("missing"))
+        files.remove(file);
+    const QString dir = folder(QStringLiteral("broken-image-") + fault);
+    QVERIFY(writePackage(dir, cardPackage(QStringLiteral("4509")), files));
+    QCOMPARE(LoadProgramAccessor::checkPackage(dir).fileName, file);
+
+    NLoadprogram loader(m_proxy.get());
+    QList<bool> seen;
+    connect(&loader, &NLoadprogram::signal_upDataResult, &loader, [&](bool ok) { seen << ok; });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    loader.setUpdataDevList({device(PortA, 0, 0x4509)});
+    QCOMPARE(loader.update(dir), 4);
+    QTest::qWait(50);
+    QCOMPARE(seen, QList<bool>{false});
+    QCOMPARE(int(loader.lastResultCode()), int(Kv::NCDEFINE::Load_FileOpenError));
+    QCOMPARE(loader.accessor()->lastProblem().fileName, file);
+    QVERIFY(writes().isEmpty());
+    QVERIFY(m_proxy->events().isEmpty());
 }
 
 void TestFwLoaderSequence::dataParts_data()

@@ -163,15 +163,21 @@ QString fileEndingWith(const QString& folder, const QString& suffix)
     return found.size() == 1 ? found.first() : QString();
 }
 
-load_DeviceBase target(const QString& port, int device, int model)
+load_DeviceBase target(const QString& port, int device, int card, int model)
 {
     load_DeviceBase t;
     t.commPortName = port;
     t.deviceIndex = quint8(device);
-    t.portIndex = 0xFF;
-    t.scannerIndex = 0xFFFF;
+    t.portIndex = 0;
+    t.scannerIndex = quint16(card);
     t.modelId = model;
     return t;
+}
+
+// The key of a card in the tests' record of what the cards hold.
+QString held(const QString& port, int card)
+{
+    return QStringLiteral("%1|%2").arg(port).arg(card);
 }
 
 CabinetInfo* wired(const QString& port, int device, int card, int model = CardModel)
@@ -201,8 +207,8 @@ private slots:
 
     void progressAndSerialTexts_data();
     void progressAndSerialTexts();
-    void upgradeTargetsOnePerDevice_data();
-    void upgradeTargetsOnePerDevice();
+    void upgradeTargetsOnePerCard_data();
+    void upgradeTargetsOnePerCard();
 
     void buttonsAreOn();
     void versionsOfTheRigsCard();
@@ -228,7 +234,9 @@ private:
     // Waits for the running action's end; its status message.
     QString finish();
     QByteArray cardProgram(int card, quint32 area, int length, const QString& port = Port);
+    // Every card of the rig holds what m_held says.
     void checkProgramsUnchanged();
+    void flashed(const QStringList& cards, const QByteArray& fpga, const QByteArray& mcu);
     // A cabinet wired to card 1 behind COM4's sending card.
     CabinetControl* addOtherPortCabinet();
 
@@ -240,9 +248,8 @@ private:
     DeviceSupportConfig* m_support = nullptr;
     std::unique_ptr<MainWindow> m_window;
     QList<CabinetControl*> m_items;
-    // What the cards hold now.
-    QByteArray m_fpga = oldFpga();
-    QByteArray m_mcu = oldMcu();
+    // What each card ("port|card") holds now: its FPGA and MCU images.
+    QMap<QString, QPair<QByteArray, QByteArray>> m_held;
 };
 
 void TestMainWindowFirmware::initTestCase()
@@ -265,6 +272,10 @@ void TestMainWindowFirmware::initTestCase()
         },
         Bound));
     m_support = installReadBackSupport();
+    for (const QString& port : {Port, OtherPort}) {
+        for (int c = 0; c < CardCount; ++c)
+            m_held.insert(held(port, c), {oldFpga(), oldMcu()});
+    }
 }
 
 void TestMainWindowFirmware::init()
@@ -304,12 +315,20 @@ QByteArray TestMainWindowFirmware::cardProgram(int card, quint32 area, int lengt
 
 void TestMainWindowFirmware::checkProgramsUnchanged()
 {
-    for (int c = 0; c < CardCount; ++c) {
-        const QByteArray fpga = FirmwareTest::withCheck(m_fpga);
-        const QByteArray mcu = FirmwareTest::withCheck(m_mcu);
-        QCOMPARE(cardProgram(c, FirmwareTest::CardFpgaArea, fpga.size()), fpga);
-        QCOMPARE(cardProgram(c, FirmwareTest::CardMcuArea, mcu.size()), mcu);
+    for (auto it = m_held.cbegin(); it != m_held.cend(); ++it) {
+        const QStringList place = it.key().split(QLatin1Char('|'));
+        const int c = place.at(1).toInt();
+        const QByteArray fpga = FirmwareTest::withCheck(it.value().first);
+        const QByteArray mcu = FirmwareTest::withCheck(it.value().second);
+        QVERIFY2(cardProgram(c, FirmwareTest::CardFpgaArea, fpga.size(), place.at(0)) == fpga, qPrintable(it.key()));
+        QVERIFY2(cardProgram(c, FirmwareTest::CardMcuArea, mcu.size(), place.at(0)) == mcu, qPrintable(it.key()));
     }
+}
+
+void TestMainWindowFirmware::flashed(const QStringList& cards, const QByteArray& fpga, const QByteArray& mcu)
+{
+    for (const QString& card : cards)
+        m_held[card] = {fpga, mcu};
 }
 
 CabinetControl* TestMainWindowFirmware::addOtherPortCabinet()
@@ -370,27 +389,27 @@ void TestMainWindowFirmware::progressAndSerialTexts()
         QCOMPARE(FirmwareTexts::serialNumberText(files != 0, index), text);
 }
 
-void TestMainWindowFirmware::upgradeTargetsOnePerDevice_data()
+void TestMainWindowFirmware::upgradeTargetsOnePerCard_data()
 {
     QTest::addColumn<QList<CabinetInfo*>>("cabinets");
     QTest::addColumn<QList<load_DeviceBase>>("targets");
 
+    // Each cabinet's own card, never all the cards of its device.
     QTest::newRow("two cabinets of one device")
         << QList<CabinetInfo*>{wired(Port, 0, 0), wired(Port, 0, 1)}
-        << QList<load_DeviceBase>{target(Port, 0, CardModel)};
-    QTest::newRow("two devices, one of them twice")
-        << QList<CabinetInfo*>{wired(Port, 1, 0), wired(Port, 0, 3), wired(Port, 1, 2)}
-        << QList<load_DeviceBase>{target(Port, 1, CardModel), target(Port, 0, CardModel)};
+        << QList<load_DeviceBase>{target(Port, 0, 0, CardModel), target(Port, 0, 1, CardModel)};
+    QTest::newRow("two devices, one card twice")
+        << QList<CabinetInfo*>{wired(Port, 1, 2), wired(Port, 0, 3), wired(Port, 1, 2)}
+        << QList<load_DeviceBase>{target(Port, 1, 2, CardModel), target(Port, 0, 3, CardModel)};
     QTest::newRow("same index on two ports")
         << QList<CabinetInfo*>{wired(Port, 0, 0), wired(QStringLiteral("COM4"), 0, 0)}
-        << QList<load_DeviceBase>{target(Port, 0, CardModel), target(QStringLiteral("COM4"), 0, CardModel)};
-    QTest::newRow("unwired cabinets add none")
-        << QList<CabinetInfo*>{wired(Port, 0, -1), wired(Port, 0, 1)}
-        << QList<load_DeviceBase>{target(Port, 0, CardModel)};
+        << QList<load_DeviceBase>{target(Port, 0, 0, CardModel), target(QStringLiteral("COM4"), 0, 0, CardModel)};
+    QTest::newRow("unwired cabinets add none") << QList<CabinetInfo*>{wired(Port, 0, -1), wired(Port, 0, 1)}
+                                               << QList<load_DeviceBase>{target(Port, 0, 1, CardModel)};
     QTest::newRow("only unwired") << QList<CabinetInfo*>{wired(Port, 0, -1)} << QList<load_DeviceBase>{};
 }
 
-void TestMainWindowFirmware::upgradeTargetsOnePerDevice()
+void TestMainWindowFirmware::upgradeTargetsOnePerCard()
 {
     QFETCH(QList<CabinetInfo*>, cabinets);
     QFETCH(QList<load_DeviceBase>, targets);
@@ -400,8 +419,8 @@ void TestMainWindowFirmware::upgradeTargetsOnePerDevice()
     for (int i = 0; i < got.size(); ++i) {
         QCOMPARE(got.at(i).commPortName, targets.at(i).commPortName);
         QCOMPARE(int(got.at(i).deviceIndex), int(targets.at(i).deviceIndex));
-        QCOMPARE(int(got.at(i).portIndex), 0xFF);
-        QCOMPARE(int(got.at(i).scannerIndex), 0xFFFF);
+        QCOMPARE(int(got.at(i).portIndex), int(targets.at(i).portIndex));
+        QCOMPARE(int(got.at(i).scannerIndex), int(targets.at(i).scannerIndex));
         QCOMPARE(got.at(i).modelId, targets.at(i).modelId);
     }
 }
@@ -542,7 +561,7 @@ void TestMainWindowFirmware::upgradeThenReadBackGivesTheFlashedImage()
         MonitorFileProbe probe;
         trigger(m_window.get(), Action::Upgrade);
         QCOMPARE(answers.questions, QList<ModalSeam::FileKind>{ModalSeam::FileKind::Directory});
-        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功"));
+        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功：已写入2张接收卡（COM3 1-1-1, COM3 1-1-2）"));
         QCOMPARE(m_window->statusColor(), QColor(230, 230, 230));
         QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
     }
@@ -552,8 +571,7 @@ void TestMainWindowFirmware::upgradeThenReadBackGivesTheFlashedImage()
              qPrintable(progress.join(QLatin1Char('\n'))));
     for (const QString& line : qAsConst(progress))
         QVERIFY2(line.startsWith(QStringLiteral("固件程序共2个文件，当前升级第")), qPrintable(line));
-    m_fpga = fpga;
-    m_mcu = mcu;
+    flashed({held(Port, 0), held(Port, 1)}, fpga, mcu);
     checkProgramsUnchanged();
 
     // The read-back of card 1 returns the flashed images as the package's files.
@@ -689,8 +707,9 @@ void TestMainWindowFirmware::cardParametersOnAFullDiskKeepTheFile()
     QCOMPARE(disk.leftovers(disk.path()), QStringList());
 }
 
-// Cabinets of sending cards behind two communication ports: the cards
-// behind both take the package before the upgrade reports success.
+// Cabinets of sending cards behind two communication ports: their cards
+// behind both take the package before the upgrade reports success, and
+// their neighbours on the same outputs keep their programs.
 void TestMainWindowFirmware::upgradeReachesTheCardsBehindEveryPort()
 {
     const QString package = m_work.filePath(QStringLiteral("twoports"));
@@ -708,45 +727,47 @@ void TestMainWindowFirmware::upgradeReachesTheCardsBehindEveryPort()
     {
         MonitorFileProbe probe;
         trigger(m_window.get(), Action::Upgrade);
-        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功"));
+        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功：已写入2张接收卡（COM3 1-1-1, COM4 1-1-2）"));
         QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
     }
     QVERIFY(!m_window->processingDialog()->isVisible());
-    m_fpga = fpga;
-    m_mcu = mcu;
+    flashed({held(Port, 0), held(OtherPort, 1)}, fpga, mcu);
     checkProgramsUnchanged();
-    for (int c = 0; c < CardCount; ++c) {
-        QCOMPARE(cardProgram(c, FirmwareTest::CardFpgaArea, FirmwareTest::withCheck(fpga).size(), OtherPort),
-                 FirmwareTest::withCheck(fpga));
-        QCOMPARE(cardProgram(c, FirmwareTest::CardMcuArea, FirmwareTest::withCheck(mcu).size(), OtherPort),
-                 FirmwareTest::withCheck(mcu));
-    }
 }
 
-// A broadcast load ends well as soon as one card answers: a card that does
-// not answer after it is named, and the upgrade fails. Once the card is
-// back, the same upgrade is one success, with one program-information read
-// per card of the screen added on the wire.
+// A chosen card that takes the package but does not answer the check after
+// its port's load is named, and the upgrade fails. A chosen card that does
+// not answer at all is found before anything is written: its model cannot
+// be read, and no card is written. Once the card answers, the same upgrade
+// is one success, with one program-information read per chosen card on the
+// wire; the cards beside them keep their programs throughout.
 void TestMainWindowFirmware::unansweredCardFailsTheUpgrade_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("twoPorts");
-    QTest::addColumn<QString>("unflashed"); // the card left with its programs, "port|card"
+    QTest::addColumn<QStringList>("taken"); // the cards that take the package, "port|card"
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("dead card behind the port")
-        << R"({"kind": "dead", "select": {"target": "COM3|0|0|1"}})" << false << "COM3|1"
-        << QStringLiteral("接收卡固件程序更新失败：1张接收卡未应答（COM3 1-1-2）");
-    QTest::newRow("two ports, dead card behind the second")
-        << R"({"kind": "dead", "select": {"target": "COM4|0|0|1"}})" << true << "COM4|1"
-        << QStringLiteral("接收卡固件程序更新失败：1张接收卡未应答（COM4 1-1-2）");
+    QTest::newRow("card silent at the check")
+        << R"({"kind": "silence", "select": {"target": "COM3|0|0|1", "tag": "FPGA_Info"}})" << false
+        << QStringList{QStringLiteral("COM3|0"), QStringLiteral("COM3|1")}
+        << QStringLiteral(
+               "接收卡固件程序更新失败：1张接收卡未应答（COM3 1-1-2）；已写入2张接收卡（COM3 1-1-1, COM3 1-1-2）");
+    QTest::newRow("two ports, silent at the check behind the second")
+        << R"({"kind": "silence", "select": {"target": "COM4|0|0|1", "tag": "FPGA_Info"}})" << true
+        << QStringList{QStringLiteral("COM3|0"), QStringLiteral("COM4|1")}
+        << QStringLiteral(
+               "接收卡固件程序更新失败：1张接收卡未应答（COM4 1-1-2）；已写入2张接收卡（COM3 1-1-1, COM4 1-1-2）");
+    QTest::newRow("dead card: its model unknown, nothing written")
+        << R"({"kind": "dead", "select": {"target": "COM3|0|0|1"}})" << false << QStringList{}
+        << QStringLiteral("接收卡固件程序更新失败：1张接收卡的型号尚未读到，未写入任何接收卡（COM3 1-1-2）");
 }
 
 void TestMainWindowFirmware::unansweredCardFailsTheUpgrade()
 {
     QFETCH(QString, fault);
     QFETCH(bool, twoPorts);
-    QFETCH(QString, unflashed);
+    QFETCH(QStringList, taken);
     QFETCH(QString, message);
     static int n = 0;
     const QString package = m_work.filePath(QStringLiteral("unanswered%1").arg(++n));
@@ -756,34 +777,13 @@ void TestMainWindowFirmware::unansweredCardFailsTheUpgrade()
                                        {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
                                         {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
     QList<CabinetControl*> selection{m_items.at(0), m_items.at(1)};
-    QStringList ports{Port};
+    QStringList chosen{held(Port, 0), held(Port, 1)};
     if (twoPorts) {
         CabinetControl* other = addOtherPortCabinet();
         QVERIFY(other);
         selection = {m_items.at(0), other};
-        ports << OtherPort;
+        chosen = QStringList{held(Port, 0), held(OtherPort, 1)};
     }
-    // What every card holds before, read from the rig.
-    const int fpgaSize = FirmwareTest::withCheck(fpga).size();
-    const int mcuSize = FirmwareTest::withCheck(mcu).size();
-    QMap<QString, QByteArray> before;
-    for (const QString& port : qAsConst(ports)) {
-        for (int c = 0; c < CardCount; ++c) {
-            const QString card = QStringLiteral("%1|%2").arg(port).arg(c);
-            before[card] = cardProgram(c, FirmwareTest::CardFpgaArea, fpgaSize, port)
-                           + cardProgram(c, FirmwareTest::CardMcuArea, mcuSize, port);
-        }
-    }
-    const QByteArray flashed = FirmwareTest::withCheck(fpga) + FirmwareTest::withCheck(mcu);
-    const auto checkCards = [&](const QString& left) {
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const QStringList place = it.key().split(QLatin1Char('|'));
-            const int c = place.at(1).toInt();
-            const QByteArray now = cardProgram(c, FirmwareTest::CardFpgaArea, fpgaSize, place.at(0))
-                                   + cardProgram(c, FirmwareTest::CardMcuArea, mcuSize, place.at(0));
-            QVERIFY2(now == (it.key() == left ? it.value() : flashed), qPrintable(it.key()));
-        }
-    };
 
     const qint64 armed = AdapterTest::armFault(fault.toUtf8());
     QVERIFY(armed > 0);
@@ -801,18 +801,19 @@ void TestMainWindowFirmware::unansweredCardFailsTheUpgrade()
         QVERIFY(!m_window->processingDialog()->isVisible());
         QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
     }
-    checkCards(unflashed);
+    flashed(taken, fpga, mcu);
+    checkProgramsUnchanged();
     if (QTest::currentTestFailed())
         return;
 
-    // The card back: the same upgrade is one success, and every card of the
-    // screen behind the targets is asked once for its FPGA information.
+    // The card answers: the same upgrade is one success, and every chosen
+    // card is asked once for its FPGA information.
     QVERIFY(AdapterTest::clearRequestLog());
     select(m_window->currentScene(), selection);
     {
         MonitorFileProbe probe;
         trigger(m_window.get(), Action::Upgrade);
-        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功"));
+        QVERIFY(finish().startsWith(QStringLiteral("接收卡固件程序更新成功：已写入2张接收卡")));
         QCOMPARE(m_window->statusColor(), QColor(230, 230, 230));
         QVERIFY(!m_window->processingDialog()->isVisible());
         QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
@@ -826,41 +827,27 @@ void TestMainWindowFirmware::unansweredCardFailsTheUpgrade()
                          .arg(entry.request.outputPort)
                          .arg(entry.request.cardIndex);
     }
-    const QStringList expected = twoPorts ? QStringList{QStringLiteral("COM3|0|0|0"), QStringLiteral("COM3|0|0|1"),
-                                                        QStringLiteral("COM4|0|0|1")}
+    const QStringList expected = twoPorts ? QStringList{QStringLiteral("COM3|0|0|0"), QStringLiteral("COM4|0|0|1")}
                                           : QStringList{QStringLiteral("COM3|0|0|0"), QStringLiteral("COM3|0|0|1")};
     QCOMPARE(reads, expected);
-    checkCards(QString());
-    m_fpga = fpga;
-    m_mcu = mcu;
+    flashed(chosen, fpga, mcu);
+    checkProgramsUnchanged();
 }
 
-// A card dead while the package is broadcast but back before the check
-// answers with the version it had: the upgrade fails and names it.
+// A package whose FPGA parts all go to one address (a fault of its
+// description): the cards answer every part and keep their FPGA program.
+// The check after the load names them with the version they should have
+// reported, and the upgrade fails.
 void TestMainWindowFirmware::cardKeepingItsVersionFailsTheUpgrade()
 {
     const QString package = m_work.filePath(QStringLiteral("stale"));
     const QByteArray fpga = FirmwareTest::programImage(3301, QByteArray::fromHex("02000301"), "stale FPGA", 41);
     const QByteArray mcu = FirmwareTest::programImage(1401, QByteArray::fromHex("02000302"), "stale MCU", 91);
-    QVERIFY(FirmwareTest::writePackage(package, FirmwareTest::cardPackage(),
+    FirmwareTest::Package description = FirmwareTest::cardPackage();
+    description.files[0].addressFixed = true;
+    QVERIFY(FirmwareTest::writePackage(package, description,
                                        {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
                                         {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
-    const int fpgaSize = FirmwareTest::withCheck(fpga).size();
-    const QByteArray kept = cardProgram(1, FirmwareTest::CardFpgaArea, fpgaSize);
-    const qint64 armed =
-        AdapterTest::armFault(R"({"kind": "dead", "select": {"target": "COM3|0|0|1"}})");
-    QVERIFY(armed > 0);
-    // The card comes back once the last file is sent, before the check.
-    bool disarmed = false;
-    QTimer sampler;
-    connect(&sampler, &QTimer::timeout, this, [&] {
-        if (!disarmed && m_window->processingDialog()->text().endsWith(QStringLiteral("当前升级第2个，升级进度：100%"))) {
-            disarmed = true;
-            AdapterTest::control(
-                QJsonObject{{QStringLiteral("cmd"), QStringLiteral("disarm")}, {QStringLiteral("id"), armed}});
-        }
-    });
-    sampler.start(1);
     FileAnswers answers;
     answers.folder = package;
     select(m_window->currentScene(), {m_items.at(0), m_items.at(1)});
@@ -871,26 +858,28 @@ void TestMainWindowFirmware::cardKeepingItsVersionFailsTheUpgrade()
         text = finish();
         QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
     }
-    sampler.stop();
-    if (!disarmed)
-        AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("disarm")}, {QStringLiteral("id"), armed}});
-    QVERIFY(disarmed);
-    QVERIFY2(text.startsWith(QStringLiteral("接收卡固件程序更新失败：1张接收卡的版本不是V")) && text.endsWith(QStringLiteral("（COM3 1-1-2）")),
-             qPrintable(text));
+    QCOMPARE(text, QStringLiteral("接收卡固件程序更新失败：2张接收卡的版本不是V2.0.3.1（COM3 1-1-1, COM3 1-1-2）"
+                                  "；已写入2张接收卡（COM3 1-1-1, COM3 1-1-2）"));
     QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
-    QCOMPARE(cardProgram(0, FirmwareTest::CardFpgaArea, fpgaSize), FirmwareTest::withCheck(fpga));
-    QCOMPARE(cardProgram(1, FirmwareTest::CardFpgaArea, fpgaSize), kept);
+    // The MCU image went in whole; the FPGA program is the one before.
+    for (int c = 0; c < CardCount; ++c)
+        m_held[held(Port, c)].second = mcu;
+    checkProgramsUnchanged();
 
-    // Again with the card alive: one success, every card holds the package.
+    // Again with a sound description: one success, every card holds the package.
+    const QString sound = m_work.filePath(QStringLiteral("stale-sound"));
+    QVERIFY(FirmwareTest::writePackage(sound, FirmwareTest::cardPackage(),
+                                       {{QStringLiteral("FPGA.dat"), FirmwareTest::withCheck(fpga)},
+                                        {QStringLiteral("MCU.dat"), FirmwareTest::withCheck(mcu)}}));
+    answers.folder = sound;
     select(m_window->currentScene(), {m_items.at(0), m_items.at(1)});
     {
         MonitorFileProbe probe;
         trigger(m_window.get(), Action::Upgrade);
-        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功"));
+        QCOMPARE(finish(), QStringLiteral("接收卡固件程序更新成功：已写入2张接收卡（COM3 1-1-1, COM3 1-1-2）"));
     }
-    QCOMPARE(cardProgram(1, FirmwareTest::CardFpgaArea, fpgaSize), FirmwareTest::withCheck(fpga));
-    m_fpga = fpga;
-    m_mcu = mcu;
+    flashed({held(Port, 0), held(Port, 1)}, fpga, mcu);
+    checkProgramsUnchanged();
 }
 
 void TestMainWindowFirmware::failedUpgradeKeepsTheProgramsAndResumes_data()
@@ -898,8 +887,9 @@ void TestMainWindowFirmware::failedUpgradeKeepsTheProgramsAndResumes_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("silent card") << "silent" << QStringLiteral("接收卡固件程序更新失败");
-    QTest::newRow("undecryptable program file") << "undecryptable" << QStringLiteral("接收卡固件程序更新失败");
+    QTest::newRow("silent card") << "silent" << QStringLiteral("接收卡固件程序更新失败；已写入1张接收卡（COM3 1-1-1）");
+    QTest::newRow("undecryptable program file")
+        << "undecryptable" << QStringLiteral("接收卡固件程序更新失败：程序文件MCU.dat无法解密，未写入任何接收卡");
     QTest::newRow("corrupt description") << "corrupt" << QStringLiteral("当前选择路径文件为空或者路径有误");
     QTest::newRow("empty folder") << "empty" << QStringLiteral("当前选择路径文件为空或者路径有误");
     QTest::newRow("package of another model") << "model" << QStringLiteral("当前选择程序包不匹配");

@@ -188,6 +188,18 @@
         <source>设备未连接或正忙，升级未开始。</source>
         <translation>Das Gerät ist nicht verbunden oder beschäftigt; das Upgrade wurde nicht gestartet.</translation>
     </message>
+    <message>
+        <source>升级包缺少程序文件%1，请选择正确的程序包路径！</source>
+        <translation>Dem Paket fehlt die Programmdatei %1. Bitte den richtigen Paketordner wählen!</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1无法解密，请选择正确的程序包路径！</source>
+        <translation>Die Programmdatei %1 des Pakets lässt sich nicht entschlüsseln. Bitte den richtigen Paketordner wählen!</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
+        <translation>Die Prüfsumme der Programmdatei %1 des Pakets stimmt nicht. Bitte den richtigen Paketordner wählen!</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

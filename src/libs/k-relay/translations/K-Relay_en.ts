@@ -188,6 +188,18 @@
         <source>设备未连接或正忙，升级未开始。</source>
         <translation>The device is not connected or busy; the update did not start.</translation>
     </message>
+    <message>
+        <source>升级包缺少程序文件%1，请选择正确的程序包路径！</source>
+        <translation>The package lacks the program file %1. Please choose the right package folder!</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1无法解密，请选择正确的程序包路径！</source>
+        <translation>The program file %1 of the package cannot be decrypted. Please choose the right package folder!</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
+        <translation>The program file %1 of the package does not check. Please choose the right package folder!</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

@@ -188,6 +188,18 @@
         <source>设备未连接或正忙，升级未开始。</source>
         <translation>El dispositivo no está conectado o está ocupado; la actualización no se inició.</translation>
     </message>
+    <message>
+        <source>升级包缺少程序文件%1，请选择正确的程序包路径！</source>
+        <translation>Al paquete le falta el archivo de programa %1. ¡Elija la carpeta de paquete correcta!</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1无法解密，请选择正确的程序包路径！</source>
+        <translation>El archivo de programa %1 del paquete no se puede descifrar. ¡Elija la carpeta de paquete correcta!</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
+        <translation>La comprobación del archivo de programa %1 del paquete falló. ¡Elija la carpeta de paquete correcta!</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

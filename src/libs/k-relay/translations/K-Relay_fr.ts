@@ -188,6 +188,18 @@
         <source>设备未连接或正忙，升级未开始。</source>
         <translation>L&apos;appareil n&apos;est pas connecté ou est occupé ; la mise à niveau n&apos;a pas démarré.</translation>
     </message>
+    <message>
+        <source>升级包缺少程序文件%1，请选择正确的程序包路径！</source>
+        <translation>Il manque au paquet le fichier programme %1. Choisissez le bon dossier de paquet !</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1无法解密，请选择正确的程序包路径！</source>
+        <translation>Le fichier programme %1 du paquet ne peut pas être déchiffré. Choisissez le bon dossier de paquet !</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
+        <translation>Le contrôle du fichier programme %1 du paquet a échoué. Choisissez le bon dossier de paquet !</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

@@ -188,6 +188,18 @@
         <source>设备未连接或正忙，升级未开始。</source>
         <translation>Устройство не подключено или занято; обновление не начато.</translation>
     </message>
+    <message>
+        <source>升级包缺少程序文件%1，请选择正确的程序包路径！</source>
+        <translation>В пакете нет файла программы %1, выберите правильный путь к пакету!</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1无法解密，请选择正确的程序包路径！</source>
+        <translation>Файл программы %1 пакета не удаётся расшифровать, выберите правильный путь к пакету!</translation>
+    </message>
+    <message>
+        <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
+        <translation>Файл программы %1 пакета не прошёл проверку, выберите правильный путь к пакету!</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

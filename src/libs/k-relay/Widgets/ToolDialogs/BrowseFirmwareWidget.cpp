@@ -4,6 +4,7 @@
 #include "DeviceSendCardParas.h"
 #include "LabelEx.h"
 #include "LineEditEx.h"
+#include "LoadProgramAccessor.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
 #include "ToolDialogApply.h"
@@ -159,6 +160,29 @@ void BrowseFirmwareWidget::slot_confirmBtnClicked()
     const int modelId = m_pDevice->getDeviceBaseInfo().getDevModelID();
     if (!ToolDialogRules::moduleIdMatches(m_strModuleId, modelId) || m_pVersionLabel->text().isEmpty()) {
         message(tr("升级包与设备不匹配，请选择正确的程序包路径！"));
+        return;
+    }
+    // Every image of the package checks before anything is queued: a card
+    // keeps whatever part of a broken image it took.
+    using PackageCheck = Kv::Load::LoadProgramAccessor::PackageCheck;
+    const PackageCheck check = Kv::Load::LoadProgramAccessor::checkPackage(m_pPathEdit->text());
+    switch (check.fault) {
+    case PackageCheck::Fault::None:
+        break;
+    case PackageCheck::Fault::FolderUnreadable:
+    case PackageCheck::Fault::NoDescription:
+        message(tr("升级包与设备不匹配，请选择正确的程序包路径！"));
+        return;
+    case PackageCheck::Fault::UnsafeFileName:
+    case PackageCheck::Fault::MissingFile:
+        message(tr("升级包缺少程序文件%1，请选择正确的程序包路径！").arg(check.fileName));
+        return;
+    case PackageCheck::Fault::UndecryptableFile:
+        message(tr("升级包的程序文件%1无法解密，请选择正确的程序包路径！").arg(check.fileName));
+        return;
+    case PackageCheck::Fault::NotAnImage:
+    case PackageCheck::Fault::CheckMismatch:
+        message(tr("升级包的程序文件%1校验出错，请选择正确的程序包路径！").arg(check.fileName));
         return;
     }
     m_pFirmware->setProgramPath(m_pPathEdit->text());
