@@ -191,6 +191,8 @@ void tst_krelay_edid::compareSteps(const QVector<RigLogEntry>& requests, const Q
 
 void tst_krelay_edid::readMultiLinkSource()
 {
+    const QByteArray before = peek(m_folder, RigTarget::deviceSpace(QStringLiteral("COM6"), 0), Selection, 1);
+    QVERIFY(before != QByteArray(1, '\x14'));
     const Run r = run(QStringLiteral("COM6"), 0, Read, 0x10);
     QCOMPARE(r.ends, 1);
     QVERIFY(r.success);
@@ -201,7 +203,10 @@ void tst_krelay_edid::readMultiLinkSource()
         steps << Step{EdidWindow, false, 256, {}};
     }
     steps << Step{BitDepth, false, 1, {}};
+    // The read leaves the selection as it found it (the splice block's byte 45).
+    steps << Step{Selection, true, 1, before};
     compareSteps(r.requests, steps);
+    QCOMPARE(peek(m_folder, RigTarget::deviceSpace(QStringLiteral("COM6"), 0), Selection, 1), before);
 
     InputSourceParam* dvi = paras(QStringLiteral("COM6"), 0)->getInputParas()->sourceParam(0x10);
     QVERIFY(dvi);
@@ -227,6 +232,8 @@ void tst_krelay_edid::readCorvaTSelectsTheSourceOnly()
     for (int channel = 0; channel < 4; ++channel)
         steps << Step{Selection, true, 1, QByteArray(1, '\x10')} << Step{EdidWindow, false, 256, {}};
     steps << Step{BitDepth, false, 1, {}};
+    // Selected as it was: nothing to put back.
+    QCOMPARE(peek(m_folder, RigTarget::deviceSpace(QStringLiteral("COM9"), 0), Selection, 1), QByteArray(1, '\x10'));
     compareSteps(r.requests, steps);
 }
 
@@ -455,12 +462,15 @@ void tst_krelay_edid::appliedWriteIsReadBack()
     QVERIFY(last.m_bSuccess);
     QCOMPARE(last.m_eTag, Tag_SetEDID);
     const QVector<RigLogEntry> sent = requestsOf(QStringLiteral("COM6"));
-    // Seven steps of the write, the wait, then the ten of the source's read.
-    QCOMPARE(sent.size(), 17);
+    // Seven steps of the write, the wait, then the ten of the source's read
+    // and the selection put back as the write left it.
+    QCOMPARE(sent.size(), 18);
     QCOMPARE(sent.at(7).request.address, SpliceBlock);
     QVERIFY(!sent.at(7).request.isWrite());
     QVERIFY(sent.at(7).atMs - sent.at(6).atMs >= KRelayTimeScale::scaled(3000) - 20);
-    QCOMPARE(sent.last().request.address, BitDepth);
+    QCOMPARE(sent.at(16).request.address, BitDepth);
+    QCOMPARE(sent.last().request.address, Selection);
+    QCOMPARE(sent.last().request.data, QByteArray(1, '\x10'));
     // The read gives back what was written, on the first channel.
     QCOMPARE(dvi->edidMap().value(0x11)->getValWidth(), 2560);
 }

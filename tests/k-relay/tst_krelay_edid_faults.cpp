@@ -85,6 +85,8 @@ void tst_krelay_edid_faults::readFaults_data()
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("requests"); // that reached the rig, the failing one included
+    // A read that has moved the selection puts it back, after a failure too:
+    // one write more once a selection has gone through.
 
     const QByteArray splice = R"("select":{"target":"COM6|0","addr":"0x02000178"})";
     // The splice block read spans the selection byte: the selector names the write.
@@ -95,10 +97,10 @@ void tst_krelay_edid_faults::readFaults_data()
     QTest::newRow("splice block short") << R"({"kind":"short",)" + splice + "}" << QStringLiteral("读取位深时数据解析错误") << 1;
     QTest::newRow("source refused") << R"({"kind":"refuse",)" + source + "}" << QStringLiteral("设置当前要操作的源失败") << 2;
     QTest::newRow("source failure code") << R"({"reply":{"ack":4},)" + source + "}" << QStringLiteral("设置当前要操作的源失败") << 2;
-    QTest::newRow("second EDID short") << R"({"kind":"short","nth":2,)" + edid + "}" << QStringLiteral("读取EDID错误") << 5;
-    QTest::newRow("EDID communication failure") << R"({"reply":{"comm":"timeout"},)" + edid + "}" << QStringLiteral("读取EDID错误") << 3;
-    QTest::newRow("bit depth package failure") << R"({"reply":{"pack":3},)" + depth + "}" << QString() << 10;
-    QTest::newRow("bit depth long") << R"({"kind":"long",)" + depth + "}" << QStringLiteral("数据解析错误") << 10;
+    QTest::newRow("second EDID short") << R"({"kind":"short","nth":2,)" + edid + "}" << QStringLiteral("读取EDID错误") << 6;
+    QTest::newRow("EDID communication failure") << R"({"reply":{"comm":"timeout"},)" + edid + "}" << QStringLiteral("读取EDID错误") << 4;
+    QTest::newRow("bit depth package failure") << R"({"reply":{"pack":3},)" + depth + "}" << QString() << 11;
+    QTest::newRow("bit depth long") << R"({"kind":"long",)" + depth + "}" << QStringLiteral("数据解析错误") << 11;
 }
 
 void tst_krelay_edid_faults::readFaults()

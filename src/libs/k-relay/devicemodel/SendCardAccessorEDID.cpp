@@ -28,6 +28,7 @@ const QString TagReadDviOf4K = QStringLiteral("m_ReadDviOf4KInfo");
 const QString TagWriteHDEnable = QStringLiteral("m_writeHDEnable");
 const QString TagWriteDviOf4K = QStringLiteral("m_WriteDviOf4KInfo");
 const QString TagReadMosaic = QStringLiteral("m_ReadDviMosaicInfo");
+const QString TagReadSourceType = QStringLiteral("readsenderSourceType");
 
 bool inKind(int type, int kind)
 {
@@ -116,6 +117,9 @@ void SendCardAccessorEDID::begin()
     // A new operation: whatever an earlier one still waits for is dropped.
     cancel();
     m_bRunning = true;
+    m_bSelectionKnown = false;
+    m_bSelectionMoved = false;
+    m_bRollbackPending = false;
 }
 
 void SendCardAccessorEDID::cancel()
@@ -134,6 +138,26 @@ void SendCardAccessorEDID::end(bool success)
 {
     if (!m_bRunning)
         return;
+    const bool read = !m_bSwitchEDID && !m_bWriteEDID;
+    if (read && m_bSelectionMoved && m_bSelectionKnown && m_ucSelection != m_ucSelectionBefore) {
+        restoreSelection(success);
+        return;
+    }
+    finish(success);
+}
+
+void SendCardAccessorEDID::finish(bool success)
+{
+    if (!m_bRunning)
+        return;
+    if (m_bRollbackPending) {
+        m_bRollbackPending = false;
+        const int run = m_lane->run();
+        emit sig_compltedExcuteAdapterRollback(m_eCurrentTag, false);
+        // Whoever listens may have started the next operation meanwhile.
+        if (!m_bRunning || run != m_lane->run())
+            return;
+    }
     m_bRunning = false;
     if (m_bSwitchEDID)
         emit sigCompletedSwitchSourceEDID(success);
@@ -162,8 +186,7 @@ void SendCardAccessorEDID::notifyFailure(const QString& text)
     default: break;
     }
     emit signal_NotifyCompletedApply(result);
-    if (m_eCurrentRollback != Rollback_None)
-        emit sig_compltedExcuteAdapterRollback(m_eCurrentTag, false);
+    m_bRollbackPending = m_eCurrentRollback != Rollback_None;
     end(false);
 }
 
@@ -260,7 +283,54 @@ void SendCardAccessorEDID::completeReadMosaicSplices(const RequestReply& reply)
         if (InputSourceParam* dual = inputRecord()->sourceParam(0x50))
             dual->setSplices(quint8(bytes.at(0)));
     }
+    // A read moves the selection only to put it back: first what it is now.
+    if (!m_bSwitchEDID && !m_bWriteEDID)
+        readSelection();
+    else
+        writeSenderSourceType();
+}
+
+void SendCardAccessorEDID::readSelection()
+{
+    send(TGProtocolParser::readsenderSourceType(m_target.portName, m_target.deviceIndex, StepTimeoutMs,
+                                                TagReadSourceType),
+         TagReadSourceType, &SendCardAccessorEDID::completedReadSelection);
+}
+
+void SendCardAccessorEDID::completedReadSelection(const RequestReply& reply)
+{
+    QByteArray bytes;
+    PackageRequestReadData* read = readReply(reply);
+    if (!reply.succeeded() || !read || !TGProtocolParser::parsesenderSourceType(read, &bytes) || bytes.size() != 1) {
+        notifyFailure(QString());
+        return;
+    }
+    m_ucSelection = m_ucSelectionBefore = quint8(bytes.at(0));
+    m_bSelectionKnown = true;
     writeSenderSourceType();
+}
+
+void SendCardAccessorEDID::restoreSelection(bool readSucceeded)
+{
+    m_bReadSucceeded = readSucceeded;
+    m_bSelectionMoved = false;
+    send(TGProtocolParser::writesenderSourceType(m_target.portName, m_target.desAddr, StepTimeoutMs, TagWriteSourceType,
+                                                 false, QByteArray(1, char(m_ucSelectionBefore))),
+         TagWriteSourceType, &SendCardAccessorEDID::completedRestoreSelection);
+}
+
+void SendCardAccessorEDID::completedRestoreSelection(const RequestReply& reply)
+{
+    if (!reply.succeeded()) {
+        // A read that leaves the device changed has not succeeded.
+        if (m_bReadSucceeded)
+            notifyFailure(tr("设置当前要操作的源失败"));
+        else
+            finish(false);
+        return;
+    }
+    m_ucSelection = m_ucSelectionBefore;
+    finish(m_bReadSucceeded);
 }
 
 void SendCardAccessorEDID::completedReadSplices(const RequestReply& reply)
@@ -281,7 +351,8 @@ void SendCardAccessorEDID::completedReadSplices(const RequestReply& reply)
         return;
     }
     KRelayEdidCodec::decodeSpliceBlock(block, record);
-    m_ucSelection = quint8(block.at(45));
+    m_ucSelection = m_ucSelectionBefore = quint8(block.at(45));
+    m_bSelectionKnown = true;
     if (m_iIndexDVI < m_iCountDVI)
         writeSenderSourceType();
     else
@@ -320,6 +391,7 @@ void SendCardAccessorEDID::completedwriteSenderSourceType(const RequestReply& re
         notifyFailure(tr("设置当前要操作的源失败"));
         return;
     }
+    m_bSelectionMoved = true;
     if (m_bSwitchEDID && endsSwitchEarly(m_iSourceType)) {
         end(true);
         return;

@@ -99,6 +99,9 @@ private:
     int channelKey() const;
 
     void readSourceEDID(int sourceType);
+    void readSelection();
+    void restoreSelection(bool readSucceeded);
+    void finish(bool success);
     void readMosaicSplices();
     void readSplices();
     void writeSenderSourceType();
@@ -114,6 +117,8 @@ private:
 
     void completeReadMosaicSplices(const RequestReply& reply);
     void completedReadSplices(const RequestReply& reply);
+    void completedReadSelection(const RequestReply& reply);
+    void completedRestoreSelection(const RequestReply& reply);
     void completedwriteSenderSourceType(const RequestReply& reply);
     void completedReadEDIDInfos(const RequestReply& reply);
     void completedWriteEDIDBegin(const RequestReply& reply);
@@ -137,6 +142,14 @@ private:
     int m_iSourceType = 0xFF;
     // The device's source selection as last read or written (byte 45 of the splice block).
     unsigned char m_ucSelection = 0;
+    // A read's: the selection the device had when the read began (known once
+    // read), and whether the read has moved it since.
+    unsigned char m_ucSelectionBefore = 0;
+    bool m_bSelectionKnown = false;
+    bool m_bSelectionMoved = false;
+    bool m_bReadSucceeded = false;
+    // A failure's read-back report, sent once the selection is back.
+    bool m_bRollbackPending = false;
     ST_TargetAddress m_target;
     QPointer<DeviceSendCardParas> m_pParas;
     InputSourceParam m_writeValues;

@@ -2,6 +2,7 @@
 
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
+#include "KRelayPanelSupport.h"
 #include "KRelaySnapshot.h"
 #include "MirrorFlipParas.h"
 #include "MonitorPauseHolders.h"
@@ -36,7 +37,9 @@ bool queue(enum_TagApply tag, DeviceSendCardParas* paras, const std::function<vo
     const bool longRun = MonitorPause::isLong(tag);
     if (longRun)
         MonitorPause::hold(tag);
-    const bool queued = DeviceDataAdapterForKrelay::getInstance()->queueAdapterSetting(setting);
+    bool queued = false;
+    if (!KRelayPanelSupport::toOperationSink(setting, &queued))
+        queued = DeviceDataAdapterForKrelay::getInstance()->queueAdapterSetting(setting);
     if (!queued && longRun)
         MonitorPause::release(tag);
     return queued;

@@ -126,6 +126,14 @@ void setOperationSink(const OperationSink& s)
     sink() = s;
 }
 
+bool toOperationSink(const ST_AdapterSetting& setting, bool* queued)
+{
+    if (!sink())
+        return false;
+    *queued = sink()(setting);
+    return true;
+}
+
 } // namespace KRelayPanelSupport
 
 } // namespace krelay

@@ -50,6 +50,9 @@ KRELAY_EXPORT bool requestOperation(DeviceSendCardParas* device, enum_TagApply t
 // empty sink restores the adapter).
 using OperationSink = std::function<bool(const ST_AdapterSetting&)>;
 KRELAY_EXPORT void setOperationSink(const OperationSink& sink);
+// The tool dialogs' settings take the same road: true when a sink is set, its
+// answer in *queued.
+KRELAY_EXPORT bool toOperationSink(const ST_AdapterSetting& setting, bool* queued);
 
 } // namespace KRelayPanelSupport
 
