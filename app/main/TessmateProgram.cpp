@@ -21,6 +21,7 @@
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <sys/socket.h>
@@ -63,33 +64,42 @@ QString readStyleSheet()
     return QString::fromUtf8(bytes);
 }
 
+// Set once a quit signal has been read; the program ends from then on.
+bool quitSignalled = false;
+
 #ifdef Q_OS_UNIX
 // The signal handler only writes a byte; the event loop reads it.
 int quitSignalPair[2] = {-1, -1};
 
 void onQuitSignal(int)
 {
+    const int saved = errno;
     const char byte = 1;
+    // Non-blocking: with the buffer full a quit is already pending.
     const ssize_t written = ::write(quitSignalPair[1], &byte, 1);
     (void)written;
+    errno = saved;
 }
 
 // SIGTERM and SIGINT end the program through its normal quit instead of
-// killing it mid-write: the event loop returns and the windows and jobs are
-// torn down as on any exit. The communication server is shared with other
-// clients and stays.
+// killing it mid-write: the event loops return and the windows and jobs are
+// torn down as on any exit. A signal may come while a message box or a
+// dialog runs its own loop, also before the main loop has started: quit()
+// ends every loop that runs and makes each later one return at once until
+// the main loop starts, and run() ends that one at once if it comes to it
+// with the quit pending. The handler stays for every later signal. The
+// communication server is shared with other clients and stays.
 void quitOnSignals(QCoreApplication* app)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitSignalPair) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, quitSignalPair) != 0) {
         qCWarning(lcShell, "no quit on SIGTERM and SIGINT: %s", std::strerror(errno));
         return;
     }
     auto* notifier = new QSocketNotifier(quitSignalPair[0], QSocketNotifier::Read, app);
-    QObject::connect(notifier, &QSocketNotifier::activated, app, [notifier] {
-        char byte = 0;
-        const ssize_t read = ::read(quitSignalPair[0], &byte, 1);
-        (void)read;
-        notifier->setEnabled(false);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [] {
+        char bytes[64];
+        while (::read(quitSignalPair[0], bytes, sizeof bytes) > 0) {}
+        quitSignalled = true;
         qCInfo(lcShell, "quit signal received: the program ends");
         QCoreApplication::quit();
     });
@@ -118,6 +128,10 @@ int run(int& argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
     QtSingleApplication app(ApplicationId, argc, argv);
+#ifdef Q_OS_UNIX
+    // Before the first message box: a later start asks its question too.
+    quitOnSignals(&app);
+#endif
     const int argumentCount = QCoreApplication::arguments().size();
 
     // Its constructor loads the configuration records, also in a process
@@ -126,7 +140,10 @@ int run(int& argc, char* argv[])
 
     if (app.isRunning()) {
         guider.applyLanguage(loadUserConfig()->getLangType());
+        qCInfo(lcShell, "another instance runs: this start tells the user so and ends");
         guider.showAlreadyRunning();
+        if (quitSignalled)
+            return 0;
         app.sendMessage(RaiseMessage, RaiseTimeoutMs);
         return 0;
     }
@@ -159,9 +176,6 @@ int run(int& argc, char* argv[])
     if (!ProcessInitiation::getInstance()->resetMonitorPause())
         qCWarning(lcShell, "a pause of the monitor server left behind could not be ended");
 
-#ifdef Q_OS_UNIX
-    quitOnSignals(&app);
-#endif
     app.setStyleSheet(readStyleSheet());
     guider.initialize();
     app.setActivationWindow(&guider, true);
@@ -173,6 +187,15 @@ int run(int& argc, char* argv[])
     // it goes before the start window that feeds it.
     MainWindow mainWindow(guider.publisher());
     mainWindow.attachStartWindow(&guider);
+
+    // A signal during the start (while a message box waited, say) ended only
+    // the loops that ran then: the main loop ends at once, the start window
+    // is not shown.
+    if (quitSignalled) {
+        qCInfo(lcShell, "the start ends on the quit signal: no start window");
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
 
     // Once to the front, without staying on top.
     guider.show();

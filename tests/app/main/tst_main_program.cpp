@@ -4,6 +4,7 @@
 
 #include "MainTestSupport.h"
 
+#include "AppGuider.h"
 #include "CustomMegBox.h"
 #include "ModalSeam.h"
 
@@ -11,8 +12,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <csignal>
+#include <sys/syscall.h>
 
 using MainTest::Run;
 
@@ -35,6 +38,35 @@ bool asked(const QStringList& question, const QStringList& expected)
     return true;
 }
 
+// Whether the program's main thread sleeps in an event loop (in poll): read
+// three times in a row 100 ms apart. Without /proc/<pid>/syscall to read,
+// the program still running 300 ms on.
+bool sleepsInALoop(QProcess* program)
+{
+    const QString path = QStringLiteral("/proc/%1/syscall").arg(program->processId());
+    QElapsedTimer timer;
+    timer.start();
+    int polls = 0;
+    while (polls < 3 && timer.elapsed() < 10000 && program->state() == QProcess::Running) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QTest::qWait(300);
+            return program->state() == QProcess::Running;
+        }
+        const long number = file.readAll().split(' ').value(0).toLong();
+        bool poll = false;
+#ifdef SYS_poll
+        poll = poll || number == SYS_poll;
+#endif
+#ifdef SYS_ppoll
+        poll = poll || number == SYS_ppoll;
+#endif
+        polls = poll ? polls + 1 : 0;
+        QTest::qWait(100);
+    }
+    return polls >= 3 && program->state() == QProcess::Running;
+}
+
 } // namespace
 
 class TestMainProgram : public QObject
@@ -53,6 +85,8 @@ private slots:
     void shippedProgramAsks();
     void quitSignalEndsTheProgramNormally_data();
     void quitSignalEndsTheProgramNormally();
+    void quitSignalEndsTheProgramWhileABoxWaits_data();
+    void quitSignalEndsTheProgramWhileABoxWaits();
 
 private:
     QTemporaryDir m_runtime;
@@ -293,6 +327,91 @@ void TestMainProgram::quitSignalEndsTheProgramNormally()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(output.contains("quit signal received"), output.right(4000).constData());
+}
+
+void TestMainProgram::quitSignalEndsTheProgramWhileABoxWaits_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QByteArray>("boxLine"); // printed right before the box
+    QTest::addColumn<int>("sig");
+    // The shared Language.ini cannot be written.
+    QTest::newRow("start, SIGTERM") << "start" << QByteArray("the language was not saved") << int(SIGTERM);
+    QTest::newRow("start, SIGINT") << "start" << QByteArray("the language was not saved") << int(SIGINT);
+    // Neither Language.ini nor config.cfg can be written (the data disk
+    // full): a second box follows the first and must not wait either.
+    QTest::newRow("start, two boxes") << "two boxes" << QByteArray("the language was not saved") << int(SIGTERM);
+    // "程序已启动。" of a start while another instance runs.
+    QTest::newRow("later start") << "later start" << QByteArray("another instance runs") << int(SIGTERM);
+    // The running program cannot store a language the plug-in wrote.
+    QTest::newRow("running") << "running" << QByteArray("settings not written") << int(SIGTERM);
+}
+
+// A quit signal while a message box waits for the user (the shipped
+// program: the box really waits) ends the program within seconds, with
+// exit code 0, through its own quit; a box at the start leaves no start
+// window behind.
+void TestMainProgram::quitSignalEndsTheProgramWhileABoxWaits()
+{
+    QFETCH(QString, when);
+    QFETCH(QByteArray, boxLine);
+    QFETCH(int, sig);
+    Run run;
+    QVERIFY(run.isValid());
+    QVERIFY(run.storeLanguage(Chinese));
+    const QString languageIni = run.dataFolder() + QStringLiteral("/Tessmate/Application/Language.ini");
+    const bool atStart = when == QLatin1String("start") || when == QLatin1String("two boxes");
+    if (atStart)
+        QVERIFY(QDir().mkpath(languageIni));
+    if (when == QLatin1String("two boxes")) {
+        QVERIFY(QDir(run.configFolder()).removeRecursively());
+        QFile blocker(run.configFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+
+    QProcess first;
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    const auto endAll = [&] {
+        for (QProcess* process : {&program, &first}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+    };
+    // Also when a check fails early.
+    const auto stop = qScopeGuard([&] {
+        endAll();
+        MainTest::quitServer();
+    });
+    QByteArray firstOutput;
+    if (when == QLatin1String("later start"))
+        QVERIFY2(run.startFirstInstance(&first, &firstOutput), firstOutput.constData());
+    run.start(&program, {}, QStringLiteral(TESSMATE_SHIPPED_PROGRAM));
+    QByteArray output;
+    if (when == QLatin1String("running")) {
+        QVERIFY2(MainTest::waitForLine(&program, "start window shown", &output), output.right(4000).constData());
+        QVERIFY(QFile::remove(run.configPath()) && QDir().mkpath(run.configPath()));
+        QVERIFY(AppGuider::writeIniValue(languageIni, AppConstants::LanguageKey, English));
+    }
+    const bool waits = MainTest::waitForLine(&program, boxLine, &output) && sleepsInALoop(&program);
+    bool ended = false;
+    if (waits) {
+        ::kill(pid_t(program.processId()), sig);
+        ended = program.waitForFinished(20000);
+    }
+    output += program.readAll();
+    endAll();
+    MainTest::quitServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+
+    QVERIFY2(waits, output.right(4000).constData());
+    QVERIFY2(ended, output.right(4000).constData());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(output.contains("quit signal received"), output.right(4000).constData());
+    if (atStart)
+        QVERIFY2(!output.contains("start window shown"), output.right(4000).constData());
 }
 
 QTEST_MAIN(TestMainProgram)
