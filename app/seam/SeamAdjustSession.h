@@ -142,14 +142,15 @@ public:
         Failed, // the save failed
     };
     // After the cards' answer to a solidify of a screen (to the user or the
-    // factory area). The save went to all cards at once and is answered by
-    // whichever is there: each card is asked on its own before the save
-    // counts. Then done runs once with the outcome and the cards that did
-    // not answer. A screen whose save does not count is not solidified.
+    // factory area). The save went to each card of the screen and passed
+    // over a card that did not answer: each card is asked on its own before
+    // the save counts. Then done runs once with the outcome and the cards
+    // that did not answer. A screen whose save does not count is not
+    // solidified.
     void finishSolidify(int screen, bool ok, std::function<void(SolidifyOutcome, const QStringList&)> done);
-    // After a solidify sent to every card of a screen at once: each card is
-    // asked on its own, then done runs with the cards that did not answer.
-    // False (done not run) when there is no card to ask.
+    // After a solidify sent to the cards of a screen: each card is asked on
+    // its own, then done runs with the cards that did not answer. False
+    // (done not run) when there is no card to ask.
     bool askCards(int screen, std::function<void(const QStringList&)> done);
     // The sent copy of a solidified screen kept, its saved copy done with.
     void storeSolidified(int screen);

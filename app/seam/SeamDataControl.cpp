@@ -35,7 +35,6 @@ void waitPrecisely(int ms, QObject* context, std::function<void()> then)
 
 constexpr quint8 SourceAddress = 0xFE;
 constexpr quint8 ReceivingCard = 1;
-constexpr quint16 AllCards = 0xFFFF;
 
 const QString TagReadGamma = QStringLiteral("ReadGammaTable");
 const QString TagWriteGamma = QStringLiteral("WriteGammaTable");
@@ -185,25 +184,36 @@ bool SeamDataControl::wiredCabinet(const CabinetInfo* cabinet, const char* what)
     return false;
 }
 
+SeamDataControl::Address SeamDataControl::addressOf(const CabinetInfo* cabinet)
+{
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    return Address{device->getCommPortName(), quint8(device->getDeviceID()), quint8(cabinet->getUnPortID()),
+                   cabinet->getUnConnectID()};
+}
+
 void SeamDataControl::rebuildTargets(const QList<CabinetInfo*>& cabinets)
 {
     qDeleteAll(m_targets);
     m_targets.clear();
+    m_cards.clear();
     m_gammaTables.clear();
     for (const CabinetInfo* cabinet : cabinets) {
         if (!wiredCabinet(cabinet, "the write targets"))
             continue;
-        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-        const QString port = device->getCommPortName();
-        const auto sender = quint8(device->getDeviceID());
-        const auto outPort = quint8(cabinet->getUnPortID());
+        const Address card = addressOf(cabinet);
         bool known = false;
         for (const SendHWInfo* target : qAsConst(m_targets))
-            known = known || target->sameTarget(port, outPort, sender);
+            known = known || target->sameTarget(card.port, card.outPort, card.sender);
         if (!known)
-            m_targets.append(new SendHWInfo(port, outPort, sender, cabinet->getUnConnectID()));
+            m_targets.append(new SendHWInfo(card.port, card.outPort, card.sender, card.card));
+        // Split cabinets share their card.
+        known = false;
+        for (const Address& a : qAsConst(m_cards))
+            known = known || a.sameCard(card);
+        if (!known)
+            m_cards.append(card);
     }
-    for (int i = 0; i < m_targets.size(); ++i)
+    for (int i = 0; i < m_cards.size(); ++i)
         m_gammaTables.append(QByteArray());
 }
 
@@ -213,6 +223,8 @@ void SeamDataControl::clearQueue()
     m_addresses.clear();
     m_tag.clear();
     m_sendIndex = 0;
+    m_passOver = false;
+    m_answered = 0;
 }
 
 void SeamDataControl::clearWritten()
@@ -228,18 +240,23 @@ PackageRequestWriteData* SeamDataControl::makePackage(const Pending& p) const
                                        p.low, 0, PackageTimeoutMs, m_tag, false, p.data, p.data.size());
 }
 
-void SeamDataControl::appendToTargets(quint16 high, quint16 low, const QString& tag,
-                                      const QList<QByteArray>& dataPerTarget)
+void SeamDataControl::appendToCards(quint16 high, quint16 low, const QString& tag, const QList<QByteArray>& dataPerCard)
 {
-    for (int i = 0; i < m_targets.size(); ++i) {
-        const SendHWInfo* target = m_targets.at(i);
-        const QByteArray data = dataPerTarget.size() == 1 ? dataPerTarget.first() : dataPerTarget.value(i);
+    for (int i = 0; i < m_cards.size(); ++i) {
+        const QByteArray data = dataPerCard.size() == 1 ? dataPerCard.first() : dataPerCard.value(i);
         if (data.isEmpty())
             continue;
-        m_addresses.append(Address{target->portName, target->senderIndex, target->outPort, AllCards});
+        m_addresses.append(m_cards.at(i));
         m_queue.append(Pending{m_addresses.size() - 1, high, low, data, 0});
     }
     m_tag = tag;
+    m_passOver = true;
+}
+
+bool SeamDataControl::passesOver(const RequestReply& reply) const
+{
+    // The link's own time-out (kind TimedOut) is a link gone silent, not a card.
+    return m_passOver && reply.completed() && reply.comm == CommResults::timeout;
 }
 
 bool SeamDataControl::startQueue(Command command)
@@ -279,13 +296,22 @@ void SeamDataControl::onReply(int generation, int index, const RequestReply& rep
     if (generation != m_generation)
         return;
     const Command command = m_command;
+    const bool answered = reply.succeeded();
+    const bool passed = !answered && passesOver(reply);
+    if (answered)
+        ++m_answered;
+    if (passed) {
+        const Address& a = m_addresses.at(m_queue.at(index).address);
+        qCWarning(lcSeam).noquote() << "SeamDataControl:" << reply.tag << "card" << a.port << a.sender << a.outPort
+                                    << a.card << "did not answer; passed over";
+    }
     if (command == Command::RecoverToUser || command == Command::RecoverToFactory) {
-        m_allOk = m_allOk && reply.succeeded();
+        m_allOk = m_allOk && (answered || passed);
         if (--m_outstanding == 0)
-            finish(command, m_allOk);
+            finish(command, m_allOk && m_answered > 0);
         return;
     }
-    if (!reply.succeeded()) {
+    if (!answered && !passed) {
         qCWarning(lcSeam).noquote() << "SeamDataControl:" << reply.tag << "package" << index + 1 << "of"
                                     << m_queue.size() << "failed (ack" << reply.ack << "comm"
                                     << int(reply.comm) << "package" << int(reply.pack) << ")";
@@ -300,7 +326,12 @@ void SeamDataControl::onReply(int generation, int index, const RequestReply& rep
         case Command::EraseAll:
         case Command::Restore:
         case Command::BackOut:
-            // The card takes time for the area it just wrote.
+            // The card takes time for the area it just wrote (no wait
+            // between the cards of an output that take theirs side by side).
+            if (m_queue.at(index).delay <= 0) {
+                sendAt(next);
+                return;
+            }
             waitPrecisely(m_queue.at(index).delay, this, [this, generation, next] {
                 if (generation == m_generation && !sendAt(next))
                     ; // a refusal comes back through the lane as a failure
@@ -317,6 +348,11 @@ void SeamDataControl::onReply(int generation, int index, const RequestReply& rep
 void SeamDataControl::onQueueDone()
 {
     const Command command = m_command;
+    if (m_passOver && m_answered == 0) {
+        qCWarning(lcSeam).noquote() << "SeamDataControl:" << m_tag << "no card answered";
+        finish(command, false);
+        return;
+    }
     switch (command) {
     case Command::OpenSwitch:
         m_command = Command::None;
@@ -412,7 +448,7 @@ bool SeamDataControl::initialize()
     if (!proxy() || cabinetList.isEmpty())
         return false;
     rebuildTargets(cabinetList);
-    if (m_targets.isEmpty())
+    if (m_cards.isEmpty())
         return false;
     clearQueue();
     m_lane->newRun();
@@ -427,31 +463,45 @@ bool SeamDataControl::initialize()
     return true;
 }
 
-bool SeamDataControl::readGammaAt(int target)
+bool SeamDataControl::readGammaAt(int card)
 {
-    const SendHWInfo* info = m_targets.at(target);
-    auto* package = new PackageRequestReadData(info->portName, SourceAddress, info->senderIndex, ReceivingCard,
-                                               info->outPort, info->firstCard, 0x0500, 0x0000, 0, PackageTimeoutMs,
-                                               TagReadGamma, SeamAreaRecord::GammaTableSize);
+    const Address& a = m_cards.at(card);
+    auto* package
+        = new PackageRequestReadData(a.port, SourceAddress, a.sender, ReceivingCard, a.outPort, a.card, 0x0500, 0x0000,
+                                     0, PackageTimeoutMs, TagReadGamma, SeamAreaRecord::GammaTableSize);
     const int generation = m_generation;
-    return m_lane->send(
-        package, [this, generation, target](const RequestReply& reply) { onGammaRead(generation, target, reply); });
+    return m_lane->send(package,
+                        [this, generation, card](const RequestReply& reply) { onGammaRead(generation, card, reply); });
 }
 
-void SeamDataControl::onGammaRead(int generation, int target, const RequestReply& reply)
+void SeamDataControl::onGammaRead(int generation, int card, const RequestReply& reply)
 {
     if (generation != m_generation)
         return;
     const auto* read = dynamic_cast<const PackageRequestReadData*>(reply.package);
-    if (!reply.succeeded() || !read || read->data().size() != SeamAreaRecord::GammaTableSize) {
-        qCWarning(lcSeam) << "SeamDataControl: reading the gamma table of target" << target + 1 << "failed";
+    const bool good = reply.succeeded() && read && read->data().size() == SeamAreaRecord::GammaTableSize;
+    // A card that is not there is left alone now and when the tables go back.
+    const bool absent = !reply.succeeded() && reply.completed() && reply.comm == CommResults::timeout;
+    if (!good && !absent) {
+        qCWarning(lcSeam) << "SeamDataControl: reading the gamma table of card" << card + 1 << "failed";
         finish(Command::ReadGamma, false);
         return;
     }
-    m_gammaTables[target] = read->data();
-    if (target + 1 < m_targets.size()) {
-        if (!readGammaAt(target + 1))
+    if (good)
+        m_gammaTables[card] = read->data();
+    else
+        qCWarning(lcSeam) << "SeamDataControl: card" << card + 1 << "did not answer the gamma read; passed over";
+    if (card + 1 < m_cards.size()) {
+        if (!readGammaAt(card + 1))
             ; // the refusal comes back through the lane
+        return;
+    }
+    bool anyRead = false;
+    for (const QByteArray& table : qAsConst(m_gammaTables))
+        anyRead = anyRead || !table.isEmpty();
+    if (!anyRead) {
+        qCWarning(lcSeam) << "SeamDataControl: no card answered the gamma read";
+        finish(Command::ReadGamma, false);
         return;
     }
     m_command = Command::None;
@@ -469,18 +519,19 @@ bool SeamDataControl::recoverInitialize()
 
 bool SeamDataControl::writeGammaTable(bool useDefault)
 {
-    if (m_targets.isEmpty())
+    if (m_cards.isEmpty())
         return false;
     clearQueue();
     QList<QByteArray> tables;
-    for (int i = 0; i < m_targets.size(); ++i) {
-        // Each target gets back its own table; one never read is left alone.
-        const QByteArray table = useDefault ? m_defaultGamma : m_gammaTables.value(i);
-        if (table.isEmpty())
-            qCWarning(lcSeam) << "SeamDataControl: no gamma table was read from target" << i + 1 << "; not written";
-        tables.append(table);
+    for (int i = 0; i < m_cards.size(); ++i) {
+        // Each card gets back its own table; one never read is left alone,
+        // the straight table included: nothing could put its own back.
+        const QByteArray read = m_gammaTables.value(i);
+        if (read.isEmpty())
+            qCWarning(lcSeam) << "SeamDataControl: no gamma table was read from card" << i + 1 << "; not written";
+        tables.append(read.isEmpty() ? QByteArray() : useDefault ? m_defaultGamma : read);
     }
-    appendToTargets(0x0500, 0x0000, TagWriteGamma, tables);
+    appendToCards(0x0500, 0x0000, TagWriteGamma, tables);
     if (!startQueue(Command::WriteGamma))
         return false;
     useDefaultGamma = useDefault;
@@ -489,65 +540,65 @@ bool SeamDataControl::writeGammaTable(bool useDefault)
 
 bool SeamDataControl::openCorrectSwitch(bool on, bool variant)
 {
-    if (m_targets.isEmpty())
+    if (m_cards.isEmpty())
         return false;
     clearQueue();
     const char value = !on ? char(0x00) : (variant ? char(0x41) : char(0x01));
-    appendToTargets(0x0200, 0x0051, TagOpenSwitch, {QByteArray(1, value)});
+    appendToCards(0x0200, 0x0051, TagOpenSwitch, {QByteArray(1, value)});
     return startQueue(Command::OpenSwitch);
 }
 
 bool SeamDataControl::correctionOn(const QByteArray value)
 {
-    if (!proxy() || m_targets.isEmpty() || value.isEmpty())
+    if (!proxy() || m_cards.isEmpty() || value.isEmpty())
         return false;
     clearQueue();
-    appendToTargets(0x0200, 0x0051, TagCorrectionOn, {value});
+    appendToCards(0x0200, 0x0051, TagCorrectionOn, {value});
     return startQueue(Command::CorrectionOn);
 }
 
 bool SeamDataControl::savePara()
 {
-    if (m_targets.isEmpty())
+    if (m_cards.isEmpty())
         return false;
     clearQueue();
-    appendToTargets(0x0100, 0x0011, TagSavePara, {QByteArray(1, char(0x01))});
+    appendToCards(0x0100, 0x0011, TagSavePara, {QByteArray(1, char(0x01))});
     return startQueue(Command::SavePara);
 }
 
 bool SeamDataControl::saveToFlash()
 {
-    if (!proxy() || m_targets.isEmpty())
+    if (!proxy() || m_cards.isEmpty())
         return false;
     clearQueue();
-    appendToTargets(0x0100, 0x0004, TagSaveToFlash, {QByteArray(1, char(0xA2))});
+    appendToCards(0x0100, 0x0004, TagSaveToFlash, {QByteArray(1, char(0xA2))});
     return startQueue(Command::SaveToFlash);
 }
 
 bool SeamDataControl::saveToFactory()
 {
-    if (!proxy() || m_targets.isEmpty())
+    if (!proxy() || m_cards.isEmpty())
         return false;
     clearQueue();
-    appendToTargets(0x0100, 0x0004, TagSaveToFactory, {QByteArray(1, char(0xA1))});
+    appendToCards(0x0100, 0x0004, TagSaveToFactory, {QByteArray(1, char(0xA1))});
     return startQueue(Command::SaveToFactory);
 }
 
 bool SeamDataControl::closeAdjust()
 {
-    if (!proxy() || m_targets.isEmpty())
+    if (!proxy() || m_cards.isEmpty())
         return false;
     clearQueue();
-    appendToTargets(0x0100, 0x0004, TagCloseAdjust, {QByteArray(1, char(0xAA))});
+    appendToCards(0x0100, 0x0004, TagCloseAdjust, {QByteArray(1, char(0xAA))});
     return startQueue(Command::CloseAdjust);
 }
 
 bool SeamDataControl::recoverToUser()
 {
-    if (!proxy() || m_targets.isEmpty())
+    if (!proxy() || m_cards.isEmpty())
         return false;
     clearQueue();
-    appendToTargets(0x0100, 0x0006, TagRecoverToUser, {QByteArray(1, char(0xA2))});
+    appendToCards(0x0100, 0x0006, TagRecoverToUser, {QByteArray(1, char(0xA2))});
     m_lane->newRun();
     ++m_generation;
     m_command = Command::RecoverToUser;
@@ -561,10 +612,10 @@ bool SeamDataControl::recoverToUser()
 
 bool SeamDataControl::recoverToFactory()
 {
-    if (!proxy() || m_targets.isEmpty())
+    if (!proxy() || m_cards.isEmpty())
         return false;
     clearQueue();
-    appendToTargets(0x0100, 0x0006, TagRecoverToFactory, {QByteArray(1, char(0xA1))});
+    appendToCards(0x0100, 0x0006, TagRecoverToFactory, {QByteArray(1, char(0xA1))});
     m_lane->newRun();
     ++m_generation;
     m_command = Command::RecoverToFactory;
@@ -597,14 +648,10 @@ bool SeamDataControl::saveSentDataToFlash()
     for (const CabinetInfo* cabinet : qAsConst(written)) {
         if (!SeamCabinetKey::isWired(cabinet))
             continue;
-        const Address address{cabinet->getDeviceInfo()->getCommPortName(),
-                              quint8(cabinet->getDeviceInfo()->getDeviceID()), quint8(cabinet->getUnPortID()),
-                              cabinet->getUnConnectID()};
+        const Address address = addressOf(cabinet);
         bool known = false;
         for (const Address& a : qAsConst(m_addresses))
-            known = known
-                    || (a.port == address.port && a.sender == address.sender && a.outPort == address.outPort
-                        && a.card == address.card);
+            known = known || a.sameCard(address);
         if (known)
             continue;
         m_addresses.append(address);
@@ -760,12 +807,35 @@ bool SeamDataControl::startAreaCommand(Command command, const QString& tag, cons
     clearQueue();
     m_addresses = addresses;
     m_tag = tag;
+    // Erase all goes to every card of the screen, as the other screen-wide commands.
+    m_passOver = command == Command::EraseAll;
     m_queue.reserve(records.size());
     for (const Record& record : records) {
         QByteArray data = restoreForm ? SeamAreaRecord::restore(record.area, record.coefficient)
                                       : SeamAreaRecord::full(record.area, record.coefficient, record.word);
         const int delay = SeamAreaRecord::delayMs(data);
         m_queue.append(Pending{record.address, 0x0100, 0x0024, std::move(data), delay});
+    }
+    if (command == Command::EraseAll) {
+        // The cards of one output take their records side by side, as they
+        // took the one record that reached them all at once: one wait for
+        // the output, after its last card, not one per card.
+        for (int first = 0; first < m_queue.size();) {
+            const Address& head = m_addresses.at(m_queue.at(first).address);
+            int last = first;
+            int longest = m_queue.at(first).delay;
+            while (last + 1 < m_queue.size()) {
+                const Address& next = m_addresses.at(m_queue.at(last + 1).address);
+                if (next.port != head.port || next.sender != head.sender || next.outPort != head.outPort)
+                    break;
+                ++last;
+                longest = qMax(longest, m_queue.at(last).delay);
+            }
+            for (int i = first; i < last; ++i)
+                m_queue[i].delay = 0;
+            m_queue[last].delay = longest;
+            first = last + 1;
+        }
     }
     return startQueue(command);
 }
@@ -796,15 +866,15 @@ bool SeamDataControl::eraseSelectSeamEffect(bool useAdjustSeams)
 bool SeamDataControl::eraseAreaAdjustMatrix()
 {
     clearWritten();
-    // Groups by output port, ordered by their key text; one record per
-    // distinct cabinet size, since card 0xFFFF reaches the whole port.
+    // Groups by output port, ordered by their key text; one whole-cabinet
+    // record to each card of the screen. Not one to all cards of the port:
+    // its other cards are other screens' (or hold another session's seams).
     QMap<QString, QList<const CabinetInfo*>> groups;
     QStringList order;
     for (const CabinetInfo* cabinet : qAsConst(cabinetList)) {
-        if (!cabinet || cabinet->getUnPortID() == static_cast<signed char>(-1)) {
-            wiredCabinet(cabinet, "erasing all");
+        // A cabinet without a chain position has no card of its own.
+        if (!wiredCabinet(cabinet, "erasing all"))
             continue;
-        }
         const DeviceBaseInfo* device = cabinet->getDeviceInfo();
         const QString group = QStringLiteral("%1\x1f%2\x1f%3")
                                   .arg(device->getCommPortName())
@@ -812,8 +882,7 @@ bool SeamDataControl::eraseAreaAdjustMatrix()
                                   .arg(int(cabinet->getUnPortID()));
         groups[group].append(cabinet);
         // The cabinets erased leave the copies afterwards.
-        if (SeamCabinetKey::isWired(cabinet))
-            m_written.insert(SeamCabinetKey::make(cabinet), nullptr);
+        m_written.insert(SeamCabinetKey::make(cabinet), nullptr);
     }
     QList<QString> keys = groups.keys();
     std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
@@ -822,18 +891,18 @@ bool SeamDataControl::eraseAreaAdjustMatrix()
     QVector<Address> addresses;
     QVector<Record> records;
     for (const QString& key : qAsConst(keys)) {
-        QSet<QPair<uint, uint>> sizes;
+        const int first = addresses.size();
         for (const CabinetInfo* cabinet : groups.value(key)) {
-            const QPair<uint, uint> size(cabinet->getWidth(), cabinet->getHeight());
-            if (sizes.contains(size))
+            const Address card = addressOf(cabinet);
+            bool known = false;
+            for (int i = first; i < addresses.size(); ++i)
+                known = known || addresses.at(i).sameCard(card);
+            if (known)
                 continue;
-            sizes.insert(size);
-            addresses.append(Address{cabinet->getDeviceInfo()->getCommPortName(),
-                                     quint8(cabinet->getDeviceInfo()->getDeviceID()), quint8(cabinet->getUnPortID()),
-                                     AllCards});
+            addresses.append(card);
             Record record;
             record.address = addresses.size() - 1;
-            record.area = QRect(0, 0, int(size.first), int(size.second));
+            record.area = QRect(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
             record.coefficient = 0x0800;
             record.word = 0xF800;
             records.append(record);

@@ -48,11 +48,22 @@ class SendHWInfo;
 //     read, stays.
 // Keepers the control puts into a copy are children of that copy.
 //
-// The write targets (one per output port) come from initialize (every
-// cabinet) or saveSentDataToFlash (the cabinets of the sent copy only); the
-// queued commands after either reach those ports. Only the restore dialog
-// saves the sent copy, on a control of its own that sends nothing else; it
-// saves card by card, only the cards of the sent copy's rectangles.
+// The write targets (one per output port) and their cards come from
+// initialize (every cabinet) or saveSentDataToFlash (the cabinets of the sent
+// copy only). Every command goes card by card to those cards alone, never to
+// all cards of an output (0xFFFF): an output's other cards belong to other
+// screens or sessions, and a save or erase there would put their RAM-only
+// seams into flash or wipe them. Only the restore dialog saves the sent copy,
+// on a control of its own that sends nothing else; it saves only the cards
+// of the sent copy's rectangles.
+//
+// A command to every card of the screen (gamma, switch, parameters, the
+// saves and loads, close, erase all) passes over a card that does not answer
+// (a card of the design not on the chain), as the port-wide write it stands
+// for was answered by the sending card whoever listened; it fails when no
+// card answered, or when a card refuses or reports a failure. Each card's
+// gamma table is read on its own and only a card whose table was read gets
+// a table written.
 //
 // Cabinets wired to no output port or chain position are skipped with a
 // warning: their key would merge them and their records would go to port
@@ -78,7 +89,8 @@ public:
     void setServerProxy(IPaxServerBaseProxy* proxy);
     // The write targets of the last initialise (or solidify of the sent copy).
     QList<SendHWInfo*> sendTargets() const { return m_targets; }
-    // The gamma table read from each target, in target order (empty when not read).
+    // The gamma table read from each card of the targets, in card order
+    // (empty when not read).
     QList<QByteArray> readGammaTables() const { return m_gammaTables; }
     // The cabinets the control writes to, and its link.
     QList<CabinetInfo*> cabinets() const { return cabinetList; }
@@ -142,14 +154,20 @@ private:
         BackOut
     };
 
-    // Where writes go: a receiving card (or all cards of an output port).
+    // Where writes go: a receiving card.
     struct Address
     {
         QString port;
         quint8 sender = 0;
         quint8 outPort = 0;
         quint16 card = 0;
+
+        bool sameCard(const Address& o) const
+        {
+            return sender == o.sender && outPort == o.outPort && card == o.card && port == o.port;
+        }
     };
+    static Address addressOf(const CabinetInfo* cabinet);
     // One area record to the receiving card of an address (an index into
     // the command's addresses: thousands of records share a few).
     struct Record
@@ -176,7 +194,11 @@ private:
         int delay = 0;
     };
     PackageRequestWriteData* makePackage(const Pending& pending) const;
-    void appendToTargets(quint16 high, quint16 low, const QString& tag, const QList<QByteArray>& dataPerTarget);
+    // One package per card of the targets (dataPerCard: one for all, or one
+    // per card, an empty one skipping its card); silent cards passed over.
+    void appendToCards(quint16 high, quint16 low, const QString& tag, const QList<QByteArray>& dataPerCard);
+    // A reply of a card that is not there (the link answered for it).
+    bool passesOver(const RequestReply& reply) const;
     // Starts the queue with its first package; false (and nothing pending)
     // when the proxy refused it.
     bool startQueue(Command command);
@@ -186,8 +208,8 @@ private:
     void finish(Command command, bool ok);
     void hold(Command command);
 
-    bool readGammaAt(int target);
-    void onGammaRead(int generation, int target, const RequestReply& reply);
+    bool readGammaAt(int card);
+    void onGammaRead(int generation, int card, const RequestReply& reply);
 
     // The rectangles of the chosen seams, zone by zone, into rects.
     QVector<SeamAdjustHWDataSaveModel::ZoneRects> buildZoneRects(bool useAdjustSeams,
@@ -218,6 +240,12 @@ private:
     QVector<Address> m_addresses;
     QString m_tag;
     QList<SendHWInfo*> m_targets;
+    // The wired cards of the targets' cabinets, each once, in cabinet order.
+    QVector<Address> m_cards;
+    // Whether the running command passes over silent cards, and how many
+    // cards answered it.
+    bool m_passOver = false;
+    int m_answered = 0;
     int m_sendIndex = 0;
     int m_generation = 0;
     int m_outstanding = 0;

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QString>
 
-// One write target: an output port of a sending card, through which a
-// command reaches every receiving card wired to it (card index 0xFFFF).
-// firstCard is the chain position of the first wired cabinet on it, the
-// card whose gamma table stands for the target's.
+// One write target: an output port of a sending card that cabinets of the
+// screen are wired to. The commands go to those cabinets' cards one by one,
+// never to every card of the port (card index 0xFFFF). firstCard is the
+// chain position of the first wired cabinet on it.
 class SendHWInfo : public QObject
 {
     Q_OBJECT

@@ -1,16 +1,19 @@
 // The seam adjustment window end to end against the communication server
 // that the device data adapter starts from the program folder: the main
 // window online on the rig's screen, the device page's "亮暗线", the
-// opening's reads and writes per output port, a top seam picked by mouse and
+// opening's reads and writes per card of the screen, a top seam picked by mouse and
 // by key, its value reaching the receiving card as an area record, the
 // solidify into the user copy, the export and its repeal through the restore
 // dialog, the keyboard erase, and the close with the cards' gamma tables
 // written back and the monitoring resumed. Then the faults of the opening,
 // of a value change and of the solidify on the server, the close with the
-// server gone, and the working files after a kill mid-work. Every check is
-// listed (qInfo).
+// server gone, and the working files after a kill mid-work. Every command
+// the window sends changes the rig's whole state on the screen's cards
+// alone, where the outputs' other cards hold gamma tables of their own and
+// a seam never solidified. Every check is listed (qInfo).
 
 #include "../fixtures/InstantWaits.h"
+#include "../fixtures/RigStateDiff.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 
@@ -28,6 +31,7 @@
 #include "MonitorServerPause.h"
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
+#include "RigCoefficientAreas.h"
 #include "RigModel.h"
 #include "RigTarget.h"
 #include "ScreenDataInEditZone.h"
@@ -55,6 +59,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -104,6 +109,7 @@ private slots:
     void closeRoads_data();
     void closeRoads();
     void valueRoadsWriteTheShownFactor();
+    void commandsReachOnlyTheScreensCards();
 
 private:
     MainWindow* onlineWindow();
@@ -121,6 +127,9 @@ private:
     SeamAdjustMainWidget* seamOnTopSeam(MainWindow* window);
     // The coefficients of a card's areas in RAM (or flash), one per area.
     QList<int> coefficientsOf(int out, int card, RigStore::Image image = RigStore::Ram);
+    // The rig's whole state, after the server flushed it.
+    RigStateDiff::Snapshot state();
+    bool poke(int out, int card, quint32 address, const QByteArray& bytes);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -245,8 +254,10 @@ bool TestEndToEndSeam::initialised(SeamAdjustMainWidget* seam)
             for (int i = 0; i < seam->screenCount(); ++i)
                 if (!seam->control(i) || !seam->control(i)->isInitialized())
                     return false;
-            // The opening ends with the parameters saved on both ports.
-            return countTag(AdapterTest::requestLog(), QStringLiteral("SavaPara")) >= 2;
+            // The opening ends with the parameters saved where the switch went.
+            const QVector<RigLogEntry> log = AdapterTest::requestLog();
+            const int saved = countTag(log, QStringLiteral("SavaPara"));
+            return saved > 0 && saved == countTag(log, QStringLiteral("OpenCorrectSwitch"));
         },
         Bound);
 }
@@ -339,15 +350,21 @@ void TestEndToEndSeam::adjustSolidifyExportAndClose()
     QVERIFY(boxes.texts().isEmpty());
     check("\"亮暗线\": monitoring paused, a tab per screen named as in the main window, every control initialised");
 
+    // Card by card: two cards of the screen on output 0, one on output 1;
+    // the outputs' other cards are not the screen's.
     const QVector<RigLogEntry> opening = AdapterTest::requestLog();
     for (int out : {0, 1}) {
-        QCOMPARE(countTag(opening, QStringLiteral("ReadGammaTable"), out), 1);
-        QCOMPARE(countTag(opening, QStringLiteral("OpenCorrectSwitch"), out), 1);
-        QCOMPARE(countTag(opening, QStringLiteral("SavaPara"), out), 1);
+        const int cards = out == 0 ? 2 : 1;
+        QCOMPARE(countTag(opening, QStringLiteral("ReadGammaTable"), out), cards);
+        QCOMPARE(countTag(opening, QStringLiteral("OpenCorrectSwitch"), out), cards);
+        QCOMPARE(countTag(opening, QStringLiteral("SavaPara"), out), cards);
         QCOMPARE(switchOf(out, 0), 1);
     }
+    for (const RigLogEntry& e : opening)
+        QVERIFY2(e.request.cardIndex != 0xFFFF, qPrintable(e.request.tag));
     QCOMPARE(seam->correctionCombo()->currentIndex(), 1);
-    check("the rig saw per output port the gamma read, the correction switch and the save; the combo shows chroma");
+    check("the rig saw per card of the screen the gamma read, the correction switch and the save; the combo shows "
+          "chroma");
 
     // The top seam of the first cabinet, by mouse, then again by key.
     QVERIFY(QTest::qWaitForWindowExposed(seam));
@@ -575,15 +592,15 @@ void TestEndToEndSeam::solidifyFailures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("saves");
     QTest::addColumn<int>("asked");
-    // Failing at its second target: "固化失败。" at once, no third package.
-    QTest::newRow("second target refuses")
-        << QByteArray(R"({"kind":"reply","ack":1,"nth":2,"select":{"tag":"SaveToFlash"}})")
-        << QStringLiteral("固化失败。") << 2 << 0;
-    // The save goes to all cards of an output at once and is answered by
-    // whichever card is there: the second card of output 0 dead at the save
-    // fails it by name once each card was asked.
+    // Failing at its second card: "固化失败。" at once, no third package.
+    QTest::newRow("second card refuses") << QByteArray(
+        R"({"kind":"reply","ack":1,"nth":2,"select":{"tag":"SaveToFlash"}})")
+                                         << QStringLiteral("固化失败。") << 2 << 0;
+    // The save goes to each card of the screen and passes over one that does
+    // not answer: the second card of output 0 dead at the save fails it by
+    // name once each card was asked, the third card saved all the same.
     QTest::newRow("a card dead at the save") << QByteArray(R"({"kind":"dead","select":{"target":"COM3|0|0|1"}})")
-                                             << QStringLiteral("固化失败：1张接收卡未应答（COM3 1-1-2）") << 2 << 3;
+                                             << QStringLiteral("固化失败：1张接收卡未应答（COM3 1-1-2）") << 3 << 3;
 }
 
 void TestEndToEndSeam::solidifyFailures()
@@ -929,6 +946,224 @@ void TestEndToEndSeam::valueRoadsWriteTheShownFactor()
     check("the solidified flash and the exported file hold 0.977 too");
     boxes.answer([](const QString&, QDialog*) { return 0; });
     seam->close();
+}
+
+RigStateDiff::Snapshot TestEndToEndSeam::state()
+{
+    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return RigStateDiff::Snapshot();
+    return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
+}
+
+bool TestEndToEndSeam::poke(int out, int card, quint32 address, const QByteArray& bytes)
+{
+    return AdapterTest::control(
+               QJsonObject{{QStringLiteral("cmd"), QStringLiteral("poke")},
+                           {QStringLiteral("target"), RigTarget::cardSpace(Port, 0, out, card).toString()},
+                           {QStringLiteral("addr"), QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'))},
+                           {QStringLiteral("hex"), QString::fromLatin1(bytes.toHex())},
+                           {QStringLiteral("image"), QStringLiteral("ram")}})
+           == 1;
+}
+
+// The screen holds cards 0 and 1 of output 0 and card 0 of output 1; the
+// rig's outputs also have cards 2 and 3 (output 0) and 1 (output 1), which
+// no cabinet of the screen names. Card 3 holds a seam in RAM that another
+// session never solidified, and cards 0|1, 0|2 and 1|1 gamma tables of their
+// own. Through every command of the window as an operator gives it (the
+// opening, a value by keys, "启用Gamma", "固化", the administrator's "固化至工厂区",
+// "清除所有边缝效果", "加载用户区" and "加载工厂区", the title bar's close) the rig's
+// whole state changes on the screen's cards alone, where the command
+// writes; the neighbour's seam stays out of flash, in its RAM, and every
+// card ends with its own gamma table.
+void TestEndToEndSeam::commandsReachOnlyTheScreensCards()
+{
+    // The rig as described before and after: the cases after this one
+    // expect every card's gamma table alike.
+    const auto reset = [] {
+        return AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}});
+    };
+    QCOMPARE(reset(), 1);
+    const auto resetAfter = qScopeGuard([&reset] { reset(); });
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    QByteArray record(RigCoefficientAreas::RecordSize, '\0');
+    record[4] = char(128); // 0,5 128x1 at 1843 (0.9)
+    record[2] = 5;
+    record[6] = 1;
+    for (int k : {0, 4, 8}) {
+        record[8 + 2 * k] = char(1843 & 0xFF);
+        record[9 + 2 * k] = char(1843 >> 8);
+    }
+    QVERIFY(poke(0, 3, RigCoefficientAreas::CountAt, QByteArray::fromHex("0100")));
+    QVERIFY(poke(0, 3, RigCoefficientAreas::RecordsAt, record));
+    QCOMPARE(areasOf(0, 3), QStringLiteral("0,5 128x1:1843"));
+    QCOMPARE(areasOf(0, 3, RigStore::Flash), QString());
+    const auto tableOf = [](char seed) {
+        QByteArray t(RigModel::GammaTableSize, '\0');
+        for (int i = 0; i < t.size(); ++i)
+            t[i] = char(seed + i * 3);
+        return t;
+    };
+    QVERIFY(poke(0, 1, RigModel::GammaTableAt, tableOf(11)));
+    QVERIFY(poke(0, 2, RigModel::GammaTableAt, tableOf(22)));
+    QVERIFY(poke(1, 1, RigModel::GammaTableAt, tableOf(33)));
+    const QList<QPair<int, int>> screen{{0, 0}, {0, 1}, {1, 0}};
+    const QList<QPair<int, int>> all{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}};
+    QMap<QPair<int, int>, QByteArray> gammaBefore;
+    for (const auto& card : all)
+        gammaBefore.insert(card, gammaOf(card.first, card.second));
+    QCOMPARE(gammaBefore.value({0, 1}), tableOf(11));
+    const auto text
+        = [](const QPair<int, int>& card) { return RigTarget::cardSpace(Port, 0, card.first, card.second).toString(); };
+    check("neighbours on both outputs: card 0|3 holds a seam in RAM only; cards 0|1, 0|2, 1|1 own gamma tables");
+
+    // Each step: what the screen's cards may change (and, for `must`, the
+    // cards that have to), nothing anywhere else.
+    QStringList problems;
+    RigStateDiff::Snapshot before;
+    const auto mark = [&] {
+        before = state();
+        return before.ok;
+    };
+    const auto judge = [&](const QString& step, const RigStateDiff::Expect& expect) {
+        const RigStateDiff::Snapshot after = state();
+        const QString why = RigStateDiff::check(before, after, expect);
+        if (!why.isEmpty()) {
+            // The first runs of each step: the message names every step that failed.
+            const QStringList lines = why.split(QLatin1Char('\n'));
+            problems << step + QStringLiteral(":\n  ") + lines.mid(0, 3).join(QStringLiteral("\n  "))
+                            + (lines.size() > 3 ? QStringLiteral("\n  (%1 more)").arg(lines.size() - 3) : QString());
+        }
+        check(qPrintable(step));
+    };
+    using Rule = std::function<void(RigStateDiff::Expect&, const QString&)>;
+    const auto onScreen = [&](const Rule& rule) {
+        RigStateDiff::Expect expect;
+        for (const auto& card : screen)
+            rule(expect, text(card));
+        return expect;
+    };
+    constexpr quint32 SwitchAt = 0x02000051;
+    constexpr quint32 SaveParametersAt = 0x01000011;
+    const quint32 stored = RigCoefficientAreas::StoredSize;
+    sendtest::Boxes boxes;
+
+    QVERIFY(mark());
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    // The switch on and the card's parameters kept: its RAM into its flash.
+    judge(QStringLiteral("the opening"), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+              e.may(card, SwitchAt, 1);
+              e.may(card, SaveParametersAt, 1);
+              e.may(card, 0, 0xFFFFFFFFu, RigStateDiff::FlashOnly);
+          }));
+
+    QVERIFY(mark());
+    QTest::keyClick(seam, Qt::Key_Down);
+    QVERIFY(seam->hasTargetSeams());
+    QTest::keyPress(seam, Qt::Key_1);
+    QTest::keyPress(seam, Qt::Key_Up);
+    QTest::keyRelease(seam, Qt::Key_Up);
+    QTest::keyRelease(seam, Qt::Key_1);
+    QVERIFY(settled(seam));
+    QCOMPARE(seam->spinBox()->text(), QStringLiteral("1.005"));
+    RigStateDiff::Expect value;
+    value.must(text({0, 0}), RigCoefficientAreas::BaseAt, stored);
+    value.may(text({0, 0}), RigCoefficientAreas::AreaRegister, 64);
+    value.may(text({0, 0}), RigCoefficientAreas::AdjustStateAt, 1);
+    judge(QStringLiteral("a value by 1+Up on the top seam of cabinet 0|0"), value);
+
+    QVERIFY(mark());
+    QTest::mouseClick(seam->gammaBox(), Qt::LeftButton);
+    QVERIFY(seam->gammaBox()->isChecked());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const auto& card : screen)
+                if (gammaOf(card.first, card.second) != SeamAreaRecord::linearGammaTable())
+                    return false;
+            return true;
+        },
+        Bound));
+    judge(QStringLiteral("\"启用Gamma\""), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+              e.must(card, RigModel::GammaTableAt, RigModel::GammaTableSize);
+          }));
+
+    QVERIFY(mark());
+    boxes.clear();
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化成功！")) == 1; }, 60000),
+             qPrintable(boxes.texts().join('|')));
+    RigStateDiff::Expect solid = onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+        e.may(card, RigCoefficientAreas::BaseAt, stored, RigStateDiff::FlashOnly);
+        e.may(card, RigCoefficientAreas::StoreRegister, 1);
+    });
+    solid.must(text({0, 0}), RigCoefficientAreas::BaseAt, stored, RigStateDiff::FlashOnly);
+    judge(QStringLiteral("\"固化\""), solid);
+
+    QVERIFY(mark());
+    for (QChar letter : QStringLiteral("QORVY"))
+        QTest::keyClick(seam, Qt::Key(letter.unicode()));
+    QVERIFY(seam->isAdministratorMode());
+    boxes.clear();
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidToFactoryButton")), Qt::LeftButton);
+    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化至工厂区成功！")) == 1; }, 60000),
+             qPrintable(boxes.texts().join('|')));
+    RigStateDiff::Expect factory = onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+        e.may(card, RigCoefficientAreas::FactoryCopyAt, stored, RigStateDiff::FlashOnly);
+        e.may(card, RigCoefficientAreas::StoreRegister, 1);
+    });
+    factory.must(text({0, 0}), RigCoefficientAreas::FactoryCopyAt, stored, RigStateDiff::FlashOnly);
+    judge(QStringLiteral("\"固化至工厂区\""), factory);
+
+    QVERIFY(mark());
+    boxes.clear();
+    QTest::mouseClick(seam->toolButton(QStringLiteral("brushButton")), Qt::LeftButton);
+    QVERIFY(boxes.count(QStringLiteral("是否清除所有边缝效果？")) == 1);
+    QVERIFY(settled(seam));
+    judge(QStringLiteral("\"清除所有边缝效果\""), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+              e.must(card, RigCoefficientAreas::BaseAt, stored);
+              e.may(card, RigCoefficientAreas::AreaRegister, 64);
+              e.may(card, RigCoefficientAreas::AdjustStateAt, 1);
+          }));
+    QVERIFY2(areasOf(0, 1).endsWith(QStringLiteral("0,0 128x128:2048/f800")), qPrintable(areasOf(0, 1)));
+
+    for (const bool user : {true, false}) {
+        QVERIFY(mark());
+        boxes.clear();
+        QTest::mouseClick(
+            seam->bottomButton(user ? QStringLiteral("recoverToUserButton") : QStringLiteral("recoverToFactoryButton")),
+            Qt::LeftButton);
+        const QString done = user ? QStringLiteral("加载用户区成功！") : QStringLiteral("加载工厂区成功！");
+        QVERIFY2(QTest::qWaitFor([&] { return boxes.count(done) == 1; }, Bound), qPrintable(boxes.texts().join('|')));
+        judge(user ? QStringLiteral("\"加载用户区\"") : QStringLiteral("\"加载工厂区\""),
+              onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+                  e.may(card, RigCoefficientAreas::BaseAt, stored);
+                  e.may(card, RigCoefficientAreas::ReloadRegister, 1);
+              }));
+    }
+
+    QVERIFY(mark());
+    boxes.clear();
+    boxes.answer(
+        [](const QString& text, QDialog*) { return text.contains(QStringLiteral("固化至用户区还是工厂区")) ? 0 : 1; });
+    QTest::mouseClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
+    QVERIFY(!seam->isVisible());
+    judge(QStringLiteral("the title bar's close"), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+              e.must(card, RigModel::GammaTableAt, RigModel::GammaTableSize);
+          }));
+    for (const auto& card : all)
+        if (gammaOf(card.first, card.second) != gammaBefore.value(card))
+            problems << QStringLiteral("card %1 does not hold its own gamma table after the close").arg(text(card));
+    if (areasOf(0, 3) != QStringLiteral("0,5 128x1:1843") || !areasOf(0, 3, RigStore::Flash).isEmpty())
+        problems << QStringLiteral("the neighbour's seam: RAM %1, flash %2")
+                        .arg(areasOf(0, 3), areasOf(0, 3, RigStore::Flash));
+    for (const QString& problem : qAsConst(problems))
+        qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    check("every card holds its own gamma table; the neighbour's seam is in its RAM and not in flash");
 }
 
 QTEST_MAIN(TestEndToEndSeam)

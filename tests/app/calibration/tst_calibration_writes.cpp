@@ -2,8 +2,11 @@
 // in-process rig: a random screen design on a rig of several outputs and
 // ports (cards outside the design among them, some holding seams in RAM
 // only), random seams with random factors applied, erased and solidified
-// through the seam queue, a seam file's rectangles restored and repealed
-// with their flash saves, and random batches with random apply areas and
+// through the seam queue, the seam window's commands to its screen (its
+// opening, the solidify into the user or the factory copy, erase all, the
+// loads of either copy, the straight gamma table and the write-back of each
+// card's own), a seam file's rectangles restored and repealed with their
+// flash saves, and random batches with random apply areas and
 // result matrices applied and withdrawn through the multi-batch runs. After
 // every write the rig's whole state differs from before on exactly the
 // cards chosen, in the addresses such a write may reach, and the chosen
@@ -63,6 +66,10 @@ constexpr int Bound = 5000;
 constexpr int Tolerance = 4;
 constexpr int CardWidth = 32;
 constexpr int CardHeight = 16;
+constexpr quint32 SwitchAt = 0x02000051;
+constexpr quint32 SaveParametersAt = 0x01000011;
+constexpr quint32 GammaAt = 0x05000000;
+constexpr int GammaSize = 1024;
 
 const QString PortA = QStringLiteral("net/10.0.0.5,2");
 const QString PortB = QStringLiteral("net/10.0.0.6,2");
@@ -210,6 +217,18 @@ private:
     QString eraseSeams(QRandomGenerator& random);
     QString solidifySent();
     QString restoreFile(QRandomGenerator& random);
+    // The seam window's commands to the cards of its screen.
+    QString openWindow();
+    QString solidifyWindow(QRandomGenerator& random);
+    QString eraseAll();
+    QString loadCopy(QRandomGenerator& random);
+    QString gammaRound();
+    // Expect rules on every card of the design.
+    RigStateDiff::Expect onDesign(const std::function<void(RigStateDiff::Expect&, const QString&)>& rule) const;
+    QByteArray bytesOf(const Card& card, quint32 address, int size, RigStore::Image image = RigStore::Ram) const
+    {
+        return rig()->peek(card.target(), address, size, image);
+    }
     QString applyBatch(QRandomGenerator& random);
     QString withdrawBatch(QRandomGenerator& random);
 
@@ -230,6 +249,10 @@ private:
     QList<float> m_factors;
     // Seams holding a factor other than 1.0: (zone index, seam type).
     QSet<QPair<int, int>> m_adjusted;
+    // Each card's own gamma table; whether the window's control is open on
+    // the design (a save of the sent copy takes its targets away).
+    QList<QByteArray> m_gamma;
+    bool m_windowOpen = false;
     // The seam file's restore: its keepers, whether the next run repeals.
     QList<CabinetAdjustKeeper*> m_file;
     bool m_restored = false;
@@ -272,7 +295,7 @@ QString TestCalibrationWrites::runSequence(quint32 seed)
     const int steps = 4 + int(random.bounded(6));
     for (int step = 0; step < steps && problem.isEmpty(); ++step) {
         QString what;
-        switch (random.bounded(6)) {
+        switch (random.bounded(9)) {
         case 0:
         case 1:
             what = QStringLiteral("apply seams");
@@ -290,7 +313,19 @@ QString TestCalibrationWrites::runSequence(quint32 seed)
             what = QStringLiteral("apply a batch");
             problem = applyBatch(random);
             break;
-        default:
+        case 6:
+            what = QStringLiteral("the window's solidify");
+            problem = solidifyWindow(random);
+            break;
+        case 7:
+            what = random.bounded(2) ? QStringLiteral("the window's erase all") : QStringLiteral("the window's load");
+            problem = what.endsWith(QLatin1String("all")) ? eraseAll() : loadCopy(random);
+            break;
+        case 8:
+            what = QStringLiteral("the window's gamma and its write-back");
+            problem = gammaRound();
+            break;
+        case 5:
             what = m_readAtApply.isEmpty() ? QStringLiteral("apply a batch") : QStringLiteral("withdraw a batch");
             problem = m_readAtApply.isEmpty() ? applyBatch(random) : withdrawBatch(random);
             break;
@@ -312,8 +347,14 @@ bool TestCalibrationWrites::setUp(QRandomGenerator& random)
     if (!m_proxy->Register(QString(), nullptr))
         return false;
 
-    // Cards of their own: random base matrices.
+    // Cards of their own: random base matrices and gamma tables.
+    m_gamma.clear();
     for (const Card& card : Cards) {
+        QByteArray gamma(GammaSize, '\0');
+        for (char& b : gamma)
+            b = char(random.bounded(256));
+        rig()->poke(card.target(), GammaAt, gamma);
+        m_gamma << gamma;
         CoefValues base;
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
@@ -375,6 +416,7 @@ bool TestCalibrationWrites::setUp(QRandomGenerator& random)
         m_factors.swapItemsAt(i, int(random.bounded(i + 1)));
     m_adjusted.clear();
     m_restored = false;
+    m_windowOpen = false;
 
     BatchModelManager* batches = BatchModelManager::getInstance();
     batches->clearBatches();
@@ -537,6 +579,8 @@ QString TestCalibrationWrites::solidifySent()
     const bool ran = runSeam(
         m_control.get(), &SeamDataControl::signal_saveToFlashFinished,
         [this] { return m_control->saveSentDataToFlash(); }, &ok);
+    // Its targets are now the sent copy's cards: the window opens again.
+    m_windowOpen = false;
     if (chosen.isEmpty())
         return ran ? QStringLiteral("a save of nothing ran") : checked(before, expect);
     if (!ran || !ok)
@@ -634,6 +678,192 @@ QString TestCalibrationWrites::restoreFile(QRandomGenerator& random)
         }
     }
     return checked(before, expect);
+}
+
+// --- the seam window's commands ----------------------------------------------------
+
+RigStateDiff::Expect
+TestCalibrationWrites::onDesign(const std::function<void(RigStateDiff::Expect&, const QString&)>& rule) const
+{
+    RigStateDiff::Expect expect;
+    for (int i : m_designCards)
+        rule(expect, Cards.at(i).text());
+    return expect;
+}
+
+// The window's opening: each card of the design reads its gamma table, has
+// the correction switched on and keeps its parameters (RAM into flash).
+QString TestCalibrationWrites::openWindow()
+{
+    const RigStateDiff::Expect expect = onDesign([](RigStateDiff::Expect& e, const QString& card) {
+        e.may(card, SwitchAt, 1);
+        e.may(card, SaveParametersAt, 1);
+        e.may(card, 0, 0xFFFFFFFFu, RigStateDiff::FlashOnly);
+    });
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    // Two signals: the tables read, then the switch and the parameters done.
+    int ends = 0;
+    bool ok = false;
+    QEventLoop loop;
+    const QMetaObject::Connection c = QObject::connect(m_control.get(), &SeamDataControl::signal_initializeFinished,
+                                                       &loop, [&](QObject*, bool good) {
+                                                           ok = good;
+                                                           if (++ends == 2 || !good)
+                                                               loop.quit();
+                                                       });
+    if (m_control->initialize()) {
+        QTimer::singleShot(Bound, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QObject::disconnect(c);
+    if (ends != 2 || !ok)
+        return QStringLiteral("the opening did not end well");
+    m_windowOpen = true;
+    for (int i : m_designCards)
+        if (bytesOf(Cards.at(i), SwitchAt, 1) != QByteArray(1, char(0x01)))
+            return QStringLiteral("%1: the correction is not on").arg(Cards.at(i).text());
+    const QString why = checked(before, expect);
+    return why.isEmpty() ? why : QStringLiteral("the opening: ") + why;
+}
+
+// "固化" into the user copy or the administrator's "固化至工厂区": the copy takes
+// RAM's coefficients on the design's cards alone.
+QString TestCalibrationWrites::solidifyWindow(QRandomGenerator& random)
+{
+    if (!m_windowOpen) {
+        const QString why = openWindow();
+        if (!why.isEmpty())
+            return why;
+    }
+    const bool factory = random.bounded(2) == 1;
+    const quint32 copyAt = factory ? RigCoefficientAreas::FactoryCopyAt : RigCoefficientAreas::BaseAt;
+    const RigStateDiff::Expect expect = onDesign([copyAt](RigStateDiff::Expect& e, const QString& card) {
+        e.may(card, copyAt, RigCoefficientAreas::StoredSize, RigStateDiff::FlashOnly);
+        e.may(card, RigCoefficientAreas::StoreRegister, 1);
+    });
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    bool ok = false;
+    const bool ran = factory ? runSeam(
+                         m_control.get(), &SeamDataControl::signal_saveToFactoryFinished,
+                         [this] { return m_control->saveToFactory(); }, &ok)
+                             : runSeam(
+                                 m_control.get(), &SeamDataControl::signal_saveToFlashFinished,
+                                 [this] { return m_control->saveToFlash(); }, &ok);
+    if (!ran || !ok)
+        return QStringLiteral("the save did not end well");
+    for (int i : m_designCards) {
+        const Card& card = Cards.at(i);
+        if (bytesOf(card, copyAt, RigCoefficientAreas::StoredSize, RigStore::Flash)
+            != bytesOf(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize))
+            return QStringLiteral("%1: the %2 copy does not hold what RAM holds")
+                .arg(card.text(), factory ? "factory" : "user");
+    }
+    return checked(before, expect);
+}
+
+// "清除所有边缝效果": every card of the design gets a whole-cabinet record at
+// 1.0; the model's seams go back to 1.0 and the copies forget the cards.
+QString TestCalibrationWrites::eraseAll()
+{
+    // A card erased before holds what a second erase writes.
+    const RigStateDiff::Expect expect = onDesign([](RigStateDiff::Expect& e, const QString& card) {
+        e.may(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+        e.may(card, RigCoefficientAreas::AreaRegister, 64);
+        e.may(card, RigCoefficientAreas::AdjustStateAt, 1);
+    });
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    bool ok = false;
+    if (!runSeam(
+            m_control.get(), &SeamDataControl::signal_eraseSeamEffectFinished,
+            [this] { return m_control->eraseAllSeamEffect(); }, &ok)
+        || !ok)
+        return QStringLiteral("the erase did not end well");
+    m_model->resetAllSeamData(false);
+    m_adjusted.clear();
+    // Each card holds the one whole-cabinet rectangle at 1.0.
+    for (int i : m_designCards) {
+        const QVector<RigCoefficientAreas::Area> held = RigCoefficientAreas::areas(*rig(), Cards.at(i).target());
+        if (held.size() != 1 || held.first().rect != QRect(0, 0, CardWidth, CardHeight)
+            || held.first().matrix[0] != 2048 || held.first().matrix[4] != 2048 || held.first().matrix[8] != 2048
+            || held.first().mode != 0xF800)
+            return QStringLiteral("%1 holds %2 areas, not the whole cabinet at 1.0")
+                .arg(Cards.at(i).text())
+                .arg(held.size());
+    }
+    if (!m_saved->getKeeperList().isEmpty() || !m_sent->getKeeperList().isEmpty())
+        return QStringLiteral("the copies still hold cards after erase all");
+    return checked(before, expect);
+}
+
+// The administrator's "加载用户区" or "加载工厂区": RAM takes the copy back on the
+// design's cards alone.
+QString TestCalibrationWrites::loadCopy(QRandomGenerator& random)
+{
+    if (!m_windowOpen) {
+        const QString why = openWindow();
+        if (!why.isEmpty())
+            return why;
+    }
+    const bool factory = random.bounded(2) == 1;
+    const RigStateDiff::Expect expect = onDesign([](RigStateDiff::Expect& e, const QString& card) {
+        e.may(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+        e.may(card, RigCoefficientAreas::ReloadRegister, 1);
+    });
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    bool ok = false;
+    const bool ran = factory ? runSeam(
+                         m_control.get(), &SeamDataControl::signal_recoverToFactoryFinished,
+                         [this] { return m_control->recoverToFactory(); }, &ok)
+                             : runSeam(
+                                 m_control.get(), &SeamDataControl::signal_recoverToUserFinished,
+                                 [this] { return m_control->recoverToUser(); }, &ok);
+    if (!ran || !ok)
+        return QStringLiteral("the load did not end well");
+    const quint32 copyAt = factory ? RigCoefficientAreas::FactoryCopyAt : RigCoefficientAreas::BaseAt;
+    for (int i : m_designCards) {
+        const Card& card = Cards.at(i);
+        if (bytesOf(card, copyAt, RigCoefficientAreas::StoredSize, RigStore::Flash)
+            != bytesOf(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize))
+            return QStringLiteral("%1: RAM does not hold the %2 copy").arg(card.text(), factory ? "factory" : "user");
+    }
+    return checked(before, expect);
+}
+
+// "启用Gamma" puts the straight table on the design's cards; clearing it (or
+// closing the window) gives each card its own table back.
+QString TestCalibrationWrites::gammaRound()
+{
+    if (!m_windowOpen) {
+        const QString why = openWindow();
+        if (!why.isEmpty())
+            return why;
+    }
+    const RigStateDiff::Expect expect
+        = onDesign([](RigStateDiff::Expect& e, const QString& card) { e.must(card, GammaAt, GammaSize); });
+    RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    bool ok = false;
+    if (!runSeam(
+            m_control.get(), &SeamDataControl::signal_writeGammaTableFinished,
+            [this] { return m_control->writeGammaTable(true); }, &ok)
+        || !ok)
+        return QStringLiteral("the straight table did not go well");
+    for (int i : m_designCards)
+        if (bytesOf(Cards.at(i), GammaAt, GammaSize) != SeamAreaRecord::linearGammaTable())
+            return QStringLiteral("%1 does not hold the straight table").arg(Cards.at(i).text());
+    QString why = checked(before, expect);
+    if (!why.isEmpty())
+        return QStringLiteral("the straight table: ") + why;
+    before = RigStateDiff::take(*rig());
+    if (!runSeam(
+            m_control.get(), &SeamDataControl::signal_recoverInitializeFinished,
+            [this] { return m_control->recoverInitialize(); }, &ok)
+        || !ok)
+        return QStringLiteral("the write-back did not go well");
+    for (int i = 0; i < Cards.size(); ++i)
+        if (bytesOf(Cards.at(i), GammaAt, GammaSize) != m_gamma.at(i))
+            return QStringLiteral("%1 does not hold its own gamma table").arg(Cards.at(i).text());
+    why = checked(before, expect);
+    return why.isEmpty() ? why : QStringLiteral("the write-back: ") + why;
 }
 
 // --- the multi-batch runs --------------------------------------------------------

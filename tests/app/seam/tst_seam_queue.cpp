@@ -284,11 +284,15 @@ void TestSeamQueue::initializeReadsEachTargetsGamma()
     QCOMPARE(m_control->readGammaTables(), (QList<QByteArray>{tableOf(1), tableOf(2), tableOf(3)}));
     QCOMPARE(tags(), (QStringList{"ReadGammaTable", "ReadGammaTable", "ReadGammaTable", "OpenCorrectSwitch",
                                   "OpenCorrectSwitch", "OpenCorrectSwitch", "SavaPara", "SavaPara", "SavaPara"}));
-    // Every card of every target has the switch on.
-    for (const auto& card : {RigTarget::cardSpace(PortA, 0, 0, 0), RigTarget::cardSpace(PortA, 0, 0, 1),
+    // The cabinets' cards have the switch on; card 0 of output 0, which no
+    // cabinet names, is neither switched nor saved.
+    for (const auto& card : {RigTarget::cardSpace(PortA, 0, 0, 1), RigTarget::cardSpace(PortA, 0, 1, 0),
                              RigTarget::cardSpace(PortB, 0, 0, 0)})
         QCOMPARE(rig()->peek(card, SwitchRegister, 1).toHex(), QByteArray("01"));
+    QCOMPARE(rig()->peek(RigTarget::cardSpace(PortA, 0, 0, 0), SwitchRegister, 1).toHex(), QByteArray("00"));
     QCOMPARE(requests(0x01000011).first().data.toHex(), QByteArray("01"));
+    for (const RigRequest& r : requests())
+        QVERIFY2(r.cardIndex != 0xFFFF, qPrintable(r.tag));
 }
 
 void TestSeamQueue::gammaWritesHaveTheirOwnSignal()
@@ -373,11 +377,14 @@ void TestSeamQueue::solidifyHoldsThenReports()
     QVERIFY(started);
     QVERIFY(runs(*spy));
     QCOMPARE(tags(), (QStringList{tag, tag, tag}));
+    // To each cabinet's own card, never to every card of its output.
+    QStringList cards;
     for (const RigRequest& r : requests()) {
         QCOMPARE(r.address, address);
-        QCOMPARE(r.cardIndex, quint16(0xFFFF));
         QCOMPARE(r.data.toHex(), value);
+        cards << QStringLiteral("%1/%2/%3").arg(r.portName).arg(r.outputPort).arg(r.cardIndex);
     }
+    QCOMPARE(cards, (QStringList{PortA + "/0/0", PortA + "/1/0", PortB + "/0/0"}));
     QCOMPARE(m_clock.waits, QList<int>{SeamDataControl::HoldMs});
 }
 
@@ -411,6 +418,7 @@ void TestSeamQueue::failureEndsOnce_data()
     QTest::addColumn<bool>("stopServer");
     QTest::addColumn<bool>("returns");
     QTest::addColumn<int>("sent");
+    QTest::addColumn<bool>("endsWell");
 
     // Each command sends three packages when all goes well.
     const struct
@@ -425,21 +433,28 @@ void TestSeamQueue::failureEndsOnce_data()
     for (const auto& c : commands) {
         const QByteArray tag(c.tag);
         const bool firstRefusalReturnsFalse = QByteArray(c.command) != "initialise";
+        // The solidify and the switch go to every card of the screen: a card
+        // that does not answer is passed over (the answer check names it),
+        // the others still get theirs; only when none answers it fails.
+        const bool screenWide = QByteArray(c.command) == "solidify" || QByteArray(c.command) == "initialise";
         QTest::newRow(QByteArray(c.command) + ", first refused")
-            << c.command << QByteArray() << QString(tag) << false << !firstRefusalReturnsFalse
-            << 0;
+            << c.command << QByteArray() << QString(tag) << false << !firstRefusalReturnsFalse << 0 << false;
         QTest::newRow(QByteArray(c.command) + ", second fails")
             << c.command << QByteArray(R"({"kind":"reply","comm":2,"select":{"tag":")" + tag + R"("},"nth":2})")
-            << QString() << false << true << 2;
+            << QString() << false << true << 2 << false;
         QTest::newRow(QByteArray(c.command) + ", second has a failure code")
             << c.command << QByteArray(R"({"kind":"reply","ack":1,"select":{"tag":")" + tag + R"("},"nth":2})")
-            << QString() << false << true << 2;
+            << QString() << false << true << 2 << false;
         QTest::newRow(QByteArray(c.command) + ", second silent")
-            << c.command << QByteArray(R"({"kind":"silence","select":{"tag":")" + tag + R"("},"nth":2})")
-            << QString() << false << true << 2;
+            << c.command << QByteArray(R"({"kind":"silence","select":{"tag":")" + tag + R"("},"nth":2})") << QString()
+            << false << true << (screenWide ? 3 : 2) << screenWide;
+        if (QByteArray(c.command) == "solidify")
+            QTest::newRow(QByteArray(c.command) + ", every card silent")
+                << c.command << QByteArray(R"({"kind":"silence","select":{"tag":")" + tag + R"("}})") << QString()
+                << false << true << 3 << false;
         QTest::newRow(QByteArray(c.command) + ", server stopped")
-            << c.command << QByteArray(R"({"kind":"silence","select":{"tag":")" + tag + R"("},"nth":2})")
-            << QString() << true << true << 2;
+            << c.command << QByteArray(R"({"kind":"silence","select":{"tag":")" + tag + R"("},"nth":2})") << QString()
+            << true << true << 2 << false;
     }
 }
 
@@ -451,6 +466,7 @@ void TestSeamQueue::failureEndsOnce()
     QFETCH(bool, stopServer);
     QFETCH(bool, returns);
     QFETCH(int, sent);
+    QFETCH(bool, endsWell);
     addCabinet(20, 10, 0, 0, PortA, 0, 0);
     addCabinet(20, 10, 20, 0, PortA, 1, 0);
     addCabinet(20, 10, 40, 0, PortB, 0, 0);
@@ -503,14 +519,14 @@ void TestSeamQueue::failureEndsOnce()
     // switch packages are under way, then the failure.
     const int endings = command == "initialise" && refuse.isEmpty() ? 2 : 1;
     if (returns) {
-        QVERIFY(!runs(*done, endings));
+        QCOMPARE(runs(*done, endings), endsWell);
         if (endings == 2)
             QCOMPARE(done->first().at(1).toBool(), true);
     } else {
         QTest::qWait(300);
         QCOMPARE(done->count(), 0);
     }
-    QCOMPARE(requests(address).size(), sent); // the third never goes out
+    QCOMPARE(requests(address).size(), sent); // after a failure the third never goes out
     QCOMPARE(m_saved->getKeeperList().size(), 0); // a failed write changes no copy
 
     // The next run works.
@@ -679,20 +695,24 @@ void TestSeamQueue::eraseSelectedAndEraseAll()
     QSignalSpy all(m_control.get(), &SeamDataControl::signal_eraseSeamEffectFinished);
     QVERIFY(m_control->eraseAllSeamEffect());
     QVERIFY(runs(all));
-    // One record per output port and cabinet size, to every card of the port.
+    // One whole-cabinet record per card, output port by output port, each
+    // to its own card.
     QStringList records;
     for (const RigRequest& r : requests(RigCoefficientAreas::AreaRegister))
-        records << QStringLiteral("%1/%2 %3x%4 %5")
+        records << QStringLiteral("%1/%2/%3 %4x%5 %6")
                        .arg(r.portName)
+                       .arg(r.outputPort)
                        .arg(r.cardIndex)
                        .arg(quint8(r.data[5]))
                        .arg(quint8(r.data[7]))
                        .arg(QString::fromLatin1(r.data.mid(42, 2).toHex()));
-    QCOMPARE(records, (QStringList{PortA + "/65535 20x10 00f8", PortA + "/65535 30x10 00f8",
-                                   PortB + "/65535 20x10 00f8"}));
+    QCOMPARE(records, (QStringList{PortA + "/0/0 20x10 00f8", PortA + "/0/1 20x10 00f8", PortA + "/1/0 30x10 00f8",
+                                   PortB + "/0/0 20x10 00f8"}));
     QCOMPARE(describe(areasOf(PortA, 0, 1)), QStringLiteral("0,0 20x10:2048"));
     QCOMPARE(describe(areasOf(PortB, 0, 0)), QStringLiteral("0,0 20x10:2048"));
     QCOMPARE(areasOf(PortB, 0, 0).last().mode, quint16(0xF800));
+    // The cards of one output wait once, after the last of them, as a
+    // record to all of them did.
     QCOMPARE(m_clock.waits, (QList<int>{35, 53}));
     QVERIFY(m_saved->getKeeperList().isEmpty());
     QVERIFY(m_sent->getKeeperList().isEmpty());
