@@ -489,6 +489,7 @@ void DeviceDrawerController::updateDrawerItem(DeviceBaseInfo* device, DrawerItem
     item->setDevicePortName(device->getCommPortName(), false);
     item->setMoudelID(device->getDevModelID());
     item->setSenderIndex(device->getDeviceID());
+    item->setSettingsWhileOffline(settingsWhileOffline(device->getDevModelID()));
     item->setBOnline(device->getDevOnlineState() == 1);
     Drawer* drawer = m_window.deviceDrawer();
     if (!keepContent && drawer) {
@@ -497,6 +498,14 @@ void DeviceDrawerController::updateDrawerItem(DeviceBaseInfo* device, DrawerItem
         updateBackupPortItems();
     }
     item->setDeviceName(drawerItemName(device));
+}
+
+bool DeviceDrawerController::settingsWhileOffline(int modelId)
+{
+    // The plug-in's models (their settings button also tells one that it
+    // cannot be set offline); sending cards have none offline.
+    const DeviceCapability* capability = drawerCapabilityOf(modelId);
+    return capability && (capability->IsSupportKrelay || capability->IsSupportOfflineKrelay);
 }
 
 QString DeviceDrawerController::drawerItemName(const DeviceBaseInfo* device)

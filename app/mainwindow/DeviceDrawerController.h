@@ -77,6 +77,10 @@ public:
     void showPortRows(DrawerItem* item, DrawerItemContent* content, int rows);
     // "<model name>-<device index + 1>".
     static QString drawerItemName(const DeviceBaseInfo* device);
+    // A video processor's entry keeps its settings button offline: the
+    // plug-in edits the processor's parameters for an offline design (and
+    // says so where the model cannot be set offline).
+    static bool settingsWhileOffline(int modelId);
 
     void selectDevice(DrawerItem* item, bool showFrames);
     void selectDeviceByIndex(int index);

@@ -284,6 +284,7 @@ void MainWindow::addDeviceDrawerItem(Drawer* drawer, DeviceBaseInfo* device, boo
     if (!drawer || !device)
         return;
     auto* item = new DrawerItem(drawer);
+    item->setSettingsWhileOffline(DeviceDrawerController::settingsWhileOffline(device->getDevModelID()));
     item->setBOnline(device->getDevOnlineState() == 1);
     item->setWorkSpaceisShow(expanded);
     item->setDrawItemPressed(pressed);

@@ -321,11 +321,22 @@ void DrawerItem::setBOnline(bool online)
     ensureHeaderButtons();
     setSheet(m_deviceNameLabel, nameLook(online));
     setSheet(m_onlineMark, markLook(online));
-    if (online) {
+    const bool settings = online || m_settingsWhileOffline;
+    if (settings) {
         applySettingsStyle();
     }
-    m_settingsButton->setVisible(online);
+    m_settingsButton->setVisible(settings);
     m_deleteButton->setVisible(!online);
+}
+
+void DrawerItem::setSettingsWhileOffline(bool shown)
+{
+    m_settingsWhileOffline = shown;
+    // Not made yet: the first online state decides.
+    if (!m_settingsButton || m_online)
+        return;
+    applySettingsStyle();
+    m_settingsButton->setVisible(shown && m_widgetsVisible);
 }
 
 bool DrawerItem::getBOnline() const { return m_online; }

@@ -38,6 +38,10 @@ public:
     void setDrawItemPressed(bool pressed);
     bool getItemPressed() const;
     void setBOnline(bool online);
+    // The settings button of an offline device: shown too when the owner
+    // can configure the device without the hardware (a video processor of
+    // an offline design).
+    void setSettingsWhileOffline(bool shown);
     bool getBOnline() const;
     void setWidgetVisible(bool visible);
 
@@ -131,6 +135,7 @@ private:
     bool m_expanded = false;
     bool m_pressed = false;
     bool m_online = false;
+    bool m_settingsWhileOffline = false;
     QString m_portName;
     QString m_deviceName;
     bool m_scrollBarVisible = false;

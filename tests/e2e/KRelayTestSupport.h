@@ -164,8 +164,10 @@ public:
     const AdapterTest::ProgramFolder& folder() const { return m_folder; }
     DeviceDataAdapter* adapter() const { return m_adapter; }
 
-    // A new design on the rig's devices, online (or offline).
-    MainWindow* design(bool online)
+    // A new design on the rig's devices, online (or offline); unwired, or
+    // wired (lineDirection 0 and up) to devices of a model (offline: devices
+    // the design makes for that model).
+    MainWindow* design(bool online, quint16 model = 0, int lineDirection = -1)
     {
         release();
         m_window.reset();
@@ -175,7 +177,8 @@ public:
         param.isOnline = online;
         param.columnCount = 2;
         param.rowCount = 1;
-        param.lineDirection = -1;
+        param.lineDirection = lineDirection;
+        param.deviceModelId = model;
         param.cabinetList = {sendtest::Bench::deliveredType()};
         param.projectFile = m_projects.filePath(QStringLiteral("krelay.srcx"));
         if (!m_window->createNewProject(param, false, online))

@@ -232,6 +232,13 @@ void TestEndToEndKRelayBackup::backupFaultRows()
     QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置一键备份")) > before, 20000);
     QTest::qWait(300);
     QCOMPARE(results(QStringLiteral("设置一键备份")), before + 1);
+    // The reason the result gives stands where the progress line was.
+    const QString result = lastResult(QStringLiteral("设置一键备份"));
+    const QString reason = result.section(QStringLiteral("-失败-"), 1).section(QLatin1Char(' '), 0, 0).trimmed();
+    QVERIFY2(!shown.contains(QStringLiteral("请求数据中")), qPrintable(shown));
+    QVERIFY2(reason.isEmpty() || shown.split(QLatin1Char('|')).contains(reason),
+             qPrintable(QStringLiteral("%1 / %2").arg(shown, result)));
+    qInfo("check: %s: \"%s\" shown in the progress line's place", QTest::currentDataTag(), qPrintable(reason));
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(!QFileInfo::exists(target + QStringLiteral(".tmp")));
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(temporary), 5000);

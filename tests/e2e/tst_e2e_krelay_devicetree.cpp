@@ -3,12 +3,17 @@
 // "English(en)", a click on another device read once, a language change or
 // rebuild that keeps the device reading nothing, a port that appears
 // announced and added through the add-device dialog, and devices gone at
-// the next connect. The plug-in is reached through its widgets' meta-objects.
+// the next connect; the Reconnect reads the shown device anew (a name
+// changed at the device shows, and the name row's change writes nothing
+// stale), and a source switch marks the switched-to source at once. The
+// plug-in is reached through its widgets' meta-objects.
 
+#include "../fixtures/RigStateDiff.h"
 #include "KRelayTestSupport.h"
 
 #include <QAbstractButton>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
 
@@ -133,6 +138,92 @@ bool arm(const char* json)
     return AdapterTest::armFault(json) > 0;
 }
 
+// The plug-in tool bar's button of a caption (the tip holds a caption too
+// wide for the button).
+QWidget* toolButton(QWidget* top, const QString& caption)
+{
+    for (QWidget* button : top ? top->findChildren<QWidget*>() : QList<QWidget*>()) {
+        if (qstrcmp(button->metaObject()->className(), "KvToolButton") != 0)
+            continue;
+        if (button->toolTip() == caption)
+            return button;
+        for (QLabel* label : button->findChildren<QLabel*>()) {
+            if (label->text() == caption)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+// The name block a processor keeps its name in (UTF-16LE, zero-filled).
+constexpr quint32 NameBlock = 0x0F800100;
+QByteArray nameBlock(const QString& name)
+{
+    QByteArray block(4096, '\0');
+    for (int i = 0; i < name.size(); ++i) {
+        block[2 * i] = char(name.at(i).unicode() & 0xFF);
+        block[2 * i + 1] = char(name.at(i).unicode() >> 8);
+    }
+    return block;
+}
+
+// The rig's whole state once the server has written it out.
+RigStateDiff::Snapshot rigState(const AdapterTest::ProgramFolder& folder)
+{
+    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return RigStateDiff::Snapshot();
+    return RigStateDiff::take(folder.rigPath(), folder.statePath());
+}
+
+// The source buttons of the control page shown in one row (the main row's
+// frame comes first), by name.
+QMap<QString, QWidget*> sourceButtons(QWidget* control, bool mainRow)
+{
+    QList<QWidget*> frames;
+    QMap<QString, QWidget*> out;
+    for (QWidget* w : control ? control->findChildren<QWidget*>() : QList<QWidget*>()) {
+        if (qstrcmp(w->metaObject()->className(), "krelay::SourceTypeDisplay") != 0)
+            continue;
+        if (!frames.contains(w->parentWidget()))
+            frames << w->parentWidget();
+        if (frames.indexOf(w->parentWidget()) != (mainRow ? 0 : 1) || !w->isVisibleTo(control))
+            continue;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (qstrcmp(b->metaObject()->className(), "CabinetButton") == 0)
+                out.insert(b->text(), w);
+        }
+    }
+    return out;
+}
+
+// The picture a source button shows, and its picture half.
+QToolButton* pictureHalf(QWidget* source)
+{
+    for (QToolButton* b : source ? source->findChildren<QToolButton*>() : QList<QToolButton*>()) {
+        if (qstrcmp(b->metaObject()->className(), "QToolButton") == 0)
+            return b;
+    }
+    return nullptr;
+}
+
+QString pictureOf(QWidget* source)
+{
+    QToolButton* half = pictureHalf(source);
+    return half ? half->styleSheet() : QString();
+}
+
+// The sources of a row marked current: a signal or no-signal picture.
+QStringList markedSources(const QMap<QString, QWidget*>& row)
+{
+    QStringList out;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        const QString picture = pictureOf(it.value());
+        if (picture.contains(QStringLiteral("signal."), Qt::CaseInsensitive))
+            out << it.key();
+    }
+    return out;
+}
+
 } // namespace
 
 class TestEndToEndKRelayDeviceTree : public QObject
@@ -143,6 +234,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void treeFollowsLanguageAndClicks();
+    void reconnectShowsWhatTheDeviceHoldsNow();
+    void switchedSourceIsMarkedAtOnce();
     void newPortIsAnnouncedAndAdded();
     void refreshFaultsOfANewlyCheckedDevice_data();
     void refreshFaultsOfANewlyCheckedDevice();
@@ -269,6 +362,121 @@ void TestEndToEndKRelayDeviceTree::treeFollowsLanguageAndClicks()
     check("back to 中文(zh-cn) with COM12 current: no refresh");
 }
 
+// The device is renamed at the device itself while the plug-in shows it;
+// the operator's Reconnect reads it anew: the name row shows the new name,
+// and its change writes that name, not the one read before.
+void TestEndToEndKRelayDeviceTree::reconnectShowsWhatTheDeviceHoldsNow()
+{
+    sendtest::Boxes boxes;
+    QVERIFY(click(QStringLiteral("COM5"), 0));
+    QWidget* tabs = KRelayE2E::hostPropertyTabs(m_road);
+    QWidget* overview = KRelayE2E::widgetOfClass(tabs, "krelay::BrowsePropertyPriviewWidget");
+    QVERIFY(overview);
+    // The name row's edit (the model's beside it is not editable).
+    QLineEdit* name = nullptr;
+    for (QLineEdit* edit : overview->findChildren<QLineEdit*>()) {
+        if (edit->isEnabled())
+            name = edit;
+    }
+    QVERIFY(name);
+    // A read with the description known reads the name too.
+    QWidget* refresh = toolButton(m_road.pluginWindow(), QStringLiteral("刷新"));
+    QVERIFY(refresh);
+    const int refreshed = KRelayE2E::results(QStringLiteral("刷新设备-"));
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("刷新设备-")) > refreshed, 20000);
+    const QString before = name->text();
+    const QString renamed = QStringLiteral("Stage-Left");
+    QVERIFY2(!before.isEmpty() && before != renamed, qPrintable(before));
+    QCOMPARE(
+        AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("poke")},
+                                         {QStringLiteral("target"), QStringLiteral("COM5|0")},
+                                         {QStringLiteral("addr"), double(NameBlock)},
+                                         {QStringLiteral("hex"), QString::fromLatin1(nameBlock(renamed).toHex())}}),
+        qint64(1));
+    qInfo("check: COM5's first processor, shown as \"%s\", renamed at the device", qPrintable(before));
+
+    QWidget* reconnect = toolButton(m_road.pluginWindow(), QStringLiteral("重连设备"));
+    QVERIFY(reconnect);
+    const int reconnects = KRelayE2E::results(QStringLiteral("重连设备-"));
+    AdapterTest::clearRequestLog();
+    QTest::mouseClick(reconnect, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("重连设备-")) > reconnects,
+                              qPrintable(m_road.statusText()), 60000);
+    QVERIFY2(KRelayE2E::lastResult(QStringLiteral("重连设备-")).contains(QStringLiteral("成功")),
+             qPrintable(KRelayE2E::lastResult(QStringLiteral("重连设备-"))));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        refreshEnded(QStringLiteral("COM5")) && name->text() == renamed,
+        qPrintable(QStringLiteral("name \"%1\", refreshes %2").arg(name->text(), text(refreshes()))), 20000);
+    QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")));
+    check("after the Reconnect the shown processor was read again: the name row shows \"Stage-Left\"");
+
+    // The name row's change: the device keeps the name it holds, and nothing
+    // else but the name's switches and glyphs is written.
+    QTest::qWait(500);
+    const RigStateDiff::Snapshot held = rigState(m_road.folder());
+    QVERIFY2(held.ok, qPrintable(held.why));
+    QAbstractButton* change = nullptr;
+    for (QAbstractButton* b : overview->findChildren<QAbstractButton*>()) {
+        if (b->text() == QStringLiteral("更改"))
+            change = b;
+    }
+    QVERIFY(change && change->isVisibleTo(overview));
+    const int renames = KRelayE2E::results(QStringLiteral("设备重命名-"));
+    QTest::mouseClick(change, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("设备重命名-")) > renames, 20000);
+    QVERIFY2(KRelayE2E::lastResult(QStringLiteral("设备重命名-")).contains(QStringLiteral("成功")),
+             qPrintable(KRelayE2E::lastResult(QStringLiteral("设备重命名-"))));
+    const RigStateDiff::Snapshot after = rigState(m_road.folder());
+    RigStateDiff::Expect expect;
+    const QString device = RigTarget::deviceSpace(QStringLiteral("COM5"), 0).toString();
+    expect.may(device, 0x0F800000, 2).may(device, 0x0F801000, 0x3000).may(device, 0x0FF00001, 1);
+    const QString why = RigStateDiff::check(held, after, expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(KRelayE2E::Road::userLog().count(QStringLiteral("operation=设备重命名-")), renames + 1);
+    check("the name row's change wrote \"Stage-Left\" as the device holds it: its name block is unchanged, only "
+          "the rename's switches and glyphs written");
+}
+
+// A switch to HDBaseT on COM6's processor: once the device confirmed it,
+// HDBaseT is the marked source, read back from the device.
+void TestEndToEndKRelayDeviceTree::switchedSourceIsMarkedAtOnce()
+{
+    sendtest::Boxes boxes;
+    QVERIFY(click(QStringLiteral("COM6"), 0));
+    QWidget* control = KRelayE2E::widgetOfClass(m_road.pluginWindow(), "krelay::BrowseInfoConrtolWidget");
+    QVERIFY(control);
+    const QMap<QString, QWidget*> main = sourceButtons(control, true);
+    QVERIFY2(main.contains(QStringLiteral("HDBaseT")) && main.contains(QStringLiteral("HDMI1")),
+             qPrintable(QStringList(main.keys()).join(QLatin1Char(' '))));
+    const RigTarget device = RigTarget::deviceSpace(QStringLiteral("COM6"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(markedSources(main).size(), 1, 10000);
+    for (const QString& source : {QStringLiteral("HDBaseT"), QStringLiteral("HDMI1")}) {
+        const int switches = KRelayE2E::results(QStringLiteral("切换主通道源-"));
+        const RigStateDiff::Snapshot before = rigState(m_road.folder());
+        QVERIFY2(before.ok, qPrintable(before.why));
+        QToolButton* half = pictureHalf(main.value(source));
+        QVERIFY(half);
+        QTest::mouseClick(half, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("切换主通道源-")) > switches, 20000);
+        QVERIFY2(KRelayE2E::lastResult(QStringLiteral("切换主通道源-")).contains(QStringLiteral("成功")),
+                 qPrintable(KRelayE2E::lastResult(QStringLiteral("切换主通道源-"))));
+        QCOMPARE(markedSources(main), QStringList{source});
+        const RigStateDiff::Snapshot after = rigState(m_road.folder());
+        RigStateDiff::Expect expect;
+        expect.must(device.toString(), 0x0220002D, 1);
+        // The source's EDID follows it (a source with one; HDBaseT has none).
+        if (source != QLatin1String("HDBaseT"))
+            expect.may(device.toString(), 0x020001A5, 1);
+        const QString why = RigStateDiff::check(before, after, expect);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(AdapterTest::peek(m_road.folder(), device, 0x0220002D, 1).toHex(),
+                 QByteArray::number(source == QLatin1String("HDBaseT") ? 0xC0 : 0xA1, 16));
+        qInfo("check: %s switched: the rig holds it at 0x0220002D and it alone is marked, without a refresh",
+              qPrintable(source));
+    }
+}
+
 void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
 {
     QWidget* top = m_road.pluginWindow();
@@ -277,9 +485,15 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
     QVERIFY(!notice->isVisible());
     // COM8 comes on; the operator looks for devices again.
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
+    const QString shownPort = m_road.selectedDevice().section(QLatin1Char(','), 1);
+    AdapterTest::clearRequestLog();
     QVERIFY(m_road.invoke("slot_reconnectMainForm"));
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 20000);
     QVERIFY(!entries(top).contains(QStringLiteral("COM8")));
+    // The reconnection reads the device shown anew; it ends before the
+    // operator goes on.
+    QTRY_VERIFY2_WITH_TIMEOUT(refreshEnded(shownPort), qPrintable(shownPort + QLatin1Char(' ') + text(refreshes())),
+                              20000);
     check("a port that appeared lights 发现新设备 and is not yet in the tree");
 
     QStringList offered;

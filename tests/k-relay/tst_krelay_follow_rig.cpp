@@ -308,7 +308,8 @@ void tst_krelay_follow_rig::initTestCase()
             // The operator reads how the backup ended.
             if (!QTest::qWaitFor([backup] { return backup->cancelButton()->isVisibleTo(backup); }, 20000))
                 qWarning("the backup did not end");
-            m_boxes << backup->statusLabel()->text();
+            // The status line and, in the progress line's place, why.
+            m_boxes << (backup->statusLabel()->text() + QLatin1Char(' ') + backup->hintLabel()->text()).trimmed();
             return 0;
         }
         QStringList texts;

@@ -530,20 +530,29 @@ long LinkServer::command(const QByteArray& json)
         if (!answer)
             qCWarning(lcHalvServer).noquote() << "HalvServerProvider: status refused:" << why;
     } else if (cmd == QLatin1String("poke")) {
+        // What the device holds changed under its clients (a name set at the
+        // device itself): bytes written into the target's RAM, flash or both.
         RigTarget target;
         QString why;
-        const bool parsed = RigTarget::parse(o.value(QStringLiteral("target")).toString(), &target, &why);
-        bool ok = false;
-        const quint32 address = o.value(QStringLiteral("addr")).toString().toUInt(&ok, 0);
-        ok = ok && parsed;
+        const QJsonValue at = o.value(QStringLiteral("addr"));
+        bool numbered = at.isDouble() && at.toDouble() >= 0;
+        qint64 address = numbered ? qint64(at.toDouble()) : -1;
+        if (at.isString())
+            address = at.toString().toLongLong(&numbered, 0);
         const QByteArray bytes = QByteArray::fromHex(o.value(QStringLiteral("hex")).toString().toLatin1());
         const QString image = o.value(QStringLiteral("image")).toString(QStringLiteral("ram"));
-        ok = ok && !bytes.isEmpty() && (image == QLatin1String("ram") || image == QLatin1String("flash"))
-             && m_rig->poke(target, address, bytes,
-                            image == QLatin1String("flash") ? RigStore::Flash : RigStore::Ram);
-        answer = ok ? 1 : 0;
-        if (!ok)
-            qCWarning(lcHalvServer).noquote() << "HalvServerProvider: poke refused:" << why;
+        const bool ram = image == QLatin1String("ram") || image == QLatin1String("both");
+        const bool flash = image == QLatin1String("flash") || image == QLatin1String("both");
+        answer = 0;
+        if (RigTarget::parse(o.value(QStringLiteral("target")).toString(), &target, &why) && numbered && address >= 0
+            && address <= 0xFFFFFFFFll && !bytes.isEmpty() && (ram || flash)) {
+            const bool written = (!ram || m_rig->poke(target, quint32(address), bytes, RigStore::Ram))
+                                 && (!flash || m_rig->poke(target, quint32(address), bytes, RigStore::Flash));
+            answer = written ? 1 : 0;
+        }
+        if (!answer)
+            qCWarning(lcHalvServer).noquote()
+                << "HalvServerProvider: poke refused:" << (why.isEmpty() ? QString::fromUtf8(json) : why);
     } else if (cmd == QLatin1String("log")) {
         answer = writeLog(o);
     } else if (cmd == QLatin1String("state")) {

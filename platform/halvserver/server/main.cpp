@@ -35,9 +35,9 @@
 //   {"cmd":"status","target":"port|device|output|card","status":{...}}
 //                                 monitoring values written at once (RigStatus's
 //                                 form: a hot cabinet, a dead fan); 1, 0 refused
-//   {"cmd":"poke","target":"port|device[|output|card]","addr":"0x..","hex":"..","image":"ram"|"flash"}
-//                                 bytes written straight into a space, as another
-//                                 program's earlier write would have left them; 1, 0 refused
+//   {"cmd":"poke","target":"port|device|...","addr":"0x...","hex":"...","image":"ram|flash|both"}
+//                                 bytes written into the target (RAM when no image
+//                                 is named), as if the device had changed them; 1, 0 refused
 //   {"cmd":"flush"}               state file written now; 1, 0 on failure
 //   {"cmd":"log","path":FILE,"clear":b}  the rig's request log written to FILE (absolute)
 //                                 as a JSON array (RigLogEntry's form); the number of

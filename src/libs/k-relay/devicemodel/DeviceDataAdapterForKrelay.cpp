@@ -187,6 +187,11 @@ void DeviceDataAdapterForKrelay::setupServerLink()
             &DeviceDataAdapterForKrelay::sig_notifyRegisterErrEvent, Qt::DirectConnection);
     connect(m_pAccessor, &SendCardforKrelayAccessor::sig_completeConnectAllController, this,
             &DeviceDataAdapterForKrelay::slot_completeConnectAllController, Qt::DirectConnection);
+    // The accessor tells the loss once per registration.
+    connect(
+        m_pAccessor, &SendCardforKrelayAccessor::sig_notifyRegisterErrEvent, this,
+        [this] { setLinkFailure(m_bEverRegistered ? LinkFailure::Exited : LinkFailure::NotConnected); },
+        Qt::DirectConnection);
 
     m_pProxyThread->start(QThread::InheritPriority);
     m_pServerProxy->Initalize();
@@ -210,9 +215,34 @@ bool DeviceDataAdapterForKrelay::registerServer(bool connectAll)
     qCDebug(lcKRelay) << "res =" << (registered ? "true" : "false");
     if (registered && m_pAccessor)
         m_pAccessor->serverLinkRestored();
+    m_bEverRegistered = m_bEverRegistered || registered;
+    setLinkFailure(registered ? LinkFailure::None : LinkFailure::NotConnected);
     if (registered && connectAll)
         m_pServerProxy->ConnectController();
     return registered;
+}
+
+void DeviceDataAdapterForKrelay::setLinkFailure(LinkFailure failure)
+{
+    if (failure == m_eLinkFailure)
+        return;
+    m_eLinkFailure = failure;
+    if (failure != LinkFailure::None)
+        qCWarning(lcKRelay).noquote() << "K-Relay: the communication server link is down:" << linkFailureText(failure);
+    emit sig_linkFailureChanged(failure);
+}
+
+QString DeviceDataAdapterForKrelay::linkFailureText(LinkFailure failure)
+{
+    switch (failure) {
+    case LinkFailure::NotConnected:
+        return tr("服务未连接");
+    case LinkFailure::Exited:
+        return SendCardforKrelayAccessor::tr("服务退出");
+    case LinkFailure::None:
+        break;
+    }
+    return QString();
 }
 
 void DeviceDataAdapterForKrelay::slot_completeConnectAllController(void* sender, EventArgs* args)

@@ -83,6 +83,12 @@ public:
     void reconnectServer();
     bool isLinked() const { return m_pServerProxy != nullptr; }
     bool isRegistered() const;
+    // Why the link to the communication server is down, None while it stands
+    // (or before it was first tried).
+    enum class LinkFailure { None, NotConnected, Exited };
+    LinkFailure linkFailure() const { return m_eLinkFailure; }
+    // The text of a failure, in the current language.
+    static QString linkFailureText(LinkFailure failure);
 
     SendCardforKrelayAccessor* getSendCardAccessor() const { return m_pAccessor; }
     AdapterSettingThread* getSettingThread() const { return m_pSettingThread; }
@@ -232,6 +238,8 @@ signals:
     void sigGetSendDeviceParasListAcheivedFailed(krelay::DeviceSendCardParas* paras);
     void signal_NotifyCompletedApply(krelay::ST_OperationRes result);
     void sig_autoUpdateController();
+    // The link went down (the server is not there, or it exited) or stands again.
+    void sig_linkFailureChanged(krelay::DeviceDataAdapterForKrelay::LinkFailure failure);
 
 public slots:
     void slotReconnectDeviceTimer();
@@ -250,6 +258,7 @@ private:
     bool registerServer(bool connectAll);
     void teardown();
     void endReconnectWatch();
+    void setLinkFailure(LinkFailure failure);
     void reportReconnect(bool success, bool inProgress, const QString& message = QString());
     bool waitUntil(int ms, const std::function<bool()>& ready);
     // Stops this user's server (and its tools) running from the folder of
@@ -286,6 +295,8 @@ private:
     QTimer* m_pReconnectTimer = nullptr;
     int m_iReconnectCount = 0;
     bool m_bReconnecting = false;
+    LinkFailure m_eLinkFailure = LinkFailure::None;
+    bool m_bEverRegistered = false;
     QList<DeviceBaseInfo> m_listDevice;
     LinkWaits m_waits;
 };

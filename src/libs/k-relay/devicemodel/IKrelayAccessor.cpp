@@ -54,6 +54,12 @@ void IKrelayAccessor::notifyOperationResult(enum_TagApply tag, const QString& me
         default: break;
         }
     }
+    // A step that failed because the server went is not the device's fault:
+    // the cause is named, not the step that met it. The server's own notice
+    // (no operation) keeps its text.
+    const QString absence = tag == Tag_None ? QString() : serverAbsence();
+    if (!absence.isEmpty())
+        result.m_strMessage = absence;
     emit signal_NotifyCompletedApply(result);
 }
 

@@ -119,8 +119,11 @@ public:
     virtual void readBackSourceEDID();
 
     // A failure report (nothing for success). During a read-back the text is
-    // that of the read-back mode.
+    // that of the read-back mode; while the server is not there, its absence.
     void notifyOperationResult(enum_TagApply tag, const QString& message, bool success, bool notify);
+    // Why nothing reaches the devices when it is the communication server's
+    // doing (empty while the server is there).
+    virtual QString serverAbsence() const { return QString(); }
 
 signals:
     void signal_NotifyCompletedApply(krelay::ST_OperationRes result);

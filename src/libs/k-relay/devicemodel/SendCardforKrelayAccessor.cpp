@@ -2,15 +2,19 @@
 #include "KRelayLater.h"
 
 #include "DeviceCapability.h"
+#include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "EquipmentInfo.h"
 #include "EventArgs.h"
 #include "IPaxServerBaseProxy.h"
 #include "KRelayLog.h"
+#include "LinkSettings.h"
 #include "NotifyRegisterErrorEventArgs.h"
+#include "PaxServerMessageProxy.h"
 #include "RequestLane.h"
 #include "ResultDataBase.h"
 #include "SendCardAccessorEDID.h"
+#include "WinMsg.h"
 #include "firmwareParas.h"
 #include "loadProgramAcc.h"
 
@@ -166,6 +170,21 @@ void SendCardforKrelayAccessor::setCurrentDevice(DeviceSendCardParas* paras)
         m_pEDIDAccessor->setDeviceParas(paras);
         m_pEDIDAccessor->setTargetAddress(m_deviceAddress.toTargetAddress());
     }
+}
+
+QString SendCardforKrelayAccessor::serverAbsence() const
+{
+    // The server went before its exit was noticed: no window answers under
+    // its title. Only a link of the real proxy has one to look for.
+    const bool gone = m_bServerLost
+                      || (dynamic_cast<PaxServerMessageProxy*>(m_pServerProxy)
+                          && winmsg::FindWindowW(LinkSettings::serverWindowTitle()) == 0);
+    if (!gone)
+        return QString();
+    // One that was never registered with was never there.
+    return DeviceDataAdapterForKrelay::linkFailureText(m_bEverLinked
+                                                           ? DeviceDataAdapterForKrelay::LinkFailure::Exited
+                                                           : DeviceDataAdapterForKrelay::LinkFailure::NotConnected);
 }
 
 bool SendCardforKrelayAccessor::hasEquipment() const

@@ -79,7 +79,12 @@ public:
     // A connect-all cycle that never completed is given up: the next one may start.
     void stopConnecting() { m_bConnecting = false; }
     // The link is registered again: a later loss of the server is reported anew.
-    void serverLinkRestored() { m_bServerLost = false; }
+    void serverLinkRestored()
+    {
+        m_bServerLost = false;
+        m_bEverLinked = true;
+    }
+    QString serverAbsence() const override;
     void stopLoadProgram();
     SenderDataInfo SendCardDataInfo() const { return m_senderDataInfo; }
     void setSendCardDataInfo(const SenderDataInfo& info) { m_senderDataInfo = info; }
@@ -401,6 +406,8 @@ private:
     // The server's loss is told once (the link raises it for every missed
     // handshake and for the change of server that follows).
     bool m_bServerLost = false;
+    // A loss before the first registration is a server that never was there.
+    bool m_bEverLinked = false;
     bool m_bRefreshing = false;
     int m_iReadBackSource = 0x10;
     IPaxServerBaseProxy* m_pServerProxy = nullptr;

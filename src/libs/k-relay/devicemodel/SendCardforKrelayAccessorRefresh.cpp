@@ -71,6 +71,17 @@ QPair<int, int> versionPair(double version)
     return {text.left(dot).toInt(), minor.toInt()};
 }
 
+// A picture's source byte as the records hold it. The catalogue's test ends
+// at USB, while the plug-in's numbering goes on with HDBaseT (0xC0-0xC4):
+// a processor switched to HDBaseT reads that back, and the panels show it
+// as the current source rather than none.
+int pictureSourceOf(quint8 code)
+{
+    if (TGProtocolParser::IsVideoSource(code) || (code >= 0xC0 && code <= 0xC4))
+        return code;
+    return 0xFF;
+}
+
 // The main source a DVI-select mode stands for, with the per-model forms.
 int mainSourceOfSelect(unsigned char mode, quint16 model)
 {
@@ -629,8 +640,8 @@ bool SendCardforKrelayAccessor::decodeAllParameters(const QByteArray& b)
     system->setHardwareLCDLock(u8(247) == 1);
 
     controlParas* control = p->getControlParas();
-    control->setMainScreenSource(TGProtocolParser::IsVideoSource(u8(45)) ? u8(45) : 0xFF);
-    control->setBackScreenSource(TGProtocolParser::IsVideoSource(u8(49)) ? u8(49) : 0xFF);
+    control->setMainScreenSource(pictureSourceOf(quint8(u8(45))));
+    control->setBackScreenSource(pictureSourceOf(quint8(u8(49))));
     control->setDisplayMode(u8(80) < 4 ? u8(80) : 0xFF);
     control->setMainSourceSignal(u8(236) == 1);
     control->setBackSourceSignal(u8(237) == 1);

@@ -73,12 +73,39 @@ void MainStatusBar::setStatusBarMsgOperation(QString text)
 void MainStatusBar::slot_statusBarMsgStop()
 {
     m_pTimer->stop();
-    m_pLabel->setText(QString());
+    if (!showLinkFailure())
+        m_pLabel->setText(QString());
 }
 
 void MainStatusBar::clearStatusBarMsg()
 {
-    m_pLabel->setText(QString());
+    if (!showLinkFailure())
+        m_pLabel->setText(QString());
+}
+
+void MainStatusBar::setLinkFailure(const QString& text)
+{
+    const QString before = m_strLinkFailure;
+    m_strLinkFailure = text;
+    if (!text.isEmpty()) {
+        // Nothing clears it: no timer runs for it.
+        if (showLinkFailure())
+            m_pTimer->stop();
+        return;
+    }
+    if (!before.isEmpty() && m_pLabel->text() == before)
+        m_pLabel->setText(QString());
+}
+
+// Offline the plug-in needs no server: its absence is not shown there.
+bool MainStatusBar::showLinkFailure()
+{
+    if (m_strLinkFailure.isEmpty() || !KRelayGlobals::isOnline())
+        return false;
+    m_strColor = QStringLiteral("#f04646");
+    m_pLabel->setStyleSheet(QStringLiteral("color:%1;font:SimSun Arial;").arg(m_strColor));
+    m_pLabel->setText(m_strLinkFailure);
+    return true;
 }
 
 } // namespace krelay

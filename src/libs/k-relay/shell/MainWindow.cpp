@@ -251,6 +251,15 @@ void MainWindow::connectAdapter()
                 if (!paras)
                     hideFirstWait();
             });
+    // The server's absence stays on the status bar until the link stands again.
+    connect(adapter, &DeviceDataAdapterForKrelay::sig_linkFailureChanged, this,
+            [this](DeviceDataAdapterForKrelay::LinkFailure failure) {
+                const QString text = DeviceDataAdapterForKrelay::linkFailureText(failure);
+                if (!text.isEmpty())
+                    KRELAY_LOG(QStringLiteral("通讯服务断开:") + text);
+                if (m_pStatusBar)
+                    m_pStatusBar->setLinkFailure(text);
+            });
     if (m_pBrowseWidget)
         m_pBrowseWidget->updateDeviceMap(m_deviceMap, m_bStandaloneStart);
 }
@@ -373,7 +382,10 @@ void MainWindow::reportNotQueued(int tag)
     report.m_bSuccess = false;
     report.m_bInProgress = false;
     report.m_bQuiet = true;
-    report.m_strMessage = tr("设备未连接或正忙");
+    // Without the server nothing is connected: the cause is named.
+    const QString absence
+        = DeviceDataAdapterForKrelay::linkFailureText(DeviceDataAdapterForKrelay::getInstance()->linkFailure());
+    report.m_strMessage = absence.isEmpty() ? tr("设备未连接或正忙") : absence;
     slot_NotifyCompletedApply(report);
 }
 
@@ -660,8 +672,11 @@ void MainWindow::updateLanguage()
         else if (!KRelayResultText::progressText(m_lastResult.m_eTag).isEmpty())
             m_pProcessingDialog->setProcessValue(KRelayResultText::progressText(m_lastResult.m_eTag), false);
     }
-    if (m_pStatusBar)
+    if (m_pStatusBar) {
+        m_pStatusBar->setLinkFailure(
+            DeviceDataAdapterForKrelay::linkFailureText(DeviceDataAdapterForKrelay::getInstance()->linkFailure()));
         m_pStatusBar->clearStatusBarMsg();
+    }
     emit sigCurrentLanguageChanged(m_strCurrentLanguage);
 }
 

@@ -119,8 +119,13 @@ void BrowseBackupWidget::slot_failureReason(const QString& reason)
 
 void BrowseBackupWidget::showFailure()
 {
-    m_pStatus->setText(m_failureReason.isEmpty() ? tr("备份失败!") : tr("备份失败!") + QLatin1Char(' ') + m_failureReason);
-    m_pStatus->setStyleSheet(QStringLiteral("color: rgb(240, 70, 70);"));
+    const QString red = QStringLiteral("color: rgb(240, 70, 70);");
+    m_pStatus->setText(tr("备份失败!"));
+    m_pStatus->setStyleSheet(red);
+    // The request is over: the line that told it gives way to why it
+    // failed (nothing, when the device gave no reason).
+    m_pHint->setText(m_failureReason);
+    m_pHint->setStyleSheet(red);
     m_pCancelButton->show();
 }
 

@@ -35,7 +35,8 @@ public:
 
 public slots:
     void slot_updateUI(QString text);
-    // Why the backup failed, as the device told it; shown with the failure.
+    // Why the backup failed, as the device told it; shown in the progress
+    // line's place once the backup failed.
     void slot_failureReason(const QString& reason);
     void slot_saveBtnClicked();
 

@@ -768,9 +768,37 @@ void BrowseDeviceTreeWidget::slot_autoUpdateController()
     // it frees no record, so the entries may be compared with the result.
     DeviceDataAdapterForKrelay::getInstance()->getDeviceSendCardParasMap(m_deviceMap);
     // The server's periodic update mostly reports what is shown already.
-    if (keepMatchingEntries())
+    if (!keepMatchingEntries())
+        rebuildTree(m_deviceMap);
+    readShownAgain();
+}
+
+// The devices were connected anew: the one the panes show is read again, so
+// that they hold what the device holds now (a name changed meanwhile) and
+// nothing applied from them writes back what was read before.
+void BrowseDeviceTreeWidget::readShownAgain()
+{
+    DeviceSendCardParas* shown = m_shown.data();
+    DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+    if (!shown || m_pending || !KRelayGlobals::isOnline() || adapter->getSelectedParas() != shown)
         return;
-    rebuildTree(m_deviceMap);
+    const QMap<int, DeviceSendCardParas*> port = m_deviceMap.value(shown->getDeviceBaseInfo().getCommPortName());
+    if (!port.values().contains(shown) || !adapter->getSettingThread() || !adapter->getSendCardAccessor()
+        || !adapter->getSendCardAccessor()->hasEquipment())
+        return;
+    QList<DeviceBaseInfo> devices;
+    for (signed char id : qAsConst(m_shownIds)) {
+        if (DeviceSendCardParas* record = port.value(id, nullptr))
+            devices.append(record->getDeviceBaseInfo());
+    }
+    if (devices.isEmpty())
+        devices.append(shown->getDeviceBaseInfo());
+    DeviceSendCardAssociateBase handle;
+    handle.setParas(shown);
+    handle.m_listDeviceId = m_shownIds;
+    m_pending = shown;
+    m_pendingIds = m_shownIds;
+    adapter->selectDevice(devices, &handle);
 }
 
 void BrowseDeviceTreeWidget::addDevices(QStringList portNames)

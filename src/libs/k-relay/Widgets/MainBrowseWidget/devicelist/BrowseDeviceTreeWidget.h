@@ -109,6 +109,7 @@ private:
     void releaseRecords(const QList<DeviceSendCardParas*>& records);
     DeviceSendCardParas* newRecord(const DeviceBaseInfo& device);
     void announce(DeviceSendCardParas* record, const QList<signed char>& ids);
+    void readShownAgain();
     void showCheckedAgain();
 
     QSize m_size;

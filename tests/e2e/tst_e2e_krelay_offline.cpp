@@ -1,0 +1,195 @@
+// The plug-in for a processor of an offline design, as the operator reaches
+// it: a new offline design wired to devices of the 16-port processor model,
+// the settings button of the device drawer's entry, the plug-in opened
+// offline for that processor, an edit, and its Save: the parameter file
+// where the main program's Send takes it, and nothing written to the rig.
+// The plug-in is reached through its widgets' meta-objects.
+
+#include "KRelayTabsRoad.h"
+
+#include "../fixtures/RigStateDiff.h"
+
+namespace {
+
+void check(const char* what)
+{
+    qInfo("check: %s", what);
+}
+
+// The plug-in tool bar's button of a caption (the tip holds a caption too
+// wide for the button).
+QWidget* toolButton(QWidget* top, const QString& caption)
+{
+    for (QWidget* button : top ? top->findChildren<QWidget*>() : QList<QWidget*>()) {
+        if (qstrcmp(button->metaObject()->className(), "KvToolButton") != 0)
+            continue;
+        if (button->toolTip() == caption)
+            return button;
+        for (QLabel* label : button->findChildren<QLabel*>()) {
+            if (label->text() == caption)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+RigStateDiff::Snapshot rigState(const AdapterTest::ProgramFolder& folder)
+{
+    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+        return RigStateDiff::Snapshot();
+    return RigStateDiff::take(folder.rigPath(), folder.statePath());
+}
+
+QToolButton* settingsButton(DrawerItem* item)
+{
+    for (QToolButton* button : item ? item->findChildren<QToolButton*>() : QList<QToolButton*>()) {
+        if (button->styleSheet().contains(QStringLiteral("btn_settings")))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestEndToEndKRelayOffline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void offlineProcessorOpensFromItsSettingsButton();
+    void openPluginTakesTheOfflineProcessor();
+
+private:
+    KRelayE2E::Road m_road;
+    KRelayE2E::PluginFolder m_plugin;
+};
+
+void TestEndToEndKRelayOffline::initTestCase()
+{
+    QVERIFY(m_road.setUp());
+    QVERIFY(m_plugin.create({{QStringLiteral("VideoProcessor_6116.xml"), KRelayTabs::everythingOn()}}));
+    QVERIFY(m_plugin.pin());
+}
+
+void TestEndToEndKRelayOffline::cleanupTestCase()
+{
+    m_road.tearDown();
+    m_plugin.unpin();
+}
+
+void TestEndToEndKRelayOffline::offlineProcessorOpensFromItsSettingsButton()
+{
+    sendtest::Boxes boxes;
+    QFile::remove(KRelaySharedFiles::parameterFilePath());
+    MainWindow* w = m_road.design(false, 0x6116, 0);
+    QVERIFY(w);
+    QVERIFY(!w->isOnline());
+    QVERIFY(!w->deviceList().isEmpty());
+    DeviceBaseInfo* device = w->deviceList().first();
+    QCOMPARE(device->getDevModelID(), 0x6116);
+    QVERIFY(device->getDevOnlineState() != 1);
+    const QList<DrawerItem*> items = w->widgets().deviceDrawer()->drawerItemList();
+    QCOMPARE(items.size(), w->deviceList().size());
+    QToolButton* settings = settingsButton(items.first());
+    QVERIFY(settings);
+    QVERIFY2(settings->isVisibleTo(w), "the offline processor's entry offers no settings button");
+    check("the offline design's processor entry shows its settings button");
+
+    const RigStateDiff::Snapshot before = rigState(m_road.folder());
+    QVERIFY2(before.ok, qPrintable(before.why));
+    QTest::mouseClick(settings, Qt::LeftButton);
+    QVERIFY(m_road.waitForWindow());
+    QWidget* top = m_road.pluginWindow();
+    QWidget* save = toolButton(top, QStringLiteral("保存"));
+    QWidget* refresh = toolButton(top, QStringLiteral("刷新"));
+    QVERIFY(save && refresh);
+    QTRY_VERIFY_WITH_TIMEOUT(save->isVisibleTo(top), 5000);
+    QVERIFY(!refresh->isVisibleTo(top));
+    const QString port = device->getCommPortName();
+    QTRY_VERIFY2_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,") + port),
+                              qPrintable(m_road.selectedDevice()), 20000);
+    check("the plug-in opened offline for it: Save offered, the hardware tools not; the processor is its device");
+
+    QWidget* tabs = KRelayE2E::hostPropertyTabs(m_road);
+    QWidget* colour = KRelayE2E::widgetOfClass(tabs, "krelay::BrowsePropertyColortWidget");
+    QVERIFY(colour);
+    auto* pages = tabs->findChild<KvTabWidget*>();
+    for (int i = 0; pages && i < pages->count(); ++i) {
+        if (pages->widget(i)->isAncestorOf(colour) || pages->widget(i) == colour)
+            pages->setCurrentIndex(i);
+    }
+    QSpinBox* contrast = colour->findChildren<QSpinBox*>().value(0);
+    QVERIFY(contrast && contrast->isEnabled());
+    contrast->setFocus();
+    QTest::keyClick(contrast, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(contrast, QStringLiteral("77"));
+    QTest::keyClick(contrast, Qt::Key_Return);
+    QCOMPARE(contrast->value(), 77);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    const QString path = KRelaySharedFiles::parameterFilePath();
+    QVERIFY(path.endsWith(QStringLiteral("/Tessmate/Application/K-RelayConfigFile.xml")));
+    const QByteArray saved = KRelayE2E::commandText(path).toUtf8();
+    QVERIFY2(saved.contains("<DeviceSendCardParas>"), saved.left(400).constData());
+    QVERIFY2(saved.contains("<DeviceType>24854</DeviceType>"), saved.left(600).constData());
+    QVERIFY2(saved.contains("<PortName>" + port.toUtf8() + "</PortName>"), saved.left(600).constData());
+    QVERIFY2(saved.contains("<Contrast>77</Contrast>"), saved.left(600).constData());
+    qInfo("check: Save wrote %s with the processor (model 0x6116 on %s) and the contrast typed", qPrintable(path),
+          qPrintable(port));
+
+    const RigStateDiff::Snapshot after = rigState(m_road.folder());
+    const QString why = RigStateDiff::check(before, after, RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("offline, nothing was written to the rig");
+    m_road.release();
+}
+
+// The plug-in still open from an online design's processor when the
+// operator starts an offline design in the same main window and presses its
+// processor's settings button: the running window goes offline and shows
+// that processor.
+void TestEndToEndKRelayOffline::openPluginTakesTheOfflineProcessor()
+{
+    sendtest::Boxes boxes;
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM6"), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5"))
+                                 || m_road.selectedDevice().endsWith(QStringLiteral(",COM6")),
+                             30000);
+    QWidget* top = m_road.pluginWindow();
+    QWidget* save = toolButton(top, QStringLiteral("保存"));
+    QVERIFY(save && !save->isVisibleTo(top));
+    check("the plug-in runs online for the online design's processor");
+
+    ScreenCreateParam param;
+    param.isOnline = false;
+    param.columnCount = 2;
+    param.rowCount = 1;
+    param.lineDirection = 0;
+    param.deviceModelId = 0x6116;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    QVERIFY(w->createNewProject(param, false, false));
+    QVERIFY(!w->deviceList().isEmpty());
+    const QString port = w->deviceList().first()->getCommPortName();
+    QToolButton* settings = settingsButton(w->widgets().deviceDrawer()->drawerItemList().value(0));
+    QVERIFY(settings);
+    // The new entry shows once the event loop is back.
+    QTRY_VERIFY_WITH_TIMEOUT(settings->isVisibleTo(w), 5000);
+    const RigStateDiff::Snapshot before = rigState(m_road.folder());
+    QTest::mouseClick(settings, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(save->isVisibleTo(top), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,") + port),
+                              qPrintable(m_road.selectedDevice()), 20000);
+    QVERIFY(top->isVisible());
+    const RigStateDiff::Snapshot after = rigState(m_road.folder());
+    const QString why = RigStateDiff::check(before, after, RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("the running plug-in went offline and shows the offline design's processor; nothing written to the rig");
+    m_road.release();
+}
+
+QTEST_MAIN(TestEndToEndKRelayOffline)
+#include "tst_e2e_krelay_offline.moc"
