@@ -4,6 +4,7 @@
 // real-time send of a layout change, read back from the rig; a refused
 // send ends with one failure message and the monitor server polling again.
 
+#include "../../fixtures/RigStateDiff.h"
 #include "RibbonTestSupport.h"
 #include "screensend/AdapterTestSupport.h"
 
@@ -121,6 +122,12 @@ private:
     // the first one and reports the layout change as the editor does after
     // a move.
     void moveCabinet(int connect, int x);
+    RigStateDiff::Snapshot rigState() const
+    {
+        if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
+            return RigStateDiff::Snapshot();
+        return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
+    }
     QByteArray loadArea(const QString& port, int device) const
     {
         return AdapterTest::peek(m_folder, RigTarget::deviceSpace(port, device), PortRecord, 5).toHex();
@@ -368,6 +375,8 @@ void TestMainWindowPlacementRig::realTimeSendReachesTheCard()
     QVERIFY(MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(), QStringLiteral("marker")));
     w->setStatusBarMsg(QStringLiteral("before"), false);
     const QByteArray com4Before = loadArea(Com4, 0);
+    const RigStateDiff::Snapshot before = rigState();
+    QVERIFY2(before.ok, qPrintable(before.why));
     // The second cabinet one place to the right: the picture of the card's
     // output 0 grows from 256 to 384 pixels.
     moveCabinet(1, 256);
@@ -375,6 +384,13 @@ void TestMainWindowPlacementRig::realTimeSendReachesTheCard()
     QCOMPARE(monitorCommand(), QStringLiteral("StopMonitorDataSend"));
     QVERIFY(waitFor([w] { return w->realTimeSender()->realTimeSendsRunning() == 0; }, 20000));
     QCOMPARE(loadArea(Com3, 0), QByteArray("0080018000"));
+    // Nothing but that picture's record of COM3's card and the output's own
+    // parameters changed, in RAM alone.
+    RigStateDiff::Expect expect;
+    expect.must(RigTarget::deviceSpace(Com3, 0).toString(), PortRecord, 5)
+        .may(RigTarget::deviceSpace(Com3, 0).toString(), 0x03000000, 0x10);
+    const QString why = RigStateDiff::check(before, rigState(), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE(monitorCommand(), QStringLiteral("ResumeMonitorDataSend"));
     QCOMPARE(w->statusText(), QStringLiteral("before"));
     // The card of the model without real-time data kept its picture.
