@@ -29,11 +29,10 @@ LoadingDialog::LoadingDialog(QWidget* parent)
     setFixedSize(662, 374);
     m_labelVer = makeLabel(this, "label_ver", QRect(44, 312, 221, 16), QStringLiteral("rgb(255, 255, 255)"));
     m_labelVer->setText(QStringLiteral("V3.1"));
-    m_labelInformation = makeLabel(this, "label_information", QRect(44, 334, 451, 16),
-                                   QStringLiteral("rgba(255, 255, 255, 80%)"));
-    m_labelInformation->setText(noticeText());
+    m_labelInformation
+        = makeLabel(this, "label_information", QRect(44, 334, 451, 16), QStringLiteral("rgba(255, 255, 255, 80%)"));
     m_labelLoading = makeLabel(this, "label_loading", QRect(508, 334, 111, 20), QStringLiteral("rgba(255, 255, 255, 60%)"));
-    m_labelLoading->setText(tr("loading..."));
+    retranslateUi();
     m_labelLoading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const QString picture = ProgramFolder::filePath(QStringLiteral("/Resource/image/Loading.png"));
@@ -47,7 +46,13 @@ LoadingDialog::~LoadingDialog() = default;
 
 QString LoadingDialog::noticeText()
 {
-    return QStringLiteral("Copyright \u00a9 Tessmate. All rights reserved.");
+    return tr("版权所有 © Tessmate。保留所有权利。");
+}
+
+void LoadingDialog::retranslateUi()
+{
+    m_labelInformation->setText(noticeText());
+    m_labelLoading->setText(tr("loading..."));
 }
 
 void LoadingDialog::setVersionText(const QString& text)

@@ -16,8 +16,10 @@ public:
 
     void setVersionText(const QString& text);
     void hideVersionAndNotice();
+    // The notice and "loading..." in the language installed now.
+    void retranslateUi();
 
-    // The owner's notice line; not translated.
+    // The owner's notice line, in the installed language.
     static QString noticeText();
 
     QLabel* versionLabel() const;

@@ -115,6 +115,26 @@ void quitOnSignals(QCoreApplication* app)
 }
 #endif
 
+// "Tessmate <letter>": the letters the test tool is given for the six
+// languages; any other character (also an upper-case one) is English.
+QString languageOfLetter(char letter)
+{
+    switch (letter) {
+    case 'z':
+        return AppConstants::LangZhCN;
+    case 'f':
+        return AppConstants::LangFr;
+    case 'd':
+        return AppConstants::LangDe;
+    case 's':
+        return AppConstants::LangEs;
+    case 'r':
+        return AppConstants::LangRu;
+    default:
+        return AppConstants::LangEn;
+    }
+}
+
 } // namespace
 
 namespace TessmateProgram {
@@ -154,7 +174,7 @@ int run(int& argc, char* argv[])
         const char first = argv[1][0];
         qCDebug(lcShell) << "*argv[1] " << first;
         SystemConfig* config = loadUserConfig();
-        config->setLangType(first == 'z' ? AppConstants::LangZhCN : AppConstants::LangEn);
+        config->setLangType(languageOfLetter(first));
         if (!SystemConfigManager::getInstance()->saveSystemConfig()) {
             qCWarning(lcShell, "the language could not be stored: %s",
                       qUtf8Printable(SystemConfigManager::getInstance()->lastError()));

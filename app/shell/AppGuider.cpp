@@ -258,6 +258,11 @@ void AppGuider::initialize()
 {
     if (m_initialized)
         return;
+    // The stored language before anything is shown: the start's first box
+    // (a server that does not answer, a language file that cannot be
+    // written) speaks it too.
+    loadLanguage(m_config->getLangType());
+    m_loadingDialog->retranslateUi();
     m_loadingDialog->setVersionText(m_config->getVersion());
     if (m_copyRight && m_copyRight->getISCustom())
         m_loadingDialog->hideVersionAndNotice();

@@ -29,6 +29,7 @@ class QFileSystemWatcher;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QLocale;
 class QToolButton;
 class QTranslator;
 class QtSingleApplication;
@@ -93,8 +94,11 @@ public:
     // The user's documents folder, made when a fresh home lacks it: the
     // new-project dialog offers it and refuses a folder that does not exist.
     static QString defaultProjectFolder();
-    // The display names offered for the translation files of a folder.
+    // The display names offered for the program's translation files in a
+    // folder, in the order of the shared table.
     static QStringList languagesInFolder(const QString& folder);
+    // The locale (dates, numbers) that goes with a display name.
+    static QLocale localeOf(const QString& language);
     // The plug-in's device list text for the devices of one port.
     static QByteArray deviceListText(const QList<DeviceBaseInfo*>& devices);
 
@@ -218,6 +222,8 @@ private:
     // Language.
     void collectLanguages();
     void setupLanguageFile();
+    // A choice that could not be stored: the language in force stays.
+    void keepLanguage(const QString& language);
     void watchLanguageFile();
 
     // Designs.

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -55,16 +56,32 @@ QString AppGuider::toolkitTranslationFileOf(const QString& programFolder, const 
     return QFileInfo(shipped).isFile() ? shipped : QString();
 }
 
+QLocale AppGuider::localeOf(const QString& language)
+{
+    // Dates and numbers follow the texts: the same choice as the translation file.
+    const QString file = translationFileOf(language);
+    const QString code = file.mid(file.indexOf(QLatin1Char('_')) + 1).chopped(3);
+    return QLocale(code);
+}
+
 QStringList AppGuider::languagesInFolder(const QString& folder)
 {
-    QStringList names;
+    // Each shipped translation of the program under its own name, in the
+    // order of the shared table; other files (the toolkit's own, stray ones)
+    // offer nothing.
+    QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
-        const QString name =
-            it.fileName().endsWith(QStringLiteral("zh_CN.qm")) ? AppConstants::LangZhCN : AppConstants::LangEn;
-        if (!names.contains(name))
-            names.append(name);
+        QString name = it.fileName();
+        while (name.startsWith(QLatin1Char('.')))
+            name.remove(0, 1);
+        files.append(name);
+    }
+    QStringList names;
+    for (const QString& language : AppConstants::languageNames()) {
+        if (files.contains(translationFileOf(language).section(QLatin1Char('/'), -1)))
+            names.append(language);
     }
     return names;
 }
@@ -143,6 +160,11 @@ bool AppGuider::loadLanguage(const QString& language)
     const QString file = ProgramFolder::path() + translationFileOf(language);
     if (!QFileInfo::exists(file))
         return false;
+    if (file == m_translationFile) {
+        // Already installed (the start installs it before its first box).
+        retranslateForm();
+        return true;
+    }
     // A fresh translator: an installed one must not be reloaded, since other
     // threads (the link's workers) translate through it at any time.
     auto* translator = new QTranslator(this);
@@ -157,6 +179,8 @@ bool AppGuider::loadLanguage(const QString& language)
     }
     m_translator = translator;
     m_translationFile = file;
+    // The toolkit's dialogs write dates in the default locale's way.
+    QLocale::setDefault(localeOf(language));
     loadToolkitLanguage(language);
     retranslateForm();
     return true;
@@ -187,20 +211,57 @@ void AppGuider::applyLanguage(const QString& language)
         loadLanguage(language);
         return;
     }
+    // A choice the user makes now (not the start's stored language, not a
+    // change another program already stored) is applied only once it is
+    // stored: else the window would show a language the next start forgets.
+    const bool choice = !m_fromLanguageFile && !m_currentLanguage.isEmpty();
+    const QString previous = m_currentLanguage;
     if (!m_fromLanguageFile && !m_languageFilePath.isEmpty()) {
-        if (!writeIniValue(m_languageFilePath, AppConstants::LanguageKey, language))
+        const bool written = writeIniValue(m_languageFilePath, AppConstants::LanguageKey, language);
+        watchLanguageFile();
+        if (!written) {
             CustomMegBox::informationMessageBox(this, tr("提示"), tr("语言设置保存失败：%1").arg(m_languageFilePath),
                                                 tr("确定"));
-        watchLanguageFile();
+            if (choice) {
+                keepLanguage(previous);
+                return;
+            }
+        }
+    }
+    if (choice) {
+        // Set before the configuration is written: the file's own change
+        // notice then finds the name in force.
+        m_currentLanguage = language;
+        m_config->setLangType(language);
+        if (!SystemConfigManager::getInstance()->saveSystemConfig()) {
+            CustomMegBox::informationMessageBox(
+                this, tr("提示"), tr("配置保存失败：%1").arg(SystemConfigManager::getInstance()->lastError()),
+                tr("确定"));
+            // The shared file goes back to the language still in force.
+            if (!m_languageFilePath.isEmpty())
+                writeIniValue(m_languageFilePath, AppConstants::LanguageKey, previous);
+            keepLanguage(previous);
+            return;
+        }
     }
     loadLanguage(language);
     m_currentLanguage = language;
     emit signal_languageApplied(language);
     retranslateUi();
+    if (choice)
+        return;
     m_config->setLangType(language);
     if (!SystemConfigManager::getInstance()->saveSystemConfig())
         CustomMegBox::informationMessageBox(
             this, tr("提示"), tr("配置保存失败：%1").arg(SystemConfigManager::getInstance()->lastError()), tr("确定"));
+}
+
+void AppGuider::keepLanguage(const QString& language)
+{
+    m_currentLanguage = language;
+    m_config->setLangType(language);
+    // The main window's choice shows the language in force again.
+    emit signal_languageApplied(language);
 }
 
 void AppGuider::slot_languageClicked()
@@ -219,7 +280,7 @@ void AppGuider::slot_languageClicked()
 
 void AppGuider::slot_languageChanged(void* /*sender*/, QString language)
 {
-    m_currentLanguage = language;
+    // The name becomes the current one once it is stored (applyLanguage).
     applyLanguage(language);
 }
 

@@ -185,6 +185,7 @@ void CreateProjectForm::buildNameSection(QLayout* content)
     m_nameEdit->setObjectName(QStringLiteral("LineEditWithUnderLine"));
     m_nameEdit->setFixedWidth(336);
     m_nameEdit->setMaxLength(25);
+    m_projectName = tr("工程");
     m_nameEdit->setText(m_projectName);
     m_folderEdit = new LineEditEx(this);
     m_folderEdit->setObjectName(QStringLiteral("LineEditWithUnderLine"));
@@ -383,7 +384,7 @@ void CreateProjectForm::fillDeviceList()
 
 void CreateProjectForm::resetProjectName()
 {
-    m_projectName = QStringLiteral("Project");
+    m_projectName = tr("工程");
     m_nameEdit->setText(m_projectName);
 }
 
@@ -657,7 +658,9 @@ bool CreateProjectForm::checkProjectName(const QString& name)
         information(tr("名称不能为空!"));
         return false;
     }
-    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9_\\x{4e00}-\\x{9fa5}]+$"));
+    // Letters of every language the program speaks (its default name is
+    // "Проект" in Russian), digits and underscores.
+    static const QRegularExpression pattern(QStringLiteral("^[\\p{L}0-9_]+$"));
     if (!pattern.match(name).hasMatch()) {
         information(tr("名称只能为数字、字母、下划线、汉字!"));
         return false;

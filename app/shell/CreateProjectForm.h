@@ -79,7 +79,8 @@ private:
                           CabinetData* data);
     void information(const QString& text);
 
-    QString m_projectName = QStringLiteral("Project");
+    // The default name in the installed language.
+    QString m_projectName;
     QString m_folder;
     int m_normalMode = 1;
     int m_deviceStep = 1;

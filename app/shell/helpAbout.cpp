@@ -39,7 +39,8 @@ helpAbout::helpAbout(const QString& version, QWidget* parent)
 {
     setObjectName(QStringLiteral("helpAboutDialog"));
     resize(510, 380);
-    setWindowTitle(QStringLiteral("Dialog"));
+    // Frameless, but the task bar and the window switcher still name it.
+    setWindowTitle(tr("关于"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
     auto* layoutWidget = new QWidget(this);

@@ -1761,6 +1761,10 @@
         <source>否</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>Project</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>
@@ -2745,6 +2749,10 @@
     <message>
         <source>loading...</source>
         <translation>loading...</translation>
+    </message>
+    <message>
+        <source>版权所有 © Tessmate。保留所有权利。</source>
+        <translation>Copyright © Tessmate. All rights reserved.</translation>
     </message>
 </context>
 <context>
@@ -6100,6 +6108,10 @@
         <source>查看许可协议</source>
         <translation>View the licence agreement</translation>
     </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::CabinetMonitorWidget</name>
@@ -6436,6 +6448,10 @@
         <source>接收卡电源监控</source>
         <translation>Receiving card power monitoring</translation>
     </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 RPM</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::MonitorConfigCenterContentWidget</name>
@@ -6553,6 +6569,14 @@
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 RPM</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>

@@ -1761,6 +1761,10 @@
         <source>否</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>Proyecto</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>
@@ -2745,6 +2749,10 @@
     <message>
         <source>loading...</source>
         <translation>cargando...</translation>
+    </message>
+    <message>
+        <source>版权所有 © Tessmate。保留所有权利。</source>
+        <translation>Copyright © Tessmate. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
@@ -6100,6 +6108,10 @@
         <source>查看许可协议</source>
         <translation>Ver el acuerdo de licencia</translation>
     </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::CabinetMonitorWidget</name>
@@ -6436,6 +6448,10 @@
         <source>接收卡电源监控</source>
         <translation>Monitorización de alimentación de tarjeta receptora</translation>
     </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 r/min</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::MonitorConfigCenterContentWidget</name>
@@ -6553,6 +6569,14 @@
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 r/min</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>

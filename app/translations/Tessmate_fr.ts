@@ -1761,6 +1761,10 @@
         <source>否</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>Projet</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>
@@ -2745,6 +2749,10 @@
     <message>
         <source>loading...</source>
         <translation>chargement...</translation>
+    </message>
+    <message>
+        <source>版权所有 © Tessmate。保留所有权利。</source>
+        <translation>Copyright © Tessmate. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
@@ -6100,6 +6108,10 @@
         <source>查看许可协议</source>
         <translation>Voir le contrat de licence</translation>
     </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::CabinetMonitorWidget</name>
@@ -6436,6 +6448,10 @@
         <source>接收卡电源监控</source>
         <translation>Surveillance de l&apos;alimentation des cartes réceptrices</translation>
     </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 tr/min</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::MonitorConfigCenterContentWidget</name>
@@ -6553,6 +6569,14 @@
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 tr/min</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>

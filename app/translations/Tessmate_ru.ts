@@ -1761,6 +1761,10 @@
         <source>否</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>Проект</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>
@@ -2745,6 +2749,10 @@
     <message>
         <source>loading...</source>
         <translation>загрузка...</translation>
+    </message>
+    <message>
+        <source>版权所有 © Tessmate。保留所有权利。</source>
+        <translation>© Tessmate. Все права защищены.</translation>
     </message>
 </context>
 <context>
@@ -6100,6 +6108,10 @@
         <source>查看许可协议</source>
         <translation>Лицензионное соглашение</translation>
     </message>
+    <message>
+        <source>关于</source>
+        <translation>О программе</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::CabinetMonitorWidget</name>
@@ -6436,6 +6448,10 @@
         <source>接收卡电源监控</source>
         <translation>Мониторинг питания приёмной карты</translation>
     </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 об/мин</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::MonitorConfigCenterContentWidget</name>
@@ -6553,6 +6569,14 @@
     <message>
         <source>保存</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 об/мин</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>с</translation>
     </message>
 </context>
 <context>

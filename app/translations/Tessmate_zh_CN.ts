@@ -1761,6 +1761,10 @@
         <source>否</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>工程</source>
+        <translation>工程</translation>
+    </message>
 </context>
 <context>
     <name>CreateScreenSizeFrame</name>
@@ -2745,6 +2749,10 @@
     <message>
         <source>loading...</source>
         <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>版权所有 © Tessmate。保留所有权利。</source>
+        <translation>版权所有 © Tessmate。保留所有权利。</translation>
     </message>
 </context>
 <context>
@@ -6100,6 +6108,10 @@
         <source>查看许可协议</source>
         <translation>查看许可协议</translation>
     </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::CabinetMonitorWidget</name>
@@ -6436,6 +6448,10 @@
         <source>接收卡电源监控</source>
         <translation>接收卡电源监控</translation>
     </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 转/分</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::MonitorConfigCenterContentWidget</name>
@@ -6553,6 +6569,14 @@
     <message>
         <source>保存</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>%1 转/分</source>
+        <translation>%1 转/分</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,12 @@
 
 #include "ControlsLog.h"
 
+#include <QDateTime>
 #include <QDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPointer>
 #include <QSplitter>
 #include <QTreeView>
@@ -23,6 +27,24 @@ ModalSeam::FileAnswerer& fileAnswerer()
 }
 
 const char* const KeepDialogsOnTop = "tessmateKeepDialogsOnTop";
+
+// The toolkit's file model writes the modification date in the system's
+// locale; the program's own language (the default locale) writes it here.
+class LocalDates : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int DateColumn = 3;
+        if (role == Qt::DisplayRole && index.column() == DateColumn) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 } // namespace
 
@@ -101,6 +123,8 @@ std::unique_ptr<QFileDialog> ModalSeam::fileDialog(const FileQuestion& question)
     auto dialog = std::make_unique<QFileDialog>(question.parent, question.caption, question.dir, question.filter);
     keepOnTopIfAsked(dialog.get());
     dialog->setOptions(question.options);
+    // Ignored by a native dialog, which writes dates its own way.
+    dialog->setProxyModel(new LocalDates(dialog.get()));
     switch (question.kind) {
     case FileKind::Open:
         dialog->setFileMode(QFileDialog::ExistingFile);

@@ -250,7 +250,7 @@ void MonitorChannelPanel::updateMonitorData(QString screenName, CabinetBaseItem*
             } else if (fans) {
                 int rpm = 0;
                 if (MonitorRules::fanSpeed(fanOf(i)->getFanVeloty(), pulses, &rpm)) {
-                    row->valueLabel()->setText(QString::number(rpm) + QStringLiteral(" RPM"));
+                    row->valueLabel()->setText(tr("%1 转/分").arg(rpm));
                     row->progressBar()->setValue(rpm);
                 } else {
                     // No pulses per revolution: no speed to show.

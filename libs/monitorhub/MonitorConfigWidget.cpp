@@ -177,8 +177,9 @@ void MonitorConfigWidget::buildForm()
     m_cycleLabel = new LabelEx(frame4);
     m_cycleLabel->setFixedSize(110, 20);
     m_cycle = secondsBox(frame4, m_cycleMin, m_cycleMax);
-    auto* unit = new QLabel(QStringLiteral("S"), frame4);
+    auto* unit = new QLabel(frame4);
     unit->setFixedSize(20, 20);
+    m_cycleUnit = unit;
     m_retryLabel = new LabelEx(frame4);
     m_retryLabel->setFixedSize(110, 20);
     m_retry = secondsBox(frame4, m_retryMin, m_retryMax);
@@ -852,7 +853,7 @@ void MonitorConfigWidget::showRecord(ScreenMonitorConfig* screen, bool defaults)
     m_rowChecks[RowVoltage]->setChecked(screen->getIsCollectVoltage());
 
     const int pulses = screen->getThresholdPaulsNum();
-    m_rows[RowFan]->labelCombination()->setFirstLabelText(QString::number(pulses, 'g', 6) + QStringLiteral(" RPM"));
+    m_rows[RowFan]->labelCombination()->setFirstLabelText(fanText(QString::number(pulses, 'g', 6)));
     m_rows[RowFan]->valueSlider()->setValue(pulses);
     m_rowChecks[RowFan]->setChecked(screen->getIsCollectFan());
     m_rowButtons[RowFan]->setEnabled(monitorCard && screen->getIsCollectFan());
@@ -1099,7 +1100,7 @@ void MonitorConfigWidget::slot_fanValueChange(int value)
 {
     if (m_updating)
         return;
-    m_rows[RowFan]->labelCombination()->setFirstLabelText(QString::number(value) + QStringLiteral(" RPM"));
+    m_rows[RowFan]->labelCombination()->setFirstLabelText(fanText(QString::number(value)));
     for (ScreenMonitorConfig* screen : selectedConfigs())
         screen->setThresholdPaulsNum(value);
 }
@@ -1423,12 +1424,18 @@ void MonitorConfigWidget::slot_saveToolButtonClicked()
     emit signal_monitorConfigSaveBtnClicked();
 }
 
+QString MonitorConfigWidget::fanText(const QString& number)
+{
+    return tr("%1 转/分").arg(number);
+}
+
 void MonitorConfigWidget::updateLanguage()
 {
     m_basicTitle->setText(tr("基本信息"));
     m_autoRefresh->setText(tr("自动刷新"));
     m_cycleLabel->setText(tr("刷新周期:"));
     m_retryLabel->setText(tr("重试次数:"));
+    m_cycleUnit->setText(tr("秒"));
     m_deviceTitle->setText(tr("设备配置"));
     m_hotbackup->setText(tr("冗余状态"));
     m_signalSource->setText(tr("信号源状态"));
@@ -1445,6 +1452,10 @@ void MonitorConfigWidget::updateLanguage()
     const QString number = rate->firstLabelText().section(QLatin1Char(' '), 0, 0);
     if (number != QLatin1String("----"))
         rate->setFirstLabelText(number + QLatin1Char(' ') + tr("个"));
+    MultiLabelCombination* fan = m_rows[RowFan]->labelCombination();
+    const QString pulses = fan->firstLabelText().section(QLatin1Char(' '), 0, 0);
+    if (!pulses.isEmpty() && pulses != QLatin1String("----"))
+        fan->setFirstLabelText(fanText(pulses));
     for (PushButtonEx* button : m_rowButtons)
         button->setText(tr("配置"));
     for (MonitorContentDataItemWidget* row : m_rows)

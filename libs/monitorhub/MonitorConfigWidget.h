@@ -134,6 +134,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The fan row's threshold text: the number and the unit of speed.
+    static QString fanText(const QString& number);
     void buildForm();
     void buildTable();
     QWidget* makeCellWidget(QWidget* child, int left, int right);
@@ -200,6 +202,7 @@ private:
     CheckBoxEx* m_smartModule = nullptr;
     PushButtonEx* m_save = nullptr;
     QLabel* m_basicTitle = nullptr;
+    QLabel* m_cycleUnit = nullptr;
     QLabel* m_deviceTitle = nullptr;
     QLabel* m_screenTitle = nullptr;
     ScreenBoxSelecte* m_selector = nullptr;

@@ -100,7 +100,7 @@ QStringList shown(MonitorConfigWidget* page)
 
 QStringList expected(const Stored& s)
 {
-    return {QStringLiteral("fan %1").arg(s.fan ? "on" : "off"), QStringLiteral("%1 RPM").arg(s.fanThreshold),
+    return {QStringLiteral("fan %1").arg(s.fan ? "on" : "off"), QStringLiteral("%1 转/分").arg(s.fanThreshold),
             QStringLiteral("%1 个").arg(s.errorRate), QStringLiteral("%1 °C").arg(s.temperature)};
 }
 

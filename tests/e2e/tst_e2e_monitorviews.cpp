@@ -611,8 +611,8 @@ void TestEndToEndMonitorViews::theCabinetPageShowsThem()
     QTRY_VERIFY(!page->detailWidget()->isHidden());
     check("the stopped fan's rows: 0 RPM, then 1500 RPM three times");
     QCOMPARE(rowTexts(page->detailWidget()->fanWidget()),
-             (QStringList{QStringLiteral("0 RPM"), QStringLiteral("1500 RPM"), QStringLiteral("1500 RPM"),
-                          QStringLiteral("1500 RPM")}));
+             (QStringList{QStringLiteral("0 转/分"), QStringLiteral("1500 转/分"), QStringLiteral("1500 转/分"),
+                          QStringLiteral("1500 转/分")}));
     page->detailWidget()->returnButton()->click();
 
     emit items.value({3, 0})->signal_itemDoubleClick();
@@ -743,7 +743,7 @@ void TestEndToEndMonitorViews::aMonitorCardGoes()
     emit itemsOf(m_hub.get()).value({5, 0})->signal_itemDoubleClick();
     QTRY_VERIFY(page->detailWidget() && !page->detailWidget()->isHidden());
     QCOMPARE(page->detailWidget()->monitorCardIcon()->property("class").toString(), QStringLiteral("NormalMonitorCard"));
-    QCOMPARE(rowTexts(page->detailWidget()->fanWidget()).value(0), QStringLiteral("1500 RPM"));
+    QCOMPARE(rowTexts(page->detailWidget()->fanWidget()).value(0), QStringLiteral("1500 转/分"));
 
     QVERIFY(status(Card16 + QStringLiteral("|0|5|0"), {{QStringLiteral("monitorCard"), false}}));
     QVERIFY(refresh());

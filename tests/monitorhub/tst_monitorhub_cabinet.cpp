@@ -7,6 +7,7 @@
 #include "CabinetsItemToolTipWidget.h"
 #include "Dialog_Processing.h"
 #include "FanMonitorWidget.h"
+#include "GallerySupport.h"
 #include "LampPanelMonitorItem.h"
 #include "LampPanelMonitorWidget.h"
 #include "MonitorHubStyle.h"
@@ -90,6 +91,7 @@ private slots:
     void powerPanel();
     void scannerPowerPanel();
     void panelGuardsAndLanguage();
+    void fanSpeedInTheUsersLanguage();
     void panelsKeepNoRecord();
     void panelsFreeEachPartOnce();
 
@@ -780,7 +782,7 @@ void TestMonitorCabinet::fanPanel()
     QVERIFY(panel.blinkTimer()->isActive());
     QCOMPARE(panel.blinkTimer()->interval(), 500);
     QCOMPARE(panel.isEnabled(), collect);
-    const QStringList texts{QStringLiteral("1200 RPM"), QStringLiteral("450 RPM"), QStringLiteral("0 RPM")};
+    const QStringList texts{QStringLiteral("1200 转/分"), QStringLiteral("450 转/分"), QStringLiteral("0 转/分")};
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(panel.rows().at(i)->isHidden(), i >= 3);
         if (i < 3) {
@@ -895,11 +897,31 @@ void TestMonitorCabinet::panelGuardsAndLanguage()
     panel.updateMonitorData(cabinetfixture::ScreenName, &empty);
     QVERIFY(!panel.blinkTimer()->isActive());
     QVERIFY(panel.blinkKinds().isEmpty());
-    QCOMPARE(panel.rows().at(0)->valueLabel()->text(), QStringLiteral("1200 RPM"));
+    QCOMPARE(panel.rows().at(0)->valueLabel()->text(), QStringLiteral("1200 转/分"));
     panel.updateMonitorData(QStringLiteral("no such screen"), cabinet.item.get());
     QVERIFY(!panel.blinkTimer()->isActive());
     QCOMPARE(panel.titleLabel()->text(), QStringLiteral("风扇监控"));
     QCOMPARE(panel.rows().at(0)->nameLabel()->text(), QStringLiteral("第一路"));
+}
+
+// The fan rows of a French program: the speed in French, also when the
+// language changes while the panel is open.
+void TestMonitorCabinet::fanSpeedInTheUsersLanguage()
+{
+    Cabinet cabinet;
+    cabinet.setFans({2400, 900}, 2);
+    gallery::Language french;
+    QVERIFY(french.install(QStringLiteral("fr")));
+    FanMonitorWidget panel(&cabinet.controller, nullptr);
+    panel.updateLanguage();
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(panel.rows().at(0)->valueLabel()->text(), QStringLiteral("1200 tr/min"));
+    QCOMPARE(panel.rows().at(1)->valueLabel()->text(), QStringLiteral("450 tr/min"));
+    gallery::Language russian;
+    QVERIFY(russian.install(QStringLiteral("ru")));
+    panel.updateLanguage();
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    QCOMPARE(panel.rows().at(0)->valueLabel()->text(), QString::fromUtf8("1200 об/мин"));
 }
 
 void TestMonitorCabinet::panelsKeepNoRecord()
@@ -918,9 +940,9 @@ void TestMonitorCabinet::panelsKeepNoRecord()
     ticks(fans, 2, 2);
     ticks(power, 2, 2);
     fans.updateLanguage();
-    QCOMPARE(fans.rows().at(1)->valueLabel()->text(), QStringLiteral("450 RPM"));
+    QCOMPARE(fans.rows().at(1)->valueLabel()->text(), QStringLiteral("450 转/分"));
     fans.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
-    QCOMPARE(fans.rows().at(1)->valueLabel()->text(), QStringLiteral("1500 RPM"));
+    QCOMPARE(fans.rows().at(1)->valueLabel()->text(), QStringLiteral("1500 转/分"));
 }
 
 void TestMonitorCabinet::panelsFreeEachPartOnce()
@@ -1142,7 +1164,7 @@ void TestMonitorCabinet::pageFeatures()
     CabinetMonitorWidget page(&cabinet.controller, nullptr);
     page.setCabinetData(cabinetfixture::ScreenName, cabinet.item.get());
     QVERIFY(!page.fanWidget()->isHidden());
-    QCOMPARE(page.fanWidget()->rows().first()->valueLabel()->text(), QStringLiteral("2400 RPM"));
+    QCOMPARE(page.fanWidget()->rows().first()->valueLabel()->text(), QStringLiteral("2400 转/分"));
     QVERIFY(!page.windingWidget()->isHidden());
     QVERIFY(!page.lampPanelWidget()->isHidden());
     QCOMPARE(page.statusTiles()->tile(ScrollWidgetContent::TemperatureTile)->valueLabel()->text(),

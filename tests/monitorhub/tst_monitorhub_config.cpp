@@ -60,6 +60,8 @@ private slots:
     void pageShowsTheScreenTheOperatorIsOn();
     void screenWithoutCabinets();
     void errorRateUnitFollowsLanguage();
+    void speedAndSecondsInTheUsersLanguage_data();
+    void speedAndSecondsInTheUsersLanguage();
     void editsReachSelectedScreensOnly();
     void saveCopiesIntoTemporary();
     void sourceDialogTable();
@@ -342,7 +344,7 @@ void TestMonitorHubConfig::defaultsWhenNothingSelected()
         QCOMPARE(label(row, 1), QStringLiteral("3.80 V"));
         QCOMPARE(label(row, 2), QStringLiteral("5.50 V"));
     }
-    QCOMPARE(label(MonitorConfigWidget::RowFan), QStringLiteral("1000 RPM"));
+    QCOMPARE(label(MonitorConfigWidget::RowFan), QStringLiteral("1000 转/分"));
     QVERIFY(label(MonitorConfigWidget::RowErrorRate).startsWith(QStringLiteral("25 ")));
     QVERIFY(!p.page.monitorCardBox()->isChecked() && !p.page.hubBox()->isChecked()
             && !p.page.smartModuleBox()->isChecked());
@@ -548,6 +550,63 @@ void TestMonitorHubConfig::errorRateUnitFollowsLanguage()
     QCOMPARE(label->firstLabelText(), QStringLiteral("7 个"));
 }
 
+void TestMonitorHubConfig::speedAndSecondsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("zh") << QString() << QString::fromUtf8("秒") << QString::fromUtf8("1000 转/分");
+    QTest::newRow("en") << "en"
+                        << "s"
+                        << "1000 RPM";
+    QTest::newRow("fr") << "fr"
+                        << "s"
+                        << "1000 tr/min";
+    QTest::newRow("de") << "de"
+                        << "s"
+                        << "1000 U/min";
+    QTest::newRow("es") << "es"
+                        << "s"
+                        << "1000 r/min";
+    QTest::newRow("ru") << "ru" << QString::fromUtf8("с") << QString::fromUtf8("1000 об/мин");
+}
+
+// The unit beside the refresh cycle and the fan row's speed, as a user of
+// each language reads them: from the page shown in that language, and
+// after the language changes under the open page.
+void TestMonitorHubConfig::speedAndSecondsInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, seconds);
+    QFETCH(QString, speed);
+    for (const bool changedWhileOpen : {false, true}) {
+        gallery::Language installed;
+        if (!changedWhileOpen)
+            QVERIFY(installed.install(language));
+        Page p;
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+        if (changedWhileOpen) {
+            QVERIFY(installed.install(language));
+            p.page.updateLanguage();
+        }
+        // The label right of the cycle box.
+        QSpinBox* cycle = p.page.refreshCycleBox();
+        QLabel* unit = nullptr;
+        for (QLabel* label : cycle->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && label->x() >= cycle->geometry().right() && (!unit || label->x() < unit->x()))
+                unit = label;
+        }
+        QVERIFY(unit);
+        QCOMPARE(unit->text(), seconds);
+        QCOMPARE(p.page.rowControl(MonitorConfigWidget::RowFan)->labelCombination()->firstLabelText(), speed);
+        // A move of the handle writes the speed in the same language.
+        p.page.rowControl(MonitorConfigWidget::RowFan)->valueSlider()->setValue(1000 + 200);
+        QCOMPARE(p.page.rowControl(MonitorConfigWidget::RowFan)->labelCombination()->firstLabelText(),
+                 QString(speed).replace(QStringLiteral("1000"), QStringLiteral("1200")));
+    }
+}
+
 void TestMonitorHubConfig::editsReachSelectedScreensOnly()
 {
     Page p({QStringLiteral("Lobby"), QStringLiteral("Hall"), QStringLiteral("Roof")});
@@ -568,7 +627,7 @@ void TestMonitorHubConfig::editsReachSelectedScreensOnly()
             QCOMPARE(cabinet->getVoltageExConfigInfo()->getThresholdErrorValue(), edited ? 1.5 : 4.6);
     }
     QCOMPARE(p.page.rowControl(MonitorConfigWidget::RowFan)->labelCombination()->firstLabelText(),
-             QStringLiteral("3000 RPM"));
+             QStringLiteral("3000 转/分"));
     QCOMPARE(p.page.rowControl(MonitorConfigWidget::RowVoltage)->labelCombination()->thirdLabelText(),
              QStringLiteral("11.00 V"));
 }

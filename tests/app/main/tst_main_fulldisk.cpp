@@ -1,9 +1,12 @@
 // The program on a full disk: the language run ("Tessmate e") that cannot
 // store the language says so and ends with a failure, and config.cfg keeps
-// every byte it had.
+// every byte it had; a start that cannot rewrite "Language.ini" says so in
+// the language stored, as every box of that start.
 #include "../../fixtures/FullDisk.h"
 #include "MainTestSupport.h"
+#include "SafeFile.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 class TestMainFullDisk : public QObject
@@ -13,6 +16,7 @@ class TestMainFullDisk : public QObject
 private slots:
     void initTestCase() { QVERIFY(MainTest::setUpProcess(&m_runtime)); }
     void languageRunKeepsTheConfiguration();
+    void startBoxesSpeakTheStoredLanguage();
 
 private:
     QTemporaryDir m_runtime;
@@ -49,6 +53,59 @@ void TestMainFullDisk::languageRunKeepsTheConfiguration()
     QVERIFY2(program.exitCode() != 0, output.constData());
     QVERIFY2(output.contains("config.cfg"), output.constData());
     QCOMPARE(FullDisk::bytesOf(config), before);
+}
+
+void TestMainFullDisk::startBoxesSpeakTheStoredLanguage()
+{
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    if (!disk.isTmpfs())
+        QSKIP("the file size limit would also keep the program from recording its questions");
+    MainTest::Run run;
+    QVERIFY(run.isValid());
+    const QString configFolder = disk.filePath(QStringLiteral("Tessmate") + AppConstants::DatasFolder);
+    SystemConfigManager* manager = SystemConfigManager::getInstance();
+    QVERIFY(manager->loadSystemConfig(AppConstants::ConfigFile, configFolder));
+    manager->getSystemConfig()->setLangType(AppConstants::LangEn);
+    QVERIFY(manager->writeSystemConfig(AppConstants::ConfigFile, configFolder));
+    SystemConfigManager::deleteInstance();
+    const QString shared = disk.filePath(QStringLiteral("Tessmate/Application"));
+    QVERIFY(QDir().mkpath(shared));
+    const QString languageFile = shared + QStringLiteral("/Language.ini");
+    QVERIFY(SafeFile::write(languageFile, QByteArrayLiteral("[General]\nLanguage=English(en)\n")));
+    QTranslator english;
+    QVERIFY(english.load(QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).absolutePath()
+                         + QStringLiteral("/Lang/Tessmate_en.qm")));
+    const QString unsaved = english.translate("AppGuider", "语言设置保存失败：%1").arg(languageFile);
+    QVERIFY(!unsaved.isEmpty());
+
+    QProcessEnvironment env = run.environment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), disk.path());
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setProcessEnvironment(env);
+    disk.fill();
+    program.start(QStringLiteral(TESSMATE_PROGRAM), QStringList());
+    QByteArray output;
+    const bool shown = MainTest::waitForLine(&program, "start window shown", &output);
+    program.kill();
+    program.waitForFinished(5000);
+    disk.release();
+    MainTest::quitServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+    QVERIFY2(shown, output.right(4000).constData());
+
+    const QList<QStringList> questions = run.questions();
+    bool said = false;
+    for (const QStringList& question : questions) {
+        const QString texts = question.join(QLatin1Char('|'));
+        said = said || texts.contains(unsaved);
+        // No box of the English start in the source's Chinese.
+        for (const QChar c : texts)
+            QVERIFY2(c.unicode() < 0x3000 || c.unicode() > 0x9fff, qPrintable(texts));
+    }
+    QVERIFY2(said, qPrintable(questions.isEmpty() ? QStringLiteral("no question") : questions.first().join('|')));
+    QCOMPARE(FullDisk::bytesOf(languageFile), QByteArrayLiteral("[General]\nLanguage=English(en)\n"));
 }
 
 QTEST_MAIN(TestMainFullDisk)

@@ -1,5 +1,5 @@
 // The main program's three ways through its start: storing the language of
-// the argument, meeting a running instance, and the interactive start that
+// the argument (its first letter: z, e, f, d, s or r), meeting a running instance, and the interactive start that
 // a later start brings forward.
 
 #include "MainTestSupport.h"
@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTranslator>
 
 #include <csignal>
 #include <sys/syscall.h>
@@ -81,6 +82,8 @@ private slots:
     void languageRun();
     void secondInstance_data();
     void secondInstance();
+    void storedLetterIsTheNextStartsLanguage_data();
+    void storedLetterIsTheNextStartsLanguage();
     void interactiveRunIsBroughtForward();
     void shippedProgramAsks();
     void quitSignalEndsTheProgramNormally_data();
@@ -133,7 +136,14 @@ void TestMainProgram::languageRun_data()
     QTest::newRow("Z") << QStringList{"Z"} << English;
     QTest::newRow("e") << QStringList{"e"} << English;
     QTest::newRow("en") << QStringList{"en"} << English;
-    QTest::newRow("fr") << QStringList{"fr"} << English;
+    // The letters of the other shipped languages.
+    QTest::newRow("f") << QStringList{"f"} << QString::fromUtf8("français(fr)");
+    QTest::newRow("fr") << QStringList{"fr"} << QString::fromUtf8("français(fr)");
+    QTest::newRow("d") << QStringList{"d"} << QStringLiteral("Deutsch(de)");
+    QTest::newRow("de, further ignored") << QStringList{"de", "ru"} << QStringLiteral("Deutsch(de)");
+    QTest::newRow("s") << QStringList{"s"} << QString::fromUtf8("español(es)");
+    QTest::newRow("r") << QStringList{"r"} << QString::fromUtf8("русский(ru)");
+    QTest::newRow("F") << QStringList{"F"} << English;
     QTest::newRow("empty") << QStringList{""} << English;
     QTest::newRow("en, further ignored") << QStringList{"en", "zh"} << English;
 }
@@ -199,6 +209,46 @@ void TestMainProgram::secondInstance()
     QCOMPARE(run.configBytes(), before);
     QVERIFY2(!output.contains("start window shown"), output.constData());
     QVERIFY(!MainTest::serverRunning());
+}
+
+void TestMainProgram::storedLetterIsTheNextStartsLanguage_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("f") << QStringLiteral("f") << QStringLiteral("fr");
+    QTest::newRow("d") << QStringLiteral("d") << QStringLiteral("de");
+    QTest::newRow("s") << QStringLiteral("s") << QStringLiteral("es");
+    QTest::newRow("r") << QStringLiteral("r") << QStringLiteral("ru");
+}
+
+// "Tessmate <letter>" and then a start: the box that start shows is the
+// language's own translation.
+void TestMainProgram::storedLetterIsTheNextStartsLanguage()
+{
+    QFETCH(QString, letter);
+    QFETCH(QString, code);
+    QTranslator translation;
+    QVERIFY(translation.load(QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).absolutePath()
+                             + QStringLiteral("/Lang/Tessmate_%1.qm").arg(code)));
+    // The title and the message (a long button caption may be shown cut).
+    const QStringList expected{QStringLiteral("dialog"), translation.translate("AppGuider", "提示"),
+                               translation.translate("AppGuider", "程序已启动。")};
+    QVERIFY(!expected.at(2).isEmpty());
+    Run run;
+    QVERIFY(run.isValid());
+    QCOMPARE(run.run({letter}), 0);
+
+    QProcess first;
+    QByteArray firstOutput;
+    QVERIFY2(run.startFirstInstance(&first, &firstOutput), firstOutput.constData());
+    QByteArray output;
+    const int exitCode = run.run({}, &output);
+    first.kill();
+    first.waitForFinished(5000);
+    QCOMPARE(exitCode, 0);
+    const QList<QStringList> questions = run.questions();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(asked(questions.first(), expected), qPrintable(questions.first().join('|')));
 }
 
 // The real program as the first instance: it makes its crash report folder,

@@ -474,8 +474,8 @@ void TestShellAppGuider::handOver()
 }
 
 // English chosen in the language dialog while every write fails: the
-// message box names the language file, and it and the configuration are
-// byte for byte what they were.
+// message box names the language file, it and the configuration are byte
+// for byte what they were, and the program stays in the language stored.
 void TestShellAppGuider::languageChoiceOnAFullDiskIsSaid()
 {
     const QString config = configFolder() + QStringLiteral("/") + AppConstants::ConfigFile;
@@ -493,10 +493,12 @@ void TestShellAppGuider::languageChoiceOnAFullDiskIsSaid()
     QVERIFY(FullDisk::whileWritesFail([this] { m_guider->slot_languageClicked(); }));
     QVERIFY2(modal.saw(QStringLiteral("语言设置保存失败：") + m_guider->languageFilePath()),
              qPrintable(modal.texts().join(QLatin1Char('/'))));
-    // The configuration's own failure follows, in the language now shown.
-    QCOMPARE(modal.count(), 3);
+    // The dialog and that box only: nothing else is tried.
+    QCOMPARE(modal.count(), 2);
     QCOMPARE(FullDisk::bytesOf(m_guider->languageFilePath()), languageBefore);
     QCOMPARE(FullDisk::bytesOf(config), configBefore);
+    QCOMPARE(m_guider->currentLanguage(), AppConstants::LangZhCN);
+    QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getLangType(), AppConstants::LangZhCN);
     m_guider->slot_languageChanged(nullptr, AppConstants::LangZhCN);
 }
 

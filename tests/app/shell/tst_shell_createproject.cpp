@@ -404,7 +404,8 @@ void TestCreateProject::deviceModelIdTakesTheLargestOfOneName()
 void TestCreateProject::fieldLimits()
 {
     QCOMPARE(nameEdit(m_form.data())->maxLength(), 25);
-    QCOMPARE(nameEdit(m_form.data())->text(), QString("Project"));
+    // The default name in the installed language (here the source's).
+    QCOMPARE(nameEdit(m_form.data())->text(), QString::fromUtf8("工程"));
     QCOMPARE(folderEdit(m_form.data())->focusPolicy(), Qt::NoFocus);
     QCOMPARE(m_form->size(), QSize(540, 710));
     QCOMPARE(m_form->windowTitle(), QString::fromUtf8("创建项目"));

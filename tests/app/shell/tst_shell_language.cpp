@@ -2,18 +2,39 @@
 // translation files of the program folder, and "Language.ini" rewritten by
 // another process the way editors and the plug-in do it (written aside and
 // renamed over the old file): each change switches the program's translator
-// without the file being written back, also the second one.
+// without the file being written back, also the second one. A language the
+// user picks in the dialog is the next start's language, in every window.
 
 #include "AdapterTestSupport.h"
 #include "ShellTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
+#include "ComboBoxEx.h"
+#include "ComboboxItem.h"
+#include "CreateProjectForm.h"
+#include "HelpToolWidget.h"
+#include "KvTabWidget.h"
+#include "KvToolButton.h"
+#include "LanguageSelectedDialog.h"
+#include "LineEditEx.h"
+#include "MainWindow.h"
+#include "MainWindowWidgets.h"
+#include "ModalSeam.h"
+#include "PushButtonEx.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
+#include "ToolButtonCombine.h"
+#include "helpAbout.h"
 
+#include <QFileDialog>
+#include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 
 namespace {
 
@@ -51,6 +72,102 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The captions of a combo box's entries, in order.
+QStringList captions(ComboBoxEx* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->getItemText(i);
+    return texts;
+}
+
+// The user opens the list and clicks the entry.
+bool pick(ComboBoxEx* combo, const QString& caption)
+{
+    combo->showPopup();
+    QListWidget* list = combo->getPListWidget();
+    const int row = int(captions(combo).indexOf(caption));
+    auto* item = list && row >= 0 ? qobject_cast<ComboboxItem*>(list->itemWidget(list->item(row))) : nullptr;
+    if (!item)
+        return false;
+    QTest::mousePress(item, Qt::LeftButton);
+    QTest::mouseRelease(item, Qt::LeftButton);
+    return combo->getText() == caption;
+}
+
+// What the language dialog showed when it opened.
+struct DialogSeen
+{
+    bool opened = false;
+    QStringList offered;
+    QString current;
+};
+
+// The start window's language button; in its dialog the user picks the
+// language and presses OK, or, with no language, presses cancel.
+DialogSeen useLanguageDialog(AppGuider* guider, const QString& language)
+{
+    DialogSeen seen;
+    const ModalSeam::DialogAnswerer previous = ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+        auto* choice = qobject_cast<LanguageSelectedDialog*>(dialog);
+        if (!choice)
+            return 1;
+        seen.opened = true;
+        seen.offered = captions(choice->comboBox());
+        seen.current = choice->comboBox()->getText();
+        choice->show();
+        if (!QTest::qWaitForWindowExposed(choice))
+            return int(QDialog::Rejected);
+        if (!language.isEmpty() && pick(choice->comboBox(), language))
+            QTest::mouseClick(choice->okButton(), Qt::LeftButton);
+        else
+            QTest::mouseClick(choice->cancelButton(), Qt::LeftButton);
+        return choice->result();
+    });
+    QTest::mouseClick(guider->functionButtons().at(3), Qt::LeftButton);
+    ModalSeam::setDialogAnswerer(previous);
+    return seen;
+}
+
+// The language config.cfg holds on disk.
+QString storedLanguage()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + AppConstants::DatasFolder
+                         + QLatin1Char('/') + AppConstants::ConfigFile;
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("<LangType>([^<]*)</LangType>")).match(QString::fromUtf8(contents(path)));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// The start window's open button: the date the file chooser shows beside
+// the file (empty when it did not show it in time).
+QString dateShownFor(AppGuider* guider, const QString& fileName)
+{
+    const ModalSeam::FileAnswerer previous = ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    QString shown;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* view = dialog->findChild<QTreeView*>();
+        QAbstractItemModel* model = view ? view->model() : nullptr;
+        const QModelIndex root = view ? view->rootIndex() : QModelIndex();
+        for (int row = 0; model && row < model->rowCount(root); ++row) {
+            if (model->index(row, 0, root).data().toString() == fileName)
+                shown = model->index(row, 3, root).data().toString();
+        }
+        if (!shown.isEmpty() || waited.elapsed() > Bound)
+            dialog->reject();
+    });
+    look.start(20);
+    QTest::mouseClick(guider->functionButtons().at(2), Qt::LeftButton);
+    ModalSeam::setFileAnswerer(previous);
+    return shown;
+}
+
 } // namespace
 
 class TestShellLanguage : public QObject
@@ -68,6 +185,8 @@ private slots:
     void startsInTheConfiguredLanguage();
     void outsideRewritesSwitchTheTranslator();
     void sameNameFromOutsideChangesNothing();
+    void chosenLanguageIsTheNextStartsLanguage_data();
+    void chosenLanguageIsTheNextStartsLanguage();
 
 private:
     AdapterTest::Environment m_env;
@@ -115,11 +234,19 @@ void TestShellLanguage::languagesOfAFolder_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("offered");
-    QTest::newRow("French and German only") << QStringList{"Tessmate_fr.qm", "Tessmate_de.qm"}
-                                            << QStringList{AppConstants::LangEn};
+    // Each translation of the program under its own name, in the shared table's order.
+    QTest::newRow("French and German only")
+        << QStringList{"Tessmate_fr.qm", "Tessmate_de.qm"} << QStringList{AppConstants::LangFr, AppConstants::LangDe};
     QTest::newRow("Chinese only") << QStringList{"Tessmate_zh_CN.qm"} << QStringList{AppConstants::LangZhCN};
     QTest::newRow("a hidden file counts") << QStringList{".Tessmate_zh_CN.qm", "Tessmate_en.qm"}
-                                          << QStringList{AppConstants::LangEn, AppConstants::LangZhCN};
+                                          << QStringList{AppConstants::LangZhCN, AppConstants::LangEn};
+    QTest::newRow("the six shipped, the toolkit's beside")
+        << QStringList{"Tessmate_ru.qm", "qtbase_fr.qm",   "Tessmate_es.qm",    "Tessmate_de.qm",
+                       "Tessmate_fr.qm", "Tessmate_en.qm", "Tessmate_zh_CN.qm", "qtbase_ru.qm"}
+        << AppConstants::languageNames();
+    QTest::newRow("other files offer nothing")
+        << QStringList{"qtbase_de.qm", "K-Relay_fr.qm", "Tessmate_it.qm", "Tessmate_fr.ts", "notes.txt"}
+        << QStringList{};
     QTest::newRow("empty") << QStringList{} << QStringList{};
 }
 
@@ -132,10 +259,7 @@ void TestShellLanguage::languagesOfAFolder()
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QStringList names = AppGuider::languagesInFolder(dir.path());
-    names.sort();
-    offered.sort();
-    QCOMPARE(names, offered);
+    QCOMPARE(AppGuider::languagesInFolder(dir.path()), offered);
 }
 
 void TestShellLanguage::translationFiles_data()
@@ -164,11 +288,8 @@ void TestShellLanguage::startsInTheConfiguredLanguage()
     QVERIFY(m_guider->translationFile().endsWith(QStringLiteral("Tessmate_zh_CN.qm")));
     QCOMPARE(languageWord(), QStringLiteral("语言"));
     QCOMPARE(toolkitWord(), QStringLiteral("取消"));
-    QStringList offered = m_guider->languageList();
-    offered.sort();
-    QStringList expected{AppConstants::LangEn, AppConstants::LangZhCN};
-    expected.sort();
-    QCOMPARE(offered, expected);
+    // The program folder holds the six translations the build makes.
+    QCOMPARE(m_guider->languageList(), AppConstants::languageNames());
     QSettings file(m_guider->languageFilePath(), QSettings::IniFormat);
     file.setIniCodec("UTF-8");
     QCOMPARE(file.value(AppConstants::LanguageKey).toString(), AppConstants::LangZhCN);
@@ -215,6 +336,126 @@ void TestShellLanguage::sameNameFromOutsideChangesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(m_guider->currentLanguage(), other, Bound);
     QCOMPARE(applied.count(), 1);
     QVERIFY(m_guider->translationFile() != before);
+}
+
+void TestShellLanguage::chosenLanguageIsTheNextStartsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("French") << AppConstants::LangFr << "fr";
+    QTest::newRow("German") << AppConstants::LangDe << "de";
+    QTest::newRow("Spanish") << AppConstants::LangEs << "es";
+    QTest::newRow("Russian") << AppConstants::LangRu << "ru";
+}
+
+// The user picks the language in the start window's dialog and presses OK:
+// it is stored, the next start's start window and main window speak it
+// (their texts are the language's own translations, the file chooser's
+// dates too), and the dialog then shows it as the current one.
+void TestShellLanguage::chosenLanguageIsTheNextStartsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QTranslator expected;
+    QVERIFY(expected.load(m_folder.path() + QStringLiteral("/Lang/Tessmate_%1.qm").arg(code)));
+    const QString before = m_guider->currentLanguage();
+    QVERIFY(before != language);
+
+    const DialogSeen chosen = useLanguageDialog(m_guider, language);
+    QVERIFY(chosen.opened);
+    // Every shipped translation under its own name, the one in force current.
+    QCOMPARE(chosen.offered, AppConstants::languageNames());
+    QCOMPARE(chosen.current, before);
+    QCOMPARE(m_guider->currentLanguage(), language);
+    QCOMPARE(languageWord(), expected.translate("LanguageSelectedDialog", "语言"));
+    QCOMPARE(storedLanguage(), language);
+    QSettings file(m_guider->languageFilePath(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    QCOMPARE(file.value(AppConstants::LanguageKey).toString(), language);
+
+    // The next start.
+    delete m_guider;
+    m_guider = new AppGuider;
+    m_guider->initialize();
+    QTemporaryDir projects;
+    QVERIFY(projects.isValid());
+    m_guider->setProjectFolder(projects.path());
+    MainWindow window(m_guider->publisher());
+    window.attachStartWindow(m_guider);
+    QCOMPARE(m_guider->currentLanguage(), language);
+    const QString word = expected.translate("AppGuider", "语言");
+    QVERIFY(!word.isEmpty() && word != QStringLiteral("Language"));
+    ToolButtonCombine* button = m_guider->functionButtons().at(3);
+    QLabel* caption = button->getRightTextLabel() ? button->getRightTextLabel() : button->getLeftTextLabel();
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), word);
+    QCOMPARE(window.widgets().leftTabWidget()->tabText(0), expected.translate("MainWindow", "设备"));
+    // Project > Language: the six, the one in force current.
+    QCOMPARE(captions(window.widgets().languageCombo()), AppConstants::languageNames());
+    QCOMPARE(window.widgets().languageCombo()->getText(), language);
+
+    // Help > About: its title and the owner's line.
+    {
+        QString title;
+        QString owner;
+        const ModalSeam::DialogAnswerer previous = ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+            if (auto* about = qobject_cast<helpAbout*>(dialog)) {
+                title = about->windowTitle();
+                owner = about->copyrightLabel()->text();
+            }
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(window.widgets().helpToolWidget()->getAboutBtn(), Qt::LeftButton);
+        ModalSeam::setDialogAnswerer(previous);
+        QCOMPARE(title, expected.translate("helpAbout", "关于"));
+        QCOMPARE(owner, expected.translate("LoadingDialog", "版权所有 © Tessmate。保留所有权利。"));
+    }
+    // A new offline design: the name offered is the language's own, and OK takes it.
+    {
+        QString name;
+        bool taken = false;
+        QStringList boxes;
+        const ModalSeam::DialogAnswerer previous = ModalSeam::setDialogAnswerer([&](QDialog* dialog) {
+            auto* form = qobject_cast<CreateProjectForm*>(dialog);
+            if (!form) {
+                boxes << dialog->metaObject()->className();
+                return int(QDialog::Rejected);
+            }
+            name = form->findChildren<LineEditEx*>(QStringLiteral("LineEditWithUnderLine")).value(0)->text();
+            for (PushButtonEx* button : form->findChildren<PushButtonEx*>()) {
+                if (button->text() == expected.translate("CreateProjectForm", "确定"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            taken = form->result() == QDialog::Accepted;
+            // Taken; the design itself is not made here.
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(m_guider->functionButtons().at(0), Qt::LeftButton);
+        ModalSeam::setDialogAnswerer(previous);
+        QCOMPARE(name, expected.translate("CreateProjectForm", "工程"));
+        QVERIFY2(taken, qPrintable(boxes.join(QLatin1Char(','))));
+    }
+
+    // The file chooser writes the date the language's way.
+    const QString project = projects.filePath(QStringLiteral("hall.srcx"));
+    {
+        QFile made(project);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+    }
+    const QDateTime when(QDate(2026, 12, 30), QTime(9, 41));
+    {
+        QFile touched(project);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(dateShownFor(m_guider, QStringLiteral("hall.srcx")), QLocale(code).toString(when, QLocale::ShortFormat));
+
+    // The dialog shows the stored language as the current one; cancel keeps it.
+    const DialogSeen again = useLanguageDialog(m_guider, QString());
+    QVERIFY(again.opened);
+    QCOMPARE(again.current, language);
+    QCOMPARE(m_guider->currentLanguage(), language);
+    QCOMPARE(storedLanguage(), language);
 }
 
 QTEST_MAIN(TestShellLanguage)

@@ -946,11 +946,9 @@ void TestSweepWindows::switchLanguage(const QString& name)
 {
     if (m_context.guider->currentLanguage() == name)
         return;
-    if ((name != AppConstants::LangZhCN && name != AppConstants::LangEn) || correctionWindow()) {
-        // The windows offer Chinese and English; the other languages are
-        // chosen in the language file the plug-in and the installer write
-        // (as every language is while the correction window stands in for
-        // the main window).
+    if (correctionWindow()) {
+        // While the correction window stands in for the main window, the
+        // language comes through the file the plug-in writes.
         QString why;
         QVERIFY2(
             SafeFile::write(KRelaySharedFiles::languageIniPath(), "[General]\nLanguage=" + name.toUtf8() + "\n", &why),

@@ -40,6 +40,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -620,6 +621,8 @@ void MainWindow::slot_languageChanged(QString name)
         }
         m_pTranslator = translator;
         QCoreApplication::installTranslator(m_pTranslator);
+        // Dates (the file dialogs' too) follow the texts: "K-Relay_fr.qm" -> fr.
+        QLocale::setDefault(QLocale(QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1)));
         loadToolkitLanguage(file);
     } else {
         delete translator;

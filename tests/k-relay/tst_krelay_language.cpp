@@ -1,0 +1,159 @@
+// The plug-in's language menu as its user meets it: the tool bar's language
+// button opens the list of every shipped translation under its own name,
+// the language in force marked; the pick is stored in "Language.ini" and is
+// the language of the plug-in's next start, whose menu marks it again.
+
+#include "KRelayRigSupport.h"
+
+#include "ComboBoxEx.h"
+#include "ComboboxItem.h"
+#include "KRelayMainWindow.h"
+#include "KRelaySharedFiles.h"
+#include "LabelEx.h"
+#include "MainToolBar.h"
+#include "MainWindow.h"
+#include "ModalSeam.h"
+#include "krelaydll.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTranslator>
+
+using namespace KRelayTest;
+
+namespace {
+
+QStringList captions(ComboBoxEx* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->getItemText(i);
+    return texts;
+}
+
+QString storedLanguage()
+{
+    QSettings file(KRelaySharedFiles::languageIniPath(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    return file.value(QStringLiteral("Language")).toString();
+}
+
+} // namespace
+
+class tst_krelay_language : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pickedLanguageIsTheNextStartsLanguage_data();
+    void pickedLanguageIsTheNextStartsLanguage();
+
+private:
+    // The main program's call of the plug-in; its window once shown.
+    KRelayMainWindow* start();
+    void stop();
+
+    Environment m_env;
+    ProgramFolder m_folder;
+    QWidget m_host;
+    ModalSeam::DialogAnswerer m_previousDialogs;
+};
+
+void tst_krelay_language::initTestCase()
+{
+    QVERIFY(m_env.setUp(0.05));
+    QVERIFY(m_folder.create(krelayRigText()));
+    QVERIFY(QFile::link(descriptionFolder(), m_folder.path() + QStringLiteral("/KRelayRC/Devices")));
+    QVERIFY(QFile::link(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang"),
+                        m_folder.path() + QStringLiteral("/KRelayRC/Lang")));
+    MainWindow::setProgramFolder(m_folder.path());
+    QVERIFY(m_folder.startServer());
+    qApp->setQuitOnLastWindowClosed(false);
+    // No question is expected; one met is declined.
+    m_previousDialogs = ModalSeam::setDialogAnswerer([](QDialog*) { return int(QDialog::Rejected); });
+    m_host.resize(400, 300);
+    m_host.show();
+}
+
+void tst_krelay_language::cleanupTestCase()
+{
+    stop();
+    ModalSeam::setDialogAnswerer(m_previousDialogs);
+    MainWindow::setProgramFolder(QString());
+    m_folder.killServers();
+}
+
+KRelayMainWindow* tst_krelay_language::start()
+{
+    QStringList args{QStringLiteral("Tessmate"), QStringLiteral("-sender"), QStringLiteral("[]")};
+    if (KRelayMainDll(args.size(), &args, true, 1920, 1080, &m_host, false) != 0)
+        return nullptr;
+    KRelayMainWindow* window = KRelayEntry::mainWindow();
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+void tst_krelay_language::stop()
+{
+    if (KRelayEntry::mainWindow())
+        Release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_krelay_language::pickedLanguageIsTheNextStartsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("French") << QString::fromUtf8("français(fr)") << "fr";
+    QTest::newRow("German") << QStringLiteral("Deutsch(de)") << "de";
+    QTest::newRow("Spanish") << QString::fromUtf8("español(es)") << "es";
+    QTest::newRow("Russian") << QString::fromUtf8("русский(ru)") << "ru";
+}
+
+void tst_krelay_language::pickedLanguageIsTheNextStartsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QTranslator expected;
+    QVERIFY(expected.load(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang/K-Relay_%1.qm").arg(code)));
+    const QStringList six = KRelayMainWindow::knownLanguages();
+
+    KRelayMainWindow* window = start();
+    QVERIFY(window);
+    const QString before = window->centralWindow()->currentLanguage();
+    QVERIFY(!before.isEmpty() && before != language);
+    ComboBoxEx* menu = window->languageComboBox();
+    // The tool bar's language button opens the list.
+    QTest::mouseClick(window->centralWindow()->getToolBar()->languageButton(), Qt::LeftButton);
+    QListWidget* list = menu->getPListWidget();
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(captions(menu), six);
+    QCOMPARE(menu->getText(), before);
+    auto* item = qobject_cast<ComboboxItem*>(list->itemWidget(list->item(int(six.indexOf(language)))));
+    QVERIFY(item);
+    QTest::mousePress(item, Qt::LeftButton);
+    QTest::mouseRelease(item, Qt::LeftButton);
+    QTRY_COMPARE(window->centralWindow()->currentLanguage(), language);
+    QTRY_COMPARE(storedLanguage(), language);
+    stop();
+
+    // The next start speaks it and marks it.
+    window = start();
+    QVERIFY(window);
+    QTRY_COMPARE(window->centralWindow()->currentLanguage(), language);
+    const QString word = expected.translate("krelay::MainToolBar", "语言");
+    QVERIFY(!word.isEmpty());
+    auto* label = window->centralWindow()->getToolBar()->languageButton()->findChild<LabelEx*>();
+    QVERIFY(label);
+    QCOMPARE(label->text(), word);
+    QCOMPARE(captions(window->languageComboBox()), six);
+    QCOMPARE(window->languageComboBox()->getText(), language);
+    stop();
+}
+
+QTEST_MAIN(tst_krelay_language)
+#include "tst_krelay_language.moc"
