@@ -63,15 +63,46 @@ bool SystemConfigManager::ensureFolder(const QString& folder)
 
 void SystemConfigManager::setAside(const QString& file, const QString& why)
 {
-    QString aside = file + QStringLiteral(".bad");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = file + QStringLiteral(".bad.%1").arg(n);
-    if (QFile::rename(file, aside))
-        qCWarning(lcFoundation).noquote() << "settings file" << file << "cannot be read (" << why
-                                     << "); kept as" << aside << "and the settings start from the defaults";
+    QString failed;
+    const QString aside = SafeFile::setAside(file, &failed);
+    if (!aside.isEmpty())
+        qCWarning(lcFoundation).noquote() << "settings file" << file << "cannot be read (" << why << "); kept as"
+                                          << aside << "and the settings start from the defaults";
     else
         qCWarning(lcFoundation).noquote() << "settings file" << file << "cannot be read (" << why
-                                     << ") nor moved aside; it is left in place";
+                                          << ") nor moved aside (" << failed << "); it is left in place";
+}
+
+bool SystemConfigManager::keepUnread(const QString& path, QString* why)
+{
+    QString reason;
+    const bool unreadAtLoad = path == m_unreadPath;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        if (unreadAtLoad) {
+            m_unreadPath.clear();
+            m_unreadReason.clear();
+        }
+        return true;
+    }
+    if (unreadAtLoad)
+        reason = m_unreadReason;
+    else if (SafeFile::read(path, MaxConfigBytes, nullptr, &reason) != SafeFile::ReadStatus::Unreadable)
+        return true;
+    QString failed;
+    const QString aside = SafeFile::setAside(path, &failed);
+    if (aside.isEmpty()) {
+        // Whatever the settings hold now, the file may hold more.
+        *why = QStringLiteral("%1 could not be read (%2) and cannot be set aside (%3); the settings were not saved")
+                   .arg(QDir::toNativeSeparators(path), reason, failed);
+        return false;
+    }
+    qCWarning(lcFoundation).noquote() << "settings file" << path << "could not be read (" << reason << "); kept as"
+                                      << aside << "before the settings are written";
+    if (unreadAtLoad) {
+        m_unreadPath.clear();
+        m_unreadReason.clear();
+    }
+    return true;
 }
 
 bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QString& folder)
@@ -85,6 +116,10 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
     QByteArray bytes;
     QString why;
     const SafeFile::ReadStatus read = SafeFile::read(path, MaxConfigBytes, &bytes, &why);
+    if (path == m_unreadPath) {
+        m_unreadPath.clear();
+        m_unreadReason.clear();
+    }
     if (read != SafeFile::ReadStatus::Missing) {
         if (read == SafeFile::ReadStatus::Ok) {
             QDomDocument document;
@@ -96,11 +131,15 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
                 why = QStringLiteral("root element %1").arg(document.documentElement().tagName());
         }
         if (!why.isEmpty()) {
-            // An unreadable (not a broken) file stays where it is.
-            if (read == SafeFile::ReadStatus::Unreadable)
+            // An unreadable (not a broken) file stays where it is, since
+            // the fault may pass; it is set aside before any write.
+            if (read == SafeFile::ReadStatus::Unreadable) {
                 qCWarning(lcFoundation).noquote() << "settings file" << path << "cannot be opened:" << why;
-            else
+                m_unreadPath = path;
+                m_unreadReason = why;
+            } else {
                 setAside(path, why);
+            }
         } else {
             SerializeToXML xml;
             xml.loadXml(m_systemConfig, bytes, configFactory());
@@ -176,7 +215,7 @@ bool SystemConfigManager::writeSystemConfig(const QString& fileName, const QStri
 
     const QString path = QDir(folder).filePath(fileName);
     QString why;
-    if (!SafeFile::write(path, document.toByteArray(1), &why)) {
+    if (!keepUnread(path, &why) || !SafeFile::write(path, document.toByteArray(1), &why)) {
         qCWarning(lcFoundation).noquote() << "settings not written:" << why;
         m_lastError = why;
         return false;

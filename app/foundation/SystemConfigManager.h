@@ -10,6 +10,10 @@ class SystemConfig;
 // current directory is never changed. A settings file that cannot be parsed
 // is kept aside as "config.cfg.bad" (numbered when that name is taken) and
 // the settings load as before, so the next write cannot overwrite it unseen.
+// One that cannot be read (no access, a read error) stays in place, since the
+// fault may pass, and the settings start from the defaults; a write sets it
+// aside first (as it does with any file it finds unreadable), or is refused
+// when it cannot.
 class SystemConfigManager
 {
 public:
@@ -54,6 +58,10 @@ private:
 
     static bool ensureFolder(const QString& folder);
     static void setAside(const QString& file, const QString& why);
+    // Before a write to path: an unreadable file there (or one the last
+    // load could not read) is set aside; false with the reason in *why
+    // when it cannot be.
+    bool keepUnread(const QString& path, QString* why);
 
     static SystemConfigManager* s_instance;
 
@@ -62,4 +70,7 @@ private:
     QString m_configName;
     QString m_configPath;
     QString m_lastError;
+    // The file the last load of its path could not read, and why.
+    QString m_unreadPath;
+    QString m_unreadReason;
 };

@@ -168,12 +168,14 @@ void CabinetLibraryManager::loadIndex(const QString& path)
     if (QFileInfo::exists(path)) {
         SerializeToXML xml;
         if (!xml.loadXml(m_indexRoot, path, factory)) {
-            const QString aside = path + QStringLiteral(".bad");
-            QFile::remove(aside);
-            if (QFile::rename(path, aside))
+            // Numbered: an index set aside before is the user's too.
+            QString why;
+            const QString aside = SafeFile::setAside(path, &why);
+            if (!aside.isEmpty())
                 qCWarning(lcTools).noquote() << "cabinet library index" << path << "cannot be read; kept as" << aside;
             else
-                qCWarning(lcTools).noquote() << "cabinet library index" << path << "cannot be read";
+                qCWarning(lcTools).noquote()
+                    << "cabinet library index" << path << "cannot be read nor set aside:" << why;
         }
     }
 

@@ -19,7 +19,8 @@ class CabinetsManageToFile;
 // Cabinet type files (".rcfgx") are zip archives; they are unpacked into
 // folders of a private temporary folder, and only when every entry stays
 // inside it. An index that cannot be parsed is kept aside as
-// "VellManageCabinets.xml.bad" before a new one is written.
+// "VellManageCabinets.xml.bad" (numbered when that name is taken) before a
+// new one is written.
 //
 // User-interface thread only.
 class CabinetLibraryManager

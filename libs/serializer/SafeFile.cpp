@@ -1,5 +1,7 @@
 #include "SafeFile.h"
 
+#include "SerializerLogging.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,6 +79,52 @@ QString finalTarget(const QString& path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// Where a save of path may go: *target is the regular file to replace (a
+// link followed) or path itself when nothing is there; false with the
+// reason when a save must not touch what is there. Only a regular file is
+// ever replaced: renaming over a FIFO, a device or a socket (or over what a
+// link names) would put a plain file in its place, and a link that names no
+// file would have the save create one wherever the link points.
+bool saveTarget(const QString& path, QString* target, struct stat* old, bool* exists, QString* why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry;
+    if (::lstat(name.constData(), &entry) != 0) {
+        if (errno != ENOENT) {
+            *why = systemError(errno);
+            return false;
+        }
+        *target = path;
+        *exists = false;
+        return true;
+    }
+    if (S_ISLNK(entry.st_mode)) {
+        if (::stat(name.constData(), old) != 0) {
+            const int code = errno;
+            *why = code == ENOENT ? QStringLiteral("a link to %1, which does not exist")
+                                        .arg(QDir::toNativeSeparators(QFileInfo(path).symLinkTarget()))
+                                  : QStringLiteral("a link that names no file: %1").arg(systemError(code));
+            return false;
+        }
+        *target = finalTarget(path);
+    } else {
+        *old = entry;
+        *target = path;
+    }
+    if (S_ISDIR(old->st_mode)) {
+        *why = QStringLiteral("a folder has that name");
+        return false;
+    }
+    if (!S_ISREG(old->st_mode)) {
+        *why = S_ISLNK(entry.st_mode)
+                   ? QStringLiteral("a link to %1, which is not a regular file").arg(QDir::toNativeSeparators(*target))
+                   : QStringLiteral("not a regular file");
+        return false;
+    }
+    *exists = true;
+    return true;
+}
+
 // Creates a new temporary file beside target; -1 with errno set when none
 // could be made.
 int createTemporary(const QString& target, QString* name, mode_t mode)
@@ -108,15 +157,16 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         return false;
     }
     const QString shown = QDir::toNativeSeparators(path);
-    const QString target = finalTarget(path);
-    removeStaleTemporaries(target);
-    const QByteArray targetName = QFile::encodeName(target);
+    QString target;
+    QString refused;
     struct stat old;
-    const bool exists = ::stat(targetName.constData(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) {
-        setError(error, QStringLiteral("%1: a folder has that name").arg(shown));
+    bool exists = false;
+    if (!saveTarget(path, &target, &old, &exists, &refused)) {
+        setError(error, QStringLiteral("%1: %2").arg(shown, refused));
         return false;
     }
+    removeStaleTemporaries(target);
+    const QByteArray targetName = QFile::encodeName(target);
     if (exists && ::access(targetName.constData(), W_OK) != 0) {
         setError(error, QStringLiteral("%1: %2").arg(shown, systemError(errno)));
         return false;
@@ -159,6 +209,13 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         setError(error, QStringLiteral("%1: %2").arg(shown, systemError(code)));
         return false;
     }
+    // A FIFO or a link put in the file's place meanwhile is not replaced.
+    struct stat now;
+    if (::lstat(targetName.constData(), &now) == 0 && !S_ISREG(now.st_mode)) {
+        ::unlink(temporaryName.constData());
+        setError(error, QStringLiteral("%1: not a regular file").arg(shown));
+        return false;
+    }
     if (::rename(temporaryName.constData(), targetName.constData()) != 0) {
         const int code = errno;
         ::unlink(temporaryName.constData());
@@ -174,42 +231,127 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
         path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, error);
 }
 
-bool writeSettings(const QString& path, const std::function<void(QSettings&)>& edit, QString* error,
-                   const char* codec)
+namespace {
+
+// The settings edit makes, composed in a scratch copy seeded with old
+// (empty: a new file). False when QSettings could not take the seed as
+// settings (*broken) or could not write its result.
+bool composeSettings(const QString& copy, const QByteArray& old, const std::function<void(QSettings&)>& edit,
+                     const char* codec, QByteArray* bytes, bool* broken, QString* why)
 {
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        setError(error, QStringLiteral("%1: no scratch folder: %2")
-                            .arg(QDir::toNativeSeparators(path), scratch.errorString()));
-        return false;
-    }
-    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
-    if (QFileInfo::exists(path)) {
-        QByteArray old;
-        // Settings files are small; one larger than this is not ours.
-        if (read(path, 4 * 1024 * 1024, &old, error) != ReadStatus::Ok)
-            return false;
+    *broken = false;
+    if (!old.isEmpty()) {
         QFile seed(copy);
         if (!seed.open(QIODevice::WriteOnly) || seed.write(old) != old.size() || !seed.flush()) {
-            setError(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), seed.errorString()));
+            *why = seed.errorString();
             return false;
         }
     }
-    QByteArray bytes;
     {
         QSettings settings(copy, QSettings::IniFormat);
         if (codec)
             settings.setIniCodec(codec);
+        // The sections are parsed at the first access: one that does not
+        // parse shows in the status only then.
+        settings.childGroups();
+        if (settings.status() == QSettings::FormatError) {
+            *broken = true;
+            return false;
+        }
         edit(settings);
         settings.sync();
         if (settings.status() != QSettings::NoError) {
-            setError(error, QStringLiteral("%1: the settings could not be composed").arg(QDir::toNativeSeparators(path)));
+            *broken = settings.status() == QSettings::FormatError;
+            *why = QStringLiteral("the settings could not be composed");
             return false;
         }
     }
-    if (QFileInfo::exists(copy) && read(copy, 4 * 1024 * 1024, &bytes, error) != ReadStatus::Ok)
+    bytes->clear();
+    return !QFileInfo::exists(copy) || read(copy, MaxSettingsBytes, bytes, why) == ReadStatus::Ok;
+}
+
+} // namespace
+
+bool writeSettings(const QString& path, const std::function<void(QSettings&)>& edit, QString* error, const char* codec)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        setError(error, QStringLiteral("%1: no scratch folder: %2").arg(shown, scratch.errorString()));
         return false;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry;
+    const bool present = ::lstat(name.constData(), &entry) == 0;
+    struct stat st;
+    if (present && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        setError(error, QStringLiteral("%1: a folder has that name").arg(shown));
+        return false;
+    }
+    QByteArray old;
+    QString why;
+    // Anything at path that is not a readable settings file of ours (a
+    // link that names no file reads as missing) is broken.
+    bool broken = present && read(path, MaxSettingsBytes, &old, &why) != ReadStatus::Ok;
+    QByteArray bytes;
+    if (!broken
+        && !composeSettings(scratch.filePath(QStringLiteral("settings.ini")), old, edit, codec, &bytes, &broken,
+                            &why)) {
+        if (!broken) {
+            setError(error, QStringLiteral("%1: %2").arg(shown, why));
+            return false;
+        }
+        why = QStringLiteral("it does not parse as settings");
+    }
+    if (broken) {
+        // Not ours to overwrite unseen, and no reason to refuse every save
+        // for ever: the old file is kept aside and a fresh one written.
+        QString moved;
+        const QString aside = setAside(path, &moved);
+        if (aside.isEmpty() && ::lstat(name.constData(), &entry) == 0) {
+            setError(error, QStringLiteral("%1 cannot be used (%2) nor set aside: %3").arg(shown, why, moved));
+            return false;
+        }
+        if (!aside.isEmpty()) {
+            qCWarning(lcSerializer).noquote()
+                << QStringLiteral("settings file %1 cannot be used (%2); kept as %3 and written afresh")
+                       .arg(shown, why, QDir::toNativeSeparators(aside));
+        }
+        bool again = false;
+        if (!composeSettings(scratch.filePath(QStringLiteral("fresh.ini")), QByteArray(), edit, codec, &bytes, &again,
+                             &why)) {
+            setError(error, QStringLiteral("%1: %2").arg(shown, why));
+            return false;
+        }
+    }
     return write(path, bytes, error);
+}
+
+QString setAside(const QString& path, QString* error)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n <= 1000; ++n) {
+        const QString aside = n == 1 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.%1").arg(n);
+        const QByteArray to = QFile::encodeName(aside);
+        // Never over an earlier copy, also when another process sets one
+        // aside at the same time.
+        int moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without the flag: the name is checked first.
+            struct stat taken;
+            if (::lstat(to.constData(), &taken) == 0)
+                continue;
+            moved = ::rename(from.constData(), to.constData());
+        }
+        if (moved == 0)
+            return aside;
+        if (errno != EEXIST) {
+            setError(error, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemError(errno)));
+            return QString();
+        }
+    }
+    setError(error, QStringLiteral("%1: too many copies set aside").arg(QDir::toNativeSeparators(path)));
+    return QString();
 }
 
 ReadStatus check(const QString& path, qint64 limit, QString* error)

@@ -15,10 +15,14 @@ class QSettings;
 // A write goes to a temporary file beside the target and replaces the
 // target only when every write, the final flush and the sync to disk
 // succeeded (a full disk or a file size limit must never rename a short file
-// over a good one). A link is followed; a replaced file keeps its mode.
-// Temporary files left by a save that was killed (named after the target,
-// so the next use always knows them) are removed by the next write or read
-// of the same file.
+// over a good one). A write replaces a regular file or creates one where
+// there is nothing: a link to a regular file is followed (the link stays,
+// the file it names gets the new content, its temporary file lies beside
+// that file), while a FIFO, a device, a socket or a folder, a link to one
+// and a link that names no file are refused before anything is created. A
+// replaced file keeps its mode. Temporary files left by a save that was
+// killed (named after the target, so the next use always knows them) are
+// removed by the next write or read of the same file.
 //
 // A read refuses what is not a regular file (a FIFO, a device, a link to
 // one) before reading from it, and a file larger than the limit its caller
@@ -38,7 +42,11 @@ SERIALIZER_EXPORT bool write(const QString& path, const std::function<bool(QIODe
 // An INI file changed by edit and written through write(): QSettings::sync()
 // writes through QSaveFile without checking its flush, so the settings are
 // composed in a private scratch copy and the result written here. Entries
-// edit does not touch are kept.
+// edit does not touch are kept. An old file that cannot be taken as
+// settings (it does not parse, is larger than MaxSettingsBytes, cannot be
+// read, is no regular file or a link to none) is set aside (setAside()) and
+// a fresh file holding only what edit sets is written; a folder of that name
+// is refused.
 SERIALIZER_EXPORT bool writeSettings(const QString& path, const std::function<void(QSettings&)>& edit,
                                    QString* error = nullptr, const char* codec = "UTF-8");
 
@@ -56,6 +64,15 @@ SERIALIZER_EXPORT ReadStatus read(const QString& path, qint64 limit, QByteArray*
 // True when path names a regular file (after links) of at most limit bytes:
 // for readers that must open the file themselves (a parser taking a path).
 SERIALIZER_EXPORT ReadStatus check(const QString& path, qint64 limit, QString* error = nullptr);
+
+// Moves what lies at path out of the way, to "<path>.bad" or, when that
+// name is taken, "<path>.bad.2", "<path>.bad.3" and so on: the entry itself
+// (a link, a FIFO), never what a link names, and never over an earlier
+// copy. The new name; empty with the reason in *error when it stays.
+SERIALIZER_EXPORT QString setAside(const QString& path, QString* error = nullptr);
+
+// Settings files are small; one larger than this is not ours.
+constexpr qint64 MaxSettingsBytes = 4 * 1024 * 1024;
 
 // Removes the temporary files beside path that a killed save left behind
 // (older than a minute, so that another program's save in progress is left

@@ -1,7 +1,9 @@
 // The suite's file writer and reader: a save on a full disk keeps the old
 // file and says why, a killed save never leaves a part of a file, its
-// temporary file goes at the next use, and a read refuses in no time what
-// is not a plain file of a sane size.
+// temporary file goes at the next use, a save replaces nothing but a plain
+// file, a broken settings file is set aside for a fresh one, and a read
+// refuses in no time what is not a plain file of a sane size.
+#include "FifoRescue.h"
 #include "FullDisk.h"
 #include "SafeFile.h"
 
@@ -13,8 +15,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <memory>
 #include <sys/fsuid.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(SafeFile::ReadStatus)
@@ -22,6 +29,30 @@ Q_DECLARE_METATYPE(SafeFile::ReadStatus)
 namespace {
 
 using Save = std::function<bool(const QString& path, QString* error)>;
+
+// The kind of what lies at path, a link not followed; "" when nothing does.
+QString kindOf(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link to ") + QFileInfo(path).symLinkTarget();
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISCHR(st.st_mode))
+        return QStringLiteral("device");
+    if (S_ISSOCK(st.st_mode))
+        return QStringLiteral("socket");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("file");
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 bool ageFile(const QString& path, int seconds)
 {
@@ -46,6 +77,9 @@ private slots:
     void readRefusesWhatIsNoPlainFile();
     void staleTemporariesGoAtTheNextUse();
     void replacedFileKeepsItsModeAndLink();
+    void saveReplacesOnlyAPlainFile_data();
+    void saveReplacesOnlyAPlainFile();
+    void brokenSettingsAreSetAside();
     void killedSavesLeaveWholeFiles();
 };
 
@@ -205,6 +239,100 @@ void tst_safefile::replacedFileKeepsItsModeAndLink()
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 07777), 0640);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2);
+}
+
+void tst_safefile::saveReplacesOnlyAPlainFile_data()
+{
+    // What lies at the saved name: made in the saved file's folder, or
+    // behind a link in a folder of its own.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("linked");
+    for (const char* shape : {"fifo", "device", "socket", "folder"}) {
+        QTest::addRow("%s", shape) << QString::fromLatin1(shape) << false;
+        QTest::addRow("link to a %s", shape) << QString::fromLatin1(shape) << true;
+    }
+    QTest::newRow("link to no file") << "nothing" << true;
+}
+
+void tst_safefile::saveReplacesOnlyAPlainFile()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, linked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString own = dir.filePath(QStringLiteral("own"));
+    const QString other = dir.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(own) && QDir().mkpath(other));
+    const QString path = own + QStringLiteral("/Language.ini");
+    const QString node = linked ? other + QStringLiteral("/node") : path;
+    const QByteArray name = QFile::encodeName(node);
+    int socket = -1;
+    if (shape == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (shape == QLatin1String("device")) {
+        // A node of the test's own (the null device's numbers), never /dev.
+        if (::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device node can be made here");
+    } else if (shape == QLatin1String("socket")) {
+        socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    } else if (shape == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(node));
+    }
+    if (linked)
+        QVERIFY(QFile::link(node, path));
+    const QString kind = kindOf(path);
+    const QString behind = kindOf(node);
+    const QStringList others = entriesOf(other);
+    // Nothing here opens the FIFO; should a save do so, it is let go.
+    std::unique_ptr<FifoRescue> rescue;
+    if (shape == QLatin1String("fifo"))
+        rescue = std::make_unique<FifoRescue>(node, 5000);
+
+    QString error;
+    const bool saved = SafeFile::write(path, "[General]\nLanguage=English(en)\n", &error);
+    rescue.reset();
+    if (socket >= 0)
+        ::close(socket);
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QStringLiteral("Language.ini")), qPrintable(error));
+    // Not replaced, not written through, and no temporary file on either side.
+    QCOMPARE(kindOf(path), kind);
+    QCOMPARE(kindOf(node), behind);
+    QCOMPARE(entriesOf(own), QStringList{QStringLiteral("Language.ini")});
+    QCOMPARE(entriesOf(other), others);
+}
+
+void tst_safefile::brokenSettingsAreSetAside()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DeviceUpdate.ini"));
+    const QByteArray earlier = "an earlier copy";
+    const QByteArray garbage = QByteArray::fromHex("00ff13fe7f8081c0feff0a5b4765") + "\nno key here\n[Gen";
+    QVERIFY(SafeFile::write(path + QStringLiteral(".bad"), earlier));
+    QVERIFY(SafeFile::write(path, garbage));
+    QString error;
+    QVERIFY2(SafeFile::writeSettings(
+                 path, [](QSettings& settings) { settings.setValue(QStringLiteral("Device"), QStringLiteral("new")); },
+                 &error),
+             qPrintable(error));
+    QCOMPARE(FullDisk::bytesOf(path + QStringLiteral(".bad")), earlier);
+    QCOMPARE(FullDisk::bytesOf(path + QStringLiteral(".bad.2")), garbage);
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QCOMPARE(settings.allKeys(), QStringList{QStringLiteral("Device")});
+    QCOMPARE(settings.value(QStringLiteral("Device")).toString(), QStringLiteral("new"));
+    // The fresh file is good: the next save keeps it and sets nothing aside.
+    QVERIFY(SafeFile::writeSettings(
+        path, [](QSettings& s) { s.setValue(QStringLiteral("Other"), 1); }, &error));
+    QCOMPARE(entriesOf(dir.path()),
+             (QStringList{QStringLiteral("DeviceUpdate.ini"), QStringLiteral("DeviceUpdate.ini.bad"),
+                          QStringLiteral("DeviceUpdate.ini.bad.2")}));
 }
 
 void tst_safefile::killedSavesLeaveWholeFiles()

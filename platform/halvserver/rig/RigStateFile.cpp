@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include "SafeFile.h"
 
 namespace {
 constexpr int Format = 1;
@@ -43,9 +44,11 @@ QByteArray RigStateFile::serialise(const QByteArray& fingerprint, const Snapshot
 bool RigStateFile::write(const QString& path, const QByteArray& content, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        RigJson::fail(error, QStringLiteral("cannot write the rig state %1: %2").arg(path, file.errorString()));
+    // QSaveFile's commit() does not see a failed final flush: a full disk
+    // would leave an empty state file and report success.
+    QString why;
+    if (!SafeFile::write(path, content, &why)) {
+        RigJson::fail(error, QStringLiteral("cannot write the rig state: %1").arg(why));
         return false;
     }
     return true;
@@ -53,13 +56,16 @@ bool RigStateFile::write(const QString& path, const QByteArray& content, QString
 
 bool RigStateFile::read(const QString& path, const QByteArray& fingerprint, RigTopology* topology, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        RigJson::fail(error, QStringLiteral("no rig state %1: %2").arg(path, file.errorString()));
+    // A FIFO or a link to a device in the file's place must not hold the
+    // server's start.
+    QByteArray bytes;
+    QString why;
+    if (SafeFile::read(path, MaxBytes, &bytes, &why) != SafeFile::ReadStatus::Ok) {
+        RigJson::fail(error, QStringLiteral("no rig state: %1").arg(why));
         return false;
     }
     QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     const QJsonObject root = doc.object();
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()
         || root.value(QStringLiteral("format")).toInt() != Format) {

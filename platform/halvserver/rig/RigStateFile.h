@@ -18,8 +18,12 @@ class RigStateFile
 public:
     // The stores of every target; their pages are shared, so taking one is cheap.
     using Snapshot = QVector<QPair<RigTarget, RigStore>>;
+    // Far beyond the state of any rig description; a larger file is not ours.
+    static constexpr qint64 MaxBytes = 512 * 1024 * 1024;
+
     static Snapshot snapshot(const RigTopology& topology);
     static QByteArray serialise(const QByteArray& fingerprint, const Snapshot& stores);
+    // Replaces the file only when all of content reached the disk.
     static bool write(const QString& path, const QByteArray& content, QString* error);
     // Applies the file to the topology only when all of it reads and the
     // fingerprint matches; otherwise the topology is left as it was.

@@ -23,6 +23,10 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace MainTest {
 
 constexpr int ProcessBoundMs = 60000;
@@ -40,6 +44,38 @@ inline bool setUpProcess(QTemporaryDir* runtime)
             (QStringLiteral("tessmate-main-") + QUuid::createUuid().toString(QUuid::WithoutBraces)).toUtf8());
     return true;
 }
+
+// A process that meets file permissions as a user does. Root (as the tests
+// often run) reads and writes every file by privilege; the program started
+// here loses that privilege (its children too), so that a file without
+// read permission is one it cannot read.
+class UnprivilegedFiles : public QProcess
+{
+public:
+    // Whether such a process can be had here: not root, or root that may
+    // give up privileges.
+    static bool available()
+    {
+        if (::geteuid() != 0)
+            return true;
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("CapEff:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> CAP_SETPCAP) & 1;
+        }
+        return false;
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        // Out of the bounding set, the privileges are gone after exec.
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+};
 
 class Run
 {
