@@ -44,3 +44,9 @@ int HostSettings::frameTimeoutMs()
     static const int value = fromEnvironment("TESSMATE_STATUSHOST_FRAME_MS", 10000);
     return value;
 }
+
+int HostSettings::heldBytesCap()
+{
+    static const int bytes = fromEnvironment("TESSMATE_STATUSHOST_HELD", 128 * 1024 * 1024);
+    return bytes;
+}

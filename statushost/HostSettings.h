@@ -25,6 +25,10 @@ public:
     // TESSMATE_STATUSHOST_FRAME_MS: the longest a received frame may stay
     // incomplete before its connection is dropped (10000).
     static int frameTimeoutMs();
+    // TESSMATE_STATUSHOST_HELD: bytes all connections together may hold of
+    // received frames not yet handed up; beyond it the connection holding
+    // the most is dropped (128 MiB: two frames of the largest length).
+    static int heldBytesCap();
 
     // Bounds on what a client's configuration may ask for.
     static constexpr int MinRefreshCycleMs = 1000;

@@ -58,9 +58,15 @@ void TCPConnectionClient::slot_ReadyRead()
     if (!m_socket || m_dropped)
         return;
     // One whole frame held: the rest waits in the socket until it is cut.
-    while (m_socket->bytesAvailable() > 0 && lengthAcceptable() && !holdsWholeFrame())
+    while (!m_dropped && m_socket->bytesAvailable() > 0 && lengthAcceptable() && !holdsWholeFrame()) {
+        if (m_roomCheck && !m_roomCheck(this, qMin(m_socket->bytesAvailable(), ReadChunk)))
+            return;
+        if (m_dropped)
+            return;
         m_buffer.append(m_socket->read(ReadChunk));
-    lengthAcceptable();
+    }
+    if (!m_dropped)
+        lengthAcceptable();
 }
 
 void TCPConnectionClient::NotifyMsg(bool finished)

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <functional>
+
 class QLocalSocket;
 
 class QTimer;
@@ -22,6 +24,8 @@ class QTimer;
 // socket only until one whole frame is held, so a fast sender is held back by
 // the socket instead of filling memory. A frame that does not complete within
 // HostSettings::frameTimeoutMs() drops its connection and frees its bytes.
+// Before it holds more, it asks its room check (the server's cap on what
+// all connections hold together), which may drop it or another.
 class TCPConnectionClient : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,8 @@ class TCPConnectionClient : public QObject
 public:
     // The shortest body: the header and the end tag.
     static constexpr int MinBodyLength = SocketPackageData::HeaderSize;
+    // Whether the reader may hold that many bytes more.
+    using RoomCheck = std::function<bool(TCPConnectionClient* reader, qint64 bytes)>;
 
     // Takes the socket over (it becomes the client's child).
     TCPConnectionClient(QLocalSocket* socket, QObject* parent);
@@ -43,6 +49,11 @@ public:
     QLocalSocket* socket() const { return m_socket; }
     // Bytes of answers written and not yet taken by the peer's socket.
     qint64 backlog() const;
+    // Bytes received and not yet handed up.
+    qint64 held() const { return m_buffer.size(); }
+    void setRoomCheck(RoomCheck check) { m_roomCheck = std::move(check); }
+    // Drops the connection and frees what it holds (signal_dropped).
+    void dropFor(const char* why) { drop(why); }
 
 public slots:
     void slot_ReadyRead();
@@ -66,6 +77,7 @@ private:
     bool m_cutting = false;
     bool m_dropped = false;
     QTimer* m_ticker = nullptr;
+    RoomCheck m_roomCheck;
     // Since when the bytes held are the start of a frame not yet whole.
     QElapsedTimer m_partialSince;
 };

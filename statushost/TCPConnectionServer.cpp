@@ -1,5 +1,6 @@
 #include "TCPConnectionServer.h"
 
+#include "HostSettings.h"
 #include "MonitorSocketName.h"
 #include "SocketPackageData.h"
 #include "StatusHostLog.h"
@@ -106,6 +107,7 @@ void TCPConnectionServer::newConnection()
         client->setDescriptor(descriptor);
         connect(socket, &QLocalSocket::disconnected, this, &TCPConnectionServer::slot_disconnectSocket);
         connect(client, &TCPConnectionClient::signal_dropped, this, &TCPConnectionServer::forget);
+        client->setRoomCheck([this](TCPConnectionClient* reader, qint64 bytes) { return makeRoom(reader, bytes); });
         if (TCPConnectionClient* old = m_clients.take(descriptor)) {
             old->closeClient();
             old->deleteLater();
@@ -140,6 +142,42 @@ void TCPConnectionServer::forget(TCPConnectionClient* client)
     // Its socket goes with it; both may still be delivering a signal.
     client->closeClient();
     client->deleteLater();
+}
+
+qint64 TCPConnectionServer::heldBytes() const
+{
+    qint64 held = 0;
+    for (const TCPConnectionClient* client : m_clients)
+        held += client->held();
+    return held;
+}
+
+bool TCPConnectionServer::makeRoom(TCPConnectionClient* reader, qint64 bytes)
+{
+    const qint64 cap = HostSettings::heldBytesCap();
+    // Each round drops one client, whose bytes go with it.
+    for (int round = 0; round <= m_clients.size(); ++round) {
+        qint64 held = bytes;
+        bool listed = false;
+        TCPConnectionClient* most = reader;
+        qint64 mostHeld = reader->held() + bytes;
+        for (TCPConnectionClient* client : qAsConst(m_clients)) {
+            held += client->held();
+            listed = listed || client == reader;
+            if (client != reader && client->held() > mostHeld) {
+                most = client;
+                mostHeld = client->held();
+            }
+        }
+        if (!listed)
+            held += reader->held();
+        if (held <= cap)
+            return true;
+        most->dropFor("the connections together hold more than their cap");
+        if (most == reader)
+            return false;
+    }
+    return false;
 }
 
 void TCPConnectionServer::deliver(TCPConnectionClient* client, SocketPackageData* record)

@@ -17,6 +17,11 @@ class TCPConnectionClient;
 // It listens at MonitorSocketName::path(), a socket in the user's private
 // runtime folder, open to the owner only; a peer of another user is refused
 // even if it reached the socket.
+//
+// What the clients hold of received frames is capped together
+// (HostSettings::heldBytesCap()): a client that would go over it makes the
+// one holding the most go, itself on a tie; peers that stall inside large
+// frames cannot add up past it before their frames time out.
 class TCPConnectionServer : public QObject
 {
     Q_OBJECT
@@ -38,6 +43,8 @@ public:
     void setServerPath(const QString& path) { m_path = path; }
     QString serverPath() const;
     int clientCount() const { return m_clients.size(); }
+    // Bytes the clients hold of received frames, together.
+    qint64 heldBytes() const;
 
 public slots:
     void newConnection();
@@ -53,6 +60,7 @@ private:
     static bool peerIsOwner(QLocalSocket* socket);
     void forget(TCPConnectionClient* client);
     void deliver(TCPConnectionClient* client, SocketPackageData* record);
+    bool makeRoom(TCPConnectionClient* reader, qint64 bytes);
 
     static TCPConnectionServer* s_instance;
     static QMutex s_instanceMutex;

@@ -90,6 +90,24 @@ int MonitorClientProxy::queuedRequests() const
     return m_sendQueue.size();
 }
 
+int MonitorClientProxy::queuedReplies() const
+{
+    QMutexLocker lock(&m_receiveMutex);
+    return m_receiveQueue.size();
+}
+
+qint64 MonitorClientProxy::queuedReplyBytes() const
+{
+    QMutexLocker lock(&m_receiveMutex);
+    return m_receiveBytes;
+}
+
+qint64 MonitorClientProxy::peakQueuedReplyBytes() const
+{
+    QMutexLocker lock(&m_receiveMutex);
+    return m_peakReceiveBytes;
+}
+
 void MonitorClientProxy::doInfo(bool finished)
 {
     if (finished) {
@@ -100,6 +118,7 @@ void MonitorClientProxy::doInfo(bool finished)
     if (!m_client) {
         m_client = new MonitorMsgSocketClient;
         connect(m_client, &MonitorMsgSocketClient::signal_receiveMsg, this, &MonitorClientProxy::slot_receiveMsg);
+        connect(m_client, &MonitorMsgSocketClient::signal_linkFault, this, &MonitorClientProxy::takeLinkFault);
         m_client->connectServer();
     }
     QByteArray body;
@@ -126,7 +145,9 @@ void MonitorClientProxy::doInfo(bool finished)
     // Also when the connection completed between two ticks.
     const bool reconnected = m_wasDisconnected;
     m_wasDisconnected = false;
-    if (m_linkDown) {
+    // A link that broke, or did not stand, is live again only once it
+    // delivers.
+    if (m_linkDown && !m_linkFaulted && m_client->retryDelayMs() == 0) {
         m_linkDown = false;
         emit linkStateChanged(true);
     }
@@ -160,30 +181,25 @@ void MonitorClientProxy::slot_notifyMsg(bool)
 {
     if (m_busy)
         return;
-    QByteArray message;
+    QueuedReply reply;
     {
         QMutexLocker lock(&m_receiveMutex);
         if (m_receiveQueue.isEmpty())
             return;
-        message = m_receiveQueue.takeFirst();
+        reply = m_receiveQueue.takeFirst();
+        m_receiveBytes -= reply.body.size();
     }
     m_busy = true;
     SocketPackageData body;
-    if (!body.unPackageReply(message)) {
-        // Dropped, so that one bad message never holds up the rest.
-        qCWarning(lcMonitoring) << "monitor link: a message that is no frame body was dropped (" << message.size()
-                                << "bytes)";
-    } else if (!isAnswerCommand(body.OffsetCode)) {
-        // A byte that names no command must not become one.
-        qCWarning(lcMonitoring) << "monitor link: an answer to no known command (" << int(body.OffsetCode)
-                                << ") was dropped";
+    if (!body.unPackageReply(reply.body) || !isAnswerCommand(body.OffsetCode)) {
+        // Checked as it came: nothing else waits.
+        qCWarning(lcMonitoring) << "monitor link: a message that is no answer was dropped";
     } else {
         bool stale = false;
         if (body.OffsetCode == Cmd_MonitorConfig) {
             // The server's copy must not undo an edit still on its way: one
             // waiting to be sent, or sent after the request this answers.
-            if (m_configAnswersOwed > 0)
-                --m_configAnswersOwed;
+            m_configAnswersOwed = qMax(0, m_configAnswersOwed - reply.answers);
             QMutexLocker lock(&m_sendMutex);
             stale = m_configAnswersOwed > 0 || (!m_latestConfig.isEmpty() && m_sendQueue.contains(m_latestConfig));
         }
@@ -205,6 +221,87 @@ void MonitorClientProxy::slot_notifyMsg(bool)
 
 void MonitorClientProxy::slot_receiveMsg(QByteArray message)
 {
-    QMutexLocker lock(&m_receiveMutex);
-    m_receiveQueue.append(message);
+    // Looked at as it arrives, without a copy: what is no answer never waits.
+    // One such message is dropped, so that it never holds up the rest; a
+    // link that sends nothing else is broken.
+    const bool framed = SocketPackageData::holdsTogether(message);
+    const uchar command = framed ? uchar(message.at(7)) : 0;
+    if (!framed || !isAnswerCommand(command)) {
+        if (!framed)
+            qCWarning(lcMonitoring) << "monitor link: a message that is no frame body was dropped (" << message.size()
+                                    << "bytes)";
+        else
+            // A byte that names no command must not become one.
+            qCWarning(lcMonitoring) << "monitor link: an answer to no known command (" << int(command)
+                                    << ") was dropped";
+        if (++m_invalidInARow >= MaxInvalidInARow)
+            faultLink("only messages that are no answers received");
+        return;
+    }
+    m_invalidInARow = 0;
+    bool full = false;
+    {
+        QMutexLocker lock(&m_receiveMutex);
+        QueuedReply reply;
+        reply.command = command;
+        // The newer answer of a kind replaces the one waiting, and goes last:
+        // what came after the older one must not be undone by it.
+        for (int i = 0; i < m_receiveQueue.size(); ++i) {
+            if (m_receiveQueue.at(i).command == command) {
+                reply.answers += m_receiveQueue.at(i).answers;
+                m_receiveBytes -= m_receiveQueue.at(i).body.size();
+                m_receiveQueue.removeAt(i);
+                break;
+            }
+        }
+        full = !m_receiveQueue.isEmpty()
+               && (m_receiveQueue.size() >= MaxQueuedReplies || m_receiveBytes + message.size() > MaxQueuedReplyBytes);
+        if (!full) {
+            reply.body = message;
+            m_receiveBytes += message.size();
+            m_peakReceiveBytes = qMax(m_peakReceiveBytes, m_receiveBytes);
+            m_receiveQueue.append(reply);
+        }
+    }
+    if (full) {
+        // More than the pages take: the link goes, as a flood of the
+        // client's own buffer does.
+        faultLink("more answers received than the pages take");
+        return;
+    }
+    if (m_client && sender() == m_client)
+        m_client->noteValidFrame();
+    m_linkFaulted = false;
+    if (m_linkDown) {
+        m_linkDown = false;
+        emit linkStateChanged(true);
+    }
+}
+
+void MonitorClientProxy::faultLink(const char* why)
+{
+    // The client reports the drop back (takeLinkFault).
+    if (m_client && sender() == m_client)
+        m_client->dropLink(why);
+    else
+        takeLinkFault();
+}
+
+void MonitorClientProxy::takeLinkFault()
+{
+    {
+        // What the broken link delivered is not shown as live.
+        QMutexLocker lock(&m_receiveMutex);
+        m_receiveQueue.clear();
+        m_receiveBytes = 0;
+    }
+    m_linkFaulted = true;
+    m_invalidInARow = 0;
+    // The next connection is a new one (the configuration goes again).
+    m_wasDisconnected = true;
+    if (!m_linkDown) {
+        m_linkDown = true;
+        qCWarning(lcMonitoring) << "monitor link: the link broke; values are not live until a valid answer comes";
+        emit linkStateChanged(false);
+    }
 }

@@ -24,6 +24,12 @@ class KvThread;
 // controller and announces it. The last configuration (command 0) sent goes
 // again first on every new connection, so that a server gone while it was
 // on the way, or started anew, gets it.
+//
+// Received messages wait at most one per kind (command): a newer answer
+// replaces the older one, which no page could show any more. More than
+// MaxQueuedReplyBytes waiting, or MaxInvalidInARow messages that are no
+// answer, is a link fault, as a broken frame is: the link is dropped with
+// what it delivered, and reported down until a valid message arrives again.
 class MonitorClientProxy : public QObject
 {
     Q_OBJECT
@@ -31,6 +37,10 @@ class MonitorClientProxy : public QObject
 public:
     // Requests beyond this many waiting are dropped, oldest first.
     static constexpr int MaxQueuedRequests = 256;
+    // One kind each: the answer commands and the two notices.
+    static constexpr int MaxQueuedReplies = 16;
+    static constexpr qint64 MaxQueuedReplyBytes = 64 * 1024 * 1024;
+    static constexpr int MaxInvalidInARow = 8;
 
     MonitorClientProxy();
     ~MonitorClientProxy() override;
@@ -40,6 +50,13 @@ public:
     QByteArray packRequest(enum_socket_cmd_Type command);
     bool dispatchReply(SocketPackageData* body);
     int queuedRequests() const;
+    int queuedReplies() const;
+    qint64 queuedReplyBytes() const;
+    // The most bytes that waited at once since the proxy was made.
+    qint64 peakQueuedReplyBytes() const;
+    // False from a link that could not be reached or broke until it is
+    // reached again (after a fault: until a valid message arrives).
+    bool isLinkLive() const { return !m_linkDown; }
 
 signals:
     void singal_sendToModel(bool res, enum_socket_cmd_Type type);
@@ -55,16 +72,34 @@ public slots:
     void slot_receiveMsg(QByteArray message);
 
 private:
+    struct QueuedReply
+    {
+        QByteArray body;
+        uchar command = 0;
+        // Answers of the same kind this one stands for (configuration
+        // answers are counted against the requests sent).
+        int answers = 1;
+    };
+
+    void takeLinkFault();
+    // Drops the link the message came on (or, from elsewhere, takes the fault).
+    void faultLink(const char* why);
+
     Kv::COMFUN::KvThread* m_sendThread = nullptr;
     Kv::COMFUN::KvThread* m_receiveThread = nullptr;
     MonitorMsgSocketClient* m_client = nullptr;
     SerializeController* m_serializer = nullptr;
     QList<QByteArray> m_sendQueue;
     mutable QMutex m_sendMutex;
-    QList<QByteArray> m_receiveQueue;
-    QMutex m_receiveMutex;
+    QList<QueuedReply> m_receiveQueue;
+    qint64 m_receiveBytes = 0;
+    qint64 m_peakReceiveBytes = 0;
+    mutable QMutex m_receiveMutex;
     bool m_busy = false;
     bool m_linkDown = false;
+    // The link broke: it is live again only with a valid message.
+    bool m_linkFaulted = false;
+    int m_invalidInARow = 0;
     bool m_wasDisconnected = false;
     // The newest configuration request queued, and the last one sent (GUI
     // thread).

@@ -1,6 +1,7 @@
 // Monitor connection bytes as a receiver gets them: the input is the receive
-// buffer, cut into frames and parsed as bodies. Bodies that parse are packed
-// again and must parse to the same.
+// buffer, cut into frames and parsed as bodies. The check without copying
+// must say what the parse says; bodies that parse are packed again and must
+// parse to the same.
 #include "FuzzSupport.h"
 
 #include "MonitorFrameBuffer.h"
@@ -20,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (buffer.take(&body) != MonitorFrameBuffer::Take::Frame)
             break;
         SocketPackageData parsed;
-        if (!parsed.unPackageReply(body))
+        const bool taken = parsed.unPackageReply(body);
+        if (taken != SocketPackageData::holdsTogether(body))
+            std::abort();
+        if (!taken)
             continue;
         SocketPackageData again;
         if (!again.unPackageReply(parsed.packSendRequest(parsed.OffsetCode)) || again.PackageData != parsed.PackageData

@@ -102,6 +102,22 @@ bool SocketPackageData::unPackageReply(QByteArray body)
     return rest == MONITOR_PACKAGE_END_TAG.toLatin1();
 }
 
+bool SocketPackageData::holdsTogether(const QByteArray& body)
+{
+    if (byteAt(body, 0) == RefusedPackageType)
+        return false;
+    const int extra = qint8(byteAt(body, 8)) > 0 ? byteAt(body, 8) : 0;
+    const int payloadAt = HeaderSize + extra;
+    if (payloadAt > body.size())
+        return false;
+    const qint32 length = le32At(body, 9 + extra);
+    if (length < 0 || length > body.size() - payloadAt)
+        return false;
+    const QByteArray tag = MONITOR_PACKAGE_END_TAG.toLatin1();
+    const int tagAt = payloadAt + length;
+    return body.size() - tagAt == tag.size() && QByteArray::fromRawData(body.constData() + tagAt, tag.size()) == tag;
+}
+
 SocketPackageData SocketPackageData::forPayload(unsigned char command, const QByteArray& payload)
 {
     SocketPackageData body;

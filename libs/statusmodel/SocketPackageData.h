@@ -42,6 +42,8 @@ public:
     // beyond its end, a negative payload length, or anything but the end
     // tag after the payload. Fields read before the fault keep their values.
     bool unPackageReply(QByteArray body);
+    // Whether unPackageReply would take the body, without copying any of it.
+    static bool holdsTogether(const QByteArray& body);
 
     // A body as the system builds it: the defaults, the command and the payload.
     static SocketPackageData forPayload(unsigned char command, const QByteArray& payload);

@@ -1,7 +1,10 @@
 // The main program's monitor link against a small server in the test: the
 // start-up requests wait for a server that is not up yet and go out in
 // order, answers reach the model controller, and a broken frame length is
-// survived by reconnecting.
+// survived by reconnecting, an unfinished frame by the next link. Against
+// hostile servers the link backs off, is reported down until a valid answer
+// comes, and what waits to be handed on stays bounded.
+#include "../../fixtures/HostileMonitorServer.h"
 #include "../../fixtures/PeakResident.h"
 
 #include "MonitorClientProxy.h"
@@ -67,6 +70,18 @@ public:
     }
 
     int clients() const { return m_clients.size(); }
+    void sendToNewest(const QByteArray& bytes)
+    {
+        if (!m_clients.isEmpty())
+            m_clients.last()->write(bytes);
+    }
+    void hangUp()
+    {
+        for (QLocalSocket* socket : qAsConst(m_clients)) {
+            socket->flush();
+            socket->disconnectFromServer();
+        }
+    }
 
     QList<QByteArray> bodies;
 
@@ -150,7 +165,6 @@ private:
     std::atomic<bool> m_reconnected{false};
 };
 
-// The process's peak resident size, in bytes.
 int commandOf(const QByteArray& body)
 {
     SocketPackageData parsed;
@@ -170,6 +184,12 @@ private slots:
     void answersReachTheController();
     void brokenLengthReconnects();
     void floodingServerIsDropped();
+    void hostileServerIsMetWithBackOff_data();
+    void hostileServerIsMetWithBackOff();
+    void largeAnswersWaitOnePerKind();
+    void newerAnswerReplacesTheWaitingOne();
+    void fullReplyQueueIsALinkFault();
+    void unfinishedFrameEndsWithItsLink();
     void findsProcessesByExactName();
     void startEndsAPauseLeftBehind();
 
@@ -327,6 +347,229 @@ void TestShellMonitorLink::floodingServerIsDropped()
     // quarter of a gigabyte): only the drop is checked there.
     if (!peakIncludesQuarantine())
         QVERIFY2(grown < 3 * MonitorMsgSocketClient::BacklogLimit, qPrintable(QString::number(grown)));
+}
+
+namespace {
+
+QByteArray answerFrame(enum_socket_cmd_Type command, const QByteArray& payload, uchar ack = 0)
+{
+    SocketPackageData body = SocketPackageData::forPayload(uchar(command), payload);
+    body.PackageACK = ack;
+    return MonitorFrameBuffer::frame(body.packSendRequest(body.OffsetCode));
+}
+
+// By number: bytes that name no command are sent as well.
+QByteArray answerBody(int command, const QByteArray& payload)
+{
+    return SocketPackageData::forPayload(uchar(command), payload).packSendRequest(uchar(command));
+}
+
+// A JSON object of about `bytes`: the readers skip the blanks.
+QByteArray paddedPayload(const QByteArray& json, int bytes)
+{
+    QByteArray padded = json;
+    padded.insert(1, QByteArray(qMax(0, bytes - json.size()), ' '));
+    return padded;
+}
+
+constexpr int FloodWindowMs = 3000;
+
+} // namespace
+
+void TestShellMonitorLink::hostileServerIsMetWithBackOff_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<QByteArray>("repeat");
+    QTest::addColumn<bool>("hangUp");
+    QTest::newRow("endless 64 MiB frame") << HostileMonitorServer::lengthField(MonitorFrameBuffer::MaxFrameLength)
+                                          << QByteArray(1024 * 1024, 'x') << false;
+    QTest::newRow("broken lengths") << QByteArray() << QByteArray(64 * 1024, '\xff') << false;
+    // Framed, but no answer inside: the link never delivers.
+    QTest::newRow("4 MiB frames of junk")
+        << QByteArray() << MonitorFrameBuffer::frame(QByteArray(4 * 1024 * 1024, 'j')) << false;
+    QTest::newRow("hangs up at once") << QByteArray() << QByteArray() << true;
+}
+
+// Every connection of a server that never delivers a valid answer costs a
+// wait that doubles: a handful of connections in the seconds after the first
+// fault, not hundreds, and the link is reported down from there on, never up.
+void TestShellMonitorLink::hostileServerIsMetWithBackOff()
+{
+    QFETCH(QByteArray, prefix);
+    QFETCH(QByteArray, repeat);
+    QFETCH(bool, hangUp);
+    HostileMonitorServer server;
+    server.prefix = prefix;
+    server.repeat = repeat;
+    server.hangUp = hangUp;
+    server.setLoose();
+    QVERIFY(server.listen());
+    resetPeakResident();
+    const qint64 before = peakResident();
+    int made = 0;
+    {
+        StatusModelController controller;
+        MonitorClientProxy proxy;
+        proxy.setModelController(&controller);
+        QSignalSpy reported(&proxy, &MonitorClientProxy::linkStateChanged);
+        proxy.sendCmd(Cmd_MonitorConfig);
+        // The first fault, however long reading up to it takes on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!proxy.isLinkLive(), 30000);
+        QElapsedTimer window;
+        window.start();
+        bool liveAgain = false;
+        while (!window.hasExpired(FloodWindowMs)) {
+            QTest::qWait(5);
+            liveAgain = liveAgain || proxy.isLinkLive();
+        }
+        made = server.connections();
+        qInfo("%d connections, %d ms after the first fault; %lld bytes sent", made, FloodWindowMs, server.sent());
+        QVERIFY2(made <= 5, qPrintable(QString::number(made)));
+        QVERIFY(!liveAgain);
+        QVERIFY(!reported.isEmpty());
+        for (const QList<QVariant>& change : reported)
+            QCOMPARE(change.at(0).toBool(), false);
+    }
+    const qint64 grown = peakResident() - before;
+    qInfo("the peak resident size grew by %lld bytes", grown);
+    if (!peakIncludesQuarantine())
+        QVERIFY2(grown < 3 * MonitorMsgSocketClient::BacklogLimit, qPrintable(QString::number(grown)));
+}
+
+// A server answering with 4 MiB frames of four kinds as fast as it can: no
+// more waits to be handed on than one answer of each kind, and the program
+// holds about what its link's buffers hold.
+void TestShellMonitorLink::largeAnswersWaitOnePerKind()
+{
+    const int frameBytes = 4 * 1024 * 1024;
+    QByteArray answers;
+    for (enum_socket_cmd_Type command : {Cmd_MonitorData, Cmd_ErrorRateData, Cmd_RefreshResult, Cmd_SenderVersion})
+        answers += answerFrame(command, paddedPayload("{}", frameBytes));
+    HostileMonitorServer server;
+    server.repeat = answers;
+    server.setLoose();
+    QVERIFY(server.listen());
+    resetPeakResident();
+    const qint64 before = peakResident();
+    {
+        StatusModelController controller;
+        MonitorClientProxy proxy;
+        proxy.setModelController(&controller);
+        QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
+        proxy.sendCmd(Cmd_MonitorData);
+        QTRY_VERIFY_WITH_TIMEOUT(server.connections() >= 1, 5000);
+        QElapsedTimer window;
+        window.start();
+        int mostWaiting = 0;
+        while (!window.hasExpired(FloodWindowMs)) {
+            QTest::qWait(5);
+            mostWaiting = qMax(mostWaiting, proxy.queuedReplies());
+        }
+        qInfo("%d connections, %lld bytes sent, %d answers handed on, at most %d waiting (%lld bytes)",
+              server.connections(), server.sent(), int(announced.size()), mostWaiting, proxy.peakQueuedReplyBytes());
+        QVERIFY(mostWaiting <= 4);
+        QVERIFY2(proxy.peakQueuedReplyBytes() <= 4 * qint64(answers.size() / 4),
+                 qPrintable(QString::number(proxy.peakQueuedReplyBytes())));
+        QVERIFY(proxy.peakQueuedReplyBytes() <= MonitorClientProxy::MaxQueuedReplyBytes);
+        QVERIFY(!announced.isEmpty());
+        QVERIFY(server.connections() <= 5);
+    }
+    const qint64 grown = peakResident() - before;
+    qInfo("the peak resident size grew by %lld bytes", grown);
+    if (!peakIncludesQuarantine())
+        QVERIFY2(grown < 3 * MonitorMsgSocketClient::BacklogLimit, qPrintable(QString::number(grown)));
+}
+
+// Answers that came faster than they are handed on: of each kind only the
+// newest waits, behind what came after the older one.
+void TestShellMonitorLink::newerAnswerReplacesTheWaitingOne()
+{
+    StatusModelController controller;
+    MonitorClientProxy proxy;
+    proxy.setModelController(&controller);
+    QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
+    StatusModelController serverModel;
+    SerializeController serverSide;
+    serverSide.modelController = &serverModel;
+    for (int i = 0; i < 20; ++i) {
+        serverModel.getMonitorConfigData()->setRefreshCycle(1000 + i);
+        proxy.slot_receiveMsg(answerBody(Cmd_MonitorConfig, serverSide.serializeServerMonitorData(Cmd_MonitorConfig)));
+        if (i == 10)
+            proxy.slot_receiveMsg(answerBody(Cmd_RefreshResult, "{\"MonitorRefreshResultMode\":[]}"));
+    }
+    // No answer, and no command: never waits.
+    proxy.slot_receiveMsg(QByteArray("\x01garbage"));
+    proxy.slot_receiveMsg(answerBody(80, "{}"));
+    QCOMPARE(proxy.queuedReplies(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 5000);
+    QTest::qWait(200);
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(announced.at(0).at(1).value<enum_socket_cmd_Type>(), Cmd_RefreshResult);
+    QCOMPARE(announced.at(1).at(1).value<enum_socket_cmd_Type>(), Cmd_MonitorConfig);
+    QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 1019);
+    QVERIFY(proxy.isLinkLive());
+}
+
+// More bytes waiting than the bound: the link is down, what it delivered is
+// dropped, and the next valid answer brings it back.
+void TestShellMonitorLink::fullReplyQueueIsALinkFault()
+{
+    StatusModelController controller;
+    MonitorClientProxy proxy;
+    proxy.setModelController(&controller);
+    QSignalSpy reported(&proxy, &MonitorClientProxy::linkStateChanged);
+    QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
+    const int third = int(MonitorClientProxy::MaxQueuedReplyBytes / 3) + 1024;
+    proxy.slot_receiveMsg(answerBody(Cmd_MonitorData, paddedPayload("{}", third)));
+    proxy.slot_receiveMsg(answerBody(Cmd_ErrorRateData, paddedPayload("{}", third)));
+    QCOMPARE(proxy.queuedReplies(), 2);
+    QVERIFY(reported.isEmpty());
+    proxy.slot_receiveMsg(answerBody(Cmd_SenderVersion, paddedPayload("{}", third)));
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first().at(0).toBool(), false);
+    QVERIFY(!proxy.isLinkLive());
+    QCOMPARE(proxy.queuedReplies(), 0);
+    QCOMPARE(proxy.queuedReplyBytes(), 0);
+    QVERIFY(proxy.peakQueuedReplyBytes() <= MonitorClientProxy::MaxQueuedReplyBytes);
+    QTest::qWait(200);
+    QVERIFY(announced.isEmpty());
+    proxy.slot_receiveMsg(answerBody(Cmd_RefreshResult, "{\"MonitorRefreshResultMode\":[]}"));
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported.last().at(0).toBool(), true);
+    QVERIFY(proxy.isLinkLive());
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+}
+
+// A server that goes in the middle of a frame: the whole answers before it
+// are handed on, and the next server's first answer is not taken for the
+// rest of the frame that never came.
+void TestShellMonitorLink::unfinishedFrameEndsWithItsLink()
+{
+    FakeMonitorServer server;
+    QVERIFY(server.listen());
+    StatusModelController controller;
+    MonitorClientProxy proxy;
+    proxy.setModelController(&controller);
+    QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
+    proxy.sendCmd(Cmd_MonitorConfig);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 1, 5000);
+    server.sendRaw(answerFrame(Cmd_RefreshResult, "{\"MonitorRefreshResultMode\":[]}")
+                   + HostileMonitorServer::lengthField(1000) + QByteArray(10, 'x'));
+    server.hangUp();
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+    QCOMPARE(announced.first().at(1).value<enum_socket_cmd_Type>(), Cmd_RefreshResult);
+    // The configuration goes again on the next link, and its answer comes.
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 2, 5000);
+    QCOMPARE(server.clients(), 2);
+    StatusModelController serverModel;
+    serverModel.getMonitorConfigData()->setRefreshCycle(4321);
+    SerializeController serverSide;
+    serverSide.modelController = &serverModel;
+    server.sendToNewest(answerFrame(Cmd_MonitorConfig, serverSide.serializeServerMonitorData(Cmd_MonitorConfig)));
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 5000);
+    QCOMPARE(announced.at(1).at(1).value<enum_socket_cmd_Type>(), Cmd_MonitorConfig);
+    QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 4321);
+    QVERIFY(proxy.isLinkLive());
 }
 
 void TestShellMonitorLink::findsProcessesByExactName()

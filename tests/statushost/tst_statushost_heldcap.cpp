@@ -1,0 +1,218 @@
+// The monitor socket under many peers that stall inside large frames: what
+// they hold together stays under the server's cap long before their frames
+// time out (the peers holding the most go first), and a good client is
+// answered all along.
+
+#include "../fixtures/PeakResident.h"
+
+#include "MonitorFrameBuffer.h"
+#include "MonitorSocketName.h"
+#include "ServerStub.h"
+#include "SocketPackageData.h"
+#include "StatusModelController.h" // the command's metatype
+#include "TCPConnectionServer.h"
+
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int AnswerBoundMs = 1000;
+constexpr qint64 HeldCap = 8 * 1024 * 1024;
+
+// A client that asks and counts the answers (a command no engine takes is
+// answered by the stub at once).
+class Asker
+{
+public:
+    explicit Asker(const QString& path)
+    {
+        QObject::connect(&m_socket, &QLocalSocket::readyRead, [this] {
+            m_buffer.append(m_socket.readAll());
+            QByteArray body;
+            while (m_buffer.take(&body) == MonitorFrameBuffer::Take::Frame)
+                ++answers;
+        });
+        m_socket.connectToServer(path);
+    }
+    bool connected() { return m_socket.state() == QLocalSocket::ConnectedState || m_socket.waitForConnected(2000); }
+    // Asks and waits for the answer; its time in ms, -1 without one.
+    qint64 ask()
+    {
+        const int before = answers;
+        QElapsedTimer clock;
+        clock.start();
+        m_socket.write(MonitorFrameBuffer::frame(SocketPackageData::forPayload(80, "{}").packSendRequest(80)));
+        m_socket.flush();
+        while (answers == before && !clock.hasExpired(5000))
+            QTest::qWait(5);
+        return answers > before ? clock.elapsed() : -1;
+    }
+    int answers = 0;
+
+private:
+    QLocalSocket m_socket;
+    MonitorFrameBuffer m_buffer;
+};
+
+// A peer on a plain socket that sends the start of one large frame without
+// waiting: nothing of it stays in this process.
+class StalledPeer
+{
+public:
+    explicit StalledPeer(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof(address.sun_path));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~StalledPeer()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool connected() const { return m_fd >= 0; }
+    // Sends what the socket takes now of `bytes` from `at`; false once the
+    // server has dropped the connection.
+    bool push(const QByteArray& bytes)
+    {
+        while (m_fd >= 0 && m_at < bytes.size()) {
+            const ssize_t n
+                = ::send(m_fd, bytes.constData() + m_at, size_t(bytes.size() - m_at), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0) {
+                if (errno == EAGAIN || errno == EINTR)
+                    return true;
+                ::close(m_fd);
+                m_fd = -1;
+                return false;
+            }
+            m_at += int(n);
+        }
+        return m_fd >= 0;
+    }
+    bool done(const QByteArray& bytes) const { return m_fd < 0 || m_at >= bytes.size(); }
+    // Dropped by the server: what it reads ends.
+    bool dropped()
+    {
+        if (m_fd < 0)
+            return true;
+        char byte;
+        const ssize_t n = ::recv(m_fd, &byte, 1, MSG_DONTWAIT);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
+    }
+
+private:
+    int m_fd = -1;
+    int m_at = 0;
+};
+
+} // namespace
+
+class TestStatusHostHeldCap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stalledPeersShareTheCap();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestStatusHostHeldCap::initTestCase()
+{
+    qputenv("TESSMATE_STATUSHOST_CUT_MS", "10");
+    // The frames' own time-out stays far beyond the test: only the cap acts.
+    qputenv("TESSMATE_STATUSHOST_FRAME_MS", "60000");
+    qputenv("TESSMATE_STATUSHOST_HELD", QByteArray::number(HeldCap));
+    qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
+    QVERIFY(m_dir.isValid());
+}
+
+// Thirty peers announce frames of 60 MiB and stall after 4 MiB each: four times
+// the cap, seven times over.
+void TestStatusHostHeldCap::stalledPeersShareTheCap()
+{
+    const QString path = m_dir.filePath(QStringLiteral("monitor"));
+    ServerStub stub;
+    TCPConnectionServer* server = TCPConnectionServer::getInstance();
+    server->setServerPath(path);
+    QVERIFY(stub.startServer());
+    Asker good(path);
+    QVERIFY(good.connected());
+    QTRY_COMPARE(server->clientCount(), 1);
+
+    const int peers = 30;
+    const int partial = 4 * 1024 * 1024;
+    QByteArray start(4, '\0');
+    qToLittleEndian<quint32>(60u * 1024 * 1024, reinterpret_cast<uchar*>(start.data()));
+    start.append(QByteArray(partial, 'x'));
+    resetPeakResident();
+    const qint64 before = peakResident();
+    std::vector<std::unique_ptr<StalledPeer>> stalled;
+    for (int i = 0; i < peers; ++i) {
+        stalled.push_back(std::make_unique<StalledPeer>(path));
+        QVERIFY(stalled.back()->connected());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(server->clientCount(), peers + 1, 5000);
+
+    qint64 mostHeld = 0;
+    QElapsedTimer clock;
+    clock.start();
+    bool sent = false;
+    while (!sent && !clock.hasExpired(10000)) {
+        sent = true;
+        for (const auto& peer : stalled) {
+            peer->push(start);
+            sent = sent && peer->done(start);
+        }
+        QTest::qWait(1);
+        mostHeld = qMax(mostHeld, server->heldBytes());
+    }
+    QVERIFY(sent);
+    // What is still on its way in is read too.
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(2);
+        mostHeld = qMax(mostHeld, server->heldBytes());
+    }
+    const qint64 answered = good.ask();
+    QVERIFY2(answered >= 0 && answered < AnswerBoundMs, qPrintable(QString::number(answered)));
+
+    int dropped = 0;
+    for (const auto& peer : stalled)
+        dropped += peer->dropped() ? 1 : 0;
+    const qint64 grown = peakResident() - before;
+    qInfo("%d of %d stalled peers dropped; the server held at most %lld bytes; the peak grew by %lld KiB", dropped,
+          peers, mostHeld, grown / 1024);
+    QVERIFY2(mostHeld <= HeldCap, qPrintable(QString::number(mostHeld)));
+    // At most as many stay as fit under the cap with what they sent.
+    QVERIFY2(peers - dropped <= HeldCap / partial, qPrintable(QString::number(dropped)));
+    QCOMPARE(server->clientCount(), 1 + peers - dropped);
+    if (!peakIncludesQuarantine())
+        QVERIFY2(grown < 4 * HeldCap, qPrintable(QString::number(grown)));
+
+    // The good client stays, and so does its answer time.
+    const qint64 again = good.ask();
+    QVERIFY2(again >= 0 && again < AnswerBoundMs, qPrintable(QString::number(again)));
+}
+
+QTEST_GUILESS_MAIN(TestStatusHostHeldCap)
+#include "tst_statushost_heldcap.moc"
