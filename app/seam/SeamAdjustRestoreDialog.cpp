@@ -5,7 +5,7 @@
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
-#include "SeamAreaRecord.h"
+#include "SeamCabinetKey.h"
 #include "SeamDataControl.h"
 #include "SeamDataSerializer.h"
 
@@ -29,8 +29,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 static void initRestoreDialogResources()
 {
     Q_INIT_RESOURCE(seam);
@@ -52,11 +50,6 @@ QLabel* separator(QWidget* parent)
     label->setFixedHeight(2);
     label->setStyleSheet(QStringLiteral("background-color: rgb(8,7,12)"));
     return label;
-}
-
-bool coefficientInRange(double value)
-{
-    return value >= 1.0 && value <= 65535.0;
 }
 
 } // namespace
@@ -407,16 +400,30 @@ bool SeamAdjustRestoreDialog::loadSeamFile(QString& error)
         if (it.key() && !m_screenDevices.contains(*it.key()))
             m_screenDevices << *it.key();
     }
+    m_screenCabinets.clear();
+    for (const CabinetInfo* cabinet : record->cabinets) {
+        if (cabinet)
+            m_screenCabinets.push_back(std::make_unique<CabinetInfo>(*cabinet));
+    }
     QList<CabinetAdjustKeeper*> read;
     if (!SeamDataSerializer::loadKeepers(json, read)) {
         qDeleteAll(read);
         return false;
     }
     m_keepers = read;
-    return checkKeepers(error);
+    return checkKeepers(error, false);
 }
 
-bool SeamAdjustRestoreDialog::checkKeepers(QString& error) const
+const CabinetInfo* SeamAdjustRestoreDialog::screenCabinet(const CabinetInfo* cabinet) const
+{
+    for (const auto& own : m_screenCabinets) {
+        if (SeamCabinetKey::sameKey(own.get(), cabinet))
+            return own.get();
+    }
+    return nullptr;
+}
+
+bool SeamAdjustRestoreDialog::checkKeepers(QString& error, bool mapped) const
 {
     for (const CabinetAdjustKeeper* keeper : m_keepers) {
         const CabinetInfo* cabinet = keeper->getCabinetInfo();
@@ -424,23 +431,38 @@ bool SeamAdjustRestoreDialog::checkKeepers(QString& error) const
             error = tr("文件中的箱体记录不完整。");
             return false;
         }
-        const QRect whole(0, 0, int(cabinet->getWidth()), int(cabinet->getHeight()));
+        // The card written is the screen's cabinet of that wiring. Until a
+        // device the screen lacks is matched, only the file's own record
+        // bounds its rectangles.
+        const CabinetInfo* target = screenCabinet(cabinet);
+        if (!target && (mapped || m_screenDevices.contains(*cabinet->getDeviceInfo()))) {
+            error = tr("文件中的箱体 %1 不在该屏上。").arg(SeamCabinetKey::make(cabinet));
+            return false;
+        }
+        const CabinetInfo* bounds = target ? target : cabinet;
         const CabinetAdjustKeeper::Rects rects = keeper->rects();
         for (const AdjustRectData& rect : rects) {
-            const double v = double(rect.AdjustValue);
-            if (!std::isfinite(v) || v <= 0.0 || !coefficientInRange(std::trunc(2048.0 / v))
-                || !coefficientInRange(std::trunc(2048.0 * v))) {
-                error = tr("文件中的调节系数超出范围。");
-                return false;
-            }
             const QRect area = rect.area;
-            if (area.isEmpty() || !whole.contains(area)) {
-                error = tr("文件中的调节区域超出箱体。");
+            const QString refused
+                = SeamDataSerializer::rectRefusal(double(rect.AdjustValue), area.left(), area.top(), area.width(),
+                                                  area.height(), bounds->getWidth(), bounds->getHeight());
+            if (!refused.isEmpty()) {
+                error = tr("文件中的箱体 %1：%2").arg(SeamCabinetKey::make(cabinet), refused);
                 return false;
             }
         }
     }
     return true;
+}
+
+bool SeamAdjustRestoreDialog::checkMappedKeepers()
+{
+    applyMapping();
+    QString error;
+    if (checkKeepers(error, true))
+        return true;
+    message(tr("请选择正确的亮暗线调节文件.") + QLatin1Char('\n') + error);
+    return false;
 }
 
 void SeamAdjustRestoreDialog::clearMatchRows()
@@ -549,6 +571,8 @@ void SeamAdjustRestoreDialog::slot_RecoverClicked()
         message(tr("请先为文件中的每台设备选择在线的设备."));
         return;
     }
+    if (!checkMappedKeepers())
+        return;
     m_processingDialog->setTextLabelValue(tr("正在还原亮暗线，请稍候。"), false);
     m_processingDialog->show();
     startOperation(false);
@@ -570,6 +594,8 @@ void SeamAdjustRestoreDialog::slot_RepealClicked()
         message(tr("请先为文件中的每台设备选择在线的设备."));
         return;
     }
+    if (!checkMappedKeepers())
+        return;
     m_processingDialog->setTextLabelValue(tr("正在撤销亮暗线，请稍候。"), false);
     m_processingDialog->show();
     startOperation(true);

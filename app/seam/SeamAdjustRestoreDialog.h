@@ -11,8 +11,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CabinetAdjustKeeper;
+class CabinetInfo;
 class ComboBoxEx;
 class Dialog_Processing;
 class IPaxServerBaseProxy;
@@ -33,9 +35,11 @@ class SeamDataControl;
 // given one of the screen's devices first.
 //
 // A file is checked whole before anything is offered: every factor must
-// give a coefficient of 1..65535 both ways and every rectangle must lie in
-// its cabinet. The screen records are copied when the file is read, so a
-// later send of the main window may free its own.
+// give a coefficient of 1..65535 both ways, and every cabinet must be one of
+// the screen's (by its wiring) with its rectangles inside it; a cabinet of a
+// device still to be matched is checked once it is, before anything is
+// written. The screen records are copied when the file is read, so a later
+// send of the main window may free its own.
 class SeamAdjustRestoreDialog : public TessmateSpace::EdgelessDialog
 {
     Q_OBJECT
@@ -95,7 +99,11 @@ private:
     void buildUi();
     void freeKeepers();
     bool loadSeamFile(QString& error);
-    bool checkKeepers(QString& error) const;
+    // mapped: the keepers carry the devices chosen for them, and every
+    // cabinet must be the screen's.
+    bool checkKeepers(QString& error, bool mapped) const;
+    bool checkMappedKeepers();
+    const CabinetInfo* screenCabinet(const CabinetInfo* cabinet) const;
     bool matchDevices();
     void clearMatchRows();
     void showMatchArea(bool shown);
@@ -130,6 +138,7 @@ private:
     // Copies of the file's screen: its identity and its distinct devices.
     QUuid m_screenId;
     QList<DeviceBaseInfo> m_screenDevices;
+    std::vector<std::unique_ptr<CabinetInfo>> m_screenCabinets;
     QList<ComboBoxEx*> m_deviceCombos;
     QList<QHBoxLayout*> m_deviceRows;
     QList<LineEditEx*> m_deviceEdits;

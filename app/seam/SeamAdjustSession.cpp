@@ -5,6 +5,7 @@
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
+#include "SeamCabinetKey.h"
 #include "SeamDataControl.h"
 #include "SeamDataSerializer.h"
 #include "SeamLog.h"
@@ -111,21 +112,35 @@ SeamDataControl* SeamAdjustSession::buildControl(int index)
     if (!record || !record->model)
         return nullptr;
     SeamAdjustDataModel* model = record->model;
+    const QString screenId = record->screenId.toString();
     QList<AdjustRectZone*> zones;
-    if (m_loadWorkingCopies)
-        zones = readZoneFile(index);
+    QList<CabinetAdjustKeeper*> sent;
+    QList<CabinetAdjustKeeper*> saved;
+    if (m_loadWorkingCopies) {
+        QString why;
+        zones = readZoneFile(index, &why);
+        if (why.isEmpty())
+            sent = readKeeperFile(SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId), index, &why);
+        if (why.isEmpty())
+            saved = readKeeperFile(SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenId), index, &why);
+        if (!why.isEmpty()) {
+            // The three copies are one state of the screen's cards: a part
+            // of it would show or rewrite what the cards never held.
+            qCWarning(lcSeam).noquote() << "the working copies of screen" << screenId << "were refused:" << why;
+            m_refusedWorkingCopies << why;
+            qDeleteAll(zones);
+            zones.clear();
+            qDeleteAll(sent);
+            sent.clear();
+            qDeleteAll(saved);
+            saved.clear();
+        }
+    }
     if (!zones.isEmpty())
         model->setRectZoneList(zones);
     else
         model->resetRectZones();
 
-    const QString screenId = record->screenId.toString();
-    QList<CabinetAdjustKeeper*> sent;
-    QList<CabinetAdjustKeeper*> saved;
-    if (m_loadWorkingCopies) {
-        sent = readKeeperFile(SeamWorkFolders::fileIn(m_folders->sendFolder(), screenId));
-        saved = readKeeperFile(SeamWorkFolders::fileIn(m_folders->hwDataFolder(), screenId));
-    }
     auto* sentModel = new SeamAdjustDataSentModel(sent, model);
     auto* savedModel = new SeamAdjustHWDataSaveModel(saved, model);
     // The keepers read belong to their copy (also those merged into another
@@ -151,6 +166,7 @@ void SeamAdjustSession::release()
     m_screens.clear();
     m_current = 0;
     m_loadWorkingCopies = false;
+    m_refusedWorkingCopies.clear();
 }
 
 QString SeamAdjustSession::screenIdOf(int index) const
@@ -450,7 +466,14 @@ bool SeamAdjustSession::toggleDashLine()
 
 // --- working copies ----------------------------------------------------------
 
-QList<AdjustRectZone*> SeamAdjustSession::readZoneFile(int index)
+QStringList SeamAdjustSession::takeRefusedWorkingCopies()
+{
+    QStringList refused;
+    refused.swap(m_refusedWorkingCopies);
+    return refused;
+}
+
+QList<AdjustRectZone*> SeamAdjustSession::readZoneFile(int index, QString* why)
 {
     QList<AdjustRectZone*> zones;
     const QString path = SeamWorkFolders::fileIn(m_folders->modelFolder(), screenIdOf(index));
@@ -460,12 +483,13 @@ QList<AdjustRectZone*> SeamAdjustSession::readZoneFile(int index)
     QString name;
     QString error;
     if (!SeamDataSerializer::readSajFile(path, json, name, &error)) {
-        qCWarning(lcSeam).noquote() << "the zone file of a screen could not be read:" << error;
+        *why = path + QStringLiteral(": ") + error;
         return zones;
     }
     QList<AdjustRectZone*> loaded;
-    if (!SeamDataSerializer::loadRectZones(json, loaded)) {
+    if (!SeamDataSerializer::loadRectZones(json, loaded, &error)) {
         qDeleteAll(loaded);
+        *why = path + QStringLiteral(": ") + error;
         return zones;
     }
     // A zone is taken only for a cabinet of this screen (by its identity)
@@ -481,23 +505,23 @@ QList<AdjustRectZone*> SeamAdjustSession::readZoneFile(int index)
                 break;
             }
         }
-        const bool inside = current && zone->getXInCab() >= 0 && zone->getYInCab() >= 0 && zone->getWidth() > 0
-                            && zone->getHeight() > 0 && zone->getXInCab() + zone->getWidth() <= int(current->getWidth())
-                            && zone->getYInCab() + zone->getHeight() <= int(current->getHeight());
-        if (!inside) {
-            delete zone;
-            continue;
+        const QString refused = current
+                                    ? SeamDataSerializer::zoneRefusal(*zone, current->getWidth(), current->getHeight())
+                                    : tr("调节分区 %1 的箱体 %2 不在该屏上。")
+                                          .arg(zone->getRectNum(), fromFile ? fromFile->getStrUuid() : QString());
+        if (!refused.isEmpty()) {
+            qDeleteAll(loaded); // the zones taken so far with them
+            zones.clear();
+            *why = path + QStringLiteral(": ") + refused;
+            return zones;
         }
         zone->setCabinetInfo(current);
         zones << zone;
     }
-    if (zones.size() != loaded.size())
-        qCWarning(lcSeam) << "zones of the working file dropped, they match no cabinet of the screen:"
-                          << loaded.size() - zones.size();
     if (zones.isEmpty())
         return zones;
-    // A cabinet the file has no zone for (new since, or its zones dropped)
-    // gets its whole zone, or it could not be selected at all.
+    // A cabinet the file has no zone for (new since) gets its whole zone, or
+    // it could not be selected at all.
     for (int i = 0; i < cabinets.size(); ++i) {
         CabinetInfo* cabinet = cabinets.at(i);
         bool covered = false;
@@ -512,16 +536,49 @@ QList<AdjustRectZone*> SeamAdjustSession::readZoneFile(int index)
     return zones;
 }
 
-QList<CabinetAdjustKeeper*> SeamAdjustSession::readKeeperFile(const QString& path) const
+QList<CabinetAdjustKeeper*> SeamAdjustSession::readKeeperFile(const QString& path, int index, QString* why) const
 {
     QList<CabinetAdjustKeeper*> keepers;
     if (!m_folders->readable(path))
         return keepers;
     QByteArray json;
     QString name;
-    if (!SeamDataSerializer::readSajFile(path, json, name) || !SeamDataSerializer::loadWorkingCopy(json, keepers)) {
+    QString error;
+    if (!SeamDataSerializer::readSajFile(path, json, name, &error)
+        || !SeamDataSerializer::loadWorkingCopy(json, keepers, &error)) {
         qDeleteAll(keepers);
         keepers.clear();
+        *why = path + QStringLiteral(": ") + error;
+        return keepers;
+    }
+    // The copies address a card by its wiring: each keeper must be a
+    // cabinet of this screen and its rectangles inside that cabinet.
+    const QList<CabinetInfo*> cabinets = model(index) ? model(index)->getCabinetList() : QList<CabinetInfo*>();
+    for (const CabinetAdjustKeeper* keeper : qAsConst(keepers)) {
+        const CabinetInfo* current = nullptr;
+        for (const CabinetInfo* cabinet : cabinets) {
+            if (SeamCabinetKey::sameKey(cabinet, keeper->getCabinetInfo())) {
+                current = cabinet;
+                break;
+            }
+        }
+        QString refused;
+        if (!current) {
+            refused = tr("箱体 %1 不在该屏上。").arg(SeamCabinetKey::make(keeper->getCabinetInfo()));
+        } else {
+            for (const AdjustRectData& rect : keeper->rects()) {
+                refused = SeamDataSerializer::rectRefusal(double(rect.AdjustValue), rect.X, rect.Y, rect.Width,
+                                                          rect.Height, current->getWidth(), current->getHeight());
+                if (!refused.isEmpty())
+                    break;
+            }
+        }
+        if (!refused.isEmpty()) {
+            qDeleteAll(keepers);
+            keepers.clear();
+            *why = path + QStringLiteral(": ") + refused;
+            return keepers;
+        }
     }
     return keepers;
 }

@@ -68,6 +68,10 @@ public:
     // Whether an earlier run left the zone file of one of these screens.
     bool hasWorkingCopies() const;
     void setLoadWorkingCopies(bool load) { m_loadWorkingCopies = load; }
+    // Why the working copies of screens built since the last call were not
+    // loaded, one text a screen: a copy that fails a check refuses all three
+    // of its screen, which then starts from its cabinets alone.
+    QStringList takeRefusedWorkingCopies();
     // A screen is built in two steps, so that the window can connect to
     // the model before its zones are made and to the control after.
     SeamAdjustDataModel* buildModel(int screen);
@@ -217,8 +221,11 @@ signals:
 private:
     struct Screen;
 
-    QList<AdjustRectZone*> readZoneFile(int screen);
-    QList<CabinetAdjustKeeper*> readKeeperFile(const QString& path) const;
+    // The copies of a screen an earlier run left; empty when there is none
+    // or, with why set, when it is refused: every zone and rectangle must lie
+    // in a cabinet of the screen, with a factor the window can write.
+    QList<AdjustRectZone*> readZoneFile(int screen, QString* why);
+    QList<CabinetAdjustKeeper*> readKeeperFile(const QString& path, int screen, QString* why) const;
     void writeWorkingCopy(const QByteArray& json, const QString& path);
     Screen* screen(int index) const { return m_screens.value(index); }
     // Whether the shown screen's queue started; the screen counts as sent
@@ -236,6 +243,7 @@ private:
     int m_initReplies = 0;
     int m_sendingScreen = -1;
     bool m_loadWorkingCopies = false;
+    QStringList m_refusedWorkingCopies;
     bool m_solidRequested = false;
     bool m_solidToUserArea = false;
     bool m_gammaEnabled = false;

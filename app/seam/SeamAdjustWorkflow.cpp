@@ -166,6 +166,12 @@ void SeamAdjustMainWidget::initScreens(QList<ScreenDataInEditZone*>* screenList)
 
     show();
 
+    // Told before the cards are touched; the screens start from their cabinets.
+    const QStringList refused = m_session->takeRefusedWorkingCopies();
+    if (!refused.isEmpty())
+        inform(tr("本地屏体亮暗线数据文件有误，未加载：") + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
+               tr("确定"));
+
     if (m_session->initialize() == 0) {
         // Reported: later replies say nothing more.
         if (m_session->takeInitFailure())

@@ -25,25 +25,41 @@ QByteArray head(const QRect& area, int coefficient, int size)
     putWord(bytes, 7, quint16(area.height()));
     // The diagonal (0,0), (1,1), (2,2) of the 4 x 4 matrix at 9 + 8r + 2c.
     for (int i = 0; i < 3; ++i)
-        putWord(bytes, 9 + 8 * i + 2 * i, quint16(qint16(coefficient)));
+        putWord(bytes, 9 + 8 * i + 2 * i, quint16(coefficient));
     return bytes;
+}
+
+// Converting a double outside int is undefined: compared first, NaN fails
+// both comparisons.
+int fitting(double value)
+{
+    const double whole = std::trunc(value);
+    return whole >= SeamAreaRecord::MinCoefficient && whole <= SeamAreaRecord::MaxCoefficient
+               ? int(whole)
+               : SeamAreaRecord::NoCoefficient;
 }
 
 } // namespace
 
 int SeamAreaRecord::coefficient(double factor)
 {
-    return int(std::trunc(factor * 2048.0));
+    return fitting(factor * 2048.0);
 }
 
 int SeamAreaRecord::reciprocalCoefficient(double factor)
 {
-    return factor == 0.0 ? 0 : int(std::trunc(2048.0 / factor));
+    return factor > 0.0 ? fitting(2048.0 / factor) : NoCoefficient;
+}
+
+bool SeamAreaRecord::isWritableFactor(double factor)
+{
+    return coefficient(factor) != NoCoefficient && reciprocalCoefficient(factor) != NoCoefficient;
 }
 
 quint16 SeamAreaRecord::applyWord(double currentAdjustValue)
 {
-    return quint16(0x5000 + (coefficient(currentAdjustValue) & 0x0FFF));
+    const int value = coefficient(currentAdjustValue);
+    return quint16(0x5000 + ((value == NoCoefficient ? 0x0800 : value) & 0x0FFF));
 }
 
 QByteArray SeamAreaRecord::full(const QRect& area, int coef, quint16 word)

@@ -14,12 +14,23 @@ public:
     static constexpr int RestoreSize = 41;
     static constexpr int GammaTableSize = 1024;
     static constexpr int MinimumDelayMs = 10;
+    // The coefficient field is 16 bits wide; 0 would write a dark area.
+    static constexpr int MinCoefficient = 1;
+    static constexpr int MaxCoefficient = 0xFFFF;
+    // What the coefficients give for a factor whose result does not fit.
+    static constexpr int NoCoefficient = -1;
 
     // trunc(factor x 2048) and trunc(2048 / factor), computed in double so
     // that a float such as 0.8 gives 2559 and not a rounded 2560.
+    // NoCoefficient when the result is not MinCoefficient..MaxCoefficient
+    // (NaN, infinite, 0 or less, or too large or small): a file's factor may
+    // be anything, so the range is checked before converting.
     static int coefficient(double factor);
     static int reciprocalCoefficient(double factor);
-    // 0x5000 + (trunc(value x 2048) & 0x0FFF).
+    // Both coefficients fit: a factor that can be written, restored and repealed.
+    static bool isWritableFactor(double factor);
+    // 0x5000 + (trunc(value x 2048) & 0x0FFF); the word of 1.0 (0x5800) for
+    // a value without a coefficient.
     static quint16 applyWord(double currentAdjustValue);
 
     static QByteArray full(const QRect& area, int coefficient, quint16 word);

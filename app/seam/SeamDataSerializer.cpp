@@ -4,6 +4,7 @@
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
 #include "SeamAdjustDataInLine.h"
+#include "SeamAreaRecord.h"
 #include "SeamLog.h"
 
 #include "CabinetInfo.h"
@@ -94,7 +95,7 @@ bool SeamDataSerializer::saveKeepers(const QList<CabinetAdjustKeeper*>& keepers,
     return true;
 }
 
-bool SeamDataSerializer::loadRectZones(const QByteArray& json, QList<AdjustRectZone*>& zones)
+bool SeamDataSerializer::loadRectZones(const QByteArray& json, QList<AdjustRectZone*>& zones, QString* why)
 {
     Serializer::ObjectFactory factory;
     factory.insert(ZoneName, [] { return new AdjustRectZone(); });
@@ -119,17 +120,133 @@ bool SeamDataSerializer::loadRectZones(const QByteArray& json, QList<AdjustRectZ
         zone->appendAdjustSeams(seams);
         zones.append(zone);
     }
+    // Every seam goes to a card as it stands once the window sends.
+    for (const AdjustRectZone* zone : qAsConst(zones)) {
+        for (const SeamAdjustDataInLine* seam : zone->getAdjustSeamList()) {
+            const QString refused = seamRefusal(*zone, *seam);
+            if (refused.isEmpty())
+                continue;
+            qCWarning(lcSeam).noquote() << "SeamDataSerializer: zones refused, zone" << zone->RectNum
+                                        << "has a seam the window never writes:" << refused;
+            setError(why, tr("调节分区 %1：%2").arg(zone->RectNum, refused));
+            qDeleteAll(zones);
+            zones.clear();
+            return false;
+        }
+    }
     return true;
 }
 
-bool SeamDataSerializer::isWritableRect(float factor, qint64 x, qint64 y, qint64 width, qint64 height)
+QString SeamDataSerializer::rectRefusal(double factor, qint64 x, qint64 y, qint64 width, qint64 height,
+                                        qint64 cabinetWidth, qint64 cabinetHeight)
 {
-    // The card takes 16-bit positions and sizes, and a factor as a signed
-    // 16-bit coefficient of 2048 per unit; the window's factors stay far
-    // below (0.3 to 1.2 a step).
-    constexpr qint64 Positions = 0x10000;
-    return std::isfinite(factor) && factor >= 0.0f && double(factor) * 2048.0 < 32768.0 && x >= 0 && y >= 0
-           && width >= 0 && height >= 0 && x + width <= Positions && y + height <= Positions;
+    if (!SeamAreaRecord::isWritableFactor(factor))
+        return tr("调节系数 %1 超出范围：换算后的系数须为 %2 至 %3。")
+            .arg(factor)
+            .arg(SeamAreaRecord::MinCoefficient)
+            .arg(SeamAreaRecord::MaxCoefficient);
+    const QString area = QStringLiteral("(%1, %2, %3 × %4)").arg(x).arg(y).arg(width).arg(height);
+    if (width < 1 || height < 1)
+        return tr("调节区域 %1 的大小无效。").arg(area);
+    // The card's fields bound any cabinet.
+    const qint64 right = qMin(cabinetWidth, CardPositions);
+    const qint64 bottom = qMin(cabinetHeight, CardPositions);
+    if (x < 0 || y < 0 || x + width > right || y + height > bottom) {
+        if (cabinetWidth >= CardPositions && cabinetHeight >= CardPositions)
+            return tr("调节区域 %1 超出接收卡的范围。").arg(area);
+        return tr("调节区域 %1 超出箱体 (%2 × %3)。").arg(area).arg(cabinetWidth).arg(cabinetHeight);
+    }
+    return QString();
+}
+
+bool SeamDataSerializer::isWritableRect(float factor, qint64 x, qint64 y, qint64 width, qint64 height,
+                                        qint64 cabinetWidth, qint64 cabinetHeight)
+{
+    return rectRefusal(double(factor), x, y, width, height, cabinetWidth, cabinetHeight).isEmpty();
+}
+
+bool SeamDataSerializer::seamArea(const AdjustRectZone& zone, const SeamAdjustDataInLine& seam, qint64* x, qint64* y,
+                                  qint64* width, qint64* height)
+{
+    // As the queue makes the rectangle of a seam.
+    const qint64 x0 = zone.XInCab;
+    const qint64 y0 = zone.YInCab;
+    const qint64 w = zone.Width;
+    const qint64 h = zone.Height;
+    const qint64 s = seam.StartIndex;
+    const qint64 e = seam.EndIndex;
+    *width = 1;
+    *height = 1;
+    switch (seam.Type) {
+    case SeamAdjustDataInLine::LeftBorder:
+        *x = x0;
+        *y = y0 + s + 1;
+        *height = e - s + 1;
+        return true;
+    case SeamAdjustDataInLine::TopBorder:
+        *x = x0 + s + 1;
+        *y = y0;
+        *width = e - s + 1;
+        return true;
+    case SeamAdjustDataInLine::RightBorder:
+        *x = x0 + w - 1;
+        *y = y0 + s + 1;
+        *height = e - s + 1;
+        return true;
+    case SeamAdjustDataInLine::BottomBorder:
+        *x = x0 + s + 1;
+        *y = y0 + h - 1;
+        *width = e - s + 1;
+        return true;
+    case SeamAdjustDataInLine::LeftTopPos:
+        *x = x0;
+        *y = y0;
+        return true;
+    case SeamAdjustDataInLine::RightTopPos:
+        *x = x0 + w - 1;
+        *y = y0;
+        return true;
+    case SeamAdjustDataInLine::LeftBottomPos:
+        *x = x0;
+        *y = y0 + h - 1;
+        return true;
+    case SeamAdjustDataInLine::RightBottomPos:
+        *x = x0 + w - 1;
+        *y = y0 + h - 1;
+        return true;
+    }
+    return false;
+}
+
+QString SeamDataSerializer::seamRefusal(const AdjustRectZone& zone, const SeamAdjustDataInLine& seam,
+                                        qint64 cabinetWidth, qint64 cabinetHeight)
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 width = 0;
+    qint64 height = 0;
+    if (!seamArea(zone, seam, &x, &y, &width, &height))
+        return tr("边缝类型 %1 无效。").arg(int(seam.Type));
+    return rectRefusal(double(seam.AdjustValue), x, y, width, height, cabinetWidth, cabinetHeight);
+}
+
+QString SeamDataSerializer::zoneRefusal(const AdjustRectZone& zone, qint64 cabinetWidth, qint64 cabinetHeight)
+{
+    const qint64 x = zone.XInCab;
+    const qint64 y = zone.YInCab;
+    const qint64 width = zone.Width;
+    const qint64 height = zone.Height;
+    const QString place = QStringLiteral("%1 (%2, %3, %4 × %5)").arg(zone.RectNum).arg(x).arg(y).arg(width).arg(height);
+    if (width < 1 || height < 1)
+        return tr("调节分区 %1 的大小无效。").arg(place);
+    if (x < 0 || y < 0 || x + width > cabinetWidth || y + height > cabinetHeight)
+        return tr("调节分区 %1 超出箱体 (%2 × %3)。").arg(place).arg(cabinetWidth).arg(cabinetHeight);
+    for (const SeamAdjustDataInLine* seam : zone.getAdjustSeamList()) {
+        const QString refused = seamRefusal(zone, *seam, cabinetWidth, cabinetHeight);
+        if (!refused.isEmpty())
+            return tr("调节分区 %1：%2").arg(zone.RectNum, refused);
+    }
+    return QString();
 }
 
 bool SeamDataSerializer::loadKeepers(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers)
@@ -161,17 +278,21 @@ bool SeamDataSerializer::loadKeepers(const QByteArray& json, QList<CabinetAdjust
     return true;
 }
 
-bool SeamDataSerializer::loadWorkingCopy(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers)
+bool SeamDataSerializer::loadWorkingCopy(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers, QString* why)
 {
-    if (!loadKeepers(json, keepers))
+    if (!loadKeepers(json, keepers)) {
+        setError(why, tr("文件中没有边缝数据。"));
         return false;
+    }
     for (const CabinetAdjustKeeper* keeper : qAsConst(keepers)) {
         for (const AdjustRectData& rect : keeper->rects()) {
-            if (isWritableRect(rect.AdjustValue, rect.X, rect.Y, rect.Width, rect.Height))
+            const QString refused = rectRefusal(double(rect.AdjustValue), rect.X, rect.Y, rect.Width, rect.Height);
+            if (refused.isEmpty())
                 continue;
             qCWarning(lcSeam).nospace() << "SeamDataSerializer: working copy refused: a rectangle (" << rect.X << ", "
                                         << rect.Y << ", " << rect.Width << " x " << rect.Height << ") with the factor "
                                         << rect.AdjustValue << " that the window never writes";
+            setError(why, refused);
             qDeleteAll(keepers);
             keepers.clear();
             return false;

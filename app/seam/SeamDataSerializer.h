@@ -7,6 +7,7 @@
 
 class AdjustRectZone;
 class CabinetAdjustKeeper;
+class SeamAdjustDataInLine;
 
 // The seam file (".saj"): a big-endian container (magic 0xA0B0C0D0,
 // version 123, the file's base name at writing with its zero byte, then a
@@ -29,16 +30,41 @@ public:
 
     explicit SeamDataSerializer(QObject* parent = nullptr);
 
+    // The card's positions and sizes are 16-bit.
+    static constexpr qint64 CardPositions = 0x10000;
+
     static bool saveRectZones(const QList<AdjustRectZone*>& zones, QByteArray& json);
     static bool saveKeepers(const QList<CabinetAdjustKeeper*>& keepers, QByteArray& json);
-    static bool loadRectZones(const QByteArray& json, QList<AdjustRectZone*>& zones);
+    // False, with no zone, when a seam holds a value the window never writes
+    // (seamRefusal against the card's range); why (when given) says which.
+    // The zones' places are the reader's to check against its cabinets.
+    static bool loadRectZones(const QByteArray& json, QList<AdjustRectZone*>& zones, QString* why = nullptr);
     static bool loadKeepers(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers);
     // The window's working copy of what the cards hold: loadKeepers, and
     // false, with no keeper, when a rectangle holds a value the window never
-    // writes (isWritableRect).
-    static bool loadWorkingCopy(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers);
-    // A factor and a rectangle that the card can take as the window sends them.
-    static bool isWritableRect(float factor, qint64 x, qint64 y, qint64 width, qint64 height);
+    // writes (isWritableRect); why (when given) says which.
+    static bool loadWorkingCopy(const QByteArray& json, QList<CabinetAdjustKeeper*>& keepers, QString* why = nullptr);
+
+    // Why a factor and a rectangle cannot go to a card as the window sends
+    // them, inside a cabinet of that size (the card's whole range when none
+    // is given): a factor without a coefficient both ways
+    // (SeamAreaRecord::isWritableFactor), an empty rectangle, or one that
+    // leaves the cabinet. Empty when they can.
+    static QString rectRefusal(double factor, qint64 x, qint64 y, qint64 width, qint64 height,
+                               qint64 cabinetWidth = CardPositions, qint64 cabinetHeight = CardPositions);
+    static bool isWritableRect(float factor, qint64 x, qint64 y, qint64 width, qint64 height,
+                               qint64 cabinetWidth = CardPositions, qint64 cabinetHeight = CardPositions);
+    // The rectangle a zone's seam covers in its cabinet, in 64 bits: a
+    // file's indices may be anything. False for a seam of no known type.
+    static bool seamArea(const AdjustRectZone& zone, const SeamAdjustDataInLine& seam, qint64* x, qint64* y,
+                         qint64* width, qint64* height);
+    // rectRefusal of an adjust seam's factor and rectangle.
+    static QString seamRefusal(const AdjustRectZone& zone, const SeamAdjustDataInLine& seam,
+                               qint64 cabinetWidth = CardPositions, qint64 cabinetHeight = CardPositions);
+    // Why a zone cannot be written to a cabinet of that size: the zone is
+    // empty or leaves the cabinet, or one of its adjust seams is refused.
+    // Empty when it can.
+    static QString zoneRefusal(const AdjustRectZone& zone, qint64 cabinetWidth, qint64 cabinetHeight);
     // True when the file was read; the text replaces json and the stored
     // name is appended to name. On false, error (when given) says why.
     static bool readSajFile(const QString& path, QByteArray& json, QString& name, QString* error = nullptr);

@@ -4,11 +4,14 @@
 // first (so that the document readers are reached); even, the rest is the
 // file as it lies on disk. A refusal must say why; what is read must give
 // zones and keepers whose documents survive a save and a second load
-// unchanged, and a container written back must read the same.
+// unchanged, zones whose every seam the card can take as the window sends
+// it, and a container written back must read the same.
 #include "FuzzSupport.h"
 
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
+#include "SeamAdjustDataInLine.h"
+#include "SeamAreaRecord.h"
 #include "SeamDataSerializer.h"
 
 #include <QFile>
@@ -41,6 +44,34 @@ void roundTrip(const QByteArray& json, Save save, Load load)
     qDeleteAll(again);
 }
 
+// Zones the reader takes reach the cards as they stand: each seam gives a
+// coefficient and a rectangle inside the card's fields.
+void zonesAreWritable(const QByteArray& json)
+{
+    QList<AdjustRectZone*> zones;
+    QString why;
+    if (!SeamDataSerializer::loadRectZones(json, zones, &why)) {
+        if (!zones.isEmpty() || why.isEmpty())
+            std::abort();
+        return;
+    }
+    for (const AdjustRectZone* zone : qAsConst(zones)) {
+        for (const SeamAdjustDataInLine* seam : zone->getAdjustSeamList()) {
+            qint64 x = 0;
+            qint64 y = 0;
+            qint64 width = 0;
+            qint64 height = 0;
+            if (!SeamDataSerializer::seamArea(*zone, *seam, &x, &y, &width, &height)
+                || SeamAreaRecord::coefficient(seam->AdjustValue) == SeamAreaRecord::NoCoefficient
+                || SeamAreaRecord::reciprocalCoefficient(seam->AdjustValue) == SeamAreaRecord::NoCoefficient || x < 0
+                || y < 0 || width < 1 || height < 1 || x + width > SeamDataSerializer::CardPositions
+                || y + height > SeamDataSerializer::CardPositions)
+                std::abort();
+        }
+    }
+    qDeleteAll(zones);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -66,7 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
-    roundTrip<AdjustRectZone>(json, &SeamDataSerializer::saveRectZones, &SeamDataSerializer::loadRectZones);
+    roundTrip<AdjustRectZone>(json, &SeamDataSerializer::saveRectZones,
+                              [](const QByteArray& text, QList<AdjustRectZone*>& zones) {
+                                  return SeamDataSerializer::loadRectZones(text, zones);
+                              });
+    zonesAreWritable(json);
     roundTrip<CabinetAdjustKeeper>(json, &SeamDataSerializer::saveKeepers, &SeamDataSerializer::loadKeepers);
 
     // Written back under the name it carried, it reads the same.

@@ -60,6 +60,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -110,6 +111,8 @@ private slots:
     void closeRoads();
     void valueRoadsWriteTheShownFactor();
     void commandsReachOnlyTheScreensCards();
+    void hostileWorkingCopiesAreRefused_data();
+    void hostileWorkingCopiesAreRefused();
 
 private:
     MainWindow* onlineWindow();
@@ -130,6 +133,7 @@ private:
     // The rig's whole state, after the server flushed it.
     RigStateDiff::Snapshot state();
     bool poke(int out, int card, quint32 address, const QByteArray& bytes);
+    bool doubleClickTopLine(SeamAdjustMainWidget* seam, int zoneIndex);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -1050,6 +1054,122 @@ void TestEndToEndSeam::commandsReachOnlyTheScreensCards()
     sendtest::Boxes boxes;
 
     QVERIFY(mark());
+bool TestEndToEndSeam::doubleClickTopLine(SeamAdjustMainWidget* seam, int zoneIndex)
+{
+    SeamRectZoneViewWidget* view = seam->zoneView(0);
+    AdjustRectZone* zone = seam->model(0)->getRectZoneList().value(zoneIndex);
+    SeamRectZoneItem* item = nullptr;
+    for (QGraphicsItem* each : view->view()->scene()->items())
+        if (auto* z = dynamic_cast<SeamRectZoneItem*>(each); z && z->getAdjustRectZone() == zone)
+            item = z;
+    if (!item)
+        return false;
+    SeamGraphicsView* graphics = view->view();
+    const QRectF line = item->getTopLine()->sceneBoundingRect();
+    graphics->ensureVisible(line);
+    QTest::mouseDClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, graphics->mapFromScene(line.center()));
+    return true;
+}
+
+// Working copies an earlier run (or someone else) left, loaded as the
+// operator does: the device page's "亮暗线", "是" to the offer of the local
+// files. The first cabinet's top seam holds the value under test; a copy
+// that fails a check is refused whole with a message naming what is wrong,
+// so a double click on that seam and "是" to applying it to every edge
+// writes nothing (the rig's whole state as it was). The sound copy shows
+// that this road writes what it loaded.
+void TestEndToEndSeam::hostileWorkingCopiesAreRefused_data()
+{
+    QTest::addColumn<QString>("factor"); // the seam's factor as the file spells it
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("zoneX");
+    QTest::addColumn<QString>("cabinet"); // the zone's cabinet identity
+    QTest::addColumn<QString>("keeper"); // "", "saved at 60000", "sent factor 0", "saved on card 3"
+    QTest::addColumn<QString>("reason"); // empty: the copy is sound
+    const QString first = QStringLiteral("{5eaa0002-0000-4000-8000-000000000001}");
+    QTest::newRow("sound") << "0.9" << 0 << 125 << 0 << first << ""
+                           << "";
+    QTest::newRow("factor 1e30") << "1e30" << 0 << 125 << 0 << first << ""
+                                 << "调节系数 1e+30 超出范围";
+    QTest::newRow("factor NaN") << "\"nan\"" << 0 << 125 << 0 << first << ""
+                                << "调节系数 nan 超出范围";
+    QTest::newRow("factor 0") << "0" << 0 << 125 << 0 << first << ""
+                              << "调节系数 0 超出范围";
+    QTest::newRow("negative factor") << "-0.5" << 0 << 125 << 0 << first << ""
+                                     << "调节系数 -0.5 超出范围";
+    QTest::newRow("factor 65536") << "65536" << 0 << 125 << 0 << first << ""
+                                  << "调节系数 65536 超出范围";
+    QTest::newRow("seam outside its cabinet") << "0.9" << 120 << 140 << 0 << first << ""
+                                              << "调节区域 (121, 0, 21 × 1) 超出箱体 (128 × 128)";
+    QTest::newRow("seam at X 60000") << "0.9" << 59999 << 60008 << 0 << first << ""
+                                     << "调节区域 (60000, 0, 10 × 1) 超出箱体 (128 × 128)";
+    QTest::newRow("seam of zero size") << "0.9" << 10 << 9 << 0 << first << ""
+                                       << "调节区域 (11, 0, 0 × 1) 的大小无效";
+    QTest::newRow("zone outside its cabinet") << "0.9" << 0 << 125 << 100 << first << ""
+                                              << "调节分区 1 (100, 0, 128 × 128) 超出箱体 (128 × 128)";
+    QTest::newRow("a cabinet the screen does not have")
+        << "0.9" << 0 << 125 << 0 << QStringLiteral("{5eaa0002-0000-4000-8000-0000000000ff}") << ""
+        << "的箱体 {5eaa0002-0000-4000-8000-0000000000ff} 不在该屏上";
+    QTest::newRow("saved copy at X 60000") << "0.9" << 0 << 125 << 0 << first << "saved at 60000"
+                                           << "调节区域 (60000, 5, 10 × 1) 超出箱体 (128 × 128)";
+    QTest::newRow("sent copy with factor 0") << "0.9" << 0 << 125 << 0 << first << "sent factor 0"
+                                             << "调节系数 0 超出范围";
+    QTest::newRow("saved copy of a card the screen does not have")
+        << "0.9" << 0 << 125 << 0 << first << "saved on card 3"
+        << "箱体 COM3-0-0-3 不在该屏上";
+}
+
+void TestEndToEndSeam::hostileWorkingCopiesAreRefused()
+{
+    QFETCH(QString, factor);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, zoneX);
+    QFETCH(QString, cabinet);
+    QFETCH(QString, keeper);
+    QFETCH(QString, reason);
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+
+    // The copies as the window writes them, the value under test spliced in.
+    SeamWorkFolders folders;
+    QVERIFY(folders.prepare());
+    CabinetInfo wired(128, 128);
+    *wired.getDeviceInfo() = *m_device;
+    wired.setPortID(0);
+    wired.setUnConnectID(0);
+    wired.setStrUuid(cabinet);
+    {
+        AdjustRectZone zone(&wired, zoneX, 0, 128, 128, QStringLiteral("1"));
+        QVERIFY(zone.setSeamTarget(SeamAdjustDataInLine::TopBorder));
+        QVERIFY(zone.applyValueToTargets(0.5f));
+        zone.getAdjustSeamList().first()->StartIndex = start;
+        zone.getAdjustSeamList().first()->EndIndex = end;
+        QByteArray json;
+        QVERIFY(SeamDataSerializer::saveRectZones({&zone}, json));
+        const QByteArray spliced = QString::fromUtf8(json)
+                                       .replace(QRegularExpression(QStringLiteral(R"("AdjustValue":[^,}]+)")),
+                                                QStringLiteral("\"AdjustValue\":") + factor)
+                                       .toUtf8();
+        QVERIFY(spliced != json);
+        QVERIFY(SeamDataSerializer::writeSajFile(spliced,
+                                                 SeamWorkFolders::fileIn(folders.modelFolder(), ScreenId.toString())));
+    }
+    if (!keeper.isEmpty()) {
+        if (keeper == QLatin1String("saved on card 3"))
+            wired.setUnConnectID(3);
+        CabinetAdjustKeeper copy(&wired);
+        copy.addRect(
+            new AdjustRectInfo(keeper == QLatin1String("saved at 60000") ? QRect(60000, 5, 10, 1) : QRect(0, 5, 128, 1),
+                               keeper == QLatin1String("sent factor 0") ? 0.0f : 0.9f));
+        QByteArray json;
+        QVERIFY(SeamDataSerializer::saveKeepers({&copy}, json));
+        const QString folder = keeper == QLatin1String("sent factor 0") ? folders.sendFolder() : folders.hwDataFolder();
+        QVERIFY(SeamDataSerializer::writeSajFile(json, SeamWorkFolders::fileIn(folder, ScreenId.toString())));
+    }
+
+    sendtest::Boxes boxes;
     SeamAdjustMainWidget* seam = openSeamWindow(window);
     QVERIFY(seam);
     QVERIFY(initialised(seam));
@@ -1164,6 +1284,54 @@ void TestEndToEndSeam::commandsReachOnlyTheScreensCards()
         qWarning("%s", qPrintable(problem));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     check("every card holds its own gamma table; the neighbour's seam is in its RAM and not in flash");
+    QCOMPARE(boxes.texts().value(0), QStringLiteral("本地包含屏体亮暗线数据文件，是否加载？"));
+    const QString told = boxes.texts().value(1);
+    int adjusted = 0;
+    for (const AdjustRectZone* zone : seam->model(0)->getRectZoneList())
+        adjusted += zone->getAdjustSeamList().size();
+    if (reason.isEmpty()) {
+        QCOMPARE(boxes.texts().size(), 1);
+        QCOMPARE(adjusted, 1);
+    } else {
+        QCOMPARE(boxes.texts().size(), 2);
+        QVERIFY2(told.startsWith(QStringLiteral("本地屏体亮暗线数据文件有误，未加载：")), qPrintable(told));
+        QVERIFY2(told.contains(reason), qPrintable(told));
+        QCOMPARE(adjusted, 0);
+        QCOMPARE(seam->model(0)->getRectZoneList().size(), 3);
+    }
+    QTest::qWait(100);
+
+    // The loaded seam applied to every edge: a double click on it, "是".
+    const RigStateDiff::Snapshot before = state();
+    QVERIFY2(before.ok, qPrintable(before.why));
+    // Also a write of what the cards already hold, which leaves no difference.
+    QVERIFY(AdapterTest::clearRequestLog());
+    boxes.clear();
+    QVERIFY(doubleClickTopLine(seam, 0));
+    QVERIFY(settled(seam));
+    RigStateDiff::Expect expect;
+    if (reason.isEmpty()) {
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("是否应用到所有箱体的边？")});
+        // The seam's cabinet takes it; the screen's other cards may see
+        // records of the edges selected with it.
+        expect.must(RigTarget::cardSpace(Port, 0, 0, 0).toString(), RigCoefficientAreas::BaseAt,
+                    RigCoefficientAreas::StoredSize);
+        for (const auto& card : {QPair<int, int>(0, 0), QPair<int, int>(0, 1), QPair<int, int>(1, 0)}) {
+            const QString target = RigTarget::cardSpace(Port, 0, card.first, card.second).toString();
+            expect.may(target, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+            expect.may(target, RigCoefficientAreas::AreaRegister, 64);
+            expect.may(target, RigCoefficientAreas::AdjustStateAt, 1);
+        }
+    } else {
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('|'))));
+    }
+    const QString why = RigStateDiff::check(before, state(), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(countTag(AdapterTest::requestLog(), QStringLiteral("SetAreaAdjustMatrix")) > 0, reason.isEmpty());
+    check(reason.isEmpty() ? "a sound working copy loads and its seam reaches the card"
+                           : "a hostile working copy is refused with its reason; nothing reaches the cards");
+    boxes.answer([](const QString&, QDialog*) { return 0; });
+    seam->close();
 }
 
 QTEST_MAIN(TestEndToEndSeam)

@@ -40,6 +40,7 @@
 #include "SystemConfigManager.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,6 +78,8 @@ private slots:
     void queueCommandsOnTheServer();
     void faultsOnTheServer_data();
     void faultsOnTheServer();
+    void hostileFilesAreRefused_data();
+    void hostileFilesAreRefused();
 
 private:
     MainWindow* onlineWindow();
@@ -134,8 +137,9 @@ void TestEndToEndSeamRestore::cleanupTestCase()
     SystemConfigManager::deleteInstance();
 }
 
-// The rig's screen as the hardware holds it: two cabinets of 128 x 128 on
-// output 0 (cards 0 and 1) and one on output 1 (card 0).
+// The rig's screen as the hardware holds it: three cabinets of 128 x 128 on
+// output 0 (cards 0 to 2) and two on output 1 (cards 0 and 1); card 3 of
+// output 0 is a neighbour the screen does not hold.
 MainWindow* TestEndToEndSeamRestore::onlineWindow()
 {
     m_window.reset();
@@ -148,7 +152,7 @@ MainWindow* TestEndToEndSeamRestore::onlineWindow()
     const struct
     {
         int x, out, card;
-    } cabinets[] = {{0, 0, 0}, {128, 0, 1}, {256, 1, 0}};
+    } cabinets[] = {{0, 0, 0}, {128, 0, 1}, {256, 1, 0}, {384, 0, 2}, {512, 1, 1}};
     for (const auto& c : cabinets) {
         auto* cabinet = new CabinetInfo(128, 128);
         cabinet->setPositionX(c.x);
@@ -752,6 +756,86 @@ void TestEndToEndSeamRestore::faultsOnTheServer()
         QVERIFY2(written.endsWith(QStringLiteral(":1945/5800")), qPrintable(written));
     }
     check("the next run works");
+}
+
+// Seam files as testers made them, chosen through the device page's restore
+// button and the file chooser: each is refused with a message naming what
+// is wrong, the restore offers nothing, and the rig's whole state is as it
+// was before the dialog opened. The file's own cabinet record may claim
+// any size: the screen's cabinet of that wiring bounds the rectangles.
+void TestEndToEndSeamRestore::hostileFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("factor"); // as the file spells it
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QSize>("claimed"); // the file's cabinet record
+    QTest::addColumn<int>("card"); // on output 0
+    QTest::addColumn<QString>("reason");
+    const QRect row(0, 0, 128, 1);
+    const QSize size(128, 128);
+    QTest::newRow("factor 1e30") << "1e30" << row << size << 0 << "调节系数 1e+30 超出范围";
+    QTest::newRow("factor NaN") << "\"nan\"" << row << size << 0 << "调节系数 nan 超出范围";
+    QTest::newRow("factor 0") << "0" << row << size << 0 << "调节系数 0 超出范围";
+    QTest::newRow("negative factor") << "-0.5" << row << size << 0 << "调节系数 -0.5 超出范围";
+    QTest::newRow("factor 65536") << "65536" << row << size << 0 << "调节系数 65536 超出范围";
+    QTest::newRow("rectangle outside its cabinet")
+        << "0.9" << QRect(200, 0, 20, 1) << QSize(256, 256) << 0 << "调节区域 (200, 0, 20 × 1) 超出箱体 (128 × 128)";
+    QTest::newRow("rectangle at X 60000") << "0.9" << QRect(60000, 0, 10, 1) << QSize(65535, 128) << 0
+                                          << "调节区域 (60000, 0, 10 × 1) 超出箱体 (128 × 128)";
+    QTest::newRow("rectangle of zero size") << "0.9" << QRect(0, 0, 0, 1) << size << 0 << "的大小无效";
+    QTest::newRow("a cabinet the screen does not have") << "0.9" << row << size << 3 << "箱体 COM3-0-0-3 不在该屏上";
+}
+
+void TestEndToEndSeamRestore::hostileFilesAreRefused()
+{
+    QFETCH(QString, factor);
+    QFETCH(QRect, rect);
+    QFETCH(QSize, claimed);
+    QFETCH(int, card);
+    QFETCH(QString, reason);
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    QString path;
+    {
+        CabinetInfo cabinet(uint(claimed.width()), uint(claimed.height()));
+        *cabinet.getDeviceInfo() = *m_device;
+        cabinet.setPortID(0);
+        cabinet.setUnConnectID(static_cast<unsigned short>(card));
+        CabinetAdjustKeeper keeper(&cabinet);
+        keeper.addRect(new AdjustRectInfo(rect, 0.5f));
+        QByteArray json;
+        QVERIFY(SeamDataSerializer::saveKeepers({&keeper}, json));
+        const QByteArray spliced = QString::fromUtf8(json)
+                                       .replace(QRegularExpression(QStringLiteral(R"("AdjustValue":[^,}]+)")),
+                                                QStringLiteral("\"AdjustValue\":") + factor)
+                                       .toUtf8();
+        QVERIFY(spliced != json);
+        path = m_files.filePath(ScreenId.toString() + QStringLiteral(".saj"));
+        QVERIFY(SeamDataSerializer::writeSajFile(spliced, path));
+    }
+    const RigStateDiff::Snapshot before = state();
+    QVERIFY2(before.ok, qPrintable(before.why));
+
+    sendtest::Boxes boxes;
+    SeamAdjustRestoreDialog* dialog = openDialog(window);
+    QVERIFY(dialog);
+    ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion&) { return path; });
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
+    QCOMPARE(boxes.texts().size(), 1);
+    const QString told = boxes.texts().first();
+    QVERIFY2(told.startsWith(QStringLiteral("请选择正确的亮暗线调节文件.")), qPrintable(told));
+    QVERIFY2(told.contains(reason), qPrintable(told));
+    QVERIFY(!dialog->restoreButton()->isEnabled());
+    QVERIFY(!dialog->repealButton()->isEnabled());
+    QVERIFY(dialog->keepers().isEmpty());
+    QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog->repealButton(), Qt::LeftButton);
+    QTest::qWait(100);
+    QVERIFY(!dialog->isBusy());
+    const QString why = RigStateDiff::check(before, state(), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("a hostile seam file is refused with its reason; the rig's whole state is unchanged");
+    dialog->close();
 }
 
 QTEST_MAIN(TestEndToEndSeamRestore)

@@ -15,11 +15,12 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QRegularExpression>
 #include <QtTest>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 #include <memory>
@@ -90,6 +91,10 @@ private slots:
     void loadReplacesTheList();
     void keepersTheWindowNeverWritesAreRefused_data();
     void keepersTheWindowNeverWritesAreRefused();
+    void rectangleCheck_data();
+    void rectangleCheck();
+    void zonesTheWindowNeverWritesAreRefused_data();
+    void zonesTheWindowNeverWritesAreRefused();
     void nameSurvivesCopying();
     void writeReplacesThroughSaveFile();
     void refusedFiles_data();
@@ -249,6 +254,104 @@ void TestSeamFile::keepersTheWindowNeverWritesAreRefused()
     QCOMPARE(SeamDataSerializer::loadWorkingCopy(json, keepers), taken);
     QCOMPARE(keepers.size(), taken ? 2 : 0);
     qDeleteAll(keepers);
+}
+
+// What a rectangle of a file must be before it goes to a card: a factor
+// with a coefficient of 1..65535 both ways, a size, and a place inside its
+// cabinet (the card's 16-bit range bounds it when no cabinet is given).
+void TestSeamFile::rectangleCheck_data()
+{
+    const qint64 card = SeamDataSerializer::CardPositions;
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<qint64>("cabinetWidth");
+    QTest::addColumn<qint64>("cabinetHeight");
+    QTest::addColumn<QString>("reason"); // empty: writable
+    QTest::newRow("a top line") << 1.1 << QRect(1, 0, 126, 1) << qint64(128) << qint64(64) << QString();
+    QTest::newRow("the whole cabinet") << 0.95 << QRect(0, 0, 128, 64) << qint64(128) << qint64(64) << QString();
+    QTest::newRow("the last point") << 0.95 << QRect(127, 63, 1, 1) << qint64(128) << qint64(64) << QString();
+    QTest::newRow("one past the right edge")
+        << 0.95 << QRect(127, 0, 2, 1) << qint64(128) << qint64(64) << "调节区域 (127, 0, 2 × 1) 超出箱体 (128 × 64)";
+    QTest::newRow("one past the bottom edge")
+        << 0.95 << QRect(0, 63, 1, 2) << qint64(128) << qint64(64) << "调节区域 (0, 63, 1 × 2) 超出箱体 (128 × 64)";
+    QTest::newRow("X 60000 in a 128-wide cabinet") << 0.95 << QRect(60000, 0, 10, 1) << qint64(128) << qint64(64)
+                                                   << "调节区域 (60000, 0, 10 × 1) 超出箱体 (128 × 64)";
+    QTest::newRow("X 60000 on the card alone") << 0.95 << QRect(60000, 0, 10, 1) << card << card << QString();
+    QTest::newRow("past the card's positions")
+        << 0.95 << QRect(65535, 0, 2, 1) << card << card << "调节区域 (65535, 0, 2 × 1) 超出接收卡的范围";
+    QTest::newRow("negative X") << 0.95 << QRect(-1, 0, 2, 1) << qint64(128) << qint64(64) << "超出箱体";
+    QTest::newRow("zero width") << 0.95 << QRect(5, 0, 0, 1) << qint64(128) << qint64(64)
+                                << "调节区域 (5, 0, 0 × 1) 的大小无效";
+    QTest::newRow("zero height") << 0.95 << QRect(5, 0, 1, 0) << qint64(128) << qint64(64) << "的大小无效";
+    QTest::newRow("a cabinet of no size") << 0.95 << QRect(0, 0, 1, 1) << qint64(0) << qint64(0) << "超出箱体 (0 × 0)";
+    QTest::newRow("factor 0") << 0.0 << QRect(0, 0, 1, 1) << qint64(128) << qint64(64) << "调节系数 0 超出范围";
+    QTest::newRow("factor 1e30") << 1e30 << QRect(0, 0, 1, 1) << qint64(128) << qint64(64) << "调节系数 1e+30 超出范围";
+    QTest::newRow("factor NaN") << std::numeric_limits<double>::quiet_NaN() << QRect(0, 0, 1, 1) << qint64(128)
+                                << qint64(64) << "调节系数 nan 超出范围";
+    QTest::newRow("negative factor") << -0.5 << QRect(0, 0, 1, 1) << qint64(128) << qint64(64) << "调节系数 -0.5";
+    QTest::newRow("factor 32") << 32.0 << QRect(0, 0, 1, 1) << qint64(128) << qint64(64) << "调节系数 32";
+    QTest::newRow("factor 16, signed no more") << 16.0 << QRect(0, 0, 1, 1) << qint64(128) << qint64(64) << QString();
+}
+
+void TestSeamFile::rectangleCheck()
+{
+    QFETCH(double, factor);
+    QFETCH(QRect, rect);
+    QFETCH(qint64, cabinetWidth);
+    QFETCH(qint64, cabinetHeight);
+    QFETCH(QString, reason);
+    const QString refused = SeamDataSerializer::rectRefusal(factor, rect.x(), rect.y(), rect.width(), rect.height(),
+                                                            cabinetWidth, cabinetHeight);
+    if (reason.isEmpty())
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    else
+        QVERIFY2(refused.contains(reason), qPrintable(refused));
+    QCOMPARE(SeamDataSerializer::isWritableRect(float(factor), rect.x(), rect.y(), rect.width(), rect.height(),
+                                                cabinetWidth, cabinetHeight),
+             reason.isEmpty());
+}
+
+// The zone reader takes no seam the window would not write, whatever the
+// zone's place (that is checked against the screen's cabinets).
+void TestSeamFile::zonesTheWindowNeverWritesAreRefused_data()
+{
+    QTest::addColumn<QString>("seam");
+    QTest::addColumn<QString>("reason"); // empty: taken
+    QTest::newRow("as the window writes")
+        << R"("AdjustValue":1.1,"Type":"TopBorder","StartIndex":0,"EndIndex":61)" << QString();
+    QTest::newRow("factor 1e30") << R"("AdjustValue":1e30,"Type":"TopBorder","StartIndex":0,"EndIndex":61)"
+                                 << "调节分区 3-1：调节系数 1e+30";
+    QTest::newRow("factor NaN") << R"("AdjustValue":"nan","Type":"LeftBorder","StartIndex":0,"EndIndex":29)"
+                                << "调节系数 nan";
+    QTest::newRow("factor 0") << R"("AdjustValue":0,"Type":"RightTopPos","StartIndex":0,"EndIndex":0)"
+                              << "调节系数 0";
+    QTest::newRow("factor 65536") << R"("AdjustValue":65536,"Type":"TopBorder","StartIndex":0,"EndIndex":61)"
+                                  << "调节系数 65536";
+    QTest::newRow("of zero size") << R"("AdjustValue":0.9,"Type":"BottomBorder","StartIndex":7,"EndIndex":6)"
+                                  << "调节区域 (8, 31, 0 × 1) 的大小无效";
+    QTest::newRow("past the card's positions")
+        << R"("AdjustValue":0.9,"Type":"RightBorder","StartIndex":2147483000,"EndIndex":2147483646)"
+        << "超出接收卡的范围";
+}
+
+void TestSeamFile::zonesTheWindowNeverWritesAreRefused()
+{
+    QFETCH(QString, seam);
+    QFETCH(QString, reason);
+    const QByteArray json = QStringLiteral(R"({"AdjustRectZone":[{"AdjustSeam":[{%1}],"Height":32,"RectNum":"3-1",)"
+                                           R"("Width":64,"XInCab":0,"YInCab":0},{"AdjustSeam":[{"AdjustValue":0.9,)"
+                                           R"("Type":"LeftBorder","StartIndex":0,"EndIndex":29}],"Height":32,)"
+                                           R"("RectNum":"3-2","Width":64,"XInCab":64,"YInCab":0}]})")
+                                .arg(seam)
+                                .toUtf8();
+    QList<AdjustRectZone*> zones;
+    QString why;
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("never writes")));
+    QCOMPARE(SeamDataSerializer::loadRectZones(json, zones, &why), reason.isEmpty());
+    QCOMPARE(zones.size(), reason.isEmpty() ? 2 : 0);
+    QVERIFY2(reason.isEmpty() ? why.isEmpty() : why.contains(reason), qPrintable(why));
+    qDeleteAll(zones);
 }
 
 void TestSeamFile::nameSurvivesCopying()

@@ -57,12 +57,15 @@ void TestSeamGallery::restoreDialog()
     std::vector<std::unique_ptr<DeviceBaseInfo>> devices;
     ScreenDataInEditZone screen;
     screen.uuid = ScreenId;
+    std::vector<std::unique_ptr<CabinetInfo>> cabinets;
     for (const char* port : {"net/10.0.0.5,2", "net/10.0.0.6,2"}) {
         devices.push_back(std::make_unique<DeviceBaseInfo>());
         devices.back()->setCommPortName(QString::fromLatin1(port));
         devices.back()->setDeviceName(QStringLiteral("SC-4"));
         devices.back()->setDeviceID(0);
         screen.devicePoints.insert(devices.back().get(), QPoint());
+        cabinets.push_back(SeamFixtures::cabinet(128, 128, 0, 0, QString::fromLatin1(port)));
+        screen.cabinets << cabinets.back().get();
     }
     QList<ScreenDataInEditZone*> screens{&screen};
     auto write = [&dir](const QStringList& ports) {

@@ -33,6 +33,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,8 @@ private slots:
 
     void recordBytes_data();
     void recordBytes();
+    void coefficientsOfAnyFactor_data();
+    void coefficientsOfAnyFactor();
     void delays_data();
     void delays();
     void gammaTableBytes();
@@ -222,6 +225,50 @@ void TestSeamQueue::recordBytes()
     QCOMPARE(record.toHex(), hex);
     QCOMPARE(SeamAreaRecord::coefficient(0.95f), 1945);
     QCOMPARE(SeamAreaRecord::coefficient(0.8f), 1638);
+}
+
+// A file's factor may be anything: what does not give 1..65535 is refused
+// (NoCoefficient), never converted out of range (undefined) or wrapped into
+// the 16-bit field (0 writes a dark area).
+void TestSeamQueue::coefficientsOfAnyFactor_data()
+{
+    const int no = SeamAreaRecord::NoCoefficient;
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("coefficient");
+    QTest::addColumn<int>("reciprocal");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("1.0") << 1.0 << 2048 << 2048 << true;
+    QTest::newRow("0.8f") << double(0.8f) << 1638 << 2559 << true;
+    QTest::newRow("1.1f") << double(1.1f) << 2252 << 1861 << true;
+    QTest::newRow("just below 32") << 31.99 << 65515 << 64 << true;
+    QTest::newRow("just above 2048 / 65536") << 0.0312501 << 64 << 65535 << true;
+    QTest::newRow("32: 65536 does not fit") << 32.0 << no << 64 << false;
+    QTest::newRow("2048 / 65536: its reciprocal does not fit") << 0.03125 << 64 << no << false;
+    QTest::newRow("1 / 2048") << 1.0 / 2048.0 << 1 << no << false;
+    QTest::newRow("below 1 / 2048") << 0.0004 << no << no << false;
+    QTest::newRow("0") << 0.0 << no << no << false;
+    QTest::newRow("negative") << -0.5 << no << no << false;
+    QTest::newRow("65536") << 65536.0 << no << no << false;
+    QTest::newRow("1e30") << 1e30 << no << no << false;
+    QTest::newRow("-1e30") << -1e30 << no << no << false;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << no << no << false;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << no << no << false;
+}
+
+void TestSeamQueue::coefficientsOfAnyFactor()
+{
+    QFETCH(double, factor);
+    QFETCH(int, coefficient);
+    QFETCH(int, reciprocal);
+    QFETCH(bool, writable);
+    QCOMPARE(SeamAreaRecord::coefficient(factor), coefficient);
+    QCOMPARE(SeamAreaRecord::reciprocalCoefficient(factor), reciprocal);
+    QCOMPARE(SeamAreaRecord::isWritableFactor(factor), writable);
+    // The mode word keeps its 0x5 and takes 1.0 for a value it cannot code.
+    const quint16 word = SeamAreaRecord::applyWord(factor);
+    QCOMPARE(word >> 12, 0x5);
+    if (coefficient == SeamAreaRecord::NoCoefficient)
+        QCOMPARE(word, quint16(0x5800));
 }
 
 void TestSeamQueue::delays_data()

@@ -86,6 +86,7 @@ private slots:
     void refusedFiles();
     void cancelledChooserChangesNothing();
     void deviceMatching();
+    void matchedOntoNoCabinetOfTheScreen();
     void restoreAndRepeal();
     void faults_data();
     void faults();
@@ -105,13 +106,15 @@ private:
                          .arg(a.matrix[0]);
         return parts.join(QLatin1Char(' '));
     }
-    // The screen record as the main window holds it, with devices on the given ports.
+    // The screen record as the main window holds it, with devices on the
+    // given ports and a cabinet of 20 x 10 on every card of theirs.
     void setScreen(const QStringList& ports)
     {
         m_screens.clear();
         auto record = std::make_unique<ScreenDataInEditZone>();
         record->uuid = ScreenId;
         m_devices.clear();
+        m_cabinets.clear();
         for (const QString& port : ports) {
             auto device = std::make_unique<DeviceBaseInfo>();
             device->setCommPortName(port);
@@ -119,6 +122,14 @@ private:
             device->setDeviceName(QStringLiteral("sc"));
             record->devicePoints.insert(device.get(), QPoint());
             m_devices.push_back(std::move(device));
+            const QList<QPair<int, int>> cards = port == PortA
+                                                     ? QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}}
+                                                     : QList<QPair<int, int>>{{0, 0}, {0, 1}};
+            for (const auto& card : cards) {
+                m_cabinets.push_back(SeamFixtures::cabinet(20, 10, 0, 0, port, 0, card.first, card.second));
+                m_cabinets.back()->getDeviceInfo()->setDeviceName(QStringLiteral("sc"));
+                record->cabinets << m_cabinets.back().get();
+            }
         }
         m_screens.push_back(std::move(record));
         m_list.clear();
@@ -170,6 +181,7 @@ private:
     InstantWaits m_clock;
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<DeviceBaseInfo>> m_devices;
+    std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
     std::vector<std::unique_ptr<ScreenDataInEditZone>> m_screens;
     QList<ScreenDataInEditZone*> m_list;
     QStringList m_messages;
@@ -205,6 +217,7 @@ void TestSeamRestore::cleanup()
     ModalSeam::setFileAnswerer({});
     m_proxy.reset();
     m_screens.clear();
+    m_cabinets.clear();
     m_devices.clear();
 }
 
@@ -353,6 +366,51 @@ void TestSeamRestore::deviceMatching()
     QVERIFY(settle(*dialog));
     QCOMPARE(m_messages, QStringList{"提示|还原亮暗线成功."});
     QCOMPARE(describe(PortB, 0), QStringLiteral("0,0 20x1:2048"));
+}
+
+// A file device the screen lacks is checked once the operator matched it:
+// its cabinet must then be one of the screen's, or the restore and the
+// repeal say which one is not and the rig is left as it was.
+void TestSeamRestore::matchedOntoNoCabinetOfTheScreen()
+{
+    auto dialog = makeDialog();
+    dialog->show();
+    const QString portC = QStringLiteral("net/10.0.0.7,2");
+    // Card 2 of output 0 is PortA's, PortB has none.
+    const QString path = writeFile({{portC, 2, QRect(0, 0, 20, 1), 0.8f}});
+    ModalSeam::setFileAnswerer([&path](const ModalSeam::FileQuestion&) { return path; });
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(dialog->isMatchAreaShown());
+    QCOMPARE(dialog->deviceCombos().size(), 1);
+    ComboBoxEx* combo = dialog->deviceCombos().first();
+    const int portB = combo->findText(PortB + QStringLiteral(" - sc - 0"));
+    QVERIFY(portB > 0);
+    combo->setCurrentIndex(portB);
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    for (PushButtonEx* button : {dialog->restoreButton(), dialog->repealButton()}) {
+        m_messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!dialog->isBusy());
+        QCOMPARE(m_messages.size(), 1);
+        if (button == dialog->restoreButton()) {
+            QVERIFY2(m_messages.first().contains(QStringLiteral("请选择正确的亮暗线调节文件.")),
+                     qPrintable(m_messages.first()));
+            QVERIFY2(m_messages.first().contains(QStringLiteral("箱体 ") + PortB + QStringLiteral("-0-0-2 不在该屏上")),
+                     qPrintable(m_messages.first()));
+        }
+    }
+    QVERIFY(m_proxy->events.isEmpty());
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    // Matched onto PortA, whose card 2 the screen holds, it restores.
+    combo->setCurrentIndex(combo->findText(PortA + QStringLiteral(" - sc - 0")));
+    m_messages.clear();
+    QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
+    QVERIFY(settle(*dialog));
+    QCOMPARE(m_messages, QStringList{"提示|还原亮暗线成功."});
+    QCOMPARE(describe(PortA, 2), QStringLiteral("0,0 20x1:2048"));
 }
 
 void TestSeamRestore::restoreAndRepeal()
