@@ -59,8 +59,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -1054,6 +1054,122 @@ void TestEndToEndSeam::commandsReachOnlyTheScreensCards()
     sendtest::Boxes boxes;
 
     QVERIFY(mark());
+    SeamAdjustMainWidget* seam = openSeamWindow(window);
+    QVERIFY(seam);
+    QVERIFY(initialised(seam));
+    QVERIFY(QTest::qWaitForWindowExposed(seam));
+    // The switch on and the card's parameters kept: its RAM into its flash.
+    judge(QStringLiteral("the opening"), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+              e.may(card, SwitchAt, 1);
+              e.may(card, SaveParametersAt, 1);
+              e.may(card, 0, 0xFFFFFFFFu, RigStateDiff::FlashOnly);
+          }));
+
+    QVERIFY(mark());
+    QTest::keyClick(seam, Qt::Key_Down);
+    QVERIFY(seam->hasTargetSeams());
+    QTest::keyPress(seam, Qt::Key_1);
+    QTest::keyPress(seam, Qt::Key_Up);
+    QTest::keyRelease(seam, Qt::Key_Up);
+    QTest::keyRelease(seam, Qt::Key_1);
+    QVERIFY(settled(seam));
+    QCOMPARE(seam->spinBox()->text(), QStringLiteral("1.005"));
+    RigStateDiff::Expect value;
+    value.must(text({0, 0}), RigCoefficientAreas::BaseAt, stored);
+    value.may(text({0, 0}), RigCoefficientAreas::AreaRegister, 64);
+    value.may(text({0, 0}), RigCoefficientAreas::AdjustStateAt, 1);
+    judge(QStringLiteral("a value by 1+Up on the top seam of cabinet 0|0"), value);
+
+    QVERIFY(mark());
+    QTest::mouseClick(seam->gammaBox(), Qt::LeftButton);
+    QVERIFY(seam->gammaBox()->isChecked());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const auto& card : screen)
+                if (gammaOf(card.first, card.second) != SeamAreaRecord::linearGammaTable())
+                    return false;
+            return true;
+        },
+        Bound));
+    judge(QStringLiteral("\"启用Gamma\""), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+              e.must(card, RigModel::GammaTableAt, RigModel::GammaTableSize);
+          }));
+
+    QVERIFY(mark());
+    boxes.clear();
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化成功！")) == 1; }, 60000),
+             qPrintable(boxes.texts().join('|')));
+    RigStateDiff::Expect solid = onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+        e.may(card, RigCoefficientAreas::BaseAt, stored, RigStateDiff::FlashOnly);
+        e.may(card, RigCoefficientAreas::StoreRegister, 1);
+    });
+    solid.must(text({0, 0}), RigCoefficientAreas::BaseAt, stored, RigStateDiff::FlashOnly);
+    judge(QStringLiteral("\"固化\""), solid);
+
+    QVERIFY(mark());
+    for (QChar letter : QStringLiteral("QORVY"))
+        QTest::keyClick(seam, Qt::Key(letter.unicode()));
+    QVERIFY(seam->isAdministratorMode());
+    boxes.clear();
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidToFactoryButton")), Qt::LeftButton);
+    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化至工厂区成功！")) == 1; }, 60000),
+             qPrintable(boxes.texts().join('|')));
+    RigStateDiff::Expect factory = onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+        e.may(card, RigCoefficientAreas::FactoryCopyAt, stored, RigStateDiff::FlashOnly);
+        e.may(card, RigCoefficientAreas::StoreRegister, 1);
+    });
+    factory.must(text({0, 0}), RigCoefficientAreas::FactoryCopyAt, stored, RigStateDiff::FlashOnly);
+    judge(QStringLiteral("\"固化至工厂区\""), factory);
+
+    QVERIFY(mark());
+    boxes.clear();
+    QTest::mouseClick(seam->toolButton(QStringLiteral("brushButton")), Qt::LeftButton);
+    QVERIFY(boxes.count(QStringLiteral("是否清除所有边缝效果？")) == 1);
+    QVERIFY(settled(seam));
+    judge(QStringLiteral("\"清除所有边缝效果\""), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+              e.must(card, RigCoefficientAreas::BaseAt, stored);
+              e.may(card, RigCoefficientAreas::AreaRegister, 64);
+              e.may(card, RigCoefficientAreas::AdjustStateAt, 1);
+          }));
+    QVERIFY2(areasOf(0, 1).endsWith(QStringLiteral("0,0 128x128:2048/f800")), qPrintable(areasOf(0, 1)));
+
+    for (const bool user : {true, false}) {
+        QVERIFY(mark());
+        boxes.clear();
+        QTest::mouseClick(
+            seam->bottomButton(user ? QStringLiteral("recoverToUserButton") : QStringLiteral("recoverToFactoryButton")),
+            Qt::LeftButton);
+        const QString done = user ? QStringLiteral("加载用户区成功！") : QStringLiteral("加载工厂区成功！");
+        QVERIFY2(QTest::qWaitFor([&] { return boxes.count(done) == 1; }, Bound), qPrintable(boxes.texts().join('|')));
+        judge(user ? QStringLiteral("\"加载用户区\"") : QStringLiteral("\"加载工厂区\""),
+              onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+                  e.may(card, RigCoefficientAreas::BaseAt, stored);
+                  e.may(card, RigCoefficientAreas::ReloadRegister, 1);
+              }));
+    }
+
+    QVERIFY(mark());
+    boxes.clear();
+    boxes.answer(
+        [](const QString& text, QDialog*) { return text.contains(QStringLiteral("固化至用户区还是工厂区")) ? 0 : 1; });
+    QTest::mouseClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
+    QVERIFY(!seam->isVisible());
+    judge(QStringLiteral("the title bar's close"), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
+              e.must(card, RigModel::GammaTableAt, RigModel::GammaTableSize);
+          }));
+    for (const auto& card : all)
+        if (gammaOf(card.first, card.second) != gammaBefore.value(card))
+            problems << QStringLiteral("card %1 does not hold its own gamma table after the close").arg(text(card));
+    if (areasOf(0, 3) != QStringLiteral("0,5 128x1:1843") || !areasOf(0, 3, RigStore::Flash).isEmpty())
+        problems << QStringLiteral("the neighbour's seam: RAM %1, flash %2")
+                        .arg(areasOf(0, 3), areasOf(0, 3, RigStore::Flash));
+    for (const QString& problem : qAsConst(problems))
+        qWarning("%s", qPrintable(problem));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    check("every card holds its own gamma table; the neighbour's seam is in its RAM and not in flash");
+}
+
 bool TestEndToEndSeam::doubleClickTopLine(SeamAdjustMainWidget* seam, int zoneIndex)
 {
     SeamRectZoneViewWidget* view = seam->zoneView(0);
@@ -1174,116 +1290,6 @@ void TestEndToEndSeam::hostileWorkingCopiesAreRefused()
     QVERIFY(seam);
     QVERIFY(initialised(seam));
     QVERIFY(QTest::qWaitForWindowExposed(seam));
-    // The switch on and the card's parameters kept: its RAM into its flash.
-    judge(QStringLiteral("the opening"), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
-              e.may(card, SwitchAt, 1);
-              e.may(card, SaveParametersAt, 1);
-              e.may(card, 0, 0xFFFFFFFFu, RigStateDiff::FlashOnly);
-          }));
-
-    QVERIFY(mark());
-    QTest::keyClick(seam, Qt::Key_Down);
-    QVERIFY(seam->hasTargetSeams());
-    QTest::keyPress(seam, Qt::Key_1);
-    QTest::keyPress(seam, Qt::Key_Up);
-    QTest::keyRelease(seam, Qt::Key_Up);
-    QTest::keyRelease(seam, Qt::Key_1);
-    QVERIFY(settled(seam));
-    QCOMPARE(seam->spinBox()->text(), QStringLiteral("1.005"));
-    RigStateDiff::Expect value;
-    value.must(text({0, 0}), RigCoefficientAreas::BaseAt, stored);
-    value.may(text({0, 0}), RigCoefficientAreas::AreaRegister, 64);
-    value.may(text({0, 0}), RigCoefficientAreas::AdjustStateAt, 1);
-    judge(QStringLiteral("a value by 1+Up on the top seam of cabinet 0|0"), value);
-
-    QVERIFY(mark());
-    QTest::mouseClick(seam->gammaBox(), Qt::LeftButton);
-    QVERIFY(seam->gammaBox()->isChecked());
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            for (const auto& card : screen)
-                if (gammaOf(card.first, card.second) != SeamAreaRecord::linearGammaTable())
-                    return false;
-            return true;
-        },
-        Bound));
-    judge(QStringLiteral("\"启用Gamma\""), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
-              e.must(card, RigModel::GammaTableAt, RigModel::GammaTableSize);
-          }));
-
-    QVERIFY(mark());
-    boxes.clear();
-    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
-    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化成功！")) == 1; }, 60000),
-             qPrintable(boxes.texts().join('|')));
-    RigStateDiff::Expect solid = onScreen([&](RigStateDiff::Expect& e, const QString& card) {
-        e.may(card, RigCoefficientAreas::BaseAt, stored, RigStateDiff::FlashOnly);
-        e.may(card, RigCoefficientAreas::StoreRegister, 1);
-    });
-    solid.must(text({0, 0}), RigCoefficientAreas::BaseAt, stored, RigStateDiff::FlashOnly);
-    judge(QStringLiteral("\"固化\""), solid);
-
-    QVERIFY(mark());
-    for (QChar letter : QStringLiteral("QORVY"))
-        QTest::keyClick(seam, Qt::Key(letter.unicode()));
-    QVERIFY(seam->isAdministratorMode());
-    boxes.clear();
-    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidToFactoryButton")), Qt::LeftButton);
-    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化至工厂区成功！")) == 1; }, 60000),
-             qPrintable(boxes.texts().join('|')));
-    RigStateDiff::Expect factory = onScreen([&](RigStateDiff::Expect& e, const QString& card) {
-        e.may(card, RigCoefficientAreas::FactoryCopyAt, stored, RigStateDiff::FlashOnly);
-        e.may(card, RigCoefficientAreas::StoreRegister, 1);
-    });
-    factory.must(text({0, 0}), RigCoefficientAreas::FactoryCopyAt, stored, RigStateDiff::FlashOnly);
-    judge(QStringLiteral("\"固化至工厂区\""), factory);
-
-    QVERIFY(mark());
-    boxes.clear();
-    QTest::mouseClick(seam->toolButton(QStringLiteral("brushButton")), Qt::LeftButton);
-    QVERIFY(boxes.count(QStringLiteral("是否清除所有边缝效果？")) == 1);
-    QVERIFY(settled(seam));
-    judge(QStringLiteral("\"清除所有边缝效果\""), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
-              e.must(card, RigCoefficientAreas::BaseAt, stored);
-              e.may(card, RigCoefficientAreas::AreaRegister, 64);
-              e.may(card, RigCoefficientAreas::AdjustStateAt, 1);
-          }));
-    QVERIFY2(areasOf(0, 1).endsWith(QStringLiteral("0,0 128x128:2048/f800")), qPrintable(areasOf(0, 1)));
-
-    for (const bool user : {true, false}) {
-        QVERIFY(mark());
-        boxes.clear();
-        QTest::mouseClick(
-            seam->bottomButton(user ? QStringLiteral("recoverToUserButton") : QStringLiteral("recoverToFactoryButton")),
-            Qt::LeftButton);
-        const QString done = user ? QStringLiteral("加载用户区成功！") : QStringLiteral("加载工厂区成功！");
-        QVERIFY2(QTest::qWaitFor([&] { return boxes.count(done) == 1; }, Bound), qPrintable(boxes.texts().join('|')));
-        judge(user ? QStringLiteral("\"加载用户区\"") : QStringLiteral("\"加载工厂区\""),
-              onScreen([&](RigStateDiff::Expect& e, const QString& card) {
-                  e.may(card, RigCoefficientAreas::BaseAt, stored);
-                  e.may(card, RigCoefficientAreas::ReloadRegister, 1);
-              }));
-    }
-
-    QVERIFY(mark());
-    boxes.clear();
-    boxes.answer(
-        [](const QString& text, QDialog*) { return text.contains(QStringLiteral("固化至用户区还是工厂区")) ? 0 : 1; });
-    QTest::mouseClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
-    QVERIFY(!seam->isVisible());
-    judge(QStringLiteral("the title bar's close"), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
-              e.must(card, RigModel::GammaTableAt, RigModel::GammaTableSize);
-          }));
-    for (const auto& card : all)
-        if (gammaOf(card.first, card.second) != gammaBefore.value(card))
-            problems << QStringLiteral("card %1 does not hold its own gamma table after the close").arg(text(card));
-    if (areasOf(0, 3) != QStringLiteral("0,5 128x1:1843") || !areasOf(0, 3, RigStore::Flash).isEmpty())
-        problems << QStringLiteral("the neighbour's seam: RAM %1, flash %2")
-                        .arg(areasOf(0, 3), areasOf(0, 3, RigStore::Flash));
-    for (const QString& problem : qAsConst(problems))
-        qWarning("%s", qPrintable(problem));
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    check("every card holds its own gamma table; the neighbour's seam is in its RAM and not in flash");
     QCOMPARE(boxes.texts().value(0), QStringLiteral("本地包含屏体亮暗线数据文件，是否加载？"));
     const QString told = boxes.texts().value(1);
     int adjusted = 0;
