@@ -10,6 +10,7 @@
 // after a failed read, the monitoring pause lifted, no run left open.
 
 #include "../fixtures/InstantWaits.h"
+#include "ColourCardSupport.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 #include "colour/ColourBoxes.h"
@@ -205,33 +206,7 @@ MainWindow* TestEndToEndGamut::onlineWindow()
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window = std::make_unique<MainWindow>(nullptr);
-    auto* screen = new ScreenDataInEditZone;
-    screen->uuid = ScreenId;
-    auto* device = new DeviceBaseInfo(*m_device);
-    screen->devicePoints.insert(device, QPoint());
-    int x = 0;
-    for (const Place& p : OnScreen) {
-        auto* cabinet = new CabinetInfo(128, 128);
-        cabinet->setPositionX(x);
-        x += 128;
-        *cabinet->getDeviceInfo() = *m_device;
-        cabinet->setPortID(static_cast<signed char>(p.out));
-        cabinet->setUnConnectID(static_cast<unsigned short>(p.card));
-        screen->cabinets << cabinet;
-    }
-    QList<DeviceBaseInfo*> known;
-    m_adapter->updateDeviceList(&known);
-    QList<DeviceBaseInfo> values;
-    for (const DeviceBaseInfo* d : qAsConst(known))
-        values << *d;
-    m_window->takeOnlineDevices(values);
-    const bool opened = m_window->openOnlineScreenConfig({screen}, known);
-    qDeleteAll(screen->cabinets);
-    screen->cabinets.clear();
-    delete screen;
-    delete device;
-    qDeleteAll(known);
-    if (!opened || !QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
+    if (!ColourCards::openScreen(m_window.get(), m_adapter, *m_device, ScreenId, Bound))
         return nullptr;
     // The cabinets count as online once the read-back has matched them.
     ScreenScene* scene = m_window->currentScene();

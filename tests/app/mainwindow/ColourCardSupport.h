@@ -5,7 +5,14 @@
 // are not on it; a colour setting is read back from the receiving cards.
 
 #include "AdapterTestSupport.h"
+#include "CabinetInfo.h"
+#include "DeviceBaseInfo.h"
+#include "DeviceDataAdapter.h"
+#include "MainWindow.h"
 #include "RigTarget.h"
+#include "ScreenDataInEditZone.h"
+
+#include <QUuid>
 
 #include <QDebug>
 #include <QList>
@@ -63,6 +70,41 @@ inline bool onTargetsOnly(const AdapterTest::ProgramFolder& folder, quint32 addr
         }
     }
     return true;
+}
+
+// Opens the colour tests' screen on the window: the three cabinets of
+// OnScreen, side by side, on COM3's sending card as the adapter lists the
+// rig's devices; true once the window has read the devices back.
+inline bool openScreen(MainWindow* window, DeviceDataAdapter* adapter, const DeviceBaseInfo& card, const QUuid& id,
+                       int bound)
+{
+    auto* screen = new ScreenDataInEditZone;
+    screen->uuid = id;
+    auto* device = new DeviceBaseInfo(card);
+    screen->devicePoints.insert(device, QPoint());
+    int x = 0;
+    for (const Place& p : OnScreen) {
+        auto* cabinet = new CabinetInfo(128, 128);
+        cabinet->setPositionX(x);
+        x += 128;
+        *cabinet->getDeviceInfo() = card;
+        cabinet->setPortID(static_cast<signed char>(p.out));
+        cabinet->setUnConnectID(static_cast<unsigned short>(p.card));
+        screen->cabinets << cabinet;
+    }
+    QList<DeviceBaseInfo*> known;
+    adapter->updateDeviceList(&known);
+    QList<DeviceBaseInfo> values;
+    for (const DeviceBaseInfo* d : qAsConst(known))
+        values << *d;
+    window->takeOnlineDevices(values);
+    const bool opened = window->openOnlineScreenConfig({screen}, known);
+    qDeleteAll(screen->cabinets);
+    screen->cabinets.clear();
+    delete screen;
+    delete device;
+    qDeleteAll(known);
+    return opened && QTest::qWaitFor([adapter] { return !adapter->isUpdating(); }, bound);
 }
 
 } // namespace ColourCards
