@@ -5597,6 +5597,10 @@
         <source>提示：清除选中边缝效果失败！</source>
         <translation>Hinweis: Löschen der gewählten Nahteffekte fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>本地屏体亮暗线数据文件有误，未加载：</source>
+        <translation>Die lokale Nahtdatei des Bildschirms ist fehlerhaft und wurde nicht geladen: </translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -5657,14 +5661,6 @@
         <translation>Ein Kabinetteintrag in der Datei ist unvollständig.</translation>
     </message>
     <message>
-        <source>文件中的调节系数超出范围。</source>
-        <translation>Ein Korrekturfaktor in der Datei liegt außerhalb des Bereichs.</translation>
-    </message>
-    <message>
-        <source>文件中的调节区域超出箱体。</source>
-        <translation>Ein korrigierter Bereich in der Datei liegt außerhalb seines Kabinetts.</translation>
-    </message>
-    <message>
         <source>请先进行撤销操作.</source>
         <translation>Bitte zuerst widerrufen.</translation>
     </message>
@@ -5699,6 +5695,25 @@
     <message>
         <source>还原亮暗线成功.</source>
         <translation>Die Nahtkorrekturen wurden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1 不在该屏上。</source>
+        <translation>Kabinett %1 der Datei ist nicht auf diesem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1：%2</source>
+        <translation>Kabinett %1 der Datei: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SeamAdjustSession</name>
+    <message>
+        <source>调节分区 %1 的箱体 %2 不在该屏上。</source>
+        <translation>Kabinett %2 des Einstellbereichs %1 ist nicht auf diesem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>箱体 %1 不在该屏上。</source>
+        <translation>Kabinett %1 ist nicht auf diesem Bildschirm.</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5753,42 @@
     <message>
         <source>无法写入边缝数据文件：%1</source>
         <translation>Nahtdatendatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>调节分区 %1：%2</source>
+        <translation>Einstellbereich %1: %2</translation>
+    </message>
+    <message>
+        <source>调节系数 %1 超出范围：换算后的系数须为 %2 至 %3。</source>
+        <translation>Korrekturfaktor %1 liegt außerhalb des Bereichs: der umgerechnete Koeffizient muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 的大小无效。</source>
+        <translation>Der korrigierte Bereich %1 hat eine ungültige Größe.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出接收卡的范围。</source>
+        <translation>Der korrigierte Bereich %1 liegt außerhalb des Bereichs der Empfangskarte.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出箱体 (%2 × %3)。</source>
+        <translation>Der korrigierte Bereich %1 liegt außerhalb des Kabinetts (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>边缝类型 %1 无效。</source>
+        <translation>Nahttyp %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 的大小无效。</source>
+        <translation>Der Einstellbereich %1 hat eine ungültige Größe.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 超出箱体 (%2 × %3)。</source>
+        <translation>Der Einstellbereich %1 liegt außerhalb des Kabinetts (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>文件中没有边缝数据。</source>
+        <translation>Die Datei enthält keine Nahtdaten.</translation>
     </message>
 </context>
 <context>

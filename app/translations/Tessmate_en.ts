@@ -5597,6 +5597,10 @@
         <source>提示：清除选中边缝效果失败！</source>
         <translation>Tip: erasing the selected seam effects failed!</translation>
     </message>
+    <message>
+        <source>本地屏体亮暗线数据文件有误，未加载：</source>
+        <translation>The screen&apos;s local seam data file is faulty and was not loaded: </translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -5657,14 +5661,6 @@
         <translation>A cabinet record in the file is incomplete.</translation>
     </message>
     <message>
-        <source>文件中的调节系数超出范围。</source>
-        <translation>A correction factor in the file is out of range.</translation>
-    </message>
-    <message>
-        <source>文件中的调节区域超出箱体。</source>
-        <translation>A corrected area in the file lies outside its cabinet.</translation>
-    </message>
-    <message>
         <source>请先进行撤销操作.</source>
         <translation>Please repeal first.</translation>
     </message>
@@ -5699,6 +5695,25 @@
     <message>
         <source>还原亮暗线成功.</source>
         <translation>The seam corrections were restored.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1 不在该屏上。</source>
+        <translation>Cabinet %1 of the file is not on this screen.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1：%2</source>
+        <translation>Cabinet %1 of the file: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SeamAdjustSession</name>
+    <message>
+        <source>调节分区 %1 的箱体 %2 不在该屏上。</source>
+        <translation>Cabinet %2 of adjustment zone %1 is not on this screen.</translation>
+    </message>
+    <message>
+        <source>箱体 %1 不在该屏上。</source>
+        <translation>Cabinet %1 is not on this screen.</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5753,42 @@
     <message>
         <source>无法写入边缝数据文件：%1</source>
         <translation>Cannot write the seam data file: %1</translation>
+    </message>
+    <message>
+        <source>调节分区 %1：%2</source>
+        <translation>Adjustment zone %1: %2</translation>
+    </message>
+    <message>
+        <source>调节系数 %1 超出范围：换算后的系数须为 %2 至 %3。</source>
+        <translation>Correction factor %1 is out of range: the converted coefficient must be %2 to %3.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 的大小无效。</source>
+        <translation>Corrected area %1 has an invalid size.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出接收卡的范围。</source>
+        <translation>Corrected area %1 lies outside the receiving card&apos;s range.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出箱体 (%2 × %3)。</source>
+        <translation>Corrected area %1 lies outside the cabinet (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>边缝类型 %1 无效。</source>
+        <translation>Seam type %1 is invalid.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 的大小无效。</source>
+        <translation>Adjustment zone %1 has an invalid size.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 超出箱体 (%2 × %3)。</source>
+        <translation>Adjustment zone %1 lies outside the cabinet (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>文件中没有边缝数据。</source>
+        <translation>The file holds no seam data.</translation>
     </message>
 </context>
 <context>

@@ -5597,6 +5597,10 @@
         <source>提示：清除选中边缝效果失败！</source>
         <translation>Nota: ¡error al borrar los efectos de junta seleccionados!</translation>
     </message>
+    <message>
+        <source>本地屏体亮暗线数据文件有误，未加载：</source>
+        <translation>El archivo local de juntas de la pantalla es erróneo y no se ha cargado: </translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -5657,14 +5661,6 @@
         <translation>Un registro de gabinete del archivo está incompleto.</translation>
     </message>
     <message>
-        <source>文件中的调节系数超出范围。</source>
-        <translation>Un factor de corrección del archivo está fuera de rango.</translation>
-    </message>
-    <message>
-        <source>文件中的调节区域超出箱体。</source>
-        <translation>Un área corregida del archivo queda fuera de su gabinete.</translation>
-    </message>
-    <message>
         <source>请先进行撤销操作.</source>
         <translation>Revierta primero.</translation>
     </message>
@@ -5699,6 +5695,25 @@
     <message>
         <source>还原亮暗线成功.</source>
         <translation>Correcciones de juntas restauradas.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1 不在该屏上。</source>
+        <translation>El gabinete %1 del archivo no está en esta pantalla.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1：%2</source>
+        <translation>Gabinete %1 del archivo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SeamAdjustSession</name>
+    <message>
+        <source>调节分区 %1 的箱体 %2 不在该屏上。</source>
+        <translation>El gabinete %2 de la zona de ajuste %1 no está en esta pantalla.</translation>
+    </message>
+    <message>
+        <source>箱体 %1 不在该屏上。</source>
+        <translation>El gabinete %1 no está en esta pantalla.</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5753,42 @@
     <message>
         <source>无法写入边缝数据文件：%1</source>
         <translation>No se puede escribir el archivo de datos de juntas: %1</translation>
+    </message>
+    <message>
+        <source>调节分区 %1：%2</source>
+        <translation>Zona de ajuste %1: %2</translation>
+    </message>
+    <message>
+        <source>调节系数 %1 超出范围：换算后的系数须为 %2 至 %3。</source>
+        <translation>El factor de corrección %1 está fuera de rango: el coeficiente convertido debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 的大小无效。</source>
+        <translation>El área corregida %1 tiene un tamaño no válido.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出接收卡的范围。</source>
+        <translation>El área corregida %1 queda fuera del rango de la tarjeta receptora.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出箱体 (%2 × %3)。</source>
+        <translation>El área corregida %1 queda fuera del gabinete (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>边缝类型 %1 无效。</source>
+        <translation>El tipo de junta %1 no es válido.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 的大小无效。</source>
+        <translation>La zona de ajuste %1 tiene un tamaño no válido.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 超出箱体 (%2 × %3)。</source>
+        <translation>La zona de ajuste %1 queda fuera del gabinete (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>文件中没有边缝数据。</source>
+        <translation>El archivo no contiene datos de juntas.</translation>
     </message>
 </context>
 <context>

@@ -5597,6 +5597,10 @@
         <source>提示：清除选中边缝效果失败！</source>
         <translation>Information : échec de l&apos;effacement des effets de joint sélectionnés !</translation>
     </message>
+    <message>
+        <source>本地屏体亮暗线数据文件有误，未加载：</source>
+        <translation>Le fichier local des joints de l&apos;écran est erroné et n&apos;a pas été chargé : </translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -5657,14 +5661,6 @@
         <translation>Un enregistrement de caisson du fichier est incomplet.</translation>
     </message>
     <message>
-        <source>文件中的调节系数超出范围。</source>
-        <translation>Un facteur de correction du fichier est hors plage.</translation>
-    </message>
-    <message>
-        <source>文件中的调节区域超出箱体。</source>
-        <translation>Une zone corrigée du fichier sort de son caisson.</translation>
-    </message>
-    <message>
         <source>请先进行撤销操作.</source>
         <translation>Veuillez d&apos;abord révoquer.</translation>
     </message>
@@ -5699,6 +5695,25 @@
     <message>
         <source>还原亮暗线成功.</source>
         <translation>Les corrections de joints ont été rétablies.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1 不在该屏上。</source>
+        <translation>Le caisson %1 du fichier n&apos;est pas sur cet écran.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1：%2</source>
+        <translation>Caisson %1 du fichier : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SeamAdjustSession</name>
+    <message>
+        <source>调节分区 %1 的箱体 %2 不在该屏上。</source>
+        <translation>Le caisson %2 de la zone de réglage %1 n&apos;est pas sur cet écran.</translation>
+    </message>
+    <message>
+        <source>箱体 %1 不在该屏上。</source>
+        <translation>Le caisson %1 n&apos;est pas sur cet écran.</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5753,42 @@
     <message>
         <source>无法写入边缝数据文件：%1</source>
         <translation>Impossible d&apos;écrire le fichier de données de joints : %1</translation>
+    </message>
+    <message>
+        <source>调节分区 %1：%2</source>
+        <translation>Zone de réglage %1 : %2</translation>
+    </message>
+    <message>
+        <source>调节系数 %1 超出范围：换算后的系数须为 %2 至 %3。</source>
+        <translation>Le facteur de correction %1 est hors limites : le coefficient converti doit être compris entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 的大小无效。</source>
+        <translation>La zone corrigée %1 a une taille non valide.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出接收卡的范围。</source>
+        <translation>La zone corrigée %1 sort de la plage de la carte réceptrice.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出箱体 (%2 × %3)。</source>
+        <translation>La zone corrigée %1 sort du caisson (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>边缝类型 %1 无效。</source>
+        <translation>Le type de joint %1 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 的大小无效。</source>
+        <translation>La zone de réglage %1 a une taille non valide.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 超出箱体 (%2 × %3)。</source>
+        <translation>La zone de réglage %1 sort du caisson (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>文件中没有边缝数据。</source>
+        <translation>Le fichier ne contient aucune donnée de joints.</translation>
     </message>
 </context>
 <context>

@@ -5597,6 +5597,10 @@
         <source>提示：清除选中边缝效果失败！</source>
         <translation>Подсказка: не удалось стереть коррекцию выбранных швов!</translation>
     </message>
+    <message>
+        <source>本地屏体亮暗线数据文件有误，未加载：</source>
+        <translation>Локальный файл швов экрана повреждён и не загружен: </translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -5657,14 +5661,6 @@
         <translation>Запись кабинета в файле неполна.</translation>
     </message>
     <message>
-        <source>文件中的调节系数超出范围。</source>
-        <translation>Коэффициент коррекции в файле вне диапазона.</translation>
-    </message>
-    <message>
-        <source>文件中的调节区域超出箱体。</source>
-        <translation>Область коррекции в файле выходит за пределы кабинета.</translation>
-    </message>
-    <message>
         <source>请先进行撤销操作.</source>
         <translation>Сначала выполните отмену.</translation>
     </message>
@@ -5699,6 +5695,25 @@
     <message>
         <source>还原亮暗线成功.</source>
         <translation>Коррекция швов восстановлена.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1 不在该屏上。</source>
+        <translation>Кабинет %1 из файла не входит в этот экран.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1：%2</source>
+        <translation>Кабинет %1 из файла: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SeamAdjustSession</name>
+    <message>
+        <source>调节分区 %1 的箱体 %2 不在该屏上。</source>
+        <translation>Кабинет %2 зоны настройки %1 не входит в этот экран.</translation>
+    </message>
+    <message>
+        <source>箱体 %1 不在该屏上。</source>
+        <translation>Кабинет %1 не входит в этот экран.</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5753,42 @@
     <message>
         <source>无法写入边缝数据文件：%1</source>
         <translation>Не удаётся записать файл данных швов: %1</translation>
+    </message>
+    <message>
+        <source>调节分区 %1：%2</source>
+        <translation>Зона настройки %1: %2</translation>
+    </message>
+    <message>
+        <source>调节系数 %1 超出范围：换算后的系数须为 %2 至 %3。</source>
+        <translation>Коэффициент коррекции %1 вне диапазона: пересчитанный коэффициент должен быть от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 的大小无效。</source>
+        <translation>Корректируемая область %1 имеет недопустимый размер.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出接收卡的范围。</source>
+        <translation>Корректируемая область %1 выходит за пределы приёмной карты.</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出箱体 (%2 × %3)。</source>
+        <translation>Корректируемая область %1 выходит за пределы кабинета (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>边缝类型 %1 无效。</source>
+        <translation>Тип шва %1 недопустим.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 的大小无效。</source>
+        <translation>Зона настройки %1 имеет недопустимый размер.</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 超出箱体 (%2 × %3)。</source>
+        <translation>Зона настройки %1 выходит за пределы кабинета (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>文件中没有边缝数据。</source>
+        <translation>Файл не содержит данных о швах.</translation>
     </message>
 </context>
 <context>

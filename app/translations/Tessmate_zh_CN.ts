@@ -5597,6 +5597,10 @@
         <source>提示：清除选中边缝效果失败！</source>
         <translation>提示：清除选中边缝效果失败！</translation>
     </message>
+    <message>
+        <source>本地屏体亮暗线数据文件有误，未加载：</source>
+        <translation>本地屏体亮暗线数据文件有误，未加载：</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustRestoreDialog</name>
@@ -5657,14 +5661,6 @@
         <translation>文件中的箱体记录不完整。</translation>
     </message>
     <message>
-        <source>文件中的调节系数超出范围。</source>
-        <translation>文件中的调节系数超出范围。</translation>
-    </message>
-    <message>
-        <source>文件中的调节区域超出箱体。</source>
-        <translation>文件中的调节区域超出箱体。</translation>
-    </message>
-    <message>
         <source>请先进行撤销操作.</source>
         <translation>请先进行撤销操作.</translation>
     </message>
@@ -5699,6 +5695,25 @@
     <message>
         <source>还原亮暗线成功.</source>
         <translation>还原亮暗线成功.</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1 不在该屏上。</source>
+        <translation>文件中的箱体 %1 不在该屏上。</translation>
+    </message>
+    <message>
+        <source>文件中的箱体 %1：%2</source>
+        <translation>文件中的箱体 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SeamAdjustSession</name>
+    <message>
+        <source>调节分区 %1 的箱体 %2 不在该屏上。</source>
+        <translation>调节分区 %1 的箱体 %2 不在该屏上。</translation>
+    </message>
+    <message>
+        <source>箱体 %1 不在该屏上。</source>
+        <translation>箱体 %1 不在该屏上。</translation>
     </message>
 </context>
 <context>
@@ -5738,6 +5753,42 @@
     <message>
         <source>无法写入边缝数据文件：%1</source>
         <translation>无法写入边缝数据文件：%1</translation>
+    </message>
+    <message>
+        <source>调节分区 %1：%2</source>
+        <translation>调节分区 %1：%2</translation>
+    </message>
+    <message>
+        <source>调节系数 %1 超出范围：换算后的系数须为 %2 至 %3。</source>
+        <translation>调节系数 %1 超出范围：换算后的系数须为 %2 至 %3。</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 的大小无效。</source>
+        <translation>调节区域 %1 的大小无效。</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出接收卡的范围。</source>
+        <translation>调节区域 %1 超出接收卡的范围。</translation>
+    </message>
+    <message>
+        <source>调节区域 %1 超出箱体 (%2 × %3)。</source>
+        <translation>调节区域 %1 超出箱体 (%2 × %3)。</translation>
+    </message>
+    <message>
+        <source>边缝类型 %1 无效。</source>
+        <translation>边缝类型 %1 无效。</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 的大小无效。</source>
+        <translation>调节分区 %1 的大小无效。</translation>
+    </message>
+    <message>
+        <source>调节分区 %1 超出箱体 (%2 × %3)。</source>
+        <translation>调节分区 %1 超出箱体 (%2 × %3)。</translation>
+    </message>
+    <message>
+        <source>文件中没有边缝数据。</source>
+        <translation>文件中没有边缝数据。</translation>
     </message>
 </context>
 <context>

@@ -953,13 +953,12 @@ void tst_krelay_writeroads::writeRoads_data()
                     restore->pathEdit()->setFocus(Qt::MouseFocusReason);
                     QTest::keyClicks(restore->pathEdit(), backupFile(b));
                     // The processor takes its time to apply the file: the
-                    // plug-in's wait for it, scaled, not cut.
+                    // plug-in's wait for it, at the harness's own scale (a
+                    // smaller one would shorten every request's time-out too,
+                    // which a loaded machine then misses).
                     KRelayTimeScale::setModelledWaits(true);
-                    const double scale = KRelayTimeScale::factor();
-                    KRelayTimeScale::setFactor(0.001);
                     QTest::mouseClick(buttonNamed(dialog, QStringLiteral("还原")), Qt::LeftButton);
                     const bool settled = b.road.settle();
-                    KRelayTimeScale::setFactor(scale);
                     KRelayTimeScale::setModelledWaits(false);
                     HANDS_VERIFY(settled);
                     dialog->reject();
