@@ -40,6 +40,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace monitorhub;
@@ -189,6 +190,22 @@ void TestE2eMonitorSettings::initTestCase()
         return out;
     };
     QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList{Screens.at(0).name, Screens.at(1).name}), 30000);
+    // The screens' cabinets arrive after their names, and each adds its own
+    // configuration: the settings are looked at once every cabinet has one.
+    auto configured = [this] {
+        const QList<ScreenUnitModelData*> screens = m_model->getScreenModeData()->getListScreenUnitModelData();
+        const QList<ScreenMonitorConfig*> configs = m_model->getMonitorConfigData()->getLsScreenConfigData();
+        for (ScreenUnitModelData* screen : screens) {
+            const int cabinets = screen->getListModelScanCardUnion().size();
+            auto config = std::find_if(configs.begin(), configs.end(), [screen](ScreenMonitorConfig* c) {
+                return c->getStrScreenName() == screen->getStrScreenName();
+            });
+            if (cabinets == 0 || config == configs.end() || (*config)->getListCabinetsInScreen().size() != cabinets)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(configured(), 30000);
     QVERIFY(m_window->widgets().monitorWidget()->getMonitorConfigureBtn()->isEnabled());
 }
 
