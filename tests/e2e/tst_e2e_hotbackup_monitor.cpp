@@ -199,12 +199,7 @@ DeviceBaseInfo* TestEndToEndHotBackupMonitor::device(const QString& port, int in
 // A dead server's state is the file it last wrote.
 RigStateDiff::Snapshot TestEndToEndHotBackupMonitor::state(bool serverAlive)
 {
-    if (serverAlive && AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1) {
-        RigStateDiff::Snapshot none;
-        none.why = QStringLiteral("the server did not write its state");
-        return none;
-    }
-    return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
+    return serverAlive ? AdapterTest::rigState(m_folder) : RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
 }
 
 GraphicalHotBackup* TestEndToEndHotBackupMonitor::openEditor()

@@ -167,14 +167,6 @@ QByteArray nameBlock(const QString& name)
     return block;
 }
 
-// The rig's whole state once the server has written it out.
-RigStateDiff::Snapshot rigState(const AdapterTest::ProgramFolder& folder)
-{
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
-        return RigStateDiff::Snapshot();
-    return RigStateDiff::take(folder.rigPath(), folder.statePath());
-}
-
 // The source buttons of the control page shown in one row (the main row's
 // frame comes first), by name.
 QMap<QString, QWidget*> sourceButtons(QWidget* control, bool mainRow)
@@ -414,7 +406,7 @@ void TestEndToEndKRelayDeviceTree::reconnectShowsWhatTheDeviceHoldsNow()
     // The name row's change: the device keeps the name it holds, and nothing
     // else but the name's switches and glyphs is written.
     QTest::qWait(500);
-    const RigStateDiff::Snapshot held = rigState(m_road.folder());
+    const RigStateDiff::Snapshot held = AdapterTest::rigState(m_road.folder());
     QVERIFY2(held.ok, qPrintable(held.why));
     QAbstractButton* change = nullptr;
     for (QAbstractButton* b : overview->findChildren<QAbstractButton*>()) {
@@ -427,7 +419,7 @@ void TestEndToEndKRelayDeviceTree::reconnectShowsWhatTheDeviceHoldsNow()
     QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("设备重命名-")) > renames, 20000);
     QVERIFY2(KRelayE2E::lastResult(QStringLiteral("设备重命名-")).contains(QStringLiteral("成功")),
              qPrintable(KRelayE2E::lastResult(QStringLiteral("设备重命名-"))));
-    const RigStateDiff::Snapshot after = rigState(m_road.folder());
+    const RigStateDiff::Snapshot after = AdapterTest::rigState(m_road.folder());
     RigStateDiff::Expect expect;
     const QString device = RigTarget::deviceSpace(QStringLiteral("COM5"), 0).toString();
     expect.may(device, 0x0F800000, 2).may(device, 0x0F801000, 0x3000).may(device, 0x0FF00001, 1);
@@ -453,7 +445,7 @@ void TestEndToEndKRelayDeviceTree::switchedSourceIsMarkedAtOnce()
     QTRY_COMPARE_WITH_TIMEOUT(markedSources(main).size(), 1, 10000);
     for (const QString& source : {QStringLiteral("HDBaseT"), QStringLiteral("HDMI1")}) {
         const int switches = KRelayE2E::results(QStringLiteral("切换主通道源-"));
-        const RigStateDiff::Snapshot before = rigState(m_road.folder());
+        const RigStateDiff::Snapshot before = AdapterTest::rigState(m_road.folder());
         QVERIFY2(before.ok, qPrintable(before.why));
         QToolButton* half = pictureHalf(main.value(source));
         QVERIFY(half);
@@ -462,7 +454,7 @@ void TestEndToEndKRelayDeviceTree::switchedSourceIsMarkedAtOnce()
         QVERIFY2(KRelayE2E::lastResult(QStringLiteral("切换主通道源-")).contains(QStringLiteral("成功")),
                  qPrintable(KRelayE2E::lastResult(QStringLiteral("切换主通道源-"))));
         QCOMPARE(markedSources(main), QStringList{source});
-        const RigStateDiff::Snapshot after = rigState(m_road.folder());
+        const RigStateDiff::Snapshot after = AdapterTest::rigState(m_road.folder());
         RigStateDiff::Expect expect;
         expect.must(device.toString(), 0x0220002D, 1);
         // The source's EDID follows it (a source with one; HDBaseT has none).

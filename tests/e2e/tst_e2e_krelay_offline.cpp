@@ -33,13 +33,6 @@ QWidget* toolButton(QWidget* top, const QString& caption)
     return nullptr;
 }
 
-RigStateDiff::Snapshot rigState(const AdapterTest::ProgramFolder& folder)
-{
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
-        return RigStateDiff::Snapshot();
-    return RigStateDiff::take(folder.rigPath(), folder.statePath());
-}
-
 QToolButton* settingsButton(DrawerItem* item)
 {
     for (QToolButton* button : item ? item->findChildren<QToolButton*>() : QList<QToolButton*>()) {
@@ -97,7 +90,7 @@ void TestEndToEndKRelayOffline::offlineProcessorOpensFromItsSettingsButton()
     QVERIFY2(settings->isVisibleTo(w), "the offline processor's entry offers no settings button");
     check("the offline design's processor entry shows its settings button");
 
-    const RigStateDiff::Snapshot before = rigState(m_road.folder());
+    const RigStateDiff::Snapshot before = AdapterTest::rigState(m_road.folder());
     QVERIFY2(before.ok, qPrintable(before.why));
     QTest::mouseClick(settings, Qt::LeftButton);
     QVERIFY(m_road.waitForWindow());
@@ -139,7 +132,7 @@ void TestEndToEndKRelayOffline::offlineProcessorOpensFromItsSettingsButton()
     qInfo("check: Save wrote %s with the processor (model 0x6116 on %s) and the contrast typed", qPrintable(path),
           qPrintable(port));
 
-    const RigStateDiff::Snapshot after = rigState(m_road.folder());
+    const RigStateDiff::Snapshot after = AdapterTest::rigState(m_road.folder());
     const QString why = RigStateDiff::check(before, after, RigStateDiff::Expect());
     QVERIFY2(why.isEmpty(), qPrintable(why));
     check("offline, nothing was written to the rig");
@@ -178,13 +171,13 @@ void TestEndToEndKRelayOffline::openPluginTakesTheOfflineProcessor()
     QVERIFY(settings);
     // The new entry shows once the event loop is back.
     QTRY_VERIFY_WITH_TIMEOUT(settings->isVisibleTo(w), 5000);
-    const RigStateDiff::Snapshot before = rigState(m_road.folder());
+    const RigStateDiff::Snapshot before = AdapterTest::rigState(m_road.folder());
     QTest::mouseClick(settings, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(save->isVisibleTo(top), 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,") + port),
                               qPrintable(m_road.selectedDevice()), 20000);
     QVERIFY(top->isVisible());
-    const RigStateDiff::Snapshot after = rigState(m_road.folder());
+    const RigStateDiff::Snapshot after = AdapterTest::rigState(m_road.folder());
     const QString why = RigStateDiff::check(before, after, RigStateDiff::Expect());
     QVERIFY2(why.isEmpty(), qPrintable(why));
     check("the running plug-in went offline and shows the offline design's processor; nothing written to the rig");

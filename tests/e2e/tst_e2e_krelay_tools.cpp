@@ -154,8 +154,7 @@ void TestEndToEndKRelayTools::firmwareFaultRows()
     RigStateDiff::Snapshot before;
     if (refused) {
         QVERIFY(AdapterTest::clearRequestLog());
-        QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}), qint64(1));
-        before = RigStateDiff::take(m_road.folder().rigPath(), m_road.folder().statePath());
+        before = AdapterTest::rigState(m_road.folder());
         QVERIFY2(before.ok, qPrintable(before.why));
     }
     const int failedBefore = logCount(QStringLiteral("operation=升级-失败"));
@@ -178,9 +177,7 @@ void TestEndToEndKRelayTools::firmwareFaultRows()
         QTest::qWait(200);
         QCOMPARE(logCount(QStringLiteral("operation=升级-")), doneBefore);
         QCOMPARE(writesIn(AdapterTest::requestLog()), QStringList());
-        QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}), qint64(1));
-        const QString why = RigStateDiff::check(
-            before, RigStateDiff::take(m_road.folder().rigPath(), m_road.folder().statePath()), RigStateDiff::Expect());
+        const QString why = RigStateDiff::check(before, AdapterTest::rigState(m_road.folder()), RigStateDiff::Expect());
         QVERIFY2(why.isEmpty(), qPrintable(why));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("operation=升级-失败")) == failedBefore + 1, 30000);

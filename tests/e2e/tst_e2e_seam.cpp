@@ -954,9 +954,7 @@ void TestEndToEndSeam::valueRoadsWriteTheShownFactor()
 
 RigStateDiff::Snapshot TestEndToEndSeam::state()
 {
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
-        return RigStateDiff::Snapshot();
-    return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
+    return AdapterTest::rigState(m_folder);
 }
 
 bool TestEndToEndSeam::poke(int out, int card, quint32 address, const QByteArray& bytes)

@@ -352,9 +352,7 @@ void TestEndToEndSeamRestore::restoreAndRepealOnTheCards()
 
 RigStateDiff::Snapshot TestEndToEndSeamRestore::state()
 {
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
-        return RigStateDiff::Snapshot();
-    return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
+    return AdapterTest::rigState(m_folder);
 }
 
 // A neighbour on output 0 that the file does not name holds a seam in RAM

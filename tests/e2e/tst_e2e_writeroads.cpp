@@ -163,12 +163,7 @@ MainWindow* TestEndToEndWriteRoads::onlineWindow()
 
 RigStateDiff::Snapshot TestEndToEndWriteRoads::snapshot() const
 {
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1) {
-        RigStateDiff::Snapshot none;
-        none.why = QStringLiteral("the server did not flush its state");
-        return none;
-    }
-    return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
+    return AdapterTest::rigState(m_folder);
 }
 
 void TestEndToEndWriteRoads::settle() const

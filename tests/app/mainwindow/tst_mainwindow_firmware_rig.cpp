@@ -201,12 +201,7 @@ void TestMainWindowFirmwareRig::cleanupTestCase()
 
 RigStateDiff::Snapshot TestMainWindowFirmwareRig::snapshot()
 {
-    RigStateDiff::Snapshot none;
-    if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1) {
-        none.why = QStringLiteral("the server did not flush its state");
-        return none;
-    }
-    return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
+    return AdapterTest::rigState(m_folder);
 }
 
 QString TestMainWindowFirmwareRig::upgrade(const QList<int>& cabinets, const QString& folder)

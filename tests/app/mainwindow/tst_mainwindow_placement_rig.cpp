@@ -122,12 +122,7 @@ private:
     // the first one and reports the layout change as the editor does after
     // a move.
     void moveCabinet(int connect, int x);
-    RigStateDiff::Snapshot rigState() const
-    {
-        if (AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1)
-            return RigStateDiff::Snapshot();
-        return RigStateDiff::take(m_folder.rigPath(), m_folder.statePath());
-    }
+    RigStateDiff::Snapshot rigState() const { return AdapterTest::rigState(m_folder); }
     QByteArray loadArea(const QString& port, int device) const
     {
         return AdapterTest::peek(m_folder, RigTarget::deviceSpace(port, device), PortRecord, 5).toHex();

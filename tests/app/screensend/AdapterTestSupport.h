@@ -37,6 +37,8 @@
 #include "RigTestProxy.h"
 #include "WinMsg.h"
 
+#include "../../fixtures/RigStateDiff.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -260,6 +262,18 @@ inline qint64 control(const QJsonObject& command)
     const winmsg::LRESULT answer =
         winmsg::SendMessageW(window, winmsg::WM_COPYDATA, 0, reinterpret_cast<winmsg::LPARAM>(&copyData));
     return winmsg::lastError() == winmsg::SendError::None ? qint64(answer) : -1;
+}
+
+// The rig's whole state once the running server has written it out; not ok,
+// with the reason, when the server does not answer.
+inline RigStateDiff::Snapshot rigState(const ProgramFolder& folder)
+{
+    if (control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) != 1) {
+        RigStateDiff::Snapshot none;
+        none.why = QStringLiteral("the server did not write its state");
+        return none;
+    }
+    return RigStateDiff::take(folder.rigPath(), folder.statePath());
 }
 
 // Arms a rig fault (the rig's JSON form) in the running server; its id, 0
