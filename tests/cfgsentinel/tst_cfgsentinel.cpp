@@ -6,6 +6,7 @@
 #include "DeviceInfoConfig.h"
 #include "DeviceInfoWatcher.h"
 #include "KRelayConfig.h"
+#include "LogFolder.h"
 #include "MonitorConfig.h"
 #include "MonitorWatcher.h"
 #include "TessmateConfig.h"
@@ -77,6 +78,8 @@ private slots:
     void watchReportsOnlyNewCommands();
     void stopStates_data();
     void stopStates();
+    void logFolder_data();
+    void logFolder();
 };
 
 void TestCfgSentinel::filesLieInAPrivateFolder()
@@ -263,4 +266,32 @@ void TestCfgSentinel::stopStates()
 }
 
 QTEST_GUILESS_MAIN(TestCfgSentinel)
+void TestCfgSentinel::logFolder_data()
+{
+    QTest::addColumn<QByteArray>("stateHome");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("named") << QByteArray("/srv/state/") << QStringLiteral("/srv/state/tessmate");
+    QTest::newRow("unset") << QByteArray() << QStringLiteral("~/.local/state/tessmate");
+    // Invalid by the XDG rules: never a folder below the current one.
+    QTest::newRow("relative") << QByteArray("state") << QStringLiteral("~/.local/state/tessmate");
+}
+
+void TestCfgSentinel::logFolder()
+{
+    QFETCH(QByteArray, stateHome);
+    QFETCH(QString, expected);
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    if (stateHome.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", stateHome);
+    const QString folder = LogFolder::path();
+    if (wasSet)
+        qputenv("XDG_STATE_HOME", saved);
+    else
+        qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(folder, QString(expected).replace(QStringLiteral("~"), QDir::homePath()));
+}
+
 #include "tst_cfgsentinel.moc"

@@ -22,6 +22,7 @@
 #include "DrawerItem.h"
 #include "KRelayConfig.h"
 #include "KRelaySharedFiles.h"
+#include "LogFolder.h"
 #include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
 #include "StartPlugApp.h"
@@ -267,7 +268,7 @@ public:
     // failure message: what the plug-in did around the moment checked.
     static QString pluginLogTail(int lines = 40)
     {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString folder = LogFolder::path();
         const QStringList all = logIn(folder, QStringLiteral("*_k_relay.log"))
                                     .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
         if (all.isEmpty())

@@ -69,6 +69,21 @@ LinkServer::~LinkServer()
     stop();
 }
 
+namespace {
+
+// A file the server writes, named relatively, lies in its data folder: the
+// program folder the server runs from may be read-only.
+QString dataFilePath(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).isAbsolute())
+        return path;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(path);
+}
+
+} // namespace
+
 bool LinkServer::start(const Options& options, QString* error)
 {
     const auto fail = [error](const QString& why) {
@@ -80,7 +95,7 @@ bool LinkServer::start(const Options& options, QString* error)
     if (options.title.isEmpty())
         return fail(QStringLiteral("no window title"));
     m_title = options.title;
-    if (!m_log.open(PackageBase::localFilePath(options.logPath)))
+    if (!m_log.open(dataFilePath(options.logPath)))
         return fail(QStringLiteral("cannot open the request log %1").arg(options.logPath));
 
     m_rig = std::make_unique<Rig>();
@@ -88,7 +103,7 @@ bool LinkServer::start(const Options& options, QString* error)
     if (!m_rig->load(options.rigPath, &why))
         return fail(why);
 
-    QString statePath = PackageBase::localFilePath(options.statePath);
+    QString statePath = dataFilePath(options.statePath);
     if (statePath.isEmpty())
         statePath = m_rig->stateFile();
     if (statePath.isEmpty()) {

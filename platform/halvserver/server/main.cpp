@@ -14,10 +14,11 @@
 //                  the title (RAM against the description, flash against
 //                  RAM, as the description's "blobs") and exit
 //   --print-log    print the running server's log of rig requests and exit
-// Relative paths are taken from the program's folder. SIGTERM and SIGINT
-// end the server cleanly, with the state saved. Standard output gets
-// "ready <handle>" once the window is open and "window <handle>" after a
-// scripted restart (handles in hexadecimal).
+// A relative rig is taken from the program's folder, a relative state or log
+// file from the server's data folder (the program folder may be read-only).
+// SIGTERM and SIGINT end the server cleanly, with the state saved. Standard
+// output gets "ready <handle>" once the window is open and "window <handle>"
+// after a scripted restart (handles in hexadecimal).
 //
 // Control channel. A second message window, titled "<title>-control",
 // takes one JSON object per WM_COPYDATA (UTF-8, a terminating zero

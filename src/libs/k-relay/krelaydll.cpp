@@ -4,13 +4,13 @@
 #include "KRelayCmdParser.h"
 #include "KRelayGlobals.h"
 #include "KRelayMainWindow.h"
+#include "LogFolder.h"
 #include "Loger/Loger.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QPointer>
-#include <QStandardPaths>
 
 namespace krelay {
 
@@ -35,7 +35,7 @@ InitSystemCfgFile* KRelayEntry::settingsFiles()
 
 bool KRelayEntry::initLog()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = LogFolder::path();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     qDebug() << "LogFile dir is:" << folder;

@@ -1,5 +1,7 @@
 #include "Loger.h"
 
+#include "LogFolder.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -20,7 +22,9 @@ Loger* Loger::GetLoger()
 
 Loger::Loger()
 {
-    m_config.logDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    // A line written before the configuration goes to the users' log folder,
+    // never beside the program, whose folder may be read-only.
+    m_config.logDir = LogFolder::path();
 }
 
 bool Loger::InitLogInfo(const LOG_CONFIG_INFO& config)
