@@ -7,6 +7,7 @@ PACKAGES=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
   libquazip1-qt5-dev lzma-dev libssl-dev unzip python3
   xvfb xauth fonts-dejavu-core fonts-wqy-zenhei clang-format
+  dpkg-dev file desktop-file-utils lintian
 )
 
 missing=()

@@ -11,7 +11,6 @@
 #include "SystemConfigManager.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -183,10 +182,11 @@ int run(int& argc, char* argv[])
         return 0;
     }
 
-    // The hook writes no report into a folder that does not exist.
+    // The hook writes no report into a folder that does not exist, and makes
+    // none in the crashed process: the user's folder is made now.
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString dumpFolder = programFolder + QStringLiteral("/log");
-    if (!QDir().mkpath(dumpFolder))
+    const QString dumpFolder = CrashDumpHook::userReportFolder(QStringLiteral("tessmate"));
+    if (!CrashDumpHook::makeReportFolder(dumpFolder))
         qCWarning(lcShell, "the crash report folder %s cannot be made", qUtf8Printable(dumpFolder));
     // Destroyed first on the way out; its handler stays installed.
     const CrashDumpHook crashHook(programFolder, dumpFolder);

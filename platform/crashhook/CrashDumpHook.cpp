@@ -3,6 +3,7 @@
 #include "CrashHookLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -434,6 +436,39 @@ void CrashDumpHook::setReporterPath(const QString& path)
     g_state->reporterPath.set(QFile::encodeName(path));
     QMutexLocker lock(&g_state->mutex);
     g_state->reporterPathValue = path;
+}
+
+QString CrashDumpHook::userReportFolder(const QString& program)
+{
+    // Relative values are to be ignored (XDG base directories).
+    QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(state + QLatin1Char('/') + program + QStringLiteral("/crash"));
+}
+
+bool CrashDumpHook::makeReportFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString& part : parts) {
+        path += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+            qCWarning(lcCrashHook) << "cannot make" << path << ::strerror(errno);
+            return false;
+        }
+    }
+    const QByteArray name = QFile::encodeName(clean);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if ((info.st_mode & 07777) != 0700 && ::chmod(name.constData(), 0700) != 0) {
+        qCWarning(lcCrashHook) << "cannot make" << clean << "owner-only:" << ::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 QString CrashDumpHook::argumentsText()

@@ -1,3 +1,5 @@
+#include "CrashDumpHook.h"
+
 #include <QtTest>
 
 #include <cerrno>
@@ -56,6 +58,9 @@ private slots:
     void missingReporterStillDiesBySignal();
     void crashWhileReportingEndsAtOnce();
     void settersAndDefaults();
+    void userReportFolder_data();
+    void userReportFolder();
+    void reportFolderIsOwnerOnly();
 
 private:
     void writeReporter(int exitCode, bool crashParent = false);
@@ -328,6 +333,67 @@ void tst_crashhook::settersAndDefaults()
     QCOMPARE(lines.value(3), lines.value(7));
     const qint64 start = lines.value(3).mid(6).toLongLong();
     QVERIFY(start >= before && start <= after);
+}
+
+// The reports go to the user's state folder, whatever the program folder is.
+void tst_crashhook::userReportFolder_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QString>("stateHome");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("set") << true << QStringLiteral("/srv/state/") << QStringLiteral("/srv/state/tessmate/crash");
+    QTest::newRow("unset") << false << QString() << QStringLiteral("<home>/.local/state/tessmate/crash");
+    QTest::newRow("empty") << true << QString() << QStringLiteral("<home>/.local/state/tessmate/crash");
+    QTest::newRow("relative, ignored") << true << QStringLiteral("state")
+                                       << QStringLiteral("<home>/.local/state/tessmate/crash");
+}
+
+void tst_crashhook::userReportFolder()
+{
+    QFETCH(bool, set);
+    QFETCH(QString, stateHome);
+    QFETCH(QString, expected);
+    const QByteArray oldHome = qgetenv("HOME");
+    const bool hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    const QString home = m_root->filePath(QStringLiteral("home"));
+    qputenv("HOME", QFile::encodeName(home));
+    if (set)
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome));
+    else
+        qunsetenv("XDG_STATE_HOME");
+    const QString folder = CrashDumpHook::userReportFolder(QStringLiteral("tessmate"));
+    qputenv("HOME", oldHome);
+    if (hadState)
+        qputenv("XDG_STATE_HOME", oldState);
+    else
+        qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(folder, QString(expected).replace(QStringLiteral("<home>"), home));
+}
+
+// Made at start with every missing level owner-only; an existing folder is
+// narrowed; something else in its place is no folder to write to.
+void tst_crashhook::reportFolderIsOwnerOnly()
+{
+    const QString state = m_root->filePath(QStringLiteral("state"));
+    const QString folder = state + QStringLiteral("/tessmate/crash");
+    QVERIFY(CrashDumpHook::makeReportFolder(folder));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const QString& level : {state, state + QStringLiteral("/tessmate"), folder}) {
+        QVERIFY2(QFileInfo(level).isDir(), qPrintable(level));
+        QCOMPARE(QFileInfo(level).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly);
+    }
+    QVERIFY(QFile::setPermissions(folder,
+                                  ownerOnly | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(CrashDumpHook::makeReportFolder(folder));
+    QCOMPARE(QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly);
+
+    const QString taken = m_root->filePath(QStringLiteral("taken"));
+    QFile file(taken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!CrashDumpHook::makeReportFolder(taken));
+    QVERIFY(!CrashDumpHook::makeReportFolder(taken + QStringLiteral("/crash")));
 }
 
 QTEST_GUILESS_MAIN(tst_crashhook)

@@ -88,6 +88,7 @@ public:
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), stateFolder());
         env.insert(QString::fromLatin1(ModalTranscript::Variable), transcriptPath());
         if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -95,6 +96,7 @@ public:
     }
 
     QString dataFolder() const { return m_dir.filePath(QStringLiteral("data")); }
+    QString stateFolder() const { return m_dir.filePath(QStringLiteral("state")); }
     // Where the program keeps the user's configuration: its application-data
     // folder (no organisation, application "Tessmate") and "/Datas".
     QString configFolder() const { return dataFolder() + QStringLiteral("/Tessmate") + AppConstants::DatasFolder; }

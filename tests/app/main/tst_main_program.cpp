@@ -251,15 +251,18 @@ void TestMainProgram::storedLetterIsTheNextStartsLanguage()
     QVERIFY2(asked(questions.first(), expected), qPrintable(questions.first().join('|')));
 }
 
-// The real program as the first instance: it makes its crash report folder,
-// shows the start window, and a later start reaches it.
+// The real program as the first instance: it makes its crash report folder
+// in the user's state folder, owner-only, not in the program folder, shows
+// the start window, and a later start reaches it.
 void TestMainProgram::interactiveRunIsBroughtForward()
 {
     Run run;
     QVERIFY(run.isValid());
     QVERIFY(run.storeLanguage(Chinese));
-    const QString logFolder = QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).absolutePath() + QStringLiteral("/log");
-    QDir().rmdir(logFolder); // only when empty: earlier reports stay
+    const QString reportFolder = run.stateFolder() + QStringLiteral("/tessmate/crash");
+    // The folder earlier builds made beside the program; only when empty.
+    const QString oldFolder = QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).absolutePath() + QStringLiteral("/log");
+    const bool oldFolderStays = !QDir().rmdir(oldFolder) && QFileInfo::exists(oldFolder);
 
     QProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
@@ -282,7 +285,12 @@ void TestMainProgram::interactiveRunIsBroughtForward()
 
     QVERIFY2(shown, firstOutput.right(4000).constData());
     QVERIFY(serverStarted);
-    QVERIFY(QFileInfo(logFolder).isDir());
+    QVERIFY(QFileInfo(reportFolder).isDir());
+    QCOMPARE(QFileInfo(reportFolder).permissions()
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                    | QFile::ExeOther),
+             QFile::Permissions());
+    QVERIFY(oldFolderStays || !QFileInfo::exists(oldFolder));
     QCOMPARE(code, 0);
     // Both processes record into the transcript; the later one asked once.
     int alreadyRunning = 0;
