@@ -257,6 +257,7 @@ private slots:
 
     void cabinetLibraryFirstOpen();
     void languageChoiceAtAStart();
+    void mainProgramStart();
     void languageChoiceInTheStartWindow();
     void serverStateAndLogNamedRelatively();
     void projectSave();
@@ -431,6 +432,25 @@ void TestEndToEndUserFolders::languageChoiceAtAStart()
     QFile file(stored);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(stored));
     QVERIFY(file.readAll().contains(AppConstants::LangFr.toUtf8()));
+}
+
+void TestEndToEndUserFolders::mainProgramStart()
+{
+    // The main program of the program folder, started as a user starts it:
+    // its start window lists the rig's devices, its crash report folder is
+    // made below the user's state folder, and SIGTERM ends it.
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QString output;
+    connect(&program, &QProcess::readyRead, this, [&] { output += QString::fromUtf8(program.readAll()); });
+    program.start(m_programs + QStringLiteral("/Tessmate"), QStringList());
+    QVERIFY(program.waitForStarted(Bound));
+    QTRY_VERIFY2_WITH_TIMEOUT(output.contains(QStringLiteral("start window lists")), qPrintable(output.right(2000)),
+                              Bound);
+    QVERIFY(QFileInfo(m_home + QStringLiteral("/.local/state/tessmate/crash")).isDir());
+    program.terminate();
+    QVERIFY(program.waitForFinished(Bound));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 }
 
 void TestEndToEndUserFolders::languageChoiceInTheStartWindow()
