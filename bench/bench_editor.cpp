@@ -28,6 +28,27 @@
 //   save/load   saveScreenXml, loadScreenXml into a third fresh scene;
 //   undo all    the undo stack back to index 0;
 //   teardown    deleting the scene and its stack.
+// Undo all is set beside two plain floors: the removal and deletion of as
+// many polygon items as there are cabinets, and the same work as the undo on
+// the editor-shaped plain scene (outline, handle and line per cabinet, in
+// the selection the undo finds): the whole-screen moves and the alignment
+// taken back, then every line, outline and handle taken out newest first
+// (the toolkit's cheapest order) and kept.
+//
+// Undo all (2026-12-30, three sets on two cores at load 15-18): 1.7x the
+// editor-shaped plain undo at 2,500 (15.2-16.3 ms against 8.7-9.7) and
+// 1.4-1.5x at 25,000; 14.3-16.5x the removal of as many polygon items, a
+// floor with a third of the items and none of the moves. Instructions
+// (callgrind) for 10x the cabinets: undo all 60.1 M -> 770 M (12.8x), the
+// toolkit's removeItem within it 18.3 M -> 375 M (20.5x); the plain floors
+// grow more: removal 8.4 M -> 344 M (41x), editor-shaped undo 94 M -> 3.6 G
+// (39x). In an unindexed scene the toolkit keeps its items sorted by
+// address and closes the gap of each one taken out, so any order but
+// address order costs a move of the list; the undo takes items out newest
+// first, the order the toolkit's top-level list needs. Swapping to a tree
+// index for the undo costs more than it saves (83.7 M at 2,500, 887 M at
+// 25,000).
+//
 // Each time runs to the settled event loop (posted events and deferred
 // deletions delivered), for the scene and the plain counterparts alike.
 // Every run checks what it did in the records (count, positions, chain
@@ -88,7 +109,6 @@ struct Shape
     int count() const { return columns * rows; }
 };
 
-
 enum Op {
     OpBlockAdd,
     OpNewScreen,
@@ -110,6 +130,7 @@ enum Op {
     PlainShapedMove,
     PlainMove512,
     PlainLever,
+    PlainUndoAll,
     DomWrite,
     DomRead,
     DomWriteRead,
@@ -137,6 +158,7 @@ const char* const OpNames[OpCount] = {
     "plain scene, editor-shaped: move",
     "plain scene, editor-shaped: align 512",
     "plain scene, editor-shaped: turn all",
+    "plain scene, editor-shaped: undo all",
     "QDomDocument: build + write",
     "QDomDocument: read + parse",
     "QDomDocument: write + read",
@@ -572,6 +594,9 @@ void plainSceneRun(const Shape& shape, Result& result)
     // Alignment's floor: the first 512 cabinets (outline and handle) put on
     // one left edge, and the lines that end at them redrawn.
     const int k = qMin(512, n);
+    QVector<QPointF> beforeAlign;
+    for (int i = 0; i < 2 * k; ++i)
+        beforeAlign << moving.at(i)->pos();
     result.ms[PlainMove512] << timeMs([&] {
         for (int i = 0; i < k; ++i) {
             QGraphicsItem* outlineItem = moving.at(2 * i);
@@ -608,6 +633,41 @@ void plainSceneRun(const Shape& shape, Result& result)
         measured = maxX - minX;
     });
     check(result, measured > 0, "plain turn: outlines measured", n);
+
+    // Undo all's floor on the same items in the state the editor's undo finds
+    // them (every outline and line selected): the whole-screen steps moved
+    // back, the 512 aligned ones put back, then the lines and the outlines
+    // with their handles taken out newest first and kept, as undo keeps them
+    // for a redo (freed untimed).
+    const int wholeMoves = 2 * g_moveSteps;
+    for (int i = 0; i < moving.size(); i += 2)
+        moving.at(i)->setSelected(true);
+    for (QGraphicsLineItem* line : qAsConst(lines)) {
+        line->setFlag(QGraphicsItem::ItemIsSelectable);
+        line->setSelected(true);
+    }
+    result.ms[PlainUndoAll] << timeMs([&] {
+        for (int step = 0; step < wholeMoves; ++step) {
+            for (QGraphicsItem* item : qAsConst(moving))
+                item->setPos(item->pos() - QPointF(1, 0));
+            for (QGraphicsLineItem* line : qAsConst(lines))
+                line->setLine(line->line().translated(-1, 0));
+        }
+        for (int i = 0; i < 2 * k; ++i)
+            moving.at(i)->setPos(beforeAlign.at(i));
+        for (int i = 0; i < qMin(k, lines.size()); ++i)
+            lines.at(i)->setLine(QLineF(moving.at(2 * i + 1)->pos(), moving.at(2 * i + 3)->pos()));
+        // Newest first: the line into a cabinet, its handle, its outline.
+        for (int i = n - 1; i >= 0; --i) {
+            if (i > 0)
+                scene.removeItem(lines.at(i - 1));
+            scene.removeItem(moving.at(2 * i + 1));
+            scene.removeItem(moving.at(2 * i));
+        }
+    });
+    check(result, scene.items().isEmpty(), "plain undo all: every item out of the scene", n);
+    qDeleteAll(lines);
+    qDeleteAll(moving);
     scene.clear();
 }
 
@@ -819,7 +879,13 @@ int main(int argc, char* argv[])
                     qPrintable(ratio(y, x)));
     }
     std::printf("\nscene against plain (median of scene / median of plain)\n");
-    const struct { Op scene; Op plain; const char* what; } pairs[] = {
+    struct Pair
+    {
+        Op scene;
+        Op plain;
+        const char* what;
+    };
+    const Pair pairs[] = {
         {OpBlockAdd, PlainAdd, "block add / plain add"},
         {OpNewScreen, PlainAdd, "new screen / plain add"},
         {OpMoveCall, PlainMove, "move (call) / plain setPos"},
@@ -829,6 +895,7 @@ int main(int argc, char* argv[])
         {OpAlign512, PlainMove512, "align 512 / editor-shaped plain align"},
         {OpLever, PlainLever, "lever one step / editor-shaped plain turn"},
         {OpUndoAll, PlainRemove, "undo all / plain remove"},
+        {OpUndoAll, PlainUndoAll, "undo all / editor-shaped plain undo"},
         {OpSave, DomWrite, "save / DOM write"},
         {OpLoad, DomRead, "load / DOM read"},
         {OpSaveLoad, DomWriteRead, "save + load / DOM write + read"},
@@ -889,6 +956,11 @@ int main(int argc, char* argv[])
         std::printf("  undo all at %s within 10x the plain scene's removal: %s  %s\n",
                     r == &a ? "2,500" : "25,000", qPrintable(ratio(undo, plainRemove)),
                     verdict(undo <= 10.0 * plainRemove));
+        const double plainUndo = median(r->ms[PlainUndoAll]);
+        if (plainUndo > 0)
+            std::printf("  undo all at %s within 5x the editor-shaped plain undo: %s  %s\n",
+                        r == &a ? "2,500" : "25,000", qPrintable(ratio(undo, plainUndo)),
+                        verdict(undo <= 5.0 * plainUndo));
     }
     const int failures = a.failures + b.failures;
     std::printf("checks: %s\n", failures ? "FAILED (see the messages above)" : "all passed");

@@ -43,6 +43,7 @@ private slots:
 
     void clickPlacesCentredOnThePointer();
     void dragAddsOneUndoStep();
+    void undoAllAndRedoAllOfALargeBlock();
     void clicksOnAPortChainWhenAutoConnecting();
     void rowAddModeDetaches();
     void readBackTypeRunsOut();
@@ -229,6 +230,63 @@ void TestEditorAdding::dragAddsOneUndoStep()
     QVERIFY(scene->cabinetsInScene().isEmpty());
     scene->getUndoStack()->redo();
     QCOMPARE(difference(placed, snapshot(scene.get())), QString());
+}
+
+// A few hundred cabinets dragged in on one port, wired, aligned in part and
+// moved: undoing everything leaves the screen empty, and redoing it all gives
+// back every record and line; each step on the way back agrees with the
+// state it had going forward.
+void TestEditorAdding::undoAllAndRedoAllOfALargeBlock()
+{
+    const int columns = 20;
+    const int rows = 15;
+    const int cell = 16;
+    auto scene = makeScene(1, quint16(columns * rows));
+    const DeviceBaseInfo d = device();
+    scene->setCurrentPortInfo(portRecord(d, 0), true);
+    scene->getCurrentDevice()->setIsEnabled8BitLoad(true);
+    scene->setAddCabinetSize(QSize(cell, cell), -1);
+    QVERIFY(scene->setAddCabinetInfo(QStringLiteral("M"), QStringLiteral("X"), 500, 500, 5, 10, 220, 2.5));
+    QUndoStack* stack = scene->getUndoStack();
+    QList<Snapshot> states{snapshot(scene.get())};
+
+    const QPointF press(100 + cell / 2.0, 100 + cell / 2.0);
+    scene->addCabinetsInArea(press, press + QPointF(columns * cell, rows * cell), true);
+    QCOMPARE(scene->cabinetsInScene().size(), columns * rows);
+    states << snapshot(scene.get());
+    scene->setSelectAll();
+    scene->setConnectLineType(LeftTopToRightBottom);
+    QCOMPARE(lines(scene.get()).size(), columns * rows - 1);
+    states << snapshot(scene.get());
+    const QList<CabinetControl*> cabinets = scene->cabinetsInScene();
+    scene->clearSelection();
+    for (int i = 0; i < columns * 3; ++i)
+        cabinets.at(i)->setSelected(true);
+    scene->collectSelectedItems(false);
+    scene->alignSelectedCabinets(AlignmentLeft);
+    states << snapshot(scene.get());
+    scene->setSelectAll();
+    scene->moveSelectionByKey(Qt::Key_Right);
+    states << snapshot(scene.get());
+    scene->moveSelectionByKey(Qt::Key_Down);
+    states << snapshot(scene.get());
+    QCOMPARE(stack->count(), states.size() - 1);
+    for (int i = 1; i < states.size(); ++i)
+        QVERIFY2(!difference(states.at(i - 1), states.at(i)).isEmpty(), qPrintable(QString::number(i)));
+
+    stack->setIndex(0);
+    QVERIFY(scene->cabinetsInScene().isEmpty());
+    QVERIFY(lines(scene.get()).isEmpty());
+    QVERIFY(scene->getSelectedCabinetItems().isEmpty());
+    stack->setIndex(stack->count());
+    QCOMPARE(difference(states.last(), snapshot(scene.get())), QString());
+    QCOMPARE(scene->cabinetsInScene().size(), columns * rows);
+    for (int i = states.size() - 2; i >= 1; --i) {
+        stack->undo();
+        QCOMPARE(difference(states.at(i), snapshot(scene.get())), QString());
+    }
+    stack->setIndex(stack->count());
+    QCOMPARE(difference(states.last(), snapshot(scene.get())), QString());
 }
 
 // Successive clicks on the current port extend one chain when automatic
