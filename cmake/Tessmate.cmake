@@ -177,7 +177,9 @@ function(tessmate_add_tests)
     # one run leaves there must not reach the next.
     set(home ${CMAKE_BINARY_DIR}/test-homes/${name})
     file(MAKE_DIRECTORY ${home})
-    set(env QT_QPA_PLATFORM=offscreen HOME=${home} ${ARG_ENVIRONMENT})
+    # The build folder, by which end_leftovers (tests/CMakeLists.txt) knows
+    # the processes of its tests.
+    set(env QT_QPA_PLATFORM=offscreen HOME=${home} TESSMATE_TEST_BUILD=${CMAKE_BINARY_DIR} ${ARG_ENVIRONMENT})
     # A test program's bound; under the sanitizers a program computes two to
     # three times slower, and CI runs more tests than cores at once.
     set(timeout 300)
@@ -186,10 +188,40 @@ function(tessmate_add_tests)
                       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
       set(timeout 600)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout} LABELS ${label})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout} LABELS ${label}
+      FIXTURES_REQUIRED tessmate_processes)
     tessmate_test_pass(${name} ${ARG_PASS})
     set_property(GLOBAL APPEND PROPERTY TESSMATE_TEST_TARGETS ${name})
   endforeach()
+endfunction()
+
+# tessmate_add_test_run(<name> <test> PASS <pass> FUNCTIONS <function[:data tag]>...)
+# A second ctest run of a test program, of only the given test functions, in
+# another pass than the program's own: what the sanitizer build skips by
+# design (tests/declared-skips.txt) runs in the normal pass. It inherits the
+# program's environment, time limit, locks and labels; the program is then
+# built in both passes.
+function(tessmate_add_test_run name test)
+  cmake_parse_arguments(ARG "" "PASS" "FUNCTIONS" ${ARGN})
+  if(NOT TARGET ${test})
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${test} ${ARG_FUNCTIONS})
+  foreach(property ENVIRONMENT TIMEOUT RESOURCE_LOCK COST FIXTURES_REQUIRED LABELS)
+    get_test_property(${test} ${property} value)
+    if(property STREQUAL "LABELS")
+      list(REMOVE_ITEM value normal sanitizer)
+    endif()
+    if(value)
+      set_tests_properties(${name} PROPERTIES ${property} "${value}")
+    endif()
+  endforeach()
+  set_property(TEST ${name} APPEND PROPERTY LABELS ${ARG_PASS})
+  if(TESSMATE_TEST_PASS STREQUAL ARG_PASS)
+    set_target_properties(${test} PROPERTIES EXCLUDE_FROM_ALL OFF)
+  elseif(NOT TESSMATE_TEST_PASS STREQUAL "all")
+    set_tests_properties(${name} PROPERTIES DISABLED ON)
+  endif()
 endfunction()
 
 # Tests that take turns on a lock (the plug-in's program folder, the

@@ -1,8 +1,8 @@
 #pragma once
 
 // The monitor server's periods and bounds. Each is read once from the
-// environment variable named beside it (tests shorten them), else the
-// built-in default.
+// environment variable named beside it (tests shorten them), else its
+// default (both declared in platform/cfgsentinel/EnvSettings.cpp).
 class HostSettings
 {
 public:
@@ -35,7 +35,4 @@ public:
     static constexpr int MaxRetryTime = 5;
     static constexpr int MinErrorRateReads = 2;
     static constexpr int MaxErrorRateReads = 5;
-
-private:
-    static int fromEnvironment(const char* name, int fallback);
 };

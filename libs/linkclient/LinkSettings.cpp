@@ -1,5 +1,7 @@
 #include "LinkSettings.h"
 
+#include "EnvSettings.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -11,35 +13,28 @@
 
 namespace {
 
-// One value that a setter may override; -1 means "not set".
+// One value that a setter may override; -1 means "not set". The variable's
+// default and least value are in the table of environment settings.
 struct Setting
 {
     const char* variable;
-    int fallback;
-    int minimum;
     std::atomic<int> value{-1};
 
     int get() const
     {
         const int set = value.load();
-        if (set >= 0)
-            return set;
-        bool ok = false;
-        const int fromEnvironment = qEnvironmentVariableIntValue(variable, &ok);
-        if (ok && fromEnvironment >= minimum)
-            return fromEnvironment;
-        return fallback;
+        return set >= 0 ? set : EnvSettings::number(variable);
     }
-    void set(int v) { value.store(v >= minimum ? v : -1); }
+    void set(int v) { value.store(v >= EnvSettings::variable(variable).minimum ? v : -1); }
 };
 
-Setting g_sendTick{"TESSMATE_LINK_TICK_MS", 50, 1};
-Setting g_notifyTick{"TESSMATE_LINK_TICK_MS", 50, 1};
-Setting g_handshake{"TESSMATE_LINK_HANDSHAKE_MS", 30000, 1};
-Setting g_registerPasses{"TESSMATE_LINK_REGISTER_PASSES", 100, 1};
-Setting g_registerPassMs{"TESSMATE_LINK_REGISTER_PASS_MS", 50, 1};
-Setting g_timeoutFloor{"TESSMATE_LINK_TIMEOUT_FLOOR_MS", 1000, 0};
-Setting g_timeoutMargin{"TESSMATE_LINK_TIMEOUT_MARGIN_MS", 2000, 0};
+Setting g_sendTick{"TESSMATE_LINK_TICK_MS"};
+Setting g_notifyTick{"TESSMATE_LINK_TICK_MS"};
+Setting g_handshake{"TESSMATE_LINK_HANDSHAKE_MS"};
+Setting g_registerPasses{"TESSMATE_LINK_REGISTER_PASSES"};
+Setting g_registerPassMs{"TESSMATE_LINK_REGISTER_PASS_MS"};
+Setting g_timeoutFloor{"TESSMATE_LINK_TIMEOUT_FLOOR_MS"};
+Setting g_timeoutMargin{"TESSMATE_LINK_TIMEOUT_MARGIN_MS"};
 
 // Scale factor of the request time-outs; 0 means "not set".
 std::atomic<double> g_timeScale{0.0};
@@ -51,7 +46,7 @@ QString* g_title = nullptr; // set by the setter only
 
 QString LinkSettings::defaultServerWindowTitle()
 {
-    return QStringLiteral("6f1c2d0e-8a4b-4c57-9e3d-2b7a5f61c0d4");
+    return QString::fromUtf8(EnvSettings::variable("TESSMATE_SERVER_TITLE").fallback);
 }
 
 QString LinkSettings::serverWindowTitle()
@@ -61,8 +56,7 @@ QString LinkSettings::serverWindowTitle()
         if (g_title)
             return *g_title;
     }
-    const QString fromEnvironment = qEnvironmentVariable("TESSMATE_SERVER_TITLE");
-    return fromEnvironment.isEmpty() ? defaultServerWindowTitle() : fromEnvironment;
+    return EnvSettings::text("TESSMATE_SERVER_TITLE");
 }
 
 void LinkSettings::setServerWindowTitle(const QString& title)
@@ -92,9 +86,7 @@ double LinkSettings::timeScale()
     const double set = g_timeScale.load();
     if (set > 0.0)
         return set;
-    bool ok = false;
-    const double fromEnvironment = qEnvironmentVariable("TESSMATE_TIME_SCALE").toDouble(&ok);
-    return ok && fromEnvironment > 0.0 ? fromEnvironment : 1.0;
+    return EnvSettings::factor("TESSMATE_TIME_SCALE");
 }
 
 void LinkSettings::setTimeScale(double factor)
@@ -112,7 +104,7 @@ int LinkSettings::scaled(int ms)
 
 QString LinkSettings::rigDescription(const QString& serverFolder, QString* warning)
 {
-    const QString value = qEnvironmentVariable("TESSMATE_RIG").trimmed();
+    const QString value = EnvSettings::text("TESSMATE_RIG").trimmed();
     if (value.isEmpty())
         return QString();
     const bool isFile = value.contains(QLatin1Char('/')) || value.endsWith(QLatin1String(".json"));

@@ -1,6 +1,7 @@
 #include "DevRegistry.h"
 
 #include "DevRegistryLog.h"
+#include "EnvSettings.h"
 
 #include "InstanceServer.h"
 #include "PaxServerMessageProxy.h"
@@ -54,9 +55,7 @@ DevRegistry::~DevRegistry()
 
 int DevRegistry::retryMs()
 {
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("TESSMATE_DEVREGISTRY_RETRY_MS", &ok);
-    return ok && ms > 0 ? ms : 5000;
+    return EnvSettings::number("TESSMATE_DEVREGISTRY_RETRY_MS");
 }
 
 bool DevRegistry::initProcess()
