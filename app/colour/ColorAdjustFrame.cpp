@@ -83,7 +83,6 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     });
 
     m_gammaLabel = rowLabel(this, 60);
-    m_gammaLabel->setText(QStringLiteral("Gamma"));
     m_gammaSlider = new SliderEx(this);
     m_gammaSlider->setOrientation(Qt::Horizontal);
     m_gammaSlider->setFixedSize(128, 20);
@@ -149,7 +148,6 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     });
     m_kelvinLabel = new LabelEx(this);
     m_kelvinLabel->setFixedSize(20, 20);
-    m_kelvinLabel->setText(QStringLiteral("K"));
 
     m_customButton = new ToolButtonCombine(this, ImageInLeft);
     m_customButton->setObjectName(QStringLiteral("MoreToolBtn"));
@@ -233,6 +231,8 @@ void ColorAdjustFrame::updateLanguage()
 {
     m_brightnessLabel->setText(tr("亮度"));
     m_colorTempLabel->setText(tr("色温"));
+    m_gammaLabel->setText(tr("Gamma"));
+    m_kelvinLabel->setText(tr("K"));
     m_customButton->setText(tr("自定义色温"));
     m_tableButton->setText(tr("配置色温表"));
     m_screenAdjustBox->setText(tr("全屏调节"));

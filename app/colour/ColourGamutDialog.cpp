@@ -495,7 +495,7 @@ void ColourGamutDialog::updateLanguage()
     for (QPushButton* b : {m_SendPushButton, m_SavePushButton, m_CancelPushButton})
         fitButtonWidth(b);
     for (QTableWidget* table : {static_cast<QTableWidget*>(m_OriginalTableWidget), static_cast<QTableWidget*>(m_TargetTableWidget)}) {
-        table->setHorizontalHeaderLabels({tr("亮度"), QStringLiteral("Cx"), QStringLiteral("Cy")});
+        table->setHorizontalHeaderLabels({tr("亮度"), tr("Cx"), tr("Cy")});
         // 77 wide, or as wide as a language's heading.
         const QFontMetrics heading(table->horizontalHeader()->font());
         for (int c = 0; c < 3; ++c)

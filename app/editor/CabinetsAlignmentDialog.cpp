@@ -112,6 +112,7 @@ void CabinetsAlignmentDialog::retranslate()
     m_verCenter->setToolTip(tr("垂直居中"));
     m_horCenter->setToolTip(tr("水平居中"));
     m_title->setText(tr("对齐方式"));
+    setWindowTitle(m_title->text());
 }
 
 void CabinetsAlignmentDialog::mousePressEvent(QMouseEvent* event)

@@ -216,8 +216,7 @@ void OpacityControl::refreshPositionLabel()
     if (!m_positionLabel)
         return;
     const QPointF p = scenePos();
-    m_positionText = QString::number(static_cast<int>(p.x())) + QStringLiteral("px,")
-                     + QString::number(static_cast<int>(p.y())) + QStringLiteral("px");
+    m_positionText = tr("%1px,%2px").arg(static_cast<int>(p.x())).arg(static_cast<int>(p.y()));
     m_positionLabel->setPlainText(m_positionText);
     const QRectF label = m_positionLabel->boundingRect();
     if (m_lastHorizontalScale < 0)
@@ -230,7 +229,7 @@ void OpacityControl::refreshSizeLabel()
 {
     if (!m_sizeLabel)
         return;
-    m_sizeText = QString::number(m_columns) + QStringLiteral("X") + QString::number(m_rows);
+    m_sizeText = tr("%1X%2").arg(m_columns).arg(m_rows);
     m_sizeLabel->setPlainText(m_sizeText);
     m_sizeLabel->setVisible(m_columns > 1 || m_rows > 1);
     const double W = m_areaRect.width();

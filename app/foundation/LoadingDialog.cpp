@@ -25,10 +25,8 @@ LoadingDialog::LoadingDialog(QWidget* parent)
     if (objectName().isEmpty()) {
         setObjectName(QStringLiteral("LoadingDialog"));
     }
-    setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(662, 374);
     m_labelVer = makeLabel(this, "label_ver", QRect(44, 312, 221, 16), QStringLiteral("rgb(255, 255, 255)"));
-    m_labelVer->setText(QStringLiteral("V3.1"));
     m_labelInformation
         = makeLabel(this, "label_information", QRect(44, 334, 451, 16), QStringLiteral("rgba(255, 255, 255, 80%)"));
     m_labelLoading = makeLabel(this, "label_loading", QRect(508, 334, 111, 20), QStringLiteral("rgba(255, 255, 255, 60%)"));

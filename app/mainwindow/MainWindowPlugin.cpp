@@ -148,8 +148,7 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
 // The label of a screen's area in the mapping dialog.
 static QString sourceMapLabel(const QString& screenName, int width, int height)
 {
-    return screenName + QStringLiteral("(") + MainWindow::tr("区域:") + QString::number(width) + QStringLiteral("x")
-           + QString::number(height) + QStringLiteral(")");
+    return screenName + QStringLiteral("(") + MainWindow::tr("区域:%1x%2").arg(width).arg(height) + QStringLiteral(")");
 }
 
 // The name a screen is labelled with: its scene's name, else its tab text.

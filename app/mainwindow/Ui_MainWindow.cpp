@@ -196,7 +196,6 @@ void Ui_MainWindow::setupUi(QMainWindow* MainWindow)
     label_beyondCount->setObjectName(QStringLiteral("label_beyondCount"));
     setFixedHeightOnly(label_beyondCount, 20);
     label_beyondCount->setSizeIncrement(QSize(0, 0));
-    label_beyondCount->setText(QStringLiteral("TextLabel"));
     gridLayout->addWidget(label_beyondCount, 0, 1, 1, 1);
     pushButton_downLock = new QPushButton(frame_upbutton);
     pushButton_downLock->setObjectName(QStringLiteral("pushButton_downLock"));

@@ -164,7 +164,7 @@ QFrame* BalanceAdjustDialog::buildRgbPage()
     page->setProperty("class", QStringLiteral("BalanceAdjustDialogRGBFrame"));
     QVBoxLayout* column = pageColumnBd(page);
 
-    m_titles[RgbStep] = new QLabel(QStringLiteral("RGB"), page);
+    m_titles[RgbStep] = new QLabel(tr("RGB"), page);
     m_titles[RgbStep]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QHBoxLayout* title = rowBd(0, 27, 0, 0, 8);
     title->addWidget(m_titles[RgbStep]);
@@ -185,10 +185,10 @@ QFrame* BalanceAdjustDialog::buildRgbPage()
     m_modeLabel = new LabelEx(page);
     m_modeLabel->setFixedWidth(72);
     m_modeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_rgbRadio = new QRadioButton(QStringLiteral("RGB"), page);
+    m_rgbRadio = new QRadioButton(tr("RGB"), page);
     m_rgbRadio->setFixedSize(84, 20);
     m_rgbRadio->setChecked(true);
-    m_hsiRadio = new QRadioButton(QStringLiteral("HSI"), page);
+    m_hsiRadio = new QRadioButton(tr("HSI"), page);
     // Exclusive only through the mode switch, which may refuse HSI.
     m_rgbRadio->setAutoExclusive(false);
     m_hsiRadio->setAutoExclusive(false);

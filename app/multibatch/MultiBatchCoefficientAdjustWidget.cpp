@@ -330,8 +330,8 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildParamPage()
     m_modeLabel = new QLabel(content);
     m_modeLabel->setFixedHeight(20);
     m_modeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_rgbRadio = new QRadioButton(QStringLiteral("RGB"), content);
-    m_hsiRadio = new QRadioButton(QStringLiteral("HSI"), content);
+    m_rgbRadio = new QRadioButton(tr("RGB"), content);
+    m_hsiRadio = new QRadioButton(tr("HSI"), content);
     // Exclusive only through the mode switch, which may refuse HSI.
     m_rgbRadio->setAutoExclusive(false);
     m_hsiRadio->setAutoExclusive(false);

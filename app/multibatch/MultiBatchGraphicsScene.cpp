@@ -49,7 +49,6 @@ MultiBatchGraphicsScene::MultiBatchGraphicsScene(QObject* parent)
     for (QAction* a : areaActions())
         a->setEnabled(false);
     m_menu = new QMenu;
-    m_menu->setTitle(QStringLiteral("SceneMenu"));
     m_menu->addActions(areaActions());
     connect(m_addToSample, &QAction::triggered, this, &MultiBatchGraphicsScene::signal_addToSampleAreaAction);
     connect(m_removeSample, &QAction::triggered, this, &MultiBatchGraphicsScene::signal_removeSampleAreaAction);

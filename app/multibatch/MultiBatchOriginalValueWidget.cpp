@@ -110,7 +110,7 @@ void MultiBatchOriginalValueWidget::initUi()
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setHorizontalHeaderLabels({tr("LED"), tr("亮度"), QStringLiteral("Cx"), QStringLiteral("Cy")});
+    m_table->setHorizontalHeaderLabels({tr("LED"), tr("亮度"), tr("Cx"), tr("Cy")});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setHighlightSections(false);

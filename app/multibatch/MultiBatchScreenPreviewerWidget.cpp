@@ -42,9 +42,9 @@ MultiBatchScreenPreviewerWidget::~MultiBatchScreenPreviewerWidget()
 void MultiBatchScreenPreviewerWidget::retranslateUi()
 {
     const QChar slash(QLatin1Char('/'));
-    m_hint->setText(QStringLiteral("[SHIFT+F1]:") + tr("显示") + slash + tr("隐藏提示") + QLatin1Char('\n')
-                    + QStringLiteral("[SHIFT+E]:") + tr("扩屏模式") + slash + tr("复制模式") + QLatin1Char('\n')
-                    + QStringLiteral("[SHIFT+H]:") + tr("显示") + slash + tr("隐藏打屏窗口"));
+    m_hint->setText(tr("[SHIFT+F1]:") + tr("显示") + slash + tr("隐藏提示") + QLatin1Char('\n') + tr("[SHIFT+E]:")
+                    + tr("扩屏模式") + slash + tr("复制模式") + QLatin1Char('\n') + tr("[SHIFT+H]:") + tr("显示")
+                    + slash + tr("隐藏打屏窗口"));
     m_hint->adjustSize();
 }
 

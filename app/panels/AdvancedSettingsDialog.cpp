@@ -147,7 +147,7 @@ void AdvancedSettingsDialog::initUi()
     m_widthBox->setRange(kWidthMinimum, kSizeMaximum);
     m_timesLabel = new QLabel(m_ui->frame_resoution);
     m_timesLabel->setGeometry(spinX + 70, 10, 40, 20);
-    m_timesLabel->setText(QStringLiteral("X"));
+    m_timesLabel->setText(tr("X"));
     m_timesLabel->setStyleSheet(QString::fromLatin1(kActiveCaptionStyle));
     m_heightBox = new SpinBoxEx(m_ui->frame_resoution);
     m_heightBox->setGeometry(m_timesLabel->x() + 26, 10, 60, 20);

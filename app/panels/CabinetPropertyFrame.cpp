@@ -135,7 +135,7 @@ void CabinetPropertyFrame::initTestDisplayWidget()
     firstRow->addWidget(m_testPatternBox);
     firstRow->addStretch();
 
-    m_beaconCaption = new QLabel(QStringLiteral("Beacon"), section);
+    m_beaconCaption = new QLabel(section);
     m_beaconCaption->setFixedSize(m_testCaptionWidth, m_rowHeight);
     m_beaconCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_beaconButton = new QToolButton(section);
@@ -407,6 +407,7 @@ void CabinetPropertyFrame::retranslateCaptions()
     m_rotationCaption->setText(tr("旋转"));
     m_redirectButton->setText(tr("重定向"));
     m_testCaption->setText(tr("测试画面"));
+    m_beaconCaption->setText(tr("Beacon"));
     m_mappingCaption->setText(tr("映射位置"));
     m_advancedMappingLink->setText(tr("<a style='color: rgb(210,210,210);' href=\"高级/\">高级"));
     m_deviceCaption->setText(tr("设备"));

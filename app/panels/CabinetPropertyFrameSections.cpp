@@ -118,7 +118,7 @@ void CabinetPropertyFrame::initCabinetPropertyWidget()
     const int h = m_rowHeight;
 
     m_manufacturerCaption = caption(section, w, h);
-    m_manufacturerValue = new QLabel(QStringLiteral("unknown"), section);
+    m_manufacturerValue = new QLabel(tr("unknown"), section);
     m_manufacturerValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_manufacturerValue->setStyleSheet(kSectionStyle);
     auto* manufacturerRow = row(16);
@@ -130,7 +130,7 @@ void CabinetPropertyFrame::initCabinetPropertyWidget()
     m_typeValue = new LabelEx(section);
     m_typeValue->setFixedSize(120, h);
     m_typeValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_typeValue->setText(QStringLiteral("unknown"));
+    m_typeValue->setText(tr("unknown"));
     m_specIcon = new QLabel(section);
     m_specIcon->setFixedSize(12, 12);
     m_specIcon->setStyleSheet(kInfoIconStyle);
@@ -143,7 +143,7 @@ void CabinetPropertyFrame::initCabinetPropertyWidget()
     typeRow->addStretch();
 
     m_deviceCaption = caption(section, w, h);
-    m_deviceValue = new QLabel(QStringLiteral("unknow"), section);
+    m_deviceValue = new QLabel(tr("unknow"), section);
     m_deviceValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* deviceRow = row(16);
     deviceRow->addWidget(m_deviceCaption);
@@ -154,7 +154,7 @@ void CabinetPropertyFrame::initCabinetPropertyWidget()
     m_commPortValue = new LabelEx(section);
     m_commPortValue->setFixedSize(200, h);
     m_commPortValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_commPortValue->setText(QStringLiteral("unknow"));
+    m_commPortValue->setText(tr("unknow"));
     auto* commPortRow = row(16);
     commPortRow->addWidget(m_commPortCaption);
     commPortRow->addWidget(m_commPortValue);

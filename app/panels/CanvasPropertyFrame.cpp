@@ -51,7 +51,7 @@ CanvasPropertyFrame::CanvasPropertyFrame(QWidget* parent)
     m_unitCombo->setView(new QListView(m_unitCombo));
     m_unitCombo->setGeometry(100, 16, 108, 30);
     m_unitCombo->setStyleSheet(m_styleSheet);
-    m_unitCombo->addItem(QStringLiteral("pix"));
+    m_unitCombo->addItem(tr("pix"));
     m_unitCombo->hide();
     connect(m_unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CanvasPropertyFrame::on_unitCurrentIndexChanged);
@@ -183,6 +183,7 @@ void CanvasPropertyFrame::clearScreenNameFocus()
 void CanvasPropertyFrame::retranslateUI()
 {
     m_unitLabel->setText(tr("单位"));
+    m_unitCombo->setItemText(0, tr("pix"));
     m_colorLabel->setText(tr("网格颜色"));
     m_screenNameLabel->setText(tr("显示屏名称"));
     m_disableBox->setText(tr("禁止编辑"));

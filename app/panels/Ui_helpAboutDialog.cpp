@@ -38,7 +38,6 @@ void Ui_helpAboutDialog::setupUi(QDialog* dialog)
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("helpAboutDialog"));
     dialog->resize(510, 380);
-    dialog->setWindowTitle(QStringLiteral("Dialog"));
     dialog->setStyleSheet(QStringLiteral("background-color: rgb(56,58,63);"));
 
     layoutWidget = new QWidget(dialog);

@@ -503,7 +503,7 @@ bool SeamAdjustRestoreDialog::matchDevices()
         combo->setFixedSize(254, 40);
         combo->setStyleSheet(QStringLiteral("QAbstractItemView::item{height:40px;}"));
         combo->blockSignals(true);
-        combo->addItem(QStringLiteral("未知"));
+        combo->addItem(tr("未知"));
         for (const DeviceBaseInfo& device : qAsConst(m_screenDevices))
             combo->addItem(deviceLabel(device));
         // A device the screen has too starts on itself.

@@ -82,9 +82,9 @@ QSize SeamDataWidget::sizeHint() const
 
 QString SeamDataWidget::hintText()
 {
-    return QStringLiteral("[SHIFT+F1]:") + tr("显示") + QStringLiteral("/") + tr("隐藏提示") + QStringLiteral("\n")
-        + QStringLiteral("[SHIFT+E]:") + tr("扩屏模式") + QStringLiteral("/") + tr("复制模式") + QStringLiteral("\n")
-        + QStringLiteral("[SHIFT+H]:") + tr("显示") + QStringLiteral("/") + tr("隐藏打屏窗口");
+    return tr("[SHIFT+F1]:") + tr("显示") + QStringLiteral("/") + tr("隐藏提示") + QStringLiteral("\n")
+           + tr("[SHIFT+E]:") + tr("扩屏模式") + QStringLiteral("/") + tr("复制模式") + QStringLiteral("\n")
+           + tr("[SHIFT+H]:") + tr("显示") + QStringLiteral("/") + tr("隐藏打屏窗口");
 }
 
 void SeamDataWidget::updateLanguage()

@@ -34,7 +34,7 @@ AddCabinetImportForm::AddCabinetImportForm(QWidget* parent)
     if (objectName().isEmpty() || objectName() == QStringLiteral("EdgelessDialog")) {
         setObjectName(QStringLiteral("AddCabinetImportForm"));
     }
-    setWindowTitle(QStringLiteral("导入"));
+    setWindowTitle(tr("导入"));
     setWindowIcon(QIcon(ProgramFolder::filePath(QStringLiteral("/Resource/image/Tessmate.ico"))));
     setAttribute(Qt::WA_ShowModal);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);

@@ -29,7 +29,6 @@ LanguageSelectedDialog::LanguageSelectedDialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("LanguageSelectedDialog"));
-    setWindowTitle(QStringLiteral("Dialog"));
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label_language"));
     // Wide enough for the longer translations of "语言"; still left of the list.
@@ -147,6 +146,7 @@ void LanguageSelectedDialog::retranslateUi()
     m_ok->setText(tr("确定"));
     m_cancel->setText(tr("取消"));
     m_label->setText(tr("语言"));
+    setWindowTitle(m_label->text());
     m_toolButton->setText(QString());
 }
 

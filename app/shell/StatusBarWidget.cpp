@@ -8,7 +8,6 @@ StatusBarWidget::StatusBarWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("StatusBarWidget"));
     resize(1350, 46);
-    setWindowTitle(QStringLiteral("Form"));
     auto* outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout_2"));
     outer->setSpacing(0);

@@ -11,7 +11,7 @@ TreeItem::TreeItem(const QString& name, int width, int height, QWidget* parent)
     m_nameLabel = new QLabel(name, this);
     m_nameLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_nameLabel->setStyleSheet(QStringLiteral("font:SimSun Arial;color: rgb(230,230,230);"));
-    m_sizeLabel = new QLabel(QStringLiteral("%1x%2").arg(width).arg(height), this);
+    m_sizeLabel = new QLabel(tr("%1x%2").arg(width).arg(height), this);
     m_sizeLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_sizeLabel->setStyleSheet(QStringLiteral("font:SimSun Arial;color: rgb(153,153,153);"));
     auto* layout = new QVBoxLayout(this);

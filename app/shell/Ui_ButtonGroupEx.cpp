@@ -28,7 +28,6 @@ void Ui_ButtonGroupEx::setupUi(QFrame* strip)
     strip->setFrameShape(QFrame::NoFrame);
     strip->setFrameShadow(QFrame::Plain);
     strip->setLineWidth(0);
-    strip->setWindowTitle(QStringLiteral("Frame"));
 
     gridLayout = new QGridLayout(strip);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -99,7 +98,6 @@ void Ui_ButtonGroupEx::setupUi(QFrame* strip)
     labelTitle->setStyleSheet(QStringLiteral("background-color:rgb(62,65,72);"));
     labelTitle->setAlignment(Qt::AlignCenter);
     labelTitle->setMargin(0);
-    labelTitle->setText(QStringLiteral("Title"));
     subLayout->addWidget(labelTitle);
     gridLayout->addLayout(subLayout, 1, 0);
 

@@ -10,7 +10,6 @@ void Ui_ShapeWidget::setupUi(QWidget* widget)
         widget->setObjectName(QStringLiteral("ShapeWidget"));
     }
     widget->resize(377, 270);
-    widget->setWindowTitle(QStringLiteral("Form"));
     gridLayout = new QGridLayout(widget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(0);

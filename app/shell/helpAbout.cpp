@@ -76,7 +76,7 @@ helpAbout::helpAbout(const QString& version, QWidget* parent)
     m_nameLabel->setFixedHeight(30);
     m_nameLabel->setFont(yaheiFont(20));
     m_nameLabel->setStyleSheet(QStringLiteral("color:rgb(146, 146, 146);"));
-    m_versionLabel = new QLabel(QStringLiteral("3.0版"), layoutWidget);
+    m_versionLabel = new QLabel(layoutWidget);
     m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
     m_versionLabel->setFixedHeight(15);
     m_versionLabel->setFont(yaheiFont(10));

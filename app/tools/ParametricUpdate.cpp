@@ -119,7 +119,7 @@ void ParametricUpdate::setCabinets(const QList<CabinetInfo*>& cabinets)
         return;
     const CabinetInfo* first = cabinets.first();
     m_factoryValue->setText(first->getFactory());
-    m_sizeValue->setText(QStringLiteral("%1x%2").arg(first->getWidth()).arg(first->getHeight()));
+    m_sizeValue->setText(tr("%1x%2").arg(first->getWidth()).arg(first->getHeight()));
 }
 
 void ParametricUpdate::updateLanguage()

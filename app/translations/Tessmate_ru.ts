@@ -101,6 +101,10 @@
         <source>箱体文件不存在!</source>
         <translation>Файл кабинета не существует!</translation>
     </message>
+    <message>
+        <source>导入</source>
+        <translation>Импорт</translation>
+    </message>
 </context>
 <context>
     <name>AddCabinetsDialog</name>
@@ -373,6 +377,10 @@
     <message>
         <source>设置失败，请检查设备连接！</source>
         <translation>Ошибка настройки, проверьте подключение устройства!</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
     </message>
 </context>
 <context>
@@ -648,6 +656,14 @@
         <source>Blue Component</source>
         <translation>Синяя составл.</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSI</source>
+        <translation>HSI</translation>
+    </message>
 </context>
 <context>
     <name>BatchItemWidget</name>
@@ -703,6 +719,21 @@
     </message>
 </context>
 <context>
+    <name>CEIEGraphicsScene</name>
+    <message>
+        <source>X:%1,Y:%2</source>
+        <translation>X:%1,Y:%2</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>W%1K</source>
+        <translation>Б%1К</translation>
+    </message>
+</context>
+<context>
     <name>CabinetAdvanceInfoFrame</name>
     <message>
         <source>程序版本</source>
@@ -731,6 +762,13 @@
     <message>
         <source>灯板详情</source>
         <translation>Сведения о модулях</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetButton</name>
+    <message>
+        <source>%1x%2</source>
+        <translation>%1x%2</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1210,18 @@
         <source>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;高级</source>
         <translation>&lt;a style=&apos;color: rgb(210,210,210);&apos; href=&quot;高级/&quot;&gt;Доп.</translation>
     </message>
+    <message>
+        <source>Beacon</source>
+        <translation>Маяк</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>unknow</source>
+        <translation>неизвестно</translation>
+    </message>
 </context>
 <context>
     <name>CabinetSelectionFrame</name>
@@ -1260,6 +1310,10 @@
         <source>不能输入</source>
         <translation>Ввод невозможен</translation>
     </message>
+    <message>
+        <source>pix</source>
+        <translation>пикс.</translation>
+    </message>
 </context>
 <context>
     <name>ColorAdjustFrame</name>
@@ -1298,6 +1352,14 @@
     <message>
         <source>色温无法由当前的基色数据计算。</source>
         <translation>Цветовую температуру нельзя вычислить по текущим данным основных цветов.</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>К</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1571,14 @@
     <message>
         <source>否</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Cx</source>
+        <translation>Cx</translation>
+    </message>
+    <message>
+        <source>Cy</source>
+        <translation>Cy</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2342,22 @@
     <message>
         <source>尺寸：</source>
         <translation>Размер: </translation>
+    </message>
+    <message>
+        <source>%1px</source>
+        <translation>%1 пикс.</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1 В</translation>
+    </message>
+    <message>
+        <source>%1kg</source>
+        <translation>%1 кг</translation>
+    </message>
+    <message>
+        <source>%1mm * %2mm</source>
+        <translation>%1 мм × %2 мм</translation>
     </message>
 </context>
 <context>
@@ -3242,10 +3328,6 @@
         <translation>K-Relay не поддерживает офлайн-настройки текущего устройства!</translation>
     </message>
     <message>
-        <source>区域:</source>
-        <translation>Область:</translation>
-    </message>
-    <message>
         <source>监控服务未响应，稍后将自动重试连接。</source>
         <translation>Служба мониторинга не отвечает; подключение будет повторено автоматически.</translation>
     </message>
@@ -3761,6 +3843,10 @@
         <source>命令文件无法写入：%1</source>
         <translation>Не удалось записать командный файл: %1</translation>
     </message>
+    <message>
+        <source>区域:%1x%2</source>
+        <translation>Область:%1x%2</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4147,6 +4233,14 @@
         <source>Yes</source>
         <translation>Да</translation>
     </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>HSI</source>
+        <translation>HSI</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchGraphicsScene</name>
@@ -4284,6 +4378,14 @@
         <source>其他色度计</source>
         <translation>Другой</translation>
     </message>
+    <message>
+        <source>Cx</source>
+        <translation>Cx</translation>
+    </message>
+    <message>
+        <source>Cy</source>
+        <translation>Cy</translation>
+    </message>
 </context>
 <context>
     <name>MultiBatchViewContentWidget</name>
@@ -4341,6 +4443,17 @@
     </message>
 </context>
 <context>
+    <name>OpacityControl</name>
+    <message>
+        <source>%1px,%2px</source>
+        <translation>%1пикс.,%2пикс.</translation>
+    </message>
+    <message>
+        <source>%1X%2</source>
+        <translation>%1X%2</translation>
+    </message>
+</context>
+<context>
     <name>ParametricUpdate</name>
     <message>
         <source>参数更新</source>
@@ -4389,6 +4502,10 @@
     <message>
         <source>确定</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>%1x%2</source>
+        <translation>%1x%2</translation>
     </message>
 </context>
 <context>
@@ -4501,6 +4618,14 @@
     <message>
         <source>隐藏打屏窗口</source>
         <translation>скрыть окно вывода</translation>
+    </message>
+    <message>
+        <source>[SHIFT+F1]:</source>
+        <translation>[SHIFT+F1]:</translation>
+    </message>
+    <message>
+        <source>[SHIFT+H]:</source>
+        <translation>[SHIFT+H]:</translation>
     </message>
 </context>
 <context>
@@ -5704,6 +5829,10 @@
         <source>文件中的箱体 %1：%2</source>
         <translation>Кабинет %1 из файла: %2</translation>
     </message>
+    <message>
+        <source>未知</source>
+        <translation>Неизвестно</translation>
+    </message>
 </context>
 <context>
     <name>SeamAdjustSession</name>
@@ -5812,6 +5941,18 @@
     <message>
         <source>隐藏打屏窗口</source>
         <translation>скрыть окно вывода</translation>
+    </message>
+    <message>
+        <source>[SHIFT+F1]:</source>
+        <translation>[SHIFT+F1]:</translation>
+    </message>
+    <message>
+        <source>[SHIFT+E]:</source>
+        <translation>[SHIFT+E]:</translation>
+    </message>
+    <message>
+        <source>[SHIFT+H]:</source>
+        <translation>[SHIFT+H]:</translation>
     </message>
 </context>
 <context>
@@ -6073,6 +6214,18 @@
         <source>隐藏打屏窗口</source>
         <translation>скрыть окно вывода</translation>
     </message>
+    <message>
+        <source>[SHIFT+F1]:</source>
+        <translation>[SHIFT+F1]:</translation>
+    </message>
+    <message>
+        <source>[SHIFT+E]:</source>
+        <translation>[SHIFT+E]:</translation>
+    </message>
+    <message>
+        <source>[SHIFT+H]:</source>
+        <translation>[SHIFT+H]:</translation>
+    </message>
 </context>
 <context>
     <name>TessmateSpace::EdgelessDialog</name>
@@ -6109,6 +6262,13 @@
     <message>
         <source>测试工具</source>
         <translation>Тестовая утилита</translation>
+    </message>
+</context>
+<context>
+    <name>TreeItem</name>
+    <message>
+        <source>%1x%2</source>
+        <translation>%1x%2</translation>
     </message>
 </context>
 <context>
@@ -6352,6 +6512,10 @@
         <source>设为主设备</source>
         <translation>Сделать основным</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>Н/Д</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::ErrorRateCheck</name>
@@ -6503,6 +6667,14 @@
         <source>%1 转/分</source>
         <translation>%1 об/мин</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>Н/Д</translation>
+    </message>
+    <message>
+        <source>%1V</source>
+        <translation>%1 В</translation>
+    </message>
 </context>
 <context>
     <name>monitorhub::MonitorConfigCenterContentWidget</name>
@@ -6628,6 +6800,10 @@
     <message>
         <source>秒</source>
         <translation>с</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 В</translation>
     </message>
 </context>
 <context>
@@ -6853,6 +7029,10 @@
     <message>
         <source>箱门</source>
         <translation>Дверца кабинета</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Н/Д</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,7 @@ QString CEIEGraphicsScene::crosshairText(const QPointF& scenePos) const
     const QPointF c = sceneToReal(scenePos);
     const double x = QString::number(c.x(), 'f', 3).toDouble();
     const double y = QString::number(c.y(), 'f', 3).toDouble();
-    return QStringLiteral("X:") + QString::number(x, 'g', 6) + QStringLiteral(",Y:") + QString::number(y, 'g', 6);
+    return tr("X:%1,Y:%2").arg(QString::number(x, 'g', 6), QString::number(y, 'g', 6));
 }
 
 QPoint CEIEGraphicsScene::crosshairLabelOffset(double x, double y)
@@ -160,8 +160,8 @@ QString CEIEGraphicsScene::whitePointText() const
 {
     // A white on the polynomial's pole has no temperature to show.
     if (!m_showColourTemperatureText || !std::isfinite(m_colourTemperature) || std::fabs(m_colourTemperature) > 1e9)
-        return QStringLiteral("W");
-    return QStringLiteral("W") + QString::number(int(m_colourTemperature)) + QStringLiteral("K");
+        return tr("W");
+    return tr("W%1K").arg(int(m_colourTemperature));
 }
 
 void CEIEGraphicsScene::rebuildImage()

@@ -106,7 +106,7 @@ int CabinetButton::clampCabinetSide(int value)
 void CabinetButton::setCabinetSize(int width, int height)
 {
     if (m_buttonType == BtnCabinetType) {
-        setToolTip(m_cabinetName + "_" + QString::number(width) + "x" + QString::number(height));
+        setToolTip(m_cabinetName + QLatin1Char('_') + tr("%1x%2").arg(width).arg(height));
     }
     m_cabinetWidth = clampCabinetSide(width);
     m_cabinetHeight = clampCabinetSide(height);
@@ -353,7 +353,7 @@ void CabinetButton::paintEvent(QPaintEvent* event)
         painter.drawText(shape, Qt::AlignCenter, QString::number(m_cabinetCount));
     }
 
-    const QString caption = QString::number(m_cabinetWidth) + "x" + QString::number(m_cabinetHeight);
+    const QString caption = tr("%1x%2").arg(m_cabinetWidth).arg(m_cabinetHeight);
     painter.setPen(QColor(153, 153, 153));
     if (m_buttonType == BtnCabinetType) {
         painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignBottom, caption);

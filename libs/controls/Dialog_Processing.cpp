@@ -17,7 +17,6 @@ Dialog_Processing::Dialog_Processing(QWidget* parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Dialog_Processing"));
     resize(131, 70);
-    setWindowTitle(QStringLiteral("Dialog"));
     setStyleSheet(QString());
     m_pButtonFrame = new QFrame(this);
     m_pButtonFrame->setObjectName(QStringLiteral("frame_buttonContain"));

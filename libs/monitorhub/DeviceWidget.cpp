@@ -117,7 +117,7 @@ void DeviceWidget::initTitleFrame()
     m_dotLabel = new QLabel(m_titleFrame);
     m_dotLabel->setFixedSize(8, 8);
     m_dotLabel->setStyleSheet(QStringLiteral("background:rgb(47,195,123);border-radius:2px;"));
-    m_titleLabel = new QLabel(QStringLiteral("N/A"), m_titleFrame);
+    m_titleLabel = new QLabel(tr("N/A"), m_titleFrame);
     m_emptyLabel = new QLabel(m_titleFrame);
     layout->addWidget(m_dotLabel);
     layout->addSpacing(10);

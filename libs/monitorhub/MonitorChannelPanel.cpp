@@ -131,7 +131,7 @@ void MonitorChannelPanel::initItems()
         if (m_member == MonitorRules::ScannerPowerMember)
             row->setValueVisible(false);
         else
-            row->valueLabel()->setText(QStringLiteral("N/A"));
+            row->valueLabel()->setText(tr("N/A"));
         if (m_member == MonitorRules::PowerMember)
             row->valueLabel()->setProperty("class", QStringLiteral("valueLabelNormal"));
         row->progressBar()->setRange(0, barMaximum());
@@ -245,7 +245,7 @@ void MonitorChannelPanel::updateMonitorData(QString screenName, CabinetBaseItem*
         row->progressBar()->setRange(0, barMaximum());
         if (monitorCards) {
             if (!valid) {
-                row->valueLabel()->setText(QStringLiteral("N/A"));
+                row->valueLabel()->setText(tr("N/A"));
                 row->progressBar()->setValue(0);
             } else if (fans) {
                 int rpm = 0;
@@ -254,18 +254,18 @@ void MonitorChannelPanel::updateMonitorData(QString screenName, CabinetBaseItem*
                     row->progressBar()->setValue(rpm);
                 } else {
                     // No pulses per revolution: no speed to show.
-                    row->valueLabel()->setText(QStringLiteral("N/A"));
+                    row->valueLabel()->setText(tr("N/A"));
                     row->progressBar()->setValue(0);
                 }
             } else {
                 const double volts = supplyOf(i)->getVoltageExtValue();
-                row->valueLabel()->setText(MonitorRules::valueText(volts) + QStringLiteral("V"));
+                row->valueLabel()->setText(tr("%1V").arg(MonitorRules::valueText(volts)));
                 row->progressBar()->setValue(std::isfinite(volts) ? int(std::trunc(qBound(-1e6, volts, 1e6))) : 0);
             }
         } else {
             row->show();
             row->setEnabled(collect);
-            row->valueLabel()->setText(QStringLiteral("N/A"));
+            row->valueLabel()->setText(tr("N/A"));
             row->progressBar()->setValue(0);
             setBarClass(row->progressBar(), QLatin1String(collect ? "ProgressNormalBar" : "ProgressDisableBar"));
         }
@@ -303,7 +303,7 @@ void MonitorChannelPanel::updateMonitorData(QString screenName, CabinetBaseItem*
             }
             if (!valid) {
                 if (m_member != MonitorRules::ScannerPowerMember) {
-                    row->valueLabel()->setText(QStringLiteral("N/A"));
+                    row->valueLabel()->setText(tr("N/A"));
                     bar->setRange(0, barMaximum());
                 }
                 bar->setValue(0);

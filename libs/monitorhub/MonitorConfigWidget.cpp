@@ -82,7 +82,10 @@ QLabel* separator(const QString& name, QWidget* parent)
     return line;
 }
 
-QString voltText(double v) { return QString::number(v, 'f', 2) + QStringLiteral(" V"); }
+QString voltText(double v)
+{
+    return MonitorConfigWidget::tr("%1 V").arg(QString::number(v, 'f', 2));
+}
 
 QSpinBox* secondsBox(QWidget* parent, int min, int max)
 {

@@ -63,7 +63,7 @@ bool thresholdStatus(Record* record, double (Record::*read)() const, double thre
     if (!record)
         return true;
     if (!record->getIsValid()) {
-        text = QStringLiteral("N/A");
+        text = ScrollWidgetContent::tr("N/A");
         return true;
     }
     *value = (record->*read)();
@@ -114,7 +114,7 @@ ScrollWidgetContent::ScrollWidgetContent(StatusModelController* controller, QWid
         parts.title = parts.item->titleLabel();
         parts.value = parts.item->valueLabel();
         parts.picture->setObjectName(QLatin1String(setup[i].picture));
-        parts.value->setText(QStringLiteral("N/A"));
+        parts.value->setText(tr("N/A"));
         // No parent: the destructor frees it.
         parts.movie = new QMovie(QLatin1String(setup[i].movie));
         parts.picture->setMovie(parts.movie);
@@ -266,7 +266,7 @@ int ScrollWidgetContent::voltageStatus(MonitorDataModel* card, VoltageConfigInfo
     if (!record)
         return MonitorRules::VoltageWarning;
     if (!record->getIsValid()) {
-        text = QStringLiteral("N/A");
+        text = tr("N/A");
         return MonitorRules::VoltageError;
     }
     *value = record->getDVoltage();
@@ -341,7 +341,7 @@ void ScrollWidgetContent::fillAverageRow(QLabel* valueLabel, QProgressBar* bar, 
         // No card has a valid value: nothing to average, not 0.
         bar->setProperty("class", QStringLiteral("ProgressWarningBar"));
         bar->setValue(tileRangeMin(quantity));
-        valueLabel->setText(QStringLiteral("N/A"));
+        valueLabel->setText(tr("N/A"));
     }
     bar->setStyleSheet(m_style);
 }
@@ -369,7 +369,7 @@ void ScrollWidgetContent::updateTemperature(CabinetInScreenModelData* cabinet, S
     if (source == sourceAverage) {
         double average = 0;
         const bool has = m_controller->cabinetAverage(cabinet, collectTemperature, &average);
-        parts.value->setText(has ? MonitorRules::valueText(average) + tileUnitOf(Temperature) : QStringLiteral("N/A"));
+        parts.value->setText(has ? MonitorRules::valueText(average) + tileUnitOf(Temperature) : tr("N/A"));
         if (!config->getIsCollect()) {
             showStill(TemperatureTile, QStringLiteral("TempDisableImage"));
             setTileEnabled(TemperatureTile, false);
@@ -394,7 +394,7 @@ void ScrollWidgetContent::updateTemperature(CabinetInScreenModelData* cabinet, S
                 return;
             if (!cards) {
                 withoutCard = true;
-                parts.value->setText(QStringLiteral("N/A"));
+                parts.value->setText(tr("N/A"));
                 if (config->getIsCollect()) {
                     showStill(TemperatureTile, QStringLiteral("TempNormalImage"));
                 } else {
@@ -406,7 +406,7 @@ void ScrollWidgetContent::updateTemperature(CabinetInScreenModelData* cabinet, S
         if (!withoutCard) {
             parts.value->setText(record->getIsValid()
                                      ? MonitorRules::valueText(record->getDTempearature()) + tileUnitOf(Temperature)
-                                     : QStringLiteral("N/A"));
+                                     : tr("N/A"));
             if (!config->getIsCollect()) {
                 showStill(TemperatureTile, QStringLiteral("TempDisableImage"));
                 setTileEnabled(TemperatureTile, false);
@@ -466,7 +466,7 @@ void ScrollWidgetContent::updateHumidity(CabinetInScreenModelData* cabinet, Stat
     if (source == sourceAverage) {
         double average = 0;
         const bool has = m_controller->cabinetAverage(cabinet, collectHumidity, &average);
-        parts.value->setText(has ? MonitorRules::valueText(average) + tileUnitOf(Humidity) : QStringLiteral("N/A"));
+        parts.value->setText(has ? MonitorRules::valueText(average) + tileUnitOf(Humidity) : tr("N/A"));
         if (has && MonitorRules::humidityTileWarns(average))
             playAnimation(HumidityTile, QLatin1String(HumWarningGif));
         else
@@ -476,9 +476,8 @@ void ScrollWidgetContent::updateHumidity(CabinetInScreenModelData* cabinet, Stat
         if (!card)
             return;
         HumidityModelData* record = card->getHumidityModelData();
-        const QString valueText = record->getIsValid()
-                                      ? MonitorRules::valueText(record->getHumidity()) + tileUnitOf(Humidity)
-                                      : QStringLiteral("N/A");
+        const QString valueText
+            = record->getIsValid() ? MonitorRules::valueText(record->getHumidity()) + tileUnitOf(Humidity) : tr("N/A");
         const bool warns = record->getIsValid() && MonitorRules::humidityTileWarns(record->getHumidity());
         bool done = false;
         if (source == sourceMonitorCard) {
@@ -487,7 +486,7 @@ void ScrollWidgetContent::updateHumidity(CabinetInScreenModelData* cabinet, Stat
             if (!found)
                 return;
             if (!cards) {
-                parts.value->setText(QStringLiteral("N/A"));
+                parts.value->setText(tr("N/A"));
                 if (config->getIsCollect()) {
                     showStill(HumidityTile, QStringLiteral("HumNormalImage"));
                 } else {
@@ -581,7 +580,7 @@ void ScrollWidgetContent::updateVoltage(CabinetInScreenModelData* cabinet, Statu
         if (source == sourceMonitorCard && !monitorCards)
             return;
         if (source == sourceMonitorCard && monitorCards->getMonitorCardCount() == 0) {
-            parts.value->setText(QStringLiteral("N/A"));
+            parts.value->setText(tr("N/A"));
             if (screen->getIsCollectVoltage()) {
                 showStill(VoltageTile, QStringLiteral("VolNormalImage"));
             } else {
@@ -591,7 +590,7 @@ void ScrollWidgetContent::updateVoltage(CabinetInScreenModelData* cabinet, Statu
         } else {
             parts.value->setText(record->getIsValid()
                                      ? MonitorRules::valueText(record->getDVoltage()) + tileUnitOf(Voltage)
-                                     : QStringLiteral("N/A"));
+                                     : tr("N/A"));
             if (!screen->getIsCollectVoltage()) {
                 showStill(VoltageTile, QStringLiteral("VolDisableImage"));
                 setTileEnabled(VoltageTile, false);
@@ -666,7 +665,7 @@ void ScrollWidgetContent::updateSmoke(CabinetInScreenModelData* cabinet, StatusM
     if (!found)
         return;
     if (!cards) {
-        parts.value->setText(QStringLiteral("N/A"));
+        parts.value->setText(tr("N/A"));
         if (screen->getIsCollectFogStatus()) {
             showStill(SmokeTile, QStringLiteral("SmogNormalImage"));
         } else {
@@ -716,7 +715,7 @@ void ScrollWidgetContent::updateDoor(CabinetInScreenModelData* cabinet, StatusMo
     const QString disabledPicture =
         QLatin1String(gate->getStatusGate() ? "DoorOpenDisableImage" : "DoorCloseDisableImage");
     if (!cards) {
-        parts.value->setText(QStringLiteral("N/A"));
+        parts.value->setText(tr("N/A"));
         if (screen->getIsCollectGateStatus()) {
             showStill(DoorTile, QStringLiteral("DoorNormalImage"));
         } else {

@@ -1022,13 +1022,13 @@ void ExportImage::drawTextLegend(QPainter* painter, int height, bool twoRowCompa
         tr("WH-箱体大小"),
         tr("压缩比例") + QStringLiteral("-1:") + QString::number(n),
         m_isFrontView ? tr("正视图") : tr("背视图"),
-        tr("屏体带载：") + QString::number(m_loadArea) + QStringLiteral("px"),
-        tr("实际带载像素点：") + QString::number(m_cabinetArea) + QStringLiteral("px"),
-        tr("实际带载像素宽：") + QString::number(m_loadWidth) + QStringLiteral("px"),
-        tr("实际带载像素高：") + QString::number(m_loadHeight) + QStringLiteral("px"),
-        tr("电压：") + QString::number(m_screenVoltage) + QStringLiteral("V"),
-        tr("重量：") + number(m_screenWeight) + QStringLiteral("kg"),
-        tr("尺寸：") + number(m_screenWidthMm) + QStringLiteral("mm * ") + number(m_screenHeightMm) + QStringLiteral("mm"),
+        tr("屏体带载：") + tr("%1px").arg(m_loadArea),
+        tr("实际带载像素点：") + tr("%1px").arg(m_cabinetArea),
+        tr("实际带载像素宽：") + tr("%1px").arg(m_loadWidth),
+        tr("实际带载像素高：") + tr("%1px").arg(m_loadHeight),
+        tr("电压：") + tr("%1V").arg(m_screenVoltage),
+        tr("重量：") + tr("%1kg").arg(number(m_screenWeight)),
+        tr("尺寸：") + tr("%1mm * %2mm").arg(number(m_screenWidthMm), number(m_screenHeightMm)),
     };
     int y = L - 60;
     for (const QString& line : lines) {

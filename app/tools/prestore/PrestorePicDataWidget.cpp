@@ -49,8 +49,8 @@ PrestorePicDataWidget::~PrestorePicDataWidget() = default;
 
 QString PrestorePicDataWidget::hintText() const
 {
-    return QStringLiteral("[SHIFT+F1]:") + tr("显示") + QLatin1Char('/') + tr("隐藏提示") + QLatin1Char('\n') +
-           QStringLiteral("[SHIFT+H]:") + tr("显示") + QLatin1Char('/') + tr("隐藏打屏窗口");
+    return tr("[SHIFT+F1]:") + tr("显示") + QLatin1Char('/') + tr("隐藏提示") + QLatin1Char('\n') + tr("[SHIFT+H]:")
+           + tr("显示") + QLatin1Char('/') + tr("隐藏打屏窗口");
 }
 
 void PrestorePicDataWidget::updateLanguage()

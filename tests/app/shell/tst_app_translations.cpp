@@ -84,10 +84,10 @@ QStringList translatedSourceDirs()
             dirs << app.filePath(area);
     }
     // The platform windows and libraries that load the main program's translations, and the
-    // widget kit's windows whose texts the main program translates.
-    for (const char* folder :
-         {"/../platform/edgelessdialog", "/../platform/faultreporter", "/../libs/screencanvas", "/../libs/monitorhub",
-          "/../libs/controls/Dialog_Processing.cpp", "/../libs/controls/TestScreenDialog.cpp"}) {
+    // widget kit's windows and the chromaticity plot whose texts the main program translates.
+    for (const char* folder : {"/../platform/edgelessdialog", "/../platform/faultreporter", "/../libs/screencanvas",
+                               "/../libs/monitorhub", "/../libs/chromaplot", "/../libs/controls/Dialog_Processing.cpp",
+                               "/../libs/controls/TestScreenDialog.cpp", "/../libs/controls/CabinetButton.cpp"}) {
         const QString path = QStringLiteral(TESSMATE_APP_SOURCE_DIR) + QLatin1String(folder);
         if (QFileInfo::exists(path))
             dirs << QDir::cleanPath(path);

@@ -426,6 +426,11 @@
         <source>光纤口</source>
         <translation>光纤口</translation>
     </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoPreviewWidget.cpp" line="245"/>
+        <source>%1x%2</source>
+        <translation>%1x%2</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseInfoTemplateDeleteDialog</name>
@@ -701,6 +706,11 @@
         <translation>当前分辨率</translation>
     </message>
     <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="438"/>
+        <source>%1 * %2 @%3Hz</source>
+        <translation>%1 * %2 @%3Hz</translation>
+    </message>
+    <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyInputWidget.cpp" line="576"/>
         <source>提示</source>
         <translation>提示</translation>
@@ -718,6 +728,16 @@
 </context>
 <context>
     <name>krelay::BrowsePropertyOutputWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="82"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="84"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyOutputWidget.cpp" line="123"/>
         <source>拼接带载</source>
@@ -747,6 +767,11 @@
 </context>
 <context>
     <name>krelay::BrowsePropertyPriviewWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="103"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyPriviewWidget.cpp" line="187"/>
         <source>名称</source>
@@ -790,6 +815,11 @@
 </context>
 <context>
     <name>krelay::BrowsePropertySystemWidget</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="139"/>
+        <source>GenLock</source>
+        <translation>GenLock</translation>
+    </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertySystemWidget.cpp" line="203"/>
         <source>通道切换特效</source>
@@ -1762,6 +1792,14 @@
 <context>
     <name>krelay::BrowseViewWidget</name>
     <message>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="41"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="44"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="74"/>
+        <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="75"/>
+        <source>PIP</source>
+        <translation>PIP</translation>
+    </message>
+    <message>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="43"/>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="45"/>
         <location filename="../Widgets/MainBrowseWidget/BrowseViewWidget/BrowseViewWidget.cpp" line="95"/>
@@ -2028,8 +2066,8 @@
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/MainBrowseWidget.cpp" line="487"/>
-        <source>或以上版本。</source>
-        <translation>或以上版本。</translation>
+        <source>V%1或以上版本。</source>
+        <translation>V%1或以上版本。</translation>
     </message>
 </context>
 <context>
@@ -2851,6 +2889,16 @@
 <context>
     <name>krelay::OutPutMainScreenWidget</name>
     <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="73"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="73"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="139"/>
         <source>主画面</source>
         <translation>主画面</translation>
@@ -2894,6 +2942,11 @@
         <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="147"/>
         <source>应用</source>
         <translation>应用</translation>
+    </message>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/OutPutMainScreenWidget.cpp" line="181"/>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +2992,11 @@
 </context>
 <context>
     <name>krelay::PropertyPriviewProtocolVersion</name>
+    <message>
+        <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="61"/>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/PropertyPriviewProtocolVersion.cpp" line="86"/>
         <source>版本</source>

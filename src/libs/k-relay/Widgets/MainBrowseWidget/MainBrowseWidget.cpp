@@ -484,7 +484,7 @@ void MainBrowseWidget::slot_versionError(QList<qreal> versions, bool ok)
     m_bVersionOk = ok;
     QString text;
     for (qreal version : qAsConst(versions))
-        text += QStringLiteral("V") + QString::number(version, 'g', 6) + tr("或以上版本。");
+        text += tr("V%1或以上版本。").arg(QString::number(version, 'g', 6));
     m_listVersion = versions;
     m_pVersionLabel->setText(text);
 }

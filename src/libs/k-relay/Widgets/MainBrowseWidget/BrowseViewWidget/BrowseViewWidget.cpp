@@ -38,10 +38,10 @@ BrowseViewWidget::BrowseViewWidget(QWidget* parent) : QFrame(parent)
     if (!stack)
         stack = this;
     m_pPipPage = new BrowseViewPipWidget(pageWidth, pageHeight, stack);
-    m_pTabWidget->addTab(m_pPipPage, QStringLiteral("PIP"));
+    m_pTabWidget->addTab(m_pPipPage, tr("PIP"));
     m_pPreviewPage = new BrowseViewPreviewWidget(stack);
     m_pTabWidget->addTab(m_pPreviewPage, tr("概览"));
-    m_pTabWidget->setTabText(0, QStringLiteral("PIP"));
+    m_pTabWidget->setTabText(0, tr("PIP"));
     m_pTabWidget->setTabText(1, tr("概览"));
 
     connect(this, &BrowseViewWidget::sigCurrentDeviceChange, m_pPreviewPage,
@@ -71,8 +71,8 @@ void BrowseViewWidget::slotSetIsHidePipTab(bool hide)
     }
     if (m_pTabWidget->count() != 1)
         return;
-    m_pTabWidget->insertTab(0, m_pPipPage, QStringLiteral("PIP"));
-    m_pTabWidget->setTabText(0, QStringLiteral("PIP"));
+    m_pTabWidget->insertTab(0, m_pPipPage, tr("PIP"));
+    m_pTabWidget->setTabText(0, tr("PIP"));
     m_pTabWidget->setCurrentIndex(0);
 }
 

@@ -242,7 +242,7 @@ void BrowseInfoPreviewWidget::refreshValues()
     const bool online = KRelayGlobals::isOnline();
     const int width = online ? m_info->getResolutionWidth() : qRound(KRelayGlobals::screenWidth());
     const int height = online ? m_info->getResolutionHeight() : qRound(KRelayGlobals::screenHeight());
-    m_resolution->setText(QStringLiteral("%1x%2").arg(width).arg(height));
+    m_resolution->setText(tr("%1x%2").arg(width).arg(height));
     refreshPorts();
     const MonitorProperty* monitor = m_capability->m_monitorProperty;
     if (monitor && monitor->Temperature) {

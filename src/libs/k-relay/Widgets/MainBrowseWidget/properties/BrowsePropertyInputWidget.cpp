@@ -435,7 +435,7 @@ void BrowsePropertyInputWidget::showCurrentResolution()
     const bool main = control->getMainSourceSignal();
     const bool back = m_pCapability->DeviceType != 0 && m_bShowPip && control->getBackSourceSignal();
     if (main || back)
-        m_pResolutionValue->setText(QStringLiteral("%1 * %2 @%3Hz")
+        m_pResolutionValue->setText(tr("%1 * %2 @%3Hz")
                                         .arg(record->getValWidth())
                                         .arg(record->getValHeight())
                                         .arg(QString::number(m_dRefreshRate, 'g', 6)));

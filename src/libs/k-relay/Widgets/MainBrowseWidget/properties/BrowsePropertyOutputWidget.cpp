@@ -79,9 +79,9 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame
     m_pOffsetApply->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pOffsetApply->setFixedSize(80, 30);
     offsetRow->addWidget(m_pOffsetLabel);
-    offsetRow->addWidget(new QLabel(QStringLiteral("X"), m_pOffsetFrame));
+    offsetRow->addWidget(new QLabel(tr("X"), m_pOffsetFrame));
     offsetRow->addWidget(m_pHorOffset);
-    offsetRow->addWidget(new QLabel(QStringLiteral("Y"), m_pOffsetFrame));
+    offsetRow->addWidget(new QLabel(tr("Y"), m_pOffsetFrame));
     offsetRow->addWidget(m_pVerOffset);
     offsetRow->addStretch();
     offsetRow->addWidget(m_pOffsetApply);

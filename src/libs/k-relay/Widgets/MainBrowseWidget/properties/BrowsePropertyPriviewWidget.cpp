@@ -100,7 +100,7 @@ void BrowsePropertyPriviewWidget::initUI()
     portRow->addStretch();
 
     auto* idRow = overviewRow();
-    m_pIdLabel = new QLabel(QStringLiteral("ID"), m_pTopFrame);
+    m_pIdLabel = new QLabel(tr("ID"), m_pTopFrame);
     m_pIdLabel->setFixedSize(100, 20);
     m_pIdLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pIdValue = new QLabel(m_pTopFrame);

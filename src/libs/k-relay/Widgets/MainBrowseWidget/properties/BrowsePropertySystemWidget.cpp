@@ -136,7 +136,7 @@ void BrowsePropertySystemWidget::initUI()
     m_pGrey = new CheckBoxEx(this);
     m_pDeinterlace = new CheckBoxEx(this);
     m_pGenLock = new CheckBoxEx(this);
-    m_pGenLock->setText(QStringLiteral("GenLock"));
+    m_pGenLock->setText(tr("GenLock"));
     m_pGenLock->setEnabled(false);
     m_pZeroDelay = new CheckBoxEx(this);
     for (CheckBoxEx* box : {m_pLCDLock, m_pGrey, m_pDeinterlace, m_pGenLock, m_pZeroDelay}) {

@@ -69,8 +69,8 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
         s->setFixedSize(60, 20);
         s->setRange(0, 0);
     }
-    m_pOffsetRow = mainScreenRow(this, m_pOffsetLabel, {new QLabel(QStringLiteral("X")), m_pOffsetX,
-                                                        new QLabel(QStringLiteral("Y")), m_pOffsetY});
+    m_pOffsetRow
+        = mainScreenRow(this, m_pOffsetLabel, {new QLabel(tr("X")), m_pOffsetX, new QLabel(tr("Y")), m_pOffsetY});
     m_pSizeValue = new QLabel;
     m_pSizeRow = mainScreenRow(this, m_pSizeLabel, {m_pSizeValue});
     m_pPosValue = new QLabel;
@@ -178,7 +178,7 @@ void OutPutMainScreenWidget::showRows(Mode mode)
     m_pPosRow->setVisible(true);
     m_pCustom->setVisible(mode == ScalingCustom);
     if (ScalingParas* s = edited()) {
-        m_pSizeValue->setText(QStringLiteral("%1 x %2").arg(s->getWindowWidth()).arg(s->getWindowHeight()));
+        m_pSizeValue->setText(tr("%1 x %2").arg(s->getWindowWidth()).arg(s->getWindowHeight()));
         m_pPosValue->setText(QStringLiteral("%1 , %2").arg(s->getWindowOffsetX()).arg(s->getWindowOffsetY()));
     }
 }

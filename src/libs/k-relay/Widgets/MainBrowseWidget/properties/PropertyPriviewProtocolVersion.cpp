@@ -58,7 +58,7 @@ void PropertyPriviewProtocolVersion::setProgramName(const QString& name)
 
 void PropertyPriviewProtocolVersion::setVersion(const QString& version)
 {
-    m_pVersion->setText(QStringLiteral("V") + version);
+    m_pVersion->setText(tr("V%1").arg(version));
 }
 
 void PropertyPriviewProtocolVersion::setRemark(const QString& remark)
