@@ -6,8 +6,13 @@
 
 #include "QtSingleApplication.h"
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // A write past a file size limit fails (EFBIG) and is said, instead of
+    // ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     QtSingleApplication app(QStringLiteral("EULUQORCWVTKPJFHVCB"), argc, argv);
     if (app.isRunning()) {
         app.sendMessage(QStringLiteral("raise_window_noop"), 5000);

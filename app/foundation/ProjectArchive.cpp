@@ -304,8 +304,10 @@ ProjectArchive::Error ProjectArchive::pack(const QString& folder, const QString&
     // The new archive replaces the old one only when it reads back whole.
     QStringList names;
     if (verify(temporaryPath, &names) != Error::None || names.size() != dirs.size() + files.size()) {
+        // What was just written does not read back: the write did not land
+        // (a full disk, a file size limit), whatever the writes returned.
         qCWarning(lcFoundation) << "archive" << temporaryPath << "does not read back; the old one is kept";
-        return Error::BadEntry;
+        return Error::WriteFailed;
     }
     QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (targetInfo.exists())

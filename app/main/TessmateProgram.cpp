@@ -142,6 +142,11 @@ int run(int& argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+#ifdef Q_OS_UNIX
+    // Under a file size limit a write past it fails (EFBIG) and the save
+    // says so; the signal's default would end the program mid-save.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

@@ -119,10 +119,15 @@ bool MainWindow::saveProjectFile()
     writeProjectFolder(folder, &errors);
     d->m_pProjectSession->copyKRelayConfigIntoProject(folder);
     if (errors.isEmpty()) {
+        const bool replacing = QFileInfo::exists(target);
         const ProjectArchive::Error packed = ProjectArchive::pack(folder, target);
-        if (packed != ProjectArchive::Error::None)
+        if (packed != ProjectArchive::Error::None) {
             errors << tr("工程文件无法写入：") + target + QStringLiteral(" (") + ProjectArchive::describe(packed) +
                           QLatin1Char(')');
+            // The archive is replaced only once the new one reads back whole.
+            if (replacing)
+                errors << tr("原文件未改变。");
+        }
     }
     DirHelper::deleteDir(folder);
     if (!errors.isEmpty()) {

@@ -3388,6 +3388,10 @@
         <translation>Die Projektdatei kann nicht geschrieben werden: </translation>
     </message>
     <message>
+        <source>原文件未改变。</source>
+        <translation>Die alte Datei ist unverändert.</translation>
+    </message>
+    <message>
         <source>工程已保存：</source>
         <translation>Projekt gespeichert: </translation>
     </message>

@@ -3388,6 +3388,10 @@
         <translation>The project file cannot be written: </translation>
     </message>
     <message>
+        <source>原文件未改变。</source>
+        <translation>The old file is unchanged.</translation>
+    </message>
+    <message>
         <source>工程已保存：</source>
         <translation>Project saved: </translation>
     </message>

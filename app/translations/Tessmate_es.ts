@@ -3388,6 +3388,10 @@
         <translation>No se puede escribir el archivo de proyecto: </translation>
     </message>
     <message>
+        <source>原文件未改变。</source>
+        <translation>El archivo anterior no ha cambiado.</translation>
+    </message>
+    <message>
         <source>工程已保存：</source>
         <translation>Proyecto guardado: </translation>
     </message>

@@ -3388,6 +3388,10 @@
         <translation>Impossible d&apos;écrire le fichier de projet : </translation>
     </message>
     <message>
+        <source>原文件未改变。</source>
+        <translation>L&apos;ancien fichier est inchangé.</translation>
+    </message>
+    <message>
         <source>工程已保存：</source>
         <translation>Projet enregistré : </translation>
     </message>

@@ -3388,6 +3388,10 @@
         <translation>Не удаётся записать файл проекта: </translation>
     </message>
     <message>
+        <source>原文件未改变。</source>
+        <translation>Прежний файл не изменён.</translation>
+    </message>
+    <message>
         <source>工程已保存：</source>
         <translation>Проект сохранён: </translation>
     </message>

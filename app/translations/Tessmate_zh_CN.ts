@@ -3388,6 +3388,10 @@
         <translation>工程文件无法写入：</translation>
     </message>
     <message>
+        <source>原文件未改变。</source>
+        <translation>原文件未改变。</translation>
+    </message>
+    <message>
         <source>工程已保存：</source>
         <translation>工程已保存：</translation>
     </message>

@@ -332,11 +332,10 @@ bool VellCurrencyCommon::GetDisplayInfo(QByteArray &content, QString path)
 bool VellCurrencyCommon::SaveFile(QString path, QByteArray data)
 {
     const QString target = PackageBase::localFilePath(path);
-    {
-        QFile probe(target);
-        if (!probe.exists() || !probe.open(QIODevice::ReadWrite))
-            return false;
-    }
+    // Only a file that is there and may be written is replaced.
+    const QFileInfo probe(target);
+    if (!probe.exists() || !probe.isWritable())
+        return false;
     // The new content replaces the old one whole (a shorter content leaves
     // no stale tail), and a failed write keeps the old file.
     QString why;

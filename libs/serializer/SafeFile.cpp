@@ -354,6 +354,39 @@ QString setAside(const QString& path, QString* error)
     return QString();
 }
 
+ReadStatus readSettings(const QString& path, const std::function<void(const QSettings&)>& look, QString* error,
+                        const char* codec)
+{
+    QByteArray bytes;
+    const ReadStatus status = read(path, MaxSettingsBytes, &bytes, error);
+    if (status != ReadStatus::Ok)
+        return status;
+    const QString shown = QDir::toNativeSeparators(path);
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        setError(error, QStringLiteral("%1: no scratch folder: %2").arg(shown, scratch.errorString()));
+        return ReadStatus::Unreadable;
+    }
+    const QString copy = scratch.filePath(QStringLiteral("read.ini"));
+    QFile seed(copy);
+    if (!seed.open(QIODevice::WriteOnly) || seed.write(bytes) != bytes.size() || !seed.flush()) {
+        setError(error, QStringLiteral("%1: no scratch copy: %2").arg(shown, seed.errorString()));
+        return ReadStatus::Unreadable;
+    }
+    seed.close();
+    QSettings settings(copy, QSettings::IniFormat);
+    if (codec)
+        settings.setIniCodec(codec);
+    // The sections are parsed at the first access.
+    settings.childGroups();
+    if (settings.status() != QSettings::NoError) {
+        setError(error, QStringLiteral("%1: it does not parse as settings").arg(shown));
+        return ReadStatus::Unreadable;
+    }
+    look(settings);
+    return ReadStatus::Ok;
+}
+
 ReadStatus check(const QString& path, qint64 limit, QString* error)
 {
     struct stat st;

@@ -61,6 +61,13 @@ enum class ReadStatus {
 // Reads the whole file if it is a regular file of at most limit bytes.
 SERIALIZER_EXPORT ReadStatus read(const QString& path, qint64 limit, QByteArray* bytes, QString* error = nullptr);
 
+// Reads the INI file at path as read() does (at most MaxSettingsBytes) and
+// hands its settings to look, parsed from a private copy, so that QSettings
+// never opens what lies at path. A file that does not parse as settings is
+// Unreadable, with the reason in *error.
+SERIALIZER_EXPORT ReadStatus readSettings(const QString& path, const std::function<void(const QSettings&)>& look,
+                                          QString* error = nullptr, const char* codec = "UTF-8");
+
 // True when path names a regular file (after links) of at most limit bytes:
 // for readers that must open the file themselves (a parser taking a path).
 SERIALIZER_EXPORT ReadStatus check(const QString& path, qint64 limit, QString* error = nullptr);

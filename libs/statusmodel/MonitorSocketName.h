@@ -13,6 +13,8 @@ public:
     static const QString ServerName; // "vellCareSver2.0"
 
     // The full socket path; empty when the runtime folder is missing or
-    // not private (nothing then listens or connects).
+    // not private (nothing then listens or connects). Where that path is too
+    // long for a local socket, one in the short private folder
+    // "/tmp/tessmate-sockets-<uid>", named after it.
     static QString path();
 };

@@ -2,6 +2,7 @@
 
 #include "WinMsgLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 
@@ -46,9 +47,29 @@ QString PrivateFolder::problem()
 QString PrivateFolder::resolve(const QString& leaf, const char* what)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    return runtime.startsWith('/')
-               ? resolveIn(QFile::decodeName(runtime), leaf, what)
-               : resolveIn(QStringLiteral("/tmp"), QStringLiteral("%1-%2").arg(leaf).arg(geteuid()), what);
+    if (runtime.startsWith('/'))
+        return resolveIn(QFile::decodeName(runtime), leaf, what);
+    const QString shared = resolveIn(QStringLiteral("/tmp"), QStringLiteral("%1-%2").arg(leaf).arg(geteuid()), what);
+    if (!shared.isEmpty())
+        return shared;
+    // Every user may make that name in /tmp first (another user's folder, an
+    // open one, a link): refused at once, and the same folder in this user's
+    // own cache folder serves instead, which every program of the user
+    // picks alike.
+    const QString refused = problem();
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    const QByteArray home = qgetenv("HOME");
+    const QString base = cache.startsWith('/')  ? QFile::decodeName(cache)
+                         : home.startsWith('/') ? QFile::decodeName(home) + QStringLiteral("/.cache")
+                                                : QString();
+    if (base.isEmpty() || !QDir().mkpath(base))
+        return refuse(QStringLiteral("%1; no cache folder of this user to use instead").arg(refused));
+    const QString own = resolveIn(base, QStringLiteral("tessmate-runtime"), what);
+    const QString folder = own.isEmpty() ? QString() : resolveIn(own, leaf, what);
+    if (folder.isEmpty())
+        return refuse(QStringLiteral("%1; nor could %2 be used instead: %3").arg(refused, base, problem()));
+    qCWarning(lcWinMsg, "winmsg: %s; using %s instead", qUtf8Printable(refused), qUtf8Printable(folder));
+    return folder;
 }
 
 QString PrivateFolder::resolveIn(const QString& base, const QString& folderName, const char* what)

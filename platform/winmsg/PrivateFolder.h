@@ -8,7 +8,10 @@ namespace winmsg {
 
 // A folder of the current user that no other user may enter: "<leaf>" in the
 // user's runtime folder ($XDG_RUNTIME_DIR), or "/tmp/<leaf>-<uid>" without
-// one. Sockets and shared command files of the user's programs live there.
+// one; when another user holds that name in /tmp, "<leaf>" in
+// "tessmate-runtime" of the user's cache folder ($XDG_CACHE_HOME or
+// ~/.cache). Sockets and shared command files of the user's programs live
+// there.
 class WINMSG_EXPORT PrivateFolder
 {
 public:

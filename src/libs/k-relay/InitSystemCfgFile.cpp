@@ -34,7 +34,12 @@ bool InitSystemCfgFile::LoadIni()
         Loger::GetLoger()->WriteLog(0u, __FILE__, __func__, __LINE__, QStringLiteral("获取INI配置文件失败!") + folder);
         return false;
     }
-    slot_LanguageFileChanged(QString());
+    // A file without a language (the main program starts it empty) opens
+    // the plug-in in the default one.
+    QString language;
+    if (!ReadIni(QStringLiteral("Language"), language, QStringLiteral("General"), m_strLanguagePath))
+        language = defaultLanguage();
+    emit signalNotifyChangeLanguage(language);
     slot_DeviceFileChanged(QString());
     return true;
 }
@@ -53,26 +58,19 @@ bool InitSystemCfgFile::CreateCfgFile(const QString& folder)
         KRELAY_LOG(QStringLiteral("创建目录失败请检查!") + folder);
         return false;
     }
-    for (const QString& path : {m_strLanguagePath, m_strDevicePath}) {
-        const QFileInfo info(path);
-        if (info.isSymLink() || (info.exists() && !info.isFile())) {
-            KRELAY_LOG(QStringLiteral("创建配置文件失败请检查!") + path);
-            return false;
-        }
-    }
-    if (!QFileInfo(m_strLanguagePath).isFile()) {
-        if (!WriteIni(QStringLiteral("Language"), defaultLanguage(), QStringLiteral("General"), m_strLanguagePath)) {
-            KRELAY_LOG(QStringLiteral("创建配置文件-写语言初始值失败!") + m_strLanguagePath);
-            return false;
-        }
-    }
+    // What cannot be taken as settings (too large, no regular file, does
+    // not parse) is set aside, and the file starts again from its default.
+    setAsideIfBroken(m_strLanguagePath);
+    setAsideIfBroken(m_strDevicePath);
+    // A file that cannot be written leaves the plug-in on its defaults,
+    // not without a window.
+    if (!QFileInfo(m_strLanguagePath).isFile()
+        && !WriteIni(QStringLiteral("Language"), defaultLanguage(), QStringLiteral("General"), m_strLanguagePath))
+        KRELAY_LOG(QStringLiteral("创建配置文件-写语言初始值失败!") + m_strLanguagePath);
     m_fsWatcher_language->watcherFile(m_strLanguagePath);
-    if (!QFileInfo(m_strDevicePath).isFile()) {
-        if (!SafeFile::write(m_strDevicePath, QByteArray())) {
-            KRELAY_LOG(QStringLiteral("创建配置文件失败请检查!") + m_strDevicePath);
-            return false;
-        }
-    }
+    QString why;
+    if (!QFileInfo(m_strDevicePath).isFile() && !SafeFile::write(m_strDevicePath, QByteArray(), &why))
+        KRELAY_LOG(QStringLiteral("创建配置文件失败请检查!") + why);
     m_fsWatcher_device->watcherFile(m_strDevicePath);
     return true;
 }
@@ -111,32 +109,71 @@ bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const
     return true;
 }
 
-bool InitSystemCfgFile::ReadIni(const QString& key, QString& value, const QString& section, const QString& path)
+bool InitSystemCfgFile::ReadIni(const QString& key, QString& value, const QString& section, const QString& path,
+                                QString* why)
 {
     Q_UNUSED(section)
     value.clear();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
         return false;
-    QSettings settings(owned(path), QSettings::IniFormat);
-    settings.setIniCodec(SharedCodec);
-    value = settings.value(owned(key)).toString();
+    // Read capped, from a private copy: a FIFO or a huge file in the file's
+    // place neither hangs nor exhausts the plug-in.
+    QString reason;
+    const SafeFile::ReadStatus status = SafeFile::readSettings(
+        path, [&](const QSettings& settings) { value = settings.value(owned(key)).toString(); }, &reason, SharedCodec);
+    if (why)
+        *why = status == SafeFile::ReadStatus::Ok || status == SafeFile::ReadStatus::Missing ? QString() : reason;
     return !value.isEmpty();
+}
+
+bool InitSystemCfgFile::setAsideIfBroken(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QString why;
+    const SafeFile::ReadStatus status = SafeFile::readSettings(
+        path, [](const QSettings&) {}, &why, SharedCodec);
+    const bool dangling = status == SafeFile::ReadStatus::Missing && QFileInfo(path).isSymLink();
+    if (status == SafeFile::ReadStatus::Ok || (status == SafeFile::ReadStatus::Missing && !dangling))
+        return false;
+    if (dangling)
+        why = QStringLiteral("%1: a link that names no file").arg(path);
+    QString failed;
+    const QString aside = SafeFile::setAside(path, &failed);
+    if (aside.isEmpty()) {
+        KRELAY_LOG(QStringLiteral("settings file %1 cannot be used (%2) nor set aside (%3); the defaults are used")
+                       .arg(path, why, failed));
+        return false;
+    }
+    KRELAY_LOG(QStringLiteral("settings file %1 cannot be used (%2); kept as %3 and the defaults are used")
+                   .arg(path, why, aside));
+    return true;
 }
 
 void InitSystemCfgFile::slot_LanguageFileChanged(QString path)
 {
     Q_UNUSED(path)
     QString value;
-    if (ReadIni(QStringLiteral("Language"), value, QStringLiteral("General"), m_strLanguagePath))
+    QString why;
+    if (ReadIni(QStringLiteral("Language"), value, QStringLiteral("General"), m_strLanguagePath, &why)) {
         emit signalNotifyChangeLanguage(value);
+    } else if (!why.isEmpty() && setAsideIfBroken(m_strLanguagePath)) {
+        // Broken while the plug-in ran: the default takes its place (and
+        // the watch reports it).
+        if (WriteIni(QStringLiteral("Language"), defaultLanguage(), QStringLiteral("General"), m_strLanguagePath))
+            emit signalNotifyChangeLanguage(defaultLanguage());
+    }
 }
 
 void InitSystemCfgFile::slot_DeviceFileChanged(QString path)
 {
     Q_UNUSED(path)
     QString value;
-    if (ReadIni(QStringLiteral("Device"), value, QStringLiteral("General"), m_strDevicePath))
+    QString why;
+    if (ReadIni(QStringLiteral("Device"), value, QStringLiteral("General"), m_strDevicePath, &why))
         emit signalNotifyDeviceAdd(value);
+    else if (!why.isEmpty() && setAsideIfBroken(m_strDevicePath))
+        SafeFile::write(m_strDevicePath, QByteArray());
 }
 
 void InitSystemCfgFile::slot_WriteCurNewLanguage(QString language)

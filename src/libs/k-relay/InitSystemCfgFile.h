@@ -30,7 +30,13 @@ public:
     // The section is always the top-level group ("General").
     static bool WriteIni(const QString& key, const QString& value, const QString& section, const QString& path,
                          QString* why = nullptr);
-    static bool ReadIni(const QString& key, QString& value, const QString& section, const QString& path);
+    // False for a missing key; a file that cannot be read as settings (too
+    // large, no regular file, does not parse) gives the reason in *why.
+    static bool ReadIni(const QString& key, QString& value, const QString& section, const QString& path,
+                        QString* why = nullptr);
+    // Sets a file the plug-in cannot take as settings aside (logged); true
+    // when it was set aside.
+    static bool setAsideIfBroken(const QString& path);
 
     QString languageFilePath() const { return m_strLanguagePath; }
     QString deviceFilePath() const { return m_strDevicePath; }

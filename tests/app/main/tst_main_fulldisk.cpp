@@ -17,6 +17,7 @@ private slots:
     void initTestCase() { QVERIFY(MainTest::setUpProcess(&m_runtime)); }
     void languageRunKeepsTheConfiguration();
     void startBoxesSpeakTheStoredLanguage();
+    void fileSizeLimitFailsTheSaveNotTheProgram();
 
 private:
     QTemporaryDir m_runtime;
@@ -106,6 +107,59 @@ void TestMainFullDisk::startBoxesSpeakTheStoredLanguage()
     }
     QVERIFY2(said, qPrintable(questions.isEmpty() ? QStringLiteral("no question") : questions.first().join('|')));
     QCOMPARE(FullDisk::bytesOf(languageFile), QByteArrayLiteral("[General]\nLanguage=English(en)\n"));
+}
+
+// Started under a file size limit ("ulimit -f", as a user's session sets
+// it) smaller than its configuration: the start's save of the configuration
+// fails and a box says so, the program runs on, and config.cfg keeps every
+// byte it had.
+void TestMainFullDisk::fileSizeLimitFailsTheSaveNotTheProgram()
+{
+    MainTest::Run run;
+    QVERIFY(run.isValid());
+    SystemConfigManager::deleteInstance();
+    SystemConfigManager* manager = SystemConfigManager::getInstance();
+    QVERIFY(manager->loadSystemConfig(AppConstants::ConfigFile, run.configFolder()));
+    manager->getSystemConfig()->setLangType(AppConstants::LangEn);
+    for (int i = 0; i < 1000; ++i)
+        manager->getSystemConfig()->addRecentProject(
+            QStringLiteral("/projects/hall %1/a project with a long name to make the file large.srcx").arg(i));
+    QVERIFY(manager->writeSystemConfig(AppConstants::ConfigFile, run.configFolder()));
+    SystemConfigManager::deleteInstance();
+    const QByteArray before = FullDisk::bytesOf(run.configPath());
+    // Blocks of 512 bytes (1024 in some shells): far below the file either way.
+    constexpr int LimitBlocks = 32;
+    QVERIFY2(before.size() > 4 * LimitBlocks * 1024, QByteArray::number(before.size()).constData());
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setProcessEnvironment(run.environment());
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("ulimit -f %1 && exec \"$0\"").arg(LimitBlocks),
+                   QStringLiteral(TESSMATE_PROGRAM)});
+    QByteArray output;
+    const bool shown = MainTest::waitForLine(&program, "start window shown", &output);
+    const bool alive = program.state() == QProcess::Running;
+    const QString ended = alive ? QString()
+                                : QStringLiteral("ended (%1 %2)")
+                                      .arg(program.exitStatus() == QProcess::CrashExit ? "signal" : "exit")
+                                      .arg(program.exitCode());
+    program.kill();
+    program.waitForFinished(5000);
+    MainTest::quitServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+    QVERIFY2(shown && alive, qPrintable(ended + QLatin1Char(' ') + QString::fromUtf8(output.right(3000))));
+
+    QTranslator english;
+    QVERIFY(english.load(QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).absolutePath()
+                         + QStringLiteral("/Lang/Tessmate_en.qm")));
+    const QString unsaved = english.translate("AppGuider", "配置保存失败：%1").section(QStringLiteral("%1"), 0, 0);
+    QVERIFY(!unsaved.isEmpty());
+    bool said = false;
+    for (const QStringList& question : run.questions())
+        said = said || question.join(QLatin1Char('|')).contains(unsaved);
+    QVERIFY2(said, output.right(3000).constData());
+    QCOMPARE(FullDisk::bytesOf(run.configPath()), before);
 }
 
 QTEST_MAIN(TestMainFullDisk)

@@ -26,6 +26,7 @@
 #include "SystemConfigManager.h"
 
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -165,6 +166,8 @@ private slots:
     void failedSaveIsReportedAndKeepsTheOldArchive();
     void pluginParametersNotHandedOverAreSaid();
     void ribbonSaveOnAFullDiskNamesTheScreen();
+    void saveAsOnAFullDiskSaysTheOldArchiveIsKept_data();
+    void saveAsOnAFullDiskSaysTheOldArchiveIsKept();
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
@@ -752,6 +755,78 @@ void TestMainWindowProject::ribbonSaveOnAFullDiskNamesTheScreen()
     QVERIFY(w->isProjectModified());
     QCOMPARE(FullDisk::bytesOf(archive), before);
     QVERIFY(QDir(folder.path()).entryList({QStringLiteral(".ribbon.srcx.*")}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+void TestMainWindowProject::saveAsOnAFullDiskSaysTheOldArchiveIsKept_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("lacking"); // the room left: the archive's size less this; -1: none
+    for (const int lack : {-1, 4096}) {
+        const QByteArray room
+            = lack < 0 ? QByteArray("no room") : "room for all but " + QByteArray::number(lack) + " bytes";
+        QTest::addRow("over the saved archive, %s", room.constData()) << QStringLiteral("hall.srcx") << lack;
+        QTest::addRow("under a new name, %s", room.constData()) << QStringLiteral("other.srcx") << lack;
+    }
+}
+
+// Project ▸ Save As onto a full disk (no room, or room for half the
+// archive): the box
+// says the file could not be written, not that an archive is damaged, and
+// that the old file is unchanged; the archive saved before is byte for
+// byte kept and nothing else is left on the disk.
+void TestMainWindowProject::saveAsOnAFullDiskSaysTheOldArchiveIsKept()
+{
+    QFETCH(QString, target);
+    QFETCH(int, lacking);
+    FullDisk disk;
+    QVERIFY(disk.isValid());
+    if (!disk.isTmpfs())
+        QSKIP("a file size limit would also fail the working folder's files");
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    const QString archive = savedByTheRibbon(w, disk.path(), QStringLiteral("hall"), 30);
+    QVERIFY(!archive.isEmpty());
+    const QByteArray before = FullDisk::bytesOf(archive);
+    const QString chosen = disk.filePath(target);
+    // The disk's entries: names, sizes and times.
+    const auto listing = [&disk] {
+        QStringList entries;
+        QDirIterator it(disk.path(), QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            if (it.fileName() != QLatin1String(".filler"))
+                entries << QStringLiteral("%1 %2 %3")
+                               .arg(it.filePath())
+                               .arg(it.fileInfo().size())
+                               .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+        }
+        entries.sort();
+        return entries.join(QLatin1Char('\n'));
+    };
+    const QString listed = listing();
+    const auto previous = ModalSeam::setFileAnswerer([&chosen](const ModalSeam::FileQuestion&) { return chosen; });
+    const auto restore = qScopeGuard([&previous] { ModalSeam::setFileAnswerer(previous); });
+    w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    answers.clear();
+    // Past the first pages the archive's writes fail part-way.
+    QVERIFY2(before.size() > 4 * 4096, QByteArray::number(before.size()).constData());
+    if (lacking >= 0)
+        disk.fillLeaving(before.size() - lacking);
+    else
+        disk.fill();
+    w->widgets().projectToolWidget()->getSaveasBtn()->click();
+    disk.release();
+    const QString shown = answers.texts().join(QLatin1Char('/'));
+    QVERIFY2(answers.saw(QStringLiteral("保存工程失败。")) && answers.saw(QStringLiteral("文件无法写入。")),
+             qPrintable(shown));
+    QVERIFY2(!answers.saw(QStringLiteral("压缩文件已损坏。")), qPrintable(shown));
+    if (chosen == archive)
+        QVERIFY2(answers.saw(QStringLiteral("原文件未改变。")), qPrintable(shown));
+    QVERIFY(w->isProjectModified());
+    QCOMPARE(w->getProjectName(), QStringLiteral("hall"));
+    QCOMPARE(FullDisk::bytesOf(archive), before);
+    QCOMPARE(listing(), listed);
 }
 
 void TestMainWindowProject::workingFolderIsPrivateAndGoesAway()

@@ -35,6 +35,9 @@ void onTerminate(int)
 
 int main(int argc, char** argv)
 {
+    // A write past a file size limit fails (EFBIG) and is said, instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("K-Relay"));
     QtSingleApplication app(QStringLiteral("THISISKRELAY"), argc, argv);
     if (app.isRunning()) {
