@@ -201,13 +201,14 @@ void measureLibrary(int types, int runs)
             if (library.getCabinetList().size() != types + 1)
                 std::fprintf(stderr, "library holds %d types\n", int(library.getCabinetList().size()));
         }
-        opens << double(timer.elapsed());
+        opens << timer.nsecsElapsed() / 1e6;
         QTemporaryDir target;
         timer.restart();
         for (const QFileInfo& file : QDir(makers).entryInfoList(QDir::Files))
             JlCompress::extractDir(file.absoluteFilePath(), target.filePath(file.baseName()));
-        unzips << double(timer.elapsed());
-        std::printf("library run %d: first open %.0f ms, unzipping alone %.0f ms\n", run + 1, opens.last(), unzips.last());
+        unzips << timer.nsecsElapsed() / 1e6;
+        std::printf("library run %d: first open %.0f ms, unzipping alone %.0f ms: %.2fx\n", run + 1, opens.last(),
+                    unzips.last(), opens.last() / std::max(1.0, unzips.last()));
     }
     const double open = median(opens);
     const double unzip = median(unzips);

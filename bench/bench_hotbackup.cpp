@@ -18,7 +18,7 @@
 // 5.1x; drag 0.050 / 0.050, 0.218 / 0.137 ms.
 //
 // Then (unless --scene-only) the online write of 8 cards of 16 ports beside
-// the link's pacing floor (bench_hotbackup_write.cpp); goal within 1.1x.
+// the link's pacing floor (bench_hotbackup_write.cpp); goal within 1.05x.
 
 #include "DeviceBaseInfo.h"
 #include "HotBackupDeviceWidget.h"

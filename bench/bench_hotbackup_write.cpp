@@ -1,17 +1,25 @@
-// The online hot-backup write of 8 sending cards of 16 ports on one
-// communication port, from the main window through the client proxy in
+// The online hot-backup write of 8 sending cards of 16 ports on four
+// communication ports, from the main window through the client proxy in
 // normal mode to HalvServerProvider, beside the link's pacing floor (the
-// requests the write made times the send tick, 50 ms). Cards 1, 3, 5 and 7
-// back up cards 0, 2, 4 and 6 port by port (64 pairs), master and slave
-// roles; the chain writes the roles, the port's table, the montage record and
-// the save, and ends with its one message. The time runs from the apply
+// requests the write made times the send tick, 50 ms). On each port card 1
+// backs up card 0 port by port (64 pairs in all), master and slave roles;
+// the chain writes the roles, the ports' tables, the montage record and the
+// save, and ends with its one message. The time runs from the apply
 // (slot_backInfoData) to that message; best and median of the runs.
 //
-// Figures (2026-12-19, this build, --runs 3): 177 requests (63+1 master
-// marks, 4 master reads of 5 and 4 role-byte reads, 4 image writes of 5, the
-// hardware table, 8 role writes of 5, the REDU table, montage, save, and the
-// read-back's port states), floor 8,850 ms; 8,850 / 8,871 / 8,933 ms
-// (1.000 / 1.002 / 1.009 x).
+// A port has one master card: the cards take a slave's backup outputs for
+// those of the port's master (the rig reads them back so), so four masters
+// need four ports. Each master's outputs carry a backup cable from the same
+// output of its slave, or the read-back finds them not redundant and the
+// write rightly fails.
+//
+// Figures (2026-12-30, this build, --runs 3, two cores of a shared
+// machine): 225 requests in the first run, 235 in the others (60+4 master
+// marks, per port the master's reads, the image writes, the hardware table,
+// the role writes, the REDU table, montage and save, then the read-back's
+// port states; later runs read the REDU table written before and montage
+// twice as often), floors 11,250 / 11,750 / 11,750 ms; 1.026 / 1.014 /
+// 1.035 x.
 
 #include "BenchServer.h"
 #include "CountingProxy.h"
@@ -33,28 +41,43 @@
 
 namespace {
 
+const QStringList& portNames()
+{
+    static const QStringList names{QStringLiteral("COM3"), QStringLiteral("COM4"), QStringLiteral("COM5"),
+                                   QStringLiteral("COM6")};
+    return names;
+}
+
 QByteArray rigText()
 {
-    QJsonArray devices;
-    for (int d = 0; d < 8; ++d)
-        devices.append(QJsonObject{
-            {QStringLiteral("model"), QStringLiteral("sc16")},
-            {QStringLiteral("chains"), QJsonArray{QJsonObject{{QStringLiteral("out"), 0},
-                                                              {QStringLiteral("model"), QStringLiteral("rc")},
-                                                              {QStringLiteral("count"), 1}}}}});
+    // Card 0 of a port drives a receiving card on every output; the backup
+    // cable of each comes from the same output of card 1, whose outputs carry
+    // the cables' backup ends only.
+    QJsonArray chains;
+    for (int out = 0; out < 16; ++out)
+        chains.append(QJsonObject{
+            {QStringLiteral("out"), out},
+            {QStringLiteral("model"), QStringLiteral("rc")},
+            {QStringLiteral("count"), 1},
+            {QStringLiteral("backup"), QJsonObject{{QStringLiteral("device"), 1}, {QStringLiteral("out"), out}}}});
+    const QJsonArray devices{
+        QJsonObject{{QStringLiteral("model"), QStringLiteral("sc16")}, {QStringLiteral("chains"), chains}},
+        QJsonObject{{QStringLiteral("model"), QStringLiteral("sc16")}}};
+    QJsonArray ports;
+    for (int p = 0; p < portNames().size(); ++p)
+        ports.append(QJsonObject{{QStringLiteral("name"), portNames().at(p)},
+                                 {QStringLiteral("maxPacket"), 512},
+                                 {QStringLiteral("firstSN"), QStringLiteral("SN-%1001").arg(p + 1)},
+                                 {QStringLiteral("devices"), devices}});
     const QJsonObject root{
         {QStringLiteral("clock"), QJsonObject{{QStringLiteral("fastMissing"), true}}},
         {QStringLiteral("models"),
          QJsonObject{{QStringLiteral("sc16"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("sender")},
-                                                         {QStringLiteral("modelId"), QStringLiteral("0x6106")},
-                                                         {QStringLiteral("ports"), 16}}},
+                                                          {QStringLiteral("modelId"), QStringLiteral("0x6106")},
+                                                          {QStringLiteral("ports"), 16}}},
                      {QStringLiteral("rc"), QJsonObject{{QStringLiteral("kind"), QStringLiteral("receiver")},
-                                                       {QStringLiteral("modelId"), QStringLiteral("0x4101")}}}}},
-        {QStringLiteral("ports"),
-         QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("COM3")},
-                                {QStringLiteral("maxPacket"), 512},
-                                {QStringLiteral("firstSN"), QStringLiteral("SN-0001")},
-                                {QStringLiteral("devices"), devices}}}}};
+                                                        {QStringLiteral("modelId"), QStringLiteral("0x4101")}}}}},
+        {QStringLiteral("ports"), ports}};
     return QJsonDocument(root).toJson();
 }
 
@@ -85,7 +108,13 @@ int runOnlineWrite(int runs)
         server.stop();
         return 1;
     }
-    (void)QTest::qWaitFor([&proxy] { return proxy.EquipmentTable().contains(QStringLiteral("COM3")); }, 10000);
+    (void)QTest::qWaitFor(
+        [&proxy] {
+            const auto table = proxy.EquipmentTable();
+            return std::all_of(portNames().cbegin(), portNames().cend(),
+                               [&table](const QString& name) { return table.contains(name); });
+        },
+        10000);
     AdapterTest::CapabilityModel sc16;
     sc16.modelId = 0x6106;
     sc16.netPorts = 16;
@@ -97,7 +126,8 @@ int runOnlineWrite(int runs)
     adapter->updateDeviceList(&known);
     qDeleteAll(known);
 
-    std::printf("online write: 8 cards x 16 ports on COM3 (64 pairs, master and slave roles), send tick %d ms\n",
+    std::printf("online write: 8 cards x 16 ports on COM3 to COM6 (64 pairs, master and slave roles), send tick %d "
+                "ms\n",
                 tick);
     QVector<double> ratios;
     int failures = 0;
@@ -119,29 +149,28 @@ int runOnlineWrite(int runs)
             ++failures;
             break;
         }
-        QMap<int, DeviceBaseInfo*> byId;
-        for (DeviceBaseInfo* d : window->deviceList())
-            byId.insert(d->getDeviceID(), d);
-        auto* pairs = new QList<BackInfo*>();
+        QMap<QString, QList<BackInfo*>*> pairs;
         QMap<DeviceBaseInfo*, enumDevMStypeReult> roles;
-        for (int m = 0; m < 8; m += 2) {
-            roles.insert(byId.value(m), devMaster);
-            roles.insert(byId.value(m + 1), devSlave);
+        for (DeviceBaseInfo* d : window->deviceList())
+            roles.insert(d, d->getDeviceID() == 0 ? devMaster : devSlave);
+        for (const QString& port : portNames()) {
+            auto* list = new QList<BackInfo*>();
             for (int p = 0; p < 16; ++p) {
                 auto* b = new BackInfo;
-                b->MSTComName = b->SLVComName = QStringLiteral("COM3");
-                b->MSTDevice = qint8(m);
-                b->SLVDevice = qint8(m + 1);
+                b->MSTComName = b->SLVComName = port;
+                b->MSTDevice = 0;
+                b->SLVDevice = 1;
                 b->MSTPort = b->SLVPort = qint8(p);
-                pairs->append(b);
+                list->append(b);
             }
+            pairs.insert(port, list);
         }
         window->slot_hotBackClicked();
         sendtest::Boxes boxes;
         proxy.reset();
         QElapsedTimer timer;
         timer.start();
-        window->slot_backInfoData({{QStringLiteral("COM3"), pairs}}, roles);
+        window->slot_backInfoData(pairs, roles);
         const bool ended = QTest::qWaitFor([&boxes] { return !boxes.texts().isEmpty(); }, 600000);
         const qint64 ms = timer.elapsed();
         const int requests = proxy.requests.load();
@@ -163,7 +192,7 @@ int runOnlineWrite(int runs)
     }
     if (!ratios.isEmpty()) {
         std::sort(ratios.begin(), ratios.end());
-        std::printf("online write: best %.3f x, median %.3f x the floor (goal <= 1.1)\n", ratios.first(),
+        std::printf("online write: best %.3f x, median %.3f x the floor (goal <= 1.05)\n", ratios.first(),
                     ratios.at(ratios.size() / 2));
     }
     QDeadlineTimer settle(5000);

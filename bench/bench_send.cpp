@@ -24,11 +24,29 @@
 // Figures (2026-12-17, this build, --runs 5): 19 requests (6 software-space
 // section writes, 13 screen-parameter writes), floor 950 ms; best 924 ms
 // (0.973 x), median 946 ms (0.996 x), one run of 1,299 ms (1.367 x).
+//
+// More than 2,500 cabinets (a screen's most) make as many screens of at
+// most 2,500 as they need, each on a sending card of its own (COM3 then
+// holds one card a screen, the receiving cards shared out among them): the
+// screens the hardware would hold, opened in the window as it opens them
+// (openOnlineScreenConfig), each wired on its own card with the first
+// pattern, and sent by the same Send. Before each send the link is let
+// fall quiet (the refresh the design starts, and its backup read), so that
+// only the send's requests are counted.
+//
+// Figures of --cabinets 25000 (2026-12-30, this build, --runs 3, two cores
+// of a shared machine): 190 requests (19 a card), floor 9,500 ms; 8,557 /
+// 8,621 / 8,650 ms (0.901 / 0.907 / 0.911 x: the send tick's coarse wait
+// comes a little early on every request).
 
 #include "SendTestSupport.h"
 
 #include "BenchServer.h"
 #include "CountingProxy.h"
+
+#include "CabinetGridBuilder.h"
+#include "DeviceCapabilityCollection.h"
+#include "ScreenDataInEditZone.h"
 
 #include "MainWindow.h"
 #include "PackageRequestReadData.h"
@@ -62,6 +80,54 @@ struct Run
     int requests = 0;
 };
 
+constexpr int MaxScreenCabinets = 2500;
+
+// COM3 with `senders` sending cards of the one-card rig, each driving
+// `cards` receiving cards on its first output.
+QByteArray sendersRig(int senders, int cards, const QString& receiver)
+{
+    QJsonObject root = QJsonDocument::fromJson(sendtest::rigText(cards, receiver)).object();
+    QJsonArray ports = root.value(QStringLiteral("ports")).toArray();
+    QJsonObject port = ports.at(0).toObject();
+    const QJsonValue sender = port.value(QStringLiteral("devices")).toArray().at(0);
+    QJsonArray devices;
+    for (int i = 0; i < senders; ++i)
+        devices.append(sender);
+    port.insert(QStringLiteral("devices"), devices);
+    ports.replace(0, port);
+    root.insert(QStringLiteral("ports"), ports);
+    return QJsonDocument(root).toJson();
+}
+
+// The screens of a design of `screens` grids of the wizard's record, screen
+// k wired on sending card k, as the hardware would hold them. Empty when a screen got no wired cabinet.
+QList<ScreenDataInEditZone*> wiredScreens(const QList<DeviceBaseInfo*>& senders, int screens,
+                                          const ScreenCreateParam& param)
+{
+    DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance();
+    CabinetGridBuilder builder(collection ? collection->getDeviceCapMap() : QMap<int, DeviceCapability*>());
+    QList<ScreenDataInEditZone*> made;
+    for (int k = 0; k < screens && k < senders.size(); ++k) {
+        auto* screen = new ScreenDataInEditZone;
+        screen->uuid = QUuid::createUuid();
+        made << screen;
+        bool notEnough = false;
+        // The grid's blocks go to the cards by number: block k is this card's.
+        if (!builder.buildGridForDevices(param.cabinetList.first(), {senders.at(k)}, 0, param.columnCount,
+                                         param.rowCount, param.lineDirection, screen->cabinets, &notEnough,
+                                         param.maxLoadWidth, param.maxLoadHeight)
+            || std::none_of(screen->cabinets.cbegin(), screen->cabinets.cend(),
+                            [](const CabinetInfo* c) { return c->getDeviceInfo() != nullptr; })) {
+            std::fprintf(stderr, "bench_send: screen %d not wired: %s\n", k + 1, qPrintable(builder.lastError()));
+            for (ScreenDataInEditZone* s : made)
+                qDeleteAll(s->cabinets);
+            qDeleteAll(made);
+            return {};
+        }
+    }
+    return made;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -86,13 +152,16 @@ int main(int argc, char* argv[])
     const int cabinets = option("--cabinets", 2500);
     const int runs = option("--runs", 3);
     const bool baseInfo = args.contains(QStringLiteral("--base-info"));
-    const int columns = qMax(1, int(std::lround(std::sqrt(double(cabinets)))));
-    const int rows = qMax(1, (cabinets + columns - 1) / columns);
+    const int screens = (cabinets + MaxScreenCabinets - 1) / MaxScreenCabinets;
+    const int perScreen = (cabinets + screens - 1) / screens;
+    const int columns = qMax(1, int(std::lround(std::sqrt(double(perScreen)))));
+    const int rows = qMax(1, (perScreen + columns - 1) / columns);
     // The receiving cards the rig simulates: the device refresh before the
     // send reads every card (about 7 requests each in normal mode), so the
     // whole chain of 2,500 would take the refresh a quarter of an hour; the
     // send itself writes the screen to the sending card whatever the chain.
-    const int cards = qMin(option("--cards", 100), columns * rows);
+    // Shared out among the screens' cards.
+    const int cards = qMax(1, qMin(option("--cards", 100), columns * rows * screens) / screens);
 
     // Normal mode, the link's own intervals.
     LinkSettings::reset();
@@ -111,7 +180,7 @@ int main(int argc, char* argv[])
     }
     BenchServer server;
     const QString receiver = baseInfo ? QStringLiteral("0x4509") : QStringLiteral("0x4101");
-    if (!server.start("bench_send", files.path(), sendtest::rigText(cards, receiver), title))
+    if (!server.start("bench_send", files.path(), sendersRig(screens, cards, receiver), title))
         return 1;
 
     CountingProxy proxy;
@@ -140,8 +209,10 @@ int main(int argc, char* argv[])
     }
     ScreenSendJob::setSendStageTimeoutMs(600000);
 
-    std::printf("bench_send: %d cabinets (%d x %d), %d receiving cards of %s on the rig, send tick %d ms\n",
-                columns * rows, columns, rows, cards, baseInfo ? "0x4509" : "0x4101", tick);
+    std::printf("bench_send: %d cabinets (%d screen%s of %d x %d), %d receiving cards of %s on the rig, send tick %d "
+                "ms\n",
+                screens * columns * rows, screens, screens > 1 ? "s" : "", columns, rows, cards * screens,
+                baseInfo ? "0x4509" : "0x4101", tick);
     Run best;
     QVector<qint64> times;
     int failures = 0;
@@ -155,11 +226,41 @@ int main(int argc, char* argv[])
         param.lineDirection = 0;
         param.hasLineDirection = true;
         param.cabinetList = {sendtest::Bench::deliveredType()};
-        if (!window->createNewProject(param, false, true)
-            || !QTest::qWaitFor([adapter] { return !adapter->isUpdating(); }, 600000)) {
+        bool made = false;
+        if (screens == 1) {
+            made = window->createNewProject(param, false, true);
+        } else {
+            QList<DeviceBaseInfo> online;
+            QList<DeviceBaseInfo*> senders;
+            for (int i = 0; DeviceBaseInfo* device = adapter->getDevice(i); ++i) {
+                online << *device;
+                senders << device;
+            }
+            window->takeOnlineDevices(online);
+            const QList<ScreenDataInEditZone*> design = wiredScreens(senders, screens, param);
+            made = design.size() == screens && window->openOnlineScreenConfig(design, senders)
+                   && window->screenCount() == screens;
+            for (ScreenDataInEditZone* screen : design)
+                qDeleteAll(screen->cabinets);
+            qDeleteAll(design);
+        }
+        if (!made || !QTest::qWaitFor([adapter] { return !adapter->isUpdating(); }, 600000)) {
             std::fprintf(stderr, "bench_send: the design was not made\n");
             ++failures;
             break;
+        }
+        // The refresh the design starts (the devices, then their backup
+        // state) has ended: the link has been quiet for 20 ticks. Its reads
+        // would otherwise be counted with the send's.
+        QElapsedTimer quiet;
+        quiet.start();
+        const QDeadlineTimer bound(120000);
+        for (int seen = proxy.requests.load(); quiet.elapsed() < 20 * tick && !bound.hasExpired();) {
+            QTest::qWait(tick);
+            if (proxy.requests.load() != seen || proxy.pendingRequestCount() > 0) {
+                seen = proxy.requests.load();
+                quiet.restart();
+            }
         }
         sendtest::Boxes boxes;
         bool unexpected = false;
@@ -199,7 +300,7 @@ int main(int argc, char* argv[])
         const double floor = double(best.requests) * tick;
         std::sort(times.begin(), times.end());
         const qint64 median = times.at(times.size() / 2);
-        std::printf("best: %lld ms for %d requests; floor %.0f ms; ratio %.3f (goal <= 1.1); median %lld ms, %.3f\n",
+        std::printf("best: %lld ms for %d requests; floor %.0f ms; ratio %.3f (goal <= 1.05); median %lld ms, %.3f\n",
                     static_cast<long long>(best.ms), best.requests, floor, double(best.ms) / floor,
                     static_cast<long long>(median), double(median) / floor);
     }

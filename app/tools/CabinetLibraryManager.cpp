@@ -77,11 +77,11 @@ bool readArchivedDescription(const QString& typeFile, QString* name, QByteArray*
 // A small file copied whole; the target appears only once it is complete.
 // (QFile::copy goes through an unnamed temporary file, which costs far more
 // than the copy itself when two hundred types are registered at once.)
-bool copySmallFile(const QString& source, const QString& target)
+bool copySmallFile(const QString& source, const QString& target, SafeFile::SyncBatch* batch)
 {
     QByteArray bytes;
     return SafeFile::read(source, ProjectArchive::MaxTotalBytes, &bytes) == SafeFile::ReadStatus::Ok
-           && SafeFile::write(target, bytes);
+           && batch->write(target, bytes);
 }
 
 // Width and Height of a description's first element; -1 where missing.
@@ -194,7 +194,8 @@ void CabinetLibraryManager::loadIndex(const QString& path)
         m_cabinetList.append(entry);
     }
 
-    if (m_cabinetList.isEmpty()) {
+    const bool fresh = m_cabinetList.isEmpty();
+    if (fresh) {
         CabinetData* fallback = new CabinetData;
         fallback->setUUID(QUuid::createUuid());
         fallback->setFactory(QStringLiteral("Default"));
@@ -202,9 +203,10 @@ void CabinetLibraryManager::loadIndex(const QString& path)
         fallback->setWidth(128);
         fallback->setheight(128);
         m_cabinetList.append(fallback);
-        saveIndex();
     }
-    importBuiltInCabinets(m_programFolder + builtInFolder);
+    // An import writes the index itself, with the delivered types.
+    if (!importBuiltInCabinets(m_programFolder + builtInFolder) && fresh)
+        saveIndex();
 }
 
 bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
@@ -213,6 +215,10 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
     if (!root.exists())
         return false;
     const QFileInfoList makers = root.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // The copies are synced together, in one pass at the end, before the
+    // index that names them is written: not one sync a type.
+    SafeFile::SyncBatch copies;
+    const int known = m_cabinetList.size();
     for (const QFileInfo& maker : makers) {
         if (!m_supportQuen && maker.fileName() == quenlite)
             continue;
@@ -228,7 +234,17 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
                                              << "holds no description; skipped";
                 continue;
             }
-            registerBuiltInCabinet(maker.absoluteFilePath(), description, bytes, type.absoluteFilePath());
+            registerBuiltInCabinet(maker.absoluteFilePath(), description, bytes, type.absoluteFilePath(), &copies);
+        }
+    }
+    const QStringList copied = copies.pending();
+    QString why;
+    if (!copies.commit(&why)) {
+        // Copies that may not be on disk are named by no entry.
+        qCWarning(lcTools).noquote() << "delivered cabinet types not stored:" << why;
+        for (int i = m_cabinetList.size() - 1; i >= known; --i) {
+            if (copied.contains(m_cabinetList.at(i)->getFilePath()))
+                delete m_cabinetList.takeAt(i);
         }
     }
     saveIndex();
@@ -236,7 +252,8 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
 }
 
 bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder, const QString& description,
-                                                   const QByteArray& bytes, const QString& typeFile)
+                                                   const QByteArray& bytes, const QString& typeFile,
+                                                   SafeFile::SyncBatch* copies)
 {
     const QString factory = QFileInfo(factoryFolder).fileName();
     const QString cabinet = baseNameOf(description);
@@ -270,8 +287,12 @@ bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder,
     // project files find a file that stays.
     const QString copy = m_libraryPath
         + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(factory, cabinet).arg(size.getWidth()).arg(size.getHeight());
-    if (!QFileInfo::exists(copy) && !copySmallFile(typeFile, copy))
+    if (!QFileInfo::exists(copy) && !copySmallFile(typeFile, copy, copies)) {
+        // The index never names a file that is not there.
         qCWarning(lcTools).noquote() << "delivered cabinet type" << typeFile << "not copied to" << copy;
+        delete data;
+        return false;
+    }
     data->setFilePath(copy);
     m_cabinetList.append(data);
     return true;

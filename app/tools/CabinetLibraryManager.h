@@ -9,6 +9,9 @@
 
 class CabinetData;
 class CabinetsManageToFile;
+namespace SafeFile {
+class SyncBatch;
+}
 
 // The library of known cabinet types. It owns the entries, keeps them in the
 // index "VellManageCabinets.xml" in the library folder (the application data
@@ -91,7 +94,7 @@ private:
     void loadIndex(const QString& path);
     bool importBuiltInCabinets(const QString& folder);
     bool registerBuiltInCabinet(const QString& factoryFolder, const QString& description, const QByteArray& bytes,
-                                const QString& typeFile);
+                                const QString& typeFile, SafeFile::SyncBatch* copies);
     bool readCabinetSizeFromXml(const QString& path);
     void copyToLibrary(const QString& file);
     QString tempFolderFor(const QString& file) const;

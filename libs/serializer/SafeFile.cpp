@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,8 +15,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -146,11 +150,161 @@ int createTemporary(const QString& target, QString* name, mode_t mode)
     return -1;
 }
 
+// The names a stale-temporary sweep of target would look at (see
+// isOurTemporaryOf and isQtTemporaryOf): the target each file of this shape
+// would belong to.
+void addCandidate(const QString& file, QHash<QString, QStringList>* candidates)
+{
+    const int size = file.size();
+    const int ours = kTemporaryMark.size() + kTemporaryTail;
+    if (size > ours) {
+        const QString target = file.left(size - ours);
+        if (isOurTemporaryOf(file, target))
+            (*candidates)[target].append(file);
+    }
+    if (size > 7) {
+        const QString target = file.left(size - 7);
+        if (isQtTemporaryOf(file, target))
+            (*candidates)[target].append(file);
+    }
+}
+
+// Every folder this process wrote or read in: its one listing's possible
+// temporaries by target name, and those the process wrote there since. A
+// sweep of one target looks them up instead of listing the folder again,
+// which made a library of a few hundred files quadratic to write.
+struct FolderSweeps
+{
+    QMutex lock;
+    QHash<QString, QHash<QString, QStringList>> folders;
+};
+
+FolderSweeps& folderSweeps()
+{
+    // Never destroyed: a save may still run while the program exits.
+    static auto* sweeps = new FolderSweeps;
+    return *sweeps;
+}
+
+QHash<QString, QStringList> listCandidates(const QString& folder)
+{
+    QHash<QString, QStringList> candidates;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return candidates;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type == DT_DIR)
+            continue;
+        addCandidate(QFile::decodeName(entry->d_name), &candidates);
+    }
+    ::closedir(dir);
+    return candidates;
+}
+
+// True when the entry at name is a stale temporary file to remove: no link
+// nor folder, and unchanged for a minute (another program's save in
+// progress is left alone). *gone when nothing is there any more.
+bool isStale(const QByteArray& name, const struct timespec& now, bool* gone)
+{
+    struct stat st;
+    *gone = ::lstat(name.constData(), &st) != 0;
+    if (*gone || S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode))
+        return false;
+    return st.st_mtim.tv_sec < now.tv_sec - 60
+           || (st.st_mtim.tv_sec == now.tv_sec - 60 && st.st_mtim.tv_nsec <= now.tv_nsec);
+}
+
+// The stale temporaries of path, its folder listed at the first use in
+// this process only.
+int sweepOnce(const QString& path)
+{
+    const QFileInfo target(path);
+    const QString name = target.fileName();
+    if (name.isEmpty())
+        return 0;
+    const QString folder = target.absolutePath();
+    FolderSweeps& sweeps = folderSweeps();
+    QStringList candidates;
+    {
+        QMutexLocker locker(&sweeps.lock);
+        auto known = sweeps.folders.find(folder);
+        if (known == sweeps.folders.end())
+            known = sweeps.folders.insert(folder, listCandidates(folder));
+        candidates = known->take(name);
+    }
+    if (candidates.isEmpty())
+        return 0;
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    int removed = 0;
+    QStringList fresh;
+    for (const QString& file : qAsConst(candidates)) {
+        const QByteArray entry = QFile::encodeName(folder + QLatin1Char('/') + file);
+        bool gone = false;
+        if (isStale(entry, now, &gone)) {
+            if (::unlink(entry.constData()) == 0)
+                ++removed;
+        } else if (!gone) {
+            // Another save in progress, or a name not ours to remove: looked
+            // at again at the next use.
+            fresh.append(file);
+        }
+    }
+    if (!fresh.isEmpty()) {
+        QMutexLocker locker(&sweeps.lock);
+        QStringList& again = sweeps.folders[folder][name];
+        for (const QString& file : qAsConst(fresh)) {
+            if (!again.contains(file))
+                again.append(file);
+        }
+    }
+    return removed;
+}
+
+// A file this process wrote whose name is a possible temporary of another
+// target (never ours while we write it, but a user's or an old program's):
+// the next sweep of that target must see it as if the folder were listed.
+void noteWritten(const QString& path)
+{
+    const QFileInfo written(path);
+    QHash<QString, QStringList> candidates;
+    addCandidate(written.fileName(), &candidates);
+    if (candidates.isEmpty())
+        return;
+    FolderSweeps& sweeps = folderSweeps();
+    QMutexLocker locker(&sweeps.lock);
+    auto known = sweeps.folders.find(written.absolutePath());
+    if (known == sweeps.folders.end())
+        return;
+    for (auto it = candidates.cbegin(); it != candidates.cend(); ++it) {
+        QStringList& list = (*known)[it.key()];
+        for (const QString& file : it.value()) {
+            if (!list.contains(file))
+                list.append(file);
+        }
+    }
+}
+
+bool writeFile(const QString& path, const std::function<bool(QIODevice&)>& fill, QString* error, bool deferSync,
+               QString* written);
+
 } // namespace
 
 namespace SafeFile {
 
 bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QString* error)
+{
+    return writeFile(path, fill, error, false, nullptr);
+}
+
+} // namespace SafeFile
+
+namespace {
+
+// write(); with deferSync the file's data is only handed to the disk here
+// (its sync is the batch's commit), and *written names the file replaced.
+bool writeFile(const QString& path, const std::function<bool(QIODevice&)>& fill, QString* error, bool deferSync,
+               QString* written)
 {
     if (path.isEmpty()) {
         setError(error, QStringLiteral("no file name"));
@@ -165,7 +319,7 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         setError(error, QStringLiteral("%1: %2").arg(shown, refused));
         return false;
     }
-    removeStaleTemporaries(target);
+    sweepOnce(target);
     const QByteArray targetName = QFile::encodeName(target);
     if (exists && ::access(targetName.constData(), W_OK) != 0) {
         setError(error, QStringLiteral("%1: %2").arg(shown, systemError(errno)));
@@ -201,8 +355,13 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         return giveUp(why);
     }
     out.close();
-    if (::fsync(fd) != 0)
+    if (deferSync) {
+        // Written back from now on, so that the commit's syncs find little
+        // left to do and the file system commits its journal once for all.
+        (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    } else if (::fsync(fd) != 0) {
         return giveUp(systemError(errno));
+    }
     if (::close(fd) != 0) {
         const int code = errno;
         ::unlink(temporaryName.constData());
@@ -220,6 +379,71 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         const int code = errno;
         ::unlink(temporaryName.constData());
         setError(error, QStringLiteral("%1: %2").arg(shown, systemError(code)));
+        return false;
+    }
+    noteWritten(target);
+    if (written)
+        *written = target;
+    return true;
+}
+
+// Syncs what lies at name (a file or a folder); the reason when it failed.
+QString syncEntry(const QString& name, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), systemError(errno));
+    const bool synced = ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    return synced ? QString() : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), systemError(code));
+}
+
+} // namespace
+
+namespace SafeFile {
+
+bool SyncBatch::write(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QString target;
+    if (!writeFile(
+            path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, error, true, &target))
+        return false;
+    m_files.append(target);
+    m_folders.insert(QFileInfo(target).absolutePath());
+    return true;
+}
+
+bool SyncBatch::commit(QString* error)
+{
+    QString first;
+    // Every file's data on disk first (its write-back began at its write),
+    // so that the file system commits its journal once for all the syncs
+    // below instead of once a file.
+    for (const QString& file : qAsConst(m_files)) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)::sync_file_range(fd, 0, 0,
+                                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            ::close(fd);
+        }
+    }
+    // The files before their folders: a folder synced first could name a
+    // file whose content is not on disk yet.
+    for (const QString& file : qAsConst(m_files)) {
+        const QString why = syncEntry(file, false);
+        if (first.isEmpty())
+            first = why;
+    }
+    for (const QString& folder : qAsConst(m_folders)) {
+        const QString why = syncEntry(folder, true);
+        if (first.isEmpty())
+            first = why;
+    }
+    m_files.clear();
+    m_folders.clear();
+    if (!first.isEmpty()) {
+        setError(error, first);
         return false;
     }
     return true;
@@ -411,7 +635,7 @@ ReadStatus read(const QString& path, qint64 limit, QByteArray* bytes, QString* e
 {
     if (bytes)
         bytes->clear();
-    removeStaleTemporaries(path);
+    sweepOnce(path);
     const QString shown = QDir::toNativeSeparators(path);
     // Opened without blocking, then looked at through the open descriptor:
     // a FIFO put in the file's place would otherwise hold the open, and the

@@ -3,7 +3,9 @@
 #include "serializer_export.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,7 +24,9 @@ class QSettings;
 // and a link that names no file are refused before anything is created. A
 // replaced file keeps its mode. Temporary files left by a save that was
 // killed (named after the target, so the next use always knows them) are
-// removed by the next write or read of the same file.
+// removed by the next write or read of the same file: a folder is listed
+// once a process, at its first write or read there, and what the process
+// writes there afterwards it knows without listing again.
 //
 // A read refuses what is not a regular file (a FIFO, a device, a link to
 // one) before reading from it, and a file larger than the limit its caller
@@ -83,7 +87,32 @@ constexpr qint64 MaxSettingsBytes = 4 * 1024 * 1024;
 
 // Removes the temporary files beside path that a killed save left behind
 // (older than a minute, so that another program's save in progress is left
-// alone). Returns how many were removed.
+// alone), listing the folder afresh. Returns how many were removed.
 SERIALIZER_EXPORT int removeStaleTemporaries(const QString& path);
+
+// Many files written as write() does (each to a temporary file, renamed into
+// place once complete), whose sync to disk is done once for all of them by
+// commit(): the files and then their folders. A crash before commit()
+// returned true may lose any of them, so nothing that names them (an index)
+// is written before. For one thread; a batch never committed leaves its
+// files in place, unsynced.
+class SERIALIZER_EXPORT SyncBatch
+{
+public:
+    SyncBatch() = default;
+    SyncBatch(const SyncBatch&) = delete;
+    SyncBatch& operator=(const SyncBatch&) = delete;
+
+    bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+    // Syncs what was written since the last commit; false with the first
+    // reason in *error when any file or folder could not be synced.
+    bool commit(QString* error = nullptr);
+    // The files written and not yet committed (links followed).
+    QStringList pending() const { return m_files; }
+
+private:
+    QStringList m_files;
+    QSet<QString> m_folders;
+};
 
 } // namespace SafeFile

@@ -1,8 +1,10 @@
 // The suite's file writer and reader: a save on a full disk keeps the old
 // file and says why, a killed save never leaves a part of a file, its
-// temporary file goes at the next use, a save replaces nothing but a plain
-// file, a broken settings file is set aside for a fresh one, and a read
-// refuses in no time what is not a plain file of a sane size.
+// temporary file goes at the next use (a folder listed once for all its
+// files), a batch of saves synced at its end has whole files in place before
+// that, a save replaces nothing but a plain file, a broken settings file is
+// set aside for a fresh one, and a read refuses in no time what is not a
+// plain file of a sane size.
 #include "FifoRescue.h"
 #include "FullDisk.h"
 #include "SafeFile.h"
@@ -76,6 +78,8 @@ private slots:
     void readRefusesWhatIsNoPlainFile_data();
     void readRefusesWhatIsNoPlainFile();
     void staleTemporariesGoAtTheNextUse();
+    void aFolderIsListedOnceForAllItsFiles();
+    void batchedFilesAreWholeBeforeTheirSync();
     void replacedFileKeepsItsModeAndLink();
     void saveReplacesOnlyAPlainFile_data();
     void saveReplacesOnlyAPlainFile();
@@ -102,6 +106,10 @@ void tst_safefile::fullDiskKeepsTheOldFile_data()
         return SafeFile::writeSettings(
             path, [](QSettings& settings) { settings.setValue(QStringLiteral("Language"), QStringLiteral("en")); },
             error);
+    });
+    QTest::newRow("batched") << Save([](const QString& path, QString* error) {
+        SafeFile::SyncBatch batch;
+        return batch.write(path, QByteArray(600 * 1024, 'n'), error) && batch.commit(error);
     });
 }
 
@@ -222,6 +230,71 @@ void tst_safefile::staleTemporariesGoAtTheNextUse()
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
     QVERIFY(ageFile(fresh, 3600));
     QCOMPARE(SafeFile::removeStaleTemporaries(path), 1);
+}
+
+void tst_safefile::aFolderIsListedOnceForAllItsFiles()
+{
+    // What dead writers left before this process came to the folder: each
+    // goes at the first use of its own file, not at another file's.
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.cfg"));
+    const QString b = dir.filePath(QStringLiteral("b.cfg"));
+    const QString c = dir.filePath(QStringLiteral("c.cfg"));
+    const QStringList leftOfA{a + QStringLiteral(".tmp-abcdef")};
+    const QStringList leftOfB{b + QStringLiteral(".tmp-Xy9zQw"), b + QStringLiteral(".AbcxYz")};
+    const QString underWay = c + QStringLiteral(".tmp-QwteRt");
+    for (const QString& file : leftOfA + leftOfB + QStringList{underWay}) {
+        QFile part(file);
+        QVERIFY(part.open(QIODevice::WriteOnly) && part.write("part") == 4);
+    }
+    for (const QString& file : leftOfA + leftOfB)
+        QVERIFY(ageFile(file, 3600));
+    QVERIFY(SafeFile::write(a, "a"));
+    for (const QString& file : leftOfA)
+        QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+    for (const QString& file : leftOfB + QStringList{underWay})
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QVERIFY(SafeFile::write(b, "b"));
+    for (const QString& file : leftOfB)
+        QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+    // A save that was under way when the folder was listed is looked at
+    // again at its file's next use.
+    QCOMPARE(SafeFile::read(c, 1024, nullptr), SafeFile::ReadStatus::Missing);
+    QVERIFY(QFileInfo::exists(underWay));
+    QVERIFY(ageFile(underWay, 3600));
+    QVERIFY(SafeFile::write(c, "c"));
+    QCOMPARE(entriesOf(dir.path()),
+             (QStringList{QStringLiteral("a.cfg"), QStringLiteral("b.cfg"), QStringLiteral("c.cfg")}));
+}
+
+void tst_safefile::batchedFilesAreWholeBeforeTheirSync()
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath(QStringLiteral("Old.rcfgx"));
+    QVERIFY(SafeFile::write(old, "old"));
+    SafeFile::SyncBatch batch;
+    QStringList written;
+    for (int i = 0; i < 3; ++i) {
+        written << dir.filePath(QStringLiteral("T%1.rcfgx").arg(i));
+        QVERIFY(batch.write(written.last(), QByteArray(5000 + i, char('a' + i))));
+    }
+    written << old;
+    QVERIFY(batch.write(old, "new"));
+    // Refused as write() refuses it, and not taken into the batch.
+    QString error;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder")));
+    QVERIFY(!batch.write(dir.filePath(QStringLiteral("Folder")), "x", &error));
+    QVERIFY2(error.contains(QStringLiteral("folder")), qPrintable(error));
+    QCOMPARE(batch.pending(), written);
+    // In place and whole before the sync: no temporary file is left.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(FullDisk::bytesOf(written.at(i)), QByteArray(5000 + i, char('a' + i)));
+    QCOMPARE(FullDisk::bytesOf(old), QByteArray("new"));
+    QCOMPARE(entriesOf(dir.path()),
+             (QStringList{QStringLiteral("Folder"), QStringLiteral("Old.rcfgx"), QStringLiteral("T0.rcfgx"),
+                          QStringLiteral("T1.rcfgx"), QStringLiteral("T2.rcfgx")}));
+    QVERIFY2(batch.commit(&error), qPrintable(error));
+    QVERIFY(batch.pending().isEmpty());
 }
 
 void tst_safefile::replacedFileKeepsItsModeAndLink()
