@@ -130,6 +130,71 @@ function(tessmate_test_pass test pass)
   endif()
 endfunction()
 
+# The fonts the tests draw with, chosen here and not by the machine: each
+# test reads a fontconfig file of its own (FONTCONFIG_FILE) that names only
+# the font folders of a set and the rules of fontconfig and of those
+# packages. "deps" is what scripts/deps.sh installs for every test; "wide"
+# adds the fonts a common desktop has beside them (PostScript clones, metric
+# clones of the office fonts, Noto), which the sweeps run under as well.
+set(tessmate_fontconfig_rules /usr/share/fontconfig/conf.avail)
+set(tessmate_font_package_rules /etc/fonts/conf.avail)
+set(tessmate_font_dirs_deps /usr/share/fonts/truetype/dejavu /usr/share/fonts/truetype/wqy)
+set(tessmate_font_dirs_wide ${tessmate_font_dirs_deps} /usr/share/fonts/opentype/urw-base35
+  /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/noto)
+# fonts-dejavu-extra, fonts-wqy-microhei and fonts-noto-mono put their files
+# into the folders of fonts-dejavu-core, fonts-wqy-zenhei and fonts-noto-core.
+set(tessmate_font_reject /usr/share/fonts/truetype/dejavu/* /usr/share/fonts/truetype/wqy/*
+  /usr/share/fonts/truetype/noto/NotoMono-*)
+set(tessmate_font_accept /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc)
+foreach(face Sans Sans-Bold SansMono SansMono-Bold Serif Serif-Bold)
+  list(APPEND tessmate_font_accept /usr/share/fonts/truetype/dejavu/DejaVu${face}.ttf)
+endforeach()
+# conf.d's order: <number>-<name> of fontconfig-config (f), of the deps'
+# fonts (d) and of the wide set's (w); the two user and local files are
+# left out.
+set(tessmate_font_rules
+  f:10-hinting-slight f:10-scale-bitmap-fonts f:10-yes-antialias f:11-lcdfilter-default
+  d:20-unhint-small-dejavu-lgc-sans-mono d:20-unhint-small-dejavu-lgc-sans d:20-unhint-small-dejavu-lgc-serif
+  d:20-unhint-small-dejavu-sans-mono d:20-unhint-small-dejavu-sans d:20-unhint-small-dejavu-serif
+  f:20-unhint-small-vera d:25-wqy-zenhei f:30-metric-aliases f:40-nonlatin f:45-generic f:45-latin
+  f:48-spacing f:49-sansserif d:57-dejavu-sans-mono d:57-dejavu-sans d:57-dejavu-serif
+  d:58-dejavu-lgc-sans-mono d:58-dejavu-lgc-sans d:58-dejavu-lgc-serif f:60-generic f:60-latin
+  w:urw-bookman w:urw-c059 w:urw-d050000l w:urw-fallback-backwards w:urw-fallback-generics w:urw-gothic
+  w:urw-nimbus-mono-ps w:urw-nimbus-roman w:urw-nimbus-sans w:urw-p052 w:urw-standard-symbols-ps w:urw-z003
+  d:64-wqy-zenhei f:65-fonts-persian f:65-nonlatin f:69-unifont f:70-no-bitmaps f:80-delicious f:90-synthetic)
+
+function(_tessmate_font_set set note)
+  set(TESSMATE_FONT_SET_NAME ${set})
+  set(TESSMATE_FONT_SET_NOTE "${note}")
+  set(TESSMATE_FONT_CACHE ${CMAKE_BINARY_DIR}/tests/fonts/cache)
+  list(JOIN tessmate_font_dirs_${set} "</dir>\n  <dir>" dirs)
+  set(TESSMATE_FONT_DIRS "  <dir>${dirs}</dir>")
+  list(JOIN tessmate_font_reject "</glob>\n      <glob>" reject)
+  set(TESSMATE_FONT_REJECT "      <glob>${reject}</glob>")
+  list(JOIN tessmate_font_accept "</glob>\n      <glob>" accept)
+  set(TESSMATE_FONT_ACCEPT "      <glob>${accept}</glob>")
+  set(rules "")
+  foreach(rule ${tessmate_font_rules})
+    string(REGEX REPLACE "^(.):(.*)$" "\\1;\\2" parts ${rule})
+    list(GET parts 0 owner)
+    list(GET parts 1 file)
+    if(owner STREQUAL "w" AND NOT set STREQUAL "wide")
+      continue()
+    endif()
+    set(folder ${tessmate_font_package_rules})
+    if(owner STREQUAL "f" OR owner STREQUAL "w")
+      set(folder ${tessmate_fontconfig_rules})
+    endif()
+    list(APPEND rules "  <include ignore_missing=\"yes\">${folder}/${file}.conf</include>")
+  endforeach()
+  list(JOIN rules "\n" TESSMATE_FONT_RULES)
+  configure_file(${CMAKE_SOURCE_DIR}/tests/fonts/fonts.conf.in ${CMAKE_BINARY_DIR}/tests/fonts/${set}.conf @ONLY)
+endfunction()
+_tessmate_font_set(deps "the fonts scripts/deps.sh installs")
+_tessmate_font_set(wide "the deps' fonts and a common desktop's: fonts-urw-base35, fonts-liberation2, fonts-noto-core")
+set(TESSMATE_TEST_FONTS ${CMAKE_BINARY_DIR}/tests/fonts/deps.conf)
+set(TESSMATE_TEST_FONTS_WIDE ${CMAKE_BINARY_DIR}/tests/fonts/wide.conf)
+
 # tessmate_add_tests(LIBS ... [SOURCES shared-fixture-sources...] [ENVIRONMENT ...] [LABEL name]
 #                    [PASS normal|sanitizer])
 # One QtTest executable per tst_*.cpp file of the calling folder, registered
@@ -179,7 +244,8 @@ function(tessmate_add_tests)
     file(MAKE_DIRECTORY ${home})
     # The build folder, by which end_leftovers (tests/CMakeLists.txt) knows
     # the processes of its tests.
-    set(env QT_QPA_PLATFORM=offscreen HOME=${home} TESSMATE_TEST_BUILD=${CMAKE_BINARY_DIR} ${ARG_ENVIRONMENT})
+    set(env QT_QPA_PLATFORM=offscreen HOME=${home} FONTCONFIG_FILE=${TESSMATE_TEST_FONTS}
+      TESSMATE_TEST_BUILD=${CMAKE_BINARY_DIR} ${ARG_ENVIRONMENT})
     # A test program's bound; under the sanitizers a program computes two to
     # three times slower, and CI runs more tests than cores at once.
     set(timeout 300)
@@ -351,6 +417,33 @@ function(tessmate_gallery_tests)
       set_tests_properties(${test} PROPERTIES ENVIRONMENT "${gallery_env}" RESOURCE_LOCK xvfb COST ${TESSMATE_TURN_COST})
     endif()
     set_property(TEST ${test} APPEND PROPERTY LABELS gallery)
+  endforeach()
+endfunction()
+
+# tessmate_wide_fonts_tests(<test>...)
+# Registers each test a second time as <test>_widefonts: the same program
+# under the wide font set, with a home of its own, its pictures under
+# gallery/widefonts/ (TESSMATE_FONT_SET), and the first one's labels, lock,
+# time bound and pass. Called after tessmate_gallery_tests.
+function(tessmate_wide_fonts_tests)
+  foreach(test ${ARGN})
+    if(NOT TARGET ${test})
+      continue()
+    endif()
+    set(twin ${test}_widefonts)
+    add_test(NAME ${twin} COMMAND ${test})
+    get_test_property(${test} ENVIRONMENT env)
+    list(FILTER env EXCLUDE REGEX "^(FONTCONFIG_FILE|HOME)=")
+    set(home ${CMAKE_BINARY_DIR}/test-homes/${twin})
+    file(MAKE_DIRECTORY ${home})
+    list(APPEND env HOME=${home} FONTCONFIG_FILE=${TESSMATE_TEST_FONTS_WIDE} TESSMATE_FONT_SET=widefonts)
+    set_tests_properties(${twin} PROPERTIES ENVIRONMENT "${env}")
+    foreach(property LABELS RESOURCE_LOCK TIMEOUT COST DISABLED)
+      get_test_property(${test} ${property} value)
+      if(value)
+        set_tests_properties(${twin} PROPERTIES ${property} "${value}")
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

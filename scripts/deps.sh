@@ -8,6 +8,8 @@ PACKAGES=(
   libquazip1-qt5-dev lzma-dev libssl-dev unzip python3
   xvfb xauth fonts-dejavu-core fonts-wqy-zenhei clang-format
   dpkg-dev file desktop-file-utils lintian
+  # A common desktop's wider fonts, which the window sweeps run under as well.
+  fonts-urw-base35 fonts-liberation2 fonts-noto-core
 )
 
 missing=()

@@ -25,6 +25,7 @@
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
 #include "EditorState.h"
+#include "ElidedCaption.h"
 #include "ExportModels.h"
 #include "KvTabWidget.h"
 #include "MainWindowDeviceJobs.h"
@@ -287,7 +288,16 @@ void MainWindow::setStatusBarMsg(const QString& text, bool isError)
     const QColor colour = isError || !d->m_pauseWarnings.isEmpty() ? QColor(240, 70, 70) : QColor(230, 230, 230);
     d->m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
                                          QStringLiteral(";font: SimSun Arial;"));
-    d->m_frame->m_pStatusMessageLabel->setText(parts.join(QStringLiteral("  ")));
+    // A line longer than the status bar's room ends in "…" and is whole in
+    // the tool tip (the room is fixed: the bar's right half has its own).
+    QLabel* label = d->m_frame->m_pStatusMessageLabel;
+    d->m_statusShown = parts.join(QStringLiteral("  "));
+    label->ensurePolished();
+    const QFontMetrics metrics(label->font());
+    const int room = label->parentWidget()->contentsRect().width() - 2;
+    const QString shown = elidedCaption(metrics, d->m_statusShown, room);
+    label->setToolTip(shown == d->m_statusShown ? QString() : d->m_statusShown);
+    label->setText(shown);
     d->m_statusMessageColor = colour;
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->start(StatusMessageMs);
@@ -317,15 +327,18 @@ void MainWindow::slot_cancelStatusBar()
     }
     d->m_pauseWarnings.clear();
     d->m_statusText.clear();
-    if (d->m_frame->m_pStatusMessageLabel)
+    d->m_statusShown.clear();
+    if (d->m_frame->m_pStatusMessageLabel) {
         d->m_frame->m_pStatusMessageLabel->clear();
+        d->m_frame->m_pStatusMessageLabel->setToolTip(QString());
+    }
     if (d->m_pStatusBarTimer)
         d->m_pStatusBarTimer->stop();
 }
 
 QString MainWindow::statusText() const
 {
-    return d->m_frame->m_pStatusMessageLabel ? d->m_frame->m_pStatusMessageLabel->text() : QString();
+    return d->m_frame->m_pStatusMessageLabel ? d->m_statusShown : QString();
 }
 
 // ---- state -------------------------------------------------------------------

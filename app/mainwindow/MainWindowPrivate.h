@@ -159,6 +159,8 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     bool m_statusReplaceable = false;
     // The status text as last set, before the monitor pause's warnings.
     QString m_statusText;
+    // The whole status line, pause warnings included, however the label elides it.
+    QString m_statusShown;
     // What the user must hear of the monitor server's pause (it was not
     // taken, or not lifted): carried by every status message until an
     // action's result has had its time on show and no action runs unpaused.

@@ -127,10 +127,13 @@ helpAbout::helpAbout(const QString& version, QWidget* parent)
         line->setFixedHeight(m_lineHeight);
         line->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(8,7,12);}"));
     }
-    m_textLabel->setText(paragraph(150, tr("欢迎使用Tessmate") + version
-                                            + tr("，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。"))
-                         + QLatin1Char('\n')
-                         + paragraph(500, tr("技术支持邮件：%1。").arg(supportAddress())));
+    // Both paragraphs at one line height: the support line wraps in some
+    // languages, and a taller line height put its second line below the label.
+    const QString welcome
+        = tr("欢迎使用Tessmate") + version
+          + tr("，如果您在使用过程中遇到什么问题或有什么意见，请您及时反馈给我们，我们会在第一时间给您答复。");
+    const QString support = tr("技术支持邮件：%1。").arg(supportAddress());
+    m_textLabel->setText(paragraph(150, welcome) + QLatin1Char('\n') + paragraph(150, support));
 
     QString language;
     SystemConfigManager* manager = SystemConfigManager::getInstance();
@@ -142,6 +145,10 @@ helpAbout::helpAbout(const QString& version, QWidget* parent)
     m_linkLabel = new QLabel(this);
     m_linkLabel->setText(licenceLink(ProgramFolder::path(), language) + tr("查看许可协议") + QStringLiteral("</a>"));
     m_linkLabel->setOpenExternalLinks(true);
+    // The link's font is the label's own, not one of the link's style: the
+    // label then takes the width the text needs in whatever face the
+    // machine gives for these families.
+    m_linkLabel->setStyleSheet(QStringLiteral("QLabel{font-family:\"SimSun\",\"Arial\";font-size:14px;}"));
     m_linkLabel->setFixedHeight(m_linkHeight);
     m_linkLabel->setAlignment(Qt::AlignLeft);
 
@@ -170,9 +177,7 @@ QString helpAbout::licenceLink(const QString& programFolder, const QString& lang
     folder.replace(QLatin1Char(' '), QStringLiteral("%20"));
     const QString document = language == QStringLiteral("中文(zh-cn)") ? QStringLiteral("/Agreement/LicenseAgreement-cn.html")
                                                                        : QStringLiteral("/Agreement/LicenseAgreement.html");
-    return QStringLiteral("<a style='color:rgb(230,112,7);font:SimSun Arial;font-size:14px;margin:0px 50px 0px 0px;' "
-                          "href = file:///")
-        + folder + document + QStringLiteral(">");
+    return QStringLiteral("<a style='color:rgb(230,112,7);' href = file:///") + folder + document + QStringLiteral(">");
 }
 
 void helpAbout::setCopyRightInfo(CopyRightInfo* info)

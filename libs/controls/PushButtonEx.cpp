@@ -1,6 +1,7 @@
 #include "PushButtonEx.h"
 #include "ElidedCaption.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 PushButtonEx::PushButtonEx(QWidget* parent)
@@ -11,10 +12,40 @@ PushButtonEx::PushButtonEx(QWidget* parent)
 void PushButtonEx::setText(const QString& text)
 {
     m_fullText = text;
-    // Elided once, at the width the button has now; a later resize keeps it.
+    elide();
+}
+
+// The caption at the button's width and font, whole in the tool tip while it
+// is cut.
+void PushButtonEx::elide()
+{
     const QFontMetrics metrics(font());
-    setToolTip(width() < metrics.horizontalAdvance(text) ? text : QString());
-    QPushButton::setText(elidedCaption(metrics, text, width()));
+    const int advance = metrics.horizontalAdvance(m_fullText);
+    const bool cut = width() < advance;
+    // A tool tip of the button's own is left to it.
+    if (cut)
+        setToolTip(m_fullText);
+    else if (m_cut || toolTip() == m_fullText)
+        setToolTip(QString());
+    m_cut = cut;
+    m_shown = elidedCaption(metrics, m_fullText, width(), advance);
+    QPushButton::setText(m_shown);
+}
+
+// Cut again at a new width, and at the font a style sheet gives when the
+// button is polished, after its text; not a caption set past setText.
+void PushButtonEx::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    if (!m_fullText.isEmpty() && QPushButton::text() == m_shown)
+        elide();
+}
+
+void PushButtonEx::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fullText.isEmpty() && QPushButton::text() == m_shown)
+        elide();
 }
 
 QString PushButtonEx::text() const

@@ -4,7 +4,8 @@
 
 #include <QPushButton>
 
-// Push button that keeps its full caption and shows it elided to its width.
+// Push button that keeps its full caption and shows it elided to its width,
+// at every width and font it takes.
 // setText/text hide the QPushButton functions: call them on a PushButtonEx.
 class TESSMATECONTROLS_EXPORT PushButtonEx : public QPushButton
 {
@@ -15,6 +16,14 @@ public:
     void setText(const QString& text);
     QString text() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void elide();
+
     QString m_fullText;
+    QString m_shown;
+    bool m_cut = false;
 };

@@ -8,6 +8,7 @@
 #include "DevXmlserialize.h"
 #include "DeviceCapability.h"
 #include "DeviceModelData.h"
+#include "ElidedCaption.h"
 #include "LabelEx.h"
 #include "MonitorConfigData.h"
 #include "MonitorContentDataItemWidget.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -176,7 +178,9 @@ void MonitorConfigWidget::buildForm()
     basic->setSpacing(0);
     basic->setContentsMargins(0, 0, 0, 0);
     m_autoRefresh = new CheckBoxEx(frame4);
-    m_autoRefresh->setFixedSize(160, 20);
+    // The check boxes take the design's width or, in a longer language, their caption's.
+    m_autoRefresh->setMinimumWidth(160);
+    m_autoRefresh->setFixedHeight(20);
     m_cycleLabel = new LabelEx(frame4);
     m_cycleLabel->setFixedSize(110, 20);
     m_cycle = secondsBox(frame4, m_cycleMin, m_cycleMax);
@@ -227,9 +231,11 @@ void MonitorConfigWidget::buildForm()
     device->setSpacing(0);
     device->setContentsMargins(0, 0, 0, 10);
     m_hotbackup = new CheckBoxEx(frame6);
-    m_hotbackup->setFixedSize(160, 20);
+    m_hotbackup->setMinimumWidth(160);
+    m_hotbackup->setFixedHeight(20);
     m_signalSource = new CheckBoxEx(frame6);
-    m_signalSource->setFixedSize(150, 20);
+    m_signalSource->setMinimumWidth(150);
+    m_signalSource->setFixedHeight(20);
     m_signalConfig = new PushButtonEx(frame6);
     m_signalConfig->setFixedSize(80, 30);
     m_signalConfig->setProperty("isSignalConfigBtn", true);
@@ -286,14 +292,17 @@ void MonitorConfigWidget::buildForm()
     header->setSpacing(0);
     header->setContentsMargins(0, 0, 0, 0);
     m_monitorCard = new CheckBoxEx(monitorEn);
-    m_monitorCard->setFixedSize(140, 20);
+    m_monitorCard->setMinimumWidth(140);
+    m_monitorCard->setFixedHeight(20);
     m_monitorCardBtn = new PushButtonEx(monitorEn);
     m_monitorCardBtn->setFixedSize(80, 30);
     m_monitorCardBtn->setProperty("isMonitorCardConfigBtn", true);
     m_hub = new CheckBoxEx(monitorEn);
-    m_hub->setFixedSize(110, 20);
+    m_hub->setMinimumWidth(110);
+    m_hub->setFixedHeight(20);
     m_smartModule = new CheckBoxEx(monitorEn);
-    m_smartModule->setFixedSize(110, 20);
+    m_smartModule->setMinimumWidth(110);
+    m_smartModule->setFixedHeight(20);
     header->addSpacing(10);
     header->addWidget(m_monitorCard);
     header->addSpacing(10);
@@ -427,19 +436,38 @@ void MonitorConfigWidget::buildTable()
     elideTableTexts();
 }
 
+// What a header section or a cell takes beside its text: the style's margin
+// on either side and a little room.
+static int textPadding(const QWidget* widget)
+{
+    return 2 * widget->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, widget) + 4;
+}
+
 void MonitorConfigWidget::setElidedTableText(int kind, const QString& text, int row, int column)
 {
     QTableWidgetItem* item = kind == 0 ? m_table->horizontalHeaderItem(column) : m_table->item(row, column);
     if (!item)
         return;
     const QFontMetrics metrics(m_table->font());
-    const int width = m_table->columnWidth(column);
+    const int width = m_table->columnWidth(column) - textPadding(m_table->horizontalHeader());
     item->setToolTip(metrics.horizontalAdvance(text) > width ? text : QString());
-    item->setText(metrics.elidedText(text, Qt::ElideRight, width));
+    item->setText(elidedCaption(metrics, text, width));
 }
 
 void MonitorConfigWidget::elideTableTexts()
 {
+    // The fixed columns grow to their texts in the language shown; the
+    // thresholds' column stretches over the rest of the table.
+    m_table->horizontalHeader()->ensurePolished();
+    const QFontMetrics metrics(m_table->font());
+    const int padding = textPadding(m_table->horizontalHeader());
+    const int widths[4] = {110, 0, 136, 168};
+    for (int column : {0, 2, 3}) {
+        int need = metrics.horizontalAdvance(tr(HeaderTexts[column]));
+        for (int row = 0; column == 0 && row < RowCount; ++row)
+            need = qMax(need, metrics.horizontalAdvance(tr(RowTexts[row])));
+        m_table->setColumnWidth(column, qMax(widths[column], need + padding));
+    }
     for (int column = 0; column < 4; ++column)
         setElidedTableText(0, tr(HeaderTexts[column]), 0, column);
     for (int row = 0; row < RowCount; ++row)

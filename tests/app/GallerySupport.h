@@ -17,10 +17,13 @@
 
 namespace gallery {
 
-// TESSMATE_BIN_DIR/../gallery/<area>/<file>, the folder made on first use.
+// TESSMATE_BIN_DIR/../gallery/<area>/<file>, the folder made on first use;
+// a run under another font set than the deps' (TESSMATE_FONT_SET) keeps its
+// pictures in gallery/<set>/<area>.
 inline QString path(const QString& area, const QString& file)
 {
-    const QDir folder(QStringLiteral(TESSMATE_BIN_DIR "/../gallery/") + area);
+    const QString set = qEnvironmentVariable("TESSMATE_FONT_SET");
+    const QDir folder(QStringLiteral(TESSMATE_BIN_DIR "/../gallery/") + (set.isEmpty() ? QString() : set + '/') + area);
     QDir().mkpath(folder.path());
     return folder.absoluteFilePath(file);
 }

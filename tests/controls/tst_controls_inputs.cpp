@@ -1,4 +1,5 @@
-// Push button, double spin box, scroll container, line edit and radio button.
+// Push button, double spin box, scroll container, line edit, radio button and check box.
+#include "CheckBoxEx.h"
 #include "DoubleSpinBoxEx.h"
 #include "LineEditEx.h"
 #include "PushButtonEx.h"
@@ -6,6 +7,7 @@
 #include "WidgetWithScrollEx.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -66,6 +68,9 @@ private slots:
 
     void radioButtonElidesBesideIndicator_data();
     void radioButtonElidesBesideIndicator();
+    void captionFollowsItsWidth_data();
+    void captionFollowsItsWidth();
+    void pushButtonFollowsFontAndWidth();
 };
 
 void TestControlsInputs::pushButtonElides_data()
@@ -341,6 +346,77 @@ void TestControlsInputs::radioButtonElidesBesideIndicator()
     button.setSpace(0);
     button.setIndicatorWidth(0);
     QCOMPARE(button.QRadioButton::text(), shown);
+}
+
+void TestControlsInputs::captionFollowsItsWidth_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::newRow("radio button") << true;
+    QTest::newRow("check box") << false;
+}
+
+// In a layout the button asks for its whole caption, shows it where the
+// window has the room, and cuts it (whole in the tool tip) only while the
+// window is too narrow.
+void TestControlsInputs::captionFollowsItsWidth()
+{
+    QFETCH(bool, radio);
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    QAbstractButton* button = radio ? static_cast<QAbstractButton*>(new RadioButtonEx(&window))
+                                    : static_cast<QAbstractButton*>(new CheckBoxEx(&window));
+    layout->addWidget(button);
+    layout->addStretch();
+    const QString caption = captionOfWidth(button->font(), 300);
+    if (radio)
+        static_cast<RadioButtonEx*>(button)->setText(caption);
+    else
+        static_cast<CheckBoxEx*>(button)->setText(caption);
+    QVERIFY(button->sizeHint().width() > 300);
+    const int roomy = button->sizeHint().width() + 60;
+    window.resize(roomy, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(button->text(), caption);
+    QVERIFY(button->toolTip().isEmpty());
+
+    window.resize(150, 40);
+    QTRY_VERIFY(button->width() < 150);
+    QVERIFY(button->text().endsWith(QChar(0x2026)));
+    QCOMPARE(button->toolTip(), caption);
+
+    window.resize(roomy, 40);
+    QTRY_COMPARE(button->text(), caption);
+    QVERIFY(button->toolTip().isEmpty());
+}
+
+// A style sheet's font comes when the button is polished, after its text:
+// the caption is cut again at the new font, and at a new width.
+void TestControlsInputs::pushButtonFollowsFontAndWidth()
+{
+    PushButtonEx button;
+    button.setFixedWidth(80);
+    QFont small = button.font();
+    small.setPixelSize(10);
+    QFont big = small;
+    big.setPixelSize(30);
+    const QString caption = captionOfWidth(small, 60);
+    button.setFont(big);
+    button.setText(caption);
+    QVERIFY(button.QPushButton::text() != caption);
+    QCOMPARE(button.toolTip(), caption);
+
+    button.setFont(small);
+    QCOMPARE(button.QPushButton::text(), caption);
+    QVERIFY(button.toolTip().isEmpty());
+
+    // A hidden widget gets its resize when it is shown.
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    button.setFixedWidth(30);
+    QTRY_VERIFY(button.QPushButton::text() != caption);
+    QCOMPARE(button.toolTip(), caption);
+    QCOMPARE(button.text(), caption);
 }
 
 QTEST_MAIN(TestControlsInputs)

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace krelay {
@@ -26,6 +28,22 @@ namespace krelay {
 using namespace ToolDialogRules;
 
 namespace {
+
+// The width at which a box shows the widest of its entries whole, at least
+// `minimum`: what the box draws beside its text, and the widest text.
+int widthForEntries(QComboBox* combo, int minimum)
+{
+    combo->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = QRect(0, 0, minimum, combo->height());
+    const int field
+        = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    return qMax(minimum, widest + (minimum - field) + 4);
+}
 
 // The device whose records a dialog writes: its own when the plug-in applies
 // at once, else the adapter's current device (null without one).
@@ -101,6 +119,7 @@ void MirrorAllPort::retranslateUi()
     for (const QString& text : qAsConst(m_mapChoice))
         m_pCombo->addItem(text);
     m_pCombo->setCurrentIndex(index);
+    m_pCombo->setFixedWidth(widthForEntries(m_pCombo, 120));
 }
 
 // ---- port by port --------------------------------------------------------------------------
@@ -213,6 +232,15 @@ void MirrorCustomPort::retranslateUi()
             m_rows[i].combo->addItem(text);
         m_rows[i].combo->setCurrentIndex(index);
     }
+    // The boxes as wide as the language's widest choice, all alike so that
+    // the columns line up; the rows' frame grows with them.
+    int comboWidth = 0;
+    for (const Row& row : qAsConst(m_rows))
+        comboWidth = qMax(comboWidth, widthForEntries(row.combo, 90));
+    for (const Row& row : qAsConst(m_rows))
+        row.combo->setFixedWidth(comboWidth);
+    m_pFrame->setFixedWidth(qMax(380, m_pFrame->layout()->sizeHint().width()));
+    setFixedWidth(m_pFrame->width());
 }
 
 // ---- the dialog ----------------------------------------------------------------------------
@@ -221,6 +249,7 @@ BrowseMirrorFlipWidget::BrowseMirrorFlipWidget(QWidget* parent)
     : ToolDialogFrame(Dialog::MirrorFlip, parent)
 {
     setObjectName(QStringLiteral("BrowseMirrorFlipWidget"));
+    m_iBaseWidth = width();
     body()->setStyleSheet(QStringLiteral("color: rgb(210,210,210);font: SimSun Arial;"));
     m_pRadioFrame = new QFrame(body());
     m_pRadioFrame->setFixedHeight(20);
@@ -280,6 +309,9 @@ void BrowseMirrorFlipWidget::retranslateUi()
     m_pCancelButton->setText(tr("取消"));
     m_pAllPort->retranslateUi();
     m_pCustomPort->retranslateUi();
+    // Wider than the design where the language's port rows need it.
+    const int rowsWidth = 20 + m_pCustomPort->width() + m_pScrollArea->verticalScrollBar()->sizeHint().width() + 10;
+    setFixedWidth(qMax(m_iBaseWidth, rowsWidth + 10));
 }
 
 void BrowseMirrorFlipWidget::setDeviceParas(DeviceCapability* capability, DeviceSendCardParas* paras)

@@ -108,6 +108,8 @@ private:
     DeviceSendCardParas* m_pParas = nullptr;
     PushButtonEx* m_pConfirmButton = nullptr;
     PushButtonEx* m_pCancelButton = nullptr;
+    // The design's width, which a language with long choices widens.
+    int m_iBaseWidth = 0;
 };
 
 } // namespace krelay

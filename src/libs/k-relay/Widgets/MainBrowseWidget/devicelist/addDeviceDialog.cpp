@@ -2,6 +2,7 @@
 
 #include "CustomMegBox.h"
 #include "DeviceCapability.h"
+#include "ElidedCaption.h"
 #include "KRelayListTables.h"
 #include "NewTableWidget.h"
 #include "PushButtonEx.h"
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableWidgetItem>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -128,21 +130,46 @@ void addDeviceDialog::initButtonBar()
     layout->addWidget(m_cancelButton);
 }
 
+// What a header section takes beside its text: the style's margin on either
+// side and a little room.
+static int headerPadding(const QHeaderView* header)
+{
+    return 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+}
+
 void addDeviceDialog::setHeaderText(const QString& text, int column)
 {
     QTableWidgetItem* item = m_tableWidget->horizontalHeaderItem(column);
     if (!item)
         return;
     const QFontMetrics metrics(m_tableWidget->font());
-    const int width = m_tableWidget->columnWidth(column);
+    const int width = m_tableWidget->columnWidth(column) - headerPadding(m_tableWidget->horizontalHeader());
     item->setToolTip(metrics.horizontalAdvance(text) > width ? text : QString());
-    item->setText(metrics.elidedText(text, Qt::ElideRight, width));
+    item->setText(elidedCaption(metrics, text, width));
+}
+
+// The port and count columns as wide as their headers need, at least their
+// share of the table; the type column stretches over the rest of the view,
+// so that no column runs under the scroll bar.
+void addDeviceDialog::fitColumns(const QStringList& headers)
+{
+    QHeaderView* header = m_tableWidget->horizontalHeader();
+    header->ensurePolished();
+    const QFontMetrics metrics(m_tableWidget->font());
+    const int padding = headerPadding(header);
+    const int w = width();
+    const int share[3] = {(2 * w - 120) / 5, 0, (w - 60) / 5};
+    for (int column : {0, 2})
+        m_tableWidget->setColumnWidth(column,
+                                      qMax(share[column], metrics.horizontalAdvance(headers.at(column)) + padding));
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void addDeviceDialog::updateLanguage(const QString& language)
 {
     m_language = language;
     m_titleLabel->setText(tr("添加设备"));
+    fitColumns({tr("通信口"), tr("类型"), tr("个数")});
     setHeaderText(tr("通信口"), 0);
     setHeaderText(tr("类型"), 1);
     setHeaderText(tr("个数"), 2);

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class DeviceCapability;
 class NewTableWidget;
@@ -57,6 +58,7 @@ private:
     void initTableFrame();
     void initButtonBar();
     void setHeaderText(const QString& text, int column);
+    void fitColumns(const QStringList& headers);
     bool isDeviceVisible(DeviceBaseInfo device) const;
     void groupDevicesByPort();
     void fillTable();
