@@ -424,7 +424,7 @@ endfunction()
 # Registers each test a second time as <test>_widefonts: the same program
 # under the wide font set, with a home of its own, its pictures under
 # gallery/widefonts/ (TESSMATE_FONT_SET), and the first one's labels, lock,
-# time bound and pass. Called after tessmate_gallery_tests.
+# time bound, pass and clean-up. Called after tessmate_gallery_tests.
 function(tessmate_wide_fonts_tests)
   foreach(test ${ARGN})
     if(NOT TARGET ${test})
@@ -438,7 +438,7 @@ function(tessmate_wide_fonts_tests)
     file(MAKE_DIRECTORY ${home})
     list(APPEND env HOME=${home} FONTCONFIG_FILE=${TESSMATE_TEST_FONTS_WIDE} TESSMATE_FONT_SET=widefonts)
     set_tests_properties(${twin} PROPERTIES ENVIRONMENT "${env}")
-    foreach(property LABELS RESOURCE_LOCK TIMEOUT COST DISABLED)
+    foreach(property LABELS RESOURCE_LOCK TIMEOUT COST DISABLED FIXTURES_REQUIRED)
       get_test_property(${test} ${property} value)
       if(value)
         set_tests_properties(${twin} PROPERTIES ${property} "${value}")
