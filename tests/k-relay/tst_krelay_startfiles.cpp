@@ -3,6 +3,8 @@
 // entry kept aside as "<name>.bad" and said in its log, and never hangs on
 // what lies there or reads it whole.
 
+#include "ProcessControl.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +87,7 @@ class tst_krelay_startfiles : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void brokenSharedFile_data();
     void brokenSharedFile();
     void startsUnderAFileSizeLimit();
@@ -104,7 +107,8 @@ void tst_krelay_startfiles::initTestCase()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     qputenv("TESSMATE_SERVER_TITLE",
             (QStringLiteral("krelay-startfiles-") + QUuid::createUuid().toString(QUuid::WithoutBraces)).toUtf8());
-    // The program laid out as installed, without a server of its own.
+    // The program laid out as installed, the server beside it: without one,
+    // every start would sit out the link's time-outs before it heeds SIGTERM.
     const QString built = QStringLiteral(TESSMATE_BIN_DIR);
     const QString program = m_app.filePath(QStringLiteral("K-Relay"));
     QVERIFY(QFile::copy(built + QStringLiteral("/K-Relay"), program));
@@ -113,6 +117,18 @@ void tst_krelay_startfiles::initTestCase()
     QVERIFY(
         QFile::link(built + QStringLiteral("/KRelayRC/Devices"), m_app.filePath(QStringLiteral("KRelayRC/Devices"))));
     QVERIFY(QFile::link(built + QStringLiteral("/KRelayRC/Lang"), m_app.filePath(QStringLiteral("KRelayRC/Lang"))));
+    QVERIFY(QFile::link(built + QStringLiteral("/HalvServerProvider"),
+                        m_app.filePath(QStringLiteral("KRelayRC/HalvServerProvider"))));
+}
+
+void tst_krelay_startfiles::cleanupTestCase()
+{
+    // The server the first start started; only this test's runtime folder's
+    // processes are found.
+    const QString server = QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider");
+    for (const ProcessEntry& entry :
+         ProcessControl::findByNameUnder(ProcessControl::executableName(QStringLiteral("HalvServerProvider")), server))
+        ProcessControl::terminate(entry.pid, 3000);
 }
 
 void tst_krelay_startfiles::brokenSharedFile_data()
