@@ -351,10 +351,12 @@ void DeviceRefresh::beginReconnect()
     // of the next exit follow; the cached equipment table of a dead server
     // says nothing.
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
+    // A server process that ended counts as gone before its end is reported.
+    const bool serverGone = !m_window.isServerConnected() || (adapter && !adapter->isServerRunning());
     if (const std::function<bool()> revive = m_window.serverReviver()) {
-        if (!m_window.isServerConnected())
+        if (serverGone)
             m_window.setServerConnected(revive());
-    } else if (adapter && (!m_window.isServerConnected() || !adapter->isServerConnected())) {
+    } else if (adapter && (serverGone || !adapter->isServerConnected())) {
         m_window.setServerConnected(adapter->reconnectServer(serverProgramPath()));
     }
     if (Dialog_Processing* wait = m_host.waitDialog()) {

@@ -287,6 +287,12 @@ void MonitorClientProxy::faultLink(const char* why)
         takeLinkFault();
 }
 
+void MonitorClientProxy::serverEnded()
+{
+    qCWarning(lcMonitoring) << "monitor link: the monitor server has ended";
+    takeLinkFault();
+}
+
 void MonitorClientProxy::takeLinkFault()
 {
     {

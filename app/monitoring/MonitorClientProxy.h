@@ -57,6 +57,9 @@ public:
     // False from a link that could not be reached or broke until it is
     // reached again (after a fault: until a valid message arrives).
     bool isLinkLive() const { return !m_linkDown; }
+    // The server process at the far end has ended: the link is down from
+    // now (not at the next request), until the next server answers.
+    void serverEnded();
 
 signals:
     void singal_sendToModel(bool res, enum_socket_cmd_Type type);

@@ -8,6 +8,7 @@
 #include "MonitoringLog.h"
 #include "ProcessControl.h"
 #include "ProcessInitiation.h"
+#include "ProcessWatch.h"
 #include "ProgramFolder.h"
 #include "SerializeController.h"
 #include "StatusModelController.h"
@@ -88,7 +89,9 @@ void MonitorServiceController::setServerRestartRetryMs(int ms)
 MonitorServiceController::MonitorServiceController(QObject* parent)
     : QObject(parent)
     , m_pModelController(new StatusModelController)
+    , m_serverWatch(new ProcessWatch(this))
 {
+    connect(m_serverWatch, &ProcessWatch::exited, this, &MonitorServiceController::serverEnded);
 }
 
 MonitorServiceController::~MonitorServiceController()
@@ -151,14 +154,69 @@ bool MonitorServiceController::startServerProgram()
 {
     const QString program = serverProgram();
     const QString name = QFileInfo(program).fileName();
-    if (!ProcessControl::findByNameUnder(name, ProgramFolder::path()).isEmpty())
+    if (!ProcessControl::findByNameUnder(name, ProgramFolder::path()).isEmpty()) {
+        watchServer();
         return true;
+    }
     // The program receives its own full path as argument.
-    if (!ProcessControl::startDetached(program, {program})) {
+    qint64 started = 0;
+    if (!ProcessControl::startDetached(program, {program}, &started)) {
         qCWarning(lcMonitoring) << "cannot start the monitor server" << program;
         return false;
     }
+    watchServer(started);
     return true;
+}
+
+qint64 MonitorServiceController::watchedServerPid() const
+{
+    return m_serverWatch->pid();
+}
+
+void MonitorServiceController::watchServer(qint64 startedPid)
+{
+    if (m_serverWatch->isAlive() && (startedPid <= 0 || m_serverWatch->pid() == startedPid))
+        return;
+    if (startedPid > 0 && m_serverWatch->watch(startedPid))
+        return;
+    m_serverWatch->stop();
+    // The newest of them: an older one still there is on its way out.
+    const QList<ProcessEntry> running
+        = ProcessControl::findByNameUnder(QFileInfo(serverProgram()).fileName(), ProgramFolder::path());
+    for (int i = running.size() - 1; i >= 0; --i) {
+        if (m_serverWatch->watch(running.at(i).pid))
+            break;
+    }
+}
+
+// Seen as it happens, whatever the pages do: the values are no longer live,
+// and the server is started again by the road of the service's start.
+void MonitorServiceController::serverEnded(qint64 pid)
+{
+    qCWarning(lcMonitoring) << "the monitor server (pid" << pid << ") has ended";
+    if (m_state != State::Started) {
+        // The start's own wait for the socket decides.
+        watchServer();
+        return;
+    }
+    // Another one of this folder may have taken its place (the
+    // communication server's restart starts it again).
+    watchServer();
+    if (m_pClient)
+        m_pClient->serverEnded();
+    else
+        reportLinkDown();
+    if (m_serverWatch->isAlive())
+        return;
+    if (m_restarts >= MaxServerRestarts) {
+        qCWarning(lcMonitoring) << "the monitor server was started" << m_restarts << "times and is gone again";
+        return;
+    }
+    ++m_restarts;
+    qCWarning(lcMonitoring) << "the monitor server is gone: starting it again," << m_restarts << "of"
+                            << MaxServerRestarts;
+    if (startServerProgram())
+        emit statusMessage(MonitorTexts::tr("监控服务已退出，正在重新启动。"), true);
 }
 
 // While the link stays down and no server of this folder runs, the server is
@@ -179,6 +237,8 @@ void MonitorServiceController::restartServerIfGone()
         qCWarning(lcMonitoring) << "the monitor server is gone: starting it again," << m_restarts << "of"
                                 << MaxServerRestarts;
         startServerProgram();
+    } else {
+        watchServer();
     }
     m_restartPending = true;
     QTimer::singleShot(serverRestartRetryMs(), this, &MonitorServiceController::restartServerIfGone);
@@ -337,6 +397,8 @@ void MonitorServiceController::startMonitorLink()
                                 if (up) {
                                     m_linkDownReported = false;
                                     m_restarts = 0;
+                                    // The server that answers is the one watched.
+                                    watchServer();
                                     emit linkLive(true);
                                     return;
                                 }

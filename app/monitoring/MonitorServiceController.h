@@ -6,6 +6,7 @@
 #include <QString>
 
 class MonitorClientProxy;
+class ProcessWatch;
 class MonitorRefreshResultMode;
 class SerializeController;
 class StatusModelController;
@@ -28,9 +29,11 @@ class MonitorServiceController : public QObject
 public:
     // The longest wait for the monitor server's socket after its start.
     static constexpr int ServerStartBoundMs = 10000;
-    // A monitor server that went away while the link was up is started
-    // again, at most this many times per outage, a retry period apart: as
-    // long as a page's own wait, so that what runs ends with its result first.
+    // A monitor server whose process ends is started again at once by the
+    // watch of its process; one that went away otherwise (or could not be
+    // started) is looked for again a retry period apart, as long as a page's
+    // own wait, so that what runs ends with its result first. At most this
+    // many starts per outage: one that keeps ending stays down, shown so.
     static constexpr int MaxServerRestarts = 3;
     static int serverRestartRetryMs();
     // Tests shorten the period.
@@ -78,6 +81,8 @@ public:
     int serverRestarts() const { return m_restarts; }
     // Whether the link stands (the values shown are live).
     bool isLinkUp() const { return !m_linkDownReported; }
+    // The pid of the monitor server watched; 0 when none is.
+    qint64 watchedServerPid() const;
 
 signals:
     // A text for the window's status bar; error shows it as a failure.
@@ -101,10 +106,14 @@ private:
     void reportLinkDown();
     bool startServerProgram();
     void restartServerIfGone();
+    // Watches the server of this program folder that runs, if one does.
+    void watchServer(qint64 startedPid = 0);
+    void serverEnded(qint64 pid);
 
     StatusModelController* m_pModelController = nullptr;
     SerializeController* m_pSerializer = nullptr;
     MonitorClientProxy* m_pClient = nullptr;
+    ProcessWatch* m_serverWatch = nullptr;
     State m_state = State::Idle;
     QString m_lastSaveError;
     qint64 m_waitStart = 0;

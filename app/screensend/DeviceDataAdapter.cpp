@@ -105,6 +105,11 @@ bool DeviceDataAdapter::isServerConnected()
     return m_link->isServerConnected();
 }
 
+bool DeviceDataAdapter::isServerRunning() const
+{
+    return m_link->isServerRunning();
+}
+
 bool DeviceDataAdapter::restartServerProgram(QString serverPath)
 {
     return m_link->restartServerProgram(serverPath);

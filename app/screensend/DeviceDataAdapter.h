@@ -79,6 +79,9 @@ public:
     // Whether the proxy took the request (false without a link).
     bool ConnectController();
     bool isServerConnected();
+    // Whether the server process of the link runs, asked now: a death not
+    // reported yet counts (the watch reports it from the event loop).
+    bool isServerRunning() const;
     bool restartServerProgram(QString serverPath);
     // Stops every process of the current user named name whose executable
     // lies under the program folder; path gets the known path to start it

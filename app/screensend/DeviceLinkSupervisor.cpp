@@ -11,6 +11,7 @@
 #include "NotifyRegisterErrorEventArgs.h"
 #include "PaxServerMessageProxy.h"
 #include "ProcessControl.h"
+#include "ProcessWatch.h"
 #include "ResultDataOfDevice.h"
 #include "ScannerAccessor.h"
 #include "ScreenSendLog.h"
@@ -32,7 +33,12 @@ constexpr int kPollMs = 10;
 
 } // namespace
 
-DeviceLinkSupervisor::DeviceLinkSupervisor(DeviceDataAdapter* adapter) : m_adapter(adapter) {}
+DeviceLinkSupervisor::DeviceLinkSupervisor(DeviceDataAdapter* adapter)
+    : m_adapter(adapter)
+    , m_serverWatch(new ProcessWatch(this))
+{
+    connect(m_serverWatch, &ProcessWatch::exited, this, &DeviceLinkSupervisor::serverProcessEnded);
+}
 
 DeviceLinkSupervisor::~DeviceLinkSupervisor()
 {
@@ -124,8 +130,12 @@ bool DeviceLinkSupervisor::registerServer()
     QString version;
     const bool registered = m_proxy->Register(QString(), &version);
     qCDebug(lcScreenSend).noquote() << "res =" << (registered ? "true" : "false");
-    if (registered)
+    if (registered) {
+        // A server that was running before the link (not started here) is watched from its registration.
+        if (ownsLink() && !m_serverWatch->isAlive())
+            watchServer(0);
         m_proxy->ConnectController();
+    }
     return registered;
 }
 
@@ -139,6 +149,8 @@ void DeviceLinkSupervisor::unRegisterServer()
         m_proxy = nullptr;
         return;
     }
+    // A link closed on purpose reports nothing of its server any more.
+    m_serverWatch->stop();
     if (link) {
         if (m_waits.unregisterMs > 0)
             QThread::msleep(ulong(m_waits.unregisterMs));
@@ -179,6 +191,50 @@ bool DeviceLinkSupervisor::ConnectController()
 bool DeviceLinkSupervisor::isServerConnected() const
 {
     return m_proxy && !m_proxy->EquipmentTable().isEmpty();
+}
+
+bool DeviceLinkSupervisor::isServerRunning() const
+{
+    if (!ownsLink())
+        return true;
+    if (m_serverWatch->isWatching())
+        return m_serverWatch->isAlive();
+    return !m_programFolder.isEmpty()
+           && !ProcessControl::findByNameUnder(ProcessControl::executableName(serverProgramName()), m_programFolder)
+                   .isEmpty();
+}
+
+void DeviceLinkSupervisor::watchServer(qint64 startedPid)
+{
+    if (startedPid > 0 && m_serverWatch->watch(startedPid))
+        return;
+    m_serverWatch->stop();
+    if (m_programFolder.isEmpty())
+        return;
+    // The newest of them: an older one still there is on its way out.
+    const QList<ProcessEntry> running
+        = ProcessControl::findByNameUnder(ProcessControl::executableName(serverProgramName()), m_programFolder);
+    for (int i = running.size() - 1; i >= 0; --i) {
+        if (m_serverWatch->watch(running.at(i).pid))
+            break;
+    }
+}
+
+void DeviceLinkSupervisor::serverProcessEnded(qint64 pid)
+{
+    qCWarning(lcScreenSend).noquote() << "DeviceDataAdapter: the communication server (pid" << pid << ") has ended";
+    if (!ownsLink() || !m_proxy)
+        return;
+    // The devices it served are gone with it, now and not at the next handshake.
+    if (auto* link = qobject_cast<PaxServerMessageProxy*>(m_proxy)) {
+        link->setBRegisted(false);
+        link->ClearEquipmentTable();
+        // What waits for its answer fails at once, on the proxy's own thread.
+        QMetaObject::invokeMethod(
+            link, [link] { link->CheckServerRestart(); }, Qt::QueuedConnection);
+    }
+    NotifyRegisterErrorEventArgs ended(QStringLiteral("ServerProviderExited"));
+    m_adapter->slot_notifyRegisterErrEvent(m_proxy, &ended);
 }
 
 void DeviceLinkSupervisor::setServerProxyForTest(IPaxServerBaseProxy* testProxy)
@@ -295,6 +351,8 @@ bool DeviceLinkSupervisor::restartServerProgram(const QString& serverPath)
     // The siblings stopped are those under the folder of the server started.
     if (!serverPath.isEmpty())
         m_programFolder = programFolderOf(serverPath);
+    // The server stopped here is no death to report.
+    m_serverWatch->stop();
     QString toolPath;
     QString monitorPath;
     QString serverFound;
@@ -303,7 +361,10 @@ bool DeviceLinkSupervisor::restartServerProgram(const QString& serverPath)
         killProcessByName(ProcessControl::executableName(monitorProgramName()), &monitorPath);
     killProcessByName(ProcessControl::executableName(serverProgramName()), &serverFound);
 
-    startProgramDetached(serverPath, serverArguments(serverPath));
+    qint64 started = 0;
+    startProgramDetached(serverPath, serverArguments(serverPath), &started);
+    // From its start: a death while the link opens is seen as well.
+    watchServer(started);
     waitUntil(m_waits.inRestartMs, [this] { return serverWindowAnswers(); });
 
     if (toolWasRunning)
@@ -341,13 +402,13 @@ QStringList DeviceLinkSupervisor::serverArguments(const QString& serverPath)
     return arguments;
 }
 
-void DeviceLinkSupervisor::startProgramDetached(const QString& path, const QStringList& arguments)
+void DeviceLinkSupervisor::startProgramDetached(const QString& path, const QStringList& arguments, qint64* pid)
 {
     if (path.isEmpty()) {
         qCWarning(lcScreenSend, "DeviceDataAdapter: no path to start a program from");
         return;
     }
-    if (!ProcessControl::startDetached(path, arguments))
+    if (!ProcessControl::startDetached(path, arguments, pid))
         qCWarning(lcScreenSend).noquote() << "DeviceDataAdapter: could not start" << path;
 }
 

@@ -16,6 +16,7 @@ class DeviceCapability;
 class DeviceDataAdapter;
 class DevicePropertyData;
 class IPaxServerBaseProxy;
+class ProcessWatch;
 class QThread;
 class ResultDataOfDevice;
 class ScannerAccessor;
@@ -26,6 +27,9 @@ class SendCardAccessor;
 // of the server and its sibling programs, the two accessors over the link,
 // the known devices built from the equipment table with their capabilities
 // and property data, and the lifetime of the result records handed out.
+// The server process is watched from its start (or, found running, from
+// its registration): its end goes out at once as the adapter's
+// register-error notice, whatever the link's handshake has seen so far.
 //
 // GUI thread only. The accessors' signals reach the adapter's slots; the
 // proxy's connect-all and register-error notices are relayed to it.
@@ -63,6 +67,10 @@ public:
     void unRegisterServer();
     bool ConnectController();
     bool isServerConnected() const;
+    // Whether the server process of the link still runs, asked now (a death
+    // the watch has not reported yet counts). A proxy handed in has no
+    // process of ours: true.
+    bool isServerRunning() const;
     void setServerProxyForTest(IPaxServerBaseProxy* testProxy);
     // Ends a run still going (linkClosing) and lets both accessors go.
     void releaseAccessors();
@@ -77,7 +85,7 @@ public:
     // ---- sibling programs ----
     bool restartServerProgram(const QString& serverPath);
     bool killProcessByName(const QString& name, QString* path);
-    void startProgramDetached(const QString& path, const QStringList& arguments = {});
+    void startProgramDetached(const QString& path, const QStringList& arguments = {}, qint64* pid = nullptr);
     // "--rig <file>" when TESSMATE_RIG chooses a rig; an unknown one is logged.
     static QStringList serverArguments(const QString& serverPath);
     void waitMs(int ms);
@@ -115,9 +123,16 @@ private:
     bool waitUntil(int ms, const std::function<bool()>& ready);
     bool serverWindowAnswers() const;
     bool proxyWindowExists() const;
+    // Watches the server started as startedPid, or else the one of the
+    // program folder that runs (one found already running).
+    void watchServer(qint64 startedPid);
+    // The watched server has ended: the link is told at once, and the
+    // adapter's register-error notice goes out, the road of every loss.
+    void serverProcessEnded(qint64 pid);
 
     DeviceDataAdapter* m_adapter;
     QThread* m_linkThread = nullptr;
+    ProcessWatch* m_serverWatch = nullptr;
     IPaxServerBaseProxy* m_proxy = nullptr;
     ScannerAccessor* m_scannerAccessor = nullptr;
     SendCardAccessor* m_sendCardAccessor = nullptr;

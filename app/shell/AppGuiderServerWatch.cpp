@@ -78,7 +78,7 @@ void AppGuider::startServerLink()
     // A plug-in hosted here brings a dead server back as the device list's
     // refresh does, so that this window's state and lists come back with it.
     ServerRoad::setStarter([this] {
-        if (!m_serverConnected)
+        if (!m_serverConnected || !m_adapter->isServerRunning())
             slot_reConnect();
         return m_serverConnected;
     });
@@ -119,12 +119,13 @@ QString AppGuider::statusText() const
 
 bool AppGuider::checkServerConnection()
 {
-    if (m_serverConnected) {
+    if (!m_adapter)
+        m_adapter = DeviceDataAdapter::getInstance();
+    // A server that died a moment ago counts as gone, reported or not.
+    if (m_serverConnected && m_adapter->isServerRunning()) {
         emit signal_serverConnected(true);
         return true;
     }
-    if (!m_adapter)
-        m_adapter = DeviceDataAdapter::getInstance();
     m_serverConnected = m_adapter->reconnectServer(m_serverPath);
     if (!m_serverConnected) {
         setServerStatus(ServerStatus::NotConnected);

@@ -3332,6 +3332,10 @@
         <translation>Der Überwachungsdienst antwortet nicht; die Verbindung wird automatisch erneut versucht.</translation>
     </message>
     <message>
+        <source>监控服务已退出，正在重新启动。</source>
+        <translation>Der Überwachungsdienst wurde beendet; er wird neu gestartet.</translation>
+    </message>
+    <message>
         <source>监控数据不是实时的，最后刷新于 %1。</source>
         <translation>Die Überwachungswerte sind nicht aktuell; zuletzt aktualisiert um %1.</translation>
     </message>

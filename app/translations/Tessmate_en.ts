@@ -3332,6 +3332,10 @@
         <translation>The monitoring service does not respond; the connection will be retried automatically.</translation>
     </message>
     <message>
+        <source>监控服务已退出，正在重新启动。</source>
+        <translation>The monitoring service has exited; it is being restarted.</translation>
+    </message>
+    <message>
         <source>监控数据不是实时的，最后刷新于 %1。</source>
         <translation>The monitoring values are not live; last refreshed at %1.</translation>
     </message>

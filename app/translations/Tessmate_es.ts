@@ -3332,6 +3332,10 @@
         <translation>El servicio de monitorización no responde; la conexión se reintentará automáticamente.</translation>
     </message>
     <message>
+        <source>监控服务已退出，正在重新启动。</source>
+        <translation>El servicio de monitorización se ha cerrado; se está reiniciando.</translation>
+    </message>
+    <message>
         <source>监控数据不是实时的，最后刷新于 %1。</source>
         <translation>Los valores de monitorización no son en tiempo real; última actualización a las %1.</translation>
     </message>

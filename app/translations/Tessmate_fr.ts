@@ -3332,6 +3332,10 @@
         <translation>Le service de surveillance ne répond pas ; la connexion sera retentée automatiquement.</translation>
     </message>
     <message>
+        <source>监控服务已退出，正在重新启动。</source>
+        <translation>Le service de surveillance s’est arrêté ; il est en cours de redémarrage.</translation>
+    </message>
+    <message>
         <source>监控数据不是实时的，最后刷新于 %1。</source>
         <translation>Les valeurs de surveillance ne sont pas en temps réel ; dernière actualisation à %1.</translation>
     </message>

@@ -3332,6 +3332,10 @@
         <translation>Служба мониторинга не отвечает; подключение будет повторено автоматически.</translation>
     </message>
     <message>
+        <source>监控服务已退出，正在重新启动。</source>
+        <translation>Служба мониторинга завершилась; она перезапускается.</translation>
+    </message>
+    <message>
         <source>监控数据不是实时的，最后刷新于 %1。</source>
         <translation>Данные мониторинга не в реальном времени; последнее обновление в %1.</translation>
     </message>

@@ -3332,6 +3332,10 @@
         <translation>监控服务未响应，稍后将自动重试连接。</translation>
     </message>
     <message>
+        <source>监控服务已退出，正在重新启动。</source>
+        <translation>监控服务已退出，正在重新启动。</translation>
+    </message>
+    <message>
         <source>监控数据不是实时的，最后刷新于 %1。</source>
         <translation>监控数据不是实时的，最后刷新于 %1。</translation>
     </message>

@@ -262,6 +262,11 @@ QList<ProcessEntry> ProcessControl::findByNameUnder(const QString& name, const Q
     return matching(name, canonicalFolder);
 }
 
+bool ProcessControl::isRunning(qint64 pid)
+{
+    return validPid(pid) && !gone(pid);
+}
+
 bool ProcessControl::terminate(qint64 pid, int graceMs)
 {
     if (!validPid(pid) || pid <= 1 || pid == qint64(::getpid())) {

@@ -44,6 +44,9 @@ public:
     // process. True when the process is gone.
     static bool terminate(qint64 pid, int graceMs = 1000);
 
+    // Whether pid names a process that has not ended (a zombie has).
+    static bool isRunning(qint64 pid);
+
     // Starts path detached, in the folder of the program, with arguments.
     static bool startDetached(const QString& path, const QStringList& arguments = {}, qint64* pid = nullptr);
 };

@@ -10,9 +10,10 @@
 //     ends with one green status-bar result;
 //  5. the version button opens its page;
 //  6. the language switch relabels the monitoring window;
-//  7. the monitor server killed: the next check ends red within its
-//     time-out and the canvas keeps its cabinets; the service starts the
-//     server again and the check after is answered;
+//  7. the monitor server killed while its program cannot be started: the
+//     tab is marked not live at once, the next check ends red within its
+//     time-out and the canvas keeps its cabinets; once the program is back
+//     the service starts the server again and the check after is answered;
 //  8. offline hides the monitoring window.
 // The configuration road, in a second window over a stored config.cfg:
 //  1. the configuration button opens the page with the stored values;
@@ -278,6 +279,14 @@ void TestE2eMonitoring::monitoringRoad()
 
     // 7.
     errorRate->setProperty("waitTimeout", 3000);
+    // The service's watch starts a killed server again at once: with its
+    // program moved away, the start fails and the server stays gone.
+    // (Found by their executable's path: taken before it moves.)
+    const QList<ProcessEntry> running = programFolderServers();
+    QCOMPARE(running.size(), 1);
+    const QString program = m_folder.hostPath();
+    const QString away = program + QStringLiteral(".away");
+    QVERIFY(QFile::rename(program, away));
     // The service says in its log that it starts the server again; its own
     // count starts again once the link stands, which may be before a poll
     // here sees the new process.
@@ -285,9 +294,9 @@ void TestE2eMonitoring::monitoringRoad()
         QtWarningMsg, QRegularExpression(QStringLiteral("^the monitor server is gone: starting it again, 1 of \\d+$")));
     QElapsedTimer sinceKill;
     sinceKill.start();
-    for (const ProcessEntry& entry : programFolderServers())
-        ProcessControl::terminate(entry.pid, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(programFolderServers().isEmpty(), 10000);
+    for (const ProcessEntry& entry : running)
+        QVERIFY(ProcessControl::terminate(entry.pid, 3000));
+    QVERIFY(programFolderServers().isEmpty());
     // Untouched, the tab marks its values as not live within one refresh period.
     const int period = window.monitorService()->modelController()->getMonitorConfigData()->getRefreshCycle();
     QVERIFY(period > 0);
@@ -295,6 +304,7 @@ void TestE2eMonitoring::monitoringRoad()
     QVERIFY(sinceKill.elapsed() <= period);
     qInfo("check: the tab was marked stale %lld ms after the kill; the refresh period is %d ms", sinceKill.elapsed(),
           period);
+    QVERIFY(programFolderServers().isEmpty());
     window.widgets().monitorWidget()->getErrorRateTestBtn()->click();
     window.setStatusBarMsg(QString(), false);
     check->click();
@@ -311,9 +321,9 @@ void TestE2eMonitoring::monitoringRoad()
                  .hasMatch(),
              qPrintable(hub->toolTip()));
     QVERIFY(window.grab().save(gallery::path(QStringLiteral("monitoring"), QStringLiteral("stale_zh.png"))));
-    // The monitor server is started again by the service within its retry
-    // period (the log line expected above), and the next check is answered
-    // from the rig.
+    // Its program back, the monitor server is started again by the service
+    // within its retry period, and the next check is answered from the rig.
+    QVERIFY(QFile::rename(away, program));
     QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1,
                               MonitorServiceController::serverRestartRetryMs() + 10000);
     QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), 20000);

@@ -653,7 +653,8 @@ void TestE2eMonitorPages::eachRefreshEndsOnEachFault_data()
         int outcome[3];
     };
     // The server killed rows go last but one, the monitor server's last:
-    // nothing restarts it.
+    // its program is moved away first, so that the service's own restart of
+    // a killed server fails and it stays gone.
     const Row rows[] = {
         {SilentSender, "a silent sending card", {-1, -1, 1}},
         {SilentReceiver, "a silent receiving card", {1, 1, 1}},
@@ -705,11 +706,17 @@ void TestE2eMonitorPages::eachRefreshEndsOnEachFault()
     case ServerKilled:
         m_server.kill();
         break;
-    case HostKilled:
-        for (const ProcessEntry& entry : programFolderServers())
-            ProcessControl::terminate(entry.pid, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(programFolderServers().isEmpty(), 10000);
+    case HostKilled: {
+        // Found by their executable's path: taken before it moves.
+        const QList<ProcessEntry> running = programFolderServers();
+        const QString program = m_folder.hostPath();
+        if (QFile::exists(program))
+            QVERIFY(QFile::rename(program, program + QStringLiteral(".away")));
+        for (const ProcessEntry& entry : running)
+            QVERIFY(ProcessControl::terminate(entry.pid, 3000));
+        QVERIFY(programFolderServers().isEmpty());
         break;
+    }
     }
     if (fault <= FailureCode)
         QVERIFY(armed > 0);

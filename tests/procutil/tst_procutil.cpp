@@ -1,6 +1,8 @@
 #include "ProcessControl.h"
+#include "ProcessWatch.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cerrno>
@@ -31,6 +33,7 @@ private slots:
     void terminateRefuses();
     void otherUsersProcessesAreNoneOfOurs();
     void otherSessionsProcessesAreNoneOfOurs();
+    void watchReportsTheWatchedEndOnly();
 
 private:
     QString copySleep(const QString& folder, const QString& name);
@@ -344,6 +347,50 @@ void tst_procutil::otherSessionsProcessesAreNoneOfOurs()
     QVERIFY(!under.contains(other));
     QVERIFY(under.contains(ours));
     QVERIFY(!pids(ProcessControl::findByName(QStringLiteral("LumaTuner"))).contains(other));
+}
+
+// Only the process watched last is reported, once, whoever started it; a
+// process let go of (another watched, or stop()) is not.
+void tst_procutil::watchReportsTheWatchedEndOnly()
+{
+    ProcessWatch watch;
+    QSignalSpy exited(&watch, &ProcessWatch::exited);
+    QVERIFY(!watch.watch(0));
+    QVERIFY(!watch.isAlive());
+
+    const qint64 first = start(m_longName);
+    const qint64 second = start(m_longName);
+    const qint64 third = start(m_longName);
+    QVERIFY(first > 0 && second > 0 && third > 0);
+    QTRY_COMPARE(ProcessControl::exePath(third), m_longName);
+
+    QVERIFY(watch.watch(first));
+    QVERIFY(watch.watch(second));
+    QCOMPARE(watch.pid(), second);
+    QVERIFY(watch.isAlive());
+    ::kill(pid_t(first), SIGKILL);
+    QTRY_VERIFY(!running(first));
+    // Asked at once, before the event loop hears of it.
+    ::kill(pid_t(second), SIGKILL);
+    QElapsedTimer bound;
+    bound.start();
+    while (running(second) && !bound.hasExpired(5000))
+        QThread::msleep(1);
+    QVERIFY(watch.isWatching());
+    QVERIFY(!watch.isAlive());
+    QVERIFY(exited.wait(5000));
+    QCoreApplication::processEvents();
+    QCOMPARE(exited.size(), 1);
+    QCOMPARE(exited.first().first().toLongLong(), second);
+    QVERIFY(!watch.isWatching());
+
+    // An ended process cannot be watched; one let go of is not reported.
+    QVERIFY(!watch.watch(second));
+    QVERIFY(watch.watch(third));
+    watch.stop();
+    QVERIFY(ProcessControl::terminate(third, 1000));
+    QCoreApplication::processEvents();
+    QCOMPARE(exited.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_procutil)
