@@ -5,6 +5,7 @@
 // original start-up sits out (3000 + 4000 + 500 ms); the goal is under 1 s.
 //
 //   bench_startup [--runs N]     (default 7)
+//   bench_startup --program [--runs N]   (default 3)
 //
 // Two series: "cold" with no server running before the start, "warm" with
 // the previous run's server still running, so the restart stops it first
@@ -13,6 +14,17 @@
 //            then (from the table the registration brought) is counted;
 //   connect  the connect-all the registration asks for has completed and
 //            the device list rebuilt from it (what the program shows).
+//
+// --program: the real program's start beside a plain client of the same
+// link, side by side in each run, both on the build's own server (warm:
+// started once before the first run and left running, as the program
+// leaves it). Per run:
+//   client   connect-all completed and the device list read (the link alone);
+//   program  from starting the process to both "start window shown" and a
+//            "start window lists" line with as many ports as the client
+//            lists (category tessmate.shell), the start window drawn
+//            offscreen.
+// The ratio program / client is the figure; the goal is within 1.25.
 
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
@@ -27,10 +39,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +56,8 @@ namespace {
 constexpr int ConnectBoundMs = 20000;
 constexpr int SpecFixedWaitsMs = 3000 + 4000 + 500;
 constexpr int GoalMs = 1000;
+constexpr int ProgramBoundMs = 30000;
+constexpr double ProgramGoalRatio = 1.25;
 
 struct Run
 {
@@ -178,15 +196,163 @@ void series(const char* name, bool warm, int runs, const QString& serverPath,
     std::fflush(stdout);
 }
 
+struct ProgramRun
+{
+    qint64 shownMs = -1;
+    qint64 listedMs = -1;
+    int devices = 0;
+    qint64 readyMs() const { return shownMs < 0 || listedMs < 0 ? -1 : qMax(shownMs, listedMs); }
+};
+
+// The real program, offscreen, until its start window is shown and lists
+// the rig's devices; then ended by SIGTERM (its normal quit).
+ProgramRun startProgram(const QString& program, int expectedDevices)
+{
+    ProgramRun run;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessmate.shell.info=true"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    static const QRegularExpression lists(QStringLiteral("start window lists (\\d+) sending device"));
+    QByteArray pending;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, QStringList());
+    const QDeadlineTimer bound(ProgramBoundMs);
+    while (!bound.hasExpired() && process.state() != QProcess::NotRunning && (run.shownMs < 0 || run.listedMs < 0)) {
+        process.waitForReadyRead(20);
+        pending += process.readAll();
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            if (run.shownMs < 0 && line.contains(QLatin1String("start window shown")))
+                run.shownMs = clock.elapsed();
+            const QRegularExpressionMatch m = lists.match(line);
+            if (m.hasMatch()) {
+                run.devices = m.captured(1).toInt();
+                if (run.devices >= expectedDevices && expectedDevices > 0)
+                    run.listedMs = clock.elapsed();
+            }
+        }
+    }
+    if (process.state() != QProcess::NotRunning) {
+        ::kill(pid_t(process.processId()), SIGTERM);
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    return run;
+}
+
+// The ports with answering devices that the start window lists (one line per port).
+int listedPorts(DeviceDataAdapter* adapter)
+{
+    QList<DeviceBaseInfo*> devices;
+    adapter->updateDeviceList(&devices);
+    QStringList ports;
+    for (const DeviceBaseInfo* device : qAsConst(devices)) {
+        if (device->getDevConnectCount() != 0 && !ports.contains(device->getCommPortName()))
+            ports.append(device->getCommPortName());
+    }
+    qDeleteAll(devices);
+    return ports.size();
+}
+
+double medianOf(QVector<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
+}
+
+int programSeries(int runs, const QMap<int, DeviceCapability*>& capabilities)
+{
+    const QString serverName = DeviceDataAdapter::serverProgramName();
+    const QString serverPath = QStringLiteral(TESSMATE_BIN_DIR "/") + serverName + QLatin1Char('/')
+                               + ProcessControl::executableName(serverName);
+    const QString program
+        = QStringLiteral(TESSMATE_BIN_DIR "/") + ProcessControl::executableName(QStringLiteral("Tessmate"));
+    if (!QFileInfo(program).isExecutable() || !QFileInfo(serverPath).isExecutable()) {
+        std::fprintf(stderr, "bench_startup: no %s or %s\n", qPrintable(program), qPrintable(serverPath));
+        return 1;
+    }
+    // The server a previous session left running, and the ports it lists.
+    startOnce(serverPath, capabilities);
+    int expected = 0;
+    {
+        DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+        adapter->setLinkWaits(DeviceDataAdapter::LinkWaits());
+        adapter->setDeviceCapabilityMap(capabilities);
+        if (adapter->initServerLink(serverPath)) {
+            QObject::connect(adapter, &DeviceDataAdapter::signals_completeConnectAllController, adapter,
+                             [&](void*, EventArgs*) { expected = listedPorts(adapter); });
+            const QDeadlineTimer bound(ConnectBoundMs);
+            while (expected == 0 && !bound.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            adapter->unRegisterServer();
+        }
+        DeviceDataAdapter::deleteInstance();
+    }
+    std::printf("bench_startup --program: the program to its start window drawn and listing %d port(s), beside "
+                "a plain client's connect and list, warm server, %d runs\n",
+                expected, runs);
+    QVector<qint64> client;
+    QVector<qint64> shown;
+    QVector<qint64> ready;
+    QVector<double> ratios;
+    int failed = 0;
+    for (int i = 0; i < runs; ++i) {
+        const Run link = startOnce(serverPath, capabilities);
+        const ProgramRun start = startProgram(program, expected);
+        if (!link.linked || link.connectMs <= 0 || start.readyMs() < 0) {
+            ++failed;
+            std::printf("  run %d failed: client %lld ms, program shown %lld ms, listed %lld ms (%d)\n", i + 1,
+                        static_cast<long long>(link.connectMs), static_cast<long long>(start.shownMs),
+                        static_cast<long long>(start.listedMs), start.devices);
+            continue;
+        }
+        client << link.connectMs;
+        shown << start.shownMs;
+        ready << start.readyMs();
+        ratios << double(start.readyMs()) / double(link.connectMs);
+        std::printf("  run %d: client %5lld ms (%d devices); program shown %5lld ms, listed %5lld ms -> ratio %.2f\n",
+                    i + 1, static_cast<long long>(link.connectMs), link.devicesAtConnect,
+                    static_cast<long long>(start.shownMs), static_cast<long long>(start.listedMs), ratios.last());
+        std::fflush(stdout);
+    }
+    std::printf("client   %s\n", qPrintable(figures(client)));
+    std::printf("shown    %s\n", qPrintable(figures(shown)));
+    std::printf("program  %s\n", qPrintable(figures(ready)));
+    QVector<double> sorted = ratios;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("ratio    median %.2f  min %.2f  max %.2f   goal: within %.2f   (%d of %d runs failed)\n",
+                medianOf(ratios), sorted.value(0, -1), sorted.value(sorted.size() - 1, -1), ProgramGoalRatio, failed,
+                runs);
+    std::fflush(stdout);
+    stopServers(QStringLiteral(TESSMATE_BIN_DIR));
+    return failed == runs ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    int runs = 7;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0)
+    int runs = -1;
+    bool programMode = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--program") == 0)
+            programMode = true;
+        else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = qMax(1, std::atoi(argv[i + 1]));
     }
+    if (runs < 0)
+        runs = programMode ? 3 : 7;
 
     // A private socket folder, data folder and server title: nothing meets
     // a server or client of another run.
@@ -215,6 +381,13 @@ int main(int argc, char* argv[])
     const QString serverPath =
         QDir(programFolder).filePath(serverName + QLatin1Char('/') + ProcessControl::executableName(serverName));
     const QMap<int, DeviceCapability*> capabilities = loadCapabilities(files.filePath(QStringLiteral("Devices")));
+
+    if (programMode) {
+        const int code = programSeries(runs, capabilities);
+        stopServers(programFolder);
+        DeviceCapabilityCollection::deleteInstance();
+        return code;
+    }
 
     std::printf("bench_startup: initServerLink to the device list, default rig, default wait bounds, %d runs\n",
                 runs);

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "ProcessInitiation.h"
 #include "QtSingleApplication.h"
+#include "ScreenInfPublisher.h"
 #include "ShellLog.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTextCodec>
 #include <QTimer>
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -32,6 +35,8 @@ namespace {
 const QString ApplicationId = QStringLiteral("THISISTESSMATE");
 const QString RaiseMessage = QStringLiteral("raise_window_noop");
 constexpr int RaiseTimeoutMs = 5000;
+// The longest the editing window waits for the first reading of the devices.
+constexpr int MainWindowBuildBoundMs = 3000;
 const QString StyleSheetResource = QStringLiteral(":/qss/global_style.css");
 
 QString configFolder()
@@ -208,10 +213,25 @@ int run(int& argc, char* argv[])
         qCInfo(lcShell, "message from a later start: %s", qUtf8Printable(message));
     });
     guider.setApplication(&app);
-    // The editing window exists from the start and takes the designs over;
-    // it goes before the start window that feeds it.
-    MainWindow mainWindow(guider.publisher());
-    mainWindow.attachStartWindow(&guider);
+    // The editing window is made after the start window is drawn and its
+    // lists are filled (it costs more than all the rest of the start), or
+    // earlier when a choice of the start window hands a design over. It
+    // goes before the start window that feeds it.
+    std::unique_ptr<MainWindow> mainWindow;
+    const auto buildMainWindow = [&mainWindow, &guider] {
+        if (mainWindow || quitSignalled)
+            return;
+        QElapsedTimer building;
+        building.start();
+        guider.createProjectForm();
+        mainWindow = std::make_unique<MainWindow>(guider.publisher());
+        mainWindow->attachStartWindow(&guider);
+        // The devices the publisher announced before the window existed.
+        if (ScreenInfPublisher* publisher = guider.publisher(); publisher && !publisher->getDeviceList().isEmpty())
+            mainWindow->takeOnlineDevices(publisher->getDeviceList());
+        qCInfo(lcShell, "main window built in %lld ms", building.elapsed());
+    };
+    guider.setWorkWindowBuilder(buildMainWindow);
 
     // A signal during the start (while a message box waited, say) ended only
     // the loops that ran then: the main loop ends at once, the start window
@@ -231,6 +251,20 @@ int run(int& argc, char* argv[])
         qCInfo(lcShell, "start window shown %lld ms after start (at %s)", sinceStart.elapsed(),
                qUtf8Printable(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)));
     });
+    // Built ahead once the first reading of the devices has ended (the
+    // link's answers are not held up by it), or soon when there is none.
+    const auto buildLater = [&app, buildMainWindow] { QTimer::singleShot(0, &app, buildMainWindow); };
+    if (guider.isServerConnected() && guider.publisher()) {
+        const auto firstCycle = std::make_shared<QMetaObject::Connection>();
+        *firstCycle = QObject::connect(guider.publisher(), &ScreenInfPublisher::signal_DataChanged, &app,
+                                       [firstCycle, buildLater] {
+                                           QObject::disconnect(*firstCycle);
+                                           buildLater();
+                                       });
+        QTimer::singleShot(MainWindowBuildBoundMs, &app, buildMainWindow);
+    } else {
+        buildLater();
+    }
     return app.exec();
 }
 

@@ -44,6 +44,7 @@
 #include "TableWidgetEx.h"
 #include "Ui_MainWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -207,7 +208,10 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->initSendActions();
     d->m_multiBatchJob.connectActions(d->m_pDeviceToolWidget);
     d->m_seamWindowJob.createHiddenWindow();
-    setStyleSheet(d->m_globalStyleSheet);
+    // The program sets the same sheet application-wide: a second copy here
+    // would only make every widget of the window styled over again.
+    if (qApp->styleSheet() != d->m_globalStyleSheet)
+        setStyleSheet(d->m_globalStyleSheet);
 }
 
 MainWindow::~MainWindow()

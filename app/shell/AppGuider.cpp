@@ -1,6 +1,7 @@
 #include "AppGuider.h"
 
 #include "AppConstants.h"
+#include "CabinetLibraryManager.h"
 #include "CopyRightInfo.h"
 #include "CreateProjectForm.h"
 #include "CustomListWidgetMulItem.h"
@@ -21,7 +22,6 @@
 #include "ScreenInfPublisher.h"
 #include "ServerRoad.h"
 #include "ShellLog.h"
-#include "StyleHelper.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 #include "ToolButtonCombine.h"
@@ -90,8 +90,11 @@ AppGuider::AppGuider(QWidget* parent)
     manager->loadCopyRightInfo();
     m_copyRight = manager->getCopyRightInfo();
 
-    m_globalStyle = StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css"));
-    setStyleSheet(m_globalStyle);
+    // The program's look comes from the application's style sheet; the
+    // window's own is only its tool tips, set before its widgets are made so
+    // that each is styled once.
+    setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(208,208,208);color:rgb(80,80,80);font:SimSun Arial;"
+                                 "border:1px solid rgb(176,176,176);}"));
     m_projectFolder = defaultProjectFolder();
 }
 
@@ -279,6 +282,7 @@ void AppGuider::initialize()
     m_adapter = DeviceDataAdapter::getInstance();
     m_publisher = new ScreenInfPublisher(nullptr);
     connect(m_publisher, &ScreenInfPublisher::signal_DataChanged, this, &AppGuider::slot_screenDataChanged);
+    connect(m_publisher, &ScreenInfPublisher::signal_readScreenData, this, &AppGuider::slot_screenReadStarted);
     connect(m_publisher, &ScreenInfPublisher::signals_notifyRegisterErrEvent, this,
             &AppGuider::slot_notifyRegisterErrEvent);
 
@@ -301,8 +305,10 @@ void AppGuider::initialize()
         m_languageDialog = new LanguageSelectedDialog(this);
     collectLanguages();
 
-    if (!m_createProjectForm)
-        m_createProjectForm = new CreateProjectForm(this);
+    // The new-design form is made after the window is shown (it costs as
+    // much as the rest of the window); the cabinet library it offers is read
+    // now, so that a broken index is set aside at every start.
+    CabinetLibraryManager::getInstance();
 
     if (m_loadingDialog->isVisible())
         m_loadingDialog->accept();
@@ -310,9 +316,6 @@ void AppGuider::initialize()
     m_initialized = true;
     setupLanguageFile();
     applyLanguage(m_config->getLangType());
-
-    setStyleSheet(QStringLiteral("QToolTip{background-color:rgb(208,208,208);color:rgb(80,80,80);font:SimSun Arial;"
-                                 "border:1px solid rgb(176,176,176);}"));
 }
 
 void AppGuider::showAlreadyRunning()
@@ -428,9 +431,7 @@ void AppGuider::slot_createScreenConfigWnd()
 
 void AppGuider::newDesign(bool online)
 {
-    if (!m_createProjectForm)
-        m_createProjectForm = new CreateProjectForm(this);
-    CreateProjectForm* form = m_createProjectForm;
+    CreateProjectForm* form = createProjectForm();
     // Over the window the user asked from: the main window's New while the
     // start window is hidden.
     QWidget* owner = m_workWindow && m_workWindow->isVisible() && !isVisible() ? m_workWindow.data() : this;
@@ -449,6 +450,7 @@ void AppGuider::newDesign(bool online)
     const bool autoLine = form->isAutoLineChecked();
     m_config->setAutoLine(autoLine);
     const ScreenCreateParam param = form->getScreenCreateParam();
+    ensureWorkWindow();
     bool created = false;
     if (online)
         emit signal_addCabinets(param, autoLine, &created);
@@ -460,6 +462,26 @@ void AppGuider::newDesign(bool online)
     }
     m_designOnline = online;
     handOverAccepted();
+}
+
+CreateProjectForm* AppGuider::createProjectForm()
+{
+    if (!m_createProjectForm) {
+        m_createProjectForm = new CreateProjectForm(this);
+        m_createProjectForm->retranslateUi();
+    }
+    return m_createProjectForm;
+}
+
+void AppGuider::setWorkWindowBuilder(std::function<void()> builder)
+{
+    m_workWindowBuilder = std::move(builder);
+}
+
+void AppGuider::ensureWorkWindow()
+{
+    if (!m_workWindow && m_workWindowBuilder)
+        m_workWindowBuilder();
 }
 
 void AppGuider::handOverAccepted()
@@ -477,6 +499,7 @@ void AppGuider::slot_openClicked()
                                                     tr("工程文件") + QStringLiteral(" (*.srcx)"));
     if (path.isEmpty())
         return;
+    ensureWorkWindow();
     bool opened = false;
     emit signal_openProject(path, &opened);
     if (!opened) {

@@ -82,6 +82,9 @@ public:
     // The editing window: the server watch's questions go to it while it is
     // shown, and it is hidden when the server goes away.
     void setWorkWindow(QWidget* window);
+    // Makes the editing window when it does not exist yet; called before
+    // every hand-over, so that the start window can be shown before it.
+    void setWorkWindowBuilder(std::function<void()> builder);
     // The window a question of the server watch is parented to: the active
     // modal window, else the editing window when shown, else this one.
     QWidget* questionParent() const;
@@ -127,7 +130,8 @@ public:
     QList<ToolButtonCombine*> functionButtons() const;
     ScreenInfPublisher* publisher() const { return m_publisher; }
     LanguageSelectedDialog* languageDialog() const { return m_languageDialog; }
-    CreateProjectForm* createProjectForm() const { return m_createProjectForm; }
+    // The new-design form, made when first asked for.
+    CreateProjectForm* createProjectForm();
     // The folder the new-project dialog and the file chooser start in.
     void setProjectFolder(const QString& folder) { m_projectFolder = folder; }
     QString projectFolder() const { return m_projectFolder; }
@@ -151,6 +155,7 @@ public slots:
     void slot_ScreenSetOpenProject();
     void slot_screenItemDoubleClicked(CustomListWidgetMulItem* item);
     void slot_screenDataChanged(void* sender, void* tag, bool loaded, bool reloaded);
+    void slot_screenReadStarted(void* sender, void* tag);
     void slot_notifyRegisterErrEvent(void* sender, NotifyRegisterErrorEventArgs* args);
 
     void on_toolButton_min_clicked();
@@ -227,6 +232,7 @@ private:
     void watchLanguageFile();
 
     // Designs.
+    void ensureWorkWindow();
     void newDesign(bool online);
     void handOverAccepted();
     void saveConfiguration();
@@ -260,10 +266,10 @@ private:
     bool m_designOpen = false;
     bool m_designOnline = false;
     QPointer<QWidget> m_workWindow;
+    std::function<void()> m_workWindowBuilder;
     QString m_projectFolder;
     // (-1, -1) while no drag runs.
     QPoint m_dragOffset{-1, -1};
-    QString m_globalStyle;
 
     // Owned copies of the publisher's devices at its last announcement.
     QList<DeviceBaseInfo*> m_deviceList;

@@ -38,8 +38,6 @@ void AppGuider::styleScrollBars(EquipListWidget* list)
     ListWidgetEx* inner = list->getListWidget();
     inner->verticalScrollBar()->setObjectName(QStringLiteral("AppGuiderScrollBar"));
     inner->horizontalScrollBar()->setObjectName(QStringLiteral("AppGuiderScrollBar"));
-    inner->verticalScrollBar()->setStyleSheet(m_globalStyle);
-    inner->horizontalScrollBar()->setStyleSheet(m_globalStyle);
 }
 
 void AppGuider::createRecentList()
@@ -120,6 +118,7 @@ void AppGuider::updateRecentProjects()
 
 void AppGuider::slot_notifyProjectPath(CustomListWidgetItem* item, QString path)
 {
+    ensureWorkWindow();
     bool opened = false;
     emit signal_openProject(path, &opened);
     if (opened) {
@@ -328,6 +327,20 @@ void AppGuider::slot_screenDataChanged(void* /*sender*/, void* /*tag*/, bool /*l
     fillScreenList();
 }
 
+// The devices are known as soon as the link has connected them: they are
+// listed at once, the screens follow when their read ends.
+void AppGuider::slot_screenReadStarted(void* /*sender*/, void* /*tag*/)
+{
+    if (!m_publisher)
+        return;
+    const QList<DeviceBaseInfo> devices = m_publisher->devicesBeingRead();
+    if (devices.isEmpty())
+        return;
+    setDeviceList(devices);
+    if (m_deviceListWidget)
+        m_deviceListWidget->slot_StopRefAnimation();
+}
+
 void AppGuider::slot_ScreenSetOpenProject()
 {
     openOnlineScreens();
@@ -342,6 +355,7 @@ void AppGuider::openOnlineScreens()
 {
     if (!m_screenListWidget || m_screenListWidget->getDeviceItemList().isEmpty() || !m_publisher)
         return;
+    ensureWorkWindow();
     bool opened = false;
     emit signal_screenDataList(*m_publisher->getScreenDataList(), m_deviceList, &opened);
     if (!opened) {

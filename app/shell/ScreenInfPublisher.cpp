@@ -249,6 +249,16 @@ QList<DeviceBaseInfo> ScreenInfPublisher::getDeviceList() const
     return m_published;
 }
 
+QList<DeviceBaseInfo> ScreenInfPublisher::devicesBeingRead() const
+{
+    QList<DeviceBaseInfo> devices;
+    if (m_reading) {
+        for (const DeviceBaseInfo* device : qAsConst(m_devices))
+            devices.append(DeviceBaseInfo(*device));
+    }
+    return devices;
+}
+
 void ScreenInfPublisher::replaceScreens(const QList<ScreenDataInEditZone*>& screens)
 {
     deleteScreens(&m_screens);

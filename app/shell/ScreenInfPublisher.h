@@ -57,6 +57,9 @@ public:
 
     // Copies of the devices of the last announcement.
     QList<DeviceBaseInfo> getDeviceList() const;
+    // Copies of the devices whose screens are being read (from
+    // signal_readScreenData until the announcement); empty otherwise.
+    QList<DeviceBaseInfo> devicesBeingRead() const;
     // The screens of the last announcement; the publisher owns them. They
     // stay valid until the next signal_DataChanged.
     const QList<ScreenDataInEditZone*>* getScreenDataList() const { return &m_screens; }

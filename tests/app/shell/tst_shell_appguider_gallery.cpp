@@ -103,7 +103,9 @@ void TestShellAppGuiderGallery::initTestCase()
     m_guider->show();
     m_guider->retranslateUi();
     QVERIFY(QTest::qWaitForWindowExposed(m_guider));
+    // The devices are listed before their screens are read: the shots wait for both.
     QTRY_VERIFY_WITH_TIMEOUT(!m_guider->deviceListWidget()->getDeviceItemList().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_guider->screenListWidget()->getDeviceItemList().isEmpty(), 30000);
 }
 
 void TestShellAppGuiderGallery::cleanupTestCase()

@@ -2,7 +2,8 @@
 // on two ports, neither named, so the reader names them in port order, as
 // the monitor server's reader does for the monitoring window. Refreshed
 // from the device list's refresh button again and again, each screen keeps
-// its name and its place.
+// its name and its place. The devices are listed as soon as the link has
+// connected them, before their screens are read.
 
 #include "AdapterTestSupport.h"
 
@@ -70,6 +71,7 @@ class TestShellStartScreens : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void devicesAreListedBeforeTheScreensAreRead();
     void eachScreenKeepsItsName();
 
 private:
@@ -110,6 +112,42 @@ void TestShellStartScreens::cleanupTestCase()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
     DeviceCapabilityCollection::deleteInstance();
+}
+
+// At the start of the screen read that the device list's refresh brings,
+// the list already shows the rig's three sending devices again, without its
+// loading picture, while the screen list still waits for the read.
+void TestShellStartScreens::devicesAreListedBeforeTheScreensAreRead()
+{
+    EquipListWidget* devices = m_guider->deviceListWidget();
+    EquipListWidget* screens = m_guider->screenListWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(screens).size(), 2, Bound);
+    const QStringList listed = rowsOf(devices);
+    QCOMPARE(listed.size(), 3);
+
+    int reads = 0;
+    QStringList devicesAtRead;
+    QStringList screensAtRead;
+    bool loadingAtRead = true;
+    const QMetaObject::Connection watch
+        = connect(m_guider->publisher(), &ScreenInfPublisher::signal_readScreenData, this, [&] {
+              ++reads;
+              devicesAtRead = rowsOf(devices);
+              screensAtRead = rowsOf(screens);
+              loadingAtRead = !devices->loadingOverlay()->isHidden();
+          });
+    QSignalSpy changed(m_guider->publisher(), &ScreenInfPublisher::signal_DataChanged);
+    QToolButton* refresh = refreshButton(devices);
+    QVERIFY(refresh);
+    refresh->click();
+    QVERIFY(changed.wait(Bound));
+    disconnect(watch);
+    QCOMPARE(reads, 1);
+    QCOMPARE(devicesAtRead, listed);
+    QVERIFY(!loadingAtRead);
+    QCOMPARE(screensAtRead, QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(screens).size(), 2, Bound);
+    QCOMPARE(rowsOf(devices), listed);
 }
 
 void TestShellStartScreens::eachScreenKeepsItsName()
