@@ -56,6 +56,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <csignal>
 #include <dlfcn.h>
 #include <memory>
 #include <sys/stat.h>
@@ -258,6 +259,7 @@ private slots:
     void cabinetLibraryFirstOpen();
     void languageChoiceAtAStart();
     void mainProgramStart();
+    void mainProgramCrash();
     void languageChoiceInTheStartWindow();
     void serverStateAndLogNamedRelatively();
     void projectSave();
@@ -451,6 +453,36 @@ void TestEndToEndUserFolders::mainProgramStart()
     program.terminate();
     QVERIFY(program.waitForFinished(Bound));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+}
+
+void TestEndToEndUserFolders::mainProgramCrash()
+{
+    // A crash of the main program of the program folder: its report lands
+    // in the user's state folder, and the reporter of the program folder is
+    // started with it.
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QString output;
+    connect(&program, &QProcess::readyRead, this, [&] { output += QString::fromUtf8(program.readAll()); });
+    program.start(m_programs + QStringLiteral("/Tessmate"), QStringList());
+    QVERIFY(program.waitForStarted(Bound));
+    QTRY_VERIFY2_WITH_TIMEOUT(output.contains(QStringLiteral("start window lists")), qPrintable(output.right(2000)),
+                              Bound);
+    ::kill(pid_t(program.processId()), SIGSEGV);
+    const QString reporter = ProcessControl::executableName(QStringLiteral("faultreporter"));
+    QList<ProcessEntry> reporters;
+    QTRY_VERIFY_WITH_TIMEOUT(!(reporters = ProcessControl::findByNameUnder(reporter, m_programs)).isEmpty(), Bound);
+    // Its window would wait for the user.
+    for (const ProcessEntry& entry : reporters)
+        ProcessControl::terminate(entry.pid, 3000);
+    QVERIFY(program.waitForFinished(Bound));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    const QDir reports(m_home + QStringLiteral("/.local/state/tessmate/crash"));
+    const QStringList dumps = reports.entryList({QStringLiteral("*.dmp")}, QDir::Files);
+    QCOMPARE(dumps.size(), 1);
+    QFile report(reports.filePath(dumps.first()));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(report.readAll().contains("SIGSEGV"));
 }
 
 void TestEndToEndUserFolders::languageChoiceInTheStartWindow()
