@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IndicatorCaption.h"
 #include "tessmatecontrols_export.h"
 
 #include <QRadioButton>
@@ -7,16 +8,12 @@
 // Radio button whose caption is elided to the room beside its indicator, at
 // every size it takes; its size hint is that of the whole caption.
 // setText/text hide the QRadioButton functions: call them on a RadioButtonEx.
-class TESSMATECONTROLS_EXPORT RadioButtonEx : public QRadioButton
+class TESSMATECONTROLS_EXPORT RadioButtonEx
+    : public IndicatorCaption<QRadioButton, QStyle::CT_RadioButton, QSizePolicy::RadioButton>
 {
     Q_OBJECT
 public:
     explicit RadioButtonEx(QWidget* parent = nullptr);
-
-    void setText(const QString& text);
-    QString text() const;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
     // Plain accessors: they do not re-elide the shown caption.
     void setSpace(int space);
@@ -25,15 +22,6 @@ public:
     int indicatorWidth() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void elide();
-
-    int m_indicatorWidth = 16;
-    int m_space = 8;
-    QString m_fullText;
-    QString m_shown;
-    bool m_cut = false;
+    // Where the indicator takes the whole width, the caption has all of it.
+    int captionRoom() const override;
 };
