@@ -13,7 +13,7 @@
 // is cut; the size hint is that of the whole caption, so a layout with the
 // room shows it uncut. setText/text hide the base's: a caption set through a
 // base pointer bypasses the elision and is left alone.
-template <class Button, QStyle::ContentsType Contents, QSizePolicy::ControlType Control>
+template<class Button, QStyle::ContentsType Contents, QSizePolicy::ControlType Control>
 class IndicatorCaption : public Button
 {
 public:
