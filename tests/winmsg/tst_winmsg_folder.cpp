@@ -101,7 +101,13 @@ void TestWinMsgFolder::plantedTmpFolderIsPassedOver()
     const QString peer = QStringLiteral(WINMSG_PEER_PATH);
     const QString script
         = QStringLiteral(
-              "mount --make-rprivate / && mount -t tmpfs -o mode=1777 tmpfs /tmp || exit 90\n"
+              // The fresh /tmp is made aside and moved over the old one; a
+              // build that lies in /tmp is bound into it at its own place.
+              "mount --make-rprivate / && mkdir -p \"$HOME/tmp\" || exit 90\n"
+              "mount -t tmpfs -o mode=1777 tmpfs \"$HOME/tmp\" || exit 90\n"
+              "case \"$0\" in /tmp/*) top=${0#/tmp/}; top=${top%%/*}\n"
+              "  mkdir \"$HOME/tmp/$top\" && mount --bind \"/tmp/$top\" \"$HOME/tmp/$top\" || exit 91;; esac\n"
+              "mount --move \"$HOME/tmp\" /tmp || exit 90\n"
               "F=/tmp/tessmate-winmsg-$(id -u)\n"
               "%1\n"
               "before=$(ls -land \"$F\" 2>/dev/null)\n"
