@@ -727,6 +727,7 @@ void plainDomRun(const Shape& shape, const QString& folder, Result& result)
 {
     const int n = shape.count();
     const QString path = QDir(folder).filePath(QStringLiteral("plain.xml"));
+    bool saved = false;
     const double writeMs = timeMs([&] {
         QDomDocument document;
         document.appendChild(
@@ -750,11 +751,10 @@ void plainDomRun(const Shape& shape, const QString& folder, Result& result)
                 }
             }
         }
+        // A full disk lets commit() succeed on a short file: every write is checked.
+        const QByteArray bytes = document.toByteArray(1);
         QSaveFile out(path);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(document.toByteArray(1));
-            out.commit();
-        }
+        saved = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
     });
     long long sum = 0;
     int cabinets = 0;
@@ -779,6 +779,7 @@ void plainDomRun(const Shape& shape, const QString& folder, Result& result)
             }
         }
     });
+    check(result, saved, "plain file: written whole", n);
     check(result, cabinets == n && sum > 0, "plain file: every cabinet read back", n);
     result.ms[DomWrite] << writeMs;
     result.ms[DomRead] << readMs;

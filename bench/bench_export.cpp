@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -106,10 +107,14 @@ double plainDrawing(const Screen& screen, const QSize& size, int scale, const QS
         painter.drawText(rect.topLeft() + QPoint(2, 12 / scale), QStringLiteral("RV-%1").arg(cabinet->getUnConnectID() + 1));
     }
     painter.end();
+    // A full disk lets commit() succeed on a short file: the save's writes
+    // and the final flush are checked before it.
     QSaveFile out(file);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
-    out.commit();
+    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.flush() || !out.commit()) {
+        std::fprintf(stderr, "the plain picture %s could not be written: %s\n", qPrintable(file),
+                     qPrintable(out.errorString()));
+        std::exit(1);
+    }
     return timer.elapsed();
 }
 
