@@ -1,9 +1,10 @@
 #include "ProgramFolder.h"
 
+#include "StoredSettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 // The shell's pictures and style sheet are compiled into this static library,
 // where nothing registers them on its own: register them when the library's
@@ -46,6 +47,5 @@ bool ProgramFolder::isSupportQuen()
     if (!QFileInfo(file).isFile()) {
         return false;
     }
-    QSettings settings(file, QSettings::IniFormat);
-    return settings.value(QStringLiteral("IsSupportQUEN"), false).toBool();
+    return StoredSettings::flag(StoredSettings::SupportsQuen, file);
 }

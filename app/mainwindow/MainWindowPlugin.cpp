@@ -27,7 +27,8 @@
 #include "ScreenDataInEditZone.h"
 #include "SystemConfig.h"
 #include "sourcemap/sourceMapDialog.h"
-#include "SafeFile.h"
+
+#include "StoredSettings.h"
 
 #include <QScopeGuard>
 #include <QSet>
@@ -37,7 +38,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 #include <QStandardPaths>
 
 // A JSON writer, so that a port name with quotes or backslashes stays one
@@ -105,9 +105,7 @@ void MainWindow::openKRelayDevice(DeviceBaseInfo* device)
     const QString iniPath = deviceUpdateIniPath();
     if (!iniPath.isEmpty()) {
         QString why;
-        if (!SafeFile::writeSettings(
-                iniPath, [&text](QSettings& settings) { settings.setValue(QStringLiteral("Device"), text); }, &why,
-                nullptr)) {
+        if (!StoredSettings::write(StoredSettings::DeviceHandOver, text, &why, iniPath)) {
             // The plug-in still gets the device as its argument; the operator
             // learns that the shared file keeps the device before.
             qCWarning(lcMainWindow).noquote() << "the device hand-over was not written:" << why;

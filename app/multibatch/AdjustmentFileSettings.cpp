@@ -1,17 +1,14 @@
 #include "AdjustmentFileSettings.h"
 
 #include "MultiBatchLog.h"
+#include "StoredSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
 
 const char* const AdjustmentFileSettings::FileName = "multibatch.ini";
 
 namespace {
-
-// The one place of the default value.
-const char DefaultKey[] = "kestrupo";
 
 QString& overrideKey()
 {
@@ -22,22 +19,11 @@ QString& overrideKey()
 QString configuredKey()
 {
     if (!QCoreApplication::instance())
-        return QLatin1String(DefaultKey);
-    const QString path =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(AdjustmentFileSettings::FileName);
-    if (!QFileInfo(path).isFile())
-        return QLatin1String(DefaultKey);
-    const QSettings settings(path, QSettings::IniFormat);
-    const QString key = settings.value(QStringLiteral("lxy/adjustmentFileKey")).toString();
-    const QByteArray latin = key.toLatin1();
-    if (key.isEmpty())
-        return QLatin1String(DefaultKey);
-    if (key.size() != AdjustmentFileSettings::KeyLength || QString::fromLatin1(latin) != key) {
-        // Never the value itself.
-        qCWarning(lcMultiBatch) << AdjustmentFileSettings::FileName
-                                << ": lxy/adjustmentFileKey is not 8 Latin-1 characters; the default is used";
-        return QLatin1String(DefaultKey);
-    }
+        return QString::fromLatin1(StoredSettings::AdjustmentFileKey.fallback);
+    QString why;
+    const QString key = StoredSettings::text(StoredSettings::AdjustmentFileKey, QString(), &why);
+    if (!why.isEmpty())
+        qCWarning(lcMultiBatch).noquote() << why << "; the default key is used";
     return key;
 }
 

@@ -1,48 +1,32 @@
 #include "SeamAccessWord.h"
 
-#include "SafeFile.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
+#include "StoredSettings.h"
 
 namespace SeamAccessWord {
 
 QString settingsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/seam.ini");
+    return StoredSettings::path(StoredSettings::SeamAccessWord);
 }
 
 QString settingsKey()
 {
-    return QStringLiteral("Seam/AccessWord");
+    return QString::fromLatin1(StoredSettings::SeamAccessWord.key);
 }
 
 QString defaultWord()
 {
-    return QStringLiteral("Qorvy");
+    return QString::fromUtf8(StoredSettings::SeamAccessWord.fallback);
 }
 
 QString configured()
 {
-    const QSettings settings(settingsPath(), QSettings::IniFormat);
-    const QString word = settings.value(settingsKey()).toString().trimmed();
-    return word.isEmpty() ? defaultWord() : word;
+    return StoredSettings::text(StoredSettings::SeamAccessWord);
 }
 
 bool store(const QString& word)
 {
-    QDir().mkpath(QFileInfo(settingsPath()).path());
-    return SafeFile::writeSettings(
-        settingsPath(),
-        [&word](QSettings& settings) {
-            if (word.trimmed().isEmpty())
-                settings.remove(settingsKey());
-            else
-                settings.setValue(settingsKey(), word.trimmed());
-        },
-        nullptr, nullptr);
+    return StoredSettings::write(StoredSettings::SeamAccessWord, word.trimmed());
 }
 
 } // namespace SeamAccessWord

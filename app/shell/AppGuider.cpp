@@ -35,7 +35,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QTranslator>

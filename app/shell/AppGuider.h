@@ -164,9 +164,8 @@ public slots:
     void on_toolButton_mac_close_clicked();
 
 public:
-    // The shared INI files (Language.ini, DeviceUpdate.ini: a line or two),
+    // A declared setting (StoredSettings) of the INI file at file, by its key:
     // written whole through SafeFile; a FIFO or an oversized file is not read.
-    static constexpr qint64 MaxIniBytes = 64 * 1024;
     static bool writeIniValue(const QString& file, const QString& key, const QString& value);
     static bool readIniValue(const QString& file, const QString& key, QString* value);
 

@@ -13,6 +13,7 @@
 #include "SystemConfigManager.h"
 
 #include "SafeFile.h"
+#include "StoredSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QFileSystemWatcher>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -88,10 +88,8 @@ QStringList AppGuider::languagesInFolder(const QString& folder)
 
 bool AppGuider::writeIniValue(const QString& file, const QString& key, const QString& value)
 {
-    // Other programs write the shared files as plain UTF-8 text.
     QString why;
-    if (!SafeFile::writeSettings(
-            file, [&](QSettings& settings) { settings.setValue(key, value); }, &why, "UTF-8")) {
+    if (!StoredSettings::write(StoredSettings::declared(key), value, &why, file)) {
         qCWarning(lcShell).noquote() << "AppGuider: the language was not saved:" << why;
         return false;
     }
@@ -100,18 +98,10 @@ bool AppGuider::writeIniValue(const QString& file, const QString& key, const QSt
 
 bool AppGuider::readIniValue(const QString& file, const QString& key, QString* value)
 {
-    // QSettings would wait for ever on a FIFO in the file's place.
     QString why;
-    if (SafeFile::check(file, MaxIniBytes, &why) != SafeFile::ReadStatus::Ok) {
-        if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-            qCWarning(lcShell).noquote() << "AppGuider: not read:" << why;
-        if (value)
-            value->clear();
-        return false;
-    }
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    const QString text = settings.value(key).toString();
+    const QString text = StoredSettings::text(StoredSettings::declared(key), file, &why);
+    if (!why.isEmpty())
+        qCWarning(lcShell).noquote() << "AppGuider: not read:" << why;
     if (value)
         *value = text;
     return !text.isEmpty();

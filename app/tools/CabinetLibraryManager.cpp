@@ -9,6 +9,7 @@
 #include "ParseHalv.h"
 #include "ProgramFolder.h"
 #include "SerializeToXML.h"
+#include "StoredSettings.h"
 #include "ToolsLog.h"
 
 #include "ProjectArchive.h"
@@ -25,7 +26,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QSize>
 #include <QStandardPaths>
 #include <QUuid>
@@ -157,8 +157,8 @@ void CabinetLibraryManager::loadLibrary(const QString& path)
 
 void CabinetLibraryManager::readEditionFlag()
 {
-    const QSettings settings(QDir(m_programFolder).filePath(AppConstants::ManufactureSupportIni), QSettings::IniFormat);
-    m_supportQuen = settings.value(AppConstants::IsSupportQuenKey, false).toBool();
+    m_supportQuen = StoredSettings::flag(StoredSettings::SupportsQuen,
+                                         QDir(m_programFolder).filePath(AppConstants::ManufactureSupportIni));
 }
 
 void CabinetLibraryManager::loadIndex(const QString& path)

@@ -4,11 +4,11 @@
 #include "PackageBase.h"
 
 #include "SafeFile.h"
+#include "StoredSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTextStream>
 #include <QtGlobal>
 
@@ -17,9 +17,6 @@
 #include <cstring>
 
 namespace {
-
-const char ProgramEditionKeySetting[] = "linkclient/programEditionKey";
-constexpr unsigned char DefaultProgramEditionKey = 0xA5;
 
 QString lineContent(const QString &line)
 {
@@ -43,17 +40,7 @@ int hexOrZero(const QString &text)
 // hides the program files' bytes from casual reading.
 unsigned char programEditionKey()
 {
-    const QVariant stored = QSettings().value(QLatin1String(ProgramEditionKeySetting));
-    if (!stored.isValid())
-        return DefaultProgramEditionKey;
-    bool ok = false;
-    const int key = stored.toString().trimmed().toInt(&ok, 0);
-    if (!ok || key < 0 || key > 255) {
-        qCWarning(lcLinkClient, "VellCurrencyCommon: setting %s holds \"%s\", not a byte value; using the default",
-                                ProgramEditionKeySetting, qPrintable(stored.toString()));
-        return DefaultProgramEditionKey;
-    }
-    return static_cast<unsigned char>(key);
+    return static_cast<unsigned char>(StoredSettings::byte(StoredSettings::ProgramEditionKey));
 }
 
 bool isOmniBOrC(VellEnumDefine::KDCardType type)

@@ -4,9 +4,9 @@
 #include <QString>
 
 // The built-in key (16 bytes, 128 effective bits) and vector (8 bytes) of
-// CryptRc2. The defaults live in Rc2Settings.cpp only; a "cipherkit.ini" in
-// the program's folder may replace them (rc2/key and rc2/iv, as hex), read
-// once per process. Whatever encrypts and whatever decrypts must agree on
+// CryptRc2. The defaults are declared with the settings (StoredSettings); a
+// "cipherkit.ini" in the program's folder may replace them (rc2/key and
+// rc2/iv, as hex), read once per process. Whatever encrypts and whatever decrypts must agree on
 // them. The values are never logged or shown.
 class Rc2Settings
 {

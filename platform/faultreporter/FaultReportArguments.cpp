@@ -1,7 +1,8 @@
 #include "FaultReportArguments.h"
 
+#include "StoredSettings.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 bool FaultReportArguments::parse(const QStringList& arguments, QString* error)
 {
@@ -41,9 +42,7 @@ QString FaultReportArguments::translationFile(const QString& languageIni, const 
 {
     if (!QFileInfo(languageIni).isFile())
         return QString();
-    QSettings settings(languageIni, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
-    const QString name = settings.value(QStringLiteral("Language")).toString();
+    const QString name = StoredSettings::text(StoredSettings::Language, languageIni);
     // "中文(zh-cn)" -> "zh_CN", "English(en)" -> "en".
     const int open = name.lastIndexOf(QLatin1Char('('));
     const int close = name.lastIndexOf(QLatin1Char(')'));

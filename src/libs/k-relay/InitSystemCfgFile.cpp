@@ -6,11 +6,11 @@
 #include "Loger/Loger.h"
 
 #include "SafeFile.h"
+#include "StoredSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace krelay {
 
@@ -60,8 +60,8 @@ bool InitSystemCfgFile::CreateCfgFile(const QString& folder)
     }
     // What cannot be taken as settings (too large, no regular file, does
     // not parse) is set aside, and the file starts again from its default.
-    setAsideIfBroken(m_strLanguagePath);
-    setAsideIfBroken(m_strDevicePath);
+    setAsideIfBroken(QStringLiteral("Language"), m_strLanguagePath);
+    setAsideIfBroken(QStringLiteral("Device"), m_strDevicePath);
     // A file that cannot be written leaves the plug-in on its defaults,
     // not without a window.
     if (!QFileInfo(m_strLanguagePath).isFile()
@@ -75,22 +75,6 @@ bool InitSystemCfgFile::CreateCfgFile(const QString& folder)
     return true;
 }
 
-namespace {
-// QSettings keeps the keys and values of the files it read for the whole
-// process; a text of this library's constants would point into the library
-// after it is unloaded. Heap copies only.
-QString owned(const QString& text)
-{
-    return QString(text.constData(), text.size());
-}
-
-// The main program writes these files as plain UTF-8 text. Read without the
-// codec, "中文(zh-cn)" would come back as Latin-1 garbage and the plug-in
-// would open in English; which reader parses first also decides what the
-// process-wide settings cache holds for every later reader.
-constexpr const char* SharedCodec = "UTF-8";
-} // namespace
-
 bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const QString& section, const QString& path,
                                  QString* why)
 {
@@ -98,9 +82,7 @@ bool InitSystemCfgFile::WriteIni(const QString& key, const QString& value, const
     if (path.isEmpty())
         return false;
     QString reason;
-    if (!SafeFile::writeSettings(
-            owned(path), [&](QSettings& settings) { settings.setValue(owned(key), owned(value)); }, &reason,
-            SharedCodec)) {
+    if (!StoredSettings::write(StoredSettings::declared(key), value, &reason, path)) {
         KRELAY_LOG(QStringLiteral("配置文件写入失败: ") + reason);
         if (why)
             *why = reason;
@@ -119,25 +101,20 @@ bool InitSystemCfgFile::ReadIni(const QString& key, QString& value, const QStrin
     // Read capped, from a private copy: a FIFO or a huge file in the file's
     // place neither hangs nor exhausts the plug-in.
     QString reason;
-    const SafeFile::ReadStatus status = SafeFile::readSettings(
-        path, [&](const QSettings& settings) { value = settings.value(owned(key)).toString(); }, &reason, SharedCodec);
+    value = StoredSettings::text(StoredSettings::declared(key), path, &reason);
     if (why)
-        *why = status == SafeFile::ReadStatus::Ok || status == SafeFile::ReadStatus::Missing ? QString() : reason;
+        *why = reason;
     return !value.isEmpty();
 }
 
-bool InitSystemCfgFile::setAsideIfBroken(const QString& path)
+bool InitSystemCfgFile::setAsideIfBroken(const QString& key, const QString& path)
 {
     if (path.isEmpty())
         return false;
     QString why;
-    const SafeFile::ReadStatus status = SafeFile::readSettings(
-        path, [](const QSettings&) {}, &why, SharedCodec);
-    const bool dangling = status == SafeFile::ReadStatus::Missing && QFileInfo(path).isSymLink();
-    if (status == SafeFile::ReadStatus::Ok || (status == SafeFile::ReadStatus::Missing && !dangling))
+    StoredSettings::text(StoredSettings::declared(key), path, &why);
+    if (why.isEmpty())
         return false;
-    if (dangling)
-        why = QStringLiteral("%1: a link that names no file").arg(path);
     QString failed;
     const QString aside = SafeFile::setAside(path, &failed);
     if (aside.isEmpty()) {
@@ -157,7 +134,7 @@ void InitSystemCfgFile::slot_LanguageFileChanged(QString path)
     QString why;
     if (ReadIni(QStringLiteral("Language"), value, QStringLiteral("General"), m_strLanguagePath, &why)) {
         emit signalNotifyChangeLanguage(value);
-    } else if (!why.isEmpty() && setAsideIfBroken(m_strLanguagePath)) {
+    } else if (!why.isEmpty() && setAsideIfBroken(QStringLiteral("Language"), m_strLanguagePath)) {
         // Broken while the plug-in ran: the default takes its place (and
         // the watch reports it).
         if (WriteIni(QStringLiteral("Language"), defaultLanguage(), QStringLiteral("General"), m_strLanguagePath))
@@ -172,7 +149,7 @@ void InitSystemCfgFile::slot_DeviceFileChanged(QString path)
     QString why;
     if (ReadIni(QStringLiteral("Device"), value, QStringLiteral("General"), m_strDevicePath, &why))
         emit signalNotifyDeviceAdd(value);
-    else if (!why.isEmpty() && setAsideIfBroken(m_strDevicePath))
+    else if (!why.isEmpty() && setAsideIfBroken(QStringLiteral("Device"), m_strDevicePath))
         SafeFile::write(m_strDevicePath, QByteArray());
 }
 

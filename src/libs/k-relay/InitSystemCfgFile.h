@@ -34,9 +34,9 @@ public:
     // large, no regular file, does not parse) gives the reason in *why.
     static bool ReadIni(const QString& key, QString& value, const QString& section, const QString& path,
                         QString* why = nullptr);
-    // Sets a file the plug-in cannot take as settings aside (logged); true
-    // when it was set aside.
-    static bool setAsideIfBroken(const QString& path);
+    // Sets a file the plug-in cannot take as settings of the key aside
+    // (logged); true when it was set aside.
+    static bool setAsideIfBroken(const QString& key, const QString& path);
 
     QString languageFilePath() const { return m_strLanguagePath; }
     QString deviceFilePath() const { return m_strDevicePath; }
