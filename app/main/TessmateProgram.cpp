@@ -3,7 +3,9 @@
 #include "AppConstants.h"
 #include "AppGuider.h"
 #include "CrashDumpHook.h"
+#include "CustomMegBox.h"
 #include "MainWindow.h"
+#include "MonitorConfig.h"
 #include "ProcessInitiation.h"
 #include "QtSingleApplication.h"
 #include "ScreenInfPublisher.h"
@@ -203,11 +205,19 @@ int run(int& argc, char* argv[])
 
     // Only the first instance gets here: a pause of the monitor server left
     // by a main program that ended between its stop and its resume ends now.
-    if (!ProcessInitiation::getInstance()->resetMonitorPause())
+    const bool pauseEnded = ProcessInitiation::getInstance()->resetMonitorPause();
+    if (!pauseEnded)
         qCWarning(lcShell, "a pause of the monitor server left behind could not be ended");
 
     app.setStyleSheet(readStyleSheet());
     guider.initialize();
+    // Said in the stored language, as the start window's own boxes: the
+    // monitor server would otherwise stay paused without a word.
+    if (!pauseEnded)
+        CustomMegBox::informationMessageBox(
+            &guider, QCoreApplication::translate("AppGuider", "提示"),
+            QCoreApplication::translate("AppGuider", "配置保存失败：%1").arg(MonitorConfig::getMonitorConfigFilePath()),
+            QCoreApplication::translate("AppGuider", "确定"));
     app.setActivationWindow(&guider, true);
     QObject::connect(&app, &QtSingleApplication::messageReceived, &app, [](const QString& message) {
         qCInfo(lcShell, "message from a later start: %s", qUtf8Printable(message));

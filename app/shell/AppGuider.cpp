@@ -315,6 +315,11 @@ void AppGuider::initialize()
     m_initialized = true;
     setupLanguageFile();
     applyLanguage(m_config->getLangType());
+    // Said once the language is applied: an index the start could not write
+    // would otherwise fail unseen until the library is used.
+    const QString unsavedLibrary = CabinetLibraryManager::getInstance()->lastError();
+    if (!unsavedLibrary.isEmpty())
+        CustomMegBox::informationMessageBox(this, tr("提示"), tr("配置保存失败：%1").arg(unsavedLibrary), tr("确定"));
 }
 
 void AppGuider::showAlreadyRunning()

@@ -91,6 +91,7 @@ private slots:
     void brokenSharedFile_data();
     void brokenSharedFile();
     void startsUnderAFileSizeLimit();
+    void endOfSessionDuringTheStart();
 
 private:
     QTemporaryDir m_runtime;
@@ -268,6 +269,44 @@ void tst_krelay_startfiles::startsUnderAFileSizeLimit()
     ::kill(pid_t(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(BoundMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+// A session's end while the program still reads and writes its settings
+// files (its log's first line is written then, its window not yet shown):
+// the program ends as closed, not killed by the signal.
+void tst_krelay_startfiles::endOfSessionDuringTheStart()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray output;
+    QObject::connect(&program, &QProcess::readyRead, [&] { output += program.readAll(); });
+    const auto stop = qScopeGuard([&] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    });
+    program.start(m_app.filePath(QStringLiteral("K-Relay")), QStringList());
+    QVERIFY(program.waitForStarted());
+    const QByteArray started = QStringLiteral("k-relay开始启动").toUtf8();
+    QTRY_VERIFY2_WITH_TIMEOUT(output.contains(started) || program.state() == QProcess::NotRunning,
+                              output.right(2000).constData(), BoundMs);
+    QVERIFY2(program.state() == QProcess::Running, output.right(2000).constData());
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(BoundMs));
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("ended by signal %1: %2")
+                                                                          .arg(program.exitCode())
+                                                                          .arg(QString::fromUtf8(output.right(2000)))));
     QCOMPARE(program.exitCode(), 0);
 }
 

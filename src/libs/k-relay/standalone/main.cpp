@@ -40,6 +40,11 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("K-Relay"));
     QtSingleApplication app(QStringLiteral("THISISKRELAY"), argc, argv);
+    // Caught from here on: a SIGTERM during the start (the settings files
+    // read and written) waits in the pipe until the window can close.
+    const bool closePipe = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_closePipe) == 0;
+    if (closePipe)
+        std::signal(SIGTERM, onTerminate);
     if (app.isRunning()) {
         app.sendMessage(QStringLiteral("raise_window_noop"), 5000);
         return 0;
@@ -69,7 +74,7 @@ int main(int argc, char** argv)
         return 1;
     app.setActivationWindow(&window, true);
     std::unique_ptr<QSocketNotifier> closeNotifier;
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, s_closePipe) == 0) {
+    if (closePipe) {
         closeNotifier = std::make_unique<QSocketNotifier>(s_closePipe[0], QSocketNotifier::Read);
         QObject::connect(closeNotifier.get(), &QSocketNotifier::activated, &window, [&window] {
             char byte = 0;
@@ -77,7 +82,6 @@ int main(int argc, char** argv)
             (void)got;
             window.close();
         });
-        std::signal(SIGTERM, onTerminate);
     }
     window.show();
     return app.exec();
