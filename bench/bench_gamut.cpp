@@ -17,6 +17,7 @@
 #include "ColorRestoreInfo.h"
 #include "ColourGamutAccessor.h"
 #include "ColourGamutDialog.h"
+#include "ColourGamutHardware.h"
 #include "ColourGamutSupport.h"
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
@@ -126,7 +127,7 @@ int main(int argc, char** argv)
         int dialogChanges = 0;
         int bareChanges = 0;
         for (int run = 0; run < runs; ++run) {
-            ColourGamutDialog dialog;
+            ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
             dialog.show();
             QCoreApplication::processEvents();
             dialogMs << dragMs(dialog.diagram(), &dialogChanges);

@@ -17,7 +17,6 @@
 #include "ColourGamutHardware.h"
 #include "ColourGamutSerializeController.h"
 #include "ColourGamutSupport.h"
-#include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
 #include "FactorySettingValue.h"
 #include "KvTableWidget.h"
@@ -143,7 +142,7 @@ QString fcgFilter()
 }
 } // namespace
 
-ColourGamutDialog::ColourGamutDialog(QWidget* parent)
+ColourGamutDialog::ColourGamutDialog(ColourGamutHardware* hardware, QWidget* parent)
     : TessmateSpace::EdgelessDialog(parent)
     , m_ColorRestoreInfo(std::make_unique<ColorRestoreInfo>())
     , m_OriginalCIE(std::make_unique<RGBCIE>())
@@ -173,8 +172,8 @@ ColourGamutDialog::ColourGamutDialog(QWidget* parent)
     m_ProcessingDialog = new Dialog_Processing(this);
     m_AddCustomDialog = new AddColourGamutCustomDialog(this);
     m_AddCustomDialog->setStyleSheet(m_StyleSheet);
-    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    m_Hardware = new ColourGamutHardware(adapter ? adapter->serverProxy() : nullptr, this);
+    m_Hardware = hardware;
+    m_Hardware->setParent(this);
     connect(m_Hardware, &ColourGamutHardware::readEnded, this, &ColourGamutDialog::slot_readEnded);
     connect(m_Hardware, &ColourGamutHardware::sendEnded, this,
             &ColourGamutDialog::slot_completedSendSetColorRestoreInfo);

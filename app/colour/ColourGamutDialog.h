@@ -52,7 +52,9 @@ public:
     static const QColor LockedColor;
     static const QColor InvalidColor;
 
-    explicit ColourGamutDialog(QWidget* parent = nullptr);
+    // The dialog reaches the cards through `hardware`, which it takes over
+    // (a hardware object without a link reads and sends nothing).
+    explicit ColourGamutDialog(ColourGamutHardware* hardware, QWidget* parent = nullptr);
     ~ColourGamutDialog() override;
 
     void setScreenName(const QString& name);

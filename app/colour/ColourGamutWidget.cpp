@@ -9,6 +9,7 @@
 #include "ColourGamutAccessor.h"
 #include "ColourGamutCommonFunction.h"
 #include "ColourGamutDialog.h"
+#include "ColourGamutHardware.h"
 #include "ColourGamutSerializeController.h"
 #include "ColourGamutSupport.h"
 #include "DeviceDataAdapter.h"
@@ -33,6 +34,12 @@ int heightFor(int buttons)
            : buttons <= 2 * ButtonsPerRow ? ColourGamutWidget::OneRowHeight + ColourGamutWidget::RowHeight
                                           : ColourGamutWidget::OneRowHeight + 2 * ColourGamutWidget::RowHeight;
 }
+// The link's proxy of the moment, null without a gateway.
+IPaxServerBaseProxy* linkProxy()
+{
+    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+    return adapter ? adapter->serverProxy() : nullptr;
+}
 } // namespace
 
 ColourGamutWidget::ColourGamutWidget(QWidget* parent)
@@ -40,8 +47,7 @@ ColourGamutWidget::ColourGamutWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("ColourGamutWidget"));
     initUI();
-    DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-    m_ColourGamutAccessor = std::make_unique<ColourGamutAccessor>(adapter ? adapter->serverProxy() : nullptr);
+    m_ColourGamutAccessor = std::make_unique<ColourGamutAccessor>(linkProxy());
     m_SendQueue = new GamutSendQueue(m_ColourGamutAccessor.get(), this);
     connect(m_SendQueue, &GamutSendQueue::finished, this, &ColourGamutWidget::slot_completedSendSetColorRestoreInfo);
     connect(m_ColourGamutAccessor.get(), &ColourGamutAccessor::signal_completedReadColorRestoreSwitch, this,
@@ -95,7 +101,7 @@ void ColourGamutWidget::initUI()
     layout->addLayout(m_ThirdRowLayout);
     layout->addStretch();
 
-    m_ColourGamutDialog = new ColourGamutDialog(window());
+    m_ColourGamutDialog = new ColourGamutDialog(new ColourGamutHardware(linkProxy()), window());
     connect(m_ColourGamutDialog, &ColourGamutDialog::signal_updatCustomBtn, this,
             &ColourGamutWidget::slot_updateCustomBtn);
     connect(m_ColourGamutDialog, &ColourGamutDialog::signal_addCustomBtn, this, &ColourGamutWidget::slot_addCustomBtn);

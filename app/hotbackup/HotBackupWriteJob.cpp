@@ -61,10 +61,11 @@ QList<BackInfo*>* entryAt(const HotBackupWriteJob::EntryMap& map, int index, QSt
 
 } // namespace
 
-HotBackupWriteJob::HotBackupWriteJob(BackupRecords& records, HotBackupWriteHost& host, QObject* parent)
+HotBackupWriteJob::HotBackupWriteJob(BackupRecords& records, JobHost& host, Window& window, QObject* parent)
     : QObject(parent)
     , records(records)
     , host(host)
+    , window(window)
 {
     // The role step of a write; outside a write it changes nothing.
     connect(&records, &BackupRecords::rolesWritten, this, &HotBackupWriteJob::rolesWritten);
@@ -77,7 +78,7 @@ HotBackupWriteJob::~HotBackupWriteJob()
 
 IPaxServerBaseProxy* HotBackupWriteJob::proxy() const
 {
-    DeviceDataAdapter* adapter = host.adapter();
+    DeviceDataAdapter* adapter = window.adapter();
     return adapter ? adapter->serverProxy() : nullptr;
 }
 
@@ -122,14 +123,14 @@ void HotBackupWriteJob::write(EntryMap entries, bool fromTable)
     BackupRecords::freeRecords(writeMap);
     writeMap = entries;
     cursor = 0;
-    if (host.devices().isEmpty()) {
+    if (window.projectDevices().isEmpty()) {
         CustomMegBox::informationMessageBox(
             QApplication::activeModalWidget(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
             text(QT_TRANSLATE_NOOP("MainWindow", "设备不存在!")), text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
         finishWrite(false);
         return;
     }
-    if (!host.isOnline()) {
+    if (!window.isOnlineMode()) {
         if (entries.isEmpty())
             return;
         writing = true;
@@ -148,8 +149,8 @@ void HotBackupWriteJob::write(EntryMap entries, bool fromTable)
     writing = true;
     records.clearPending();
     closeWaitDialog(records);
-    QWidget* parent = host.waitParent(fromTable);
-    auto* wait = new Dialog_Processing(parent ? parent : host.messageParent());
+    QWidget* parent = window.waitParent(fromTable);
+    auto* wait = new Dialog_Processing(parent ? parent : host.dialogParent());
     wait->setTextLabelValue(text(QT_TRANSLATE_NOOP("MainWindow", "正在发送并固化备份信息到硬件，请稍候。")), false);
     wait->showNormal();
     records.setWaitDialog(wait);
@@ -169,14 +170,14 @@ void HotBackupWriteJob::rolesWritten(const QMap<DeviceBaseInfo*, bool>& results)
     }
     QString port;
     QList<BackInfo*>* list = entryAt(writeMap, cursor, &port);
-    applyEntry(list, port, host.isOnline());
+    applyEntry(list, port, window.isOnlineMode());
 }
 
 void HotBackupWriteJob::applyEntry(QList<BackInfo*>* list, const QString& port, bool online)
 {
     const QList<BackInfo*> empty;
     records.setRecordsOfPort(port, list ? list : &empty);
-    host.recordsChanged();
+    window.recordsChanged();
     if (online) {
         sendPort(port);
         return;
@@ -189,7 +190,7 @@ void HotBackupWriteJob::applyEntry(QList<BackInfo*>* list, const QString& port, 
     }
     writing = false;
     BackupRecords::freeRecords(writeMap);
-    CustomMegBox::informationMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
+    CustomMegBox::informationMessageBox(host.dialogParent(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
                                         text(QT_TRANSLATE_NOOP("MainWindow", "保存成功!")),
                                         text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
     finishWrite(true);
@@ -211,7 +212,7 @@ void HotBackupWriteJob::sendPort(const QString& port)
     // What goes to the cards is what the end of the send looks at.
     records.setPendingRecordsOfPort(port, records.records().value(port));
     auto* accessor
-        = new HWDeviceBkDataAccessor(link, records.onlineDeviceByCommPort(host.devices()), &records.records());
+        = new HWDeviceBkDataAccessor(link, records.onlineDeviceByCommPort(window.projectDevices()), &records.records());
     connect(accessor, &HWAccessorResData::notifySendBkResult, this, [accessor, end](QList<DataSendRes*>, bool ok) {
         accessor->deleteLater();
         end(ok);
@@ -232,7 +233,7 @@ void HotBackupWriteJob::portSent()
         return;
     }
     const QList<DeviceBaseInfo*> backupCards
-        = CommonFunction::getSlvDeviceList(records.records(), host.onlineDevices());
+        = CommonFunction::getSlvDeviceList(records.records(), window.onlineDevices());
     HWAccessorSender* sender = HWAccessorSender::getInstance(link);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(
@@ -246,7 +247,7 @@ void HotBackupWriteJob::portSent()
             ++cursor;
             QString port;
             if (QList<BackInfo*>* next = entryAt(writeMap, cursor, &port)) {
-                applyEntry(next, port, host.isOnline());
+                applyEntry(next, port, window.isOnlineMode());
                 return;
             }
             verify();
@@ -269,7 +270,7 @@ void HotBackupWriteJob::save()
         accessor->deleteLater();
         saved(ok);
     });
-    accessor->setDeviceList(writtenDevices(host.devices(), writeMap, records.pendingRoles()));
+    accessor->setDeviceList(writtenDevices(window.projectDevices(), writeMap, records.pendingRoles()));
 }
 
 void HotBackupWriteJob::saved(bool ok)
@@ -285,7 +286,7 @@ void HotBackupWriteJob::verify()
     QList<QPair<DeviceBaseInfo*, int>> ends;
     for (auto it = writeMap.constBegin(); it != writeMap.constEnd(); ++it) {
         for (const BackInfo* pair : it.value() ? *it.value() : QList<BackInfo*>()) {
-            for (DeviceBaseInfo* device : host.devices()) {
+            for (DeviceBaseInfo* device : window.projectDevices()) {
                 if (pair && device->getCommPortName() == pair->MSTComName && device->getDeviceID() == pair->MSTDevice)
                     ends.append({device, int(pair->MSTPort)});
             }
@@ -303,7 +304,7 @@ void HotBackupWriteJob::verify()
     HotBackupPortStates::read(proxy(), masters, this, [this, ends](const HotBackupPortStates& states) {
         portLinkStates = states;
         bool held = true;
-        const QStringList loaded = host.loadedPortKeys();
+        const QStringList loaded = window.loadedPortKeys();
         for (const auto& end : ends) {
             // -1: not read (silent or malformed); bit 1: link; bit 2: redundant.
             const int state = states.stateOf(end.first, end.second);
@@ -330,26 +331,26 @@ void HotBackupWriteJob::verify()
 }
 
 // Every ending of a write comes here once: the wait dialog goes, one
-// message is shown (by finishSend), and the host hears of the end.
+// message is shown (by finishSend), and the window hears of the end.
 void HotBackupWriteJob::finishWrite(bool ok)
 {
     const bool wasWriting = writing;
     writing = false;
     BackupRecords::freeRecords(writeMap);
     cursor = 0;
-    if (wasWriting && host.isOnline())
+    if (wasWriting && window.isOnlineMode())
         finishSend(ok);
-    host.writeEnded();
+    window.writeEnded();
 }
 
 void HotBackupWriteJob::showSendResult(bool ok)
 {
     if (ok)
-        CustomMegBox::informationMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
+        CustomMegBox::informationMessageBox(host.dialogParent(), text(QT_TRANSLATE_NOOP("MainWindow", "提示")),
                                             text(QT_TRANSLATE_NOOP("MainWindow", "发送并固化备份信息到硬件成功!")),
                                             text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
     else
-        CustomMegBox::criticalMessageBox(host.messageParent(), text(QT_TRANSLATE_NOOP("MainWindow", "错误")),
+        CustomMegBox::criticalMessageBox(host.dialogParent(), text(QT_TRANSLATE_NOOP("MainWindow", "错误")),
                                          text(QT_TRANSLATE_NOOP("MainWindow", "发送并固化备份信息到硬件失败!")),
                                          text(QT_TRANSLATE_NOOP("MainWindow", "确定")));
 }
@@ -361,17 +362,17 @@ void HotBackupWriteJob::showSendResult(bool ok)
 void HotBackupWriteJob::finishSend(bool ok)
 {
     closeWaitDialog(records);
-    DeviceDataAdapter* adapter = host.adapter();
+    DeviceDataAdapter* adapter = window.adapter();
     if (!ok || !adapter) {
         showSendResult(false);
         return;
     }
-    const QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices = records.pendingMirrorDevices(host.devices());
+    const QMap<QString, QList<DeviceBaseInfo*>> mirrorDevices = records.pendingMirrorDevices(window.projectDevices());
     const auto done = [this](bool transferred) {
         mirrorTransferPending = false;
         records.copyRecords(records.writtenRecords());
         showSendResult(transferred);
-        host.writeEnded();
+        window.writeEnded();
     };
     const auto writeThen = [this, adapter, done](const MirrorMap& values) {
         bool any = false;
@@ -415,7 +416,7 @@ void HotBackupWriteJob::finishSend(bool ok)
     }
     // No mirror device takes part: the mirror cards that a removed pair
     // named go back to "no mirror".
-    writeThen(records.pendingMirrorReset(host.devices()));
+    writeThen(records.pendingMirrorReset(window.projectDevices()));
 }
 
 void HotBackupWriteJob::writeRoles()
@@ -454,14 +455,14 @@ void HotBackupWriteJob::startRoleWrite(bool saveEach)
 
 void HotBackupWriteJob::readFromCards()
 {
-    if (host.devices().isEmpty())
+    if (window.projectDevices().isEmpty())
         return;
     IPaxServerBaseProxy* link = proxy();
     if (!link)
         return;
-    const QList<DeviceBaseInfo*> readable = readableDevices(host.devices());
+    const QList<DeviceBaseInfo*> readable = readableDevices(window.projectDevices());
     QMap<QString, DeviceBaseInfo*> ports;
-    const QMap<QString, DeviceBaseInfo*>& online = records.onlineDeviceByCommPort(host.devices());
+    const QMap<QString, DeviceBaseInfo*>& online = records.onlineDeviceByCommPort(window.projectDevices());
     for (auto it = online.constBegin(); it != online.constEnd(); ++it) {
         if (readable.contains(it.value()))
             ports.insert(it.key(), it.value());
@@ -490,9 +491,9 @@ void HotBackupWriteJob::readFromCards()
 // The roles and port states belong with the tables just read.
 void HotBackupWriteJob::tablesRead()
 {
-    host.recordsChanged();
+    window.recordsChanged();
     readRoles();
-    HotBackupPortStates::read(proxy(), readableDevices(host.devices()), this,
+    HotBackupPortStates::read(proxy(), readableDevices(window.projectDevices()), this,
                               [this](const HotBackupPortStates& states) { portLinkStates = states; });
 }
 
@@ -501,7 +502,7 @@ void HotBackupWriteJob::tablesRead()
 void HotBackupWriteJob::readRoles()
 {
     IPaxServerBaseProxy* link = proxy();
-    if (!link || host.devices().isEmpty())
+    if (!link || window.projectDevices().isEmpty())
         return;
     auto* accessor = new SingleSenderRedunantAccessor(link);
     accessor->setParent(this);
@@ -510,6 +511,6 @@ void HotBackupWriteJob::readRoles()
                 records.roles() = roles;
                 accessor->deleteLater();
             });
-    accessor->setDeviceList(readableDevices(host.devices()));
+    accessor->setDeviceList(readableDevices(window.projectDevices()));
     accessor->startRead();
 }

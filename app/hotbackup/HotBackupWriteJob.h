@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HotBackupPortStates.h"
+#include "JobHost.h"
 #include "enumDevMStypeReult.h"
 
 #include <QList>
@@ -15,31 +16,6 @@ class DeviceBaseInfo;
 class DeviceDataAdapter;
 class IPaxServerBaseProxy;
 class QWidget;
-
-// What a hot-backup write needs of the window it runs for.
-class HotBackupWriteHost
-{
-public:
-    virtual ~HotBackupWriteHost() = default;
-    // The project's sending devices, and those the link lists online.
-    virtual const QList<DeviceBaseInfo*>& devices() const = 0;
-    virtual const QList<DeviceBaseInfo*>& onlineDevices() const = 0;
-    virtual bool isOnline() const = 0;
-    // The keys (HotBackupGeometry::portKey) of the output ports that carry
-    // cabinets of the design.
-    virtual QStringList loadedPortKeys() const { return {}; }
-    // The gateway of the link, asked anew each time (a new link makes a new one).
-    virtual DeviceDataAdapter* adapter() const = 0;
-    // The records changed: every copy of them is updated and the port items redrawn.
-    virtual void recordsChanged() = 0;
-    // The owner of the write's messages, and of its wait dialog (the table's
-    // or the editor's, by where the write came from).
-    virtual QWidget* messageParent() const = 0;
-    virtual QWidget* waitParent(bool fromTable) const = 0;
-    // A write, or the mirror transfer after it, ended: windows asked to
-    // close may go now, and the monitoring pause may be lifted.
-    virtual void writeEnded() = 0;
-};
 
 // The hot-backup write chain: the roles first, then each port's table, the
 // backup cards' montage control after each online port, the port states
@@ -58,7 +34,27 @@ public:
     using EntryMap = QMap<QString, QList<BackInfo*>*>;
     using MirrorMap = QMap<QString, QMap<quint8, QList<quint8>>>;
 
-    HotBackupWriteJob(BackupRecords& records, HotBackupWriteHost& host, QObject* parent = nullptr);
+    // What a write reads of the window it runs for, beside its devices.
+    class Window : public JobDevices
+    {
+    public:
+        // The keys (HotBackupGeometry::portKey) of the output ports that
+        // carry cabinets of the design.
+        virtual QStringList loadedPortKeys() const { return {}; }
+        // The gateway of the link, asked anew each time (a new link makes a new one).
+        virtual DeviceDataAdapter* adapter() const = 0;
+        // The records changed: every copy of them is updated and the port items redrawn.
+        virtual void recordsChanged() = 0;
+        // The owner of the wait dialog (the table's or the editor's, by
+        // where the write came from); null leaves it to the host's window.
+        virtual QWidget* waitParent(bool fromTable) const = 0;
+        // A write, or the mirror transfer after it, ended: windows asked to
+        // close may go now, and the monitoring pause may be lifted.
+        virtual void writeEnded() = 0;
+    };
+
+    // The host's window owns the write's messages.
+    HotBackupWriteJob(BackupRecords& records, JobHost& host, Window& window, QObject* parent = nullptr);
     ~HotBackupWriteJob() override;
 
     // Takes the entries (their lists and records are freed here); fromTable
@@ -111,7 +107,8 @@ private:
     void tablesRead();
 
     BackupRecords& records;
-    HotBackupWriteHost& host;
+    JobHost& host;
+    Window& window;
     bool writing = false;
     // The entries of the write in progress, owned here, and its position.
     EntryMap writeMap;

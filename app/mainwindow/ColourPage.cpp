@@ -11,6 +11,7 @@
 #include "ColorTempData.h"
 #include "ColorTempRGBConfig.h"
 #include "ColourGamutAccessor.h"
+#include "ColourGamutDialog.h"
 #include "ColourGamutWidget.h"
 #include "ColourTargets.h"
 #include "ComboBoxEx.h"
@@ -22,7 +23,6 @@
 #include "DevicePropertyData.h"
 #include "DeviceToolWidget.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "MonitorServerPause.h"
 #include "PortInfo.h"
 #include "ProgramFolder.h"
@@ -31,6 +31,9 @@
 #include "ScreenColorParamConfig.h"
 #include "ScreenScene.h"
 
+#include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -39,6 +42,23 @@
 #include <QVBoxLayout>
 
 #include <array>
+
+namespace {
+
+// A cabinet item of the scene is selected.
+bool hasSelectedCabinet(QGraphicsScene* scene)
+{
+    if (!scene)
+        return false;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (item->type() == QGraphicsItem::UserType + 2 && item->isSelected())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int ColourPage::correctionValue(int index)
 {
@@ -223,9 +243,12 @@ void ColourPage::initCorrectionTypeRow()
     m_correctionCombo = combo;
     combo->setFixedSize(67, 32);
     // The row's texts keep the main window's translations.
-    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_correctEnable.png"), MainWindow::tr("关闭校正"));
-    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_chromaCorrect.png"), MainWindow::tr("色度校正"));
-    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_brightness.png"), MainWindow::tr("亮度校正"));
+    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_correctEnable.png"),
+                        QCoreApplication::translate("MainWindow", "关闭校正"));
+    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_chromaCorrect.png"),
+                        QCoreApplication::translate("MainWindow", "色度校正"));
+    combo->addImageItem(QStringLiteral(":/Resource/Image/Seam/btn_brightness.png"),
+                        QCoreApplication::translate("MainWindow", "亮度校正"));
     if (combo->getPListWidget())
         combo->getPListWidget()->setFixedWidth(130);
     combo->setCurrentIndex(0);
@@ -265,7 +288,7 @@ void ColourPage::layoutColorPage()
 void ColourPage::updateLanguage()
 {
     if (m_correctionLabel)
-        m_correctionLabel->setText(MainWindow::tr("校正类型"));
+        m_correctionLabel->setText(QCoreApplication::translate("MainWindow", "校正类型"));
     if (m_colorAdjustFrame)
         m_colorAdjustFrame->updateLanguage();
     if (m_customAdjustBrightness)
@@ -435,13 +458,13 @@ void ColourPage::slot_completedCabinetCorrectionOn(void* sender, bool ok)
         // A choice turned down meanwhile set the combo back to the old type.
         const QSignalBlocker blocker(m_correctionCombo);
         m_correctionCombo->setCurrentIndex(correctionIndex(m_correctionType));
-        m_host.showStatus(MainWindow::tr("切换校正类型成功！"), false);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "切换校正类型成功！"), false);
         return;
     }
     // The cards keep what they held; so does the combo.
     const QSignalBlocker blocker(m_correctionCombo);
     m_correctionCombo->setCurrentIndex(correctionIndex(m_correctionType));
-    m_host.showStatus(MainWindow::tr("切换校正类型失败！"), true);
+    m_host.showStatus(QCoreApplication::translate("MainWindow", "切换校正类型失败！"), true);
 }
 
 // ---- targets -------------------------------------------------------------------
@@ -509,7 +532,7 @@ void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
 
 void ColourPage::updateScreenAdjustMode(ScreenScene* scene)
 {
-    if (MainWindow::hasSelectedCabinet(scene))
+    if (hasSelectedCabinet(scene))
         on_isScreenAdjust(m_colorAdjustFrame->isScreenAdjust(), false);
     else
         on_isScreenAdjust(true, true);
@@ -709,7 +732,7 @@ void ColourPage::refreshColourPanels(ScreenScene* scene)
     const QList<CabinetInfo*> shown = selected.isEmpty() ? scene->getAllCabinetInfos() : selected;
     // The gamut dialog reads back the first online cabinet of these.
     m_gamutWidget->setScreenCabinetList(shown);
-    CabinetInfo* online = MainWindow::firstOnlineCabinet(shown);
+    CabinetInfo* online = ColourGamutDialog::firstOnlineCabinet(shown);
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     DevicePropertyData* record = nullptr;
     if (online && adapter)

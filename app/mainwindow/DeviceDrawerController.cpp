@@ -14,7 +14,6 @@
 #include "EditToolWidget.h"
 #include "JobHost.h"
 #include "KvToolButton.h"
-#include "MainWindow.h"
 #include "OfflinePortItemContentFrame.h"
 #include "OfflinePortItemFrame.h"
 #include "RowLineItem.h"
@@ -22,6 +21,8 @@
 #include "ScreenScene.h"
 #include "TableWidgetEx.h"
 #include "sendProperty.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -158,7 +159,7 @@ DrawerItemContent* DeviceDrawerController::newPortRows(DrawerItem* item)
 
 void DeviceDrawerController::showPortRows(DrawerItem* item, DrawerItemContent* content, int rows)
 {
-    content->setToolTipText(MainWindow::tr("鼠标滚动可操作"));
+    content->setToolTipText(QCoreApplication::translate("MainWindow", "鼠标滚动可操作"));
     item->addItem(content);
     rows = qMax(0, rows);
     item->setScrollAreaHeight(rows <= DrawerVisibleRows ? rows * m_portRowHeight : DrawerVisibleRows * m_portRowHeight);
@@ -458,7 +459,7 @@ void DeviceDrawerController::setHardwareToolsEnabled(bool enabled)
 {
     if (!m_window.deviceTools())
         return;
-    const QString later = MainWindow::tr("此功能尚未提供。");
+    const QString later = QCoreApplication::translate("MainWindow", "此功能尚未提供。");
     DeviceToolWidget* tools = m_window.deviceTools();
     const auto apply = [&](const QWidget* button, void (DeviceToolWidget::*setter)(bool)) {
         if (enabled && button && button->toolTip().endsWith(later))

@@ -9,10 +9,11 @@
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "ModalSeam.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -246,9 +247,10 @@ void DeviceLists::on_deleteDeviceItem(DrawerItem* item)
 {
     if (!item)
         return;
-    const int answer = CustomMegBox::questionMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                                        MainWindow::tr("是否要删除离线设备？"), MainWindow::tr("是"),
-                                                        MainWindow::tr("否"));
+    const int answer = CustomMegBox::questionMessageBox(
+        m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+        QCoreApplication::translate("MainWindow", "是否要删除离线设备？"),
+        QCoreApplication::translate("MainWindow", "是"), QCoreApplication::translate("MainWindow", "否"));
     if (answer == 1)
         deleteOfflineDevice(item);
 }
@@ -263,9 +265,10 @@ void DeviceLists::slot_clearOfflineDevices()
         std::any_of(items.begin(), items.end(), [](const DrawerItem* item) { return !item->getBOnline(); });
     if (!anyOffline)
         return;
-    const int answer = CustomMegBox::questionMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                                        MainWindow::tr("是否要删除所有离线设备？"),
-                                                        MainWindow::tr("是"), MainWindow::tr("否"));
+    const int answer = CustomMegBox::questionMessageBox(
+        m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+        QCoreApplication::translate("MainWindow", "是否要删除所有离线设备？"),
+        QCoreApplication::translate("MainWindow", "是"), QCoreApplication::translate("MainWindow", "否"));
     if (answer == 1)
         deleteAllOfflineDevices();
 }

@@ -12,12 +12,12 @@
 #include "Drawer.h"
 #include "DrawerItem.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "ModalSeam.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
 #include "StructCabinet.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMap>
 
@@ -157,22 +157,25 @@ int DeviceMatching::askDeviceMatching()
 {
     switch (classifyDeviceMatching()) {
     case 0:
-        return int(MainWindow::MatchingAnswer::NoMatch);
+        return int(Answer::NoMatch);
     case 2: {
         // Closing the box by its title bar (255) is a cancel, not a "否".
         const int answer = CustomMegBox::questionMessageBox(
-            m_host.dialogParent(), MainWindow::tr("提示"), MainWindow::tr("是否进行设备匹配?"), false,
-            MainWindow::tr("是"), MainWindow::tr("否"), MainWindow::tr("取消"));
+            m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+            QCoreApplication::translate("MainWindow", "是否进行设备匹配?"), false,
+            QCoreApplication::translate("MainWindow", "是"), QCoreApplication::translate("MainWindow", "否"),
+            QCoreApplication::translate("MainWindow", "取消"));
         if (answer == 2)
-            return int(MainWindow::MatchingAnswer::Match);
+            return int(Answer::Match);
         if (answer == 1)
-            return int(MainWindow::MatchingAnswer::NoMatch);
-        return int(MainWindow::MatchingAnswer::Stop);
+            return int(Answer::NoMatch);
+        return int(Answer::Stop);
     }
     default:
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("未检测到接入设备，终止发送!"), MainWindow::tr("确定"));
-        return int(MainWindow::MatchingAnswer::Stop);
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "未检测到接入设备，终止发送!"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
+        return int(Answer::Stop);
     }
 }
 
@@ -244,11 +247,12 @@ void DeviceMatching::collectFileDeviceRows()
 bool DeviceMatching::matchDevicesBeforeSend()
 {
     const int answer = askDeviceMatching();
-    if (answer == int(MainWindow::MatchingAnswer::Stop))
+    if (answer == int(Answer::Stop))
         return false;
-    if (answer == int(MainWindow::MatchingAnswer::NoMatch)) {
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("无数据发送!"), MainWindow::tr("确定"));
+    if (answer == int(Answer::NoMatch)) {
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "无数据发送!"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
         return false;
     }
     collectFileDeviceRows();

@@ -50,6 +50,8 @@ public:
     // 0 nothing offline, 1 only offline items and no device, 2 offline
     // items to match, 3 no item and no device.
     int classifyDeviceMatching() const;
+    // The operator's answer to the matching question before an offline send.
+    enum class Answer { Match = 0, NoMatch = 1, Stop = 2 };
     int askDeviceMatching();
     bool matchDevicesBeforeSend();
     void collectFileDeviceRows();

@@ -20,7 +20,6 @@
 #include "Drawer.h"
 #include "EditToolWidget.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "ModalSeam.h"
 #include "ProjectConfig.h"
 #include "RowLineItem.h"
@@ -31,6 +30,7 @@
 #include "cabinetlibrary/CabinetManageFrame.h"
 #include "sendProperty.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
@@ -421,35 +421,4 @@ void DevicePlacement::setPlacementHardwareTools(bool enabled)
     tools->setBreakConnectionBtnEnabled(enabled);
     tools->setCabinetLineGroupEnabled(enabled);
     tools->setCabinetBoardEnabled(enabled);
-}
-
-void DevicePlacement::connectPlacementSignals(MainWindow& window, SceneView* view)
-{
-    ScreenScene* scene = view->getScreenScene();
-    m_host.checkConnection(
-        connect(scene, &ScreenScene::AddDeviceControlSignal, &window, &MainWindow::addedDeviceControl),
-        "scene.AddDeviceControlSignal");
-    m_host.checkConnection(connect(scene, &ScreenScene::signal_cabinetsInDeviceChanged, &window,
-                                   &MainWindow::slot_cabinetsInDeviceChanged),
-                           "scene.signal_cabinetsInDeviceChanged");
-    m_host.checkConnection(
-        connect(scene, &ScreenScene::signal_deviceOffsetChange, &window, &MainWindow::slot_currDeviceOffsetChange),
-        "scene.signal_deviceOffsetChange");
-    m_host.checkConnection(
-        connect(scene, &ScreenScene::signal_removeDeviceControl, &window, &MainWindow::slot_removeDeviceControl),
-        "scene.signal_removeDeviceControl");
-    // Answered before the scene's call returns: the scene reads the
-    // resolution right after it asked.
-    m_host.checkConnection(connect(scene, &ScreenScene::signal_getCurrDeviceResolution, &window,
-                                   &MainWindow::slot_getCurrDeviceResolution, Qt::DirectConnection),
-                           "scene.signal_getCurrDeviceResolution");
-    m_host.checkConnection(
-        connect(scene, &ScreenScene::signal_screenDataChanged, &window, &MainWindow::slot_currScreenDataChanged),
-        "scene.signal_screenDataChanged");
-    m_host.checkConnection(
-        connect(scene, &ScreenScene::signal_enterEditMode, &window, &MainWindow::slot_deviceEnterEditMode),
-        "scene.signal_enterEditMode");
-    m_host.checkConnection(
-        connect(view, &SceneView::cancelAddCabinetMode, &window, &MainWindow::on_cancelAddCabinetMode),
-        "view.cancelAddCabinetMode");
 }

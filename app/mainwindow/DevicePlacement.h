@@ -19,7 +19,6 @@ class DevicePropertyData;
 class Drawer;
 class EditToolWidget;
 class JobHost;
-class MainWindow;
 class ProjectConfig;
 class SceneView;
 class ScreenScene;
@@ -118,8 +117,6 @@ public:
     // and cabinet board; off while a device frame is in edit mode.
     void setPlacementHardwareTools(bool enabled);
     bool hardwareToolsEnabled() const { return m_hardwareToolsOn; }
-    // The screen's and its view's signals to the window's slots.
-    void connectPlacementSignals(MainWindow& window, SceneView* view);
     SceneView* viewOfScene(const ScreenScene* scene) const;
 
 private:

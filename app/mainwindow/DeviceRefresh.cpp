@@ -15,7 +15,6 @@
 #include "DrawerItem.h"
 #include "DrawerItemContent.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "MonitorServerPause.h"
 #include "ProcessControl.h"
 #include "ProgramFolder.h"
@@ -25,6 +24,7 @@
 #include "ScreenScene.h"
 #include "sendProperty.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QTimer>
 
@@ -37,8 +37,9 @@ constexpr int ReconnectGuardMs = 40000;
 
 } // namespace
 
-DeviceRefresh::DeviceRefresh(JobHost& host, Window& window, DeviceLists& lists)
+DeviceRefresh::DeviceRefresh(JobHost& host, DrawerView& drawer, Window& window, DeviceLists& lists)
     : m_host(host)
+    , m_drawer(drawer)
     , m_window(window)
     , m_lists(lists)
     , m_pReconnectTimer(new QTimer(this))
@@ -114,13 +115,13 @@ void DeviceRefresh::slot_updateDeviceStart(void* sender, int index)
     Q_UNUSED(sender)
     DeviceDataAdapter* adapter = m_pDeviceAdapter.data();
     const DeviceBaseInfo* device = adapter ? adapter->getDevice(index) : nullptr;
-    DrawerItem* item = m_window.findDrawerItem(device);
+    DrawerItem* item = m_drawer.findDrawerItem(device);
     if (!item)
         return;
-    item->setDevicePortName(MainWindow::tr("设备正在刷新中，请稍等"), false);
+    item->setDevicePortName(QCoreApplication::translate("MainWindow", "设备正在刷新中，请稍等"), false);
     Dialog_Processing* wait = m_host.waitDialog();
     if (wait && !wait->isVisible()) {
-        wait->setTextLabelValue(MainWindow::tr("正在读取硬件信息..."), false);
+        wait->setTextLabelValue(QCoreApplication::translate("MainWindow", "正在读取硬件信息..."), false);
         wait->showNormal();
     }
 }
@@ -177,13 +178,13 @@ void DeviceRefresh::slot_updateDeviceCompleted(void* sender, int index)
             break;
         }
     }
-    DrawerItem* item = m_window.findDrawerItem(device);
+    DrawerItem* item = m_drawer.findDrawerItem(device);
     if (device->getDevModelID() == RefreshBackupModel)
         storeCoaxialBackupPair(device, record);
     if (item)
-        m_window.updateDrawerItem(device, item);
+        m_drawer.updateDrawerItem(device, item);
     if (!record || !record->isReadOk()) {
-        m_host.showStatus(MainWindow::tr("刷新设备数据失败！"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "刷新设备数据失败！"), true);
         return;
     }
     m_devicePropertyList.append(record);
@@ -203,7 +204,7 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
         collection ? collection->getDeviceCapMap().value(device->getDevModelID(), nullptr) : nullptr;
     if (!capability)
         return;
-    DrawerItemContent* content = m_window.newPortRows(item);
+    DrawerItemContent* content = m_drawer.newPortRows(item);
     content->setIndex(0);
     const sendProperty* send = capability->m_sendProperty;
     int kind = 3;
@@ -244,7 +245,7 @@ void DeviceRefresh::fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item,
         }
         content->addRowLineItem(port + 1, static_cast<ItemType>(kind), cabinets);
     }
-    m_window.showPortRows(item, content, count);
+    m_drawer.showPortRows(item, content, count);
 }
 
 // The end of a refresh: the online list and the project's devices follow
@@ -264,7 +265,7 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
                 if (*each == *online)
                     own = each;
             }
-            if (!own || own->getDevOnlineState() != online->getDevOnlineState() || !m_window.findDrawerItem(own))
+            if (!own || own->getDevOnlineState() != online->getDevOnlineState() || !m_drawer.findDrawerItem(own))
                 changed = true;
         }
         for (const DeviceBaseInfo* own : m_lists.projectDevices()) {
@@ -284,14 +285,14 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
                         if (*each == *known)
                             own = each;
                     }
-                    DrawerItem* item = m_window.findDrawerItem(own);
+                    DrawerItem* item = m_drawer.findDrawerItem(own);
                     if (!record || !record->isReadOk() || !item)
                         continue;
                     m_portCabinetModels.clear();
                     record->getPortCabinetModels(m_portCabinetModels);
                     fillPortRowsFromReadBack(i, item, own, record->getPortCabinets());
                 }
-                m_window.updateBackupPortItems();
+                m_drawer.updateBackupPortItems();
             }
         }
         // The backup tables, roles and port states of the devices just
@@ -301,7 +302,7 @@ void DeviceRefresh::slot_updateAllDeviceCompleted(void* sender)
         m_backupReadPending = false;
     }
     requestCabinetRefresh();
-    m_window.pressSelectedPort();
+    m_drawer.pressSelectedPort();
     if (!m_window.allScreensEmpty()) {
         m_window.applyAllDeviceResolutions();
         requestCabinetRefresh();
@@ -360,7 +361,7 @@ void DeviceRefresh::beginReconnect()
         m_window.setServerConnected(adapter->reconnectServer(serverProgramPath()));
     }
     if (Dialog_Processing* wait = m_host.waitDialog()) {
-        wait->setTextLabelValue(MainWindow::tr("正在重新连接设备..."), false);
+        wait->setTextLabelValue(QCoreApplication::translate("MainWindow", "正在重新连接设备..."), false);
         wait->showNormal();
         wait->raise();
     }
@@ -389,10 +390,10 @@ void DeviceRefresh::finishReconnect(bool succeeded)
     if (Dialog_Processing* wait = m_host.waitDialog(); wait && wait->isVisible())
         wait->hide();
     if (!succeeded) {
-        m_host.showStatus(MainWindow::tr("重新连接设备失败！"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "重新连接设备失败！"), true);
         return;
     }
-    m_host.showStatus(MainWindow::tr("重新连接设备成功。"), false);
+    m_host.showStatus(QCoreApplication::translate("MainWindow", "重新连接设备成功。"), false);
     // A shown online window offers the hardware's screens and reads the
     // devices again; otherwise the devices are only read. The drawer
     // follows them once they are read.

@@ -30,11 +30,29 @@ class ScreenInfPublisher;
 // window's 100 ms timer.
 //
 // The device records are the lists'; what the refresh shows goes through
-// its host; the drawer, the screens' follow-up and the window's link state
-// are reached through Window.
+// its host; the drawer through DrawerView; the screens' follow-up and the
+// window's link state through Window.
 class DeviceRefresh : public QObject {
 public:
-    // What the refresh reads and asks of the window besides what its host shows.
+    // The device drawer as the refresh fills it: an item per device, its
+    // port rows from the read-back, the backup ports' marks.
+    class DrawerView
+    {
+    public:
+        virtual ~DrawerView() = default;
+        virtual DrawerItem* findDrawerItem(const DeviceBaseInfo* device) const = 0;
+        // The item's name and online mark follow the device; its port rows stay.
+        virtual void updateDrawerItem(DeviceBaseInfo* device, DrawerItem* item) = 0;
+        virtual DrawerItemContent* newPortRows(DrawerItem* item) = 0;
+        virtual void showPortRows(DrawerItem* item, DrawerItemContent* content, int rows) = 0;
+        virtual void updateBackupPortItems() = 0;
+        // The selected item's current port (or its first usable one) pressed again.
+        virtual void pressSelectedPort() = 0;
+    };
+
+    // What the refresh reads and asks of the window besides its host and
+    // the drawer: the device lists' state and what follows them, and the
+    // link to the server.
     class Window
     {
     public:
@@ -45,16 +63,6 @@ public:
         virtual bool isOnlineMode() const = 0;
         // The hot-backup pairs, as the project and the hardware hold them.
         virtual BackupRecords& backupRecords() = 0;
-
-        // The device drawer: an item per device, its port rows from the read-back.
-        virtual DrawerItem* findDrawerItem(const DeviceBaseInfo* device) const = 0;
-        // The item's name and online mark follow the device; its port rows stay.
-        virtual void updateDrawerItem(DeviceBaseInfo* device, DrawerItem* item) = 0;
-        virtual DrawerItemContent* newPortRows(DrawerItem* item) = 0;
-        virtual void showPortRows(DrawerItem* item, DrawerItemContent* content, int rows) = 0;
-        virtual void updateBackupPortItems() = 0;
-        // The selected item's current port (or its first usable one) pressed again.
-        virtual void pressSelectedPort() = 0;
 
         // What follows the devices just read.
         virtual void readBackupFromSoftSpace() = 0;
@@ -85,7 +93,7 @@ public:
         virtual void checkOnlineDevicesAndUpdate() = 0;
     };
 
-    DeviceRefresh(JobHost& host, Window& window, DeviceLists& lists);
+    DeviceRefresh(JobHost& host, DrawerView& drawer, Window& window, DeviceLists& lists);
 
     // The adapter of the moment and the publisher reach the refresh.
     void initDeviceListConnections();
@@ -129,6 +137,7 @@ private:
     QString serverProgramPath() const;
 
     JobHost& m_host;
+    DrawerView& m_drawer;
     Window& m_window;
     DeviceLists& m_lists;
     QPointer<DeviceDataAdapter> m_pDeviceAdapter;

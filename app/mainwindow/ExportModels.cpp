@@ -12,7 +12,6 @@
 #include "DeviceControl.h"
 #include "Dialog_Processing.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "ModalSeam.h"
 #include "PortInfo.h"
 #include "SceneView.h"
@@ -21,6 +20,7 @@
 #include "TableWidgetEx.h"
 #include "pictureexport/ExportImage.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QSet>
 
@@ -128,14 +128,16 @@ void ExportModels::slot_fileExportAction()
     bool conflict = false;
     QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_devices, conflict);
     if (conflict) {
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(
+            m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+            QCoreApplication::translate("MainWindow", "设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
+            QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     if (records.isEmpty()) {
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("请配置显示屏"), MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "请配置显示屏"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     ExportImage* dialog = exportImage();

@@ -2,7 +2,6 @@
 #include "MainWindowLog.h"
 
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "MonitorServerPause.h"
 
 #include "CabinetAdvanceInfoFrame.h"
@@ -31,6 +30,7 @@
 #include "ScreenScene.h"
 #include "VellCurrencyCommon.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -167,19 +167,22 @@ constexpr int CardFpgaInfoAddress = 0x08000000;
 
 QString FirmwareJob::unansweredCardsText(const QList<const CabinetInfo*>& cards)
 {
-    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡未应答（%2）").arg(cards.size()).arg(cardNames(cards));
+    return QCoreApplication::translate("MainWindow", "接收卡固件程序更新失败：%1张接收卡未应答（%2）")
+        .arg(cards.size())
+        .arg(cardNames(cards));
 }
 
 QString FirmwareJob::staleCardsText(const QList<const CabinetInfo*>& cards, const QString& expected)
 {
-    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）")
+    return QCoreApplication::translate("MainWindow", "接收卡固件程序更新失败：%1张接收卡的版本不是%2（%3）")
         .arg(cards.size())
         .arg(expected, cardNames(cards));
 }
 
 QString FirmwareJob::unknownModelText(const QList<const CabinetInfo*>& cards)
 {
-    return MainWindow::tr("接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）")
+    return QCoreApplication::translate("MainWindow",
+                                       "接收卡固件程序更新失败：%1张接收卡的型号尚未读到，未写入任何接收卡（%2）")
         .arg(cards.size())
         .arg(cardNames(cards));
 }
@@ -192,15 +195,19 @@ QString FirmwareJob::packageFaultText(const Kv::Load::LoadProgramAccessor::Packa
         return QString();
     case Fault::FolderUnreadable:
     case Fault::NoDescription:
-        return MainWindow::tr("当前选择路径文件为空或者路径有误");
+        return QCoreApplication::translate("MainWindow", "当前选择路径文件为空或者路径有误");
     case Fault::UnsafeFileName:
     case Fault::MissingFile:
-        return MainWindow::tr("接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡").arg(check.fileName);
+        return QCoreApplication::translate("MainWindow",
+                                           "接收卡固件程序更新失败：程序包缺少程序文件%1，未写入任何接收卡")
+            .arg(check.fileName);
     case Fault::UndecryptableFile:
-        return MainWindow::tr("接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡").arg(check.fileName);
+        return QCoreApplication::translate("MainWindow", "接收卡固件程序更新失败：程序文件%1无法解密，未写入任何接收卡")
+            .arg(check.fileName);
     case Fault::NotAnImage:
     case Fault::CheckMismatch:
-        return MainWindow::tr("接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡").arg(check.fileName);
+        return QCoreApplication::translate("MainWindow", "接收卡固件程序更新失败：程序文件%1校验出错，未写入任何接收卡")
+            .arg(check.fileName);
     }
     return QString();
 }
@@ -256,7 +263,7 @@ CabinetInfo* FirmwareJob::singleCabinet(const QString& noneText, const QString& 
         return nullptr;
     }
     if (isBusy()) {
-        m_host.showStatus(MainWindow::tr("固件操作正在进行，请稍候"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "固件操作正在进行，请稍候"), true);
         return nullptr;
     }
     return selected.first();
@@ -350,7 +357,7 @@ bool FirmwareJob::beginCardRead(Action action, const QString& noneText, const QS
     if (!cabinet)
         return false;
     if (!isAddressable(cabinet)) {
-        m_host.showStatus(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "所选箱体未连线，不能进行固件操作"), true);
         return false;
     }
     readyCardAccessor();
@@ -360,11 +367,12 @@ bool FirmwareJob::beginCardRead(Action action, const QString& noneText, const QS
 
 void FirmwareJob::readVersions()
 {
-    if (!beginCardRead(Action::VersionRead, MainWindow::tr("未选中要回读固件程序版本信息的箱体"),
-                       MainWindow::tr("固件程序版本信息回读只支持单个箱体操作")))
+    if (!beginCardRead(Action::VersionRead,
+                       QCoreApplication::translate("MainWindow", "未选中要回读固件程序版本信息的箱体"),
+                       QCoreApplication::translate("MainWindow", "固件程序版本信息回读只支持单个箱体操作")))
         return;
     m_pCabinetCopy->setFirmwareInfo({});
-    m_host.showProgress(MainWindow::tr("正在回读接收卡固件版本信息，请稍侯..."));
+    m_host.showProgress(QCoreApplication::translate("MainWindow", "正在回读接收卡固件版本信息，请稍侯..."));
     if (!m_pCardAccessor
         || !m_pCardAccessor->readScannerBoardProgramInfo(m_pCabinetCopy, ScannerCardFileAccessor::ScannerFpgaInfo))
         finishVersionRead(false);
@@ -410,7 +418,8 @@ void FirmwareJob::finishVersionRead(bool ok)
             frame->setProgramInfo(programs);
     }
     hideWait();
-    showOutcome(ok, MainWindow::tr("固件程序版本信息回读成功"), MainWindow::tr("固件程序版本信息回读失败"));
+    showOutcome(ok, QCoreApplication::translate("MainWindow", "固件程序版本信息回读成功"),
+                QCoreApplication::translate("MainWindow", "固件程序版本信息回读失败"));
     end();
 }
 
@@ -418,16 +427,16 @@ void FirmwareJob::finishVersionRead(bool ok)
 
 void FirmwareJob::readProgram()
 {
-    CabinetInfo* cabinet = singleCabinet(MainWindow::tr("未选中要回读固件程序的箱体"),
-                                         MainWindow::tr("固件程序回读只支持单个箱体操作"));
+    CabinetInfo* cabinet = singleCabinet(QCoreApplication::translate("MainWindow", "未选中要回读固件程序的箱体"),
+                                         QCoreApplication::translate("MainWindow", "固件程序回读只支持单个箱体操作"));
     if (!cabinet)
         return;
     if (!CommonFunction::isScannerSurpportFirmwareRead(cabinet->getModelId())) {
-        m_host.showStatus(MainWindow::tr("当前接收卡不支持固件程序回读"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "当前接收卡不支持固件程序回读"), true);
         return;
     }
     if (!isAddressable(cabinet)) {
-        m_host.showStatus(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "所选箱体未连线，不能进行固件操作"), true);
         return;
     }
     readScannerFirmware(cabinet);
@@ -438,7 +447,7 @@ void FirmwareJob::readScannerFirmware(CabinetInfo* cabinet)
     if (!cabinet || isBusy() || !isAddressable(cabinet))
         return;
     const QString path
-        = ModalSeam::getSaveFileName(m_host.dialogParent(), MainWindow::tr("保存固件程序"),
+        = ModalSeam::getSaveFileName(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "保存固件程序"),
                                      m_panes.projectFolder ? m_panes.projectFolder() : QString(), QString());
     if (path.isEmpty())
         return;
@@ -479,7 +488,7 @@ void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev
     if (m_action != Action::ProgramRead || (reader && reader != m_pProgramReadAccessor))
         return;
     if (ok) {
-        m_host.showStatus(MainWindow::tr("接收卡固件程序回读成功"), false);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "接收卡固件程序回读成功"), false);
     } else {
         switch (type) {
         case Kv::NCDEFINE::Read_Dev_MCU:
@@ -492,7 +501,7 @@ void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev
             qCWarning(lcMainWindow) << "接收卡固件程序回读失败";
             break;
         }
-        m_host.showStatus(MainWindow::tr("接收卡固件程序回读失败"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "接收卡固件程序回读失败"), true);
     }
     hideWait();
     if (m_pProgramReadAccessor) {
@@ -508,7 +517,8 @@ void FirmwareJob::readScannerFirmwareComplete(bool ok, Kv::NCDEFINE::en_Read_Dev
 
 void FirmwareJob::readSerial()
 {
-    if (!beginCardRead(Action::SerialRead, MainWindow::tr("未选中箱体"), MainWindow::tr("当前操作只支持单个箱体")))
+    if (!beginCardRead(Action::SerialRead, QCoreApplication::translate("MainWindow", "未选中箱体"),
+                       QCoreApplication::translate("MainWindow", "当前操作只支持单个箱体")))
         return;
     m_serialOk = false;
     if (!m_pCardAccessor || !m_pCardAccessor->readScannerBoardSerialNumber(m_pCabinetCopy)) {
@@ -574,7 +584,8 @@ void FirmwareJob::completedReadSmartLedSerialNumber(bool ok, const QMap<int, QSt
 // fail the module read on the way and still read well.
 void FirmwareJob::finishSerialRead()
 {
-    showOutcome(m_serialOk, MainWindow::tr("接收卡序列号回读成功"), MainWindow::tr("接收卡序列号回读失败"));
+    showOutcome(m_serialOk, QCoreApplication::translate("MainWindow", "接收卡序列号回读成功"),
+                QCoreApplication::translate("MainWindow", "接收卡序列号回读失败"));
     end();
 }
 
@@ -585,7 +596,7 @@ void FirmwareJob::upgradeSelection()
     ScreenScene* scene = m_host.currentScene();
     const QList<CabinetInfo*> selected = scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>();
     if (selected.isEmpty()) {
-        m_host.showStatus(MainWindow::tr("未选中要升级固件程序的箱体"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "未选中要升级固件程序的箱体"), true);
         return;
     }
     upgradeScannerFirmware(selected);
@@ -596,11 +607,11 @@ void FirmwareJob::upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets)
     if (cabinets.isEmpty())
         return;
     if (isBusy()) {
-        m_host.showStatus(MainWindow::tr("固件操作正在进行，请稍候"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "固件操作正在进行，请稍候"), true);
         return;
     }
     if (upgradeTargets(cabinets).isEmpty()) {
-        m_host.showStatus(MainWindow::tr("所选箱体未连线，不能进行固件操作"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "所选箱体未连线，不能进行固件操作"), true);
         return;
     }
     const QString folder
@@ -700,7 +711,7 @@ void FirmwareJob::modelsRead()
         return Kv::Load::LoadProgramAccessor::moduleIdMatches(m_packageModuleId, c.target.modelId);
     });
     if (!match) {
-        m_host.showStatus(MainWindow::tr("当前选择程序包不匹配"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "当前选择程序包不匹配"), true);
         hideWait();
         end();
         return;
@@ -747,7 +758,7 @@ void FirmwareJob::startNextPortLoad()
     if (!problem.ok())
         m_failureText = packageFaultText(problem);
     else if (started == Kv::Load::LoadProgramAccessor::ModelMismatch)
-        m_failureText = MainWindow::tr("当前选择程序包不匹配");
+        m_failureText = QCoreApplication::translate("MainWindow", "当前选择程序包不匹配");
     releaseLoader();
     finishUpgrade(false);
 }
@@ -843,16 +854,21 @@ void FirmwareJob::finishUpgrade(bool ok)
         text = staleCardsText(m_staleCards, m_expectedFpgaVersion);
     } else if (ok) {
         failed = false;
-        text = written.isEmpty() ? MainWindow::tr("接收卡固件程序更新成功")
-                                 : MainWindow::tr("接收卡固件程序更新成功：已写入%1张接收卡（%2）")
-                                       .arg(written.size())
-                                       .arg(allCardNames(written));
+        text = written.isEmpty()
+                   ? QCoreApplication::translate("MainWindow", "接收卡固件程序更新成功")
+                   : QCoreApplication::translate("MainWindow", "接收卡固件程序更新成功：已写入%1张接收卡（%2）")
+                         .arg(written.size())
+                         .arg(allCardNames(written));
     } else {
-        text = m_failureText.isEmpty() ? MainWindow::tr("接收卡固件程序更新失败") : m_failureText;
+        text = m_failureText.isEmpty() ? QCoreApplication::translate("MainWindow", "接收卡固件程序更新失败")
+                                       : m_failureText;
     }
     // A failure names every card written on the way as well.
     if (failed && !written.isEmpty())
-        text = MainWindow::tr("%1；已写入%2张接收卡（%3）").arg(text).arg(written.size()).arg(allCardNames(written));
+        text = QCoreApplication::translate("MainWindow", "%1；已写入%2张接收卡（%3）")
+                   .arg(text)
+                   .arg(written.size())
+                   .arg(allCardNames(written));
     m_host.showStatus(text, failed);
     hideWait();
     end();

@@ -101,18 +101,19 @@ MainWindowPrivate::MainWindowPrivate(MainWindow* window)
                          && m_pRightTabWidget->currentWidget() == m_pAdvanceScrollArea;
               },
               [this] { return QSize(m_pUi->frame_rightTable->maximumWidth(), m_prestorePictureFrameHeight); },
-              [this]() -> const BackupRecords* { return m_pBackup; }}))
+              [this]() -> const BackupRecords* { return m_pBackup; },
+              [this](bool show) { q->slot_resetPrePicFrameHeight(show); }}))
     , m_firmwareJob(
           *this,
           {[this] { return m_pCabinetPropertyFrame ? m_pCabinetPropertyFrame->getCabinetAdvanceInfoFrame() : nullptr; },
            [this] { return q->getProjectPath(); }},
           window)
     , m_multiBatchJob(window, *this, m_sendJob, [this] { return int(m_onlineDeviceList.size()); })
-    , m_seamWindowJob(window, *this, m_sendJob)
+    , m_seamWindowJob(*this, *this, m_sendJob)
     , m_deviceWindow(std::make_unique<MainWindowDeviceWindow>(*this))
     , m_deviceLists(std::make_unique<DeviceLists>(*this, *m_deviceWindow, m_deviceList, m_onlineDeviceList))
     , m_drawer(std::make_unique<DeviceDrawerController>(*this, *m_deviceJobsWindow))
-    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*this, *m_deviceWindow, *m_deviceLists))
+    , m_deviceRefresh(std::make_unique<DeviceRefresh>(*this, *m_deviceWindow, *m_deviceWindow, *m_deviceLists))
     , m_deviceMatching(std::make_unique<DeviceMatching>(*this, *m_deviceJobsWindow, *m_drawer, *m_placement))
     , m_sendJob(*this, *this, window)
 {
@@ -432,51 +433,6 @@ CabinetInfo* MainWindow::firstOnlineCabinet(const QList<CabinetInfo*>& cabinets)
             return cabinet;
     }
     return nullptr;
-}
-
-bool MainWindow::isSameCabinetType(const QList<CabinetInfo*>& cabinets)
-{
-    if (cabinets.isEmpty() || !cabinets.first())
-        return false;
-    const QString uuid = cabinets.first()->getStrUuid();
-    for (const CabinetInfo* cabinet : cabinets) {
-        if (!cabinet || cabinet->getStrUuid() != uuid)
-            return false;
-    }
-    return true;
-}
-
-// A configuration path names a file under the application data folder; a
-// path that climbs out of it counts as missing.
-bool MainWindow::allCabinetConfigFilesExist(const QList<CabinetInfo*>& cabinets)
-{
-    if (cabinets.isEmpty())
-        return false;
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString root = QDir::cleanPath(base);
-    for (const CabinetInfo* cabinet : cabinets) {
-        if (!cabinet)
-            return false;
-        const QString path = cabinet->getCabinetConfigPath();
-        if (path.isEmpty())
-            return false;
-        const QString full = QDir::cleanPath(base + path);
-        if (!full.startsWith(root + QLatin1Char('/')) || !QFileInfo::exists(full))
-            return false;
-    }
-    return true;
-}
-
-bool MainWindow::hasSelectedCabinet(QGraphicsScene* scene)
-{
-    if (!scene)
-        return false;
-    const QList<QGraphicsItem*> selected = scene->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        if (item->type() == QGraphicsItem::UserType + 2 && item->isSelected())
-            return true;
-    }
-    return false;
 }
 
 void MainWindow::on_closedDialogprocess()

@@ -295,9 +295,6 @@ public:
 
     // ---- queries over cabinets ----
     static CabinetInfo* firstOnlineCabinet(const QList<CabinetInfo*>& cabinets);
-    static bool isSameCabinetType(const QList<CabinetInfo*>& cabinets);
-    static bool allCabinetConfigFilesExist(const QList<CabinetInfo*>& cabinets);
-    static bool hasSelectedCabinet(QGraphicsScene* scene);
 
     // ---- language ----
     void fillLanguageCombo(const QStringList& names);
@@ -317,7 +314,6 @@ public:
     void slot_helpUserGuideAction();
     void slot_helpAboutAction();
     void slot_resetPrePicFrameHeight(bool show);
-    void slot_prestorePic(const QString& text, bool isError);
     int prestorePictureFrameHeight() const;
 
     // ---- widgets, for tests and the gallery ----
@@ -535,7 +531,6 @@ public:
     QSize getDeviceResolution(DeviceBaseInfo* device);
     int indexOfProjectDevice(DeviceBaseInfo* device);
     // Matching questions before an offline send.
-    enum class MatchingAnswer { Match = 0, NoMatch = 1, Stop = 2 };
     int classifyDeviceMatching() const;
     int askDeviceMatching();
     bool matchDevicesBeforeSend();

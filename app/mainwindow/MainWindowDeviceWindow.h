@@ -1,15 +1,17 @@
 #pragma once
 
-// The window as the device lists' and the refresh's window: over its
-// drawer, its current port, its link to the server and the steps that
-// follow a refresh.
+// The window as the device lists' window and the refresh's drawer and
+// window: over its drawer, its current port, its link to the server and the
+// steps that follow a refresh.
 
 #include "DeviceLists.h"
 #include "DeviceRefresh.h"
 
 struct MainWindowPrivate;
 
-class MainWindowDeviceWindow : public DeviceLists::Window, public DeviceRefresh::Window
+class MainWindowDeviceWindow : public DeviceLists::Window,
+                               public DeviceRefresh::DrawerView,
+                               public DeviceRefresh::Window
 {
 public:
     explicit MainWindowDeviceWindow(MainWindowPrivate& shared);

@@ -654,7 +654,7 @@ void MainWindow::initColourPanes()
 // page's width and widget again.
 void MainWindow::initPrestorePictureFrame()
 {
-    PrestorePictureSettingFrame* panel = d->m_prestoreLink->create(*this);
+    PrestorePictureSettingFrame* panel = d->m_prestoreLink->create();
     d->m_pAdvanceScrollArea->setFixedWidth(d->m_pUi->frame_rightTable->maximumWidth());
     if (d->m_pAdvanceScrollArea->widget() != panel)
         d->m_pAdvanceScrollArea->setWidget(panel);

@@ -46,19 +46,20 @@ void releasePauseIfDone(MainWindow* window, MainWindowPrivate& d)
         window->monitorPause().release(MonitorServerPause::Holder::HotBackup);
 }
 
-// What the write chain asks of the window.
-class WindowHotBackupHost : public HotBackupWriteHost
+// What the write chain reads of the window; it shows its messages through
+// the window's job host.
+class HotBackupJobWindow : public HotBackupWriteJob::Window
 {
 public:
-    WindowHotBackupHost(MainWindow* window, MainWindowPrivate& d)
+    HotBackupJobWindow(MainWindow* window, MainWindowPrivate& d)
         : window(window)
         , d(d)
     {
     }
 
-    const QList<DeviceBaseInfo*>& devices() const override { return d.m_deviceList; }
+    const QList<DeviceBaseInfo*>& projectDevices() const override { return d.m_deviceList; }
     const QList<DeviceBaseInfo*>& onlineDevices() const override { return d.m_onlineDeviceList; }
-    bool isOnline() const override { return d.m_isOnline; }
+    bool isOnlineMode() const override { return d.m_isOnline; }
     QStringList loadedPortKeys() const override { return d.m_loadedPortKeys; }
     DeviceDataAdapter* adapter() const override { return DeviceDataAdapter::getInstance(); }
     void recordsChanged() override
@@ -66,7 +67,6 @@ public:
         window->distributeBackupRecords();
         window->updateBackupPortItems();
     }
-    QWidget* messageParent() const override { return window; }
     QWidget* waitParent(bool fromTable) const override
     {
         return fromTable ? static_cast<QWidget*>(d.m_pHotBackUpDialog.data())
@@ -90,8 +90,8 @@ private:
 
 void MainWindowPrivate::createHotBackupJob()
 {
-    m_hotBackupHost = std::make_unique<WindowHotBackupHost>(q, *this);
-    m_hotBackupJob = std::make_unique<HotBackupWriteJob>(*m_pBackup, *m_hotBackupHost);
+    m_hotBackupWindow = std::make_unique<HotBackupJobWindow>(q, *this);
+    m_hotBackupJob = std::make_unique<HotBackupWriteJob>(*m_pBackup, *this, *m_hotBackupWindow);
 }
 
 void MainWindow::rebuildLoadedPortKeys(QList<ScreenDataInEditZone*>* screens)

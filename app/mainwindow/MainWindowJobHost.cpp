@@ -1,7 +1,7 @@
 // The window as the host of its jobs: what they show goes to its status
 // line and wait dialog, their questions to the window; and as the window
-// of the send and real-time jobs and the colour page, over its device
-// lists, backup pairs, matching, placement and panes.
+// of the send, real-time and seam window jobs and the colour page, over its
+// device lists, backup pairs, matching, placement, screens and panes.
 
 #include "MainWindowPrivate.h"
 
@@ -201,4 +201,19 @@ CabinetsAlignmentDialog* MainWindowPrivate::alignmentDialog() const
 DeviceToolWidget* MainWindowPrivate::deviceTools() const
 {
     return m_pDeviceToolWidget;
+}
+
+bool MainWindowPrivate::checkHardwareScreens()
+{
+    return q->checkHardwareScreens();
+}
+
+QMap<QString, QString> MainWindowPrivate::screenNameMap() const
+{
+    return q->screenNameMap();
+}
+
+IPaxServerBaseProxy* MainWindowPrivate::serverProxy() const
+{
+    return q->hotBackupProxy();
 }

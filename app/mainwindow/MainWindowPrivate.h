@@ -41,9 +41,13 @@ class MonitorHub;
 
 // Fields are built in the order they stand and taken apart in reverse, as
 // the window's own members were. It is the host of the jobs that take one,
-// and the window of the send and real-time jobs and the colour page: they
-// reach the window through it.
-struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Window, ColourPage::Window
+// and the window of the send, real-time and seam window jobs and the colour
+// page: they reach the window through it.
+struct MainWindowPrivate : JobHost,
+                           ScreenSendJob::Window,
+                           RealTimeSender::Window,
+                           ColourPage::Window,
+                           SeamWindowJob::Window
 {
     explicit MainWindowPrivate(MainWindow* window);
     // Where the jobs are complete types (MainWindow.cpp).
@@ -98,6 +102,10 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     CanvasPropertyFrame* canvasPane() const override;
     CabinetsAlignmentDialog* alignmentDialog() const override;
     DeviceToolWidget* deviceTools() const override;
+    // The seam window job's window (MainWindowJobHost.cpp).
+    bool checkHardwareScreens() override;
+    QMap<QString, QString> screenNameMap() const override;
+    IPaxServerBaseProxy* serverProxy() const override;
     // The ribbon fold button's pictures.
     void setFoldImages(bool folded);
     // Default screen names ("屏幕 N") hold their number while their tab does.
@@ -242,7 +250,7 @@ struct MainWindowPrivate : JobHost, ScreenSendJob::Window, RealTimeSender::Windo
     // The write chain and what it asks of the window (MainWindowHotBackup.cpp),
     // made once the backup records are.
     void createHotBackupJob();
-    std::unique_ptr<HotBackupWriteHost> m_hotBackupHost;
+    std::unique_ptr<HotBackupWriteJob::Window> m_hotBackupWindow;
     std::unique_ptr<HotBackupWriteJob> m_hotBackupJob;
 
     // ---- monitoring pause ----

@@ -235,7 +235,30 @@ void MainWindow::connectView(SceneView* view)
                        "scene.HaveDeviceCabinetCountChanged");
     d->checkConnection(connect(scene, &ScreenScene::addHaveDeviceCabinet, this, &MainWindow::updateDeviceInfo),
                        "scene.addHaveDeviceCabinet");
-    d->m_placement->connectPlacementSignals(*this, view);
+    // What the placement of devices hears of the screen and its view.
+    d->checkConnection(connect(scene, &ScreenScene::AddDeviceControlSignal, this, &MainWindow::addedDeviceControl),
+                       "scene.AddDeviceControlSignal");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_cabinetsInDeviceChanged, this, &MainWindow::slot_cabinetsInDeviceChanged),
+        "scene.signal_cabinetsInDeviceChanged");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_deviceOffsetChange, this, &MainWindow::slot_currDeviceOffsetChange),
+        "scene.signal_deviceOffsetChange");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_removeDeviceControl, this, &MainWindow::slot_removeDeviceControl),
+        "scene.signal_removeDeviceControl");
+    // Answered before the scene's call returns: the scene reads the
+    // resolution right after it asked.
+    d->checkConnection(connect(scene, &ScreenScene::signal_getCurrDeviceResolution, this,
+                               &MainWindow::slot_getCurrDeviceResolution, Qt::DirectConnection),
+                       "scene.signal_getCurrDeviceResolution");
+    d->checkConnection(
+        connect(scene, &ScreenScene::signal_screenDataChanged, this, &MainWindow::slot_currScreenDataChanged),
+        "scene.signal_screenDataChanged");
+    d->checkConnection(connect(scene, &ScreenScene::signal_enterEditMode, this, &MainWindow::slot_deviceEnterEditMode),
+                       "scene.signal_enterEditMode");
+    d->checkConnection(connect(view, &SceneView::cancelAddCabinetMode, this, &MainWindow::on_cancelAddCabinetMode),
+                       "view.cancelAddCabinetMode");
 }
 
 bool MainWindow::addDefaultScreen()

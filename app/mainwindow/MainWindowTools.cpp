@@ -152,11 +152,6 @@ void MainWindow::slot_resetPrePicFrameHeight(bool show)
         panel->setFixedSize(d->m_pUi->frame_rightTable->maximumWidth(), d->m_prestorePictureFrameHeight);
 }
 
-void MainWindow::slot_prestorePic(const QString& text, bool isError)
-{
-    setStatusBarMsg(text, isError);
-}
-
 int MainWindow::prestorePictureFrameHeight() const
 {
     return d->m_prestorePictureFrameHeight;

@@ -2,20 +2,18 @@
 
 #include "DeviceToolWidget.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "MultiBatchAdjustDialog.h"
 #include "MultiBatchAdjustMainWidget.h"
 #include "ScreenSendJob.h"
 
 #include "CabinetInfo.h"
 #include "CustomMegBox.h"
-#include "ModalSeam.h"
 #include "DeviceBaseInfo.h"
+#include "ModalSeam.h"
 #include "ScreenDataInEditZone.h"
+#include "SignalWait.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <utility>
 
@@ -49,7 +47,7 @@ QList<ScreenDataInEditZone*> ownedCopy(const QList<ScreenDataInEditZone*>& scree
 
 } // namespace
 
-MultiBatchJob::MultiBatchJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob,
+MultiBatchJob::MultiBatchJob(QWidget* window, JobHost& host, const ScreenSendJob& sendJob,
                              std::function<int()> onlineDeviceCount)
     : QObject(window)
     , m_mainWindow(*window)
@@ -115,11 +113,11 @@ QString MultiBatchJob::refusalText(Refusal refusal)
 {
     switch (refusal) {
     case Refusal::NoOnlineDevice:
-        return MainWindow::tr("无在线设备.");
+        return QCoreApplication::translate("MainWindow", "无在线设备.");
     case Refusal::NoHardwareScreens:
-        return MainWindow::tr("当前未获取到硬件中的配屏数据，请配屏或执行重连操作.");
+        return QCoreApplication::translate("MainWindow", "当前未获取到硬件中的配屏数据，请配屏或执行重连操作.");
     case Refusal::NoCabinets:
-        return MainWindow::tr("当前无显示屏可配置，请配置显示屏.");
+        return QCoreApplication::translate("MainWindow", "当前无显示屏可配置，请配置显示屏.");
     case Refusal::None:
         break;
     }
@@ -130,9 +128,10 @@ MultiBatchJob::Refusal MultiBatchJob::checkHardwareScreens()
 {
     const Refusal refusal = refusalFor(m_onlineDeviceCount ? m_onlineDeviceCount() : 0, m_sendJob.sentScreenData());
     if (refusal != Refusal::None)
-        CustomMegBox::informationMessageBox(&m_mainWindow, MainWindow::tr("提示"), refusalText(refusal),
-                                            refusal == Refusal::NoOnlineDevice ? MainWindow::tr("确定")
-                                                                               : MainWindow::tr("关闭"));
+        CustomMegBox::informationMessageBox(
+            &m_mainWindow, QCoreApplication::translate("MainWindow", "提示"), refusalText(refusal),
+            refusal == Refusal::NoOnlineDevice ? QCoreApplication::translate("MainWindow", "确定")
+                                               : QCoreApplication::translate("MainWindow", "关闭"));
     return refusal;
 }
 
@@ -171,20 +170,18 @@ void MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed()
     if (m_quitting) {
         // The program ends after this: the cards get their settings back
         // first (bounded), without a message or the main window.
-        QEventLoop loop;
-        bool done = false;
-        connect(m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, &loop, [&loop, &done](bool ok) {
-            if (!ok)
-                qWarning("multi-batch: the cards' settings could not all be given back at the quit");
-            done = true;
-            loop.quit();
-        });
-        QTimer::singleShot(QuitRestoreWaitMs, &loop, &QEventLoop::quit);
-        disconnect(m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, this,
-                   &MultiBatchJob::slot_exitCorrectionProcessing);
-        m_dialog->exitCorrectionPreprocessing();
-        if (!done)
-            loop.exec();
+        SignalWait::waitFor(
+            m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, QuitRestoreWaitMs,
+            [this] {
+                disconnect(m_dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing, this,
+                           &MultiBatchJob::slot_exitCorrectionProcessing);
+                m_dialog->exitCorrectionPreprocessing();
+                return true;
+            },
+            [](bool ok) {
+                if (!ok)
+                    qWarning("multi-batch: the cards' settings could not all be given back at the quit");
+            });
         return;
     }
     m_dialog->exitCorrectionPreprocessing();
@@ -196,8 +193,9 @@ void MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed()
 void MultiBatchJob::slot_exitCorrectionProcessing(bool ok)
 {
     if (!ok)
-        CustomMegBox::informationMessageBox(&m_mainWindow, MainWindow::tr("Tips"), MainWindow::tr("Restore failure!"),
-                                            MainWindow::tr("OK"));
+        CustomMegBox::informationMessageBox(&m_mainWindow, QCoreApplication::translate("MainWindow", "Tips"),
+                                            QCoreApplication::translate("MainWindow", "Restore failure!"),
+                                            QCoreApplication::translate("MainWindow", "OK"));
     if (m_window)
         m_window->hide();
     m_mainWindow.show();

@@ -12,7 +12,6 @@
 class DeviceBaseInfo;
 class DeviceToolWidget;
 class JobHost;
-class MainWindow;
 class MultiBatchAdjustDialog;
 class ScreenDataInEditZone;
 class ScreenSendJob;
@@ -34,10 +33,10 @@ public:
     // settings back from a correction window still open.
     static constexpr int QuitRestoreWaitMs = 60000;
 
-    // The main window hides while a correction window is open; the run
-    // takes the send job's last screens when the window has online devices.
-    MultiBatchJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob,
-                  std::function<int()> onlineDeviceCount);
+    // The window (the main window) hides while a correction window is
+    // open and parents the job's dialogs; the run takes the send job's last
+    // screens when the window has online devices.
+    MultiBatchJob(QWidget* window, JobHost& host, const ScreenSendJob& sendJob, std::function<int()> onlineDeviceCount);
     ~MultiBatchJob() override;
 
     // The start dialog, and the ribbon button that opens it.
@@ -61,7 +60,7 @@ public slots:
 private:
     void freeRunScreens();
 
-    MainWindow& m_mainWindow;
+    QWidget& m_mainWindow;
     JobHost& m_host;
     const ScreenSendJob& m_sendJob;
     const std::function<int()> m_onlineDeviceCount;

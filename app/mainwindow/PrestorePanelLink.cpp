@@ -1,7 +1,5 @@
 #include "PrestorePanelLink.h"
 
-#include "MainWindow.h"
-
 #include "BackupRecords.h"
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
@@ -11,6 +9,7 @@
 #include "prestore/PrestorePicDataWidget.h"
 #include "prestore/PrestorePictureSettingFrame.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QSize>
@@ -45,7 +44,7 @@ PrestorePanelLink::PrestorePanelLink(JobHost& host, ExportModels& models, Panes 
 {
 }
 
-PrestorePictureSettingFrame* PrestorePanelLink::create(MainWindow& window)
+PrestorePictureSettingFrame* PrestorePanelLink::create()
 {
     if (m_panel)
         return m_panel;
@@ -58,47 +57,47 @@ PrestorePictureSettingFrame* PrestorePanelLink::create(MainWindow& window)
     panel->hardwareRoad()->setServerProxyProvider(
         [] { return DeviceDataAdapter::getInstance()->serverProxy(); });
     panel->connectSignals();
-    MainWindow* w = &window;
     ExportModels* models = &m_models;
-    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_isShowPrestorePictureFrame, w,
-                                            &MainWindow::slot_resetPrePicFrameHeight),
+    JobHost* host = &m_host;
+    const std::function<void(bool)> showPictureFrame = m_panes.showPictureFrame;
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_isShowPrestorePictureFrame,
+                                            panel, [showPictureFrame](bool show) { showPictureFrame(show); }),
                            "signal_isShowPrestorePictureFrame");
-    m_host.checkConnection(
-        QObject::connect(panel, &PrestorePictureSettingFrame::signal_prestorePic, w, &MainWindow::slot_prestorePic),
-        "signal_prestorePic");
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_prestorePic, panel,
+                                            [host](const QString& text, bool error) { host->showStatus(text, error); }),
+                           "signal_prestorePic");
     // Each answer is handed over before the panel's emit returns.
-    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getPortInfoModel, w,
-                                            [w, models, panel] {
-                                                w->slot_getPortInfoModel();
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getPortInfoModel, panel,
+                                            [models, panel] {
+                                                models->slot_getPortInfoModel();
                                                 panel->setPortInfoModel(models->portInfoModel());
                                             }),
                            "signal_getPortInfoModel");
-    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getDeviceInfoModel, w,
-                                            [w, models, panel] {
-                                                w->slot_getDeviceInfoModel();
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getDeviceInfoModel, panel,
+                                            [models, panel] {
+                                                models->slot_getDeviceInfoModel();
                                                 panel->setDeviceInfoModel(models->deviceInfoModel());
                                             }),
                            "signal_getDeviceInfoModel");
-    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getCommPortInfoModel, w,
-                                            [w, models, panel] {
-                                                w->slot_getCommPortInfoModel();
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getCommPortInfoModel, panel,
+                                            [models, panel] {
+                                                models->slot_getCommPortInfoModel();
                                                 panel->setCommPortInfoModel(models->commPortInfoModel());
                                             }),
                            "signal_getCommPortInfoModel");
-    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getMaxScanCardAreaValue, w,
-                                            [w, models, panel] {
-                                                w->slot_getMaxScanCardAreaValue();
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getMaxScanCardAreaValue, panel,
+                                            [models, panel] {
+                                                models->slot_getMaxScanCardAreaValue();
                                                 panel->setMaxScanCardAreaValue(models->maxScanCardAreaValue());
                                             }),
                            "signal_getMaxScanCardAreaValue");
-    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getScreenDataModel, w,
-                                            [w, models, panel] {
-                                                w->slot_getScreenDataModel();
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getScreenDataModel, panel,
+                                            [models, panel] {
+                                                models->slot_getScreenDataModel();
                                                 panel->setScreenDataModel(models->screenDataModel());
                                             }),
                            "signal_getScreenDataModel");
-    JobHost* host = &m_host;
-    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_monitorPause, w,
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_monitorPause, panel,
                                             [host](bool hold) {
                                                 if (hold)
                                                     host->monitorPause().hold(MonitorServerPause::Holder::Prestore);

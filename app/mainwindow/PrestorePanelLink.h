@@ -5,7 +5,6 @@
 class BackupRecords;
 class ExportModels;
 class JobHost;
-class MainWindow;
 class PrestorePictureSettingFrame;
 class QKeyEvent;
 class QScrollArea;
@@ -28,13 +27,15 @@ public:
         std::function<QSize()> panelSize;
         // The backup records, null while the window is being built.
         std::function<const BackupRecords*()> backupRecords;
+        // The panel's picture frame shown or folded (the page's height follows).
+        std::function<void(bool)> showPictureFrame;
     };
 
     PrestorePanelLink(JobHost& host, ExportModels& models, Panes panes);
 
-    // Creates the panel unless it exists, its answers from the window's
-    // slots; returns it.
-    PrestorePictureSettingFrame* create(MainWindow& window);
+    // Creates the panel unless it exists, its answers from the export
+    // models and its results on the host's status line; returns it.
+    PrestorePictureSettingFrame* create();
     // The panel, null until created.
     PrestorePictureSettingFrame* panel() const { return m_panel; }
     void distributeBackupRecords();

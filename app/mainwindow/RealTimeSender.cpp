@@ -15,12 +15,13 @@
 #include "HWScreenTPDOAccessor.h"
 #include "IPaxServerBaseProxy.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "MonitorServerPause.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
 #include "sendProperty.h"
+
+#include <QCoreApplication>
 
 // One real-time send in flight: the accessor and the two maps it reads
 // until its completion. The maps hold copies only, keyed by the device
@@ -86,7 +87,9 @@ void RealTimeSender::sendRealTimeScreenData()
         = ExportModels::collectScreenCabinets(views, m_window.projectDevices(), conflict);
     ExportModels::releaseScreenRecords(screens);
     if (conflict) {
-        m_host.showStatus(MainWindow::tr("设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!"), true);
+        m_host.showStatus(QCoreApplication::translate(
+                              "MainWindow", "设备同一网口下的接收卡,不能设置在不同的显示屏中,实时数据发送失败!"),
+                          true);
         return;
     }
 
@@ -190,7 +193,7 @@ void RealTimeSender::finishRealTimeSend(RealTimeSend* send, bool success)
         m_host.monitorPause().release(MonitorServerPause::Holder::RealTime);
     }
     if (!success)
-        m_host.showStatus(MainWindow::tr("实时数据发送失败!"), true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "实时数据发送失败!"), true);
 }
 
 void RealTimeSender::slot_deviceEnterEditMode(DeviceControl* frame, bool enter)

@@ -7,7 +7,6 @@
 #include "DeviceMatching.h"
 #include "ExportModels.h"
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "MonitorServerPause.h"
 
 #include "BackInfo.h"
@@ -46,9 +45,10 @@
 #include "ScreenDataInEditZone.h"
 #include "ScreenDataInSoftSpace.h"
 #include "ScreenScene.h"
+#include "SignalWait.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -58,6 +58,39 @@
 #include <vector>
 
 namespace {
+
+bool isSameCabinetType(const QList<CabinetInfo*>& cabinets)
+{
+    if (cabinets.isEmpty() || !cabinets.first())
+        return false;
+    const QString uuid = cabinets.first()->getStrUuid();
+    for (const CabinetInfo* cabinet : cabinets) {
+        if (!cabinet || cabinet->getStrUuid() != uuid)
+            return false;
+    }
+    return true;
+}
+
+// A configuration path names a file under the application data folder; a
+// path that climbs out of it counts as missing.
+bool allCabinetConfigFilesExist(const QList<CabinetInfo*>& cabinets)
+{
+    if (cabinets.isEmpty())
+        return false;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString root = QDir::cleanPath(base);
+    for (const CabinetInfo* cabinet : cabinets) {
+        if (!cabinet)
+            return false;
+        const QString path = cabinet->getCabinetConfigPath();
+        if (path.isEmpty())
+            return false;
+        const QString full = QDir::cleanPath(base + path);
+        if (!full.startsWith(root + QLatin1Char('/')) || !QFileInfo::exists(full))
+            return false;
+    }
+    return true;
+}
 
 // Each stage ends with one signal of its accessor, which has time-outs of
 // its own; the watchdog only catches a stage that never reports.
@@ -323,7 +356,7 @@ void ScreenSendJob::sendStageTimedOut()
     if (m_sendStage == SendStage::Idle)
         return;
     qWarning("MainWindow: a send stage stayed silent; the send ends as failed");
-    failScreenSend(MainWindow::tr("设备无响应"));
+    failScreenSend(QCoreApplication::translate("MainWindow", "设备无响应"));
 }
 
 void ScreenSendJob::freeScreenSendData()
@@ -348,7 +381,8 @@ void ScreenSendJob::failScreenSend(const QString& why)
     if (m_sendStage == SendStage::Idle)
         return;
     if (!why.isEmpty())
-        m_host.showStatus(MainWindow::tr("屏体信息发送失败!") + QStringLiteral(" ") + why, true);
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "屏体信息发送失败!") + QStringLiteral(" ") + why,
+                          true);
     // What is still in flight is dropped with its accessor.
     if (m_pScreenDataAccessor) {
         disconnect(m_pScreenDataAccessor, nullptr, this, nullptr);
@@ -374,8 +408,9 @@ void ScreenSendJob::on_sendToHW()
     if (isSendRunning() || m_solidifyRunning)
         return;
     if (m_window.onlineDevices().isEmpty()) {
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("无在线设备，不允许发送!"), MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "无在线设备，不允许发送!"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     if (m_pKRelayExchange->isWaiting())
@@ -388,15 +423,16 @@ void ScreenSendJob::on_sendToHW()
     if (!m_krelayAnswered && shouldAskKRelay()) {
         QString failedFile;
         if (m_pKRelayExchange->ask(krelayDeviceInfo(), &failedFile)) {
-            showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
+            showWait(QCoreApplication::translate("MainWindow", "正在发送屏体信息，请稍候。"));
             return;
         }
         // Unasked, the plug-in sends nothing: the send stops as when it fails.
-        CustomMegBox::criticalMessageBox(
-            m_host.dialogParent(), MainWindow::tr("错误"),
-            MainWindow::tr("离线参数发送失败！") + QLatin1Char('\n')
-                + MainWindow::tr("命令文件无法写入：%1").arg(QDir::toNativeSeparators(failedFile)),
-            MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "错误"),
+                                         QCoreApplication::translate("MainWindow", "离线参数发送失败！")
+                                             + QLatin1Char('\n')
+                                             + QCoreApplication::translate("MainWindow", "命令文件无法写入：%1")
+                                                   .arg(QDir::toNativeSeparators(failedFile)),
+                                         QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     // The plug-in has sent the processor's parameters: that is this send's
@@ -408,20 +444,24 @@ void ScreenSendJob::on_sendToHW()
     QList<ScreenDataInEditZone*> items
         = ExportModels::collectScreenCabinets(m_host.sceneViews(), m_window.projectDevices(), conflict);
     if (conflict) {
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(
+            m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+            QCoreApplication::translate("MainWindow", "设备同一网口下的接收卡，不能设置在不同的显示屏中!"),
+            QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     if (items.isEmpty()) {
         if (krelaySent) {
-            CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                                MainWindow::tr("屏体信息发送成功!"), MainWindow::tr("确定"));
+            CustomMegBox::informationMessageBox(m_host.dialogParent(),
+                                                QCoreApplication::translate("MainWindow", "提示"),
+                                                QCoreApplication::translate("MainWindow", "屏体信息发送成功!"),
+                                                QCoreApplication::translate("MainWindow", "确定"));
             emit sendFinished(true);
             return;
         }
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("无数据发送!"), MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "无数据发送!"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     if (!checkBackupPorts(items)) {
@@ -435,10 +475,11 @@ void ScreenSendJob::on_sendToHW()
             DeviceBaseInfo* device = cabinet->getDeviceInfo();
             if (!isDeviceIn(m_window.onlineDevices(), device)) {
                 CustomMegBox::informationMessageBox(
-                    m_host.dialogParent(), MainWindow::tr("提示"),
-                    MainWindow::tr("发送卡:") + device->getCommPortName() + QStringLiteral("-")
-                        + QString::number(device->getDeviceID() + 1) + MainWindow::tr("离线，不允许发送!"),
-                    MainWindow::tr("确定"));
+                    m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                    QCoreApplication::translate("MainWindow", "发送卡:") + device->getCommPortName()
+                        + QStringLiteral("-") + QString::number(device->getDeviceID() + 1)
+                        + QCoreApplication::translate("MainWindow", "离线，不允许发送!"),
+                    QCoreApplication::translate("MainWindow", "确定"));
                 freeEditZones(items, false);
                 return;
             }
@@ -448,20 +489,22 @@ void ScreenSendJob::on_sendToHW()
         const QStringList parts = m_overloadedDeviceKey.split(QLatin1Char('-'));
         const QString portName = parts.value(0);
         const int index = parts.value(1).toInt();
-        QString caption = MainWindow::tr("网口:");
+        QString caption = QCoreApplication::translate("MainWindow", "网口:");
         for (const DeviceBaseInfo* device : qAsConst(m_window.projectDevices())) {
             if (device->getCommPortName() == portName && device->getDeviceID() == static_cast<signed char>(index)) {
                 if (CommonFunction::isSendcardSurpportCoaxial(device->getDevModelID()))
-                    caption = MainWindow::tr("同轴口:");
+                    caption = QCoreApplication::translate("MainWindow", "同轴口:");
                 break;
             }
         }
-        const QString text = MainWindow::tr("发送卡:") + portName + QStringLiteral("-") + QString::number(index + 1)
-                             + QStringLiteral(",") + caption + QString::number(m_overloadedPortIndex + 1)
-                             + MainWindow::tr("超出带载能力，是否继续？");
+        const QString text = QCoreApplication::translate("MainWindow", "发送卡:") + portName + QStringLiteral("-")
+                             + QString::number(index + 1) + QStringLiteral(",") + caption
+                             + QString::number(m_overloadedPortIndex + 1)
+                             + QCoreApplication::translate("MainWindow", "超出带载能力，是否继续？");
         // Only "是" goes on; "否" and closing the box stop the send.
-        if (CustomMegBox::questionMessageBox(m_host.dialogParent(), MainWindow::tr("提示"), text, MainWindow::tr("是"),
-                                             MainWindow::tr("否"))
+        if (CustomMegBox::questionMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                             text, QCoreApplication::translate("MainWindow", "是"),
+                                             QCoreApplication::translate("MainWindow", "否"))
             != 1) {
             freeEditZones(items, false);
             return;
@@ -470,8 +513,9 @@ void ScreenSendJob::on_sendToHW()
 
     if (!ScreenDataConvertor::getScreenDataInSoftSpace(&items, &m_softSpaceData)) {
         freeEditZones(items, false);
-        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("错误"),
-                                         MainWindow::tr("屏体信息发送失败!"), MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "错误"),
+                                         QCoreApplication::translate("MainWindow", "屏体信息发送失败!"),
+                                         QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     // Kept as the hardware's screens only once the send has succeeded.
@@ -480,8 +524,9 @@ void ScreenSendJob::on_sendToHW()
     freeEditZones(items, false);
     if (m_softSpaceData.isEmpty()) {
         freeEditZones(m_pendingSentScreens, true);
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("无数据发送!"), MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "无数据发送!"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     buildScreenDataMap(m_deviceScreenData);
@@ -494,12 +539,13 @@ void ScreenSendJob::on_sendToHW()
     if (!proxy) {
         freeScreenSendData();
         freeEditZones(m_pendingSentScreens, true);
-        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("错误"),
-                                         MainWindow::tr("屏体信息发送失败!"), MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "错误"),
+                                         QCoreApplication::translate("MainWindow", "屏体信息发送失败!"),
+                                         QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     pauseMonitoring();
-    showWait(MainWindow::tr("正在发送屏体信息，请稍候。"));
+    showWait(QCoreApplication::translate("MainWindow", "正在发送屏体信息，请稍候。"));
     auto* accessor = new HWScreenDataAccessor(proxy, &m_softSpaceData, m_deviceScreenData);
     accessor->setParent(this);
     m_pScreenDataAccessor = accessor;
@@ -512,11 +558,13 @@ void ScreenSendJob::on_sendToHW()
 // out at the end of the send; asked only when one of them exists.
 void ScreenSendJob::askForConfigFiles()
 {
-    m_sendConfigFiles = collectCabinetConfigFiles()
-                        && CustomMegBox::questionMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                                            MainWindow::tr("是否发送接收卡配置文件？"),
-                                                            MainWindow::tr("是"), MainWindow::tr("否"))
-                               == 1;
+    m_sendConfigFiles
+        = collectCabinetConfigFiles()
+          && CustomMegBox::questionMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                              QCoreApplication::translate("MainWindow", "是否发送接收卡配置文件？"),
+                                              QCoreApplication::translate("MainWindow", "是"),
+                                              QCoreApplication::translate("MainWindow", "否"))
+                 == 1;
     m_window.forgetDeviceMatch();
 }
 
@@ -584,7 +632,7 @@ void ScreenSendJob::completeBkDataAccessor(QList<DataSendRes*> results, bool suc
             failed = true;
     }
     if (failed) {
-        failScreenSend(MainWindow::tr("热备份设置失败"));
+        failScreenSend(QCoreApplication::translate("MainWindow", "热备份设置失败"));
         return;
     }
     for (auto it = m_commPortDevices.constBegin(); it != m_commPortDevices.constEnd(); ++it)
@@ -640,11 +688,13 @@ void ScreenSendJob::showScreenSendResult(bool success)
     freeEditZones(m_pendingSentScreens, true);
     resumeMonitoring();
     if (success)
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("屏体信息发送成功!"), MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "屏体信息发送成功!"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
     else
-        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("错误"),
-                                         MainWindow::tr("屏体信息发送失败!"), MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "错误"),
+                                         QCoreApplication::translate("MainWindow", "屏体信息发送失败!"),
+                                         QCoreApplication::translate("MainWindow", "确定"));
     if (m_window.takeRefreshAfterSend()) {
         m_window.refreshAllDevices();
     }
@@ -672,8 +722,9 @@ void ScreenSendJob::slot_krelaySendResults(uchar result)
     case 2:
         hideWait();
         m_pKRelayExchange->cancel();
-        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("错误"),
-                                         MainWindow::tr("离线参数发送失败！"), MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "错误"),
+                                         QCoreApplication::translate("MainWindow", "离线参数发送失败！"),
+                                         QCoreApplication::translate("MainWindow", "确定"));
         break;
     default:
         break;
@@ -695,12 +746,12 @@ bool ScreenSendJob::checkBackupPorts(const QList<ScreenDataInEditZone*>& items)
                 continue;
             for (const BackInfo* pair : *pairs) {
                 if (pair->SLVDevice == device->getDeviceID() && pair->SLVPort == cabinet->getUnPortID()) {
-                    CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                                        MainWindow::tr("发送卡") + QString::number(pair->SLVDevice + 1)
-                                                            + MainWindow::tr(",网口")
-                                                            + QString::number(pair->SLVPort + 1) + QStringLiteral(" ")
-                                                            + MainWindow::tr("已被配置为备份网口"),
-                                                        MainWindow::tr("确定"));
+                    CustomMegBox::informationMessageBox(
+                        m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                        QCoreApplication::translate("MainWindow", "发送卡") + QString::number(pair->SLVDevice + 1)
+                            + QCoreApplication::translate("MainWindow", ",网口") + QString::number(pair->SLVPort + 1)
+                            + QStringLiteral(" ") + QCoreApplication::translate("MainWindow", "已被配置为备份网口"),
+                        QCoreApplication::translate("MainWindow", "确定"));
                     return false;
                 }
             }
@@ -800,7 +851,7 @@ void ScreenSendJob::sendNextCabinetConfigFile()
         m_updatedCabinets = cabinets;
         if (!sendCabinetConfigFile(m_updatedCabinets, appDataFolder() + key)) {
             m_sendConfigFiles = false;
-            failScreenSend(MainWindow::tr("更新参数失败"));
+            failScreenSend(QCoreApplication::translate("MainWindow", "更新参数失败"));
         }
         return;
     }
@@ -811,13 +862,14 @@ void ScreenSendJob::sendNextCabinetConfigFile()
 
 void ScreenSendJob::reportUpdateFailure()
 {
-    m_host.showStatus(MainWindow::tr("更新参数失败"), true);
+    m_host.showStatus(QCoreApplication::translate("MainWindow", "更新参数失败"), true);
     hideParametricUpdate();
     // Within a screen send the chain's one result tells it.
     if (m_sendStage != SendStage::Idle)
         return;
-    CustomMegBox::waringMessageBox(m_host.dialogParent(), MainWindow::tr("提示"), MainWindow::tr("更新参数失败！"),
-                                   MainWindow::tr("确定"));
+    CustomMegBox::waringMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                   QCoreApplication::translate("MainWindow", "更新参数失败！"),
+                                   QCoreApplication::translate("MainWindow", "确定"));
 }
 
 bool ScreenSendJob::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, const QString& path)
@@ -831,10 +883,11 @@ bool ScreenSendJob::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, c
     const QStringList files = library ? library->extractToTempFolder(path) : QStringList();
     if (files.isEmpty()) {
         if (m_sendStage == SendStage::Idle)
-            CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                             MainWindow::tr("文件不合法，请选择rcfgx文件！"), MainWindow::tr("确定"));
+            CustomMegBox::criticalMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                             QCoreApplication::translate("MainWindow", "文件不合法，请选择rcfgx文件！"),
+                                             QCoreApplication::translate("MainWindow", "确定"));
         else
-            m_host.showStatus(MainWindow::tr("文件不合法，请选择rcfgx文件！"), true);
+            m_host.showStatus(QCoreApplication::translate("MainWindow", "文件不合法，请选择rcfgx文件！"), true);
         return false;
     }
     const QString binary = CabinetLibraryManager::findFileBySuffix(files, QStringLiteral(".bin"));
@@ -862,7 +915,7 @@ bool ScreenSendJob::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, c
         return false;
     }
     m_configFileSendRunning = true;
-    showWait(MainWindow::tr("正在更新接收卡参数，请稍候。"));
+    showWait(QCoreApplication::translate("MainWindow", "正在更新接收卡参数，请稍候。"));
     return true;
 }
 
@@ -878,7 +931,7 @@ void ScreenSendJob::sendCabinetConfigFileComplete(bool success)
     if (m_sendStage == SendStage::ConfigFiles) {
         if (!success) {
             m_sendConfigFiles = false;
-            failScreenSend(MainWindow::tr("更新参数失败"));
+            failScreenSend(QCoreApplication::translate("MainWindow", "更新参数失败"));
             return;
         }
         // The save command goes to the cards just written, once, after the
@@ -913,9 +966,10 @@ void ScreenSendJob::slot_refreshDeviceInfo(void* sender)
     Q_UNUSED(sender)
     // The receiving cards' save of a solidify is reported by its own result.
     if (!m_sendConfigFiles && !m_solidifyRunning) {
-        m_host.showStatus(MainWindow::tr("更新参数成功"), false);
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("更新参数成功。"), MainWindow::tr("确定"));
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "更新参数成功"), false);
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "更新参数成功。"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
         hideWait();
     }
     CommonFunction::deleteCabinetList(m_updatedCabinets);
@@ -929,12 +983,13 @@ void ScreenSendJob::on_setCabinetsPara(const QList<CabinetInfo*>& cabinets)
 {
     if (cabinets.isEmpty() || isSendRunning())
         return;
-    if (!MainWindow::isSameCabinetType(cabinets)) {
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("规格不同不支持参数更新"), MainWindow::tr("确定"));
+    if (!isSameCabinetType(cabinets)) {
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "规格不同不支持参数更新"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
-    if (MainWindow::allCabinetConfigFilesExist(cabinets)) {
+    if (allCabinetConfigFilesExist(cabinets)) {
         on_sendUpdateParam(cabinets, appDataFolder() + cabinets.first()->getCabinetConfigPath());
         return;
     }
@@ -1019,8 +1074,9 @@ void ScreenSendJob::on_saveToHW()
     if (!m_window.isOnlineMode() || m_solidifyRunning || isSendRunning())
         return;
     if (m_window.onlineDevices().isEmpty()) {
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                            MainWindow::tr("无在线设备，不允许固化!"), MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "无在线设备，不允许固化!"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
         return;
     }
     // Only what the design changes is kept: the devices its screens' cabinets
@@ -1061,7 +1117,7 @@ void ScreenSendJob::on_saveToHW()
     m_sendCardSaveDone = false;
     m_receivingCardSaveDone = false;
     m_host.monitorPause().hold(MonitorServerPause::Holder::Solidify);
-    showWait(MainWindow::tr("正在保存硬件信息，请稍后..."));
+    showWait(QCoreApplication::translate("MainWindow", "正在保存硬件信息，请稍后..."));
     if (m_pSendStageTimer)
         m_pSendStageTimer->start(SolidifyTimeoutMs);
     DeviceDataAdapter::getInstance()->saveParametersToHW(targets, wholeDevices, ports, cards);
@@ -1112,17 +1168,19 @@ void ScreenSendJob::finishSolidify(bool success)
         m_host.waitDialog()->hide();
     m_host.monitorPause().release(MonitorServerPause::Holder::Solidify);
     if (success && !unanswered.isEmpty())
-        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("提示"),
-                                         MainWindow::tr("固化失败：%1张接收卡未应答（%2）")
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                         QCoreApplication::translate("MainWindow", "固化失败：%1张接收卡未应答（%2）")
                                              .arg(unanswered.size())
                                              .arg(CardAnswerCheck::namesText(unanswered)),
-                                         MainWindow::tr("确定"));
+                                         QCoreApplication::translate("MainWindow", "确定"));
     else if (success)
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), MainWindow::tr("提示"), MainWindow::tr("固化成功！"),
-                                            MainWindow::tr("确定"));
+        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                            QCoreApplication::translate("MainWindow", "固化成功！"),
+                                            QCoreApplication::translate("MainWindow", "确定"));
     else
-        CustomMegBox::criticalMessageBox(m_host.dialogParent(), MainWindow::tr("提示"), MainWindow::tr("固化失败！"),
-                                         MainWindow::tr("确定"));
+        CustomMegBox::criticalMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                         QCoreApplication::translate("MainWindow", "固化失败！"),
+                                         QCoreApplication::translate("MainWindow", "确定"));
 }
 
 QStringList ScreenSendJob::cardsNotAnsweringAfterSave()
@@ -1148,15 +1206,11 @@ QStringList ScreenSendJob::cardsNotAnsweringAfterSave()
         }
     }
     CardAnswerCheck check(DeviceDataAdapter::getInstance()->serverProxy());
-    QEventLoop loop;
     QStringList unanswered;
-    connect(&check, &CardAnswerCheck::finished, &loop, [&](const QStringList& names) {
-        unanswered = names;
-        loop.quit();
-    });
     // The check ends on its own: every read has its time-out.
-    if (check.start(cards))
-        loop.exec();
+    SignalWait::waitFor(
+        &check, &CardAnswerCheck::finished, SignalWait::NoBound, [&] { return check.start(cards); },
+        [&unanswered](const QStringList& names) { unanswered = names; });
     return unanswered;
 }
 

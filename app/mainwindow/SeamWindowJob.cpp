@@ -1,15 +1,14 @@
 #include "SeamWindowJob.h"
 
 #include "JobHost.h"
-#include "MainWindow.h"
 #include "MonitorServerPause.h"
 #include "ScreenSendJob.h"
 
 #include "CustomMegBox.h"
 #include "SeamAdjustMainWidget.h"
 
-SeamWindowJob::SeamWindowJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob)
-    : m_mainWindow(*window)
+SeamWindowJob::SeamWindowJob(Window& window, JobHost& host, const ScreenSendJob& sendJob)
+    : m_mainWindow(window)
     , m_host(host)
     , m_sendJob(sendJob)
 {
@@ -27,7 +26,7 @@ SeamWindowJob::~SeamWindowJob()
 
 void SeamWindowJob::createHiddenWindow()
 {
-    m_window = new SeamAdjustMainWidget(&m_mainWindow);
+    m_window = new SeamAdjustMainWidget(m_host.dialogParent());
     m_window->setMonitorRelease([] {});
     m_window->hide();
     m_window->updateLanguage();
@@ -43,16 +42,18 @@ void SeamWindowJob::open()
         delete m_window;
     }
     m_host.monitorPause().hold(MonitorServerPause::Holder::SeamWindow);
-    auto* window = new SeamAdjustMainWidget(&m_mainWindow);
+    QWidget* parent = m_host.dialogParent();
+    auto* window = new SeamAdjustMainWidget(parent);
     m_window = window;
     // The window's close releases the pause through the main window, so a
     // send running meanwhile keeps its own.
-    QPointer<MainWindow> mainWindow(&m_mainWindow);
-    window->setMonitorRelease([mainWindow] {
+    QPointer<QWidget> mainWindow(parent);
+    JobHost* host = &m_host;
+    window->setMonitorRelease([mainWindow, host] {
         if (mainWindow)
-            mainWindow->monitorPause().release(MonitorServerPause::Holder::SeamWindow);
+            host->monitorPause().release(MonitorServerPause::Holder::SeamWindow);
     });
-    window->setServerProxy(m_mainWindow.hotBackupProxy());
+    window->setServerProxy(m_mainWindow.serverProxy());
     window->updateLanguage();
     window->setWindowModality(Qt::ApplicationModal);
     window->initScreens(m_sendJob.sentScreenData());
@@ -70,7 +71,7 @@ bool SeamWindowJob::askCloseAfterRefresh()
 {
     if (!m_window || !m_window->isVisible())
         return true;
-    const int answer = CustomMegBox::questionMessageBox(&m_mainWindow, tr("提示"),
+    const int answer = CustomMegBox::questionMessageBox(m_host.dialogParent(), tr("提示"),
                                                         tr("显示屏已变更，是否关闭当前调节界面？"), tr("是"), tr("否"));
     if (answer == 0)
         return false;

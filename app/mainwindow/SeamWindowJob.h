@@ -3,10 +3,12 @@
 #include <QObject>
 #include "SeamAdjustMainWidget.h"
 
+#include <QMap>
 #include <QPointer>
+#include <QString>
 
+class IPaxServerBaseProxy;
 class JobHost;
-class MainWindow;
 class ScreenSendJob;
 
 // The seam adjustment window of the device page: the hidden window built
@@ -19,9 +21,23 @@ class SeamWindowJob : public QObject
     Q_OBJECT
 
 public:
-    // The window opens over the main window, on the screens of the send
-    // job's last send; the host holds the monitor server's pause.
-    SeamWindowJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob);
+    // What the job reads of the main window.
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        // The hardware screen check before an opening; a refusal is shown.
+        virtual bool checkHardwareScreens() = 0;
+        // The screens' names by their scenes' ids, as their tabs show them.
+        virtual QMap<QString, QString> screenNameMap() const = 0;
+        // The link's proxy, null without a link.
+        virtual IPaxServerBaseProxy* serverProxy() const = 0;
+    };
+
+    // The seam window opens over the host's window (which parents its
+    // questions), on the screens of the send job's last send; the host
+    // holds the monitor server's pause.
+    SeamWindowJob(Window& window, JobHost& host, const ScreenSendJob& sendJob);
     ~SeamWindowJob() override;
 
     // The hidden first window, built while the main window is.
@@ -35,7 +51,7 @@ public:
     SeamAdjustMainWidget* window() const { return m_window; }
 
 private:
-    MainWindow& m_mainWindow;
+    Window& m_mainWindow;
     JobHost& m_host;
     const ScreenSendJob& m_sendJob;
     QPointer<SeamAdjustMainWidget> m_window;

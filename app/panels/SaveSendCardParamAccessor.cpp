@@ -5,11 +5,10 @@
 #include "PackageBase.h"
 #include "PackageRequestWriteData.h"
 #include "RequestLane.h"
+#include "SignalWait.h"
 #include "TGProtocolParser.h"
 
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 
 SaveSendCardParamAccessor::SaveSendCardParamAccessor(IPaxServerBaseProxy* proxy)
     : HardwareInteractBase(proxy)
@@ -61,17 +60,10 @@ void SaveSendCardParamAccessor::sendSaveCommands(const QList<DeviceBase>& target
     m_running = true;
     m_lane->newRun();
     QPointer<SaveSendCardParamAccessor> self(this);
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(this, &SaveSendCardParamAccessor::signal_allSetMesReturn, &loop, &QEventLoop::quit,
-            Qt::QueuedConnection);
-    sendNext();
-    if (m_running) {
-        bound.start(runBoundMs(targets.size()));
-        loop.exec();
-    }
+    SignalWait::waitFor(this, &SaveSendCardParamAccessor::signal_allSetMesReturn, runBoundMs(targets.size()), [this] {
+        sendNext();
+        return m_running;
+    });
     if (!self)
         return;
     if (m_running) {

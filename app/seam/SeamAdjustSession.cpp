@@ -17,11 +17,10 @@
 #include "ScreenDataInEditZone.h"
 
 #include "SafeFile.h"
+#include "SignalWait.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 struct SeamAdjustSession::Screen
 {
@@ -690,19 +689,9 @@ int SeamAdjustSession::writeBackGamma(int timeoutMs, const std::function<void()>
             pending << record->control;
     if (pending.isEmpty())
         return 0;
-    int remaining = pending.size();
-    QEventLoop loop;
-    for (SeamDataControl* control : qAsConst(pending)) {
-        // The loop's context ends the connections with the wait.
-        connect(control, &SeamDataControl::signal_writeGammaTableFinished, &loop, [&remaining, &loop] {
-            if (--remaining == 0)
-                loop.quit();
-        });
-    }
-    if (waiting)
-        waiting();
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (remaining > 0)
-        loop.exec();
-    return remaining;
+    return SignalWait::waitForAll(pending, &SeamDataControl::signal_writeGammaTableFinished, timeoutMs, [&waiting] {
+        if (waiting)
+            waiting();
+        return true;
+    });
 }

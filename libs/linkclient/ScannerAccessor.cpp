@@ -714,14 +714,6 @@ QMap<int, QPair<int, int>> ScannerAccessor::getCrispViewMap()
             {4, {160, -16}}, {5, {168, -20}}, {6, {176, -24}}};
 }
 
-void ScannerAccessor::DelayTimeOut(int ms)
-{
-    const int rounds = qMax(0, ms) / 10 + 1;
-    QEventLoop loop;
-    QTimer::singleShot(rounds * 10, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 QByteArray ScannerAccessor::gammaTableOf(const ScanBoardMsg& set)
 {
     const double gamma = double(qint8(set.gammaValue)) / 10.0;

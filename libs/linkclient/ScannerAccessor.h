@@ -117,8 +117,6 @@ public:
     bool GetBackupDeviceInfo(DeviceBase device, DeviceBase* backup) const;
     // Level -6..6 -> (level byte, strength).
     static QMap<int, QPair<int, int>> getCrispViewMap();
-    // Keeps the event loop running for (ms / 10 + 1) rounds of 10 ms.
-    void DelayTimeOut(int ms);
 
     // Single writes (with their hot-backup copies where the card has a partner).
     void SendGlobalBright(DeviceBase target, const ScanBoardMsg& set);

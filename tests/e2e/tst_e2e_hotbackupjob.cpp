@@ -14,6 +14,7 @@
 #include "HWAccessorSender.h"
 #include "HotBackupWriteJob.h"
 #include "ModalSeam.h"
+#include "MonitorServerPause.h"
 #include "ProgramFolder.h"
 
 #include <QtTest>
@@ -30,18 +31,29 @@ constexpr quint32 RoleRegister = 0x0200009D;
 const QString Com3 = QStringLiteral("COM3");
 const QString Com4 = QStringLiteral("COM4");
 
-class TestHost : public HotBackupWriteHost
+// The job's host and window in one: no window to parent its boxes, no
+// screens, every status and progress line dropped.
+class TestHost : public JobHost, public HotBackupWriteJob::Window
 {
 public:
-    const QList<DeviceBaseInfo*>& devices() const override { return list; }
+    QWidget* dialogParent() const override { return nullptr; }
+    void showStatus(const QString&, bool) override {}
+    void showProgress(const QString&) override {}
+    Dialog_Processing* waitDialog() const override { return nullptr; }
+    MonitorServerPause& monitorPause() override { return pause; }
+    void checkConnection(const QMetaObject::Connection&, const char*) override {}
+    ScreenScene* currentScene() const override { return nullptr; }
+    QList<SceneView*> sceneViews() const override { return {}; }
+
+    const QList<DeviceBaseInfo*>& projectDevices() const override { return list; }
     const QList<DeviceBaseInfo*>& onlineDevices() const override { return list; }
-    bool isOnline() const override { return online; }
+    bool isOnlineMode() const override { return online; }
     DeviceDataAdapter* adapter() const override { return DeviceDataAdapter::getInstance(); }
     void recordsChanged() override { ++changes; }
-    QWidget* messageParent() const override { return nullptr; }
     QWidget* waitParent(bool) const override { return nullptr; }
     void writeEnded() override { ++ends; }
 
+    MonitorServerPause pause;
     QList<DeviceBaseInfo*> list;
     bool online = true;
     int changes = 0;
@@ -158,7 +170,7 @@ void TestEndToEndHotBackupJob::writeEndsOnceAndIsReadBack()
     host.list = m_devices;
     host.online = online;
     BackupRecords records;
-    HotBackupWriteJob job(records, host);
+    HotBackupWriteJob job(records, host, host);
     records.setRolesToWrite({{device(Com3, 0), devMaster}, {device(Com3, 1), devSlave}});
     HotBackupWriteJob::EntryMap entries;
     for (const QString& port : links.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {

@@ -55,14 +55,6 @@ constexpr int pictureLimit = 5000;
 constexpr double exportPi = 3.141592653589793;
 const char* const exportFolderName = "ScreenExport";
 
-ExportImage::ColorChooser& colorChooser()
-{
-    static ExportImage::ColorChooser chooser = [](const QColor& initial, QWidget* parent) {
-        return QColorDialog::getColor(initial, parent, QString(), QColorDialog::ColorDialogOptions());
-    };
-    return chooser;
-}
-
 QString swatchStyle(const QColor& colour)
 {
     return QStringLiteral("background-color: rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
@@ -92,15 +84,6 @@ QString capabilityName(const DeviceBaseInfo* device)
 }
 
 } // namespace
-
-ExportImage::ColorChooser ExportImage::setColorChooser(ColorChooser chooser)
-{
-    ColorChooser previous = colorChooser();
-    colorChooser() = chooser ? std::move(chooser) : ColorChooser([](const QColor& initial, QWidget* parent) {
-        return QColorDialog::getColor(initial, parent, QString(), QColorDialog::ColorDialogOptions());
-    });
-    return previous;
-}
 
 ExportImage::ExportImage(QWidget* parent)
     : TessmateSpace::EdgelessDialog(parent, Qt::WindowFlags())
@@ -397,7 +380,8 @@ void ExportImage::initDeviceColorTable()
 void ExportImage::slot_changeColor()
 {
     auto* swatch = qobject_cast<LabelEx*>(sender());
-    const QColor colour = colorChooser()(QColor(0, 255, 0), m_customFrame);
+    const QColor colour
+        = QColorDialog::getColor(QColor(0, 255, 0), m_customFrame, QString(), QColorDialog::ColorDialogOptions());
     if (!colour.isValid() || !swatch)
         return;
     swatch->setStyleSheet(swatchStyle(colour));

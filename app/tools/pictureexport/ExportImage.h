@@ -53,10 +53,6 @@ public:
     static QList<QColor> getDeviceColorList();
     void updateLanguage();
     void setWaitFactory(WaitFactory factory) { m_waitFactory = std::move(factory); }
-    // Asks for a colour (invalid: cancelled); tests put an answer in place
-    // of the modal colour dialog. Returns the previous chooser.
-    using ColorChooser = std::function<QColor(const QColor& initial, QWidget* parent)>;
-    static ColorChooser setColorChooser(ColorChooser chooser);
 
     // Composition (also used by the tests).
     bool exportDeviceImage(const QString& folder);

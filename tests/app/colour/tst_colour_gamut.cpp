@@ -181,7 +181,7 @@ void edit(ColourGamutDialog& dialog, int row, int column, const QString& text)
 
 void TestColourGamut::targetTableRules()
 {
-    ColourGamutDialog dialog;
+    ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
     QVERIFY(!dialog.isTargetLocked());
     QVERIFY(dialog.targetTable()->item(0, 1)->flags() & Qt::ItemIsEditable);
     // The 2 % rule against an original red of 100.
@@ -238,7 +238,7 @@ void TestColourGamut::colourTemperatureFlows()
 {
     QFETCH(bool, original);
     QFETCH(int, kelvin);
-    ColourGamutDialog dialog;
+    ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
     const double t = kelvin;
     const double x = t <= 7000 ? -4.607e9 / (t * t * t) + 2.9678e6 / (t * t) + 99.11 / t + 0.244063
                                : -2.0064e9 / (t * t * t) + 1.9018e6 / (t * t) + 247.48 / t + 0.23704;
@@ -315,7 +315,7 @@ void TestColourGamut::nameDialog()
 
 void TestColourGamut::customEntriesAndLimit()
 {
-    ColourGamutDialog dialog;
+    ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
     dialog.setScreenName(QStringLiteral("limit"));
     dialog.loadGamutList();
     QCOMPARE(dialog.customGamuts().size(), 2);
@@ -438,7 +438,7 @@ void TestColourGamut::defaultData()
 
 void TestColourGamut::shippedDefaultData()
 {
-    ColourGamutDialog dialog;
+    ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
     const ColorRestoreInfo* info = dialog.defaultColorRestoreInfo();
     QCOMPARE(info->getTagetType(), 1);
     QVERIFY(*info->getOriganalCIE() == *builtInGamut(PalOriginal));
@@ -450,7 +450,7 @@ void TestColourGamut::gamutFileAndExpertFile()
 {
     QTemporaryDir dir;
     const QString fcg = dir.filePath(QStringLiteral("expert.fcg"));
-    ColourGamutDialog dialog;
+    ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
     dialog.setScreenName(QStringLiteral("one"));
     dialog.loadGamutList();
     for (const char* name : {"A1", "B2"}) {
@@ -460,7 +460,7 @@ void TestColourGamut::gamutFileAndExpertFile()
         });
         dialog.addButton()->click();
     }
-    ColourGamutDialog other;
+    ColourGamutDialog other(new ColourGamutHardware(nullptr));
     other.setScreenName(QStringLiteral("two"));
     other.loadGamutList();
     QVERIFY(other.saveGamutList());
@@ -498,7 +498,7 @@ void TestColourGamut::gamutFileAndExpertFile()
     foreign.write("<ArrayOfColorRestoreInfoList/>");
     foreign.close();
     m_boxes->warnings.clear();
-    ColourGamutDialog third;
+    ColourGamutDialog third(new ColourGamutHardware(nullptr));
     third.setScreenName(QStringLiteral("three"));
     third.loadGamutList();
     // The file is checked before the overwrite question: a refused one asks nothing.
@@ -538,7 +538,7 @@ void TestColourGamut::savesOnAFullDiskKeepTheirFiles()
     QFETCH(QString, warning);
     FullDisk disk;
     QVERIFY(disk.isValid());
-    ColourGamutDialog dialog;
+    ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
     dialog.setScreenName(QStringLiteral("full"));
     dialog.loadGamutList();
     const auto add = [&dialog](const QString& name) {
@@ -594,7 +594,7 @@ void TestColourGamut::readEndingAfterClose()
 {
     QFETCH(bool, closeFirst);
     QFETCH(int, boxes);
-    ColourGamutDialog dialog;
+    ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     if (closeFirst) {

@@ -7,6 +7,7 @@
 #include "AddColourGamutCustomDialog.h"
 #include "ColourBoxes.h"
 #include "ColourGamutDialog.h"
+#include "ColourGamutHardware.h"
 #include "ColourGamutSerializeController.h"
 #include "ColourGamutSupport.h"
 #include "ColourGamutWidget.h"
@@ -50,7 +51,7 @@ void TestGamutGallery::dialog()
     gallery::Language lang;
     QVERIFY(lang.install(language));
     const QString suffix = gallery::suffixOf(language);
-    ColourGamutDialog dialog;
+    ColourGamutDialog dialog(new ColourGamutHardware(nullptr));
     dialog.updateLanguage();
     dialog.setScreenName(QStringLiteral("gallery"));
     dialog.loadGamutList();

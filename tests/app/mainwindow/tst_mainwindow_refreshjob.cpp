@@ -56,7 +56,7 @@ QStringList keysOf(const QList<DeviceBaseInfo*>& devices)
 // The drawer and what follows a refresh, as the test sees it: items made
 // for the devices the lists add, port rows put into them, and a record of
 // the window's steps.
-class FakeDeviceWindow : public DeviceLists::Window, public DeviceRefresh::Window
+class FakeDeviceWindow : public DeviceLists::Window, public DeviceRefresh::DrawerView, public DeviceRefresh::Window
 {
 public:
     explicit FakeDeviceWindow(const QList<DeviceBaseInfo*>& projectDevices)
@@ -258,7 +258,7 @@ void TestDeviceRefreshJob::init()
     m_host->makeWaitDialog();
     m_window = std::make_unique<FakeDeviceWindow>(m_projectDevices);
     m_lists = std::make_unique<DeviceLists>(*m_host, *m_window, m_projectDevices, m_onlineDevices);
-    m_refresh = std::make_unique<DeviceRefresh>(*m_host, *m_window, *m_lists);
+    m_refresh = std::make_unique<DeviceRefresh>(*m_host, *m_window, *m_window, *m_lists);
     m_refresh->initDeviceListConnections();
     m_refresh->takeAdapterDevices();
 }

@@ -15,10 +15,12 @@ class SceneView;
 class ScreenColorParamConfig;
 class ScreenScene;
 
-// What a job of the main window shows and reaches through the window it
-// works for: the status line, the wait dialog, the parent of its questions,
-// the monitor server's pause and the screens being edited. The window
-// answers it; a test answers it without a window.
+// What a job of any area shows and reaches through the window it works
+// for: the status line, the wait dialog, the parent of its questions and
+// boxes, the monitor server's pause and the screens being edited. The main
+// window answers it; a test answers it without a window. Its types are
+// only named here, so that an area below the editor or the gateway can
+// take a host.
 class JobHost
 {
 public:
