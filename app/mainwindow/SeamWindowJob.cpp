@@ -5,8 +5,11 @@
 #include "MonitorServerPause.h"
 #include "ScreenSendJob.h"
 
+#include "CardAnswerCheck.h"
 #include "CustomMegBox.h"
 #include "SeamAdjustMainWidget.h"
+
+#include <QTimer>
 
 SeamWindowJob::SeamWindowJob(MainWindow* window, JobHost& host, const ScreenSendJob& sendJob)
     : m_mainWindow(*window)
@@ -18,11 +21,12 @@ SeamWindowJob::SeamWindowJob(MainWindow* window, JobHost& host, const ScreenSend
 SeamWindowJob::~SeamWindowJob()
 {
     // The window goes before the main window's parts that its release
-    // would reach.
+    // would reach; the pause, which outlives this job, goes all the same.
     if (m_window) {
         m_window->setMonitorRelease([] {});
         delete m_window;
     }
+    m_host.monitorPause().release(MonitorServerPause::Holder::SeamWindow);
 }
 
 void SeamWindowJob::createHiddenWindow()
@@ -48,7 +52,10 @@ void SeamWindowJob::open()
     // The window's close releases the pause through the main window, so a
     // send running meanwhile keeps its own.
     QPointer<MainWindow> mainWindow(&m_mainWindow);
-    window->setMonitorRelease([mainWindow] {
+    m_opened = true;
+    m_owed = false;
+    window->setMonitorRelease([this, mainWindow] {
+        m_opened = false;
         if (mainWindow)
             mainWindow->monitorPause().release(MonitorServerPause::Holder::SeamWindow);
     });
@@ -77,4 +84,39 @@ bool SeamWindowJob::askCloseAfterRefresh()
     if (answer == 1)
         m_window->close();
     return true;
+}
+
+void SeamWindowJob::serverConnectionChanged(bool connected)
+{
+    if (!m_window || !m_opened)
+        return;
+    if (!connected) {
+        m_owed = true;
+        m_host.monitorPause().release(MonitorServerPause::Holder::SeamWindow);
+        return;
+    }
+    if (!m_owed)
+        return;
+    // After the reconnection's own handling, which emitted this.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_owed || !m_window || !m_opened)
+            return;
+        m_owed = false;
+        if (m_window->isVisible()) {
+            // Still in use: its own close gives the tables back.
+            m_host.monitorPause().hold(MonitorServerPause::Holder::SeamWindow);
+            return;
+        }
+        QPointer<SeamAdjustMainWidget> window = m_window;
+        const QStringList late = window->endAfterServerLoss();
+        if (window)
+            window->deleteLater();
+        if (!late.isEmpty())
+            CustomMegBox::informationMessageBox(
+                m_host.dialogParent(), tr("提示"),
+                tr("通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）")
+                    .arg(late.size())
+                    .arg(CardAnswerCheck::namesText(late)),
+                tr("确定"));
+    });
 }

@@ -684,25 +684,63 @@ QList<SeamAdjustSession::CloseCheck> SeamAdjustSession::closeChecks(bool realTim
 
 int SeamAdjustSession::writeBackGamma(int timeoutMs, const std::function<void()>& waiting)
 {
+    return writeBackAll(timeoutMs, waiting).late;
+}
+
+QStringList SeamAdjustSession::writeBackGammaTables(int timeoutMs)
+{
+    QStringList names;
+    for (const SeamDataControl* control : writeBackAll(timeoutMs, {}).notWritten) {
+        for (const CabinetInfo* cabinet : control->cabinets()) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (!device || !SeamCabinetKey::isWired(cabinet))
+                continue;
+            const QString name = QStringLiteral("%1 %2-%3-%4")
+                                     .arg(device->getCommPortName())
+                                     .arg(device->getDeviceID() + 1)
+                                     .arg(cabinet->getUnPortID() + 1)
+                                     .arg(cabinet->getUnConnectID() + 1);
+            if (!names.contains(name))
+                names << name;
+        }
+    }
+    return names;
+}
+
+SeamAdjustSession::WriteBack SeamAdjustSession::writeBackAll(int timeoutMs, const std::function<void()>& waiting)
+{
+    WriteBack out;
     QList<SeamDataControl*> pending;
-    for (const Screen* record : qAsConst(m_screens))
-        if (record->control && record->control->isInitialized() && record->control->recoverInitialize())
+    for (const Screen* record : qAsConst(m_screens)) {
+        if (!record->control || !record->control->isInitialized())
+            continue;
+        if (record->control->recoverInitialize())
             pending << record->control;
+        else
+            out.notWritten << record->control;
+    }
     if (pending.isEmpty())
-        return 0;
-    int remaining = pending.size();
+        return out;
+    QList<SeamDataControl*> remaining = pending;
     QEventLoop loop;
     for (SeamDataControl* control : qAsConst(pending)) {
         // The loop's context ends the connections with the wait.
-        connect(control, &SeamDataControl::signal_writeGammaTableFinished, &loop, [&remaining, &loop] {
-            if (--remaining == 0)
-                loop.quit();
-        });
+        connect(control, &SeamDataControl::signal_writeGammaTableFinished, &loop,
+                [&remaining, &loop, &out, control](QObject*, bool ok) {
+                    if (!remaining.removeOne(control))
+                        return;
+                    if (!ok)
+                        out.notWritten << control;
+                    if (remaining.isEmpty())
+                        loop.quit();
+                });
     }
     if (waiting)
         waiting();
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (remaining > 0)
+    if (!remaining.isEmpty())
         loop.exec();
-    return remaining;
+    out.late = remaining.size();
+    out.notWritten += remaining;
+    return out;
 }
