@@ -444,6 +444,10 @@ void MainWindow::on_closedDialogprocess()
 void MainWindow::setServerConnected(bool connected)
 {
     d->m_serverConnected = connected;
+    // The working windows a death leaves open give the cards back what
+    // they changed once the server is back.
+    d->m_seamWindowJob.serverConnectionChanged(connected);
+    d->m_multiBatchJob.serverConnectionChanged(connected);
 }
 
 bool MainWindow::isServerConnected() const

@@ -7,6 +7,7 @@
 #include "ScreenSendJob.h"
 
 #include "CabinetInfo.h"
+#include "CardAnswerCheck.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "ModalSeam.h"
@@ -65,6 +66,26 @@ MultiBatchJob::~MultiBatchJob()
     delete m_window.data();
     delete m_dialog;
     freeRunScreens();
+}
+
+QStringList MultiBatchJob::runCards() const
+{
+    QStringList names;
+    for (const ScreenDataInEditZone* screen : m_runScreens) {
+        for (const CabinetInfo* cabinet : screen->cabinets) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (!device || cabinet->getUnPortID() < 0 || cabinet->getUnConnectID() == 0xFFFF)
+                continue;
+            const QString name = QStringLiteral("%1 %2-%3-%4")
+                                     .arg(device->getCommPortName())
+                                     .arg(device->getDeviceID() + 1)
+                                     .arg(cabinet->getUnPortID() + 1)
+                                     .arg(cabinet->getUnConnectID() + 1);
+            if (!names.contains(name))
+                names << name;
+        }
+    }
+    return names;
 }
 
 void MultiBatchJob::freeRunScreens()
@@ -190,8 +211,49 @@ void MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed()
     m_mainWindow.show();
 }
 
+void MultiBatchJob::serverConnectionChanged(bool connected)
+{
+    if (!m_dialog)
+        return;
+    if (!connected) {
+        m_owed = m_owed || m_dialog->holdsCapture();
+        return;
+    }
+    if (!m_owed)
+        return;
+    // After the reconnection's own handling, which emitted this.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_owed || !m_dialog || m_givingBackAfterLoss)
+            return;
+        // Still in use: its own close gives the settings back.
+        if (m_window && m_window->isVisible())
+            return;
+        m_owed = false;
+        if (!m_dialog->holdsCapture())
+            return;
+        m_givingBackAfterLoss = true;
+        m_dialog->exitCorrectionPreprocessing();
+    });
+}
+
 void MultiBatchJob::slot_exitCorrectionProcessing(bool ok)
 {
+    if (m_givingBackAfterLoss) {
+        // The main window stays where the server's death left it.
+        m_givingBackAfterLoss = false;
+        if (!ok) {
+            const QStringList cards = runCards();
+            CustomMegBox::informationMessageBox(
+                &m_mainWindow, QCoreApplication::translate("MainWindow", "提示"),
+                QCoreApplication::translate("MainWindow",
+                                            "通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置"
+                                            "（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2")
+                    .arg(cards.size())
+                    .arg(CardAnswerCheck::namesText(cards)),
+                QCoreApplication::translate("MainWindow", "确定"));
+        }
+        return;
+    }
     if (!ok)
         CustomMegBox::informationMessageBox(&m_mainWindow, QCoreApplication::translate("MainWindow", "Tips"),
                                             QCoreApplication::translate("MainWindow", "Restore failure!"),

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -46,6 +47,11 @@ public:
     Refusal checkHardwareScreens();
     static Refusal refusalFor(int onlineDevices, const QList<ScreenDataInEditZone*>* screens);
     static QString refusalText(Refusal refusal);
+    // The communication server went (false) or came back (true). Cards left
+    // with a run's neutral settings at the death get their own settings back
+    // once the server is back, when the correction window is no longer shown;
+    // the operator is told which cards still hold what when that fails.
+    void serverConnectionChanged(bool connected);
 
     MultiBatchAdjustDialog* dialog() const { return m_dialog; }
     MultiBatchAdjustMainWidget* window() const { return m_window; }
@@ -59,6 +65,8 @@ public slots:
 
 private:
     void freeRunScreens();
+    // The run's cards, named as the cabinet pane names a connection.
+    QStringList runCards() const;
 
     QWidget& m_mainWindow;
     JobHost& m_host;
@@ -69,4 +77,8 @@ private:
     QList<ScreenDataInEditZone*> m_runScreens;
     // Set by the program's quit, before the correction window closes.
     bool m_quitting = false;
+    // The cards held a run's neutral settings when the server went.
+    bool m_owed = false;
+    // The give-back after the server's return runs: its end shows no window.
+    bool m_givingBackAfterLoss = false;
 };

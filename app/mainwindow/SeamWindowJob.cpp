@@ -4,8 +4,11 @@
 #include "MonitorServerPause.h"
 #include "ScreenSendJob.h"
 
+#include "CardAnswerCheck.h"
 #include "CustomMegBox.h"
 #include "SeamAdjustMainWidget.h"
+
+#include <QTimer>
 
 SeamWindowJob::SeamWindowJob(Window& window, JobHost& host, const ScreenSendJob& sendJob)
     : m_mainWindow(window)
@@ -17,11 +20,12 @@ SeamWindowJob::SeamWindowJob(Window& window, JobHost& host, const ScreenSendJob&
 SeamWindowJob::~SeamWindowJob()
 {
     // The window goes before the main window's parts that its release
-    // would reach.
+    // would reach; the pause, which outlives this job, goes all the same.
     if (m_window) {
         m_window->setMonitorRelease([] {});
         delete m_window;
     }
+    m_host.monitorPause().release(MonitorServerPause::Holder::SeamWindow);
 }
 
 void SeamWindowJob::createHiddenWindow()
@@ -49,7 +53,10 @@ void SeamWindowJob::open()
     // send running meanwhile keeps its own.
     QPointer<QWidget> mainWindow(parent);
     JobHost* host = &m_host;
-    window->setMonitorRelease([mainWindow, host] {
+    m_opened = true;
+    m_owed = false;
+    window->setMonitorRelease([this, mainWindow, host] {
+        m_opened = false;
         if (mainWindow)
             host->monitorPause().release(MonitorServerPause::Holder::SeamWindow);
     });
@@ -78,4 +85,39 @@ bool SeamWindowJob::askCloseAfterRefresh()
     if (answer == 1)
         m_window->close();
     return true;
+}
+
+void SeamWindowJob::serverConnectionChanged(bool connected)
+{
+    if (!m_window || !m_opened)
+        return;
+    if (!connected) {
+        m_owed = true;
+        m_host.monitorPause().release(MonitorServerPause::Holder::SeamWindow);
+        return;
+    }
+    if (!m_owed)
+        return;
+    // After the reconnection's own handling, which emitted this.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_owed || !m_window || !m_opened)
+            return;
+        m_owed = false;
+        if (m_window->isVisible()) {
+            // Still in use: its own close gives the tables back.
+            m_host.monitorPause().hold(MonitorServerPause::Holder::SeamWindow);
+            return;
+        }
+        QPointer<SeamAdjustMainWidget> window = m_window;
+        const QStringList late = window->endAfterServerLoss();
+        if (window)
+            window->deleteLater();
+        if (!late.isEmpty())
+            CustomMegBox::informationMessageBox(
+                m_host.dialogParent(), tr("提示"),
+                tr("通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）")
+                    .arg(late.size())
+                    .arg(CardAnswerCheck::namesText(late)),
+                tr("确定"));
+    });
 }

@@ -47,6 +47,12 @@ public:
     // After a device refresh with the window shown: asks whether to close
     // it. False when the operator said "否" (the refresh's handling ends).
     bool askCloseAfterRefresh();
+    // The communication server went (false) or came back (true). A window
+    // open at the death lets the monitor server's pause go at once (a local
+    // file write); once the server is back, a window the death's road left
+    // hidden gives every card its own gamma table and ends, or the operator
+    // is told which cards still hold the window's gamma.
+    void serverConnectionChanged(bool connected);
 
     SeamAdjustMainWidget* window() const { return m_window; }
 
@@ -55,4 +61,8 @@ private:
     JobHost& m_host;
     const ScreenSendJob& m_sendJob;
     QPointer<SeamAdjustMainWidget> m_window;
+    // Opened and not closed: the window's pause is held.
+    bool m_opened = false;
+    // Open at the server's death: the cards wait for their gamma tables.
+    bool m_owed = false;
 };

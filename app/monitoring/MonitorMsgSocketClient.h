@@ -34,7 +34,7 @@ class MonitorMsgSocketClient : public QObject
 public:
     static constexpr qint64 BacklogLimit = qint64(MonitorFrameBuffer::MaxFrameLength) + MonitorFrameBuffer::LengthSize;
     static constexpr int RetryFirstMs = 250;
-    static constexpr int RetryMostMs = 8000;
+    static constexpr int RetryMostMs = 16000;
     static constexpr int StableLinkMs = 1000;
 
     MonitorMsgSocketClient();

@@ -165,6 +165,18 @@ void SeamAdjustMainWidget::releaseScreens()
     m_session->release();
 }
 
+QStringList SeamAdjustMainWidget::endAfterServerLoss()
+{
+    if (m_closed)
+        return {};
+    const QStringList late = m_session->writeBackGammaTables(GammaWriteBackTimeoutMs);
+    if (!late.isEmpty())
+        qCWarning(lcSeam) << "after the server's return: no gamma table written back to" << late;
+    releaseScreens();
+    releaseMonitor();
+    return late;
+}
+
 void SeamAdjustMainWidget::closeEvent(QCloseEvent* event)
 {
     if (!confirmClose()) {

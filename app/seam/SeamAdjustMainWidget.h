@@ -73,6 +73,12 @@ public:
     // Called once when the window has closed: releases the monitor server's
     // pause held for it. Without one the window resumes the server itself.
     void setMonitorRelease(std::function<void()> release) { m_monitorRelease = std::move(release); }
+    // Ends a window that the communication server's death left open once
+    // the server is back: every card read at the opening gets its own gamma
+    // table again and the pause goes, without the closing questions; the
+    // working copies stay for the next opening. The cards of the screens
+    // whose tables were not all written back in time, named.
+    QStringList endAfterServerLoss();
 
     // Read by tests and the gallery.
     SeamAdjustSession* session() const { return m_session.get(); }

@@ -683,15 +683,64 @@ QList<SeamAdjustSession::CloseCheck> SeamAdjustSession::closeChecks(bool realTim
 
 int SeamAdjustSession::writeBackGamma(int timeoutMs, const std::function<void()>& waiting)
 {
+    return writeBackAll(timeoutMs, waiting).late;
+}
+
+QStringList SeamAdjustSession::writeBackGammaTables(int timeoutMs)
+{
+    QStringList names;
+    for (const SeamDataControl* control : writeBackAll(timeoutMs, {}).notWritten) {
+        for (const CabinetInfo* cabinet : control->cabinets()) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (!device || !SeamCabinetKey::isWired(cabinet))
+                continue;
+            const QString name = QStringLiteral("%1 %2-%3-%4")
+                                     .arg(device->getCommPortName())
+                                     .arg(device->getDeviceID() + 1)
+                                     .arg(cabinet->getUnPortID() + 1)
+                                     .arg(cabinet->getUnConnectID() + 1);
+            if (!names.contains(name))
+                names << name;
+        }
+    }
+    return names;
+}
+
+SeamAdjustSession::WriteBack SeamAdjustSession::writeBackAll(int timeoutMs, const std::function<void()>& waiting)
+{
+    WriteBack out;
     QList<SeamDataControl*> pending;
-    for (const Screen* record : qAsConst(m_screens))
-        if (record->control && record->control->isInitialized() && record->control->recoverInitialize())
+    for (const Screen* record : qAsConst(m_screens)) {
+        if (!record->control || !record->control->isInitialized())
+            continue;
+        if (record->control->recoverInitialize())
             pending << record->control;
+        else
+            out.notWritten << record->control;
+    }
     if (pending.isEmpty())
-        return 0;
-    return SignalWait::waitForAll(pending, &SeamDataControl::signal_writeGammaTableFinished, timeoutMs, [&waiting] {
+        return out;
+    // Which cards answered, and how: the wait below counts only the answers.
+    QObject answers;
+    QList<SeamDataControl*> answered;
+    for (SeamDataControl* control : qAsConst(pending)) {
+        connect(control, &SeamDataControl::signal_writeGammaTableFinished, &answers,
+                [&answered, &out, control](QObject*, bool ok) {
+                    if (answered.contains(control))
+                        return;
+                    answered << control;
+                    if (!ok)
+                        out.notWritten << control;
+                });
+    }
+    out.late = SignalWait::waitForAll(pending, &SeamDataControl::signal_writeGammaTableFinished, timeoutMs, [&waiting] {
         if (waiting)
             waiting();
         return true;
     });
+    for (SeamDataControl* control : qAsConst(pending)) {
+        if (!answered.contains(control))
+            out.notWritten << control;
+    }
+    return out;
 }

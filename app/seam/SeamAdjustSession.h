@@ -212,6 +212,20 @@ public:
     // calling waiting once (not when there is nothing to write). How many
     // screens were not done in time.
     int writeBackGamma(int timeoutMs, const std::function<void()>& waiting);
+    // The same without a wait shown; the cards (named as the cabinet pane
+    // names a connection) of the screens whose tables were not all written
+    // back, failed or late.
+    QStringList writeBackGammaTables(int timeoutMs);
+
+private:
+    // The controls written back, and those of them that did not end well
+    // (failed, or late: still in late).
+    struct WriteBack
+    {
+        QList<SeamDataControl*> notWritten;
+        int late = 0;
+    };
+    WriteBack writeBackAll(int timeoutMs, const std::function<void()>& waiting);
 
 signals:
     // A working copy could not be written; only the first of a run of

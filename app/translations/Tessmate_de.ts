@@ -3855,6 +3855,10 @@
         <source>区域:%1x%2</source>
         <translation>Bereich:%1x%2</translation>
     </message>
+    <message>
+        <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
+        <translation>Der Kommunikationsdienst ist wieder da, aber die Mehrchargen-Korrektur konnte %1 Empfangskarten ihre eigenen Einstellungen nicht zurückgeben; sie behalten die Einstellungen der Korrektur (Gamma 1.0, Helligkeit FF, HD 05, Korrektur aus): %2</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -6148,6 +6152,14 @@
     <message>
         <source>否</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）</source>
+        <translation>Der Kommunikationsdienst ist wieder da, aber %1 Empfangskarten haben ihre eigene Gamma-Tabelle nicht zurückerhalten und behalten das Gamma der Nahtkorrektur (%2)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

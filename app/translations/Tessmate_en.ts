@@ -3855,6 +3855,10 @@
         <source>区域:%1x%2</source>
         <translation>Area:%1x%2</translation>
     </message>
+    <message>
+        <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
+        <translation>The communication service is back, but the multi-batch correction could not give %1 receiving cards their own settings back; they still hold the correction&apos;s settings (gamma 1.0, brightness FF, HD 05, correction off): %2</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -6148,6 +6152,14 @@
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）</source>
+        <translation>The communication service is back, but %1 receiving cards did not get their own gamma table back and still hold the seam adjustment&apos;s gamma (%2)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

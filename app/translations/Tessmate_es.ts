@@ -3855,6 +3855,10 @@
         <source>区域:%1x%2</source>
         <translation>Área:%1x%2</translation>
     </message>
+    <message>
+        <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
+        <translation>El servicio de comunicación ha vuelto, pero la corrección multilote no pudo devolver a %1 tarjetas receptoras sus propios ajustes; conservan los ajustes de la corrección (gamma 1.0, brillo FF, HD 05, corrección desactivada): %2</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -6148,6 +6152,14 @@
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）</source>
+        <translation>El servicio de comunicación ha vuelto, pero %1 tarjetas receptoras no han recuperado su propia tabla gamma y conservan el gamma del ajuste de juntas (%2)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -3855,6 +3855,10 @@
         <source>区域:%1x%2</source>
         <translation>Zone :%1x%2</translation>
     </message>
+    <message>
+        <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
+        <translation>Le service de communication est rétabli, mais la correction multi-lots n&apos;a pas pu rendre leurs propres réglages à %1 cartes de réception ; elles gardent les réglages de la correction (gamma 1.0, luminosité FF, HD 05, correction désactivée) : %2</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -6148,6 +6152,14 @@
     <message>
         <source>否</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）</source>
+        <translation>Le service de communication est rétabli, mais %1 cartes de réception n&apos;ont pas retrouvé leur propre table gamma et gardent le gamma du réglage des joints (%2)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -3855,6 +3855,10 @@
         <source>区域:%1x%2</source>
         <translation>Область:%1x%2</translation>
     </message>
+    <message>
+        <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
+        <translation>Служба связи восстановлена, но многопартийная коррекция не смогла вернуть приёмным картам (%1) их собственные настройки; они сохраняют настройки коррекции (гамма 1.0, яркость FF, HD 05, коррекция выключена): %2</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -6148,6 +6152,14 @@
     <message>
         <source>否</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）</source>
+        <translation>Служба связи восстановлена, но приёмные карты (%1) не получили обратно свою таблицу гаммы и сохраняют гамму настройки швов (%2)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

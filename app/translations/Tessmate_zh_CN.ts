@@ -3855,6 +3855,10 @@
         <source>区域:%1x%2</source>
         <translation>区域:%1x%2</translation>
     </message>
+    <message>
+        <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
+        <translation>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -6148,6 +6152,14 @@
     <message>
         <source>否</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）</source>
+        <translation>通讯服务恢复后，%1张接收卡未能恢复原Gamma表，仍为亮暗线调节时的Gamma（%2）</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -41,6 +42,8 @@ struct ExitGuard
 {
     ~ExitGuard() { MessageHub::shutdown(); }
 };
+
+std::atomic<qint64> s_heldCap{MessageHub::DefaultHeldCap};
 
 QString windowName(HWND window)
 {
@@ -179,6 +182,8 @@ void MessageHub::read(quint64 id)
     Connection& connection = *found;
     // Straight into the frame buffer: megabytes of copy data cross here.
     const int had = connection.buffer.size();
+    // Counted again at each way out, as the buffer stands then.
+    m_held -= had;
     const qint64 available = qMin<qint64>(connection.socket->bytesAvailable(), WireFormat::MaxPayload);
     connection.buffer.resize(had + int(available));
     const qint64 got = connection.socket->read(connection.buffer.data() + had, available);
@@ -192,8 +197,11 @@ void MessageHub::read(quint64 id)
                 connection.partialSince.invalidate();
             else if (!connection.partialSince.isValid())
                 connection.partialSince.start();
+            m_held += connection.buffer.size();
+            dropOverHeldCap();
             return;
         case WireFormat::Take::Broken:
+            m_held += connection.buffer.size();
             qCWarning(lcWinMsg, "winmsg: dropped a link to %s: %s", qUtf8Printable(windowName(connection.core->handle)),
                                 qUtf8Printable(why));
             drop(id);
@@ -223,9 +231,37 @@ void MessageHub::dropStalled()
     }
 }
 
+void MessageHub::setHeldCap(qint64 bytes)
+{
+    s_heldCap.store(bytes > 0 ? bytes : DefaultHeldCap);
+}
+
+qint64 MessageHub::heldCap()
+{
+    return s_heldCap.load();
+}
+
+void MessageHub::dropOverHeldCap()
+{
+    const qint64 cap = heldCap();
+    while (m_held > cap && !m_connections.isEmpty()) {
+        auto most = m_connections.cbegin();
+        for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
+            if (it->buffer.size() > most->buffer.size())
+                most = it;
+        }
+        qCWarning(lcWinMsg,
+                  "winmsg: dropped a link to %s: it held %d bytes of a frame, and all links together %lld "
+                  "of at most %lld",
+                  qUtf8Printable(windowName(most->core ? most->core->handle : 0)), most->buffer.size(), m_held, cap);
+        drop(most.key());
+    }
+}
+
 void MessageHub::drop(quint64 id)
 {
     const Connection connection = m_connections.take(id);
+    m_held -= connection.buffer.size();
     if (!connection.socket)
         return;
     connection.socket->disconnect(this);

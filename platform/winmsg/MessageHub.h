@@ -34,6 +34,14 @@ public:
     static void sendReply(quint64 connection, const WireReply& reply);
     static void shutdown();
 
+    // The bytes all links together may hold of frames not yet whole; a read
+    // that takes them over it drops the link holding the most, so stalled
+    // peers cannot add up to more than this (each may hold a whole
+    // WireFormat::MaxPayload).
+    static constexpr qint64 DefaultHeldCap = 128ll * 1024 * 1024;
+    static void setHeldCap(qint64 bytes);
+    static qint64 heldCap();
+
 private:
     struct Listener
     {
@@ -62,10 +70,14 @@ private:
     // Drops the links whose frame stayed incomplete longer than a send may
     // wait (sendTimeout()): a stalled peer holds no buffer for ever.
     void dropStalled();
+    // While the links hold more than heldCap(), the one holding the most goes.
+    void dropOverHeldCap();
 
     QHash<HWND, Listener> m_listeners;
     QHash<quint64, Connection> m_connections;
     quint64 m_lastConnection = 0;
+    // The sum of every link's buffer, outside read().
+    qint64 m_held = 0;
     QTimer* m_stallCheck = nullptr;
 };
 

@@ -82,6 +82,8 @@ namespace testing {
 WINMSG_EXPORT void setTrustedPeerUid(quint32 uid);
 WINMSG_EXPORT void resetTrustedPeerUid();
 WINMSG_EXPORT QString windowSocketPath(HWND window);
+// The bytes all links together may hold of unfinished frames (0: the default).
+WINMSG_EXPORT void setHeldBytesCap(qint64 bytes);
 } // namespace testing
 #endif
 

@@ -2,6 +2,7 @@
 
 #include "WinMsg.h"
 
+#include "MessageHub.h"
 #include "SocketFolder.h"
 #include "UnixSocket.h"
 
@@ -16,6 +17,11 @@ void setTrustedPeerUid(quint32 uid)
 void resetTrustedPeerUid()
 {
     UnixSocket::resetTrustedUid();
+}
+
+void setHeldBytesCap(qint64 bytes)
+{
+    MessageHub::setHeldCap(bytes);
 }
 
 QString windowSocketPath(HWND window)

@@ -1,7 +1,8 @@
 // A window's socket under peers that misbehave: one that stalls inside a
-// frame is dropped once a send's time is up and its bytes freed, and
-// hundreds leaving at once hold up nobody; the other links to the window
-// are answered within a second meanwhile.
+// frame is dropped once a send's time is up and its bytes freed, stalled
+// peers that together hold more than the cap lose the one holding the most
+// at once, and hundreds leaving at once hold up nobody; the other links to
+// the window are answered within a second meanwhile.
 
 #include "RecordingWindow.h"
 #include "SocketFolder.h"
@@ -9,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,7 @@ class TestWinMsgStall : public QObject
 private slots:
     void initTestCase();
     void stalledFrameDropsItsLink();
+    void stalledPeersOverTheCapLoseTheLargest();
     void manyLinksLeavingAtOnce();
 
 private:
@@ -99,6 +102,49 @@ void TestWinMsgStall::stalledFrameDropsItsLink()
     for (const auto& socket : stalled)
         QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 3000);
     QCOMPARE(other.state(), QLocalSocket::ConnectedState);
+}
+
+void TestWinMsgStall::stalledPeersOverTheCapLoseTheLargest()
+{
+    // The stall's own drop far off: only the cap can end a link here.
+    setSendTimeout(60000);
+    testing::setHeldBytesCap(4 * 1024 * 1024);
+    const auto restore = qScopeGuard([] {
+        testing::setHeldBytesCap(0);
+        setSendTimeout(300);
+    });
+    RecordingWindow window(QStringLiteral("tst_winmsg_cap-%1").arg(QCoreApplication::applicationPid()));
+    QVERIFY(window.handle());
+    const QString path = SocketFolder::socketPath(window.handle());
+    WireRequest big;
+    big.seq = 1;
+    big.message = WM_COPYDATA;
+    big.data = QByteArray(16 * 1024 * 1024, 'c');
+    const QByteArray frame = WireFormat::encode(big);
+    const auto stallWith = [&](int bytes) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(path);
+        if (!socket->waitForConnected(2000))
+            return std::unique_ptr<QLocalSocket>();
+        socket->write(frame.left(bytes));
+        while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(2000)) {}
+        return socket;
+    };
+    // Whenever the two hold more than 4 MiB together, the first holds the most.
+    const std::unique_ptr<QLocalSocket> largest = stallWith(3 * 1024 * 1024);
+    QVERIFY(largest);
+    const std::unique_ptr<QLocalSocket> smaller = stallWith(2 * 1024 * 1024);
+    QVERIFY(smaller);
+    QTRY_COMPARE_WITH_TIMEOUT(largest->state(), QLocalSocket::UnconnectedState, 5000);
+    QCOMPARE(smaller->state(), QLocalSocket::ConnectedState);
+
+    // Under the cap again: the others are answered, the smaller one kept.
+    QLocalSocket other;
+    other.connectToServer(path);
+    QVERIFY(other.waitForConnected(2000));
+    const qint64 answered = askOver(other);
+    QVERIFY2(answered >= 0 && answered < 1000, qPrintable(QString::number(answered)));
+    QCOMPARE(smaller->state(), QLocalSocket::ConnectedState);
 }
 
 void TestWinMsgStall::manyLinksLeavingAtOnce()

@@ -210,6 +210,13 @@ bool DeviceDataAdapterForKrelay::registerServer(bool connectAll)
 {
     if (!m_pServerProxy)
         return false;
+    // Without the server's window nothing can answer: the link is shown down
+    // at once instead of after the registration's passes on this thread.
+    if (winmsg::FindWindowW(LinkSettings::serverWindowTitle()) == 0) {
+        qCWarning(lcKRelay, "K-Relay: no communication server to register with");
+        setLinkFailure(LinkFailure::NotConnected);
+        return false;
+    }
     QString info;
     const bool registered = m_pServerProxy->Register(QString(), &info);
     qCDebug(lcKRelay) << "res =" << (registered ? "true" : "false");
@@ -377,10 +384,11 @@ void DeviceDataAdapterForKrelay::restartServerProgram(const QString& serverPath)
     const QStringList rigArguments = LinkSettings::rigArguments(serverFolder, &warning);
     if (!warning.isEmpty())
         qCWarning(lcKRelay).noquote() << "K-Relay:" << warning;
-    startProgramDetached(serverPath, rigArguments);
     // Not scaled: the wait ends as soon as the window is there, and a shorter
-    // bound only loses the registration to a server that starts slowly.
-    waitUntil(m_waits.afterRestartMs, [] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; });
+    // bound only loses the registration to a server that starts slowly. A
+    // server that could not be started has no window to wait for.
+    if (startProgramDetached(serverPath, rigArguments))
+        waitUntil(m_waits.afterRestartMs, [] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; });
     if (toolRan)
         startProgramDetached(toolPath);
     if (monitorRan)
@@ -400,10 +408,12 @@ bool DeviceDataAdapterForKrelay::stopProcessesByName(const QString& name, const 
     return found;
 }
 
-void DeviceDataAdapterForKrelay::startProgramDetached(const QString& path, const QStringList& arguments)
+bool DeviceDataAdapterForKrelay::startProgramDetached(const QString& path, const QStringList& arguments)
 {
-    if (!ProcessControl::startDetached(path, QStringList{path} + arguments))
-        qCWarning(lcKRelay).noquote() << "K-Relay: could not start" << path;
+    if (ProcessControl::startDetached(path, QStringList{path} + arguments))
+        return true;
+    qCWarning(lcKRelay).noquote() << "K-Relay: could not start" << path;
+    return false;
 }
 
 // ---- device list and aggregates ----------------------------------------------------------

@@ -269,7 +269,7 @@ private:
     void startOwnServerUnlessShared(const QString& serverPath);
     void restartServerProgram(const QString& serverPath);
     bool stopProcessesByName(const QString& name, const QString& folder, QString* path);
-    void startProgramDetached(const QString& path, const QStringList& arguments = {});
+    bool startProgramDetached(const QString& path, const QStringList& arguments = {});
     void replaceCurrentParas(DeviceSendCardParas* paras);
     bool queueValue(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
                     const std::function<void(ST_AdapterSetting&)>& fill);
