@@ -9,6 +9,10 @@
 // unless --tick sets the link's.
 //
 //   bench_statushost [--cabinets N[,N...]] [--runs R] [--tick MS]   (defaults 5,25  5  50)
+//   bench_statushost --rig monitor [--runs R] [--tick MS]
+// The second form refreshes the monitoring rig (rigs/monitor.json, the rig
+// the monitoring tests use) instead of the grids, and also lists its
+// requests by command and tag.
 //
 // Per size: median, best and worst over R refreshes, the requests of one
 // refresh by kind, the floor, the ratio median / floor and the time per
@@ -89,6 +93,8 @@ struct Requests
     // When each left the client's queue for the server, by the server's clock.
     QList<QDateTime> times;
     QStringList tags;
+    // "<message id> <tag> <register address>" of each request, counted.
+    QMap<QString, int> byCommand;
 };
 
 Requests requestsIn(const QByteArray& log)
@@ -109,6 +115,13 @@ Requests requestsIn(const QByteArray& log)
         const QString tag = parts.size() > 12 ? QString::fromUtf8(parts.at(12)) : QStringLiteral("?");
         ++out.byTag[tag];
         out.tags.append(tag);
+        // The text's fields before the tag name the target and the register.
+        QStringList head;
+        for (int f = 1; f < qMin(parts.size(), 12); ++f)
+            head << QString::fromUtf8(parts.at(f)).trimmed();
+        ++out.byCommand[QStringLiteral("%1 %2 [%3]")
+                            .arg(id)
+                            .arg(tag.isEmpty() ? QStringLiteral("(no tag)") : tag, head.join(QLatin1Char(',')))];
     }
     return out;
 }
@@ -123,6 +136,34 @@ struct Size
     int floorMs = 0;
 };
 
+// The monitoring rig as the build lays it out, its blobs named by absolute paths.
+QByteArray monitorRig()
+{
+    const QString folder = QStringLiteral(TESSMATE_BIN_DIR "/HalvServerProvider/rigs/");
+    QFile file(folder + QStringLiteral("monitor.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QJsonObject rig = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray blobs;
+    for (const QJsonValue& value : rig.value(QStringLiteral("blobs")).toArray()) {
+        QJsonObject blob = value.toObject();
+        if (blob.contains(QStringLiteral("file")))
+            blob.insert(QStringLiteral("file"), folder + blob.value(QStringLiteral("file")).toString());
+        blobs.append(blob);
+    }
+    rig.insert(QStringLiteral("blobs"), blobs);
+    return QJsonDocument(rig).toJson();
+}
+
+int totalOf(const QList<ScreenSummary>& screens, bool online)
+{
+    int total = 0;
+    for (const ScreenSummary& screen : screens)
+        total += online ? screen.online : screen.cabinets;
+    return total;
+}
+
+// perOutput 0: the monitoring rig.
 bool benchSize(int perOutput, int runs, int tickMs, Size* size)
 {
     Environment env;
@@ -135,8 +176,13 @@ bool benchSize(int perOutput, int runs, int tickMs, Size* size)
         qunsetenv(name);
     qputenv("TESSMATE_LINK_TICK_MS", QByteArray::number(tickMs));
     const QString folder = env.filePath(QString());
-    if (!writeScreens(folder, perOutput) || !env.writeRig(gridRig(folder, perOutput)))
+    if (perOutput == 0) {
+        const QByteArray rig = monitorRig();
+        if (rig.isEmpty() || !env.writeRig(rig))
+            return false;
+    } else if (!writeScreens(folder, perOutput) || !env.writeRig(gridRig(folder, perOutput))) {
         return false;
+    }
     const QString logPath = env.filePath(QStringLiteral("requests.log"));
     ServerLink::ServerProcess server;
     HostFolder host;
@@ -147,9 +193,11 @@ bool benchSize(int perOutput, int runs, int tickMs, Size* size)
     Client client;
     if (!client.connectToHost() || !client.waitFor(Cmd_ScreenData, 1, 600000))
         return false;
-    const int expected = Cards * Outputs * perOutput;
     const QList<ScreenSummary> first = screensOf(client.answersOf(Cmd_ScreenData).first());
-    if (first.size() != 1 || first.first().cabinets != expected || first.first().online != expected) {
+    // The monitoring rig's screens as its first refresh shows them, all online.
+    const int expected = perOutput == 0 ? totalOf(first, false) : Cards * Outputs * perOutput;
+    if ((perOutput != 0 && first.size() != 1) || totalOf(first, false) != expected || totalOf(first, true) != expected
+        || expected == 0) {
         say(QStringLiteral("the first refresh shows %1 screens, %2 cabinets, %3 online; expected 1, %4, %4")
                 .arg(first.size())
                 .arg(first.value(0).cabinets)
@@ -174,8 +222,11 @@ bool benchSize(int perOutput, int runs, int tickMs, Size* size)
         times.append(clock.elapsed());
         const Answer answer = client.answersOf(Cmd_ScreenData).first();
         const QList<ScreenSummary> screens = screensOf(answer);
-        if (answer.ack != 0 || screens.value(0).online != expected) {
-            say(QStringLiteral("refresh %1 failed: ack %2, %3 cabinets online").arg(r).arg(answer.ack).arg(screens.value(0).online));
+        if (answer.ack != 0 || totalOf(screens, true) != expected) {
+            say(QStringLiteral("refresh %1 failed: ack %2, %3 cabinets online")
+                    .arg(r)
+                    .arg(answer.ack)
+                    .arg(totalOf(screens, true)));
             return false;
         }
         const Requests these = requestsIn(log.readAll());
@@ -226,6 +277,10 @@ bool benchSize(int perOutput, int runs, int tickMs, Size* size)
     for (auto it = requests.byTag.cbegin(); it != requests.byTag.cend(); ++it)
         kinds << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     say(QStringLiteral("%1 cabinets: requests %2 (%3)").arg(expected).arg(requests.total).arg(kinds.join(QStringLiteral(", "))));
+    if (perOutput == 0) {
+        for (auto it = requests.byCommand.cbegin(); it != requests.byCommand.cend(); ++it)
+            say(QStringLiteral("  %1 x %2").arg(it.value(), 3).arg(it.key()));
+    }
     say(QStringLiteral("  refresh median %1 ms (best %2, worst %3 of %4); floor %5 x %6 ms = %7 ms; ratio %8; "
                        "%9 ms per cabinet")
             .arg(size->medianMs)
@@ -250,7 +305,9 @@ int main(int argc, char* argv[])
     int tickMs = 50;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args.at(i) == QLatin1String("--cabinets")) {
+        if (args.at(i) == QLatin1String("--rig") && args.at(i + 1) == QLatin1String("monitor")) {
+            perOutput = {0};
+        } else if (args.at(i) == QLatin1String("--cabinets")) {
             perOutput.clear();
             for (const QString& n : args.at(i + 1).split(','))
                 perOutput.append(qMax(1, n.toInt()));
@@ -264,7 +321,13 @@ int main(int argc, char* argv[])
     for (int n : qAsConst(perOutput)) {
         Size size;
         if (!benchSize(n, runs, tickMs, &size)) {
-            say(QStringLiteral("bench_statushost: the rig of %1 x %2 x %3 cabinets could not be refreshed").arg(Cards).arg(Outputs).arg(n));
+            if (n == 0)
+                say(QStringLiteral("bench_statushost: the monitoring rig could not be refreshed"));
+            else
+                say(QStringLiteral("bench_statushost: the rig of %1 x %2 x %3 cabinets could not be refreshed")
+                        .arg(Cards)
+                        .arg(Outputs)
+                        .arg(n));
             return 1;
         }
         sizes.append(size);

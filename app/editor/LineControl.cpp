@@ -247,6 +247,13 @@ void LineControl::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     const QPointF p2 = m - QPointF(std::sin(a + 3.14 - side) * size, std::cos(a + 3.14 - side) * size);
     m_arrowHead.clear();
     m_arrowHead << m << p1 << p2;
-    m_pen->setWidthF(m_lineWidth);
+    if (m_lineWidth * s < 1.0) {
+        // An outline thinner than a pixel adds nothing the fill does not
+        // show, and its round joins cost most of a zoomed-out screen's paint.
+        painter->setPen(Qt::NoPen);
+    } else {
+        m_pen->setWidthF(m_lineWidth);
+        painter->setPen(*m_pen);
+    }
     painter->drawPolygon(m_arrowHead, Qt::OddEvenFill);
 }

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QTransform>
+#include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -35,48 +36,79 @@ const QString CabinetName = QStringLiteral("CabinetInfo");
 const QString DeviceName = QStringLiteral("DeviceBaseInfo");
 
 // An integer in [low, high], or nothing.
-bool readInteger(const QString& text, qint64 low, qint64 high, qint64* value)
+bool readInteger(const QStringRef& text, qint64 low, qint64 high, qint64* value)
 {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok || v < low || v > high) {
+    const QStringRef digits = text.trimmed();
+    // Plain decimal digits, as the editor writes every integer, read in
+    // place; anything else as the toolkit reads it.
+    const int start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int size = digits.size();
+    qint64 v = 0;
+    bool plain = size > start && size - start <= 18;
+    for (int i = start; plain && i < size; ++i) {
+        const ushort c = digits.at(i).unicode();
+        plain = c >= '0' && c <= '9';
+        v = v * 10 + (c - '0');
+    }
+    if (plain) {
+        v = start ? -v : v;
+    } else {
+        bool ok = false;
+        v = digits.toLongLong(&ok);
+        if (!ok) {
+            return false;
+        }
+    }
+    if (v < low || v > high) {
         return false;
     }
     *value = v;
     return true;
 }
 
+// A value of the property's exact type into the record, as
+// QMetaProperty::write does once the value has that type.
+template<typename T>
+void writeProperty(QObject* record, int property, T value)
+{
+    QVariant unused;
+    int status = -1;
+    int flags = 0;
+    void* arguments[] = {&value, &unused, &status, &flags};
+    QMetaObject::metacall(record, QMetaObject::WriteProperty, property, arguments);
+}
+
 // Element text into a property, converted by the property's own type (a
 // text property keeps "007" as "007"). A value the type cannot take leaves
 // the property at its default, as an empty element does.
-void writeText(QObject* record, const QMetaProperty& property, const QString& text)
+// `property` is the record's absolute property index (writable, of `type`).
+void writeText(QObject* record, int property, int type, const QStringRef& text)
 {
     if (text.isEmpty()) {
         return;
     }
-    QVariant value;
-    switch (property.userType()) {
+    switch (type) {
     case QMetaType::QString:
-        value = text;
+        writeProperty(record, property, text.toString());
         break;
     case QMetaType::Bool:
         if (text == QLatin1String("true")) {
-            value = true;
+            writeProperty(record, property, true);
         } else if (text == QLatin1String("false")) {
-            value = false;
+            writeProperty(record, property, false);
         }
         break;
     case QMetaType::Int: {
         qint64 v = 0;
         if (readInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &v)) {
-            value = int(v);
+            writeProperty(record, property, int(v));
         }
         break;
     }
     case QMetaType::UInt: {
         qint64 v = 0;
         if (readInteger(text, 0, std::numeric_limits<uint>::max(), &v)) {
-            value = uint(v);
+            writeProperty(record, property, uint(v));
         }
         break;
     }
@@ -85,10 +117,10 @@ void writeText(QObject* record, const QMetaProperty& property, const QString& te
         bool ok = false;
         const double v = text.trimmed().toDouble(&ok);
         if (ok && std::isfinite(v)) {
-            if (property.userType() == QMetaType::Float) {
-                value = float(v);
+            if (type == QMetaType::Float) {
+                writeProperty(record, property, float(v));
             } else {
-                value = v;
+                writeProperty(record, property, v);
             }
         }
         break;
@@ -96,21 +128,20 @@ void writeText(QObject* record, const QMetaProperty& property, const QString& te
     default:
         break;
     }
-    if (value.isValid()) {
-        property.write(record, value);
-    }
 }
 
 // Range checks of the values the editor can never have written.
-bool checkRange(const QString& key, const QString& text, QString* why)
+struct Range
 {
-    struct Range
-    {
-        const char* key;
-        qint64 low;
-        qint64 high;
-        const char* what;
-    };
+    const char* key;
+    qint64 low;
+    qint64 high;
+    const char* what;
+};
+
+// The range check of an element name; nullptr for none.
+const Range* rangeOf(const QStringRef& key)
+{
     static const Range ranges[] = {
         {"Width", 1, MaxCabinetSide, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体宽度")},
         {"Height", 1, MaxCabinetSide, QT_TRANSLATE_NOOP("ScreenFileReader", "箱体高度")},
@@ -123,36 +154,124 @@ bool checkRange(const QString& key, const QString& text, QString* why)
         {"DeviceID", -1, 127, QT_TRANSLATE_NOOP("ScreenFileReader", "设备序号")},
         {"ScnenIndex", -1, 255, QT_TRANSLATE_NOOP("ScreenFileReader", "屏幕编号")},
     };
-    if (text.isEmpty()) {
+    for (const Range& range : ranges) {
+        if (key == QLatin1String(range.key)) {
+            return &range;
+        }
+    }
+    return nullptr;
+}
+
+bool checkRange(const Range* range, const QStringRef& text, QString* why)
+{
+    if (!range || text.isEmpty()) {
         return true;
     }
-    for (const Range& range : ranges) {
-        if (key != QLatin1String(range.key)) {
-            continue;
-        }
-        qint64 value = 0;
-        if (!readInteger(text, range.low, range.high, &value)) {
-            *why = ScreenFileReader::tr("%1的值“%2”不可能").arg(ScreenFileReader::tr(range.what), text);
-            return false;
-        }
+    qint64 value = 0;
+    if (!readInteger(text, range->low, range->high, &value)) {
+        *why = ScreenFileReader::tr("%1的值“%2”不可能").arg(ScreenFileReader::tr(range->what), text.toString());
+        return false;
     }
     return true;
 }
 
-// Index of a record's property by its element name (-1 for none); looked up
-// once per element of a file of thousands of records.
-int propertyIndex(const QMetaObject* meta, const QString& key)
+bool checkRange(const QString& key, const QString& text, QString* why)
 {
-    static QHash<const QMetaObject*, QHash<QString, int>> cache;
-    auto it = cache.find(meta);
-    if (it == cache.end()) {
-        QHash<QString, int> names;
-        for (int i = 0; i < meta->propertyCount(); ++i) {
-            names.insert(QString::fromLatin1(meta->property(i).name()), i);
+    return checkRange(rangeOf(QStringRef(&key)), QStringRef(&text), why);
+}
+
+// What an element name of a record means: the property it fills (-1 for
+// none) and its type, and its range check.
+struct Key
+{
+    QString name;
+    int property = -1;
+    int type = QMetaType::UnknownType;
+    const Range* range = nullptr;
+};
+
+// The keys of one record type, found once per name; and the names in the
+// order the last record gave them, which the next record of a file of
+// thousands almost always repeats: an element then costs one comparison.
+struct RecordKeys
+{
+    QVector<Key> keys;
+    QHash<QString, int> byName;
+    QVector<int> order;
+};
+
+RecordKeys& recordKeys(const QMetaObject* meta)
+{
+    static QHash<const QMetaObject*, RecordKeys> cache;
+    return cache[meta];
+}
+
+// The key of the n-th element of a record, named `name`; nullptr for a name
+// that is neither a property nor range-checked (not kept: a hostile file's
+// made-up names never grow the cache).
+const Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStringRef& name)
+{
+    if (n < known.order.size()) {
+        const int at = known.order.at(n);
+        if (at >= 0 && known.keys.at(at).name == name) {
+            return &known.keys.at(at);
         }
-        it = cache.insert(meta, names);
     }
-    return it.value().value(key, -1);
+    const QString text = name.toString();
+    int at = known.byName.value(text, -1);
+    if (at < 0) {
+        Key key;
+        key.name = text;
+        key.property = meta->indexOfProperty(text.toLatin1().constData());
+        if (key.property >= 0) {
+            const QMetaProperty property = meta->property(key.property);
+            key.type = property.userType();
+            if (!property.isWritable()) {
+                key.property = -1;
+            }
+        }
+        key.range = rangeOf(name);
+        if (key.property < 0 && !key.range) {
+            return nullptr;
+        }
+        at = known.keys.size();
+        known.keys.append(key);
+        known.byName.insert(text, at);
+    }
+    if (n < 64) {
+        if (known.order.size() <= n) {
+            known.order.resize(n + 1);
+            known.order[n] = -1;
+        }
+        known.order[n] = at;
+    }
+    return &known.keys.at(at);
+}
+
+// The text of the leaf element the reader stands on, as
+// readElementText(ErrorOnUnexpectedElement) gives it, into a buffer kept
+// from element to element (no allocation for each of a file's elements).
+// False at an element inside it (*nested set) or a reader error.
+bool leafText(QXmlStreamReader& reader, QString* buffer, bool* nested)
+{
+    buffer->resize(0);
+    for (;;) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            buffer->append(reader.text());
+            break;
+        case QXmlStreamReader::EndElement:
+            return true;
+        case QXmlStreamReader::StartElement:
+            *nested = true;
+            return false;
+        case QXmlStreamReader::Invalid:
+            return false;
+        default: // comments and processing instructions
+            break;
+        }
+    }
 }
 
 // Reads the leaf elements of the record element the reader stands on into
@@ -162,9 +281,11 @@ bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nested
                 QString* why)
 {
     const QMetaObject* meta = record->metaObject();
+    RecordKeys& known = recordKeys(meta);
     bool nestedSeen = false;
-    while (reader.readNextStartElement()) {
-        const QString key = reader.name().toString();
+    QString text;
+    for (int n = 0; reader.readNextStartElement(); ++n) {
+        const QStringRef key = reader.name();
         if (!nestedName.isEmpty() && key == nestedName) {
             if (nestedSeen) {
                 *why = ScreenFileReader::tr("一个箱体含有两个<%1>元素").arg(nestedName);
@@ -176,20 +297,27 @@ bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nested
             }
             continue;
         }
-        const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        if (reader.hasError()) {
-            if (reader.error() == QXmlStreamReader::UnexpectedElementError) {
-                *why = ScreenFileReader::tr("元素<%1>的嵌套比屏幕文件深").arg(key);
+        const Key* found = keyOf(known, meta, n, key);
+        // The name is gone with the reader's next token.
+        const QString name = found ? QString() : key.toString();
+        bool nested = false;
+        if (!leafText(reader, &text, &nested)) {
+            if (nested) {
+                *why = ScreenFileReader::tr("元素<%1>的嵌套比屏幕文件深").arg(found ? found->name : name);
+                reader.raiseError(*why);
             }
             return false;
         }
-        if (!checkRange(key, text, why)) {
+        if (!found) {
+            continue; // not a key of this record, ignored
+        }
+        const QStringRef value(&text);
+        if (!checkRange(found->range, value, why)) {
             return false;
         }
-        const int index = propertyIndex(meta, key);
-        if (index >= 0) {
-            writeText(record, meta->property(index), text);
-        } // else: not a key of this record, ignored
+        if (found->property >= 0) {
+            writeText(record, found->property, found->type, value);
+        }
     }
     return !reader.hasError();
 }

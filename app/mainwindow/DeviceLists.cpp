@@ -172,9 +172,15 @@ void DeviceLists::syncDeviceDrawer()
         for (DeviceBaseInfo* device : qAsConst(m_deviceList))
             m_window.addDrawerItem(device);
     }
-    // The contents once for all items, not once per device.
-    for (DrawerItem* item : drawer->drawerItemList())
-        m_window.fillDrawerItemPorts(item, item->getMoudelID());
+    // The contents once for all items, not once per device; an item added
+    // above got its contents as it was added.
+    if (inOrder) {
+        const QList<DrawerItem*> now = drawer->drawerItemList();
+        for (DrawerItem* item : now) {
+            if (items.contains(item))
+                m_window.fillDrawerItemPorts(item, item->getMoudelID());
+        }
+    }
     m_window.updateBackupPortItems();
     m_window.selectDeviceByIndex(drawer->drawerItemList().size() - 1);
     m_window.updatePortLoads(false);

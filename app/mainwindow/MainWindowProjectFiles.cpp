@@ -130,19 +130,20 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
         }
     }
 
-    // The drawer takes copies; online, the online states and the online
-    // devices the project lacks join them.
-    loadProjectDevices(online, draft.devices);
-    qDeleteAll(draft.devices);
-    draft.devices.clear();
-    d->m_currentPortIndex = -1;
     {
-        // Showing the device's frames selects its cabinets one by one; the
+        // Showing a device's frames selects its cabinets one by one, and
+        // the drawer shows the last device's as it takes the devices; the
         // screens report their selection once, afterwards, instead of per
-        // cabinet (quadratic on large screens).
+        // cabinet and device (quadratic on large screens).
         QList<QSharedPointer<QSignalBlocker>> quiet;
         for (SceneView* view : qAsConst(d->m_sceneViews))
             quiet << QSharedPointer<QSignalBlocker>::create(view->getScreenScene());
+        // The drawer takes copies; online, the online states and the online
+        // devices the project lacks join them.
+        loadProjectDevices(online, draft.devices);
+        qDeleteAll(draft.devices);
+        draft.devices.clear();
+        d->m_currentPortIndex = -1;
         selectDeviceByIndex(0);
     }
     for (SceneView* view : qAsConst(d->m_sceneViews))

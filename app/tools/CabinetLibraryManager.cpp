@@ -21,6 +21,7 @@
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -40,12 +41,14 @@ const QString quenlite = QStringLiteral("Quenlite");
 // A description is a few hundred bytes; anything near this is no description.
 constexpr qint64 MaxDescriptionBytes = 1024 * 1024;
 
-// The first entry ending in ".xml" of a type file, read in memory: the
-// import of the delivered types then writes no working folder per type.
+// The first entry ending in ".xml" of a type file's bytes, read in memory:
+// the import of the delivered types then writes no working folder per type.
 // Names that would leave a folder refuse the whole file, as unpacking does.
-bool readArchivedDescription(const QString& typeFile, QString* name, QByteArray* bytes)
+bool readArchivedDescription(const QByteArray& typeBytes, QString* name, QByteArray* bytes)
 {
-    QuaZip zip(typeFile);
+    QBuffer source;
+    source.setData(typeBytes);
+    QuaZip zip(&source);
     if (!zip.open(QuaZip::mdUnzip))
         return false;
     bool found = false;
@@ -72,16 +75,6 @@ bool readArchivedDescription(const QString& typeFile, QString* name, QByteArray*
         found = true;
     }
     return found && zip.getZipError() == UNZ_OK;
-}
-
-// A small file copied whole; the target appears only once it is complete.
-// (QFile::copy goes through an unnamed temporary file, which costs far more
-// than the copy itself when two hundred types are registered at once.)
-bool copySmallFile(const QString& source, const QString& target, SafeFile::SyncBatch* batch)
-{
-    QByteArray bytes;
-    return SafeFile::read(source, ProjectArchive::MaxTotalBytes, &bytes) == SafeFile::ReadStatus::Ok
-           && batch->write(target, bytes);
 }
 
 // Width and Height of a description's first element; -1 where missing.
@@ -226,15 +219,21 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
             continue;
         const QFileInfoList types = QDir(maker.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
         for (const QFileInfo& type : types) {
+            // Read once: the description comes from these bytes, and the
+            // library's copy is these bytes.
+            QByteArray typeBytes;
             QString description;
             QByteArray bytes;
-            if (!readArchivedDescription(type.absoluteFilePath(), &description, &bytes)) {
+            if (SafeFile::read(type.absoluteFilePath(), ProjectArchive::MaxTotalBytes, &typeBytes)
+                    != SafeFile::ReadStatus::Ok
+                || !readArchivedDescription(typeBytes, &description, &bytes)) {
                 // One broken delivered file costs its own type only.
                 qCWarning(lcTools).noquote() << "delivered cabinet type" << type.absoluteFilePath()
                                              << "holds no description; skipped";
                 continue;
             }
-            registerBuiltInCabinet(maker.absoluteFilePath(), description, bytes, type.absoluteFilePath(), &copies);
+            registerBuiltInCabinet(maker.absoluteFilePath(), description, bytes, type.absoluteFilePath(), typeBytes,
+                                   &copies);
         }
     }
     const QStringList copied = copies.pending();
@@ -253,7 +252,7 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
 
 bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder, const QString& description,
                                                    const QByteArray& bytes, const QString& typeFile,
-                                                   SafeFile::SyncBatch* copies)
+                                                   const QByteArray& typeBytes, SafeFile::SyncBatch* copies)
 {
     const QString factory = QFileInfo(factoryFolder).fileName();
     const QString cabinet = baseNameOf(description);
@@ -287,7 +286,10 @@ bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder,
     // project files find a file that stays.
     const QString copy = m_libraryPath
         + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(factory, cabinet).arg(size.getWidth()).arg(size.getHeight());
-    if (!QFileInfo::exists(copy) && !copySmallFile(typeFile, copy, copies)) {
+    // A small file written whole; the copy appears only once it is complete.
+    // (QFile::copy goes through an unnamed temporary file, which costs far
+    // more than the copy itself when two hundred types are registered at once.)
+    if (!QFileInfo::exists(copy) && !copies->write(copy, typeBytes)) {
         // The index never names a file that is not there.
         qCWarning(lcTools).noquote() << "delivered cabinet type" << typeFile << "not copied to" << copy;
         delete data;

@@ -93,8 +93,9 @@ private:
     void readEditionFlag();
     void loadIndex(const QString& path);
     bool importBuiltInCabinets(const QString& folder);
+    // typeBytes: the whole type file as read once, copied as it is.
     bool registerBuiltInCabinet(const QString& factoryFolder, const QString& description, const QByteArray& bytes,
-                                const QString& typeFile, SafeFile::SyncBatch* copies);
+                                const QString& typeFile, const QByteArray& typeBytes, SafeFile::SyncBatch* copies);
     bool readCabinetSizeFromXml(const QString& path);
     void copyToLibrary(const QString& file);
     QString tempFolderFor(const QString& file) const;

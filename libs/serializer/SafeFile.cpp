@@ -286,7 +286,7 @@ void noteWritten(const QString& path)
 }
 
 bool writeFile(const QString& path, const std::function<bool(QIODevice&)>& fill, QString* error, bool deferSync,
-               QString* written);
+               QString* written, int* kept = nullptr);
 
 } // namespace
 
@@ -303,9 +303,13 @@ namespace {
 
 // write(); with deferSync the file's data is only handed to the disk here
 // (its sync is the batch's commit), and *written names the file replaced.
+// With kept, the file's descriptor stays open for that sync and is handed
+// over in *kept (-1 when the file was not written).
 bool writeFile(const QString& path, const std::function<bool(QIODevice&)>& fill, QString* error, bool deferSync,
-               QString* written)
+               QString* written, int* kept)
 {
+    if (kept)
+        *kept = -1;
     if (path.isEmpty()) {
         setError(error, QStringLiteral("no file name"));
         return false;
@@ -362,28 +366,33 @@ bool writeFile(const QString& path, const std::function<bool(QIODevice&)>& fill,
     } else if (::fsync(fd) != 0) {
         return giveUp(systemError(errno));
     }
-    if (::close(fd) != 0) {
+    // A descriptor kept for the batch's sync is closed there; the data was
+    // handed over in full above, so a close could only report what the
+    // sync reports again.
+    if (!kept && ::close(fd) != 0) {
         const int code = errno;
         ::unlink(temporaryName.constData());
         setError(error, QStringLiteral("%1: %2").arg(shown, systemError(code)));
         return false;
     }
+    const auto refuse = [&](const QString& why) {
+        if (kept)
+            ::close(fd);
+        ::unlink(temporaryName.constData());
+        setError(error, QStringLiteral("%1: %2").arg(shown, why));
+        return false;
+    };
     // A FIFO or a link put in the file's place meanwhile is not replaced.
     struct stat now;
-    if (::lstat(targetName.constData(), &now) == 0 && !S_ISREG(now.st_mode)) {
-        ::unlink(temporaryName.constData());
-        setError(error, QStringLiteral("%1: not a regular file").arg(shown));
-        return false;
-    }
-    if (::rename(temporaryName.constData(), targetName.constData()) != 0) {
-        const int code = errno;
-        ::unlink(temporaryName.constData());
-        setError(error, QStringLiteral("%1: %2").arg(shown, systemError(code)));
-        return false;
-    }
+    if (::lstat(targetName.constData(), &now) == 0 && !S_ISREG(now.st_mode))
+        return refuse(QStringLiteral("not a regular file"));
+    if (::rename(temporaryName.constData(), targetName.constData()) != 0)
+        return refuse(systemError(errno));
     noteWritten(target);
     if (written)
         *written = target;
+    if (kept)
+        *kept = fd;
     return true;
 }
 
@@ -403,13 +412,26 @@ QString syncEntry(const QString& name, bool folder)
 
 namespace SafeFile {
 
+SyncBatch::~SyncBatch()
+{
+    for (int fd : qAsConst(m_descriptors)) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
 bool SyncBatch::write(const QString& path, const QByteArray& bytes, QString* error)
 {
     QString target;
+    int kept = -1;
     if (!writeFile(
-            path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, error, true, &target))
+            path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, error, true, &target,
+            m_open < MaxOpenFiles ? &kept : nullptr))
         return false;
+    if (kept >= 0)
+        ++m_open;
     m_files.append(target);
+    m_descriptors.append(kept);
     m_folders.insert(QFileInfo(target).absolutePath());
     return true;
 }
@@ -417,21 +439,23 @@ bool SyncBatch::write(const QString& path, const QByteArray& bytes, QString* err
 bool SyncBatch::commit(QString* error)
 {
     QString first;
-    // Every file's data on disk first (its write-back began at its write),
-    // so that the file system commits its journal once for all the syncs
-    // below instead of once a file.
-    for (const QString& file : qAsConst(m_files)) {
-        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            (void)::sync_file_range(fd, 0, 0,
-                                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-            ::close(fd);
+    // Every file's write-back began at its write, and the first sync
+    // commits the file system's journal for all of them: the later ones
+    // find little left to do. The files before their folders: a folder
+    // synced first could name a file whose content is not on disk yet.
+    for (int i = 0; i < m_files.size(); ++i) {
+        QString why;
+        const int fd = m_descriptors.at(i);
+        if (fd < 0) {
+            why = syncEntry(m_files.at(i), false);
+        } else {
+            const bool synced = ::fsync(fd) == 0;
+            const int code = errno;
+            if (::close(fd) != 0 && synced)
+                why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_files.at(i)), systemError(errno));
+            if (!synced)
+                why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_files.at(i)), systemError(code));
         }
-    }
-    // The files before their folders: a folder synced first could name a
-    // file whose content is not on disk yet.
-    for (const QString& file : qAsConst(m_files)) {
-        const QString why = syncEntry(file, false);
         if (first.isEmpty())
             first = why;
     }
@@ -441,6 +465,8 @@ bool SyncBatch::commit(QString* error)
             first = why;
     }
     m_files.clear();
+    m_descriptors.clear();
+    m_open = 0;
     m_folders.clear();
     if (!first.isEmpty()) {
         setError(error, first);

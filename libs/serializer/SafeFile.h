@@ -100,6 +100,7 @@ class SERIALIZER_EXPORT SyncBatch
 {
 public:
     SyncBatch() = default;
+    ~SyncBatch();
     SyncBatch(const SyncBatch&) = delete;
     SyncBatch& operator=(const SyncBatch&) = delete;
 
@@ -111,7 +112,15 @@ public:
     QStringList pending() const { return m_files; }
 
 private:
+    // A batch keeps at most this many files open between their write and
+    // the commit (a file's sync then needs no second open); the rest are
+    // opened again.
+    static constexpr int MaxOpenFiles = 256;
+
     QStringList m_files;
+    // Parallel to m_files: the open descriptor of the file, or -1.
+    QList<int> m_descriptors;
+    int m_open = 0;
     QSet<QString> m_folders;
 };
 

@@ -80,6 +80,7 @@ private slots:
     void staleTemporariesGoAtTheNextUse();
     void aFolderIsListedOnceForAllItsFiles();
     void batchedFilesAreWholeBeforeTheirSync();
+    void largeBatchHoldsNoDescriptorAfterItsCommit();
     void replacedFileKeepsItsModeAndLink();
     void saveReplacesOnlyAPlainFile_data();
     void saveReplacesOnlyAPlainFile();
@@ -295,6 +296,32 @@ void tst_safefile::batchedFilesAreWholeBeforeTheirSync()
                           QStringLiteral("T1.rcfgx"), QStringLiteral("T2.rcfgx")}));
     QVERIFY2(batch.commit(&error), qPrintable(error));
     QVERIFY(batch.pending().isEmpty());
+}
+
+// More files than a batch keeps open between write and commit: every one
+// whole, and nothing left open by the commit nor by a batch never committed.
+void tst_safefile::largeBatchHoldsNoDescriptorAfterItsCommit()
+{
+    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size(); };
+    QTemporaryDir dir;
+    const int before = openDescriptors();
+    {
+        SafeFile::SyncBatch abandoned;
+        QVERIFY(abandoned.write(dir.filePath(QStringLiteral("Abandoned.rcfgx")), "kept in place"));
+    }
+    QCOMPARE(openDescriptors(), before);
+    QCOMPARE(FullDisk::bytesOf(dir.filePath(QStringLiteral("Abandoned.rcfgx"))), QByteArray("kept in place"));
+    SafeFile::SyncBatch batch;
+    constexpr int Files = 300;
+    for (int i = 0; i < Files; ++i)
+        QVERIFY(batch.write(dir.filePath(QStringLiteral("T%1.rcfgx").arg(i)), QByteArray(100 + i, char('a' + i % 26))));
+    QString error;
+    QVERIFY2(batch.commit(&error), qPrintable(error));
+    QCOMPARE(openDescriptors(), before);
+    for (int i = 0; i < Files; ++i)
+        QCOMPARE(FullDisk::bytesOf(dir.filePath(QStringLiteral("T%1.rcfgx").arg(i))),
+                 QByteArray(100 + i, char('a' + i % 26)));
+    QCOMPARE(entriesOf(dir.path()).size(), Files + 1);
 }
 
 void tst_safefile::replacedFileKeepsItsModeAndLink()

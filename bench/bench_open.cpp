@@ -1,0 +1,396 @@
+// A project archive of 25,000 cabinets (the archive tests' project with
+// 250 x 100 cabinets in its first screen) opened through the main window
+// until its first screen is drawn, beside a plain pass over the same file.
+//
+//   bench_open [--runs N] [--columns C] [--rows R] [--real-only]   (default 3, 250, 100)
+//   (--real-only: the window's open alone, for a profiler)
+//
+// load   the window's loadProjectArchive into a fresh window (unpacking,
+//        checks, the screens' items, the take-over), to the settled loop;
+//        the plain pass unpacks the same archive with the same code, reads
+//        every XML file of it with the same streaming reader (QXmlStreamReader,
+//        every element's text), and puts a rectangle item per cabinet and a
+//        line item per chain link into a QGraphicsScene;
+// paint  the first screen fitted into its view and the view's viewport
+//        rendered into an image of its size; the plain pass fits a
+//        QGraphicsView of the same viewport size and renders it alike.
+// Both windows are laid out at 1600 x 900 before the timers start and never
+// put on screen (nothing is drawn but what is timed).
+//
+// The plain view draws without antialiasing (the editor's view draws with
+// it), its wiring two pixels wide as the editor's, and no arrows.
+//
+// Each run's figures are printed as they come, then the medians, the ratios
+// real / plain and the goals (each within 2x).
+//
+// 2026-12-30, three sets of three runs on two cores at load 6.6-7.7: load
+// 1.89, 1.80, 1.88x (1.51-1.60 s against 0.80-0.84 s), paint 1.48, 1.47,
+// 1.50x (0.67-0.68 s against 0.45 s). Before the reader's and the wiring's
+// changes of that day: load 2.32x, paint 2.17x (one run). Instructions of
+// the load at 10,000 cabinets (callgrind): 4.79 G before, 4.06 G after, of
+// which the streaming reader's own parsing about 2.3 G.
+
+#include "../tests/app/mainwindow/ProjectTestSupport.h"
+
+#include "GraphicsView.h"
+#include "ProjectArchive.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int WindowWidth = 1600;
+constexpr int WindowHeight = 900;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+}
+
+double spread(const QList<double>& values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return *high - *low;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Laid out, never on screen: only what a timer covers is drawn.
+void layOut(QWidget* widget)
+{
+    widget->setAttribute(Qt::WA_DontShowOnScreen);
+    widget->resize(WindowWidth, WindowHeight);
+    widget->show();
+    settle();
+}
+
+Q_NEVER_INLINE qint64 renderViewport(QWidget* viewport)
+{
+    QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    viewport->render(&image);
+    return image.sizeInBytes();
+}
+
+// ---- the plain pass ---------------------------------------------------------------
+
+struct PlainCabinet
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int port = -1;
+    uint connect = 0xFFFF;
+    int device = -1;
+    QString portName;
+};
+
+// Every element's text of a record, the few the plain items need converted.
+void readPlainRecord(QXmlStreamReader& reader, PlainCabinet* cabinet)
+{
+    while (reader.readNextStartElement()) {
+        const QStringRef key = reader.name();
+        if (key == QLatin1String("DeviceBaseInfo")) {
+            readPlainRecord(reader, cabinet);
+            continue;
+        }
+        const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (key == QLatin1String("ScenePosX"))
+            cabinet->x = text.toInt();
+        else if (key == QLatin1String("ScenePosY"))
+            cabinet->y = text.toInt();
+        else if (key == QLatin1String("Width"))
+            cabinet->width = text.toInt();
+        else if (key == QLatin1String("Height"))
+            cabinet->height = text.toInt();
+        else if (key == QLatin1String("Port"))
+            cabinet->port = text.toInt();
+        else if (key == QLatin1String("Connect"))
+            cabinet->connect = text.toUInt();
+        else if (key == QLatin1String("DeviceID"))
+            cabinet->device = text.toInt();
+        else if (key == QLatin1String("PortName"))
+            cabinet->portName = text;
+    }
+}
+
+// A whole XML file read token by token; the cabinets of a screen file kept.
+bool readPlainFile(const QString& path, std::vector<PlainCabinet>* cabinets)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    QXmlStreamReader reader(bytes);
+    if (!reader.readNextStartElement())
+        return false;
+    const bool screen = reader.name() == QLatin1String("SceneInfo");
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (screen && reader.isStartElement() && reader.name() == QLatin1String("CabinetInfo")) {
+            cabinets->emplace_back();
+            readPlainRecord(reader, &cabinets->back());
+        }
+    }
+    return !reader.hasError();
+}
+
+struct PlainScreen
+{
+    std::unique_ptr<QGraphicsScene> scene;
+    int cabinets = 0;
+    int lines = 0;
+};
+
+Q_NEVER_INLINE bool plainLoad(const QString& archive, const QString& folder, std::vector<PlainScreen>* screens)
+{
+    QStringList files;
+    if (ProjectArchive::extract(archive, folder, &files, ProjectArchive::Content::Project)
+        != ProjectArchive::Error::None)
+        return false;
+    QDirIterator it(folder, {QStringLiteral("*.xml"), QStringLiteral("*.kdcfg")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    QStringList paths;
+    while (it.hasNext())
+        paths << it.next();
+    paths.sort();
+    for (const QString& path : qAsConst(paths)) {
+        std::vector<PlainCabinet> cabinets;
+        if (!readPlainFile(path, &cabinets))
+            return false;
+        if (cabinets.empty())
+            continue;
+        PlainScreen screen;
+        screen.scene = std::make_unique<QGraphicsScene>();
+        screen.scene->setSceneRect(0, 0, 32768, 32768);
+        const QPen outline(Qt::darkGray, 0);
+        const QBrush fill(QColor(60, 120, 200));
+        // Chains by device and port, in their positions.
+        std::map<std::pair<QString, int>, std::map<uint, QGraphicsRectItem*>> chains;
+        for (const PlainCabinet& cabinet : cabinets) {
+            auto* item = new QGraphicsRectItem(0, 0, cabinet.width, cabinet.height);
+            item->setPos(cabinet.x, cabinet.y);
+            item->setPen(outline);
+            item->setBrush(fill);
+            screen.scene->addItem(item);
+            ++screen.cabinets;
+            if (cabinet.device >= 0 && cabinet.connect != 0xFFFF)
+                chains[{cabinet.portName + QString::number(cabinet.device), cabinet.port}][cabinet.connect] = item;
+        }
+        // Two pixels wide at any zoom, as the editor draws its wiring.
+        QPen wire(Qt::red, 2);
+        wire.setCosmetic(true);
+        for (const auto& chain : chains) {
+            const QGraphicsRectItem* previous = nullptr;
+            uint previousPosition = 0;
+            for (const auto& [position, item] : chain.second) {
+                if (previous && position == previousPosition + 1) {
+                    auto* line = new QGraphicsLineItem(
+                        QLineF(previous->sceneBoundingRect().center(), item->sceneBoundingRect().center()));
+                    line->setPen(wire);
+                    screen.scene->addItem(line);
+                    ++screen.lines;
+                }
+                previous = item;
+                previousPosition = position;
+            }
+        }
+        screens->push_back(std::move(screen));
+    }
+    return !screens->empty();
+}
+
+// ---- one run ------------------------------------------------------------------------
+
+struct Run
+{
+    double load = 0;
+    double paint = 0;
+    double plainLoad = 0;
+    double plainPaint = 0;
+};
+
+bool realRun(const QString& archive, int expected, Run* run)
+{
+    MainWindow reader(nullptr);
+    layOut(&reader);
+    QElapsedTimer timer;
+    timer.start();
+    if (!reader.loadProjectArchive(archive)) {
+        std::fprintf(stderr, "open failed: %s\n", qPrintable(reader.lastProjectError()));
+        return false;
+    }
+    settle();
+    run->load = timer.nsecsElapsed() / 1e6;
+
+    SceneView* view = reader.sceneViews().first();
+    const int cabinets = view->getScreenScene()->cabinetsInScene().size();
+    if (cabinets != expected) {
+        std::fprintf(stderr, "opened %d cabinets, expected %d\n", cabinets, expected);
+        return false;
+    }
+    QWidget* viewport = view->getGraphicsView()->viewport();
+    timer.restart();
+    reader.zoomAllViewsToFit();
+    settle();
+    renderViewport(viewport);
+    run->paint = timer.nsecsElapsed() / 1e6;
+    return true;
+}
+
+bool plainRun(const QString& archive, const QString& folder, int expected, const QSize& viewportSize, Run* run)
+{
+    std::vector<PlainScreen> screens;
+    QGraphicsView view;
+    view.setRenderHint(QPainter::Antialiasing, false);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layOut(&view);
+    view.resize(viewportSize);
+    settle();
+    QDir(folder).removeRecursively();
+    QElapsedTimer timer;
+    timer.start();
+    if (!plainLoad(archive, folder, &screens)) {
+        std::fprintf(stderr, "plain pass: the archive could not be read\n");
+        return false;
+    }
+    settle();
+    run->plainLoad = timer.nsecsElapsed() / 1e6;
+    const PlainScreen* first = &screens.front();
+    for (const PlainScreen& screen : screens) {
+        if (screen.cabinets > first->cabinets)
+            first = &screen;
+    }
+    if (first->cabinets != expected) {
+        std::fprintf(stderr, "plain pass: %d cabinets, expected %d\n", first->cabinets, expected);
+        return false;
+    }
+    view.setScene(first->scene.get());
+    timer.restart();
+    view.fitInView(first->scene->itemsBoundingRect(), Qt::KeepAspectRatio);
+    settle();
+    renderViewport(view.viewport());
+    run->plainPaint = timer.nsecsElapsed() / 1e6;
+    view.setScene(nullptr);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    int runs = 3;
+    int columns = 250;
+    int rows = 100;
+    const QStringList arguments = app.arguments();
+    const bool realOnly = arguments.contains(QStringLiteral("--real-only"));
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--runs"))
+            runs = qMax(1, arguments.at(i + 1).toInt());
+        if (arguments.at(i) == QLatin1String("--columns"))
+            columns = qMax(1, arguments.at(i + 1).toInt());
+        if (arguments.at(i) == QLatin1String("--rows"))
+            rows = qMax(1, arguments.at(i + 1).toInt());
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir config;
+    QTemporaryDir folder;
+    if (!config.isValid() || !folder.isValid() || !ribbon::freshSystemConfig(config))
+        return 1;
+    // Questions are answered, never shown.
+    ModalSeam::setDialogAnswerer([](QDialog*) { return 1; });
+
+    const QString label = QStringLiteral("open");
+    const QString archive = folder.path() + QLatin1Char('/') + label + QStringLiteral(".srcx");
+    {
+        MainWindow writer(nullptr);
+        QString why;
+        if (!projecttest::buildProject(&writer, folder.path(), label, columns, rows, &why)) {
+            std::fprintf(stderr, "project not built: %s\n", qPrintable(why));
+            return 1;
+        }
+        settle();
+        if (!writer.saveProjectFile()) {
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(writer.lastProjectError()));
+            return 1;
+        }
+    }
+    settle();
+    const int expected = columns * rows;
+    const QString plainFolder = folder.path() + QStringLiteral("/plain");
+
+    QList<double> loads, paints, plainLoads, plainPaints, loadRatios, paintRatios;
+    for (int r = 0; r < runs; ++r) {
+        Run run;
+        if (!realRun(archive, expected, &run))
+            return 1;
+        settle();
+        if (realOnly) {
+            std::printf("run %d: load %8.1f ms  paint %8.1f ms\n", r + 1, run.load, run.paint);
+            continue;
+        }
+        QSize viewportSize;
+        {
+            // The real view's viewport size, for the plain view to match.
+            MainWindow sizer(nullptr);
+            layOut(&sizer);
+            viewportSize = sizer.sceneViews().isEmpty()
+                               ? QSize(WindowWidth, WindowHeight)
+                               : sizer.sceneViews().first()->getGraphicsView()->viewport()->size();
+        }
+        settle();
+        if (!plainRun(archive, plainFolder, expected, viewportSize, &run))
+            return 1;
+        settle();
+        loads << run.load;
+        paints << run.paint;
+        plainLoads << run.plainLoad;
+        plainPaints << run.plainPaint;
+        loadRatios << run.load / qMax(run.plainLoad, 0.001);
+        paintRatios << run.paint / qMax(run.plainPaint, 0.001);
+        std::printf("run %d: load %8.1f ms (plain %7.1f, %5.2fx)  paint %8.1f ms (plain %7.1f, %5.2fx)\n", r + 1,
+                    run.load, run.plainLoad, loadRatios.last(), run.paint, run.plainPaint, paintRatios.last());
+        std::fflush(stdout);
+    }
+
+    if (realOnly)
+        return 0;
+    std::printf("\n%d cabinets, medians of %d runs (spread max - min)\n", expected, runs);
+    std::printf("%-8s %10s %10s %10s %10s\n", "", "real ms", "plain ms", "ratio", "spread");
+    std::printf("%-8s %10.1f %10.1f %10.2f %10.2f\n", "load", median(loads), median(plainLoads), median(loadRatios),
+                spread(loadRatios));
+    std::printf("%-8s %10.1f %10.1f %10.2f %10.2f\n", "paint", median(paints), median(plainPaints), median(paintRatios),
+                spread(paintRatios));
+    std::printf("goal: load within 2x plain:  %s\n", median(loadRatios) <= 2.0 ? "met" : "NOT met");
+    std::printf("goal: paint within 2x plain: %s\n", median(paintRatios) <= 2.0 ? "met" : "NOT met");
+    return 0;
+}
