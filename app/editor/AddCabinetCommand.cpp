@@ -1,14 +1,14 @@
 #include "AddCabinetCommand.h"
 
 #include "CabinetControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-AddCabinetCommand::AddCabinetCommand(CabinetControl* item, ScreenScene* scene, const QPointF& position, int flag,
+AddCabinetCommand::AddCabinetCommand(CabinetControl* item, ScreenDocument* document, const QPointF& position, int flag,
                                      QPointF offset, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_item(item)
     , m_guard(item)
-    , m_scene(scene)
+    , m_document(document)
     , m_position(position)
     , m_offset(offset)
     , m_flag(flag)
@@ -25,29 +25,29 @@ AddCabinetCommand::~AddCabinetCommand()
 
 void AddCabinetCommand::redo()
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
     if (!m_placed) {
         m_previousPos = m_item->pos();
         m_placed = true;
     }
-    m_scene->putItemIntoScene(m_item, true);
+    m_document->putItemIntoScene(m_item, true);
     m_item->setPos(m_position + m_offset);
     m_holdsItemOut = false;
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
 }
 
 void AddCabinetCommand::undo()
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
-    m_scene->removeItemNoUndo(m_item, true);
+    m_document->removeItemNoUndo(m_item, true);
     // Out of the scene the item also gets its old place (and record) back.
     m_item->setPos(m_previousPos);
     m_holdsItemOut = true;
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
 }

@@ -5,7 +5,7 @@
 #include <QUndoCommand>
 
 class CabinetControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Places one cabinet item on the canvas; undo takes it out again. While it
 // is out of the scene because of this command's undo, the command owns it
@@ -14,7 +14,7 @@ class AddCabinetCommand : public QUndoCommand
 {
 public:
     // `flag` is kept for the callers' sake and has no effect.
-    AddCabinetCommand(CabinetControl* item, ScreenScene* scene, const QPointF& position, int flag = 0,
+    AddCabinetCommand(CabinetControl* item, ScreenDocument* document, const QPointF& position, int flag = 0,
                       QPointF offset = QPointF(0, 0), QUndoCommand* parent = nullptr);
     ~AddCabinetCommand() override;
 
@@ -24,7 +24,7 @@ public:
 private:
     CabinetControl* m_item = nullptr;
     QPointer<CabinetControl> m_guard;  // tells whether the item still exists
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QPointF m_position;
     QPointF m_offset;
     QPointF m_previousPos;  // where the item stood before the first redo

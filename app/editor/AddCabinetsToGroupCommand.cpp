@@ -3,14 +3,14 @@
 #include "CabinetControl.h"
 #include "GroupControl.h"
 #include "GroupRecord.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
 #include <QSet>
 
-AddCabinetsToGroupCommand::AddCabinetsToGroupCommand(ScreenScene* scene, QList<QGraphicsItem*> items,
+AddCabinetsToGroupCommand::AddCabinetsToGroupCommand(ScreenDocument* document, QList<QGraphicsItem*> items,
                                                      GroupControl* group, QUndoCommand* parent)
     : GeometryKeepingCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_group(group)
 {
     QSet<QGraphicsItem*> taken;
@@ -26,7 +26,7 @@ AddCabinetsToGroupCommand::AddCabinetsToGroupCommand(ScreenScene* scene, QList<Q
 
 void AddCabinetsToGroupCommand::applyRedo()
 {
-    if (!m_group || !m_scene) {
+    if (!m_group || !m_document) {
         return;
     }
     const QPointF centre = m_group->getGroupCenter();
@@ -38,22 +38,22 @@ void AddCabinetsToGroupCommand::applyRedo()
         grouprecord::setCentre(item, centre);
         grouprecord::storePosition(item);
     }
-    m_scene->addCabinetsToGroup(m_items, m_group);
+    m_document->addCabinetsToGroup(m_items, m_group);
 }
 
 void AddCabinetsToGroupCommand::applyUndo()
 {
-    if (!m_group || !m_scene) {
+    if (!m_group || !m_document) {
         return;
     }
     for (QGraphicsItem* item : qAsConst(m_items)) {
         grouprecord::leave(item, m_group->getBaseColor());
         grouprecord::storePosition(item);
     }
-    m_scene->removeCabinetsFromGroup(m_items, m_group);
+    m_document->removeCabinetsFromGroup(m_items, m_group);
 }
 
 QList<QGraphicsItem*> AddCabinetsToGroupCommand::keptCabinets() const
 {
-    return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
+    return m_document ? m_document->getCabinetItems() : QList<QGraphicsItem*>();
 }

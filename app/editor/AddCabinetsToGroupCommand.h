@@ -8,15 +8,15 @@
 
 class GroupControl;
 class QGraphicsItem;
-class ScreenScene;
+class ScreenDocument;
 
-// Adds cabinets to an existing group (ScreenScene::addCabinetsToGroup) and,
-// on undo, takes them out again (ScreenScene::removeCabinetsFromGroup).
+// Adds cabinets to an existing group (ScreenDocument::addCabinetsToGroup) and,
+// on undo, takes them out again (ScreenDocument::removeCabinetsFromGroup).
 // Holds nothing out of the scene.
 class AddCabinetsToGroupCommand : public GeometryKeepingCommand
 {
 public:
-    AddCabinetsToGroupCommand(ScreenScene* scene, QList<QGraphicsItem*> items, GroupControl* group,
+    AddCabinetsToGroupCommand(ScreenDocument* document, QList<QGraphicsItem*> items, GroupControl* group,
                               QUndoCommand* parent = nullptr);
 
 private:
@@ -25,7 +25,7 @@ private:
     QList<QGraphicsItem*> keptCabinets() const override;
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QList<QGraphicsItem*> m_items;
     QPointer<GroupControl> m_group;
 };

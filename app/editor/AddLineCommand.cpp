@@ -4,11 +4,11 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "LineControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-AddLineCommand::AddLineCommand(ScreenScene* scene, LineControl* line, bool keepNumbering, QUndoCommand* parent)
+AddLineCommand::AddLineCommand(ScreenDocument* document, LineControl* line, bool keepNumbering, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_line(line)
     , m_guard(line)
     , m_keepNumbering(keepNumbering)
@@ -25,8 +25,8 @@ AddLineCommand::AddLineCommand(ScreenScene* scene, LineControl* line, bool keepN
         m_endDevice = new DeviceBaseInfo(*m_end->getCabinetInfo()->getDeviceInfo());
         m_endConnect = m_end->getCabinetInfo()->getUnConnectID();
     }
-    if (m_scene) {
-        m_scene->clearSelection();
+    if (m_document) {
+        m_document->clearSelection();
     }
 }
 
@@ -42,7 +42,7 @@ AddLineCommand::~AddLineCommand()
 
 void AddLineCommand::redo()
 {
-    if (!m_line || !m_scene) {
+    if (!m_line || !m_document) {
         return;
     }
     if (m_start && m_startDevice) {
@@ -51,8 +51,8 @@ void AddLineCommand::redo()
     if (m_end && m_endDevice) {
         m_end->getCabinetInfo()->setDeviceinfo(m_endDevice);
     }
-    m_scene->renumberForLine(m_line, false, m_keepNumbering, 0xFFFF, 0xFFFF);
-    m_scene->putItemIntoScene(m_line, true);
+    m_document->renumberForLine(m_line, false, m_keepNumbering, 0xFFFF, 0xFFFF);
+    m_document->putItemIntoScene(m_line, true);
     m_holdsLineOut = false;
     if (m_start) {
         m_start->setLines(nullptr, m_line);
@@ -63,16 +63,16 @@ void AddLineCommand::redo()
         m_end->update();
     }
     m_line->updateLinePosition();
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
 }
 
 void AddLineCommand::undo()
 {
-    if (!m_line || !m_scene) {
+    if (!m_line || !m_document) {
         return;
     }
-    m_scene->renumberForLine(m_line, true, m_keepNumbering, m_startConnect, m_endConnect);
+    m_document->renumberForLine(m_line, true, m_keepNumbering, m_startConnect, m_endConnect);
     if (m_start) {
         m_start->removeLines(false, true);
         m_start->update();
@@ -81,13 +81,13 @@ void AddLineCommand::undo()
         m_end->removeLines(true, false);
         m_end->update();
     }
-    m_scene->removeItemNoUndo(m_line, true);
+    m_document->removeItemNoUndo(m_line, true);
     m_holdsLineOut = true;
     if (m_startConnect == 0) {
-        m_scene->addCabinetToDeviceFrame(m_start);
+        m_document->addCabinetToDeviceFrame(m_start);
     } else if (m_endConnect == 0) {
-        m_scene->addCabinetToDeviceFrame(m_end);
+        m_document->addCabinetToDeviceFrame(m_end);
     }
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
 }

@@ -6,7 +6,7 @@
 class CabinetControl;
 class DeviceBaseInfo;
 class LineControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Adds a connection line between its start and end cabinet and renumbers
 // the chain (unless keepNumbering). While the line is out of the scene
@@ -14,14 +14,14 @@ class ScreenScene;
 class AddLineCommand : public QUndoCommand
 {
 public:
-    AddLineCommand(ScreenScene* scene, LineControl* line, bool keepNumbering, QUndoCommand* parent = nullptr);
+    AddLineCommand(ScreenDocument* document, LineControl* line, bool keepNumbering, QUndoCommand* parent = nullptr);
     ~AddLineCommand() override;
 
     void redo() override;
     void undo() override;
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     LineControl* m_line = nullptr;
     QPointer<LineControl> m_guard;  // tells whether the line still exists
     bool m_keepNumbering = false;

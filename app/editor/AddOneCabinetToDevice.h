@@ -6,7 +6,7 @@
 #include <QUndoCommand>
 
 class CabinetControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Wires a cabinet as the first cabinet (chain position 0) of the port in
 // `portData`; undo takes it out of the device frame and gives back the
@@ -14,14 +14,14 @@ class ScreenScene;
 class AddOneCabinetToDevice : public QUndoCommand
 {
 public:
-    AddOneCabinetToDevice(ScreenScene* scene, CabinetControl* item, const StructCabinet& portData,
+    AddOneCabinetToDevice(ScreenDocument* document, CabinetControl* item, const StructCabinet& portData,
                           QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     CabinetControl* m_item = nullptr;
     StructCabinet m_portData;
     signed char m_deviceIndex = -1;

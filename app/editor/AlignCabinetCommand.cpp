@@ -1,13 +1,13 @@
 #include "AlignCabinetCommand.h"
 
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-AlignCabinetCommand::AlignCabinetCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
+AlignCabinetCommand::AlignCabinetCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenDocument* document,
                                          const QPointF& ptStart, const QPointF& ptEnd, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_items(std::move(items))
     , m_offset(ptOffset)
-    , m_scene(scene)
+    , m_document(document)
     , m_start(ptStart)
     , m_end(ptEnd)
 {
@@ -17,14 +17,14 @@ AlignCabinetCommand::~AlignCabinetCommand() = default;
 
 void AlignCabinetCommand::redo()
 {
-    if (m_scene) {
-        m_scene->moveCabinets(m_items, m_offset, m_start, m_end, false);
+    if (m_document) {
+        m_document->moveCabinets(m_items, m_offset, m_start, m_end, false);
     }
 }
 
 void AlignCabinetCommand::undo()
 {
-    if (m_scene) {
-        m_scene->moveCabinets(m_items, m_offset, m_start, m_end, true);
+    if (m_document) {
+        m_document->moveCabinets(m_items, m_offset, m_start, m_end, true);
     }
 }

@@ -6,14 +6,14 @@
 #include <QUndoCommand>
 
 class QGraphicsItem;
-class ScreenScene;
+class ScreenDocument;
 
-// One alignment move of cabinets through ScreenScene::moveCabinets; a child
+// One alignment move of cabinets through ScreenDocument::moveCabinets; a child
 // of an AlignCommand.
 class AlignCabinetCommand : public QUndoCommand
 {
 public:
-    AlignCabinetCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
+    AlignCabinetCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenDocument* document,
                         const QPointF& ptStart, const QPointF& ptEnd, QUndoCommand* parent = nullptr);
     ~AlignCabinetCommand() override;
 
@@ -23,7 +23,7 @@ public:
 private:
     QList<QGraphicsItem*> m_items;
     QPointF m_offset;
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QPointF m_start;
     QPointF m_end;
     [[maybe_unused]] int m_value = 0;

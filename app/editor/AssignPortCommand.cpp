@@ -2,11 +2,15 @@
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-AssignPortCommand::AssignPortCommand(ScreenScene* scene, CabinetControl* item, const DeviceBaseInfo& device,
+AssignPortCommand::AssignPortCommand(ScreenDocument* document, CabinetControl* item, const DeviceBaseInfo& device,
                                      signed char port, QUndoCommand* parent)
-    : QUndoCommand(parent), m_scene(scene), m_item(item), m_newDevice(device), m_newPort(port)
+    : QUndoCommand(parent)
+    , m_document(document)
+    , m_item(item)
+    , m_newDevice(device)
+    , m_newPort(port)
 {
     CabinetInfo* info = item ? item->getCabinetInfo() : nullptr;
     if (info) {
@@ -39,12 +43,12 @@ void AssignPortCommand::apply(const DeviceBaseInfo& device, signed char port)
     // A device frame holds only that device's cabinets: a cabinet wired to
     // another device leaves it, and one in a chain joins the new device's.
     const bool framed = m_item->getDeviceControl() != nullptr;
-    if (m_scene && otherDevice && framed)
-        m_scene->detachCabinetFromDevice(m_item);
+    if (m_document && otherDevice && framed)
+        m_document->detachCabinetFromDevice(m_item);
     if (own)
         *own = device;
     info->setUnPortID(port);
-    if (m_scene && otherDevice && framed && m_item->hasLine())
-        m_scene->addCabinetToDeviceFrame(m_item);
+    if (m_document && otherDevice && framed && m_item->hasLine())
+        m_document->addCabinetToDeviceFrame(m_item);
     m_item->update();
 }

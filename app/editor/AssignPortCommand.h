@@ -5,7 +5,7 @@
 #include <QUndoCommand>
 
 class CabinetControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Gives a cabinet a device record and an output port (Port) before it is
 // chained; undo gives back the record and the port it had when the command
@@ -14,7 +14,7 @@ class ScreenScene;
 class AssignPortCommand : public QUndoCommand
 {
 public:
-    AssignPortCommand(ScreenScene* scene, CabinetControl* item, const DeviceBaseInfo& device, signed char port,
+    AssignPortCommand(ScreenDocument* document, CabinetControl* item, const DeviceBaseInfo& device, signed char port,
                       QUndoCommand* parent = nullptr);
     ~AssignPortCommand() override;
     void redo() override;
@@ -23,7 +23,7 @@ public:
 private:
     void apply(const DeviceBaseInfo& device, signed char port);
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     CabinetControl* m_item = nullptr;
     DeviceBaseInfo m_newDevice;
     DeviceBaseInfo m_oldDevice;

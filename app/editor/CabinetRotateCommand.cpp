@@ -3,14 +3,14 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "RotationCenterControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
 #include <cmath>
 
-CabinetRotateCommand::CabinetRotateCommand(ScreenScene* scene, CabinetControl* item, QPointF origin, double newAngle,
-                                           double oldAngle, QUndoCommand* parent, bool refitsGroup)
+CabinetRotateCommand::CabinetRotateCommand(ScreenDocument* document, CabinetControl* item, QPointF origin,
+                                           double newAngle, double oldAngle, QUndoCommand* parent, bool refitsGroup)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_item(item)
     , m_origin(origin)
     , m_newAngle(normalizeAngle(newAngle))
@@ -65,7 +65,7 @@ void CabinetRotateCommand::undo()
 
 void CabinetRotateCommand::apply(double angle, const QPointF& centre)
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
     m_item->setTransformOriginPoint(m_origin);
@@ -77,10 +77,10 @@ void CabinetRotateCommand::apply(double angle, const QPointF& centre)
     info->setPositionX(pos.x());
     info->setPositionY(pos.y());
     if (m_refitsGroup) {
-        if (GroupControl* group = m_scene->getGroupOfItem(m_item)) {
-            m_scene->refitGroup(group);
+        if (GroupControl* group = m_document->getGroupOfItem(m_item)) {
+            m_document->refitGroup(group);
         }
     }
-    m_scene->placeRotationHandle(m_item);
+    m_document->placeRotationHandle(m_item);
     emit m_item->cabinetPositionChanged(m_item);
 }

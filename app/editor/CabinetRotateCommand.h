@@ -4,13 +4,13 @@
 #include <QUndoCommand>
 
 class CabinetControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Turns one cabinet to a new angle about an origin (item coordinates).
 class CabinetRotateCommand : public QUndoCommand
 {
 public:
-    CabinetRotateCommand(ScreenScene* scene, CabinetControl* item, QPointF origin, double newAngle,
+    CabinetRotateCommand(ScreenDocument* document, CabinetControl* item, QPointF origin, double newAngle,
                          double oldAngle, QUndoCommand* parent = nullptr, bool refitsGroup = true);
     ~CabinetRotateCommand() override;
 
@@ -24,7 +24,7 @@ public:
 private:
     void apply(double angle, const QPointF& centre);
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     CabinetControl* m_item = nullptr;
     QPointF m_origin;
     double m_newAngle = 0;

@@ -4,12 +4,12 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "LineControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-DeleteLineCommand::DeleteLineCommand(ScreenScene* scene, LineControl* line, bool reversing, bool rewiring,
+DeleteLineCommand::DeleteLineCommand(ScreenDocument* document, LineControl* line, bool reversing, bool rewiring,
                                      bool lineItself, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_line(line)
     , m_guard(line)
     , m_reversing(reversing)
@@ -19,9 +19,9 @@ DeleteLineCommand::DeleteLineCommand(ScreenScene* scene, LineControl* line, bool
     init(true);
 }
 
-DeleteLineCommand::DeleteLineCommand(ScreenScene* scene, LineControl* line, QUndoCommand* parent)
+DeleteLineCommand::DeleteLineCommand(ScreenDocument* document, LineControl* line, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_line(line)
     , m_guard(line)
     , m_lineItself(true)
@@ -42,8 +42,8 @@ void DeleteLineCommand::init(bool cascade)
         m_startPort = info->getUnPortID();
         m_startOffsetX = info->getOffsetX();
         m_startOffsetY = info->getOffsetY();
-        if (m_scene) {
-            m_nextCabinets = m_scene->getNextCabinets(m_start);
+        if (m_document) {
+            m_nextCabinets = m_document->getNextCabinets(m_start);
         }
     }
     if (m_end) {
@@ -69,7 +69,7 @@ void DeleteLineCommand::init(bool cascade)
         }
         LineControl* out = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem());
         if (out && out->getStartItem() && out->getEndItem()) {
-            new DeleteLineCommand(m_scene, out, this);
+            new DeleteLineCommand(m_document, out, this);
         }
     }
 }
@@ -87,17 +87,17 @@ DeleteLineCommand::~DeleteLineCommand()
 
 void DeleteLineCommand::redo()
 {
-    if (!m_line || !m_scene) {
+    if (!m_line || !m_document) {
         return;
     }
-    m_scene->applyLineDeletion(m_line, m_nextCabinets, true, m_reversing, m_rewiring, m_lineItself);
+    m_document->applyLineDeletion(m_line, m_nextCabinets, true, m_reversing, m_rewiring, m_lineItself);
     if (m_start) {
         m_start->removeLines(false, true);
     }
     if (m_end) {
         m_end->removeLines(true, false);
     }
-    m_scene->removeItemNoUndo(m_line, true);
+    m_document->removeItemNoUndo(m_line, true);
     m_holdsLineOut = true;
     for (CabinetControl* cabinet : {m_start, m_end}) {
         if (cabinet && !cabinet->hasLine()) {
@@ -105,15 +105,15 @@ void DeleteLineCommand::redo()
             cabinet->getCabinetInfo()->setOffsetY(0);
         }
     }
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
     // The cascade after this line: each child finds its chain cut above it.
     QUndoCommand::redo();
 }
 
 void DeleteLineCommand::undo()
 {
-    if (!m_line || !m_scene) {
+    if (!m_line || !m_document) {
         return;
     }
     // The cascade first (deepest line first), so this line's renumbering
@@ -131,7 +131,7 @@ void DeleteLineCommand::undo()
         info->setOffsetX(m_endOffsetX);
         info->setOffsetY(m_endOffsetY);
     }
-    m_scene->putItemIntoScene(m_line, true);
+    m_document->putItemIntoScene(m_line, true);
     m_holdsLineOut = false;
     if (m_start) {
         m_start->setLines(nullptr, m_line);
@@ -140,13 +140,13 @@ void DeleteLineCommand::undo()
         m_end->setLines(m_line, nullptr);
     }
     m_line->updateLinePosition();
-    m_scene->applyLineDeletion(m_line, m_nextCabinets, false, m_reversing, m_rewiring, m_lineItself);
+    m_document->applyLineDeletion(m_line, m_nextCabinets, false, m_reversing, m_rewiring, m_lineItself);
     if (m_start) {
         m_start->getCabinetInfo()->setUnPortID(m_startPort);
     }
     if (m_end) {
         m_end->getCabinetInfo()->setUnPortID(m_endPort);
     }
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
 }

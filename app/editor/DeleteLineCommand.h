@@ -8,10 +8,10 @@ class CabinetControl;
 class DeviceBaseInfo;
 class LineControl;
 class QGraphicsItem;
-class ScreenScene;
+class ScreenDocument;
 
 // Removes a connection line and renumbers through
-// ScreenScene::applyLineDeletion. A deletion of the line itself on a wired
+// ScreenDocument::applyLineDeletion. A deletion of the line itself on a wired
 // chain also deletes every line below it: those deletions are built as
 // children when the command is made (applyLineDeletion never pushes), so
 // the whole cascade is one undo step and a redo repeats exactly it. While
@@ -20,7 +20,7 @@ class ScreenScene;
 class DeleteLineCommand : public QUndoCommand
 {
 public:
-    DeleteLineCommand(ScreenScene* scene, LineControl* line, bool reversing, bool rewiring, bool lineItself,
+    DeleteLineCommand(ScreenDocument* document, LineControl* line, bool reversing, bool rewiring, bool lineItself,
                       QUndoCommand* parent = nullptr);
     ~DeleteLineCommand() override;
 
@@ -29,10 +29,10 @@ public:
 
 private:
     // A link of a cascade: the same work without a cascade of its own.
-    DeleteLineCommand(ScreenScene* scene, LineControl* line, QUndoCommand* parent);
+    DeleteLineCommand(ScreenDocument* document, LineControl* line, QUndoCommand* parent);
     void init(bool cascade);
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     LineControl* m_line = nullptr;
     QPointer<LineControl> m_guard;  // tells whether the line still exists
     bool m_reversing = false;

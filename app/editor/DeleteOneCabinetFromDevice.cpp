@@ -3,12 +3,12 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-DeleteOneCabinetFromDevice::DeleteOneCabinetFromDevice(ScreenScene* scene, CabinetControl* item,
+DeleteOneCabinetFromDevice::DeleteOneCabinetFromDevice(ScreenDocument* document, CabinetControl* item,
                                                        const StructCabinet& portData, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_item(item)
     , m_portData(portData)
     , m_deviceIndex(static_cast<signed char>(portData.deviceIndex))
@@ -20,29 +20,29 @@ DeleteOneCabinetFromDevice::DeleteOneCabinetFromDevice(ScreenScene* scene, Cabin
 
 void DeleteOneCabinetFromDevice::redo()
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
-    m_scene->clearSelection();
+    m_document->clearSelection();
     m_item->setDragStatus(false);
     m_portData.deviceIndex = -1;
     m_portData.portIndex = -1;
-    m_scene->detachCabinetFromDevice(m_item);
+    m_document->detachCabinetFromDevice(m_item);
     m_item->setPortInfo(m_portData, 0xFFFF);
     CabinetInfo* info = m_item->getCabinetInfo();
     // The property form sets the type alone; the device keeps its name.
     info->getDeviceInfo()->setProperty("DeviceType", -1);
     info->setOffsetX(0);
     info->setOffsetY(0);
-    m_scene->update();
+    m_document->redraw();
 }
 
 void DeleteOneCabinetFromDevice::undo()
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
-    m_scene->clearSelection();
+    m_document->clearSelection();
     m_item->setDragStatus(false);
     m_portData.deviceIndex = m_deviceIndex;
     m_portData.portIndex = m_portIndex;
@@ -53,7 +53,7 @@ void DeleteOneCabinetFromDevice::undo()
     // The port record passed in may describe another port than the
     // cabinet's own: the kept record decides where it goes back to.
     m_oldWiring.restore(info, CabinetWiring::ChainPosition::Keep);
-    m_scene->addCabinetToDeviceFrame(m_item);
+    m_document->addCabinetToDeviceFrame(m_item);
     m_item->update();
-    m_scene->update();
+    m_document->redraw();
 }

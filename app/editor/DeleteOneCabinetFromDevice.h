@@ -6,7 +6,7 @@
 #include <QUndoCommand>
 
 class CabinetControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Unwires a cabinet from the port in `portData`; undo wires it again with
 // the device record, port and chain position it had when the command was
@@ -14,14 +14,14 @@ class ScreenScene;
 class DeleteOneCabinetFromDevice : public QUndoCommand
 {
 public:
-    DeleteOneCabinetFromDevice(ScreenScene* scene, CabinetControl* item, const StructCabinet& portData,
+    DeleteOneCabinetFromDevice(ScreenDocument* document, CabinetControl* item, const StructCabinet& portData,
                                QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     CabinetControl* m_item = nullptr;
     StructCabinet m_portData;
     signed char m_deviceIndex = -1;

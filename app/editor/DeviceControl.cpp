@@ -2,14 +2,14 @@
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetItemsRect.h"
 #include "CommonFunction.h"
-#include "EditorCommonFunction.h"
-#include "EditorTypes.h"
-#include "ScreenScene.h"
 #include "DeviceBtnItem.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceSettingBtnItem.h"
+#include "EditorTypes.h"
+#include "SelectionBatching.h"
 
 #include <QCursor>
 #include <QGraphicsLineItem>
@@ -290,7 +290,7 @@ void DeviceControl::addCabinetItem(QGraphicsItem* item)
 
     QPointF p = item->scenePos();
     if (info && std::fabs(info->getRotationAngle()) > 0.000001)
-        p = EditorCommonFunction::getCabinetItemsRectRegion({item}).topLeft();
+        p = cabinetItemsRect({item}).topLeft();
     // A coordinate of exactly 0 counts as not set yet.
     m_devicePos.setX(m_devicePos.x() == 0 ? p.x() : qMin(m_devicePos.x(), p.x()));
     m_devicePos.setY(m_devicePos.y() == 0 ? p.y() : qMin(m_devicePos.y(), p.y()));
@@ -481,7 +481,7 @@ void DeviceControl::recalculateFromCabinets(QGraphicsItem* cabinetItem)
             layoutInfoItems();
             return;
         }
-        m_devicePos = EditorCommonFunction::getCabinetItemsRectRegion(m_cabinetItems).topLeft();
+        m_devicePos = cabinetItemsRect(m_cabinetItems).topLeft();
         if (!m_editMode) {
             updateFrameRect();
             resetToOrigin();
@@ -491,7 +491,7 @@ void DeviceControl::recalculateFromCabinets(QGraphicsItem* cabinetItem)
             m_mapPos = QPoint(mapAxis(m_devicePos.x(), m_frameRect.x()), mapAxis(m_devicePos.y(), m_frameRect.y()));
         }
     } else if (m_editMode) {
-        m_devicePos = EditorCommonFunction::getCabinetItemsSceneRectRegion(m_cabinetItems).topLeft();
+        m_devicePos = cabinetItemsRect(m_cabinetItems).topLeft();
         m_mapPos = QPoint(mapAxis(m_devicePos.x(), m_frameRect.x()), mapAxis(m_devicePos.y(), m_frameRect.y()));
         resetToOrigin();
         layoutSettingItem();
@@ -665,7 +665,7 @@ void DeviceControl::showDevice(bool visible, bool select)
 {
     QGraphicsScene* owner = scene();
     // One selection report for the whole frame, not one per cabinet.
-    ScreenScene* batch = qobject_cast<ScreenScene*>(owner);
+    SelectionBatching* batch = dynamic_cast<SelectionBatching*>(owner);
     if (batch)
         batch->beginSelectionBatch();
     if (owner)

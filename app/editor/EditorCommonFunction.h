@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CabinetItemsRect.h"
 #include "CommonFunction.h"
 
 #include <QList>
@@ -32,8 +33,8 @@ public:
     EditorCommonFunction() = delete;
 
     // The cabinet items of a list only; the outline an item shows.
-    static QRectF getCabinetItemsRectRegion(QList<QGraphicsItem*> items);
-    static QRectF getCabinetItemsSceneRectRegion(QList<QGraphicsItem*> items);
+    static QRectF getCabinetItemsRectRegion(QList<QGraphicsItem*> items) { return cabinetItemsRect(items); }
+    static QRectF getCabinetItemsSceneRectRegion(QList<QGraphicsItem*> items) { return cabinetItemsRect(items); }
 
     // A new list of new copies of the device's cabinets in every view that
     // has a frame for it, first view first; relative: positions (with the

@@ -2,12 +2,12 @@
 
 #include "CabinetControl.h"
 #include "DeviceControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-EnterEditModeCommand::EnterEditModeCommand(ScreenScene* scene, QList<QGraphicsItem*> items, bool isSetting,
+EnterEditModeCommand::EnterEditModeCommand(ScreenDocument* document, QList<QGraphicsItem*> items, bool isSetting,
                                            QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_isSetting(isSetting)
 {
     for (QGraphicsItem* item : qAsConst(items)) {
@@ -31,7 +31,7 @@ void EnterEditModeCommand::undo()
 
 void EnterEditModeCommand::apply(bool enter)
 {
-    if (!m_scene) {
+    if (!m_document) {
         return;
     }
     DeviceControl* frame = nullptr;
@@ -44,6 +44,6 @@ void EnterEditModeCommand::apply(bool enter)
     if (!frame) {
         return;
     }
-    m_scene->applyDeviceEditMode(frame, enter);
+    m_document->applyDeviceEditMode(frame, enter);
     frame->setEditMode(enter);
 }

@@ -6,7 +6,7 @@
 
 class CabinetControl;
 class QGraphicsItem;
-class ScreenScene;
+class ScreenDocument;
 
 // Switches the edit mode of the device frame of the listed cabinets: redo to
 // isSetting, undo back. The frame is looked up at every redo and undo (the
@@ -16,7 +16,7 @@ class ScreenScene;
 class EnterEditModeCommand : public QUndoCommand
 {
 public:
-    EnterEditModeCommand(ScreenScene* scene, QList<QGraphicsItem*> items, bool isSetting,
+    EnterEditModeCommand(ScreenDocument* document, QList<QGraphicsItem*> items, bool isSetting,
                          QUndoCommand* parent = nullptr);
     ~EnterEditModeCommand() override;
 
@@ -26,7 +26,7 @@ public:
 private:
     void apply(bool enter);
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     // Guarded: a cabinet freed by a command dropped from the stack must not
     // be reached through this one.
     QList<QPointer<CabinetControl>> m_cabinets;

@@ -2,12 +2,12 @@
 
 #include "GeometryMarkCommand.h"
 #include "RotationCentreKeeper.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
 #include <QUndoStack>
 
-GeometryMacro::GeometryMacro(ScreenScene* scene)
-    : m_scene(scene)
+GeometryMacro::GeometryMacro(ScreenDocument* document)
+    : m_document(document)
 {
 }
 
@@ -15,11 +15,11 @@ GeometryMacro::~GeometryMacro() = default;
 
 void GeometryMacro::begin(const QList<QGraphicsItem*>& cabinets)
 {
-    QUndoStack* stack = m_scene->getUndoStack();
+    QUndoStack* stack = m_document->undoStack();
     stack->beginMacro(QString());
     auto keeper = std::make_shared<RotationCentreKeeper>();
     m_keepers.append(keeper);
-    auto* opening = new GeometryMarkCommand(m_scene, keeper, GeometryMarkCommand::Opening);
+    auto* opening = new GeometryMarkCommand(m_document, keeper, GeometryMarkCommand::Opening);
     if (!cabinets.isEmpty())
         opening->limitTo(cabinets);
     stack->push(opening);
@@ -27,8 +27,8 @@ void GeometryMacro::begin(const QList<QGraphicsItem*>& cabinets)
 
 void GeometryMacro::end()
 {
-    QUndoStack* stack = m_scene->getUndoStack();
+    QUndoStack* stack = m_document->undoStack();
     if (!m_keepers.isEmpty())
-        stack->push(new GeometryMarkCommand(m_scene, m_keepers.takeLast(), GeometryMarkCommand::Closing));
+        stack->push(new GeometryMarkCommand(m_document, m_keepers.takeLast(), GeometryMarkCommand::Closing));
     stack->endMacro();
 }

@@ -7,7 +7,7 @@
 
 class QGraphicsItem;
 class RotationCentreKeeper;
-class ScreenScene;
+class ScreenDocument;
 
 // Undo macros whose undo gives back every rotation centre and group
 // geometry exactly (GeometryMarkCommand marks at both ends); they nest like
@@ -15,7 +15,7 @@ class ScreenScene;
 class GeometryMacro
 {
 public:
-    explicit GeometryMacro(ScreenScene* scene);
+    explicit GeometryMacro(ScreenDocument* document);
     ~GeometryMacro();
     GeometryMacro(const GeometryMacro&) = delete;
     GeometryMacro& operator=(const GeometryMacro&) = delete;
@@ -25,6 +25,6 @@ public:
     void end();
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QVector<std::shared_ptr<RotationCentreKeeper>> m_keepers;
 };

@@ -1,11 +1,11 @@
 #include "GeometryMarkCommand.h"
 
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-GeometryMarkCommand::GeometryMarkCommand(ScreenScene* scene, std::shared_ptr<RotationCentreKeeper> keeper, Role role,
-                                         QUndoCommand* parent)
+GeometryMarkCommand::GeometryMarkCommand(ScreenDocument* document, std::shared_ptr<RotationCentreKeeper> keeper,
+                                         Role role, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_keeper(std::move(keeper))
     , m_role(role)
 {
@@ -22,9 +22,9 @@ void GeometryMarkCommand::redo()
     }
     m_done = true;
     if (m_role == Opening && m_limited)
-        m_keeper->before(m_scene, m_cabinets);
+        m_keeper->before(m_document, m_cabinets);
     else if (m_role == Opening)
-        m_keeper->before(m_scene);
+        m_keeper->before(m_document);
     else
         m_keeper->after();
 }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class ScreenScene;
+class ScreenDocument;
 
 // One of the two marks around a macro whose steps change rotation centres or
 // group geometry outside their own commands: the opening mark looks before
@@ -17,7 +17,7 @@ class GeometryMarkCommand : public QUndoCommand
 {
 public:
     enum Role { Opening, Closing };
-    GeometryMarkCommand(ScreenScene* scene, std::shared_ptr<RotationCentreKeeper> keeper, Role role,
+    GeometryMarkCommand(ScreenDocument* document, std::shared_ptr<RotationCentreKeeper> keeper, Role role,
                         QUndoCommand* parent = nullptr);
     // An opening mark that looks only at these cabinets.
     void limitTo(const QList<QGraphicsItem*>& cabinets) { m_cabinets = cabinets; m_limited = true; }
@@ -26,7 +26,7 @@ public:
     void undo() override;
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     std::shared_ptr<RotationCentreKeeper> m_keeper;
     Role m_role = Opening;
     bool m_done = false;

@@ -5,12 +5,12 @@
 #include "CabinetRotateCommand.h"
 #include "GroupControl.h"
 #include "RotationCenterControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-GroupRotateCommand::GroupRotateCommand(ScreenScene* scene, GroupControl* group, QPointF newCentre, double newAngle,
-                                       bool fromRotationStart, QUndoCommand* parent)
+GroupRotateCommand::GroupRotateCommand(ScreenDocument* document, GroupControl* group, QPointF newCentre,
+                                       double newAngle, bool fromRotationStart, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_group(group)
     , m_newCentre(newCentre)
     , m_newAngle(CabinetRotateCommand::normalizeAngle(newAngle))
@@ -45,9 +45,9 @@ void GroupRotateCommand::apply(double groupAngle, const QPointF& centre, double 
                                QHash<const QGraphicsItem*, double>& targets, QHash<const QGraphicsItem*, double>& sources)
 {
     GroupControl* group = m_group.data();
-    if (!group || !m_scene)
+    if (!group || !m_document)
         return;
-    m_scene->rotateGroup(group, groupAngle, centre);
+    m_document->rotateGroup(group, groupAngle, centre);
     const QList<QGraphicsItem*> members = group->getItems();
     for (QGraphicsItem* item : members) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
@@ -65,14 +65,14 @@ void GroupRotateCommand::apply(double groupAngle, const QPointF& centre, double 
                 ? *known
                 : CabinetRotateCommand::normalizeAngle(info->getRotationAngle() + cabinetTurn);
             targets.insert(cabinet, angle);
-            m_scene->rotateItemAbout(cabinet, angle, cabinet->getRotationCenter());
+            m_document->rotateItemAbout(cabinet, angle, cabinet->getRotationCenter());
             info->setRotationAngle(static_cast<float>(angle));
             const QPointF pos = cabinet->scenePos();
             info->setPositionX(pos.x());
             info->setPositionY(pos.y());
         }
-        m_scene->placeRotationHandle(cabinet);
+        m_document->placeRotationHandle(cabinet);
         emit cabinet->cabinetPositionChanged(cabinet);
     }
-    m_scene->refitGroup(group);
+    m_document->refitGroup(group);
 }

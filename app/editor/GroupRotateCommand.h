@@ -8,7 +8,7 @@
 
 class GroupControl;
 class QGraphicsItem;
-class ScreenScene;
+class ScreenDocument;
 
 // Turns a group and its cabinets to a new angle about a centre. The cabinets
 // turn by the difference between the new angle and the group's angle when
@@ -19,7 +19,7 @@ class GroupRotateCommand : public QUndoCommand
 public:
     // fromRotationStart: the old angle is the one the group noted when the
     // interactive turn began, not its angle now.
-    GroupRotateCommand(ScreenScene* scene, GroupControl* group, QPointF newCentre, double newAngle,
+    GroupRotateCommand(ScreenDocument* document, GroupControl* group, QPointF newCentre, double newAngle,
                        bool fromRotationStart, QUndoCommand* parent = nullptr);
     ~GroupRotateCommand() override;
 
@@ -32,7 +32,7 @@ private:
     void apply(double groupAngle, const QPointF& centre, double cabinetTurn,
                QHash<const QGraphicsItem*, double>& targets, QHash<const QGraphicsItem*, double>& sources);
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QPointer<GroupControl> m_group;
     QPointF m_newCentre;
     QPointF m_oldCentre;

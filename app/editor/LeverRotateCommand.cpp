@@ -2,10 +2,11 @@
 
 #include "GroupControl.h"
 #include "RotationCentreKeeper.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-LeverRotateCommand::LeverRotateCommand(ScreenScene* scene, QList<GroupControl*> groups, QUndoCommand* parent)
-    : QUndoCommand(parent), m_scene(scene)
+LeverRotateCommand::LeverRotateCommand(ScreenDocument* document, QList<GroupControl*> groups, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_document(document)
 {
     for (GroupControl* group : groups)
         m_groups.append(group);
@@ -29,10 +30,10 @@ void LeverRotateCommand::undo()
 
 void LeverRotateCommand::refit()
 {
-    if (!m_scene)
+    if (!m_document)
         return;
     for (const QPointer<GroupControl>& group : qAsConst(m_groups)) {
         if (group)
-            m_scene->refitGroup(group.data());
+            m_document->refitGroup(group.data());
     }
 }

@@ -8,7 +8,7 @@
 
 class GroupControl;
 class RotationCentreKeeper;
-class ScreenScene;
+class ScreenDocument;
 
 // One turn by the rotation lever: its child commands put the moved rotation
 // centres, the groups and the cabinets at their places; then the turned
@@ -17,7 +17,7 @@ class ScreenScene;
 class LeverRotateCommand : public QUndoCommand
 {
 public:
-    LeverRotateCommand(ScreenScene* scene, QList<GroupControl*> groups, QUndoCommand* parent = nullptr);
+    LeverRotateCommand(ScreenDocument* document, QList<GroupControl*> groups, QUndoCommand* parent = nullptr);
     ~LeverRotateCommand() override;
 
     void redo() override;
@@ -29,7 +29,7 @@ public:
 private:
     void refit();
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QList<QPointer<GroupControl>> m_groups;
     std::shared_ptr<RotationCentreKeeper> m_geometry;
 };

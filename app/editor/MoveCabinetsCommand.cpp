@@ -3,15 +3,15 @@
 #include "CabinetControl.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
+MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenDocument* document,
                                          const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
                                          QUndoCommand* parent)
     : GeometryKeepingCommand(parent)
     , m_items(std::move(items))
     , m_offset(ptOffset)
-    , m_scene(scene)
+    , m_document(document)
     , m_start(ptStart)
     , m_end(ptEnd)
     , m_skipFirstRedo(skipFirstRedo ? 1 : 0)
@@ -53,7 +53,7 @@ void MoveCabinetsCommand::applyUndo()
     // The first redo kept every moved cabinet as it stood before: putting
     // that back is the whole undo. Shifting them back by rule first would
     // move, re-anchor and redraw each once more only to be overwritten.
-    if (m_freeOnly && m_scene && m_ownCentres.restoresExactly(m_cabinets)) {
+    if (m_freeOnly && m_document && m_ownCentres.restoresExactly(m_cabinets)) {
         putBackOwnCentres();
         return;
     }
@@ -71,11 +71,11 @@ void MoveCabinetsCommand::keepGroups()
 QVector<MoveCabinetsCommand::GroupGeometry> MoveCabinetsCommand::currentGroups() const
 {
     QVector<GroupGeometry> kept;
-    if (m_freeOnly || !m_scene)
+    if (m_freeOnly || !m_document)
         return kept;
     QList<GroupControl*> groups;
     for (CabinetControl* cabinet : qAsConst(m_cabinets))
-        m_scene->collectGroupOfItem(cabinet, groups);
+        m_document->collectGroupOfItem(cabinet, groups);
     for (GroupControl* group : qAsConst(groups)) {
         kept.append({group, group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
                      group->getGroupAngle(), group->rotation()});
@@ -94,13 +94,13 @@ void MoveCabinetsCommand::restoreGroups(const QVector<GroupGeometry>& groups) co
         group->setTransformOriginPoint(kept.origin);
         group->setRotation(kept.rotation);
         group->updatePosition(kept.rect);
-        m_scene->placeRotationHandle(group);
+        m_document->placeRotationHandle(group);
     }
 }
 
 void MoveCabinetsCommand::move(bool isUndo)
 {
-    if (!m_scene) {
+    if (!m_document) {
         return;
     }
     // The moved cabinets and their announcements reach each device frame as
@@ -117,7 +117,7 @@ void MoveCabinetsCommand::move(bool isUndo)
     }
     RotationCentreKeeper* capture = !isUndo && m_freeOnly && !m_ownCentres.captured() ? &m_ownCentres : nullptr;
     CabinetControl::holdPositionAnnouncements(true);
-    m_scene->moveCabinets(m_items, m_offset, m_start, m_end, isUndo, capture);
+    m_document->moveCabinets(m_items, m_offset, m_start, m_end, isUndo, capture);
     CabinetControl::holdPositionAnnouncements(false);
     if (capture)
         capture->keepCaptured();
@@ -140,7 +140,7 @@ void MoveCabinetsCommand::putBackOwnCentres()
     for (DeviceControl* frame : qAsConst(frames))
         frame->beginCabinetMoves();
     if (m_cabinets.size() > 64)
-        m_scene->update();
+        m_document->redraw();
     CabinetControl::holdPositionAnnouncements(true);
     m_ownCentres.restore();
     CabinetControl::holdPositionAnnouncements(false);
@@ -153,5 +153,5 @@ QList<QGraphicsItem*> MoveCabinetsCommand::keptCabinets() const
 {
     if (m_freeOnly)
         return QList<QGraphicsItem*>();
-    return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
+    return m_document ? m_document->getCabinetItems() : QList<QGraphicsItem*>();
 }

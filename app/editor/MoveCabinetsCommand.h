@@ -12,15 +12,15 @@
 class CabinetControl;
 class GroupControl;
 class QGraphicsItem;
-class ScreenScene;
+class ScreenDocument;
 
-// Moves cabinets by an offset through ScreenScene::moveCabinets. With
+// Moves cabinets by an offset through ScreenDocument::moveCabinets. With
 // skipFirstRedo the first redo (the one push runs) does nothing because the
 // move was already shown live.
 class MoveCabinetsCommand : public GeometryKeepingCommand
 {
 public:
-    MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenScene* scene,
+    MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenDocument* document,
                         const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
                         QUndoCommand* parent = nullptr);
     ~MoveCabinetsCommand() override;
@@ -38,7 +38,7 @@ private:
     QList<QGraphicsItem*> m_items;
     QVector<CabinetControl*> m_cabinets;  // the cabinet items of m_items, cast once
     QPointF m_offset;
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QPointF m_start;
     QPointF m_end;
     int m_skipFirstRedo = 0;

@@ -3,12 +3,12 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-ReplaceCabinetInfo::ReplaceCabinetInfo(ScreenScene* scene, CabinetControl* item, DeviceBaseInfo* newDevice, int value,
-                                       const StructCabinet& dropped, QUndoCommand* parent)
+ReplaceCabinetInfo::ReplaceCabinetInfo(ScreenDocument* document, CabinetControl* item, DeviceBaseInfo* newDevice,
+                                       int value, const StructCabinet& dropped, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_item(item)
     , m_newDevice(newDevice ? new DeviceBaseInfo(*newDevice) : nullptr)
     , m_value(value)
@@ -39,20 +39,20 @@ void ReplaceCabinetInfo::undo()
 
 void ReplaceCabinetInfo::apply(DeviceBaseInfo* device, signed char port)
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
-    m_scene->clearSelection();
+    m_document->clearSelection();
     m_item->setDragStatus(false);
     CabinetInfo* info = m_item->getCabinetInfo();
     // Leaving the frame clears the receiving card's model id; the card itself
     // stays the same, so it is kept across.
     const int modelId = info->getModelId();
-    m_scene->detachCabinetFromDevice(m_item);
+    m_document->detachCabinetFromDevice(m_item);
     if (device) {
         info->setDeviceinfo(device);
     }
     info->setUnPortID(port);
     info->setModelId(modelId);
-    m_scene->addCabinetToDeviceFrame(m_item);
+    m_document->addCabinetToDeviceFrame(m_item);
 }

@@ -6,7 +6,7 @@
 
 class CabinetControl;
 class DeviceBaseInfo;
-class ScreenScene;
+class ScreenDocument;
 
 // Gives a cabinet another device record and output port (a port dropped on
 // it); undo gives back the kept copy of the old record and the old port.
@@ -14,7 +14,7 @@ class ReplaceCabinetInfo : public QUndoCommand
 {
 public:
     // `value` is kept for the callers' sake and has no effect.
-    ReplaceCabinetInfo(ScreenScene* scene, CabinetControl* item, DeviceBaseInfo* newDevice, int value,
+    ReplaceCabinetInfo(ScreenDocument* document, CabinetControl* item, DeviceBaseInfo* newDevice, int value,
                        const StructCabinet& dropped, QUndoCommand* parent = nullptr);
     ~ReplaceCabinetInfo() override;
 
@@ -24,7 +24,7 @@ public:
 private:
     void apply(DeviceBaseInfo* device, signed char port);
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     CabinetControl* m_item = nullptr;
     DeviceBaseInfo* m_newDevice = nullptr;  // own copy: the caller's record may change or go
     DeviceBaseInfo* m_oldDevice = nullptr;  // own copy

@@ -4,7 +4,7 @@
 #include "CabinetInfo.h"
 #include "GroupControl.h"
 #include "RotationCenterControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
 #include <QSet>
 #include <QSignalBlocker>
@@ -48,22 +48,22 @@ RotationCentreKeeper::GroupFrame RotationCentreKeeper::read(GroupControl* group)
             group->getGroupAngle(), group->rotation()};
 }
 
-void RotationCentreKeeper::before(ScreenScene* scene)
+void RotationCentreKeeper::before(ScreenDocument* document)
 {
-    before(scene ? scene->getCabinetItems() : QList<QGraphicsItem*>());
-    m_scene = scene;
-    if (scene) {
-        for (GroupControl* group : scene->getGroups())
+    before(document ? document->getCabinetItems() : QList<QGraphicsItem*>());
+    m_document = document;
+    if (document) {
+        for (GroupControl* group : document->getGroups())
             m_groups.append(read(group));
     }
 }
 
-void RotationCentreKeeper::before(ScreenScene* scene, const QList<QGraphicsItem*>& items)
+void RotationCentreKeeper::before(ScreenDocument* document, const QList<QGraphicsItem*>& items)
 {
     QList<GroupControl*> groups;
-    if (scene) {
+    if (document) {
         for (QGraphicsItem* item : items)
-            scene->collectGroupOfItem(item, groups);
+            document->collectGroupOfItem(item, groups);
     }
     if (groups.isEmpty()) {
         before(items);
@@ -80,7 +80,7 @@ void RotationCentreKeeper::before(ScreenScene* scene, const QList<QGraphicsItem*
         }
     }
     before(kept);
-    m_scene = scene;
+    m_document = document;
     for (GroupControl* group : qAsConst(groups))
         m_groups.append(read(group));
 }
@@ -222,7 +222,7 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
         group->setTransformOriginPoint(kept.origin);
         group->setRotation(kept.rotation);
         group->updatePosition(kept.rect);
-        if (m_scene)
-            m_scene->placeRotationHandle(group);
+        if (m_document)
+            m_document->placeRotationHandle(group);
     }
 }

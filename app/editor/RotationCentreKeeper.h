@@ -11,7 +11,7 @@
 class CabinetControl;
 class GroupControl;
 class QGraphicsItem;
-class ScreenScene;
+class ScreenDocument;
 
 // The rotation centre of a cabinet lives in four places that follow its
 // handle: the handle, the item (origin and position of the turn), and the
@@ -25,15 +25,15 @@ class RotationCentreKeeper
 {
 public:
     bool captured() const { return m_captured; }
-    // Around the command's first redo. Given the scene, the frames of its
+    // Around the command's first redo. Given the document, the frames of its
     // groups are kept as well: a step that takes members out of a group or
     // puts them back refits it, and its undo's refit about other members
     // need not give the frame it had.
-    void before(ScreenScene* scene);
+    void before(ScreenDocument* document);
     void before(const QList<QGraphicsItem*>& items);
     // The items and their groups: the groups' frames, and the records of
     // every member (a refit writes the group geometry into each).
-    void before(ScreenScene* scene, const QList<QGraphicsItem*>& items);
+    void before(ScreenDocument* document, const QList<QGraphicsItem*>& items);
     void after();
     // Instead of before() and after(): a step that reads each cabinet it
     // changes just before it changes it (in its own pass over them, not in
@@ -87,7 +87,7 @@ private:
     static GroupFrame read(GroupControl* group);
 
     bool m_captured = false;
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QVector<GroupFrame> m_groups;
     // Every cabinet looked at before the first redo; after it, only those it
     // changed, each with a guard, since the step may outlive some of them.

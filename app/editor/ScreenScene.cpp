@@ -75,17 +75,13 @@ const char* menuStyleSheet()
            "QMenu::right-arrow{margin: 5px;image: url(:/Resource/Image/qMenu/btn_arrow_scrollbar_right.png);}";
 }
 
-// Serial numbers of scenes: a cabinet's copy of its slot names its scene by
-// one, which a later scene at the same address does not take.
-quint64 s_lastSceneSerial = 0;
-
 } // namespace
 
 // ---- construction and destruction ------------------------------------------
 
 ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePath)
     : QGraphicsScene(nullptr)
-    , m_sceneSerial(++s_lastSceneSerial)
+    , m_document(new ScreenDocument(*this, this))
 {
     // No index: items move all the time and the scene holds thousands of them.
     setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -96,7 +92,7 @@ ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePat
         if (m_selectionBatchDepth > 0)
             m_selectionBatchChanged = true;
     });
-    m_screenIndex = screenIndex;
+    m_document->setScreenIndex(screenIndex);
     initScene(screenFilePath);
     clearSelection();
     m_selectedItems.clear();
@@ -127,8 +123,8 @@ ScreenScene::~ScreenScene()
     // Commands first, while everything they point at still exists: each one
     // frees what it holds out of the scene, and destroyed cabinets leave the
     // cabinet list through forgetCabinetObject.
-    if (m_undoStack) {
-        m_undoStack->clear();
+    if (m_document) {
+        m_document->clearUndo();
     }
 
     delete m_menus.cabinetMenu;
@@ -137,14 +133,10 @@ ScreenScene::~ScreenScene()
     m_menus.sceneMenu = nullptr;
 
     const QList<QGraphicsItem*> cabinets = getCabinetItems();
-    for (QGraphicsItem* item : cabinets)
-        static_cast<CabinetControl*>(item)->setPlacingSlot(0, -1);
-    m_cabinetItems.clear();
-    m_cabinetSlots.clear();
-    m_freeCabinetSlots = 0;
+    m_document->forgetAllCabinets();
 
     // Groups let their cabinets go before anything is freed.
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         const QList<QGraphicsItem*> members = group->getItems();
         for (QGraphicsItem* member : members) {
             group->removeItem(member);
@@ -167,19 +159,19 @@ ScreenScene::~ScreenScene()
     // What is out of the scene is freed one by one; what is in it goes in
     // one sweep below (removing items one at a time from an unindexed scene
     // costs a search each).
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->scene() != this) {
             delete group;
         }
     }
-    m_groups.clear();
+    m_document->forgetAllGroups();
     m_selectedGroups.clear();
     // Frames before their cabinets: a frame would otherwise unlist each of
     // its thousands of cabinets one at a time as they go.
-    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+    for (DeviceControl* frame : m_document->deviceFrames()) {
         delete frame;
     }
-    m_deviceControls.clear();
+    m_document->forgetAllDeviceFrames();
     m_currentDeviceControl = nullptr;
     for (QGraphicsItem* item : cabinets) {
         if (item->scene() != this) {
@@ -196,26 +188,20 @@ ScreenScene::~ScreenScene()
     m_selectRectItem = nullptr;
     delete m_currentDevice;
     m_currentDevice = nullptr;
-    delete m_sceneInfo;
-    m_sceneInfo = nullptr;
 
     // Cabinets, lines, frames, groups and handles still in the scene, while
     // this class still exists, so no item reaches a half-destroyed scene.
     clear();
-    delete m_undoStack;
-    m_undoStack = nullptr;
+    delete m_document;
+    m_document = nullptr;
 }
 
 void ScreenScene::initScene(const QString& screenFilePath)
 {
-    m_sceneInfo = new SceneInfo();
-    m_sceneInfo->setScnenIndex(-1);
-    m_sceneInfo->setScreenName(QString());
-    m_sceneInfo->setScnenIndex(m_screenIndex);
-    m_cabinetItems.clear();
+    m_document->sceneInfo()->setScnenIndex(m_document->screenIndex());
 
     m_currentResolution = QSize(1920, 1080);
-    m_uuid = QUuid::createUuid();
+    m_document->setUuid(QUuid::createUuid());
 
     createMenus();
     for (QMenu* menu : {m_menus.sceneMenu, m_menus.cabinetMenu}) {
@@ -225,9 +211,7 @@ void ScreenScene::initScene(const QString& screenFilePath)
     }
 
     relayToCabinets();
-    m_undoStack = new QUndoStack(this);
-    m_undoStack->setUndoLimit(1000);
-    connect(m_undoStack, &QUndoStack::indexChanged, this, &ScreenScene::undoStackChangedSlot);
+    connect(m_document, &ScreenDocument::changed, this, &ScreenScene::undoStackChangedSlot);
     m_selectedGroups.clear();
 
     m_canvasItem = new OpacityControl(QPointF(0, 0), 1, 1, QSizeF(64, 64));
@@ -263,78 +247,22 @@ void ScreenScene::loadInitialScreenFile(const QString& screenFilePath)
 
 void ScreenScene::registerCabinetItem(QGraphicsItem* item)
 {
-    CabinetControl* cabinet = itemAsCabinet(item);
-    if (!cabinet || m_cabinetSlots.contains(cabinet)) {
+    if (!m_document->registerCabinet(item)) {
         return;
     }
-    m_cabinetSlots.insert(cabinet, CabinetSlot{m_cabinetItems.size(), cabinet});
-    cabinet->setPlacingSlot(m_sceneSerial, m_cabinetItems.size());
-    m_cabinetItems.append(item);
     // A command that frees a cabinet it held out of the scene must not leave
     // a dangling entry behind.
-    connect(cabinet, &QObject::destroyed, this, &ScreenScene::forgetCabinetObject);
-}
-
-int ScreenScene::placingIndexOf(const CabinetControl* cabinet) const
-{
-    if (!cabinet)
-        return -1;
-    // The cabinet's copy answers for a cabinet of this scene; the hash for
-    // any other (none, unless one were listed by two scenes).
-    const int index = cabinet->placingIndexIn(m_sceneSerial);
-    if (index >= 0)
-        return index;
-    const auto it = m_cabinetSlots.constFind(const_cast<CabinetControl*>(cabinet));
-    return it != m_cabinetSlots.constEnd() ? it->index : -1;
-}
-
-void ScreenScene::sortInPlacingOrder(QList<QGraphicsItem*>& items) const
-{
-    if (items.size() < 2) {
-        return;
-    }
-    QVector<QPair<int, QGraphicsItem*>> keyed;
-    keyed.reserve(items.size());
-    for (QGraphicsItem* item : qAsConst(items)) {
-        int key = std::numeric_limits<int>::min();
-        if (item && item->type() == CabinetControl::Type) {
-            const int index = placingIndexOf(static_cast<CabinetControl*>(item));
-            if (index >= 0) {
-                key = index;
-            }
-        }
-        keyed.append(qMakePair(key, item));
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const QPair<int, QGraphicsItem*>& a, const QPair<int, QGraphicsItem*>& b) {
-                         return a.first < b.first;
-                     });
-    for (int i = 0; i < keyed.size(); ++i) {
-        items[i] = keyed.at(i).second;
-    }
+    connect(itemAsCabinet(item), &QObject::destroyed, this, &ScreenScene::forgetCabinetObject);
 }
 
 void ScreenScene::forgetCabinetObject(QObject* object)
 {
-    const auto it = m_cabinetSlots.find(object);
-    if (it == m_cabinetSlots.end()) {
+    QGraphicsItem* item = nullptr;
+    CabinetControl* cabinet = nullptr;
+    if (!m_document->forgetCabinet(object, item, cabinet)) {
         return;
     }
-    QGraphicsItem* item = m_cabinetItems.at(it->index);
-    // Only the pointer value is compared from here on: the object is half destroyed.
-    CabinetControl* const cabinet = it->cabinet;
-    m_cabinetItems[it->index] = nullptr;
-    m_cabinetSlots.erase(it);
-    ++m_freeCabinetSlots;
-    if (m_freeCabinetSlots > 64 && m_freeCabinetSlots * 2 > m_cabinetItems.size()) {
-        m_cabinetItems.removeAll(nullptr);
-        m_freeCabinetSlots = 0;
-        for (int i = 0; i < m_cabinetItems.size(); ++i) {
-            auto* live = static_cast<CabinetControl*>(m_cabinetItems.at(i));
-            m_cabinetSlots[live].index = i;
-            live->setPlacingSlot(m_sceneSerial, i);
-        }
-    }
+    // Only the pointer values are compared from here on: the object is half destroyed.
     removeFromBack(m_lastLoad.cabinets, cabinet);
     removeFromBack(m_lastLoad.addedItems, item);
     removeFromBack(m_selectedItems, item);
@@ -351,28 +279,22 @@ void ScreenScene::forgetCabinetObject(QObject* object)
     }
 }
 
-QList<QGraphicsItem*> ScreenScene::getCabinetItems() const
-{
-    QList<QGraphicsItem*> result;
-    result.reserve(m_cabinetItems.size() - m_freeCabinetSlots);
-    for (QGraphicsItem* item : m_cabinetItems) {
-        if (item) {
-            result.append(item);
-        }
-    }
-    return result;
-}
-
 QList<CabinetControl*> ScreenScene::cabinetsInScene() const
 {
     QList<CabinetControl*> result;
-    result.reserve(m_cabinetItems.size());
-    for (QGraphicsItem* item : m_cabinetItems) {
+    const QList<QGraphicsItem*>& placed = m_document->placingSlots();
+    result.reserve(placed.size());
+    for (QGraphicsItem* item : placed) {
         if (item && item->scene() == this) {
             result.append(static_cast<CabinetControl*>(item));
         }
     }
     return result;
+}
+
+void ScreenScene::redraw()
+{
+    update();
 }
 
 QList<QGraphicsItem*> ScreenScene::itemsTopmostFirst() const
@@ -386,10 +308,7 @@ QList<QGraphicsItem*> ScreenScene::itemsTopmostFirst() const
 
 void ScreenScene::setScreenName(const QString& name)
 {
-    m_screenName = name;
-    if (m_sceneInfo) {
-        m_sceneInfo->setScreenName(name);
-    }
+    m_document->setScreenName(name);
     for (CabinetControl* cabinet : cabinetsInScene()) {
         cabinet->getCabinetInfo()->setScreenName(name);
     }
@@ -656,7 +575,7 @@ void ScreenScene::removeItemNoUndo(QGraphicsItem* item, bool removeFromScene)
         return;
     }
     if (GroupControl* group = qgraphicsitem_cast<GroupControl*>(item)) {
-        m_groups.removeOne(group);
+        m_document->removeGroup(group);
     }
 }
 
@@ -693,7 +612,7 @@ void ScreenScene::detachCabinetFromDevice(QGraphicsItem* item)
     }
     emit HaveDeviceCabinetCountChanged();
     DeviceControl* frame = cabinet->getDeviceControl();
-    if (!frame || !m_deviceControls.contains(frame)) {
+    if (!frame || !m_document->hasDeviceFrame(frame)) {
         frame = findDeviceControl(info->getDeviceInfo());
     }
     if (!frame) {
@@ -710,7 +629,7 @@ void ScreenScene::leaveDeviceFrame(CabinetControl* cabinet, DeviceControl* frame
         return;
     }
     m_wiring.keepDroppedFrameOffset(frame->getDeviceBaseInfo(), frame->getMapPosition());
-    emit signal_removeDeviceControl(m_screenName, DeviceBaseInfo(*frame->getDeviceBaseInfo()));
+    emit signal_removeDeviceControl(m_document->screenName(), DeviceBaseInfo(*frame->getDeviceBaseInfo()));
     destroyDeviceFrame(frame);
 }
 
@@ -718,7 +637,7 @@ void ScreenScene::destroyDeviceFrame(DeviceControl* frame)
 {
     disconnect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);
     disconnect(frame, &DeviceControl::signal_deviceCtrlMoveStop, this, &ScreenScene::slot_currDeviceMoved);
-    m_deviceControls.removeOne(frame);
+    m_document->removeDeviceFrame(frame);
     // The scene must not keep the frame it frees.
     if (m_currentDeviceControl == frame) {
         m_currentDeviceControl = nullptr;
@@ -758,7 +677,7 @@ void ScreenScene::relayToCabinets()
     // Every cabinet this scene placed hears the display settings, also while
     // an undo command holds it out of the scene (as a connection would).
     const auto each = [this](auto&& call) {
-        for (QGraphicsItem* item : qAsConst(m_cabinetItems)) {
+        for (QGraphicsItem* item : m_document->placingSlots()) {
             if (item) {
                 call(static_cast<CabinetControl*>(item));
             }
@@ -795,7 +714,7 @@ void ScreenScene::relayToCabinets()
 
 DeviceControl* ScreenScene::getCurrDeviceControl()
 {
-    if (m_deviceControls.isEmpty()) {
+    if (m_document->deviceFrames().isEmpty()) {
         m_currentDeviceControl = nullptr;
     }
     return m_currentDeviceControl;
@@ -803,15 +722,7 @@ DeviceControl* ScreenScene::getCurrDeviceControl()
 
 DeviceControl* ScreenScene::findDeviceControl(DeviceBaseInfo* device) const
 {
-    if (!device) {
-        return nullptr;
-    }
-    for (DeviceControl* frame : m_deviceControls) {
-        if (sameDevice(frame->getDeviceBaseInfo(), device)) {
-            return frame;
-        }
-    }
-    return nullptr;
+    return m_document->findDeviceFrame(device);
 }
 
 bool ScreenScene::hasDeviceControlFor(CabinetControl* cabinet) const
@@ -820,7 +731,7 @@ bool ScreenScene::hasDeviceControlFor(CabinetControl* cabinet) const
         return false;
     }
     const DeviceBaseInfo* device = cabinet->getCabinetInfo()->getDeviceInfo();
-    for (DeviceControl* frame : m_deviceControls) {
+    for (DeviceControl* frame : m_document->deviceFrames()) {
         if (frame->scene() == this && sameDevice(frame->getDeviceBaseInfo(), device)) {
             return true;
         }
@@ -837,9 +748,9 @@ void ScreenScene::slot_currDeviceMoved(DeviceControl* frame, QPointF displacemen
     if (cabinets.isEmpty() || (std::abs(displacement.x()) < 1.0 && std::abs(displacement.y()) < 1.0)) {
         return;
     }
-    m_undoStack->beginMacro(QString());
-    m_undoStack->push(new MoveCabinetsCommand(cabinets, displacement, this, p1, p2, true));
-    m_undoStack->endMacro();
+    m_document->undoStack()->beginMacro(QString());
+    m_document->undoStack()->push(new MoveCabinetsCommand(cabinets, displacement, m_document, p1, p2, true));
+    m_document->undoStack()->endMacro();
 }
 
 void ScreenScene::bringToTop(DeviceControl* frame)
@@ -889,8 +800,8 @@ void ScreenScene::beginFrameBatch()
         return;
     // Frames made while the batch is open recompute as usual.
     m_batchedFrames.clear();
-    m_batchedFrames.reserve(m_deviceControls.size());
-    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+    m_batchedFrames.reserve(m_document->deviceFrames().size());
+    for (DeviceControl* frame : m_document->deviceFrames()) {
         frame->beginCabinetMoves();
         m_batchedFrames.append(frame);
     }
@@ -956,9 +867,9 @@ void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
 {
     const QPointF offset = to - from;
     if (std::abs(offset.x()) >= 1.0 || std::abs(offset.y()) >= 1.0) {
-        m_undoStack->beginMacro(QString());
-        m_undoStack->push(new MoveCabinetsCommand(m_movingItems, offset, this, from, to, false));
-        m_undoStack->endMacro();
+        m_document->undoStack()->beginMacro(QString());
+        m_document->undoStack()->push(new MoveCabinetsCommand(m_movingItems, offset, m_document, from, to, false));
+        m_document->undoStack()->endMacro();
     }
     for (QGraphicsItem* item : qAsConst(m_movingItems)) {
         item->setSelected(true);
@@ -1055,7 +966,7 @@ void ScreenScene::setViewScale(double scale)
 {
     m_viewScale = scale;
     emit signal_viewScaleChanged(scale);
-    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+    for (DeviceControl* frame : m_document->deviceFrames()) {
         frame->setScale(scale);
     }
     // A line's box grows with its arrow when zoomed out: each line hears the
@@ -1128,7 +1039,7 @@ void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
     }
     DeviceControl* frame = findDeviceControl(device);
     if (!frame) {
-        frame = new DeviceControl(quint16(m_deviceControls.size() + 1), device, QString());
+        frame = new DeviceControl(quint16(m_document->deviceFrames().size() + 1), device, QString());
         if (m_currentDevice) {
             frame->setVisible(*frame->getDeviceBaseInfo() == *m_currentDevice);
         }
@@ -1141,9 +1052,7 @@ void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
         frame->setMapPosition(m_wiring.droppedFrameOffset(device, QPoint(info->getOffsetX(), info->getOffsetY())));
         moveCabinetToFrame(cabinet, frame);
         frame->setScale(m_viewScale);
-        if (!m_deviceControls.contains(frame)) {
-            m_deviceControls.append(frame);
-        }
+        m_document->addDeviceFrame(frame);
         addItem(frame);
         emit AddDeviceControlSignal(frame);
         m_currentDeviceControl = frame;
@@ -1205,9 +1114,7 @@ void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
         return;
     }
     if (GroupControl* group = qgraphicsitem_cast<GroupControl*>(item)) {
-        if (!m_groups.contains(group)) {
-            m_groups.append(group);
-        }
+        m_document->addGroup(group);
         attachRotationHandles(group);
     }
 }

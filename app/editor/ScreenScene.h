@@ -12,6 +12,8 @@
 #include "PointerPress.h"
 #include "RotationCentreKeeper.h"
 #include "SceneMenus.h"
+#include "ScreenDocument.h"
+#include "SelectionBatching.h"
 #include "SelectionCache.h"
 #include "WiringOperation.h"
 
@@ -56,22 +58,24 @@ class RotationCenterControl;
 class RotationControl;
 class SceneInfo;
 
-// The scene of one screen of a project: cabinets, connection lines, groups,
-// device frames, the placement area and the selection move frame, the two
-// context menus and the screen's undo stack.
+// The scene of one screen of a project: it shows the screen's document
+// (ScreenDocument: the records, the undo stack) as cabinets, connection
+// lines, groups and device frames, with the placement area, the selection
+// move frame and the two context menus, and turns input into the document's
+// undo commands.
 //
-// Ownership: the scene keeps a list of every cabinet item it placed and frees
-// those still listed when it goes. An undo command that holds a cabinet out
-// of the scene owns it and may free it; the scene then forgets it. The scene
-// also owns the groups, the device frames and the clipboard clones. Commands
-// never delete items that are in the scene. Teardown clears the undo stack
-// first, so commands free what they hold while everything they point at
-// still exists.
+// Ownership: the document lists every cabinet item the scene placed; the
+// scene frees those still listed when it goes. An undo command that holds a
+// cabinet out of the scene owns it and may free it; the scene then forgets
+// it. The scene also owns the groups and the device frames (which the
+// document lists too) and the clipboard clones. Commands never delete items
+// that are in the scene. Teardown clears the undo stack first, so commands
+// free what they hold while everything they point at still exists.
 //
 // The class is split by topic over several files; each block below names
 // the file that implements it. State that one topic alone keeps lives in a
 // small class of its own that the scene owns (the last block of members).
-class ScreenScene : public QGraphicsScene
+class ScreenScene : public QGraphicsScene, public SelectionBatching, private ScreenDocument::Host
 {
     Q_OBJECT
 
@@ -87,14 +91,16 @@ public:
     void initScene(const QString& screenFilePath);
     void loadInitialScreenFile(const QString& screenFilePath);
 
-    unsigned char getScreenIndex() const { return m_screenIndex; }
-    QString getScreenName() const { return m_screenName; }
+    unsigned char getScreenIndex() const { return m_document->screenIndex(); }
+    QString getScreenName() const { return m_document->screenName(); }
     // Also the screen record's ScreenName and every cabinet's SCreenName.
     void setScreenName(const QString& name);
-    QUuid getUuid() const { return m_uuid; }
-    void setUuid(const QUuid& uuid) { m_uuid = uuid; }
-    QUndoStack* getUndoStack() const { return m_undoStack; }
-    SceneInfo* getSceneInfo() const { return m_sceneInfo; }
+    QUuid getUuid() const { return m_document->uuid(); }
+    void setUuid(const QUuid& uuid) { m_document->setUuid(uuid); }
+    // The screen's document: its undo stack and its change announcement.
+    ScreenDocument* document() const { return m_document; }
+    QUndoStack* getUndoStack() const { return m_document ? m_document->undoStack() : nullptr; }
+    SceneInfo* getSceneInfo() const { return m_document->sceneInfo(); }
     SceneMode getMode() const { return m_sceneMode; }
     bool isEditDisabled() const { return m_sceneMode == PanMode; }
     bool isShowGrid() const { return m_showGrid; }
@@ -122,53 +128,51 @@ public:
     qint16 getCurrentPortIndex() const { return m_currentPortIndex; }
     DeviceBaseInfo* getCurrentDevice() const { return m_currentDevice; }
     StructCabinet getCurrentPortInfo() const { return m_currentPortInfo; }
-    int getChainCounter() const { return m_chainCounter; }
+    int getChainCounter() const { return m_document->getChainCounter(); }
     OpacityControl* getCanvasItem() const { return m_canvasItem; }
     CabinetsSelectRectControl* getSelectRectItem() const { return m_selectRectItem; }
     // Every cabinet item this scene placed that still exists (in the scene or
     // held out of it by an undo command), in placing order.
-    QList<QGraphicsItem*> getCabinetItems() const;
+    QList<QGraphicsItem*> getCabinetItems() const { return m_document->getCabinetItems(); }
     // Cabinet items currently in the scene, in placing order (no scene walk).
     QList<CabinetControl*> cabinetsInScene() const;
     // QGraphicsScene::clearSelection with the same item changes and the same
     // one report; a large known selection is first cleared in address order.
-    void clearSelection();
+    void clearSelection() override;
     // Every item of the scene in true stacking order, topmost first. (Without
     // an index, QGraphicsScene::items(order) ignores the order.)
     QList<QGraphicsItem*> itemsTopmostFirst() const;
+    // update() of the whole scene.
+    void redraw() override;
     // Stops, disconnects and deletes the locate timer.
     void releaseBeaconTimer();
     // Selection batches (nestable): while one is open, the selection changes
     // of a run of setSelected calls are reported once, when the last batch
     // closes (the view rebuilds its whole selection on each report).
     // Listeners that rebuild skip reports while isSelectionBatchOpen().
-    void beginSelectionBatch();
-    void endSelectionBatch();
+    void beginSelectionBatch() override;
+    void endSelectionBatch() override;
     bool isSelectionBatchOpen() const { return m_selectionBatchDepth > 0; }
     // Frame batches (nestable): while one is open, every device frame of the
     // scene recomputes once when the last batch closes, not once per cabinet
     // that leaves or moves (an undo step taking a whole screen out).
-    void beginFrameBatch();
-    void endFrameBatch();
+    void beginFrameBatch() override;
+    void endFrameBatch() override;
 
     // Line drawing of the add-line mode.
     void cancelAddLine();
     void endAddLine();
     // Bookkeeping when an undo command takes an item out of the screen.
-    void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene);
-    void detachCabinetFromDevice(QGraphicsItem* cabinet);
-    // The wiring of every placed cabinet, and putting the cabinets of one
-    // wiring operation into their state before (undoing) or after it.
-    QVector<struct CabinetWiringState> takeWiringSnapshot() const;
-    // The same of the screen's cabinets other than the given ones: what an
-    // undo or redo that settles those itself needs to keep of the rest.
-    QVector<struct CabinetWiringState> takeWiringSnapshotBesides(const QVector<struct CabinetWiringState>& settled) const;
-    void settleWiring(struct WiringChange& change, bool undoing);
+    void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) override;
+    void detachCabinetFromDevice(QGraphicsItem* cabinet) override;
+    // Puts the cabinets of one wiring operation into their state before
+    // (undoing) or after it; the snapshots are the document's.
+    void settleWiring(struct WiringChange& change, bool undoing) override;
     // Connects a cabinet item's signals and slots to the scene's.
     void connectCabinetSignals(CabinetControl* cabinet);
 
     // Device frames and stacking order.
-    QList<DeviceControl*> getDeviceControls() const { return m_deviceControls; }
+    QList<DeviceControl*> getDeviceControls() const { return m_document->deviceFrames(); }
     DeviceControl* getCurrDeviceControl();
     void setCurrDeviceControl(DeviceControl* frame) { m_currentDeviceControl = frame; }
     DeviceControl* findDeviceControl(DeviceBaseInfo* device) const;
@@ -193,9 +197,9 @@ public:
     void setFrontView(bool front);
 
     // Device frames of wired cabinets and the device edit mode.
-    void addCabinetToDeviceFrame(QGraphicsItem* cabinet);
-    void putItemIntoScene(QGraphicsItem* item, bool addToScene);
-    void applyDeviceEditMode(DeviceControl* frame, bool enter);
+    void addCabinetToDeviceFrame(QGraphicsItem* cabinet) override;
+    void putItemIntoScene(QGraphicsItem* item, bool addToScene) override;
+    void applyDeviceEditMode(DeviceControl* frame, bool enter) override;
 
     // Selection, chain highlighting and the current port.
     QList<QGraphicsItem*> getSelectedCabinetItems() const;
@@ -245,7 +249,7 @@ public:
     // Next free chain position of a port (highest Connect + 1); a pure query.
     int nextConnectIndex(CabinetControl* except, qint8 deviceIndex, qint8 port, const QString& portName) const;
     void assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
-                             qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex);
+                             qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex) override;
     QGraphicsItem* nextInChain(CabinetControl* cabinet, const QList<QGraphicsItem*>& items) const;
     int lineNextConnect(QGraphicsItem* line) const;
 
@@ -280,17 +284,9 @@ public:
     // ---- ScreenSceneWiring.cpp: chains, patterns, connecting --------------
     bool linkCabinets(CabinetControl* first, CabinetControl* second, bool targetCheck, bool keepNumbers);
     void renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect = 0xFFFF,
-                         quint16 endConnect = 0xFFFF);
+                         quint16 endConnect = 0xFFFF) override;
     void sortByConnect(QList<QGraphicsItem*>& items) const;
     void sortCabinets(QList<QGraphicsItem*>& items, bool byPort) const;
-    void orderCabinetsForLine(QList<QGraphicsItem*> items, LineConnectType type);
-    QGraphicsItem* lineStartCabinet(QList<QGraphicsItem*>& items, LineConnectType type);
-    void takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& working, LineConnectType type);
-    void sortCabinetsByPos(QList<QGraphicsItem*>& items, bool byX, bool descending) const;
-    QList<QGraphicsItem*> rowOfCabinet(bool descending, QList<QGraphicsItem*> items, QGraphicsItem* reference,
-                                       bool downward);
-    QList<QGraphicsItem*> columnOfCabinet(bool descending, QList<QGraphicsItem*> items, QGraphicsItem* reference,
-                                          bool rightward);
     void setConnectLineType(LineConnectType type, const QList<QGraphicsItem*>& newItems = QList<QGraphicsItem*>());
     void connectCabinets(LineConnectType type, const QList<QGraphicsItem*>& newItems);
     void collectPortGroups(QList<QGraphicsItem*> newItems, PortGroups& groups);
@@ -306,13 +302,13 @@ public:
 
     // ---- ScreenSceneChains.cpp: chain walks, line editing, reversal -------
     QList<QGraphicsItem*> getPreviousCabinets(QGraphicsItem* item);
-    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item);
+    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item) override;
     QGraphicsItem* getLastCabinetOfPort(QGraphicsItem* cabinet,
                                         const QList<QGraphicsItem*>& skip = QList<QGraphicsItem*>());
     void unlinkItem(QGraphicsItem* item, bool reversing, bool rewiring);
     void deleteCabinetItem(QGraphicsItem* item);
     void applyLineDeletion(QGraphicsItem* line, const QList<QGraphicsItem*>& stored, bool deleting, bool reversing,
-                           bool rewiring, bool lineItself);
+                           bool rewiring, bool lineItself) override;
     void renumberUnwiredChain(QGraphicsItem* line, bool deleting);
     void deleteSelectedLines();
     void revolveLine();
@@ -343,9 +339,9 @@ public:
     void moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets);
     void setCabinetPos(double x, double y);
     void updateScreenData();
-    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const;
+    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const override;
     // With announce false the caller announces the members' places itself.
-    void refitGroup(GroupControl* group, bool announce = true);
+    void refitGroup(GroupControl* group, bool announce = true) override;
     void moveSelectionByKey(int key);
     void prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem);
 
@@ -358,24 +354,27 @@ public:
     void reorientSelectedCabinets();
     void setCabinetRotationCenter(double x, double y);
     void reanchorCabinetRotation(CabinetControl* cabinet, RotationCenterControl* handle);
-    void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin);
-    void rotateGroup(GroupControl* group, double angle, const QPointF& centre);
+    void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin) override;
+    void rotateGroup(GroupControl* group, double angle, const QPointF& centre) override;
     void reanchorGroupRotation(GroupControl* group, RotationCenterControl* handle);
-    void placeRotationHandle(QGraphicsItem* item);
+    void placeRotationHandle(QGraphicsItem* item) override;
     static QPointF rotatePoint(const QPointF& p, const QPointF& centre, double radians);
     static double dragAngle(const QPointF& previousPoint, const QPointF& currentPoint, const QPointF& centre);
     static bool isClockwiseTurn(const QPointF& a, const QPointF& b, const QPointF& centre);
     void rotateSelectedCabinets(double angle, bool relative);
     void rotateSelectedGroups(double angle, bool relative);
     void rotateByLever(double step, bool revert);
-    void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point);
+    void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point) override;
     void setCabinetRotatePoint(enumRotatePoint point);
     void setGroupRotatePoint(enumRotatePoint point);
     void setGroupRotationCenter(double x, double y);
 
     // ---- ScreenSceneGroups.cpp: groups ------------------------------------
-    GroupControl* getGroupOfItem(QGraphicsItem* item) const;
-    void collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const;
+    GroupControl* getGroupOfItem(QGraphicsItem* item) const { return m_document->getGroupOfItem(item); }
+    void collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const
+    {
+        m_document->collectGroupOfItem(item, groups);
+    }
     bool isSelectionWholeGroup(GroupControl* group) const;
     bool isSelectionOutsideOneGroup() const;
     // (x, 0) sets X, (0, y) sets Y; both given sets both. A coordinate of 0
@@ -390,11 +389,11 @@ public:
     void unGroup(QGraphicsItem* item);
     bool canUnGroup();
     bool collectSelectedGroups();
-    void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group);
-    void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group);
+    void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) override;
+    void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) override;
     void rebuildGroupsFromRecords();
     bool showSelectedGroupProperty();
-    QList<GroupControl*> getGroups() const { return m_groups; }
+    QList<GroupControl*> getGroups() const { return m_document->getGroups(); }
 
     // ---- ScreenSceneMove.cpp: alignment ----------------------------------
     void alignSelectedCabinets(CabinetAlignMentType type);
@@ -522,7 +521,7 @@ public slots:
     // With capture, each cabinet outside a group is read into it just before
     // it moves.
     void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo,
-                      RotationCentreKeeper* capture = nullptr);
+                      RotationCentreKeeper* capture = nullptr) override;
     void updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* frame);
 
     // ScreenSceneRotate.cpp
@@ -567,8 +566,6 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    // The screen's cabinets (placing order) other than those of the states.
-    QList<QGraphicsItem*> cabinetsBesides(const QVector<struct CabinetWiringState>& settled) const;
     // refitGroup while the cabinets' announcements are held.
     void refitGroupHeld(GroupControl* group, const QList<QGraphicsItem*>& members, double groupAngle, bool announce);
     // ScreenSceneMenus.cpp: creates the actions and both menus (called once
@@ -578,11 +575,6 @@ private:
 
     // ScreenScene.cpp
     void registerCabinetItem(QGraphicsItem* item);
-    // Any other item first in its own order, then the cabinets in placing
-    // order. The toolkit hands its selection over in no particular order;
-    // undo takes cabinets out newest first, so each then leaves the working
-    // lists from their back.
-    void sortInPlacingOrder(QList<QGraphicsItem*>& items) const;
     void forgetCabinetObject(QObject* object);
     void moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame);
     // Connects the scene's display broadcasts to every placed cabinet.
@@ -702,11 +694,8 @@ private:
     void followDeviceEditMode(QGraphicsItem* item);
 
     // ---- identity and records ----
-    unsigned char m_screenIndex = 0;
-    QString m_screenName;
-    SceneInfo* m_sceneInfo = nullptr;
-    QUuid m_uuid;
-    QUndoStack* m_undoStack = nullptr;
+    // The screen's records, its identity and its undo stack.
+    ScreenDocument* m_document = nullptr;
     QWidget* m_messageParent = nullptr;
 
     // ---- mode and current port ----
@@ -727,7 +716,6 @@ private:
     QSize m_addCabinetSize = QSize(-1, -1);
     int m_addCabinetQuota = -1; // -1 unlimited
     CabinetControl* m_lastAddedCabinet = nullptr;
-    int m_chainCounter = -1; // pseudo-port counter of device-less chains
     LineControl* m_reversingLine = nullptr;
     quint16 m_cabinetCount = 0;
     quint16 m_maxCabinetNum = 0;
@@ -779,28 +767,10 @@ private:
     QList<CabinetControl*> m_beaconCabinets;
 
     // ---- lists ----
-    // Owning (see the class comment), in placing order. A destroyed cabinet
-    // leaves a null slot (cheap even when thousands go at once) until the
-    // list is compacted.
-    QList<QGraphicsItem*> m_cabinetItems;
-    // Where each placed cabinet stands in m_cabinetItems, with its pointer
-    // taken while it was alive: a cabinet that is being destroyed is never
-    // cast again.
-    struct CabinetSlot
-    {
-        int index = -1;
-        CabinetControl* cabinet = nullptr;
-    };
-    QHash<QObject*, CabinetSlot> m_cabinetSlots;
-    // Names this scene in its cabinets' copies of their slots.
-    const quint64 m_sceneSerial;
-    // The slot index of a cabinet of this scene, else -1.
-    int placingIndexOf(const CabinetControl* cabinet) const;
-    int m_freeCabinetSlots = 0;
+    // The cabinets this scene placed are listed by the document, in placing
+    // order; the scene owns them (see the class comment).
     QList<QGraphicsItem*> m_selectedItems;     // working selection list
-    QList<QGraphicsItem*> m_copiedItems;       // owning clipboard clones
-    QList<GroupControl*> m_groups;             // owning
-    QList<DeviceControl*> m_deviceControls;    // owning
+    QList<QGraphicsItem*> m_copiedItems; // owning clipboard clones
     QSet<GroupControl*> m_selectedGroups;      // groups holding selected cabinets
     QList<QGraphicsItem*> m_previousCabinets;  // chain walk scratch: upstream
     QList<QGraphicsItem*> m_nextCabinets;      // downstream
@@ -820,9 +790,9 @@ private:
     // Mutable: the const readers of the selection share it.
     mutable SelectionCache m_selectionCache{this};
     LastLoad m_lastLoad;
-    WiringOperation m_wiring{this};
+    WiringOperation m_wiring{m_document};
     LineOrder m_lineOrder;
-    GeometryMacro m_geometryMacro{this};
+    GeometryMacro m_geometryMacro{m_document};
     PointerPress m_press;
     CabinetDrag m_cabinetDrag;
     LeverDrag m_leverDrag;

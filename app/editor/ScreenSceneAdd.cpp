@@ -420,8 +420,8 @@ bool ScreenScene::placeCabinetItem(CabinetControl* item, int x, int y, bool from
     item->setScale(m_viewScale);
     info->setCabinetConfigPath(
         cabinetFilePath(info->getFactory(), info->getCabinetName(), int(info->getWidth()), int(info->getHeight())));
-    if (!m_screenName.isEmpty()) {
-        info->setScreenName(m_screenName);
+    if (!m_document->screenName().isEmpty()) {
+        info->setScreenName(m_document->screenName());
     }
     item->slot_sysLanguageChanged(nullptr, QStringLiteral("English(en)"));
     registerCabinetItem(item);
@@ -446,7 +446,7 @@ bool ScreenScene::placeCabinetItem(CabinetControl* item, int x, int y, bool from
             leverHandle->placeOnLever();
         }
         applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
-        m_wiring.push(new AddCabinetCommand(item, this, QPointF(x, y)));
+        m_wiring.push(new AddCabinetCommand(item, m_document, QPointF(x, y)));
         if (m_currentDevice) {
             info->setDeviceinfo(m_currentDevice);
         }
@@ -507,14 +507,14 @@ bool ScreenScene::placeCabinetItem(CabinetControl* item, int x, int y, bool from
             m_lastAddedCabinet = tailCabinet;
             if (!portHasOthers) {
                 StructCabinet port = makeCurrentPortRecord();
-                m_wiring.push(new setConnectIDCommand(this, item, 0));
-                m_wiring.push(new SetCabinetDataCommand(item, this, port, m_currentDevice, false, true, true));
+                m_wiring.push(new setConnectIDCommand(m_document, item, 0));
+                m_wiring.push(new SetCabinetDataCommand(item, m_document, port, m_currentDevice, false, true, true));
                 m_currentPortInfo.portIndex = m_currentPortIndex;
             } else if (tailCabinet) {
-                m_wiring.push(new AddLineCommand(this, new LineControl(tailCabinet, item), false));
+                m_wiring.push(new AddLineCommand(m_document, new LineControl(tailCabinet, item), false));
             }
         } else if (m_lastAddedCabinet && m_lastAddedCabinet != item) {
-            m_wiring.push(new AddLineCommand(this, new LineControl(m_lastAddedCabinet, item), false));
+            m_wiring.push(new AddLineCommand(m_document, new LineControl(m_lastAddedCabinet, item), false));
         }
         m_lastAddedCabinet = item;
     }

@@ -172,21 +172,21 @@ void ScreenScene::unlinkItem(QGraphicsItem* item, bool reversing, bool rewiring)
         CabinetControl* next = nullptr;
         if (LineControl* in = inLineOf(cabinet)) {
             previous = asCabinet(in->getStartItem());
-            m_wiring.push(new DeleteLineCommand(this, in, reversing, rewiring, false));
+            m_wiring.push(new DeleteLineCommand(m_document, in, reversing, rewiring, false));
         }
         if (LineControl* out = outLineOf(cabinet)) {
             next = asCabinet(out->getEndItem());
-            m_wiring.push(new DeleteLineCommand(this, out, reversing, rewiring, false));
+            m_wiring.push(new DeleteLineCommand(m_document, out, reversing, rewiring, false));
         }
         if (previous && next)
-            m_wiring.push(new AddLineCommand(this, new LineControl(previous, next), reversing));
+            m_wiring.push(new AddLineCommand(m_document, new LineControl(previous, next), reversing));
         return;
     }
     LineControl* line = asLine(item);
     if (!line)
         return;
     if (line->getStartItem() && line->getEndItem()) {
-        m_wiring.push(new DeleteLineCommand(this, line, reversing, rewiring, true));
+        m_wiring.push(new DeleteLineCommand(m_document, line, reversing, rewiring, true));
         return;
     }
     // A half line is no link of any chain: it leaves the scene at once, but
@@ -213,24 +213,24 @@ void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
     CabinetControl* next = nullptr;
     if (LineControl* in = inLineOf(cabinet)) {
         previous = asCabinet(in->getStartItem());
-        m_wiring.push(new DeleteLineCommand(this, in, false, true, false));
+        m_wiring.push(new DeleteLineCommand(m_document, in, false, true, false));
     }
     if (LineControl* out = outLineOf(cabinet)) {
         next = asCabinet(out->getEndItem());
-        m_wiring.push(new DeleteLineCommand(this, out, false, true, false));
+        m_wiring.push(new DeleteLineCommand(m_document, out, false, true, false));
     }
     if (previous && next)
-        m_wiring.push(new AddLineCommand(this, new LineControl(previous, next), false));
+        m_wiring.push(new AddLineCommand(m_document, new LineControl(previous, next), false));
     // A deleted cabinet leaves its group; the last one dissolves it.
     if (GroupControl* group = getGroupOfItem(cabinet)) {
         if (group->getItemCount() == 1) {
-            m_wiring.push(new UnGroupCommand(this, group, group->getItems()));
+            m_wiring.push(new UnGroupCommand(m_document, group, group->getItems()));
         } else {
-            m_wiring.push(new removeCabinetFromGroupCommand(this, group, cabinet));
+            m_wiring.push(new removeCabinetFromGroupCommand(m_document, group, cabinet));
             reanchorGroupRotation(group, group->getRotationCenterControl());
         }
     }
-    m_wiring.push(new deleteCabinetCommand(this, cabinet));
+    m_wiring.push(new deleteCabinetCommand(m_document, cabinet));
     m_wiring.end();
 }
 
@@ -341,7 +341,7 @@ void ScreenScene::renumberUnwiredChain(QGraphicsItem* lineItem, bool deleting)
     };
 
     if (deleting) {
-        const signed char counterPort = static_cast<signed char>(m_chainCounter & 0xFF);
+        const signed char counterPort = static_cast<signed char>(m_document->getChainCounter() & 0xFF);
         if (!start->hasInLine()) {
             unwire(start);
             if (end->hasOutLine())
@@ -351,16 +351,16 @@ void ScreenScene::renumberUnwiredChain(QGraphicsItem* lineItem, bool deleting)
         } else if (!end->hasOutLine()) {
             unwire(end);
         } else {
-            ++m_chainCounter;
-            numberFrom(end, static_cast<signed char>(m_chainCounter & 0xFF), 0);
+            m_document->stepChainCounter(1);
+            numberFrom(end, static_cast<signed char>(m_document->getChainCounter() & 0xFF), 0);
         }
         return;
     }
 
     if (end->hasOutLine() && start->hasInLine())
-        --m_chainCounter;
+        m_document->stepChainCounter(-1);
     if (!start->hasInLine()) {
-        setPort(start, static_cast<signed char>(m_chainCounter & 0xFF));
+        setPort(start, static_cast<signed char>(m_document->getChainCounter() & 0xFF));
         setConnect(start, 0);
     }
     numberFrom(end, start->getCabinetInfo()->getUnPortID(), static_cast<quint16>(connectOf(start) + 1));
@@ -420,7 +420,7 @@ void ScreenScene::deleteSelectedLines()
         }
         if (!cabinet->hasInLine()) {
             if (!cabinet->hasOutLine())
-                m_wiring.push(new DeleteOneCabinetFromDevice(this, cabinet, makeCurrentPortRecord()));
+                m_wiring.push(new DeleteOneCabinetFromDevice(m_document, cabinet, makeCurrentPortRecord()));
             else
                 unlinkItem(cabinet, false, false);
             cabinet->setSelected(true);
@@ -443,13 +443,13 @@ void ScreenScene::deleteSelectedLines()
         if (cabinet->hasLine())
             unlinkItem(cabinet, false, false);
         else
-            m_wiring.push(new DeleteOneCabinetFromDevice(this, cabinet, makeCurrentPortRecord()));
+            m_wiring.push(new DeleteOneCabinetFromDevice(m_document, cabinet, makeCurrentPortRecord()));
     }
     // The broken cabinets leave their chains as an undoable change; their
     // offsets were cleared by the line and device commands above.
     for (QGraphicsItem* item : qAsConst(ordered)) {
         if (connectOf(item) != 0xFFFF)
-            m_wiring.push(new setConnectIDCommand(this, asCabinet(item), 0xFFFF));
+            m_wiring.push(new setConnectIDCommand(m_document, asCabinet(item), 0xFFFF));
     }
     for (QGraphicsItem* item : qAsConst(ordered))
         item->setSelected(true);
@@ -597,11 +597,12 @@ void ScreenScene::revolveCabinetRun(const QList<QGraphicsItem*>& cabinets)
 
     m_wiring.begin();
     for (int i = 0; i < h; ++i)
-        m_wiring.push(new setConnectIDCommand(this, asCabinet(run[i]),
-                                           static_cast<quint16>(connectOf(run[i]) + span - 2 * i)));
+        m_wiring.push(new setConnectIDCommand(m_document, asCabinet(run[i]),
+                                              static_cast<quint16>(connectOf(run[i]) + span - 2 * i)));
     for (int j = 0; j < m; ++j)
-        m_wiring.push(new setConnectIDCommand(
-            this, asCabinet(run[h + j]), static_cast<quint16>(connectOf(run[h + j]) + 2 * (m - 1) - span - 2 * j)));
+        m_wiring.push(
+            new setConnectIDCommand(m_document, asCabinet(run[h + j]),
+                                    static_cast<quint16>(connectOf(run[h + j]) + 2 * (m - 1) - span - 2 * j)));
 
     const QSet<QGraphicsItem*> members(run.cbegin(), run.cend());
     QList<LineControl*> inner;

@@ -91,7 +91,7 @@ void ScreenScene::copyCabinets()
     }
     // Placing order: the toolkit's selection has none of its own.
     std::stable_sort(selected.begin(), selected.end(), [this](QGraphicsItem* a, QGraphicsItem* b) {
-        return placingIndexOf(asCabinet(a)) < placingIndexOf(asCabinet(b));
+        return m_document->placingIndexOf(asCabinet(a)) < m_document->placingIndexOf(asCabinet(b));
     });
 
     // The old clones belong to this screen alone: a receiver made its own.
@@ -257,8 +257,8 @@ void ScreenScene::preparePastedClone(CabinetControl* clone)
     info->setGroupName(QString());
     info->setGroupCenterX(0.0);
     info->setGroupCenterY(0.0);
-    if (!m_screenName.isEmpty()) {
-        info->setScreenName(m_screenName);
+    if (!m_document->screenName().isEmpty()) {
+        info->setScreenName(m_document->screenName());
     }
 
     clone->slot_sysLanguageChanged(nullptr, m_canvasItem ? m_canvasItem->languageName() : AppConstants::LangZhCN);
@@ -310,7 +310,7 @@ bool ScreenScene::pasteCopiedItems()
         registerCabinetItem(clone);
 
         emit addCabinetsSignal();
-        m_wiring.push(new AddCabinetCommand(clone, this, position, 0, QPointF(0, 0)));
+        m_wiring.push(new AddCabinetCommand(clone, m_document, position, 0, QPointF(0, 0)));
         // Above everything placed before.
         m_topZValue += 0.001;
         setItemZValue(clone, m_topZValue);
@@ -518,7 +518,7 @@ void ScreenScene::disposeDropEvent(QGraphicsItem* target, StructCabinet dropped)
 
         sortByConnect(chain);
         for (QGraphicsItem* item : qAsConst(chain)) {
-            m_wiring.push(new ReplaceCabinetInfo(this, asCabinet(item), m_currentDevice, 0, m_currentPortInfo));
+            m_wiring.push(new ReplaceCabinetInfo(m_document, asCabinet(item), m_currentDevice, 0, m_currentPortInfo));
         }
         // Behind the port's last cabinet; the link renumbers the chain.
         if (predecessor && !chain.isEmpty()) {

@@ -107,7 +107,7 @@ void ScreenScene::replaceDevice(DeviceBaseInfo* oldDevice, DeviceBaseInfo* newDe
     // One undo step of its own, so that the steps before it still find the
     // wiring they made when they are undone.
     m_wiring.begin();
-    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+    for (DeviceControl* frame : m_document->deviceFrames()) {
         if (!(*frame->getDeviceBaseInfo() == from)) {
             continue;
         }
@@ -172,7 +172,7 @@ void ScreenScene::releaseDeviceCabinets(signed char deviceIndex, const QString& 
 
 DeviceControl* ScreenScene::frameInEditModeOtherThan(const DeviceControl* frame) const
 {
-    for (DeviceControl* other : m_deviceControls) {
+    for (DeviceControl* other : m_document->deviceFrames()) {
         if (other != frame && other->isEditMode()) {
             return other;
         }
@@ -196,7 +196,7 @@ void ScreenScene::followDeviceEditMode(QGraphicsItem* item)
 
 void ScreenScene::slot_enterEditMode(DeviceControl* frame, bool isSetting)
 {
-    if (!frame || !m_deviceControls.contains(frame)) {
+    if (!frame || !m_document->hasDeviceFrame(frame)) {
         return;
     }
     // One frame at a time: the scene keeps one edit-mode origin, and another
@@ -206,10 +206,10 @@ void ScreenScene::slot_enterEditMode(DeviceControl* frame, bool isSetting)
         return;
     }
     m_currentDeviceControl = frame;
-    m_undoStack->beginMacro(QString());
-    m_undoStack->push(new EnterEditModeCommand(this, frame->getCabinetItems(), isSetting));
+    m_document->undoStack()->beginMacro(QString());
+    m_document->undoStack()->push(new EnterEditModeCommand(m_document, frame->getCabinetItems(), isSetting));
     keepDeviceCabinetsOrigin(frame, isSetting);
-    m_undoStack->endMacro();
+    m_document->undoStack()->endMacro();
 }
 
 void ScreenScene::keepDeviceCabinetsOrigin(DeviceControl* frame, bool enter)
@@ -227,16 +227,16 @@ void ScreenScene::keepDeviceCabinetsOrigin(DeviceControl* frame, bool enter)
         return;
     }
     const QPointF now = getRotatedItemsRect(cabinets).topLeft();
-    m_undoStack->push(new MoveCabinetsCommand(cabinets, kept - now, this, now, kept, false));
+    m_document->undoStack()->push(new MoveCabinetsCommand(cabinets, kept - now, m_document, now, kept, false));
 }
 
 void ScreenScene::slot_currDeviceModeChanged(OperateDeviceItemStatus status)
 {
-    if (m_deviceControls.isEmpty()) {
+    if (m_document->deviceFrames().isEmpty()) {
         m_currentDeviceControl = nullptr;
         return;
     }
-    DeviceControl* frame = m_deviceControls.contains(m_currentDeviceControl) ? m_currentDeviceControl : nullptr;
+    DeviceControl* frame = m_document->hasDeviceFrame(m_currentDeviceControl) ? m_currentDeviceControl : nullptr;
     if (!frame || !m_currentDevice) {
         return;
     }

@@ -64,13 +64,12 @@ QString lastRecordName(const QList<CabinetInfo*>& records, bool* any)
 
 bool ScreenScene::saveScreenXml(const QString& path)
 {
-    return saveScreenXml(path, m_screenName);
+    return saveScreenXml(path, m_document->screenName());
 }
 
 bool ScreenScene::saveScreenXml(const QString& path, const QString& storedName)
 {
-    ScreenFileWriter writer(m_sceneInfo ? m_sceneInfo->getScnenIndex() : int(m_screenIndex), storedName,
-                            m_cabinetItems.size());
+    ScreenFileWriter writer(m_document->sceneInfo()->getScnenIndex(), storedName, m_document->placingSlots().size());
     // One record per cabinet, topmost first, at its corner with the rotation undone.
     const QList<QGraphicsItem*> all = itemsTopmostFirst();
     for (QGraphicsItem* item : all) {
@@ -106,13 +105,11 @@ bool ScreenScene::loadScreenXml(const QString& path)
         return false;
     }
 
-    const int index = draft.hasScreenIndex ? draft.screenIndex : int(m_screenIndex);
+    const int index = draft.hasScreenIndex ? draft.screenIndex : int(m_document->screenIndex());
 
     // Taken over from here on.
-    m_screenIndex = static_cast<unsigned char>(index);
-    if (m_sceneInfo) {
-        m_sceneInfo->setScnenIndex(index);
-    }
+    m_document->setScreenIndex(static_cast<unsigned char>(index));
+    m_document->sceneInfo()->setScnenIndex(index);
     takeOverLoadedRecords(draft.records, false);
     // Each record names the screen in turn, the last one's name stands; the
     // screen record, the scene and every cabinet then carry that one name,
@@ -157,7 +154,7 @@ void ScreenScene::loadCabinets(const QList<CabinetInfo*>& records, bool cabinetL
     // design's block) take the name the screen has.
     bool anyRecord = false;
     const QString recordsName = lastRecordName(records, &anyRecord);
-    setScreenName(recordsName.isEmpty() ? m_screenName : recordsName);
+    setScreenName(recordsName.isEmpty() ? m_document->screenName() : recordsName);
     rebuildGroupsFromRecords();
     rebuildLinesFromRecords();
     m_sceneMode = SelectMode;
@@ -212,7 +209,7 @@ void ScreenScene::restorePseudoPortCounter()
             counter = info->getUnPortID();
         }
     }
-    m_chainCounter = counter;
+    m_document->setChainCounter(counter);
 }
 
 void ScreenScene::rebuildLinesFromRecords()

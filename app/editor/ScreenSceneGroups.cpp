@@ -52,28 +52,6 @@ bool groupNumberAvailable()
 
 // ---- queries ---------------------------------------------------------------------
 
-GroupControl* ScreenScene::getGroupOfItem(QGraphicsItem* item) const
-{
-    CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-    if (!cabinet || !cabinet->isInGroup()) {
-        return nullptr;
-    }
-    for (GroupControl* group : m_groups) {
-        if (group->hasItem(item)) {
-            return group;
-        }
-    }
-    return nullptr;
-}
-
-void ScreenScene::collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const
-{
-    GroupControl* group = getGroupOfItem(item);
-    if (group && !groups.contains(group)) {
-        groups.append(group);
-    }
-}
-
 bool ScreenScene::isSelectionWholeGroup(GroupControl* group) const
 {
     if (!group) {
@@ -215,10 +193,10 @@ void ScreenScene::setGroup()
             continue;
         }
         if (old->getItemCount() == 1) {
-            m_undoStack->push(new UnGroupCommand(this, old, old->getItems()));
+            m_document->undoStack()->push(new UnGroupCommand(m_document, old, old->getItems()));
         } else {
-            m_undoStack->push(
-                new removeCabinetFromGroupCommand(this, old, qgraphicsitem_cast<CabinetControl*>(item)));
+            m_document->undoStack()->push(
+                new removeCabinetFromGroupCommand(m_document, old, qgraphicsitem_cast<CabinetControl*>(item)));
             reanchorGroupRotation(old, old->getRotationCenterControl());
         }
     }
@@ -226,7 +204,7 @@ void ScreenScene::setGroup()
     // A name another group of this screen already carries (renamed or
     // loaded) is passed over, so that names stay unique.
     QSet<QString> names;
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         names.insert(group->getGroupName());
     }
     do {
@@ -236,7 +214,7 @@ void ScreenScene::setGroup()
     auto* group = new GroupControl(cabinets);
     group->setGroupId(static_cast<int>(s_groupCounter));
     group->setGroupName(QStringLiteral("Group%1").arg(s_groupCounter));
-    m_undoStack->push(new SetGroupCommand(this, group, cabinets));
+    m_document->undoStack()->push(new SetGroupCommand(m_document, group, cabinets));
     connectGroupSignals(group);
 
     group->setGroupCenter(group->getGroupCenter());
@@ -281,7 +259,7 @@ void ScreenScene::unGroup(QGraphicsItem* item)
     if (!group) {
         return;
     }
-    m_undoStack->push(new UnGroupCommand(this, group, group->getItems()));
+    m_document->undoStack()->push(new UnGroupCommand(m_document, group, group->getItems()));
 }
 
 // ---- joining and leaving a group that stays ---------------------------------------
@@ -431,7 +409,7 @@ void ScreenScene::setSelectedGroupPosY(double y)
 void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
 {
     QList<GroupControl*> marked;
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->isGroupSelected()) {
             marked.append(group);
         }
@@ -450,7 +428,8 @@ void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
             to.setY(target.y());
         }
         // Also for a zero offset: the step records that the value was set.
-        m_undoStack->push(new MoveCabinetsCommand(group->getItems(), to - from, this, QPointF(), QPointF(), false));
+        m_document->undoStack()->push(
+            new MoveCabinetsCommand(group->getItems(), to - from, m_document, QPointF(), QPointF(), false));
     }
     m_geometryMacro.end();
     update();
@@ -458,14 +437,14 @@ void ScreenScene::moveMarkedGroups(GroupAxis axis, const QPointF& target)
 
 bool ScreenScene::setSelectedGroupName(const QString& name)
 {
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->getGroupName() == name) {
             CustomMegBox::informationMessageBox(m_messageParent, tr("提示"), tr("该组名已经存在，请重新输入！"),
                                                 tr("确定"));
             return false;
         }
     }
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->isGroupSelected()) {
             group->setGroupName(name);
             return true;
@@ -477,7 +456,7 @@ bool ScreenScene::setSelectedGroupName(const QString& name)
 
 void ScreenScene::setSelectedGroupColor(const QColor& color)
 {
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->isGroupSelected()) {
             group->setGroupColor(color);
         }
@@ -491,7 +470,7 @@ void ScreenScene::slot_addCabinetsToGroup(bool)
         return;
     }
     GroupControl* target = nullptr;
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->getGroupName() == action->text()) {
             target = group;
             break;
@@ -518,7 +497,7 @@ void ScreenScene::slot_addCabinetsToGroup(bool)
         return;
     }
     m_geometryMacro.begin();
-    m_undoStack->push(new AddCabinetsToGroupCommand(this, cabinets, target));
+    m_document->undoStack()->push(new AddCabinetsToGroupCommand(m_document, cabinets, target));
     m_geometryMacro.end();
     update();
 }

@@ -246,8 +246,8 @@ void ScreenScene::pressOnCentreMark(CabinetControl* cabinet)
         // The port assignment and the link behind the port's last cabinet are
         // one undo step.
         m_wiring.begin();
-        m_wiring.push(
-            new SetCabinetDataCommand(cabinet, this, makeCurrentPortRecord(), m_currentDevice, false, true, true));
+        m_wiring.push(new SetCabinetDataCommand(cabinet, m_document, makeCurrentPortRecord(), m_currentDevice, false,
+                                                true, true));
         if (next > 0) {
             QList<QGraphicsItem*> onPort;
             getPortCabinetItems(portName, static_cast<quint8>(deviceIndex), static_cast<quint8>(port), onPort);
@@ -293,15 +293,15 @@ void ScreenScene::pressOnRotationHandle(RotationControl* handle)
     // What the turn may change, as the press finds it: the selected cabinets
     // and groups, with every group they are in.
     QList<QGraphicsItem*> turning = selectedCabinetItems();
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->isGroupSelected())
             turning += group->getItems();
     }
     auto geometry = std::make_shared<RotationCentreKeeper>();
-    geometry->before(this, turning);
+    geometry->before(m_document, turning);
     m_leverDrag.keepGeometry(geometry);
     QList<QGraphicsItem*> groupMembers;
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         group->setRotationStartAngle(group->getGroupAngle());
         if (!group->isGroupSelected())
             continue;
@@ -479,7 +479,7 @@ void ScreenScene::commitLeverRotation()
     QList<GroupControl*> groups;
     QList<CabinetControl*> turned;
     QSet<CabinetControl*> seen;
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (!group->isGroupSelected())
             continue;
         groups.append(group);
@@ -501,20 +501,20 @@ void ScreenScene::commitLeverRotation()
     if (!turned.isEmpty() || !groups.isEmpty()) {
         // One step: the rotation centres the press moved, the groups' angles
         // (from the angle each had at the press) and every cabinet's angle.
-        auto* step = new LeverRotateCommand(this, groups);
+        auto* step = new LeverRotateCommand(m_document, groups);
         for (const auto& moved : m_leverDrag.movedHandles())
             new RotationCenterMoveCommand(moved.first, moved.second, step);
         for (GroupControl* group : qAsConst(groups))
-            new GroupRotateCommand(this, group, group->getGroupCenter(), group->getGroupAngle(), true, step);
+            new GroupRotateCommand(m_document, group, group->getGroupCenter(), group->getGroupAngle(), true, step);
         for (CabinetControl* cabinet : qAsConst(turned)) {
-            new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(),
+            new CabinetRotateCommand(m_document, cabinet, cabinet->getRotationCenter(),
                                      cabinet->getCabinetInfo()->getRotationAngle(), cabinet->getPressAngle(), step,
                                      false);
         }
         const std::shared_ptr<RotationCentreKeeper> geometry = m_leverDrag.takeGeometry();
-        m_undoStack->beginMacro(QString());
-        m_undoStack->push(step);
-        m_undoStack->endMacro();
+        m_document->undoStack()->beginMacro(QString());
+        m_document->undoStack()->push(step);
+        m_document->undoStack()->endMacro();
         if (geometry) {
             geometry->after();
             step->keepGeometry(geometry);
@@ -561,7 +561,7 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
 
     m_press.pos = QPointF();
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         const QList<QGraphicsItem*> members = group->getItems();
         for (QGraphicsItem* member : members) {
             if (!member->isSelected()) {

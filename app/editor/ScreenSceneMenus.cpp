@@ -158,8 +158,9 @@ void ScreenScene::retranslateMenus()
     m_menus.addToGroupMenu->setTitle(tr("添加到组合"));
 
     // The device frames' offset/rotation button follows the edit mode of now.
-    const DeviceControl* current = m_deviceControls.contains(m_currentDeviceControl) ? m_currentDeviceControl : nullptr;
-    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+    const DeviceControl* current
+        = m_document->hasDeviceFrame(m_currentDeviceControl) ? m_currentDeviceControl : nullptr;
+    for (DeviceControl* frame : m_document->deviceFrames()) {
         DeviceBtnItem* button = frame ? frame->getDeviceBtnItem() : nullptr;
         if (!button)
             continue;
@@ -209,7 +210,7 @@ void ScreenScene::updateContextMenuActions(QGraphicsItem* item)
     enable(m_menus.actReadPara, anyReadBack && cabinets.size() == 1);
 
     QAction* addToGroup = m_menus.addToGroupMenu->menuAction();
-    if (!anyGrouped && !m_groups.isEmpty()) {
+    if (!anyGrouped && !m_document->groups().isEmpty()) {
         rebuildAddToGroupMenu();
         addToGroup->setEnabled(true);
     } else {
@@ -223,7 +224,7 @@ void ScreenScene::updateContextMenuActions(QGraphicsItem* item)
 void ScreenScene::rebuildAddToGroupMenu()
 {
     m_menus.addToGroupMenu->clear();
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         QPixmap pixmap(15, 15);
         pixmap.fill(Qt::transparent);
         {
@@ -332,7 +333,7 @@ void ScreenScene::collectSelectedItems(bool keepSingle)
             if (type == CabinetControl::Type || type == LineControl::Type)
                 m_selectedItems.append(item);
         }
-        sortInPlacingOrder(m_selectedItems);
+        m_document->sortInPlacingOrder(m_selectedItems);
         return;
     }
     if (selection.isEmpty())

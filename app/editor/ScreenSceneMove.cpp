@@ -8,11 +8,11 @@
 #include "AlignCommand.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetItemsRect.h"
 #include "CabinetsSelectRectControl.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
-#include "EditorCommonFunction.h"
 #include "GroupControl.h"
 #include "LineControl.h"
 #include "MoveCabinetsCommand.h"
@@ -168,7 +168,7 @@ QList<QGraphicsItem*> ScreenScene::selectedCabinetItems() const
         if (item->type() == CabinetControl::Type)
             cabinets.append(item);
     }
-    sortInPlacingOrder(cabinets);
+    m_document->sortInPlacingOrder(cabinets);
     return cabinets;
 }
 
@@ -282,9 +282,10 @@ void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF
 void ScreenScene::moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets)
 {
     if (std::abs(offset.x()) >= 1.0 || std::abs(offset.y()) >= 1.0) {
-        m_undoStack->beginMacro(QString());
-        m_undoStack->push(new MoveCabinetsCommand(cabinets, offset, this, QPointF(), QPointF(), false));
-        m_undoStack->endMacro();
+        m_document->undoStack()->beginMacro(QString());
+        m_document->undoStack()->push(
+            new MoveCabinetsCommand(cabinets, offset, m_document, QPointF(), QPointF(), false));
+        m_document->undoStack()->endMacro();
         clearFocus();
     }
     emit signal_deviceOffsetChange(getCurrDeviceControl());
@@ -300,7 +301,7 @@ void ScreenScene::setCabinetPos(double x, double y)
         const QPointF from(info->getPosX(), info->getPosY());
         const QPointF to(x, y);
         // One undo entry per cabinet, also for a cabinet already in place.
-        m_undoStack->push(new MoveCabinetsCommand({item}, to - from, this, from, to, false));
+        m_document->undoStack()->push(new MoveCabinetsCommand({item}, to - from, m_document, from, to, false));
         updateScreenData();
         if (LineControl* line = qgraphicsitem_cast<LineControl*>(cabinet->getInLineItem()))
             line->updateLinePosition();
@@ -322,12 +323,12 @@ void ScreenScene::updateScreenData()
     // A held arrow key or a dragged device frame refreshes once at its end.
     if (m_keyHeld || !m_arrowKeysReleased || m_cabinetDrag.deviceFrameDragged)
         return;
-    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+    for (DeviceControl* frame : m_document->deviceFrames()) {
         DeviceBaseInfo* device = frame ? frame->getDeviceInfo() : nullptr;
         if (device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID()))
             updateDeviceControlOffsetWhileRotatingCabinets(frame);
     }
-    if (m_deviceControls.isEmpty())
+    if (m_document->deviceFrames().isEmpty())
         m_currentDeviceControl = nullptr;
     else if (m_currentDeviceControl)
         m_currentDeviceControl->slot_recalculateInfoPos();
@@ -346,8 +347,7 @@ void ScreenScene::updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* 
         return;
     DeviceBaseInfo* device = frame->getDeviceInfo();
     const bool turns = device && CommonFunction::isDeviceSurpportRotation(device->getDevModelID());
-    const QRectF bounds =
-        turns ? EditorCommonFunction::getCabinetItemsRectRegion(cabinets) : turnedItemsRect(cabinets, nullptr);
+    const QRectF bounds = turns ? cabinetItemsRect(cabinets) : turnedItemsRect(cabinets, nullptr);
     const QRectF before = frame->sceneBoundingRect();
     frame->setDevicePosition(bounds.topLeft());
     // Setting the map position recomputes the frame rectangle from the new
@@ -514,9 +514,9 @@ void ScreenScene::moveSelectionByKey(int key, const QList<QGraphicsItem*>& selec
         || moved.top() + moved.height() >= CanvasExtent)
         return;
 
-    m_undoStack->beginMacro(QString());
-    m_undoStack->push(new MoveCabinetsCommand(cabinets, offset, this, QPointF(), QPointF(), false));
-    m_undoStack->endMacro();
+    m_document->undoStack()->beginMacro(QString());
+    m_document->undoStack()->push(new MoveCabinetsCommand(cabinets, offset, m_document, QPointF(), QPointF(), false));
+    m_document->undoStack()->endMacro();
 }
 
 void ScreenScene::prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem)
@@ -615,7 +615,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
     // What alignment moves: the selected cabinets and the cabinets of the
     // selected groups.
     QList<QGraphicsItem*> moved = m_selectedItems;
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->isGroupSelected())
             moved += group->getItems();
     }
@@ -623,7 +623,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
     auto* parent = new AlignCommand(m_selectedItems);
     // A selected group moves as one unit, by its own rectangle.
     QSet<QGraphicsItem*> handled;
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (!group->isGroupSelected())
             continue;
         const QList<QGraphicsItem*> members = group->getItems();
@@ -632,7 +632,7 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
         const QRectF rect =
             group->getGroupAngle() <= 0.00001 ? group->getGroupRect() : getRotatedItemsRect(members);
         const QPointF offset = alignmentOffset(type, selection, rect);
-        new AlignCabinetCommand(members, offset, this, QPointF(0.0, 0.0), offset, parent);
+        new AlignCabinetCommand(members, offset, m_document, QPointF(0.0, 0.0), offset, parent);
     }
     for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
         CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
@@ -643,9 +643,9 @@ void ScreenScene::alignSelectedCabinets(CabinetAlignMentType type)
                                 ? QRectF(p, QSizeF(cabinet->getWidth(), cabinet->getHeight()))
                                 : getRotatedItemsRect({item});
         const QPointF offset = alignmentOffset(type, selection, rect);
-        new AlignCabinetCommand({item}, offset, this, p, p + offset, parent);
+        new AlignCabinetCommand({item}, offset, m_document, p, p + offset, parent);
     }
-    m_undoStack->push(parent);
+    m_document->undoStack()->push(parent);
     m_geometryMacro.end();
     updateScreenData();
     update();

@@ -58,7 +58,7 @@ void ScreenScene::getPortCabinetItems(const QString& portName, quint8 deviceInde
 {
     // Cabinets held by a device frame are exactly the frames' lists, so the
     // walk covers the wired cabinets only, never the whole scene.
-    for (DeviceControl* frame : qAsConst(m_deviceControls)) {
+    for (DeviceControl* frame : m_document->deviceFrames()) {
         if (!frame)
             continue;
         const QList<QGraphicsItem*> items = frame->getCabinetItems();

@@ -171,9 +171,9 @@ void ScreenScene::detachRotationHandles(QGraphicsItem* item)
 CabinetControl* ScreenScene::cabinetOfHandle(RotationCenterControl* handle) const
 {
     CabinetControl* cabinet = m_handleOwners.value(handle);
-    // A cabinet destroyed since has left m_cabinetSlots; one built at the same
+    // A cabinet destroyed since has left the document's list; one built at the same
     // address owns another handle.
-    if (cabinet && m_cabinetSlots.contains(cabinet) && cabinet->getRotationCenterControl() == handle)
+    if (cabinet && m_document->isPlaced(cabinet) && cabinet->getRotationCenterControl() == handle)
         return cabinet;
     for (CabinetControl* candidate : cabinetsInScene()) {
         if (candidate && candidate->getRotationCenterControl() == handle)
@@ -188,7 +188,7 @@ bool ScreenScene::ownsHandle(CabinetControl* cabinet, RotationCenterControl* han
     // the cabinet exactly when it is listed and in this scene.
     if (!cabinet || !handle || cabinet->getRotationCenterControl() != handle)
         return cabinetOfHandle(handle) == cabinet;
-    if (placingIndexOf(cabinet) < 0)
+    if (m_document->placingIndexOf(cabinet) < 0)
         return false;
     return cabinet->scene() == this || m_handleOwners.value(handle) == cabinet;
 }
@@ -309,11 +309,12 @@ void ScreenScene::slot_cabinetRotationCenterPosChanged(RotationCenterControl* ce
         reanchorCabinetRotation(cabinet, handle);
         return;
     }
-    m_undoStack->beginMacro(QString());
+    m_document->undoStack()->beginMacro(QString());
     handle->setChangeFinished(false);
     handle->setHeld(false);
-    m_undoStack->push(new RotationCenterMoveCommand(handle, cabinet->getCabinetInfo()->getRotationCenter()));
-    m_undoStack->endMacro();
+    m_document->undoStack()->push(
+        new RotationCenterMoveCommand(handle, cabinet->getCabinetInfo()->getRotationCenter()));
+    m_document->undoStack()->endMacro();
 }
 
 void ScreenScene::reanchorCabinetRotation(CabinetControl* cabinet, RotationCenterControl* handle)
@@ -474,8 +475,9 @@ void ScreenScene::rotateSelectedCabinets(double angle, bool relative)
     m_geometryMacro.begin();
     for (int i = 0; i < cabinets.size(); ++i) {
         CabinetControl* cabinet = cabinets.at(i);
-        m_undoStack->push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), angles.at(i),
-                                                   cabinet->getCabinetInfo()->getRotationAngle()));
+        m_document->undoStack()->push(new CabinetRotateCommand(m_document, cabinet, cabinet->getRotationCenter(),
+                                                               angles.at(i),
+                                                               cabinet->getCabinetInfo()->getRotationAngle()));
     }
     m_geometryMacro.end();
     updateScreenData();
@@ -511,7 +513,8 @@ void ScreenScene::rotateSelectedGroups(double angle, bool relative)
     m_geometryMacro.begin();
     for (int i = 0; i < groups.size(); ++i) {
         GroupControl* group = groups.at(i);
-        m_undoStack->push(new GroupRotateCommand(this, group, group->getGroupCenter(), angles.at(i), false));
+        m_document->undoStack()->push(
+            new GroupRotateCommand(m_document, group, group->getGroupCenter(), angles.at(i), false));
     }
     m_geometryMacro.end();
     update();
@@ -566,7 +569,7 @@ void ScreenScene::rotateByLever(double step, bool revert)
     // The device frames of the turned cabinets recompute once for the step,
     // not once per cabinet.
     QList<QGraphicsItem*> touched = m_selectedItems;
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (group->isGroupSelected())
             touched += group->getItems();
     }
@@ -585,7 +588,7 @@ void ScreenScene::rotateByLever(double step, bool revert)
     // Declared after the frames: the announcements reach them still batched.
     const AnnouncedOnce announced{turned};
 
-    for (GroupControl* group : qAsConst(m_groups)) {
+    for (GroupControl* group : m_document->groups()) {
         if (!group->isGroupSelected())
             continue;
         groups.append({group, group->getGroupAngle(), group->rotation()});
@@ -717,7 +720,7 @@ void ScreenScene::setGroupRotatePoint(enumRotatePoint point)
 
 void ScreenScene::setGroupRotationCenter(double x, double y)
 {
-    const QList<GroupControl*> groups = m_groups;
+    const QList<GroupControl*> groups = m_document->groups();
     for (GroupControl* group : groups) {
         if (!group->isGroupSelected())
             continue;
@@ -738,7 +741,7 @@ void ScreenScene::slot_groupRotationCenterPosChanged(RotationCenterControl* cent
     RotationCenterControl* handle = centerControl;
     const bool finished = isMovingCenterManually;
     GroupControl* group = nullptr;
-    for (GroupControl* candidate : qAsConst(m_groups)) {
+    for (GroupControl* candidate : m_document->groups()) {
         if (candidate->getRotationCenterControl() == handle) {
             group = candidate;
             break;
@@ -763,11 +766,11 @@ void ScreenScene::slot_groupRotationCenterPosChanged(RotationCenterControl* cent
         return;
     }
     if (finished) {
-        m_undoStack->beginMacro(QString());
+        m_document->undoStack()->beginMacro(QString());
         handle->setChangeFinished(false);
         handle->setHeld(false);
-        m_undoStack->push(new RotationCenterMoveCommand(handle, group->getGroupCenter()));
-        m_undoStack->endMacro();
+        m_document->undoStack()->push(new RotationCenterMoveCommand(handle, group->getGroupCenter()));
+        m_document->undoStack()->endMacro();
     } else {
         reanchorGroupRotation(group, handle);
     }

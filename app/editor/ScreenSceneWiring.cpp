@@ -24,8 +24,6 @@
 
 namespace {
 
-const double kRowTolerance = 0.5;
-
 CabinetControl* asCabinet(QGraphicsItem* item)
 {
     return item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
@@ -82,34 +80,6 @@ bool samePort(const StructCabinet& a, const StructCabinet& b)
 
 // ---- exact undo of wiring operations ----------------------------------------
 
-QVector<CabinetWiringState> ScreenScene::takeWiringSnapshot() const
-{
-    return takeWiringStates(m_cabinetItems);
-}
-
-QList<QGraphicsItem*> ScreenScene::cabinetsBesides(const QVector<CabinetWiringState>& settled) const
-{
-    // The settled ones carry a walk mark: no set of a whole screen to make
-    // and free.
-    const quint64 walk = CabinetControl::nextWalk();
-    for (const CabinetWiringState& state : settled) {
-        if (CabinetControl* cabinet = state.cabinet.data())
-            cabinet->markWalk(walk);
-    }
-    QList<QGraphicsItem*> others;
-    for (QGraphicsItem* item : m_cabinetItems) {
-        CabinetControl* cabinet = item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
-        if (cabinet && !cabinet->inWalk(walk))
-            others.append(item);
-    }
-    return others;
-}
-
-QVector<CabinetWiringState> ScreenScene::takeWiringSnapshotBesides(const QVector<CabinetWiringState>& settled) const
-{
-    return takeWiringStates(cabinetsBesides(settled));
-}
-
 void ScreenScene::settleWiring(WiringChange& change, bool undoing)
 {
     const QVector<CabinetWiringState>& target = undoing ? change.before : change.after;
@@ -122,7 +92,7 @@ void ScreenScene::settleWiring(WiringChange& change, bool undoing)
         // Cabinets the operation placed are out of the screen after its undo.
         // Only the screen's other cabinets are read again, none at all when
         // the operation settled every one.
-        const QList<QGraphicsItem*> others = cabinetsBesides(change.after);
+        const QList<QGraphicsItem*> others = m_document->cabinetsBesides(change.after);
         if (!others.isEmpty()) {
             QHash<const CabinetControl*, int> kept;
             kept.reserve(scratch.size());
@@ -138,7 +108,7 @@ void ScreenScene::settleWiring(WiringChange& change, bool undoing)
             }
         }
     }
-    m_chainCounter = undoing ? change.counterBefore : change.counterAfter;
+    m_document->setChainCounter(undoing ? change.counterBefore : change.counterAfter);
     update();
 }
 
@@ -191,7 +161,7 @@ void ScreenScene::assignCurrentPortUndoable(CabinetControl* cabinet)
     if (m_currentDevice)
         device = *m_currentDevice;
     device.setDeviceID(static_cast<signed char>(m_currentDeviceIndex));
-    m_wiring.push(new AssignPortCommand(this, cabinet, device, static_cast<signed char>(m_currentPortIndex)));
+    m_wiring.push(new AssignPortCommand(m_document, cabinet, device, static_cast<signed char>(m_currentPortIndex)));
 }
 
 void ScreenScene::assignPortUndoable(CabinetControl* cabinet, const StructCabinet& port)
@@ -206,7 +176,7 @@ void ScreenScene::assignPortUndoable(CabinetControl* cabinet, const StructCabine
     device.setDeviceID(static_cast<signed char>(port.deviceIndex));
     device.setDevModelID(port.deviceType);
     device.setHasChildPort(true);
-    m_wiring.push(new AssignPortCommand(this, cabinet, device, static_cast<signed char>(port.portIndex)));
+    m_wiring.push(new AssignPortCommand(m_document, cabinet, device, static_cast<signed char>(port.portIndex)));
 }
 
 // ---- linking and renumbering ------------------------------------------------
@@ -222,7 +192,7 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
     first->setZValue(m_bottomZValue);
     second->setZValue(m_bottomZValue);
     auto* line = new LineControl(first, second);
-    m_wiring.push(new AddLineCommand(this, line, keepNumbers));
+    m_wiring.push(new AddLineCommand(m_document, line, keepNumbers));
 
     for (CabinetControl* cabinet : {first, second}) {
         CabinetInfo* info = cabinet->getCabinetInfo();
@@ -241,7 +211,7 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
         // made by an undo or redo, push a step of its own.
         if (handle)
             handle->setChangeFinished(false);
-        m_wiring.push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0, angle));
+        m_wiring.push(new CabinetRotateCommand(m_document, cabinet, cabinet->getRotationCenter(), 0.0, angle));
     }
     m_wiring.end();
     return true;
@@ -315,10 +285,10 @@ void ScreenScene::renumberForLine(LineControl* line, bool takingBack, bool keepN
     if (!takingBack) {
         quint16 s = 0;
         if (!start->hasInLine())
-            ++m_chainCounter;
+            m_document->stepChainCounter(1);
         else
             s = startNumberFor(start);
-        const signed char port = static_cast<signed char>(m_chainCounter & 0xFF);
+        const signed char port = static_cast<signed char>(m_document->getChainCounter() & 0xFF);
         start->getCabinetInfo()->setUnPortID(port);
         end->getCabinetInfo()->setUnPortID(port);
         setConnect(start, s);
@@ -327,7 +297,7 @@ void ScreenScene::renumberForLine(LineControl* line, bool takingBack, bool keepN
         reset(end);
     } else {
         reset(start);
-        --m_chainCounter;
+        m_document->stepChainCounter(-1);
         reset(end);
     }
 }
@@ -349,200 +319,6 @@ void ScreenScene::sortCabinets(QList<QGraphicsItem*>& items, bool byPort) const
 }
 
 // ---- wiring patterns --------------------------------------------------------
-
-void ScreenScene::sortCabinetsByPos(QList<QGraphicsItem*>& items, bool byX, bool descending) const
-{
-    // Keys read once: a scene position is a transform walk. Stable, so that
-    // cabinets on one row or column keep the order they were selected in.
-    std::vector<std::pair<double, QGraphicsItem*>> keyed;
-    keyed.reserve(size_t(items.size()));
-    for (QGraphicsItem* item : qAsConst(items)) {
-        const QPointF pos = item->scenePos();
-        keyed.emplace_back(byX ? pos.x() : pos.y(), item);
-    }
-    if (descending)
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (int i = 0; i < items.size(); ++i)
-        items[i] = keyed[size_t(i)].second;
-}
-
-QGraphicsItem* ScreenScene::lineStartCabinet(QList<QGraphicsItem*>& items, LineConnectType type)
-{
-    if (items.isEmpty())
-        return nullptr;
-    switch (type) {
-    case LeftTopToRightBottom:
-    case TopRightToBottomLeft:
-        sortCabinetsByPos(items, false, false);
-        break;
-    case RightTopToLeftBottom:
-    case BottomRightToTopLeft:
-        sortCabinetsByPos(items, true, true);
-        break;
-    case RightBottomToLeftTop:
-    case BottomLeftToTopRight:
-        sortCabinetsByPos(items, false, true);
-        break;
-    case LeftBottomToRightTop:
-    case TopLeftToBottomRight:
-        sortCabinetsByPos(items, true, false);
-        break;
-    default:
-        return nullptr;
-    }
-    return items.first();
-}
-
-QList<QGraphicsItem*> ScreenScene::rowOfCabinet(bool descending, QList<QGraphicsItem*> items,
-                                                QGraphicsItem* reference, bool downward)
-{
-    QList<QGraphicsItem*> row;
-    CabinetControl* ref = asCabinet(reference);
-    if (!ref)
-        return row;
-    const double y = ref->scenePos().y();
-    const double h = ref->getHeight();
-    for (QGraphicsItem* item : qAsConst(items)) {
-        const double yc = item->scenePos().y();
-        if (downward ? yc < y + h - kRowTolerance : yc > y - h + kRowTolerance)
-            row.append(item);
-    }
-    sortCabinetsByPos(row, true, descending);
-    return row;
-}
-
-QList<QGraphicsItem*> ScreenScene::columnOfCabinet(bool descending, QList<QGraphicsItem*> items,
-                                                   QGraphicsItem* reference, bool rightward)
-{
-    QList<QGraphicsItem*> column;
-    CabinetControl* ref = asCabinet(reference);
-    if (!ref)
-        return column;
-    const double x = ref->scenePos().x();
-    const double w = ref->getWidth();
-    for (QGraphicsItem* item : qAsConst(items)) {
-        const double xc = item->scenePos().x();
-        if (rightward ? xc < x + w - kRowTolerance : xc > x - w + kRowTolerance)
-            column.append(item);
-    }
-    sortCabinetsByPos(column, false, descending);
-    return column;
-}
-
-void ScreenScene::takeLineRow(QGraphicsItem* start, QList<QGraphicsItem*>& working, LineConnectType type)
-{
-    if (!start || type < LeftTopToRightBottom || type > BottomRightToTopLeft)
-        return;
-    // The runs of rowOfCabinet / columnOfCabinet over positions read once
-    // (a scene position is a transform walk), one pass per run instead of a
-    // sort per run, and a loop where the runs suggest a recursion.
-    struct Cell
-    {
-        QGraphicsItem* item;
-        double x;
-        double y;
-        double w;
-        double h;
-    };
-    std::vector<Cell> cells;
-    cells.reserve(size_t(working.size()));
-    int current = -1;
-    for (QGraphicsItem* item : qAsConst(working)) {
-        CabinetControl* cabinet = asCabinet(item);
-        const QPointF pos = item->scenePos();
-        if (item == start && current < 0)
-            current = int(cells.size());
-        cells.push_back(Cell{item, pos.x(), pos.y(), cabinet ? cabinet->getWidth() : 0.0,
-                             cabinet ? cabinet->getHeight() : 0.0});
-    }
-    if (current < 0)
-        return;
-
-    const bool rows = type == LeftTopToRightBottom || type == RightBottomToLeftTop || type == TopRightToBottomLeft
-        || type == BottomLeftToTopRight;
-    // Rows: downward cut for 0 and 4; columns: rightward cut for 3 and 5.
-    const bool forward = type == LeftTopToRightBottom || type == TopRightToBottomLeft
-        || type == LeftBottomToRightTop || type == TopLeftToBottomRight;
-    // Descending sort on odd runs (else on even runs).
-    const bool descendingWhenOdd = type == LeftTopToRightBottom || type == RightTopToLeftBottom
-        || type == TopLeftToBottomRight || type == BottomLeftToTopRight;
-
-    // The cut of a run keeps every remaining cell on one side of a line
-    // across the pattern, and the next start is the first remaining cell
-    // from the pattern's corner: in the cells ordered by the cut coordinate
-    // (ties by list order) both are the front of what remains, so the runs
-    // walk that order once instead of scanning every cell per run.
-    const auto cutKey = [&](const Cell& c) { return rows ? c.y : c.x; };
-    std::vector<int> order(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const double ka = cutKey(cells[size_t(a)]);
-        const double kb = cutKey(cells[size_t(b)]);
-        return forward ? ka < kb : ka > kb;
-    });
-    std::vector<char> taken(cells.size(), 0);
-    size_t remaining = cells.size();
-    size_t front = 0;
-    std::vector<int> run;
-    while (current >= 0) {
-        m_lineOrder.rowParity = static_cast<qint8>(m_lineOrder.rowParity % 2);
-        const bool descending = (m_lineOrder.rowParity == 1) == descendingWhenOdd;
-        const Cell s = cells[size_t(current)];
-        const double cut = rows ? (forward ? s.y + s.h - kRowTolerance : s.y - s.h + kRowTolerance)
-                                : (forward ? s.x + s.w - kRowTolerance : s.x - s.w + kRowTolerance);
-        run.clear();
-        for (size_t k = front; k < order.size(); ++k) {
-            const int i = order[k];
-            const double key = cutKey(cells[size_t(i)]);
-            if (!(forward ? key < cut : key > cut))
-                break;
-            if (!taken[size_t(i)])
-                run.push_back(i);
-        }
-        if (run.empty())
-            run.push_back(current); // a start cabinet always belongs to its own run
-        // The run in list order, as the sort below has always been given it.
-        std::sort(run.begin(), run.end());
-        std::sort(run.begin(), run.end(), [&](int a, int b) {
-            const double ka = rows ? cells[size_t(a)].x : cells[size_t(a)].y;
-            const double kb = rows ? cells[size_t(b)].x : cells[size_t(b)].y;
-            return descending ? ka > kb : ka < kb;
-        });
-        ++m_lineOrder.rowParity;
-        for (int i : run) {
-            m_lineOrder.cabinets.append(cells[size_t(i)].item);
-            taken[size_t(i)] = 1;
-        }
-        remaining -= run.size();
-
-        // Next start: the extreme remaining cabinet of the pattern's corner.
-        current = -1;
-        if (remaining == 0)
-            break;
-        while (front < order.size() && taken[size_t(order[front])])
-            ++front;
-        if (front < order.size())
-            current = order[front];
-    }
-
-    QList<QGraphicsItem*> rest;
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (!taken[i])
-            rest.append(cells[i].item);
-    working.swap(rest);
-}
-
-void ScreenScene::orderCabinetsForLine(QList<QGraphicsItem*> items, LineConnectType type)
-{
-    QList<QGraphicsItem*> copy = items;
-    QGraphicsItem* start = lineStartCabinet(copy, type);
-    if (!start)
-        return;
-    takeLineRow(start, items, type);
-}
 
 // ---- connecting -------------------------------------------------------------
 
@@ -585,8 +361,8 @@ void ScreenScene::connectCabinets(LineConnectType type, const QList<QGraphicsIte
         // Turned about the cabinet's own rotation origin (item coordinates),
         // so that an undo turns it back in place.
         if (!m_wiring.deviceSupportsRotation(model))
-            m_wiring.push(new CabinetRotateCommand(this, cabinet, cabinet->getRotationCenter(), 0.0,
-                                                cabinet->getCabinetInfo()->getRotationAngle()));
+            m_wiring.push(new CabinetRotateCommand(m_document, cabinet, cabinet->getRotationCenter(), 0.0,
+                                                   cabinet->getCabinetInfo()->getRotationAngle()));
     } else {
         collectPortGroups(newItems, groups);
     }
@@ -610,7 +386,7 @@ void ScreenScene::connectCabinets(LineConnectType type, const QList<QGraphicsIte
         getPortCabinetsCorners(type, group.first, start, end);
         m_lineOrder.cabinets.clear();
         m_lineOrder.rowParity = 0;
-        orderCabinetsForLine(group.second, type);
+        m_lineOrder.orderFor(group.second, type);
         m_lineOrder.rowParity = 0;
         const QList<QGraphicsItem*> accepted =
             filterCabinetsByPortLoad(group.first, start, end, type, m_lineOrder.cabinets);
@@ -744,7 +520,7 @@ void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*
     for (QGraphicsItem* item : qAsConst(m_selectedItems))
         skip.insert(item);
     CabinetControl* tail = portTailForLinking(portKey, skip);
-    orderCabinetsForLine(accepted, type);
+    m_lineOrder.orderFor(accepted, type);
 
     // Every cabinet of the chain is on the chain's port, also one that came
     // from another port (the lone cabinet a port was left with).
@@ -761,7 +537,7 @@ void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*
             assignPortUndoable(cabinet, portKey);
             linkCabinets(tail, cabinet, true, false);
         } else {
-            m_wiring.push(new AddOneCabinetToDevice(this, cabinet, portKey));
+            m_wiring.push(new AddOneCabinetToDevice(m_document, cabinet, portKey));
         }
     } else {
         CabinetControl* previous = tail;
@@ -794,7 +570,7 @@ void ScreenScene::linkPortChain(LineConnectType type, const QList<QGraphicsItem*
                     for (QGraphicsItem* item : after) {
                         // Only numbers that differ need a command.
                         if (connectOf(item) != number)
-                            m_wiring.push(new setConnectIDCommand(this, asCabinet(item), number));
+                            m_wiring.push(new setConnectIDCommand(m_document, asCabinet(item), number));
                         ++number;
                     }
                 }

@@ -3,14 +3,14 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-SetCabinetDataCommand::SetCabinetDataCommand(CabinetControl* item, ScreenScene* scene, const StructCabinet& portData,
-                                             DeviceBaseInfo* device, bool restoreDevice, bool attachToFrame,
-                                             bool withChain, QUndoCommand* parent)
+SetCabinetDataCommand::SetCabinetDataCommand(CabinetControl* item, ScreenDocument* document,
+                                             const StructCabinet& portData, DeviceBaseInfo* device, bool restoreDevice,
+                                             bool attachToFrame, bool withChain, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_item(item)
-    , m_scene(scene)
+    , m_document(document)
     , m_portData(portData)
     , m_device(device ? new DeviceBaseInfo(*device) : nullptr)
     , m_restoreDevice(restoreDevice)
@@ -38,17 +38,17 @@ SetCabinetDataCommand::~SetCabinetDataCommand()
 
 void SetCabinetDataCommand::redo()
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
-    m_scene->clearSelection();
+    m_document->clearSelection();
     m_item->setDragStatus(false);
-    m_scene->assignCabinetToPort(m_item, m_device, m_withChain, false, m_oldDeviceIndex,
-                                 static_cast<qint8>(m_portData.portIndex), m_oldConnect,
-                                 static_cast<qint8>(m_portData.deviceIndex));
+    m_document->assignCabinetToPort(m_item, m_device, m_withChain, false, m_oldDeviceIndex,
+                                    static_cast<qint8>(m_portData.portIndex), m_oldConnect,
+                                    static_cast<qint8>(m_portData.deviceIndex));
     CabinetInfo* info = m_item->getCabinetInfo();
     if (m_attachToFrame) {
-        m_scene->addCabinetToDeviceFrame(m_item);
+        m_document->addCabinetToDeviceFrame(m_item);
     } else {
         info->setFactory(QString());
         info->setCabinetName(QString());
@@ -57,25 +57,25 @@ void SetCabinetDataCommand::redo()
 
 void SetCabinetDataCommand::undo()
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
-    m_scene->clearSelection();
+    m_document->clearSelection();
     m_item->setDragStatus(false);
     CabinetInfo* info = m_item->getCabinetInfo();
     if (m_attachToFrame) {
-        m_scene->detachCabinetFromDevice(m_item);
+        m_document->detachCabinetFromDevice(m_item);
     } else {
         info->setFactory(m_oldFactory);
         info->setCabinetName(m_oldName);
     }
     if (m_restoreDevice) {
-        m_scene->assignCabinetToPort(m_item, m_device, false, false, m_oldDeviceIndex, m_oldPort, m_oldConnect,
-                                     static_cast<qint8>(m_portData.deviceIndex));
+        m_document->assignCabinetToPort(m_item, m_device, false, false, m_oldDeviceIndex, m_oldPort, m_oldConnect,
+                                        static_cast<qint8>(m_portData.deviceIndex));
         return;
     }
-    m_scene->assignCabinetToPort(m_item, m_device, m_withChain, true, m_oldDeviceIndex, m_oldPort, m_oldConnect,
-                                 static_cast<qint8>(m_portData.deviceIndex));
+    m_document->assignCabinetToPort(m_item, m_device, m_withChain, true, m_oldDeviceIndex, m_oldPort, m_oldConnect,
+                                    static_cast<qint8>(m_portData.deviceIndex));
     if (m_withChain && m_oldDevice) {
         // The wiring gave the cabinet a copy of another device record: the
         // old one comes back whole (name, model, port name, counts).

@@ -7,7 +7,7 @@
 
 class CabinetControl;
 class DeviceBaseInfo;
-class ScreenScene;
+class ScreenDocument;
 
 // Wires one cabinet to the port described by `portData` with `device` as its
 // device record. restoreDevice (A): undo re-assigns `device` with the old
@@ -19,7 +19,7 @@ class ScreenScene;
 class SetCabinetDataCommand : public QUndoCommand
 {
 public:
-    SetCabinetDataCommand(CabinetControl* item, ScreenScene* scene, const StructCabinet& portData,
+    SetCabinetDataCommand(CabinetControl* item, ScreenDocument* document, const StructCabinet& portData,
                           DeviceBaseInfo* device, bool restoreDevice, bool attachToFrame, bool withChain,
                           QUndoCommand* parent = nullptr);
     ~SetCabinetDataCommand() override;
@@ -29,7 +29,7 @@ public:
 
 private:
     CabinetControl* m_item = nullptr;
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     StructCabinet m_portData;
     DeviceBaseInfo* m_device = nullptr;  // own copy: the scene's current device changes
     bool m_restoreDevice = false;

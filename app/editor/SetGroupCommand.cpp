@@ -4,13 +4,11 @@
 #include "GroupControl.h"
 #include "GroupRecord.h"
 #include "RotationCenterControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-SetGroupCommand::SetGroupCommand(ScreenScene* scene, GroupControl* group, QList<QGraphicsItem*> items,
+SetGroupCommand::SetGroupCommand(ScreenDocument* document, GroupControl* group, QList<QGraphicsItem*> items,
                                  QUndoCommand* parent)
-    : GeometryKeepingCommand(parent)
-    , m_scene(scene)
-    , m_group(group)
+    : GroupMembershipCommand(document, group, {}, true, parent)
 {
     for (QGraphicsItem* item : qAsConst(items)) {
         if (qgraphicsitem_cast<CabinetControl*>(item) && !m_items.contains(item)) {
@@ -23,16 +21,9 @@ SetGroupCommand::SetGroupCommand(ScreenScene* scene, GroupControl* group, QList<
     }
 }
 
-SetGroupCommand::~SetGroupCommand()
-{
-    if (m_holdsGroupOut && m_group && !m_group->scene()) {
-        delete m_group.data();
-    }
-}
-
 void SetGroupCommand::applyRedo()
 {
-    if (!m_group || !m_scene) {
+    if (!m_group || !m_document) {
         return;
     }
     const QColor base = m_group->getBaseColor();
@@ -43,7 +34,7 @@ void SetGroupCommand::applyRedo()
     }
     // The frame first, so that a new group's centre (taken from its first
     // rectangle) is the one written into the records.
-    m_group->updatePosition(m_scene->getRotatedItemsRect(m_items));
+    m_group->updatePosition(m_document->getRotatedItemsRect(m_items));
     const QPointF centre = m_group->getGroupCenter();
     for (QGraphicsItem* item : qAsConst(m_items)) {
         grouprecord::setCentre(item, centre);
@@ -52,31 +43,18 @@ void SetGroupCommand::applyRedo()
             handle->setCenterPosition(centre);
         }
     }
-    m_scene->putItemIntoScene(m_group, true);
-    m_holdsGroupOut = false;
-    m_scene->clearSelection();
-    m_scene->update();
+    putGroupIn();
 }
 
 void SetGroupCommand::applyUndo()
 {
-    if (!m_group || !m_scene) {
+    if (!m_group || !m_document) {
         return;
     }
     const QColor base = m_group->getBaseColor();
     for (QGraphicsItem* item : qAsConst(m_items)) {
-        m_group->removeItem(item);
-        grouprecord::leave(item, base);
-        grouprecord::storePosition(item);
-        m_scene->applyRotatePoint(item, RotateCenter);
+        releaseMember(item, base);
+        m_document->applyRotatePoint(item, RotateCenter);
     }
-    m_scene->removeItemNoUndo(m_group, true);
-    m_holdsGroupOut = true;
-    m_scene->clearSelection();
-    m_scene->update();
-}
-
-QList<QGraphicsItem*> SetGroupCommand::keptCabinets() const
-{
-    return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
+    takeGroupOut();
 }

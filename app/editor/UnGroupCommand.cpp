@@ -4,16 +4,13 @@
 #include "GroupControl.h"
 #include "GroupRecord.h"
 #include "RotationCenterControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
 #include <utility>
 
-UnGroupCommand::UnGroupCommand(ScreenScene* scene, GroupControl* group, QList<QGraphicsItem*> items,
+UnGroupCommand::UnGroupCommand(ScreenDocument* document, GroupControl* group, QList<QGraphicsItem*> items,
                                QUndoCommand* parent)
-    : GeometryKeepingCommand(parent)
-    , m_scene(scene)
-    , m_group(group)
-    , m_items(std::move(items))
+    : GroupMembershipCommand(document, group, std::move(items), false, parent)
 {
     if (group) {
         m_groupId = group->getGroupId();
@@ -24,39 +21,27 @@ UnGroupCommand::UnGroupCommand(ScreenScene* scene, GroupControl* group, QList<QG
     }
 }
 
-UnGroupCommand::~UnGroupCommand()
-{
-    if (m_holdsGroupOut && m_group && !m_group->scene()) {
-        delete m_group.data();
-    }
-}
-
 void UnGroupCommand::applyRedo()
 {
-    if (!m_group || !m_scene) {
+    if (!m_group || !m_document) {
         return;
     }
     const QColor base = m_group->getBaseColor();
     const QList<QGraphicsItem*> members = m_group->getItems();
     for (QGraphicsItem* item : members) {
-        m_group->removeItem(item);
-        grouprecord::leave(item, base);
-        grouprecord::storePosition(item);
+        releaseMember(item, base);
         if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item)) {
             emit cabinet->cabinetPositionChanged(cabinet);
         }
     }
     m_group->setGroupName(QString());
     m_group->setGroupColor(base);
-    m_scene->removeItemNoUndo(m_group, true);
-    m_holdsGroupOut = true;
-    m_scene->clearSelection();
-    m_scene->update();
+    takeGroupOut();
 }
 
 void UnGroupCommand::applyUndo()
 {
-    if (!m_group || !m_scene) {
+    if (!m_group || !m_document) {
         return;
     }
     const QPointF centre = m_group->getGroupCenter();
@@ -78,13 +63,5 @@ void UnGroupCommand::applyUndo()
     m_group->setGroupColor(m_color);
     m_group->setGroupAngle(m_angle);
     m_group->updatePosition(m_rect);
-    m_scene->putItemIntoScene(m_group, true);
-    m_holdsGroupOut = false;
-    m_scene->clearSelection();
-    m_scene->update();
-}
-
-QList<QGraphicsItem*> UnGroupCommand::keptCabinets() const
-{
-    return m_scene ? m_scene->getCabinetItems() : QList<QGraphicsItem*>();
+    putGroupIn();
 }

@@ -3,7 +3,7 @@
 #include "CabinetControl.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 #include "WiringState.h"
 #include "WiringStateCommand.h"
 
@@ -31,8 +31,8 @@ bool cachedAnswer(bool running, QHash<int, bool>& cache, int modelId, bool (*ask
 
 } // namespace
 
-WiringOperation::WiringOperation(ScreenScene* scene)
-    : m_scene(scene)
+WiringOperation::WiringOperation(ScreenDocument* document)
+    : m_document(document)
 {
 }
 
@@ -40,15 +40,15 @@ WiringOperation::~WiringOperation() = default;
 
 QUndoStack* WiringOperation::undoStack() const
 {
-    return m_scene->getUndoStack();
+    return m_document->undoStack();
 }
 
 void WiringOperation::begin()
 {
     if (m_depth++ == 0) {
         m_change = std::make_shared<WiringChange>();
-        m_change->scratch = m_scene->takeWiringSnapshot();
-        m_change->counterBefore = m_scene->getChainCounter();
+        m_change->scratch = m_document->takeWiringSnapshot();
+        m_change->counterBefore = m_document->getChainCounter();
     }
 }
 
@@ -64,11 +64,11 @@ void WiringOperation::end()
         // A record written outside any command still gets its undo step.
         if (!m_macroOpen && changed) {
             undoStack()->beginMacro(QString());
-            undoStack()->push(new WiringStateCommand(m_scene, change, WiringStateCommand::Role::Open));
+            undoStack()->push(new WiringStateCommand(m_document, change, WiringStateCommand::Role::Open));
             m_macroOpen = true;
         }
         if (m_macroOpen)
-            undoStack()->push(new WiringStateCommand(m_scene, change, WiringStateCommand::Role::Close));
+            undoStack()->push(new WiringStateCommand(m_document, change, WiringStateCommand::Role::Close));
     }
     if (m_macroOpen)
         undoStack()->endMacro();
@@ -84,14 +84,14 @@ void WiringOperation::push(QUndoCommand* command)
         undoStack()->beginMacro(QString());
         m_macroOpen = true;
         if (m_change)
-            undoStack()->push(new WiringStateCommand(m_scene, m_change, WiringStateCommand::Role::Open));
+            undoStack()->push(new WiringStateCommand(m_document, m_change, WiringStateCommand::Role::Open));
     }
     undoStack()->push(command);
 }
 
 void WiringOperation::record(WiringChange& change) const
 {
-    const QVector<CabinetWiringState> now = m_scene->takeWiringSnapshot();
+    const QVector<CabinetWiringState> now = m_document->takeWiringSnapshot();
     QHash<const CabinetControl*, int> earlier;
     earlier.reserve(change.scratch.size());
     for (int i = 0; i < change.scratch.size(); ++i)
@@ -108,7 +108,7 @@ void WiringOperation::record(WiringChange& change) const
             change.after.append(state);
         }
     }
-    change.counterAfter = m_scene->getChainCounter();
+    change.counterAfter = m_document->getChainCounter();
     change.scratch.clear();
     change.recorded = true;
 }

@@ -9,7 +9,7 @@
 class DeviceBaseInfo;
 class QUndoCommand;
 class QUndoStack;
-class ScreenScene;
+class ScreenDocument;
 struct WiringChange;
 
 // One wiring operation of a scene: nested begin()/end() pairs make one undo
@@ -20,7 +20,7 @@ struct WiringChange;
 class WiringOperation
 {
 public:
-    explicit WiringOperation(ScreenScene* scene);
+    explicit WiringOperation(ScreenDocument* document);
     ~WiringOperation();
     WiringOperation(const WiringOperation&) = delete;
     WiringOperation& operator=(const WiringOperation&) = delete;
@@ -47,7 +47,7 @@ private:
     void record(WiringChange& change) const;
     QUndoStack* undoStack() const;
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     int m_depth = 0;
     bool m_macroOpen = false;
     std::shared_ptr<WiringChange> m_change;

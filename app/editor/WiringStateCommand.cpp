@@ -1,11 +1,14 @@
 #include "WiringStateCommand.h"
 
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 #include "WiringState.h"
 
-WiringStateCommand::WiringStateCommand(ScreenScene* scene, std::shared_ptr<WiringChange> change, Role role,
+WiringStateCommand::WiringStateCommand(ScreenDocument* document, std::shared_ptr<WiringChange> change, Role role,
                                        QUndoCommand* parent)
-    : QUndoCommand(parent), m_scene(scene), m_change(std::move(change)), m_role(role)
+    : QUndoCommand(parent)
+    , m_document(document)
+    , m_change(std::move(change))
+    , m_role(role)
 {
 }
 
@@ -13,7 +16,7 @@ WiringStateCommand::~WiringStateCommand() = default;
 
 void WiringStateCommand::redo()
 {
-    if (!m_scene || !m_change)
+    if (!m_document || !m_change)
         return;
     if (!m_pushed) {
         // Pushed while the operation runs: the scene records the change
@@ -25,23 +28,23 @@ void WiringStateCommand::redo()
     // recomputes once for the whole step, before the wiring is settled.
     // Only what settleWiring does not set itself is kept of the screen.
     if (m_role == Role::Open) {
-        m_change->scratch = m_scene->takeWiringSnapshotBesides(m_change->after);
-        m_scene->beginFrameBatch();
+        m_change->scratch = m_document->takeWiringSnapshotBesides(m_change->after);
+        m_document->beginFrameBatch();
     } else {
-        m_scene->endFrameBatch();
-        m_scene->settleWiring(*m_change, false);
+        m_document->endFrameBatch();
+        m_document->settleWiring(*m_change, false);
     }
 }
 
 void WiringStateCommand::undo()
 {
-    if (!m_scene || !m_change)
+    if (!m_document || !m_change)
         return;
     if (m_role == Role::Close) {
-        m_change->scratch = m_scene->takeWiringSnapshotBesides(m_change->after);
-        m_scene->beginFrameBatch();
+        m_change->scratch = m_document->takeWiringSnapshotBesides(m_change->after);
+        m_document->beginFrameBatch();
     } else {
-        m_scene->endFrameBatch();
-        m_scene->settleWiring(*m_change, true);
+        m_document->endFrameBatch();
+        m_document->settleWiring(*m_change, true);
     }
 }

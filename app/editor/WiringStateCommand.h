@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class ScreenScene;
+class ScreenDocument;
 struct WiringChange;
 
 // First and last step of a wiring operation's undo step. Between them run
@@ -16,7 +16,7 @@ class WiringStateCommand : public QUndoCommand
 public:
     enum class Role { Open, Close };
 
-    WiringStateCommand(ScreenScene* scene, std::shared_ptr<WiringChange> change, Role role,
+    WiringStateCommand(ScreenDocument* document, std::shared_ptr<WiringChange> change, Role role,
                        QUndoCommand* parent = nullptr);
     ~WiringStateCommand() override;
 
@@ -24,7 +24,7 @@ public:
     void undo() override;
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     std::shared_ptr<WiringChange> m_change;
     Role m_role = Role::Open;
     bool m_pushed = false;  // the first redo is the push itself

@@ -3,7 +3,7 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ void rotateAbout(QGraphicsItem* item, double angle, const QPointF& origin)
 
 } // namespace
 
-deleteCabinetCommand::deleteCabinetCommand(ScreenScene* scene, CabinetControl* item, QUndoCommand* parent)
+deleteCabinetCommand::deleteCabinetCommand(ScreenDocument* document, CabinetControl* item, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_item(item)
     , m_guard(item)
 {
@@ -36,7 +36,7 @@ deleteCabinetCommand::~deleteCabinetCommand()
 
 void deleteCabinetCommand::redo()
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
     CabinetInfo* info = m_item->getCabinetInfo();
@@ -49,17 +49,17 @@ void deleteCabinetCommand::redo()
     m_modelId = info->getModelId();
     m_offsetX = info->getOffsetX();
     m_offsetY = info->getOffsetY();
-    m_scene->removeItemNoUndo(m_item, true);
+    m_document->removeItemNoUndo(m_item, true);
     info->setOffsetX(0);
     info->setOffsetY(0);
     m_holdsItemOut = true;
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
 }
 
 void deleteCabinetCommand::undo()
 {
-    if (!m_item || !m_scene) {
+    if (!m_item || !m_document) {
         return;
     }
     CabinetInfo* info = m_item->getCabinetInfo();
@@ -69,14 +69,14 @@ void deleteCabinetCommand::undo()
     info->setModelId(m_modelId);
     info->setOffsetX(m_offsetX);
     info->setOffsetY(m_offsetY);
-    m_scene->putItemIntoScene(m_item, true);
+    m_document->putItemIntoScene(m_item, true);
     m_holdsItemOut = false;
     if (m_reattach) {
-        m_scene->addCabinetToDeviceFrame(m_item);
+        m_document->addCabinetToDeviceFrame(m_item);
     }
     m_item->setRotationCenter(CabinetControl::plainScenePos(m_item) + m_rotationCentre);
     info->setRotationCenter(m_recordCentre);
     rotateAbout(m_item, info->getRotationAngle(), m_item->getRotationCenter());
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
 }

@@ -5,7 +5,7 @@
 #include <QUndoCommand>
 
 class CabinetControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Takes one cabinet item off the canvas (its lines and group membership are
 // handled by the commands pushed beside it). While the item is out of the
@@ -13,14 +13,14 @@ class ScreenScene;
 class deleteCabinetCommand : public QUndoCommand
 {
 public:
-    deleteCabinetCommand(ScreenScene* scene, CabinetControl* item, QUndoCommand* parent = nullptr);
+    deleteCabinetCommand(ScreenDocument* document, CabinetControl* item, QUndoCommand* parent = nullptr);
     ~deleteCabinetCommand() override;
 
     void redo() override;
     void undo() override;
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     CabinetControl* m_item = nullptr;
     QPointer<CabinetControl> m_guard;  // tells whether the item still exists
     QPointF m_position;

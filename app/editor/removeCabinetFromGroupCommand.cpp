@@ -4,12 +4,12 @@
 #include "GroupControl.h"
 #include "GroupRecord.h"
 #include "RotationCenterControl.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-removeCabinetFromGroupCommand::removeCabinetFromGroupCommand(ScreenScene* scene, GroupControl* group,
+removeCabinetFromGroupCommand::removeCabinetFromGroupCommand(ScreenDocument* document, GroupControl* group,
                                                              CabinetControl* item, QUndoCommand* parent)
     : GeometryKeepingCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_group(group)
     , m_item(item)
 {
@@ -22,21 +22,21 @@ removeCabinetFromGroupCommand::removeCabinetFromGroupCommand(ScreenScene* scene,
 
 void removeCabinetFromGroupCommand::applyRedo()
 {
-    if (!m_group || !m_item || !m_scene) {
+    if (!m_group || !m_item || !m_document) {
         return;
     }
     m_group->removeItem(m_item);
     grouprecord::leave(m_item, m_group->getBaseColor());
-    m_scene->applyRotatePoint(m_item, RotateCenter);
+    m_document->applyRotatePoint(m_item, RotateCenter);
     grouprecord::storePosition(m_item);
-    m_scene->refitGroup(m_group);
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->refitGroup(m_group);
+    m_document->clearSelection();
+    m_document->redraw();
 }
 
 void removeCabinetFromGroupCommand::applyUndo()
 {
-    if (!m_group || !m_item || !m_scene) {
+    if (!m_group || !m_item || !m_document) {
         return;
     }
     m_group->addItem(m_item);
@@ -46,10 +46,10 @@ void removeCabinetFromGroupCommand::applyUndo()
         handle->setCenterPosition(centre);
     }
     grouprecord::storePosition(m_item);
-    m_scene->refitGroup(m_group);
+    m_document->refitGroup(m_group);
     grouprecord::setCentre(m_item, centre);
-    m_scene->clearSelection();
-    m_scene->update();
+    m_document->clearSelection();
+    m_document->redraw();
 }
 
 QList<QGraphicsItem*> removeCabinetFromGroupCommand::keptCabinets() const

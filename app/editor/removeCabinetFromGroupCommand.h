@@ -9,7 +9,7 @@
 
 class CabinetControl;
 class GroupControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Takes one cabinet out of its group, which stays in the scene with its
 // other members and refits its frame around them. Holds nothing out of the
@@ -17,7 +17,7 @@ class ScreenScene;
 class removeCabinetFromGroupCommand : public GeometryKeepingCommand
 {
 public:
-    removeCabinetFromGroupCommand(ScreenScene* scene, GroupControl* group, CabinetControl* item,
+    removeCabinetFromGroupCommand(ScreenDocument* document, GroupControl* group, CabinetControl* item,
                                   QUndoCommand* parent = nullptr);
 
 private:
@@ -26,7 +26,7 @@ private:
     QList<QGraphicsItem*> keptCabinets() const override;
 
 private:
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     QPointer<GroupControl> m_group;
     QPointer<CabinetControl> m_item;
     int m_groupId = 0;

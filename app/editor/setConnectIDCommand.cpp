@@ -2,12 +2,12 @@
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-setConnectIDCommand::setConnectIDCommand(ScreenScene* scene, CabinetControl* item, unsigned short newConnect,
+setConnectIDCommand::setConnectIDCommand(ScreenDocument* document, CabinetControl* item, unsigned short newConnect,
                                          QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_item(item)
     , m_newConnect(newConnect)
 {
@@ -35,8 +35,8 @@ void setConnectIDCommand::apply(unsigned short connect)
     }
     m_item->getCabinetInfo()->setUnConnectID(connect);
     m_item->update();
-    if (m_scene) {
-        m_scene->clearSelection();
-        m_scene->update();
+    if (m_document) {
+        m_document->clearSelection();
+        m_document->redraw();
     }
 }

@@ -3,13 +3,13 @@
 #include <QUndoCommand>
 
 class CabinetControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Sets a cabinet's chain position (Connect).
 class setConnectIDCommand : public QUndoCommand
 {
 public:
-    setConnectIDCommand(ScreenScene* scene, CabinetControl* item, unsigned short newConnect,
+    setConnectIDCommand(ScreenDocument* document, CabinetControl* item, unsigned short newConnect,
                         QUndoCommand* parent = nullptr);
     ~setConnectIDCommand() override;
 
@@ -19,7 +19,7 @@ public:
 private:
     void apply(unsigned short connect);
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     CabinetControl* m_item = nullptr;
     unsigned short m_newConnect = 0xFFFF;
     unsigned short m_oldConnect = 0xFFFF;

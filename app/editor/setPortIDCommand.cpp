@@ -2,12 +2,12 @@
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
-#include "ScreenScene.h"
+#include "ScreenDocument.h"
 
-setPortIDCommand::setPortIDCommand(ScreenScene* scene, CabinetControl* item, signed char newPort,
+setPortIDCommand::setPortIDCommand(ScreenDocument* document, CabinetControl* item, signed char newPort,
                                    QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
+    , m_document(document)
     , m_item(item)
     , m_newPort(newPort)
 {
@@ -35,8 +35,8 @@ void setPortIDCommand::apply(signed char port)
     }
     m_item->getCabinetInfo()->setUnPortID(port);
     m_item->update();
-    if (m_scene) {
-        m_scene->clearSelection();
-        m_scene->update();
+    if (m_document) {
+        m_document->clearSelection();
+        m_document->redraw();
     }
 }

@@ -3,13 +3,14 @@
 #include <QUndoCommand>
 
 class CabinetControl;
-class ScreenScene;
+class ScreenDocument;
 
 // Sets a cabinet's output port (Port; -1 = none).
 class setPortIDCommand : public QUndoCommand
 {
 public:
-    setPortIDCommand(ScreenScene* scene, CabinetControl* item, signed char newPort, QUndoCommand* parent = nullptr);
+    setPortIDCommand(ScreenDocument* document, CabinetControl* item, signed char newPort,
+                     QUndoCommand* parent = nullptr);
     ~setPortIDCommand() override;
 
     void redo() override;
@@ -18,7 +19,7 @@ public:
 private:
     void apply(signed char port);
 
-    ScreenScene* m_scene = nullptr;
+    ScreenDocument* m_document = nullptr;
     CabinetControl* m_item = nullptr;
     signed char m_newPort = -1;
     signed char m_oldPort = -1;

@@ -81,11 +81,12 @@ public:
     {
         DeviceBaseInfo device(kModel, kPortName, 0, true, 16);
         for (int i = first; i <= last; ++i) {
-            stack()->push(new SetCabinetDataCommand(at(i), scene.get(), portKey(0, port), &device, false, true, false));
-            stack()->push(new setConnectIDCommand(scene.get(), at(i), quint16(connect0 + i - first)));
+            stack()->push(
+                new SetCabinetDataCommand(at(i), scene->document(), portKey(0, port), &device, false, true, false));
+            stack()->push(new setConnectIDCommand(scene->document(), at(i), quint16(connect0 + i - first)));
         }
         for (int i = first; i < last; ++i) {
-            stack()->push(new AddLineCommand(scene.get(), new LineControl(at(i), at(i + 1)), true));
+            stack()->push(new AddLineCommand(scene->document(), new LineControl(at(i), at(i + 1)), true));
         }
     }
 
@@ -206,57 +207,57 @@ void TestEditorCommands::roundTrip_data()
     QTest::newRow("AddCabinetCommand") << Maker([](Fixture& f) -> QUndoCommand* {
         auto* cabinet = new CabinetControl(0, nullptr);
         f.cabinets.append(cabinet);
-        return new AddCabinetCommand(cabinet, f.scene.get(), QPointF(500, 300), 0, QPointF(20, 20));
+        return new AddCabinetCommand(cabinet, f.scene->document(), QPointF(500, 300), 0, QPointF(20, 20));
     });
     QTest::newRow("deleteCabinetCommand of a wired lone cabinet") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(1, 1, 2, 0);
-        return new deleteCabinetCommand(f.scene.get(), f.at(1));
+        return new deleteCabinetCommand(f.scene->document(), f.at(1));
     });
     QTest::newRow("SetCabinetDataCommand with chain") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 0);
         DeviceBaseInfo device(kModel, kPortName, 0, true, 16);
-        return new SetCabinetDataCommand(f.at(2), f.scene.get(), portKey(0, 1), &device, false, true, true);
+        return new SetCabinetDataCommand(f.at(2), f.scene->document(), portKey(0, 1), &device, false, true, true);
     });
     QTest::newRow("SetCabinetDataCommand without frame") << Maker([](Fixture& f) -> QUndoCommand* {
         f.info(1)->setFactory(QStringLiteral("Maker"));
         f.info(1)->setCabinetName(QStringLiteral("T-1"));
         DeviceBaseInfo device(kModel, kPortName, 0, true, 16);
-        return new SetCabinetDataCommand(f.at(1), f.scene.get(), portKey(0, 3), &device, false, false, true);
+        return new SetCabinetDataCommand(f.at(1), f.scene->document(), portKey(0, 3), &device, false, false, true);
     });
     QTest::newRow("ReplaceCabinetInfo") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 0);
         DeviceBaseInfo other(kModel, QStringLiteral("COM7"), 2, true, 8);
-        return new ReplaceCabinetInfo(f.scene.get(), f.at(0), &other, 0, portKey(2, 5, QStringLiteral("COM7")));
+        return new ReplaceCabinetInfo(f.scene->document(), f.at(0), &other, 0, portKey(2, 5, QStringLiteral("COM7")));
     });
     QTest::newRow("MoveCabinetsCommand of a wired chain") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 2);
-        return new MoveCabinetsCommand({f.at(0), f.at(1)}, QPointF(30, -40), f.scene.get(), QPointF(), QPointF(),
+        return new MoveCabinetsCommand({f.at(0), f.at(1)}, QPointF(30, -40), f.scene->document(), QPointF(), QPointF(),
                                        false);
     });
     QTest::newRow("AlignCommand with two moves") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
         auto* align = new AlignCommand({f.at(0), f.at(1)});
-        new AlignCabinetCommand({f.at(0)}, QPointF(0, 50), f.scene.get(), QPointF(), QPointF(), align);
-        new AlignCabinetCommand({f.at(1)}, QPointF(0, 25), f.scene.get(), QPointF(), QPointF(), align);
+        new AlignCabinetCommand({f.at(0)}, QPointF(0, 50), f.scene->document(), QPointF(), QPointF(), align);
+        new AlignCabinetCommand({f.at(1)}, QPointF(0, 25), f.scene->document(), QPointF(), QPointF(), align);
         return align;
     });
     QTest::newRow("CabinetRotateCommand") << Maker([](Fixture& f) -> QUndoCommand* {
-        return new CabinetRotateCommand(f.scene.get(), f.at(1), QPointF(50, 50), -90, 0);
+        return new CabinetRotateCommand(f.scene->document(), f.at(1), QPointF(50, 50), -90, 0);
     });
     QTest::newRow("AddOneCabinetToDevice") << Maker([](Fixture& f) -> QUndoCommand* {
-        return new AddOneCabinetToDevice(f.scene.get(), f.at(2), portKey(0, 4));
+        return new AddOneCabinetToDevice(f.scene->document(), f.at(2), portKey(0, 4));
     });
     QTest::newRow("DeleteOneCabinetFromDevice at 5") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 5);
-        return new DeleteOneCabinetFromDevice(f.scene.get(), f.at(0), portKey(0, 1));
+        return new DeleteOneCabinetFromDevice(f.scene->document(), f.at(0), portKey(0, 1));
     });
     QTest::newRow("setConnectIDCommand") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
-        return new setConnectIDCommand(f.scene.get(), f.at(1), 7);
+        return new setConnectIDCommand(f.scene->document(), f.at(1), 7);
     });
     QTest::newRow("setPortIDCommand") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
-        return new setPortIDCommand(f.scene.get(), f.at(1), 9);
+        return new setPortIDCommand(f.scene->document(), f.at(1), 9);
     });
     QTest::newRow("updateLineCommand reversing a line") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 2);
@@ -274,15 +275,15 @@ void TestEditorCommands::roundTrip_data()
         // the command is the one without it.
         f.at(1)->removeLines(false, true);
         f.at(2)->removeLines(true, false);
-        return new AddLineCommand(f.scene.get(), line, false);
+        return new AddLineCommand(f.scene->document(), line, false);
     });
     QTest::newRow("DeleteLineCommand rewiring") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 3);
-        return new DeleteLineCommand(f.scene.get(), f.outLine(1), false, true, false);
+        return new DeleteLineCommand(f.scene->document(), f.outLine(1), false, true, false);
     });
     QTest::newRow("DeleteLineCommand of the line itself") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 3);
-        return new DeleteLineCommand(f.scene.get(), f.outLine(0), false, false, true);
+        return new DeleteLineCommand(f.scene->document(), f.outLine(0), false, false, true);
     });
 }
 
@@ -328,7 +329,7 @@ void TestEditorCommands::angleNormalisation()
     QFETCH(double, angle);
     QFETCH(double, stored);
     Fixture f(1);
-    f.stack()->push(new CabinetRotateCommand(f.scene.get(), f.at(0), QPointF(50, 50), angle, -30));
+    f.stack()->push(new CabinetRotateCommand(f.scene->document(), f.at(0), QPointF(50, 50), angle, -30));
 
     QCOMPARE(f.info(0)->getRotationAngle(), stored);
     QCOMPARE(f.at(0)->rotation(), stored);
@@ -342,7 +343,8 @@ void TestEditorCommands::moveWithSkippedFirstRedo()
 {
     Fixture f(2);
     f.at(0)->setPos(150, 60); // the live move
-    f.stack()->push(new MoveCabinetsCommand({f.at(0)}, QPointF(150, 60), f.scene.get(), QPointF(), QPointF(), true));
+    f.stack()->push(
+        new MoveCabinetsCommand({f.at(0)}, QPointF(150, 60), f.scene->document(), QPointF(), QPointF(), true));
     QCOMPARE(f.at(0)->scenePos(), QPointF(150, 60));
 
     f.stack()->undo();
@@ -360,11 +362,11 @@ void TestEditorCommands::deleteCabinetKeepsItsTurn()
     const QPointF centre(50, 50);
     f.at(1)->setRotationCenter(f.at(1)->scenePos() + centre);
     QCOMPARE(f.at(1)->getRotationCenter(), centre);
-    f.stack()->push(new CabinetRotateCommand(f.scene.get(), f.at(1), centre, 30, 0));
+    f.stack()->push(new CabinetRotateCommand(f.scene->document(), f.at(1), centre, 30, 0));
     const QPointF turnedCorner = f.at(1)->scenePos();
     const QStringList before = f.snapshot();
 
-    f.stack()->push(new deleteCabinetCommand(f.scene.get(), f.at(1)));
+    f.stack()->push(new deleteCabinetCommand(f.scene->document(), f.at(1)));
     QVERIFY(!f.at(1)->scene());
     f.stack()->undo();
 
@@ -382,7 +384,7 @@ void TestEditorCommands::unwiringTheMiddleOfAChainRestoresItsPosition()
     QVERIFY(f.at(0)->getDeviceControl());
 
     // The port record handed in may name another port than the cabinet's.
-    f.stack()->push(new DeleteOneCabinetFromDevice(f.scene.get(), f.at(0), portKey(0, 6)));
+    f.stack()->push(new DeleteOneCabinetFromDevice(f.scene->document(), f.at(0), portKey(0, 6)));
     QCOMPARE(f.info(0)->getUnConnectID(), quint16(0xFFFF));
     QCOMPARE(int(f.info(0)->getUnPortID()), -1);
     QCOMPARE(int(f.info(0)->getDeviceInfo()->getDeviceID()), -1);
@@ -465,7 +467,7 @@ void TestEditorCommands::cascadingLineDeletionIsOneStep()
     const int steps = f.stack()->count();
     const QStringList before = f.snapshot();
 
-    f.stack()->push(new DeleteLineCommand(f.scene.get(), f.outLine(0), false, false, true));
+    f.stack()->push(new DeleteLineCommand(f.scene->document(), f.outLine(0), false, false, true));
     QCOMPARE(f.stack()->count(), steps + 1);
     const QStringList done = f.snapshot();
     QVERIFY(done.last() == QStringLiteral("lines=0"));
@@ -517,19 +519,19 @@ void TestEditorCommands::heldOutItemsAreFreedOnce()
     if (kind == "add cabinet") {
         auto* cabinet = new CabinetControl(0, nullptr);
         item = cabinet;
-        f.stack()->push(new AddCabinetCommand(cabinet, f.scene.get(), QPointF(300, 0)));
+        f.stack()->push(new AddCabinetCommand(cabinet, f.scene->document(), QPointF(300, 0)));
     } else if (kind == "delete cabinet") {
         item = f.at(1);
-        f.stack()->push(new DeleteLineCommand(f.scene.get(), f.outLine(0), false, true, false));
-        f.stack()->push(new deleteCabinetCommand(f.scene.get(), f.at(1)));
+        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.outLine(0), false, true, false));
+        f.stack()->push(new deleteCabinetCommand(f.scene->document(), f.at(1)));
     } else if (kind == "add line") {
-        f.stack()->push(new DeleteLineCommand(f.scene.get(), f.outLine(0), false, true, false));
+        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.outLine(0), false, true, false));
         auto* line = new LineControl(f.at(0), f.at(1));
         item = line;
-        f.stack()->push(new AddLineCommand(f.scene.get(), line, true));
+        f.stack()->push(new AddLineCommand(f.scene->document(), line, true));
     } else {
         item = f.outLine(0);
-        f.stack()->push(new DeleteLineCommand(f.scene.get(), f.outLine(0), false, false, true));
+        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.outLine(0), false, false, true));
     }
     if (undone) {
         f.stack()->undo();

@@ -231,7 +231,7 @@ void TestEditorDeviceMode::commandWithoutFramedCabinetDoesNothing()
     QSignalSpy states(m_scene.get(), &ScreenScene::signal_editModeChanged);
 
     for (const bool isSetting : {true, false}) {
-        EnterEditModeCommand command(m_scene.get(), items, isSetting);
+        EnterEditModeCommand command(m_scene->document(), items, isSetting);
         command.redo();
         command.undo();
         command.redo();
@@ -251,7 +251,7 @@ void TestEditorDeviceMode::firstFramedCabinetDecides()
 {
     placeThree();
     DeviceControl* other = m_other.first()->getDeviceControl();
-    EnterEditModeCommand command(m_scene.get(), {m_loose, m_other.last(), m_own.first()}, true);
+    EnterEditModeCommand command(m_scene->document(), {m_loose, m_other.last(), m_own.first()}, true);
     command.redo();
     QVERIFY(other->isEditMode());
     QVERIFY(!m_own.first()->getDeviceControl()->isEditMode());

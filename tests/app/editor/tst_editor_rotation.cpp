@@ -142,7 +142,7 @@ void TestEditorRotation::groupRotateCommandTurnsCabinetsByTheDifference()
     const Snapshot before = snapshot(scene.get());
     const int steps = stack->count();
 
-    stack->push(new GroupRotateCommand(scene.get(), group, group->getGroupCenter(), 90, false));
+    stack->push(new GroupRotateCommand(scene->document(), group, group->getGroupCenter(), 90, false));
     QCOMPARE(cabinets.at(0)->getCabinetInfo()->getRotationAngle(), 120.0);
     QCOMPARE(cabinets.at(1)->getCabinetInfo()->getRotationAngle(), 30.0);
     QCOMPARE(group->getGroupAngle(), 90.0);
@@ -157,7 +157,7 @@ void TestEditorRotation::groupRotateCommandTurnsCabinetsByTheDifference()
 
     // Made after a live turn that already set the group's angle: the cabinets stay.
     group->setGroupAngle(90);
-    stack->push(new GroupRotateCommand(scene.get(), group, group->getGroupCenter(), 90, false));
+    stack->push(new GroupRotateCommand(scene->document(), group, group->getGroupCenter(), 90, false));
     QCOMPARE(cabinets.at(0)->getCabinetInfo()->getRotationAngle(), 30.0);
     QCOMPARE(cabinets.at(1)->getCabinetInfo()->getRotationAngle(), 300.0);
 }

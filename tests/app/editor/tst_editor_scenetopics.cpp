@@ -177,7 +177,7 @@ void TestEditorSceneTopics::wiringOperationMakesOneStep()
     auto scene = makeScene();
     QUndoStack* stack = scene->getUndoStack();
     const int before = stack->count();
-    WiringOperation operation(scene.get());
+    WiringOperation operation(scene->document());
     int redos = 0;
     for (int i = 0; i < nesting; ++i)
         operation.begin();
@@ -203,7 +203,7 @@ void TestEditorSceneTopics::wiringOperationMakesOneStep()
 void TestEditorSceneTopics::wiringOperationKeepsDroppedFramesOnlyWhileRunning()
 {
     auto scene = makeScene();
-    WiringOperation operation(scene.get());
+    WiringOperation operation(scene->document());
     const DeviceBaseInfo first = device(QStringLiteral("COM3"), 0);
     const DeviceBaseInfo second = device(QStringLiteral("COM3"), 1);
     const QPoint otherwise(-1, -1);
@@ -250,7 +250,7 @@ void TestEditorSceneTopics::geometryMacroGivesBackCentresExactly()
     QUndoStack* stack = scene->getUndoStack();
     const int steps = stack->count();
 
-    GeometryMacro macro(scene.get());
+    GeometryMacro macro(scene->document());
     macro.begin(limited ? QList<QGraphicsItem*>{cabinets.at(0)} : QList<QGraphicsItem*>());
     if (nested)
         macro.begin();

@@ -1,6 +1,4 @@
-// The editor-item questions of EditorCommonFunction, defined with the layout
-// editor (the hardware library has no graphics items).
-#include "EditorCommonFunction.h"
+#include "CabinetItemsRect.h"
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
@@ -24,7 +22,7 @@ QRectF cabinetOutline(const CabinetControl* cabinet)
     return cabinet->sceneTransform().mapRect(QRectF(0, 0, cabinet->getWidth(), cabinet->getHeight()));
 }
 
-template <typename Outline>
+template<typename Outline>
 QRectF unite(const QList<QGraphicsItem*>& items, Outline outline)
 {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -49,12 +47,7 @@ QRectF unite(const QList<QGraphicsItem*>& items, Outline outline)
 
 } // namespace
 
-QRectF EditorCommonFunction::getCabinetItemsRectRegion(QList<QGraphicsItem*> items)
-{
-    return unite(items, cabinetOutline);
-}
-
-QRectF EditorCommonFunction::getCabinetItemsSceneRectRegion(QList<QGraphicsItem*> items)
+QRectF cabinetItemsRect(const QList<QGraphicsItem*>& items)
 {
     return unite(items, cabinetOutline);
 }

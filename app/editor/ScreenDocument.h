@@ -1,0 +1,256 @@
+#pragma once
+
+#include "EditorTypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QUuid>
+#include <QVector>
+
+class CabinetControl;
+class DeviceBaseInfo;
+class DeviceControl;
+class GroupControl;
+class LineControl;
+class QGraphicsItem;
+class QUndoStack;
+class SceneInfo;
+class RotationCentreKeeper;
+struct CabinetWiringState;
+struct WiringChange;
+
+// The document of one screen: its undo stack, the announcement that it
+// changed, and the operations on its records that the undo commands use.
+// Commands and helpers work on the document and never see the scene; the
+// scene shows the document and turns input into commands.
+//
+// The document keeps the screen's identity (index, name, identifier and its
+// SceneInfo record), the list of the cabinets placed on it in placing order
+// and the counter of device-less chains. The cabinets, lines, groups and
+// device frames are still graphics items of the scene that shows them, so
+// for the rest the document reaches them through Host, which that scene
+// implements. This header must not include ScreenScene.h:
+// the commands include it, and the scene includes the commands.
+class ScreenDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What a document needs of the scene that holds its items.
+    class Host
+    {
+    public:
+        virtual ~Host() = default;
+
+        virtual void clearSelection() = 0;
+        virtual void redraw() = 0;
+
+        virtual void putItemIntoScene(QGraphicsItem* item, bool addToScene) = 0;
+        virtual void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) = 0;
+        virtual void addCabinetToDeviceFrame(QGraphicsItem* cabinet) = 0;
+        virtual void detachCabinetFromDevice(QGraphicsItem* cabinet) = 0;
+        virtual void applyDeviceEditMode(DeviceControl* frame, bool enter) = 0;
+        virtual void beginFrameBatch() = 0;
+        virtual void endFrameBatch() = 0;
+
+        virtual void assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
+                                         qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex)
+            = 0;
+        virtual void renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect,
+                                     quint16 endConnect)
+            = 0;
+        virtual QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item) = 0;
+        virtual void applyLineDeletion(QGraphicsItem* line, const QList<QGraphicsItem*>& stored, bool deleting,
+                                       bool reversing, bool rewiring, bool lineItself)
+            = 0;
+        virtual void settleWiring(WiringChange& change, bool undoing) = 0;
+
+        virtual void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
+                                  bool isUndo, RotationCentreKeeper* capture)
+            = 0;
+        virtual QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const = 0;
+        virtual void refitGroup(GroupControl* group, bool announce) = 0;
+        virtual void placeRotationHandle(QGraphicsItem* item) = 0;
+        virtual void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point) = 0;
+        virtual void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin) = 0;
+        virtual void rotateGroup(GroupControl* group, double angle, const QPointF& centre) = 0;
+        virtual void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) = 0;
+        virtual void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) = 0;
+    };
+
+    // The undo stack is made here, with the limit the editor has always had.
+    explicit ScreenDocument(Host& host, QObject* parent = nullptr);
+    ~ScreenDocument() override;
+
+    QUndoStack* undoStack() const { return m_undoStack; }
+    // Drops every step, so that commands free what they hold while the items
+    // they point at still exist.
+    void clearUndo();
+
+    // ---- identity ----
+    unsigned char screenIndex() const { return m_screenIndex; }
+    void setScreenIndex(unsigned char index) { m_screenIndex = index; }
+    QString screenName() const { return m_screenName; }
+    // Also the SceneInfo record's ScreenName.
+    void setScreenName(const QString& name);
+    QUuid uuid() const { return m_uuid; }
+    void setUuid(const QUuid& uuid) { m_uuid = uuid; }
+    // Owned; lives as long as the document.
+    SceneInfo* sceneInfo() const { return m_sceneInfo; }
+
+    // ---- the placed cabinets ----
+    // Lists a cabinet item at the end of the placing order; false for no
+    // cabinet or one listed already.
+    bool registerCabinet(QGraphicsItem* item);
+    // Unlists a cabinet that is being destroyed. Its item and cabinet pointer
+    // values as listed, for the caller to drop from its own lists; false when
+    // it was not listed.
+    bool forgetCabinet(QObject* object, QGraphicsItem*& item, CabinetControl*& cabinet);
+    // Unlists every cabinet (teardown): each forgets its slot here.
+    void forgetAllCabinets();
+    // Every cabinet item placed that still exists (in the scene or held out
+    // of it by an undo command), in placing order.
+    QList<QGraphicsItem*> getCabinetItems() const;
+    // The list behind it, with a null slot for each destroyed cabinet until
+    // the list is compacted: for walks that skip nulls and must not copy.
+    const QList<QGraphicsItem*>& placingSlots() const { return m_cabinetItems; }
+    bool isPlaced(CabinetControl* cabinet) const;
+    // The slot index of a cabinet of this document, else -1.
+    int placingIndexOf(const CabinetControl* cabinet) const;
+    // Any other item first in its own order, then the cabinets in placing
+    // order.
+    void sortInPlacingOrder(QList<QGraphicsItem*>& items) const;
+
+    // ---- groups ----
+    // The groups of the screen, in the order they came; the scene that
+    // shows them owns them.
+    const QList<GroupControl*>& groups() const { return m_groups; }
+    QList<GroupControl*> getGroups() const { return m_groups; }
+    void addGroup(GroupControl* group);
+    void removeGroup(GroupControl* group) { m_groups.removeOne(group); }
+    void forgetAllGroups() { m_groups.clear(); }
+    // The group holding a cabinet item, else null.
+    GroupControl* getGroupOfItem(QGraphicsItem* item) const;
+    // Appends the item's group unless it is listed already.
+    void collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const;
+
+    // ---- device frames ----
+    // The frames of the devices that drive the screen's cabinets, in the
+    // order they came; the scene that shows them owns them.
+    const QList<DeviceControl*>& deviceFrames() const { return m_deviceFrames; }
+    bool hasDeviceFrame(DeviceControl* frame) const { return m_deviceFrames.contains(frame); }
+    void addDeviceFrame(DeviceControl* frame);
+    void removeDeviceFrame(DeviceControl* frame) { m_deviceFrames.removeOne(frame); }
+    void forgetAllDeviceFrames() { m_deviceFrames.clear(); }
+    // The frame of a device (same communication port and device index).
+    DeviceControl* findDeviceFrame(const DeviceBaseInfo* device) const;
+
+    // ---- records of the rest ----
+    // The pseudo-port counter of device-less chains.
+    int getChainCounter() const { return m_chainCounter; }
+    void setChainCounter(int counter) { m_chainCounter = counter; }
+    void stepChainCounter(int step) { m_chainCounter += step; }
+
+    // ---- items in and out of the screen ----
+    void putItemIntoScene(QGraphicsItem* item, bool addToScene) { m_host.putItemIntoScene(item, addToScene); }
+    void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) { m_host.removeItemNoUndo(item, removeFromScene); }
+    void clearSelection() { m_host.clearSelection(); }
+    void redraw() { m_host.redraw(); }
+
+    // ---- device frames ----
+    void addCabinetToDeviceFrame(QGraphicsItem* cabinet) { m_host.addCabinetToDeviceFrame(cabinet); }
+    void detachCabinetFromDevice(QGraphicsItem* cabinet) { m_host.detachCabinetFromDevice(cabinet); }
+    void applyDeviceEditMode(DeviceControl* frame, bool enter) { m_host.applyDeviceEditMode(frame, enter); }
+    void beginFrameBatch() { m_host.beginFrameBatch(); }
+    void endFrameBatch() { m_host.endFrameBatch(); }
+
+    // ---- wiring ----
+    void assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
+                             qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex)
+    {
+        m_host.assignCabinetToPort(cabinet, device, withChain, restore, oldDeviceIndex, port, oldConnect, deviceIndex);
+    }
+    void renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect = 0xFFFF,
+                         quint16 endConnect = 0xFFFF)
+    {
+        m_host.renumberForLine(line, takingBack, keepNumbers, startConnect, endConnect);
+    }
+    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item) { return m_host.getNextCabinets(item); }
+    void applyLineDeletion(QGraphicsItem* line, const QList<QGraphicsItem*>& stored, bool deleting, bool reversing,
+                           bool rewiring, bool lineItself)
+    {
+        m_host.applyLineDeletion(line, stored, deleting, reversing, rewiring, lineItself);
+    }
+    // The wiring of every placed cabinet.
+    QVector<CabinetWiringState> takeWiringSnapshot() const;
+    // The same of the placed cabinets other than the given ones: what an
+    // undo or redo that settles those itself needs to keep of the rest.
+    QVector<CabinetWiringState> takeWiringSnapshotBesides(const QVector<CabinetWiringState>& settled) const;
+    // The placed cabinets (placing order) other than those of the states.
+    QList<QGraphicsItem*> cabinetsBesides(const QVector<CabinetWiringState>& settled) const;
+    void settleWiring(WiringChange& change, bool undoing) { m_host.settleWiring(change, undoing); }
+
+    // ---- geometry and groups ----
+    void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo,
+                      RotationCentreKeeper* capture = nullptr)
+    {
+        m_host.moveCabinets(cabinets, offset, start, end, isUndo, capture);
+    }
+    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const { return m_host.getRotatedItemsRect(items); }
+    void refitGroup(GroupControl* group, bool announce = true) { m_host.refitGroup(group, announce); }
+    void placeRotationHandle(QGraphicsItem* item) { m_host.placeRotationHandle(item); }
+    void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point) { m_host.applyRotatePoint(item, point); }
+    void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin)
+    {
+        m_host.rotateItemAbout(item, angle, origin);
+    }
+    void rotateGroup(GroupControl* group, double angle, const QPointF& centre)
+    {
+        m_host.rotateGroup(group, angle, centre);
+    }
+    void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
+    {
+        m_host.addCabinetsToGroup(cabinets, group);
+    }
+    void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
+    {
+        m_host.removeCabinetsFromGroup(cabinets, group);
+    }
+
+signals:
+    // Every step done, undone or redone on the undo stack, with the stack's
+    // new index.
+    void changed(int index);
+
+private:
+    Host& m_host;
+    QUndoStack* m_undoStack = nullptr;
+
+    unsigned char m_screenIndex = 0;
+    QString m_screenName;
+    QUuid m_uuid;
+    SceneInfo* m_sceneInfo = nullptr;
+    int m_chainCounter = -1;
+    QList<GroupControl*> m_groups;
+    QList<DeviceControl*> m_deviceFrames;
+
+    // In placing order. A destroyed cabinet leaves a null slot (cheap even
+    // when thousands go at once) until the list is compacted.
+    QList<QGraphicsItem*> m_cabinetItems;
+    // Where each placed cabinet stands in m_cabinetItems, with its pointer
+    // taken while it was alive: a cabinet that is being destroyed is never
+    // cast again.
+    struct CabinetSlot
+    {
+        int index = -1;
+        CabinetControl* cabinet = nullptr;
+    };
+    QHash<QObject*, CabinetSlot> m_cabinetSlots;
+    int m_freeCabinetSlots = 0;
+    // Names this document in its cabinets' copies of their slots.
+    const quint64 m_serial;
+};
