@@ -18,10 +18,13 @@ CreateScreenSizeFrame::CreateScreenSizeFrame(QWidget* parent)
     : QFrame(parent)
 {
     m_columnsLabel = new LabelEx(this);
-    m_columnsLabel->setFixedSize(120, 20);
+    // At least the design's width, more for a longer caption.
+    m_columnsLabel->setMinimumWidth(120);
+    m_columnsLabel->setFixedHeight(20);
     m_columnsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_rowsLabel = new LabelEx(this);
-    m_rowsLabel->setFixedSize(120, 20);
+    m_rowsLabel->setMinimumWidth(120);
+    m_rowsLabel->setFixedHeight(20);
     m_rowsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_columnsBox = new SpinBoxEx(this);
     m_rowsBox = new SpinBoxEx(this);

@@ -88,7 +88,7 @@ void AdvancedDialog::initOptionFrame()
     auto checkBox = [this](const QString& text, const char* name) {
         auto* box = new CheckBoxEx(m_pOptionFrame);
         box->setObjectName(QLatin1String(name));
-        box->setFixedSize(200, 20);
+        box->setFixedHeight(20);
         box->setText(text);
         return box;
     };
@@ -99,33 +99,32 @@ void AdvancedDialog::initOptionFrame()
 
     m_pSnapLabel = new QLabel(m_pOptionFrame);
     m_pSnapLabel->setObjectName(QStringLiteral("AdvancedDialogLabel"));
-    m_pSnapLabel->setFixedSize(200, 20);
+    m_pSnapLabel->setFixedHeight(20);
     m_pSnapLabel->setText(tr("吸附模式"));
 
     m_pSnapToCabinetRadio = new RadioButtonEx(m_pOptionFrame);
     m_pSnapToCabinetRadio->setObjectName(QStringLiteral("SnapCabinetRadio"));
-    m_pSnapToCabinetRadio->setFixedSize(150, 20);
+    m_pSnapToCabinetRadio->setFixedHeight(20);
     m_pSnapToCabinetRadio->setText(tr("箱体边缘吸附"));
     connect(m_pSnapToCabinetRadio, &QRadioButton::clicked, this, &AdvancedDialog::slot_snapToCabinetRadioClicked);
 
     m_pSnapToGridRadio = new RadioButtonEx(m_pOptionFrame);
     m_pSnapToGridRadio->setObjectName(QStringLiteral("SnapGirdRadio"));
     m_pSnapToGridRadio->setFixedHeight(20);
-    // The caption is shortened to the width it has when set, so it starts as wide as its neighbour.
-    m_pSnapToGridRadio->setMinimumWidth(150);
-    m_pSnapToGridRadio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pSnapToGridRadio->setText(tr("吸附到网格"));
     connect(m_pSnapToGridRadio, &QRadioButton::clicked, this, &AdvancedDialog::slot_snapToGridRadioClicked);
 
-    auto* radioRow = new QHBoxLayout;
-    radioRow->setContentsMargins(8, 0, 0, 0);
-    radioRow->setSpacing(14);
+    // The two snap modes one under the other: side by side the dialog's
+    // fixed width leaves neither room for a longer language's caption.
+    auto* radioRow = new QVBoxLayout;
+    radioRow->setContentsMargins(8, 0, 10, 0);
+    radioRow->setSpacing(6);
     radioRow->addWidget(m_pSnapToCabinetRadio);
     radioRow->addWidget(m_pSnapToGridRadio);
 
     auto* column = new QVBoxLayout(m_pOptionFrame);
-    column->setContentsMargins(60, 20, 0, 30);
-    column->setSpacing(10);
+    column->setContentsMargins(60, 14, 0, 14);
+    column->setSpacing(8);
     column->addWidget(m_pOnlineStateCheck);
     column->addWidget(m_pReciveInfoCheck);
     column->addWidget(m_pAutoLineCheck);

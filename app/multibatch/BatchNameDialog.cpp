@@ -62,7 +62,9 @@ BatchNameDialog::BatchNameDialog(QWidget* parent, const QString& objectName)
 void BatchNameDialog::initUi()
 {
     m_label = new LabelEx(this);
-    m_label->setFixedSize(100, 20);
+    // At least the design's width, more for a longer caption.
+    m_label->setMinimumWidth(100);
+    m_label->setFixedHeight(20);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("BatchNameLineEdit"));

@@ -68,6 +68,10 @@ void setCoefCp(BatchCoefficient* to, const CoefValues& c)
         arrayToBatchCoef(c.v, *to);
 }
 
+// The widest a button of a row of two may be: half the panel less the
+// row's margins and spacing.
+constexpr int ButtonRoom = (MultiBatchCoefficientAdjustWidget::PanelWidth - 2 * 24 - 16) / 2;
+
 // The label fitted between two widths, elided with a tooltip above the upper one.
 void fitLabelCp(QLabel* label, const QString& text, int maxWidth, int minWidth)
 {
@@ -371,7 +375,10 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildParamPage()
     m_undoBtn = new MultiBatchPushButton(content);
     for (MultiBatchPushButton* b : {m_balanceBtn, m_undoBtn}) {
         b->setProperty("class", QStringLiteral("NoActive"));
-        b->setFixedSize(80, 30);
+        // From the design's width up to half the panel's row, as the caption needs.
+        b->setMinimumWidth(80);
+        b->setMaximumWidth(ButtonRoom);
+        b->setFixedHeight(30);
     }
     buttonRow->addWidget(m_balanceBtn);
     buttonRow->addStretch();
@@ -486,7 +493,9 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildApplyFrame()
     m_redoAllBtn = new MultiBatchPushButton(frame);
     for (MultiBatchPushButton* b : {m_applyBtn, m_redoAllBtn}) {
         b->setProperty("class", QStringLiteral("NoActive"));
-        b->setFixedSize(120, 30);
+        b->setMinimumWidth(120);
+        b->setMaximumWidth(ButtonRoom);
+        b->setFixedHeight(30);
     }
     row->addWidget(m_applyBtn);
     row->addStretch();

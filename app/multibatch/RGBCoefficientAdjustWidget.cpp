@@ -167,8 +167,16 @@ void RGBCoefficientAdjustWidget::retranslateUi()
     const QString texts[9] = {tr("Red Brightness"),   tr("Green Component"), tr("Blue Component"),
                               tr("Red Component"),    tr("Green Brightness"), tr("Blue Component"),
                               tr("Red Component"),    tr("Green Component"), tr("Blue Brightness")};
-    for (int i = 0; i < 9; ++i)
+    // The captions share the width of the widest, taken from the slider's
+    // room (a slider keeps at least 60 pixels beside its 60-pixel box).
+    int widest = 70;
+    for (const QString& text : texts)
+        widest = qMax(widest, m_labels[0]->fontMetrics().horizontalAdvance(text) + 4);
+    const int captionWidth = qMin(widest, qMax(70, m_panelWidth - 60 - 60 - 2 * 16));
+    for (int i = 0; i < 9; ++i) {
+        m_labels[i]->setFixedWidth(captionWidth);
         setElidedLabelText(m_labels[i], texts[i]);
+    }
     setElidedButtonText(m_tabs[0], tr("Red Coefficent"));
     setElidedButtonText(m_tabs[1], tr("Green Coefficent"));
     setElidedButtonText(m_tabs[2], tr("Blue Coefficent"));
@@ -181,6 +189,8 @@ void RGBCoefficientAdjustWidget::setPanelWidth(int width)
     m_container->setFixedWidth(width);
     for (QFrame* group : m_groups)
         group->setFixedSize(width, GroupHeight);
+    // The captions' room follows the panel's.
+    retranslateUi();
 }
 
 void RGBCoefficientAdjustWidget::setLimits(const CoefPanelLimits& limits)

@@ -101,7 +101,9 @@ void CabinetAdvanceInfoFrame::buildWidgets()
 
     // Program version with its three buttons.
     m_versionCaption = new LabelEx(this);
-    m_versionCaption->setFixedSize(100, 20);
+    // At least the design's width, more for a longer caption.
+    m_versionCaption->setMinimumWidth(100);
+    m_versionCaption->setFixedHeight(20);
     m_versionCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_versionValue = new LabelEx(this);
     m_versionValue->setFixedWidth(65);
@@ -160,7 +162,8 @@ void CabinetAdvanceInfoFrame::buildWidgets()
 
     // Serial number with its own refresh button.
     m_serialCaption = new LabelEx(this);
-    m_serialCaption->setFixedSize(100, 20);
+    m_serialCaption->setMinimumWidth(100);
+    m_serialCaption->setFixedHeight(20);
     m_serialCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_serialValue = new LabelEx(this);
     m_serialValue->setFixedWidth(100);

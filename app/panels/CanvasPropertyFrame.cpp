@@ -28,7 +28,9 @@ const char kPaneStyle[] = "QFrame{background:rgb(48,50,56);color:rgb(230,230,230
 LabelEx* caption(QWidget* parent)
 {
     auto* label = new LabelEx(parent);
-    label->setFixedSize(85, 20);
+    // At least the design's width, more for a longer caption.
+    label->setMinimumWidth(85);
+    label->setFixedHeight(20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }

@@ -139,7 +139,9 @@ void SeamAdjustRestoreDialog::buildUi()
     m_filePathEdit->setFixedSize(281, 30);
     m_filePathEdit->setEnabled(false);
     m_browseButton = new PushButtonEx(this);
-    m_browseButton->setFixedSize(30, 30);
+    // Buttons take at least the design's width, more for a longer caption.
+    m_browseButton->setMinimumWidth(30);
+    m_browseButton->setFixedHeight(30);
     m_browseButton->setText(QStringLiteral("..."));
     m_browseButton->setObjectName(QStringLiteral("DifferRadiusNoActivedPushBtn"));
     m_browseButton->setStyleSheet(m_buttonStyleSheet);
@@ -232,7 +234,8 @@ void SeamAdjustRestoreDialog::buildUi()
     m_restoreButton = new PushButtonEx(this);
     m_repealButton = new PushButtonEx(this);
     for (PushButtonEx* button : {m_restoreButton, m_repealButton}) {
-        button->setFixedSize(70, 30);
+        button->setMinimumWidth(70);
+        button->setFixedHeight(30);
         button->setEnabled(false);
         buttons->addWidget(button);
     }

@@ -129,7 +129,9 @@ void SeamShortCutKeyDialog::initUi()
     tipsLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font:SimSun Arial;"));
     restoreDefaultButton = new PushButtonEx(this);
     restoreDefaultButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    restoreDefaultButton->setFixedSize(85, 30);
+    // Buttons take at least the design's width, more for a longer caption.
+    restoreDefaultButton->setMinimumWidth(85);
+    restoreDefaultButton->setFixedHeight(30);
     restoreDefaultButton->setText(tr("恢复默认值"));
     connect(restoreDefaultButton, &QPushButton::clicked, this, &SeamShortCutKeyDialog::slot_restoreDefaultBtnClicked);
     QLabel* bottomLine = line(this, "background:rgb(8,7,12);");

@@ -90,7 +90,9 @@ AddOffLineDevicesDialog::AddOffLineDevicesDialog(QWidget* parent, Qt::WindowFlag
     m_chosenFrame = tableFrame(this, m_chosenTable);
 
     m_addButton = new ToolButtonCombine(this, ImageInRight);
-    m_addButton->setFixedSize(72, 30);
+    // Buttons take at least the design's width, more for a longer caption.
+    m_addButton->setMinimumWidth(72);
+    m_addButton->setFixedHeight(30);
     m_addButton->setImageSize(12);
     m_addButton->setUIContentMargin(2, 0, 4, 0);
     m_addButton->setIsEnableEvent(false);
@@ -99,7 +101,8 @@ AddOffLineDevicesDialog::AddOffLineDevicesDialog(QWidget* parent, Qt::WindowFlag
     m_addButton->getRightImageLabel()->setObjectName(QStringLiteral("AddOffLineDevicesBtnRImageLabel"));
     m_addButton->setText(tr("添加"));
     m_removeButton = new ToolButtonCombine(this, ImageInLeft);
-    m_removeButton->setFixedSize(72, 30);
+    m_removeButton->setMinimumWidth(72);
+    m_removeButton->setFixedHeight(30);
     m_removeButton->setImageSize(12);
     m_removeButton->setUIContentMargin(4, 0, 2, 0);
     m_removeButton->setIsEnableEvent(false);
@@ -161,10 +164,12 @@ AddOffLineDevicesDialog::AddOffLineDevicesDialog(QWidget* parent, Qt::WindowFlag
     buttonLayout()->setSpacing(20);
     buttonLayout()->setContentsMargins(20, 10, 20, 15);
     okButton()->setText(tr("确定"));
-    okButton()->setFixedSize(70, 30);
+    okButton()->setMinimumWidth(70);
+    okButton()->setFixedHeight(30);
     okButton()->setProperty("class", QStringLiteral("Active"));
     cancelButton()->setText(tr("取消"));
-    cancelButton()->setFixedSize(70, 30);
+    cancelButton()->setMinimumWidth(70);
+    cancelButton()->setFixedHeight(30);
     cancelButton()->setProperty("class", QStringLiteral("NoActive"));
 }
 

@@ -111,7 +111,9 @@ CreateProjectForm::CreateProjectForm(QWidget* parent)
     m_cabinetTitle = normalLabel(this);
     m_libraryButton = new PushButtonEx(this);
     m_libraryButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_libraryButton->setFixedSize(80, 30);
+    // Buttons take at least the design's width, more for a longer caption.
+    m_libraryButton->setMinimumWidth(80);
+    m_libraryButton->setFixedHeight(30);
     connect(m_libraryButton, &QPushButton::clicked, this, &CreateProjectForm::slot_CabinetManager);
     auto* libraryRow = new QHBoxLayout;
     libraryRow->addWidget(m_cabinetTitle);
@@ -135,16 +137,19 @@ CreateProjectForm::CreateProjectForm(QWidget* parent)
     // The base's button row: mode button left, OK and Cancel right.
     m_modeButton = new PushButtonEx(this);
     m_modeButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_modeButton->setFixedSize(80, 30);
+    m_modeButton->setMinimumWidth(80);
+    m_modeButton->setFixedHeight(30);
     m_modeButton->setText(tr("一般模式"));
     connect(m_modeButton, &QPushButton::clicked, this, &CreateProjectForm::slot_ModelClicked);
     m_okButton = new PushButtonEx(this);
     m_okButton->setObjectName(QStringLiteral("ActivedPushButton"));
-    m_okButton->setFixedSize(80, 30);
+    m_okButton->setMinimumWidth(80);
+    m_okButton->setFixedHeight(30);
     connect(m_okButton, &QPushButton::clicked, this, &CreateProjectForm::accept);
     m_cancelButton = new PushButtonEx(this);
     m_cancelButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_cancelButton->setFixedSize(80, 30);
+    m_cancelButton->setMinimumWidth(80);
+    m_cancelButton->setFixedHeight(30);
     connect(m_cancelButton, &QPushButton::clicked, this, &CreateProjectForm::reject);
     buttonLayout()->addWidget(m_modeButton);
     buttonLayout()->addStretch(10);
@@ -195,7 +200,8 @@ void CreateProjectForm::buildNameSection(QLayout* content)
     m_folderEdit->setText(m_folder);
     m_browseButton = new QPushButton(this);
     m_browseButton->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
-    m_browseButton->setFixedSize(30, 30);
+    m_browseButton->setMinimumWidth(30);
+    m_browseButton->setFixedHeight(30);
     connect(m_browseButton, &QPushButton::clicked, this, &CreateProjectForm::slot_BrowseClicked);
 
     auto* section = new QVBoxLayout;
@@ -223,7 +229,8 @@ void CreateProjectForm::buildDeviceRow(QLayout* content)
 {
     m_deviceRow = new QWidget(this);
     m_deviceLabel = new LabelEx(m_deviceRow);
-    m_deviceLabel->setFixedWidth(96);
+    // At least the design's width, more for a longer caption.
+    m_deviceLabel->setMinimumWidth(96);
     m_deviceLabel->setContentsMargins(0, 0, 4, 0);
     m_deviceLabel->setProperty("NormalLabel", true);
     m_deviceList = new QComboBox(m_deviceRow);
@@ -287,7 +294,9 @@ void CreateProjectForm::buildNormalContent()
     m_widthLabel = normalLabel(m_normalContent);
     m_heightLabel = normalLabel(m_normalContent);
     for (QLabel* label : {m_widthLabel, m_heightLabel}) {
-        label->setFixedSize(100, 20);
+        // At least the design's width, more for a longer caption.
+        label->setMinimumWidth(100);
+        label->setFixedHeight(20);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_widthBox = new SpinBoxEx(m_normalContent);
@@ -325,7 +334,8 @@ void CreateProjectForm::buildNormalContent()
     m_wiringTitle = normalLabel(m_normalContent);
     m_autoLine = new CheckBoxEx(m_normalContent);
     m_autoLine->setStyleSheet(m_styleSheet);
-    m_autoLine->setFixedSize(120, 20);
+    m_autoLine->setMinimumWidth(120);
+    m_autoLine->setFixedHeight(20);
     m_wiringFrame = new QFrame(m_normalContent);
     m_wiringFrame->setObjectName(QStringLiteral("ConnectFrame"));
     m_wiringFrame->setStyleSheet(QStringLiteral("#ConnectFrame{background:rgb(33,33,37)}"));
@@ -333,7 +343,8 @@ void CreateProjectForm::buildNormalContent()
     auto* buttonRow = new QHBoxLayout(m_wiringFrame);
     for (int i = 0; i < 8; ++i) {
         auto* button = new QToolButton(m_wiringFrame);
-        button->setFixedSize(40, 40);
+        button->setMinimumWidth(40);
+        button->setFixedHeight(40);
         button->setCheckable(true);
         button->setStyleSheet(directionStyle(QString::fromLatin1(kDirectionWords[i])));
         connect(button, &QToolButton::clicked, this, &CreateProjectForm::slot_setLineButtonCheckState);

@@ -27,7 +27,9 @@ CustomListWidgetMulItem::CustomListWidgetMulItem(const QStringList& texts, QWidg
                 label->setFixedWidth(192);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             } else if (i == 1) {
-                label->setFixedWidth(110);
+                // The model's name takes the row's room the port and count leave.
+                label->setMinimumWidth(110);
+                label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             } else if (i == 2) {
                 label->setFixedWidth(40);

@@ -51,13 +51,16 @@ DevicesMacthing::DevicesMacthing(QWidget* parent)
     buttonLayout()->setSpacing(20);
     buttonLayout()->setContentsMargins(20, 10, 20, 15);
     okButton()->setText(tr("确定"));
-    okButton()->setFixedSize(70, 30);
+    // Buttons take at least the design's width, more for a longer caption.
+    okButton()->setMinimumWidth(70);
+    okButton()->setFixedHeight(30);
     okButton()->setProperty("class", QStringLiteral("Active"));
     // One binding only: the base's own would accept a second time.
     disconnect(okButton(), &QPushButton::clicked, nullptr, nullptr);
     connect(okButton(), &QPushButton::clicked, this, &DevicesMacthing::accept);
     cancelButton()->setText(tr("取消"));
-    cancelButton()->setFixedSize(70, 30);
+    cancelButton()->setMinimumWidth(70);
+    cancelButton()->setFixedHeight(30);
     cancelButton()->setProperty("class", QStringLiteral("NoActive"));
 
     m_ui->frame_up->setStyleSheet(

@@ -73,7 +73,9 @@ ParametricUpdate::ParametricUpdate(QWidget* parent)
     m_pathEdit->setStyleSheet(m_styleSheet);
     m_browseButton = new QPushButton(m_contentFrame);
     m_browseButton->setObjectName(QStringLiteral("ViewPushBtnInDialog"));
-    m_browseButton->setFixedSize(30, 30);
+    // Buttons take at least the design's width, more for a longer caption.
+    m_browseButton->setMinimumWidth(30);
+    m_browseButton->setFixedHeight(30);
     m_browseButton->setStyleSheet(m_styleSheet);
     fileRow->addWidget(m_pathEdit);
     fileRow->addWidget(m_browseButton);
@@ -92,9 +94,11 @@ ParametricUpdate::ParametricUpdate(QWidget* parent)
     }
     buttonLayout()->setSpacing(20);
     buttonLayout()->setContentsMargins(20, 10, 20, 15);
-    okButton()->setFixedSize(70, 30);
+    okButton()->setMinimumWidth(70);
+    okButton()->setFixedHeight(30);
     okButton()->setProperty("class", QStringLiteral("Active"));
-    cancelButton()->setFixedSize(70, 30);
+    cancelButton()->setMinimumWidth(70);
+    cancelButton()->setFixedHeight(30);
     cancelButton()->setProperty("class", QStringLiteral("NoActive"));
 
     auto* content = new QVBoxLayout;

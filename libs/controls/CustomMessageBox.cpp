@@ -294,14 +294,24 @@ void CustomMessageBox::setBoxInformation(QString title, QString text, QPixmap ic
     form->frame_cancel->setVisible(!hideCancel);
     applyButton->setText(applyText);
     form->frame_apply->setVisible(!hideApply);
+    // A caption longer than its button widens the button, and the box with it.
+    for (const auto& pair : {qMakePair(form->frame_ok, okButton), qMakePair(form->frame_cancel, cancelButton),
+                             qMakePair(form->frame_apply, applyButton)}) {
+        pair.second->ensurePolished();
+        const int need = pair.second->fontMetrics().horizontalAdvance(pair.second->text()) + 16;
+        if (need > pair.first->width()) {
+            pair.first->setFixedWidth(need);
+            pair.second->setFixedWidth(need);
+            // Shown again at the new width before the box is first shown.
+            pair.second->setText(pair.second->text());
+        }
+    }
 
     this->noCloseOnApply = noCloseOnApply;
 
-    if (extra < 1)
-        return;
     if (extra > 300)
         resize(width() + 280, height() + (extra / 300) * lineHeight);
-    else
+    else if (extra >= 1)
         resize(width() + extra, height());
     moveWindow(parentWidget);
 }
@@ -329,19 +339,21 @@ void CustomMessageBox::setCancleBtnSize(int w, int h)
     cancelButton->setFixedSize(form->frame_cancel->size());
 }
 
+// Centred on the window it was opened from, at the size it is shown with.
+void CustomMessageBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    moveWindow(parentWidget);
+}
+
 void CustomMessageBox::moveWindow(QWidget* parent)
 {
     if (parent) {
         // Over the parent's window: a widget inside it has coordinates of
         // its own parent, which would put the box anywhere on the screen.
         const QWidget* owner = parent->window();
-        int x = owner->x() + (owner->width() - width()) / 2;
-        int y = owner->y() + (owner->height() - height()) / 2;
-        if (x < 0 || y < 0) {
-            x = (owner->width() - width()) / 2;
-            y = (owner->height() - height()) / 2;
-        }
-        move(x, y);
+        const QRect area = owner->frameGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
         return;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -168,7 +168,9 @@ void DrawerItem::createDrawerItem()
     nameLayout->addWidget(m_portNameLabel);
 
     m_deviceCountLabel = new LabelEx(m_rightFrame);
-    m_deviceCountLabel->setFixedSize(55, 20);
+    // The count takes its caption's width (a longer language), at least the design's.
+    m_deviceCountLabel->setMinimumWidth(55);
+    m_deviceCountLabel->setFixedHeight(20);
     m_deviceCountLabel->setAlignment(Qt::AlignRight);
     m_deviceCountLabel->setStyleSheet("color:rgb(230,230,230);");
     m_deviceCountLabel->hide();

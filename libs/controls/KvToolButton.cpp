@@ -25,6 +25,9 @@ void KvToolButton::createButtonByType(ToolButtonType type)
     if (type != TopToBottom) {
         return;
     }
+    // The ribbon's button keeps its width within bounds: a longer caption
+    // is cut and whole in the tool tip.
+    setProperty("elidesByDesign", true);
     m_minWidth = 50;
     m_minHeight = 70;
     setMinimumSize(m_minWidth, m_minHeight);

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QTextDocument>
 
 LabelEx::LabelEx(QWidget* parent)
     : QLabel(parent)
@@ -14,17 +15,41 @@ LabelEx::LabelEx(QWidget* parent)
 void LabelEx::setText(const QString& text)
 {
     m_fullText = text;
+    showElided();
+    updateGeometry();
+}
+
+// Elided at the width of this moment; a resize elides it again.
+void LabelEx::showElided()
+{
     // A wrapping label has the lines for its text.
-    if (wordWrap()) {
+    if (wordWrap() || Qt::mightBeRichText(m_fullText)) {
         setToolTip(QString());
-        QLabel::setText(text);
+        QLabel::setText(m_fullText);
         return;
     }
-    // Elided at the width of this moment; a later resize keeps the elision
-    // until the text is set again.
     const QFontMetrics metrics(font());
-    setToolTip(width() < metrics.horizontalAdvance(text) ? text : QString());
-    QLabel::setText(elidedCaption(metrics, text, width()));
+    const int room = contentsRect().width() - 2 * margin();
+    const int advance = metrics.horizontalAdvance(m_fullText);
+    setToolTip(room < advance ? m_fullText : QString());
+    QLabel::setText(elidedCaption(metrics, m_fullText, room, advance));
+}
+
+QSize LabelEx::sizeHint() const
+{
+    const QSize shown = QLabel::sizeHint();
+    if (wordWrap() || Qt::mightBeRichText(m_fullText))
+        return shown;
+    const QMargins margins = contentsMargins();
+    const int whole = fontMetrics().horizontalAdvance(m_fullText) + margins.left() + margins.right() + 2 * margin();
+    return QSize(qMax(shown.width(), whole), shown.height());
+}
+
+void LabelEx::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (!m_fullText.isEmpty())
+        showElided();
 }
 
 QString LabelEx::text() const

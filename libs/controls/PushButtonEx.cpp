@@ -13,6 +13,17 @@ void PushButtonEx::setText(const QString& text)
 {
     m_fullText = text;
     elide();
+    updateGeometry();
+}
+
+QSize PushButtonEx::sizeHint() const
+{
+    QSize hint = QPushButton::sizeHint();
+    const QFontMetrics metrics(font());
+    const int missing = metrics.horizontalAdvance(m_fullText) - metrics.horizontalAdvance(QPushButton::text());
+    if (missing > 0)
+        hint.rwidth() += missing;
+    return hint;
 }
 
 // The caption at the button's width and font, whole in the tool tip while it

@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 // Push button that keeps its full caption and shows it elided to its width,
-// at every width and font it takes.
+// at every width and font it takes. Its size hint is the whole caption's, so
+// a layout with room shows it whole.
 // setText/text hide the QPushButton functions: call them on a PushButtonEx.
 class TESSMATECONTROLS_EXPORT PushButtonEx : public QPushButton
 {
@@ -15,6 +16,8 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

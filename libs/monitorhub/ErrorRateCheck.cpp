@@ -123,7 +123,9 @@ void ErrorRateCheck::initUI()
     m_readCount->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_readCount, QOverload<int>::of(&QSpinBox::valueChanged), this, &ErrorRateCheck::slot_editingFinished);
     m_refreshBtn = new PushButtonEx(this);
-    m_refreshBtn->setFixedSize(75, 30);
+    // At least the design's width, more for a longer caption.
+    m_refreshBtn->setMinimumWidth(75);
+    m_refreshBtn->setFixedHeight(30);
     m_refreshBtn->setText(tr("刷新"));
     MonitorHubStyle::setStyleClass(m_refreshBtn, QStringLiteral("RefreshPushBtnActive"));
     connect(m_refreshBtn, &QPushButton::clicked, this, &ErrorRateCheck::slot_refreshErrorRate);

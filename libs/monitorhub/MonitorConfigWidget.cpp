@@ -136,7 +136,8 @@ void MonitorConfigWidget::buildForm()
     saveLayout->setContentsMargins(0, 15, 20, 15);
     saveLayout->addStretch();
     m_save = new PushButtonEx(saveBar);
-    m_save->setFixedSize(75, 30);
+    m_save->setMinimumWidth(75);
+    m_save->setFixedHeight(30);
     m_save->setProperty("class", QStringLiteral("RefreshPushBtnActive"));
     saveLayout->addWidget(m_save);
 
@@ -182,13 +183,16 @@ void MonitorConfigWidget::buildForm()
     m_autoRefresh->setMinimumWidth(160);
     m_autoRefresh->setFixedHeight(20);
     m_cycleLabel = new LabelEx(frame4);
-    m_cycleLabel->setFixedSize(110, 20);
+    // The captions take their text's width, at least the design's.
+    m_cycleLabel->setMinimumWidth(110);
+    m_cycleLabel->setFixedHeight(20);
     m_cycle = secondsBox(frame4, m_cycleMin, m_cycleMax);
     auto* unit = new QLabel(frame4);
     unit->setFixedSize(20, 20);
     m_cycleUnit = unit;
     m_retryLabel = new LabelEx(frame4);
-    m_retryLabel->setFixedSize(110, 20);
+    m_retryLabel->setMinimumWidth(110);
+    m_retryLabel->setFixedHeight(20);
     m_retry = secondsBox(frame4, m_retryMin, m_retryMax);
     basic->addSpacing(110);
     basic->addWidget(m_autoRefresh);
@@ -237,7 +241,8 @@ void MonitorConfigWidget::buildForm()
     m_signalSource->setMinimumWidth(150);
     m_signalSource->setFixedHeight(20);
     m_signalConfig = new PushButtonEx(frame6);
-    m_signalConfig->setFixedSize(80, 30);
+    m_signalConfig->setMinimumWidth(80);
+    m_signalConfig->setFixedHeight(30);
     m_signalConfig->setProperty("isSignalConfigBtn", true);
     device->addSpacing(110);
     device->addWidget(m_hotbackup);
@@ -265,7 +270,9 @@ void MonitorConfigWidget::buildForm()
     auto* h9 = new QHBoxLayout;
     h9->setSpacing(0);
     QFrame* screenSelect = plainFrame(QStringLiteral("frame_screenSelect"), cfg);
-    screenSelect->setFixedWidth(162);
+    // At least the design's width, more for longer screen names.
+    screenSelect->setMinimumWidth(162);
+    screenSelect->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto* grid8 = new QGridLayout(screenSelect);
     grid8->setContentsMargins(0, 0, 0, 0);
     auto* selectorGrid = new QGridLayout;
@@ -295,7 +302,8 @@ void MonitorConfigWidget::buildForm()
     m_monitorCard->setMinimumWidth(140);
     m_monitorCard->setFixedHeight(20);
     m_monitorCardBtn = new PushButtonEx(monitorEn);
-    m_monitorCardBtn->setFixedSize(80, 30);
+    m_monitorCardBtn->setMinimumWidth(80);
+    m_monitorCardBtn->setFixedHeight(30);
     m_monitorCardBtn->setProperty("isMonitorCardConfigBtn", true);
     m_hub = new CheckBoxEx(monitorEn);
     m_hub->setMinimumWidth(110);
@@ -379,7 +387,8 @@ void MonitorConfigWidget::buildTable()
 
         if (row < 5) {
             auto* button = new PushButtonEx;
-            button->setFixedSize(80, 20);
+            button->setMinimumWidth(80);
+            button->setFixedHeight(20);
             button->setText(tr("配置"));
             button->setProperty("isMonitorContentScreenToolBtn", true);
             m_rowButtons[row] = button;

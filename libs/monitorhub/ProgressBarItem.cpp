@@ -11,7 +11,8 @@ ProgressBarItem::ProgressBarItem(QWidget* parent)
     : QFrame(parent)
 {
     m_name = new LabelEx(this);
-    m_name->setFixedWidth(50);
+    // The name takes its caption's width, at least the design's.
+    m_name->setMinimumWidth(50);
     m_value = new QLabel(this);
     m_value->setFixedWidth(80);
     m_bar = new QProgressBar(this);

@@ -1,5 +1,7 @@
 #include "ScreenBoxSelecte.h"
 
+#include <ElidedCaption.h>
+
 #include "MonitorHubStyle.h"
 
 #include <QCheckBox>
@@ -82,10 +84,15 @@ void ScreenBoxSelecte::rebuildBoxes()
 
 void ScreenBoxSelecte::setElidedText(QCheckBox* box, const QString& text)
 {
+    // The box takes its name's width when the design's is too small: two
+    // screens whose names begin alike must not read the same.
+    box->ensurePolished();
     const QFontMetrics metrics(box->font());
+    box->setFixedWidth(qMax(box->width(), metrics.horizontalAdvance(text) + TextMargin));
     const int room = box->width() - TextMargin;
     box->setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
-    box->setText(metrics.elidedText(text, Qt::ElideRight, room));
+    // Not elidedText alone: it cuts a name that fits when fallback fonts mix in.
+    box->setText(elidedCaption(metrics, text, room));
 }
 
 void ScreenBoxSelecte::setSelectAllState(int state)

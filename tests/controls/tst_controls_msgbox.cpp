@@ -94,7 +94,8 @@ private slots:
     void growsForLongTexts();
     void placement_data();
     void placement();
-    void captionsElideToButtonWidth();
+    void captionsWidenTheirButtons();
+    void centredWhenShown();
     void dragKeepsCursorOffset();
     void shadowFadesOutwards();
 
@@ -272,9 +273,10 @@ void TestControlsMsgBox::placement_data()
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("centred over owner") << QRect(200, 100, 600, 400) << false << QPoint(300, 198);
     QTest::newRow("odd differences truncate") << QRect(0, 0, 401, 204) << false << QPoint(0, 0);
-    // Centring would go left of the screen: fall back to the owner-relative values.
-    QTest::newRow("negative x") << QRect(50, 300, 200, 300) << false << QPoint(-100, 48);
-    QTest::newRow("negative y") << QRect(300, 20, 600, 100) << false << QPoint(100, -51);
+    // Centred on a small owner near the screen's corner too: never at the
+    // owner-relative offsets, which put the box at the screen's corner.
+    QTest::newRow("negative x") << QRect(50, 300, 200, 300) << false << QPoint(-50, 348);
+    QTest::newRow("negative y") << QRect(300, 20, 600, 100) << false << QPoint(400, -31);
     QTest::newRow("no owner") << QRect() << false << QPoint(-1, -1);
     // A panel's box: over the panel's window, not at the panel's own offsets.
     QTest::newRow("parent inside a window") << QRect(200, 100, 600, 400) << true << QPoint(300, 198);
@@ -308,22 +310,22 @@ void TestControlsMsgBox::placement()
     QCOMPARE(pos, expected);
 }
 
-void TestControlsMsgBox::captionsElideToButtonWidth()
+void TestControlsMsgBox::captionsWidenTheirButtons()
 {
-    QMap<QString, QSize> sizes;
-    QMap<QString, QString> shown, full, tipText;
+    QMap<QString, int> widths, needs;
+    QMap<QString, QString> shown, tipText;
     Answer answer([&](QDialog* box) {
         for (const char* f : {"frame_apply", "frame_ok", "frame_cancel"}) {
             PushButtonEx* b = button(box, f);
-            sizes[QLatin1String(f)] = b->size();
+            widths[QLatin1String(f)] = b->width();
+            needs[QLatin1String(f)] = b->fontMetrics().horizontalAdvance(b->text());
             shown[QLatin1String(f)] = b->QPushButton::text();
-            full[QLatin1String(f)] = b->text();
             tipText[QLatin1String(f)] = b->toolTip();
         }
         return 2;
     });
 
-    // Default frames are 64 x 30; a caption wider than that is cut.
+    // Default frames are 64 x 30; a longer caption widens its button, whole.
     QFont font;
     {
         CustomMessageBox probe(nullptr);
@@ -333,29 +335,47 @@ void TestControlsMsgBox::captionsElideToButtonWidth()
     QCOMPARE(CustomMegBox::questionMessageBox(nullptr, QStringLiteral("Tips"), QStringLiteral("?"), false,
                                               QStringLiteral("A"), longCaption, QStringLiteral("C")),
              2);
-    QCOMPARE(sizes.value(QStringLiteral("frame_ok")), QSize(64, 30));
-    QCOMPARE(full.value(QStringLiteral("frame_ok")), longCaption);
-    QCOMPARE(shown.value(QStringLiteral("frame_ok")),
-             QFontMetrics(font).elidedText(longCaption, Qt::ElideRight, 64));
-    QVERIFY(shown.value(QStringLiteral("frame_ok")).endsWith(QChar(0x2026)));
-    QCOMPARE(tipText.value(QStringLiteral("frame_ok")), longCaption);
+    QCOMPARE(shown.value(QStringLiteral("frame_ok")), longCaption);
+    QVERIFY(widths.value(QStringLiteral("frame_ok")) > needs.value(QStringLiteral("frame_ok")));
+    QVERIFY(tipText.value(QStringLiteral("frame_ok")).isEmpty());
     QCOMPARE(shown.value(QStringLiteral("frame_cancel")), QStringLiteral("C"));
-    QVERIFY(tipText.value(QStringLiteral("frame_cancel")).isEmpty());
+    QCOMPARE(widths.value(QStringLiteral("frame_cancel")), 64);
 
-    // The tip box sizes its buttons before the captions go in.
+    // The tip box's sizes are the least its buttons take.
     const QString caption90 = textOfWidth(font, 90);
-    QCOMPARE(CustomMegBox::tipMessageBox(nullptr, QStringLiteral("Tips"), QStringLiteral("?"), false,
-                                         caption90, caption90, caption90, false, 100, 80, 80),
+    QCOMPARE(CustomMegBox::tipMessageBox(nullptr, QStringLiteral("Tips"), QStringLiteral("?"), false, caption90,
+                                         QStringLiteral("OK"), caption90, false, 100, 80, 80),
              2);
-    QCOMPARE(sizes.value(QStringLiteral("frame_apply")), QSize(100, 30));
-    QCOMPARE(sizes.value(QStringLiteral("frame_ok")), QSize(80, 30));
-    QCOMPARE(sizes.value(QStringLiteral("frame_cancel")), QSize(80, 30));
-    const bool fitsIn100 = QFontMetrics(font).horizontalAdvance(caption90) <= 100;
-    QVERIFY(fitsIn100);
-    QCOMPARE(shown.value(QStringLiteral("frame_apply")), caption90);
-    QCOMPARE(shown.value(QStringLiteral("frame_ok")),
-             QFontMetrics(font).elidedText(caption90, Qt::ElideRight, 80));
-    QCOMPARE(tipText.value(QStringLiteral("frame_ok")), caption90);
+    QCOMPARE(widths.value(QStringLiteral("frame_ok")), 80);
+    for (const char* f : {"frame_apply", "frame_cancel"}) {
+        QCOMPARE(shown.value(QLatin1String(f)), caption90);
+        QVERIFY(widths.value(QLatin1String(f)) > needs.value(QLatin1String(f)));
+        QVERIFY(widths.value(QLatin1String(f)) >= 80);
+        QVERIFY(tipText.value(QLatin1String(f)).isEmpty());
+    }
+}
+
+// Shown as exec shows it, the box lies centred on its owner's window at the
+// size it is shown with, whatever happened to it before.
+void TestControlsMsgBox::centredWhenShown()
+{
+    QWidget owner;
+    owner.setGeometry(150, 120, 700, 500);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QWidget panel(&owner);
+    panel.setGeometry(400, 30, 200, 200);
+    auto* box = new CustomMessageBox(&panel);
+    box->setBoxInformation(QStringLiteral("Tips"), QStringLiteral("short"), QPixmap(), false, false, true, true,
+                           QString(), QStringLiteral("OK"), QString());
+    // Moved away and grown after it was built.
+    box->move(0, 0);
+    box->resize(box->width() + 60, box->height());
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QPoint off = box->frameGeometry().center() - owner.frameGeometry().center();
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    box->close();
 }
 
 void TestControlsMsgBox::dragKeepsCursorOffset()

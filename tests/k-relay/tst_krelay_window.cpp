@@ -245,7 +245,7 @@ void tst_krelay_window::toolButtonsAreSizedByCaption_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("cut");
     QTest::newRow("narrower than 38") << QStringLiteral("刷新") << 42 << false;
-    QTest::newRow("wider than 60") << QStringLiteral("Reconnect every device") << 64 << true;
+    QTest::newRow("wider than 96") << QStringLiteral("Reconnect every device of the rig") << 100 << true;
 }
 
 void tst_krelay_window::toolButtonsAreSizedByCaption()
@@ -262,7 +262,7 @@ void tst_krelay_window::toolButtonsAreSizedByCaption()
     QCOMPARE(button->toolTip(), cut ? caption : QString());
     // The bar's own buttons are sized by their captions, not left at 38.
     for (KvToolButton* own : {bar.reconnectButton(), bar.factoryButton(), bar.solidifyButton(), bar.thresholdButton()})
-        QVERIFY2(own->width() >= 42 && own->width() <= 64, qPrintable(QString::number(own->width())));
+        QVERIFY2(own->width() >= 42 && own->width() <= 100, qPrintable(QString::number(own->width())));
 }
 
 void tst_krelay_window::rulesNamingAnObject_data()

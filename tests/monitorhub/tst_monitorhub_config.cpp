@@ -47,7 +47,7 @@ private slots:
     void rowControlModes();
     void selectorStates();
     void selectorHalfStateLooksPartial();
-    void selectorElidesLongNames();
+    void selectorWidensForLongNames();
     void cycleShown_data();
     void cycleShown();
     void returnShowsWithoutWriting();
@@ -246,7 +246,7 @@ void TestMonitorHubConfig::selectorHalfStateLooksPartial()
     QVERIFY(every != none);
 }
 
-void TestMonitorHubConfig::selectorElidesLongNames()
+void TestMonitorHubConfig::selectorWidensForLongNames()
 {
     ScreenBoxSelecte selector;
     QCheckBox probe;
@@ -258,13 +258,16 @@ void TestMonitorHubConfig::selectorElidesLongNames()
         wide += QLatin1Char('i');
     QVERIFY(metrics.horizontalAdvance(wide) >= 73);
     selector.setScreenList({wide, QStringLiteral("Lo")});
-    QCheckBox* elided = selector.screenBoxes().at(0);
-    QCOMPARE(elided->toolTip(), wide);
-    QVERIFY(elided->text() != wide);
-    QVERIFY(elided->text().endsWith(QChar(0x2026)));
-    QCOMPARE(elided->property("checkBoxData").toString(), wide);
+    // The long name widens its box and shows whole: two screens whose names
+    // begin alike never read the same.
+    QCheckBox* longer = selector.screenBoxes().at(0);
+    QCOMPARE(longer->text(), wide);
+    QVERIFY(longer->toolTip().isEmpty());
+    QVERIFY(longer->width() > 100);
+    QCOMPARE(longer->property("checkBoxData").toString(), wide);
     QVERIFY(selector.screenBoxes().at(1)->toolTip().isEmpty());
     QCOMPARE(selector.screenBoxes().at(1)->text(), QStringLiteral("Lo"));
+    QCOMPARE(selector.screenBoxes().at(1)->width(), 100);
 }
 
 // ---- global settings -------------------------------------------------------

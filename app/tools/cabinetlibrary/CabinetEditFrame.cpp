@@ -85,11 +85,14 @@ CabinetEditFrame::CabinetEditFrame(QWidget* parent)
 
     buttonLayout()->setContentsMargins(20, 10, 20, 10);
     buttonLayout()->setSpacing(20);
-    okButton()->setFixedSize(75, 30);
+    // At least the design's width, more for a longer caption.
+    okButton()->setMinimumWidth(75);
+    okButton()->setFixedHeight(30);
     okButton()->setText(tr("保存"));
     okButton()->setProperty("class", QStringLiteral("Active"));
     okButton()->setStyleSheet(m_styleText);
-    cancelButton()->setFixedSize(75, 30);
+    cancelButton()->setMinimumWidth(75);
+    cancelButton()->setFixedHeight(30);
     cancelButton()->setText(tr("取消"));
     cancelButton()->setProperty("class", QStringLiteral("NoActive"));
     cancelButton()->setStyleSheet(m_styleText);

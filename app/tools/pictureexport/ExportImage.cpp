@@ -267,9 +267,12 @@ void ExportImage::buildForm()
     titleBar()->setTitleButtonIcon(TessmateSpace::TitleBar::CloseButton,
                                    QIcon(QStringLiteral(":/Resource/Image/titleBar/btn_close_normal@2x.png")));
     titleBar()->setTitleButtonVisible(TessmateSpace::TitleBar::LogoButton, false);
-    okButton()->setFixedSize(70, 30);
+    // Buttons take at least the design's width, more for a longer caption.
+    okButton()->setMinimumWidth(70);
+    okButton()->setFixedHeight(30);
     okButton()->setProperty("class", QStringLiteral("Active"));
-    cancelButton()->setFixedSize(70, 30);
+    cancelButton()->setMinimumWidth(70);
+    cancelButton()->setFixedHeight(30);
     cancelButton()->setProperty("class", QStringLiteral("NoActive"));
 }
 

@@ -37,7 +37,9 @@ QToolButton* toolButton(QWidget* parent, const QString& normal, const QString& h
                         const QString& disabled)
 {
     auto* button = new QToolButton(parent);
-    button->setFixedSize(34, 34);
+    // Buttons take at least the design's width, more for a longer caption.
+    button->setMinimumWidth(34);
+    button->setFixedHeight(34);
     button->setStyleSheet(QStringLiteral("QToolButton{border-image: url(:/Resource/Image/%1);}"
                                          "QToolButton:hover{border-image: url(:/Resource/Image/%2);}"
                                          "QToolButton:pressed{border-image: url(:/Resource/Image/%3);}"
@@ -195,7 +197,8 @@ QFrame* sourceMapDialog::createRightPanel()
     m_backgroundChoice->setFixedSize(90, 30);
     m_backgroundChoice->setListViewWidth(150);
     m_selectButton = new CabinetButton(frame, BtnPlainTool);
-    m_selectButton->setFixedSize(50, 30);
+    m_selectButton->setMinimumWidth(50);
+    m_selectButton->setFixedHeight(30);
     m_selectButton->hide();
     background->addWidget(m_backgroundTitle);
     background->addSpacing(10);
@@ -225,7 +228,8 @@ QFrame* sourceMapDialog::createButtonBar()
     m_cancelButton = new PushButtonEx(frame);
     m_cancelButton->setObjectName(QStringLiteral("NoActivedPushButton"));
     for (PushButtonEx* button : {m_okButton, m_cancelButton}) {
-        button->setFixedSize(70, 30);
+        button->setMinimumWidth(70);
+        button->setFixedHeight(30);
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);
     }

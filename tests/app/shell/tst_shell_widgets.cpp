@@ -107,10 +107,12 @@ void TestShellWidgets::projectListRows()
 void TestShellWidgets::deviceRows_data()
 {
     QTest::addColumn<QStringList>("texts");
+    // A width fixed; -1 the natural width; below -1, at least its opposite and
+    // growing into the row's room (the model's name, translated).
     QTest::addColumn<QList<int>>("widths");
     QTest::newRow("one text") << QStringList{"COM3"} << QList<int>{256};
-    QTest::newRow("three texts") << QStringList{"COM3", "TS-V6", "2"} << QList<int>{192, 110, 40};
-    QTest::newRow("five texts") << QStringList{"a", "b", "c", "dddd", "eeeeeeee"} << QList<int>{192, 110, 40, -1, -1};
+    QTest::newRow("three texts") << QStringList{"COM3", "TS-V6", "2"} << QList<int>{192, -110, 40};
+    QTest::newRow("five texts") << QStringList{"a", "b", "c", "dddd", "eeeeeeee"} << QList<int>{192, -110, 40, -1, -1};
 }
 
 void TestShellWidgets::deviceRows()
@@ -125,6 +127,10 @@ void TestShellWidgets::deviceRows()
         if (widths.at(i) > 0) {
             QCOMPARE(labels.at(i)->minimumWidth(), widths.at(i));
             QCOMPARE(labels.at(i)->maximumWidth(), widths.at(i));
+        } else if (widths.at(i) < -1) {
+            QCOMPARE(labels.at(i)->minimumWidth(), -widths.at(i));
+            QCOMPARE(labels.at(i)->maximumWidth(), QWIDGETSIZE_MAX);
+            QCOMPARE(labels.at(i)->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         } else {
             // Further columns keep their natural width.
             QCOMPARE(labels.at(i)->maximumWidth(), QWIDGETSIZE_MAX);

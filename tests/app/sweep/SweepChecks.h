@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -466,6 +469,162 @@ inline void closeRoads(QWidget* window, bool keepsOnEsc, Inspector* inspector)
     }
     if (alive)
         window->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+}
+
+// ---------------------------------------------------------------------------
+// Room and placement: texts cut to a size that is no part of the look, the
+// same cut text on two controls, and boxes centred on their window.
+// ---------------------------------------------------------------------------
+
+// The whole text of a control shown cut with an ellipsis, whole in its own
+// tool tip or its parent's; empty when the control shows its text whole.
+inline QString cutWhole(const QWidget* widget, const QString& shownText)
+{
+    const QString t = plain(shownText).trimmed();
+    int kept = -1;
+    if (t.endsWith(QChar(0x2026)))
+        kept = t.size() - 1;
+    else if (t.endsWith(QLatin1String("...")))
+        kept = t.size() - 3;
+    if (kept < 0)
+        return QString();
+    const QString own = plain(widget->toolTip()).trimmed();
+    const QString tip
+        = own.isEmpty() && widget->parentWidget() ? plain(widget->parentWidget()->toolTip()).trimmed() : own;
+    const QString head = t.left(kept).trimmed();
+    if (tip.size() <= kept || !tip.startsWith(head) || tip == t)
+        return QString();
+    return tip;
+}
+
+// A control whose size is part of the window's look (the ribbon's buttons)
+// says so by the property "elidesByDesign", on itself or a parent.
+inline bool elidesByDesign(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->property("elidesByDesign").toBool())
+            return true;
+    }
+    return false;
+}
+
+// The cuts not mended yet, one a line ("kind<TAB>window/control class<TAB>
+// whole text") in known-cuts.txt beside this file: each is met without a
+// finding, and a cut not listed is one.
+inline const QSet<QString>& knownCuts()
+{
+    static const QSet<QString> known = [] {
+        QSet<QString> lines;
+        QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/known-cuts.txt"));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            for (const QByteArray& raw : file.readAll().split('\n')) {
+                const QString line = QString::fromUtf8(raw).trimmed();
+                if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+                    lines << line;
+            }
+        }
+        return lines;
+    }();
+    return known;
+}
+
+// The listed cuts a sweep met, for its closing summary.
+inline QSet<QString>& knownCutsMet()
+{
+    static QSet<QString> met;
+    return met;
+}
+
+// The cuts met that the list does not hold, in its form, for the summary.
+inline QSet<QString>& unlistedCutsMet()
+{
+    static QSet<QString> met;
+    return met;
+}
+
+// A text's first line names it (a tool tip may add a status below).
+inline QString cutKey(const QString& kind, const QWidget* widget, const QString& text)
+{
+    return QStringLiteral("%1\t%2/%3\t%4")
+        .arg(kind, QLatin1String(widget->window()->metaObject()->className()),
+             QLatin1String(widget->metaObject()->className()), text.section(QLatin1Char('\n'), 0, 0).trimmed());
+}
+
+// A cut finding unless it is listed as known.
+inline void addCut(QList<Finding>* findings, const QString& kind, const QWidget* widget, const QString& text,
+                   const QString& what)
+{
+    const QString key = cutKey(kind, widget, text);
+    if (knownCuts().contains(key)) {
+        knownCutsMet() << key;
+        return;
+    }
+    unlistedCutsMet() << key;
+    *findings << Finding{kind, nameOf(widget), what};
+}
+
+// Every label and button of the window shown cut: a finding unless its size
+// is part of the look, and two controls showing one cut of two different
+// texts are a finding whatever their size (the user cannot tell them apart).
+inline void checkRoom(QWidget* window, QList<Finding>* findings)
+{
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    QMap<QString, QList<const QWidget*>> byCut;
+    QMap<QString, QSet<QString>> wholes;
+    for (QWidget* widget : widgets) {
+        if (!shown(widget) || (widget != window && widget->isWindow()))
+            continue;
+        QString t;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            t = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            t = button->text();
+        else
+            continue;
+        const QString whole = cutWhole(widget, t);
+        if (whole.isEmpty())
+            continue;
+        const QString cut = plain(t).trimmed();
+        byCut[cut] << widget;
+        wholes[cut] << whole;
+        if (!elidesByDesign(widget))
+            addCut(findings, QStringLiteral("elided"), widget, whole, QStringLiteral("%1 (whole: %2)").arg(cut, whole));
+    }
+    for (auto it = byCut.cbegin(); it != byCut.cend(); ++it) {
+        // The same text cut alike on two controls says what it says whole.
+        if (it.value().size() > 1 && wholes.value(it.key()).size() > 1)
+            addCut(findings, QStringLiteral("same cut"), it.value().first(), it.key(),
+                   QStringLiteral("%1 (on %2 controls)").arg(it.key()).arg(it.value().size()));
+    }
+}
+
+// A message box lies centred on the window it was opened from.
+inline bool isMessageBox(const QWidget* widget)
+{
+    return widget->inherits("CustomMessageBox") || widget->inherits("QMessageBox");
+}
+
+inline void checkCentred(QDialog* box, QList<Finding>* findings, int slack = 4)
+{
+    if (!isMessageBox(box))
+        return;
+    QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) {
+        *findings << Finding{QStringLiteral("off centre"), nameOf(box), QStringLiteral("no window of its own")};
+        return;
+    }
+    const QPoint off = box->frameGeometry().center() - owner->frameGeometry().center();
+    if (qAbs(off.x()) > slack || qAbs(off.y()) > slack)
+        *findings << Finding{QStringLiteral("off centre"), nameOf(box),
+                             QStringLiteral("centre %1,%2 from the centre of %3 at %4,%5 %6x%7")
+                                 .arg(off.x())
+                                 .arg(off.y())
+                                 .arg(QLatin1String(owner->metaObject()->className()))
+                                 .arg(owner->x())
+                                 .arg(owner->y())
+                                 .arg(owner->width())
+                                 .arg(owner->height())};
 }
 
 } // namespace sweep

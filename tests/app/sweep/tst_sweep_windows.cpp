@@ -1,8 +1,10 @@
 // Every window and dialog a user opens from the start window and the ribbon,
 // in each of the six languages, looked at the way a user sees it: no text
-// cut, no Chinese outside Chinese, no placeholder, no controls over each
-// other, every dialog on top of its owner, and its close roads (the ✕, Esc,
-// Cancel) ending it through its own close. One picture per window and
+// cut, none elided where its size is no part of the look and no cut text on
+// two controls (the cuts not mended yet are listed in known-cuts.txt), no
+// Chinese outside Chinese, no placeholder, no controls over each other,
+// every dialog on top of its owner and every message box centred on it, and
+// its close roads (the ✕, Esc, Cancel) ending it through its own close. One picture per window and
 // language goes into the gallery. The program runs over the real server with
 // the build's default rig; the main window is the rig's new online design.
 
@@ -755,6 +757,9 @@ void TestSweepWindows::cleanupTestCase()
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
     qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
+    qInfo("cuts met that tests/app/sweep/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
+    for (const QString& key : sweep::unlistedCutsMet())
+        qInfo("cut not listed: %s", qPrintable(key));
     for (const QString& line : m_toolTipped)
         qInfo("whole in its tool tip: %s", qPrintable(line));
     delete m_context.window;
@@ -1003,6 +1008,9 @@ void TestSweepWindows::look(QWidget* window, bool modal)
     if (modal)
         m_inspector->onTop(static_cast<QDialog*>(window));
     m_inspector->inspect(window);
+    sweep::checkRoom(window, &m_inspector->findings);
+    if (modal)
+        sweep::checkCentred(static_cast<QDialog*>(window), &m_inspector->findings);
     const QString file = QStringLiteral("%1_%2_%3.png").arg(m_row).arg(++m_shots).arg(m_suffix);
     const QPixmap shot = window->grab();
     QVERIFY2(shot.save(gallery::path(Area, file)), qPrintable(file));

@@ -74,6 +74,9 @@ void tst_krelay_sweep::initTestCase()
 void tst_krelay_sweep::cleanupTestCase()
 {
     qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
+    qInfo("cuts met that tests/app/sweep/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
+    for (const QString& key : sweep::unlistedCutsMet())
+        qInfo("cut not listed: %s", qPrintable(key));
     DeviceDataAdapterForKrelay::deleteInstance();
 }
 
@@ -116,6 +119,7 @@ void tst_krelay_sweep::pane()
             gallery::saveShot(&container, QStringLiteral("sweep"),
                               QStringLiteral("krelay_%1_%2_%3.png").arg(hex, QLatin1String(PageNames[page]), language));
             inspector.inspect(&container);
+            sweep::checkRoom(&container, &inspector.findings);
         }
     }
     if (cap->m_templateProperty && cap->m_templateProperty->IsSupport) {
@@ -126,6 +130,7 @@ void tst_krelay_sweep::pane()
         gallery::saveShot(&presets, QStringLiteral("sweep"),
                           QStringLiteral("krelay_%1_presets_%2.png").arg(hex, language));
         inspector.inspect(&presets);
+        sweep::checkRoom(&presets, &inspector.findings);
     }
     device.paras.setDeviceCapability(nullptr);
     if (DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas())
@@ -180,6 +185,7 @@ void tst_krelay_sweep::editors()
         gallery::saveShot(&container, QStringLiteral("sweep"),
                           QStringLiteral("krelay_custom_timing_%1.png").arg(language));
         inspector.inspect(&container);
+        sweep::checkRoom(&container, &inspector.findings);
 
         spliceSample(device.paras);
         emit container.sigCurrentDeviceChange(&device.handle);
@@ -189,10 +195,12 @@ void tst_krelay_sweep::editors()
         gallery::saveShot(&container, QStringLiteral("sweep"),
                           QStringLiteral("krelay_splice_equal_%1.png").arg(language));
         inspector.inspect(&container);
+        sweep::checkRoom(&container, &inspector.findings);
         output->spliceWidget()->unequalRadio()->click();
         gallery::saveShot(&container, QStringLiteral("sweep"),
                           QStringLiteral("krelay_splice_unequal_%1.png").arg(language));
         inspector.inspect(&container);
+        sweep::checkRoom(&container, &inspector.findings);
     }
     QCoreApplication::removeTranslator(&translator);
     report(language, inspector);

@@ -4,9 +4,10 @@
 // and as a program of its own, a click on a tool button, the device list's
 // add button or a pane's button, with the device that offers the button
 // chosen in the device tree. Each is
-// checked as the main program's windows are (no text cut, no Chinese outside
-// Chinese, no placeholder, no controls over each other, a dialog on top of
-// its owner, every close road ending it through its own close), with one
+// checked as the main program's windows are (no text cut or elided where the
+// window has room, no Chinese outside Chinese, no placeholder, no controls
+// over each other, a dialog on top of its owner and a message box centred
+// on it, every close road ending it through its own close), with one
 // picture per window and language in the gallery. The plug-in window's own
 // title bar close is taken too: hosted it hides the window, which the main
 // program shows again; stand-alone it ends the program.
@@ -365,6 +366,9 @@ void tst_krelay_sweep_windows::initTestCase()
 void tst_krelay_sweep_windows::cleanupTestCase()
 {
     qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
+    qInfo("cuts met that tests/app/sweep/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
+    for (const QString& key : sweep::unlistedCutsMet())
+        qInfo("cut not listed: %s", qPrintable(key));
     for (const QString& line : qAsConst(m_toolTipped))
         qInfo("whole in its tool tip: %s", qPrintable(line));
     close();
@@ -535,6 +539,9 @@ void tst_krelay_sweep_windows::look(QWidget* window, bool modal)
     if (modal)
         m_inspector->onTop(static_cast<QDialog*>(window));
     m_inspector->inspect(window);
+    sweep::checkRoom(window, &m_inspector->findings);
+    if (modal)
+        sweep::checkCentred(static_cast<QDialog*>(window), &m_inspector->findings);
     const QString file = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(m_row->name)).arg(++m_shots).arg(m_suffix);
     QVERIFY2(window->grab().save(gallery::path(Area, file)), qPrintable(file));
 }

@@ -150,7 +150,9 @@ KvToolButton* MainToolBar::makeButton(const char* caption, const QString& pictur
     button->setUpLabelSize(30, 30);
     button->setTopToBottomBtnVlayoutSpace(4);
     button->setTopToBottomBtnVlayoutMargins(0, 4, 0, 4);
-    button->setTopToBottomBtnMaxWidth(60);
+    // The bar has the window's width: a caption is cut only past 96 pixels,
+    // so that two captions that begin alike do not read the same.
+    button->setTopToBottomBtnMaxWidth(96);
     button->setTopToBottomBtnMinWidth(38);
     button->setTopToBottomBtnBorderWidth(2);
     button->setUpLabelImg(picture, picture);

@@ -26,10 +26,15 @@ BrowseFirmwareWidget::BrowseFirmwareWidget(QWidget* parent)
     setObjectName(QStringLiteral("BrowseFirmwareWidget"));
     body()->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
     m_pPathCaption = new LabelEx(body());
-    m_pPathCaption->setFixedWidth(100);
+    // At least the design's width, more for a longer caption.
+    m_pPathCaption->setMinimumWidth(100);
+    m_pPathCaption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_pPathCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pPathEdit = new LineEditEx(body());
-    m_pPathEdit->setFixedSize(220, 30);
+    // The path box gives up to 60 pixels to a longer caption beside it.
+    m_pPathEdit->setMinimumWidth(160);
+    m_pPathEdit->setMaximumWidth(220);
+    m_pPathEdit->setFixedHeight(30);
     m_pPathEdit->setFocusPolicy(Qt::NoFocus);
     m_pPathEdit->setStyleSheet(m_strGlobalStyle);
     m_pBrowseButton = new QPushButton(body());
@@ -42,7 +47,8 @@ BrowseFirmwareWidget::BrowseFirmwareWidget(QWidget* parent)
                  QStringLiteral(":/resource/image/toolBtn/btn_view_pressedDouble.png")));
     connect(m_pBrowseButton, &QPushButton::clicked, this, &BrowseFirmwareWidget::slot_programPathBtnClicked);
     m_pVersionCaption = new LabelEx(body());
-    m_pVersionCaption->setFixedWidth(100);
+    m_pVersionCaption->setMinimumWidth(100);
+    m_pVersionCaption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_pVersionCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pVersionLabel = new QLabel(body());
 
@@ -63,7 +69,8 @@ BrowseFirmwareWidget::BrowseFirmwareWidget(QWidget* parent)
     versionRow->addStretch();
     auto* layout = new QVBoxLayout(body());
     layout->setSpacing(15);
-    layout->setContentsMargins(0, 35, 80, 0);
+    // A small right margin: the dialog's width leaves a longer caption its room.
+    layout->setContentsMargins(0, 35, 20, 0);
     layout->addLayout(pathRow);
     layout->addLayout(versionRow);
     layout->addStretch();

@@ -22,7 +22,8 @@ BrowseFnKeysWidget::BrowseFnKeysWidget(QWidget* parent)
     // The radios elide to their width when the text is set: the width first.
     for (int code = 0; code < 4; ++code) {
         m_pChoices[code] = new RadioButtonEx(body());
-        m_pChoices[code]->setFixedWidth(150);
+        // At least the design's width, more for a longer caption.
+        m_pChoices[code]->setMinimumWidth(150);
     }
     m_pChoices[0]->setChecked(true);
     auto* first = new QHBoxLayout;

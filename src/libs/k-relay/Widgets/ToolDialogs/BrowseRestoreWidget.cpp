@@ -51,7 +51,9 @@ RestoreDialog::RestoreDialog(QWidget* parent)
     m_pPercent->setStyleSheet(text);
     m_pOkButton = new PushButtonEx(frame);
     m_pOkButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pOkButton->setFixedSize(70, 30);
+    // At least the design's width, more for a longer caption.
+    m_pOkButton->setMinimumWidth(70);
+    m_pOkButton->setFixedHeight(30);
     m_pOkButton->setText(tr("确定"));
     m_pOkButton->hide();
     connect(m_pOkButton, &QPushButton::clicked, this, &QDialog::close);
@@ -136,7 +138,8 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget* parent)
     partRow->setContentsMargins(28, 0, 0, 0);
     for (int part = 0; part < 3; ++part) {
         m_pParts[part] = new RadioButtonEx(body());
-        m_pParts[part]->setFixedWidth(130);
+        // At least the design's width, more for a longer caption.
+        m_pParts[part]->setMinimumWidth(130);
         m_pParts[part]->setText(tr(partTexts[part]));
         connect(m_pParts[part], &QAbstractButton::clicked, this, [this, part] { m_iPart = part; });
         partRow->addWidget(m_pParts[part]);

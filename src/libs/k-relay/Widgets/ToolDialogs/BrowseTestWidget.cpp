@@ -29,7 +29,8 @@ namespace {
 LabelEx* rowLabel(QWidget* parent, int width, Qt::Alignment align)
 {
     auto* label = new LabelEx(parent);
-    label->setFixedWidth(width);
+    // A caption takes its text's width, at least the design's.
+    label->setMinimumWidth(width);
     label->setAlignment(align | Qt::AlignVCenter);
     return label;
 }
@@ -66,7 +67,9 @@ BrowseTestWidget::BrowseTestWidget(QWidget* parent)
 
     m_pParamLabel = rowLabel(body(), 120, Qt::AlignLeft);
     m_pResetButton = new PushButtonEx(body());
-    m_pResetButton->setFixedSize(70, 30);
+    // At least the design's width, more for a longer caption.
+    m_pResetButton->setMinimumWidth(70);
+    m_pResetButton->setFixedHeight(30);
     m_pResetButton->setObjectName(QStringLiteral("NoActivedPushButton"));
     connect(m_pResetButton, &QPushButton::clicked, this, &BrowseTestWidget::slot_resetSelfTestPara);
     auto* header = new QHBoxLayout;
@@ -125,7 +128,8 @@ BrowseTestWidget::BrowseTestWidget(QWidget* parent)
     layout->addStretch();
 
     m_pNormalButton = addBottomButton(tr("正常显示"), true);
-    m_pNormalButton->setFixedWidth(110); // "Normal display" in English
+    // At least the design's width, more for a longer caption.
+    m_pNormalButton->setMinimumWidth(110); // "Normal display" in English
     m_pConfirmButton = addBottomButton(tr("确定"), true);
     m_pCancelButton = addBottomButton(tr("取消"), false);
     connect(m_pNormalButton, &QPushButton::clicked, this, &BrowseTestWidget::slot_normalBtnClicked);

@@ -134,7 +134,9 @@ PushButtonEx* ToolDialogFrame::addBottomButton(const QString& text, bool confirm
 {
     auto* button = new PushButtonEx(m_pBottomBar);
     button->setObjectName(confirming ? QStringLiteral("ActivedPushButton") : QStringLiteral("NoActivedPushButton"));
-    button->setFixedSize(70, 30);
+    // At least the design's width, more for a longer caption.
+    button->setMinimumWidth(70);
+    button->setFixedHeight(30);
     button->setText(text);
     m_pBottomBar->layout()->addWidget(button);
     return button;

@@ -128,7 +128,8 @@ CheckBoxEx* DrawItemContentKrelay::makeBox(const Row& row)
 {
     auto* box = new CheckBoxEx(this);
     connect(box, &CheckBoxEx::clicked, this, &DrawItemContentKrelay::slot_itemClicked);
-    box->setFixedWidth(200);
+    // At least the design's width, more for a longer caption.
+    box->setMinimumWidth(200);
     box->setFixedHeight(kBoxHeight);
     box->setText(row.text);
     // As the built-in QObject* type: a type registered from this library

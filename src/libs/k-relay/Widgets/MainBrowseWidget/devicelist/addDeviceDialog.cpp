@@ -114,12 +114,16 @@ void addDeviceDialog::initButtonBar()
     m_buttonFrame->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
     m_okButton = new PushButtonEx(m_buttonFrame);
     m_okButton->setObjectName(QStringLiteral("ActivedPushButton"));
-    m_okButton->setFixedSize(m_okButtonSize);
+    // The buttons take at least the design's width, more for a longer caption
+    // (the row has the dialog's width, which stays).
+    m_okButton->setMinimumWidth(m_okButtonSize.width());
+    m_okButton->setFixedHeight(m_okButtonSize.height());
     m_okButton->setText(tr("确定"));
     connect(m_okButton, &PushButtonEx::clicked, this, &addDeviceDialog::accept);
     m_cancelButton = new PushButtonEx(m_buttonFrame);
     m_cancelButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_cancelButton->setFixedSize(m_cancelButtonSize);
+    m_cancelButton->setMinimumWidth(m_cancelButtonSize.width());
+    m_cancelButton->setFixedHeight(m_cancelButtonSize.height());
     m_cancelButton->setText(tr("取消"));
     connect(m_cancelButton, &PushButtonEx::clicked, this, &QDialog::reject);
     auto* layout = new QHBoxLayout(m_buttonFrame);

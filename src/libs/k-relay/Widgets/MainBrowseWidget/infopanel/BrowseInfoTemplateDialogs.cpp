@@ -75,13 +75,15 @@ BrowseInfoTemplateDialogBase::BrowseInfoTemplateDialogBase(QWidget* parent)
     popupBar->setStyleSheet(KRelayPanelSupport::globalRulesNaming(popupBar->objectName()));
     auto* listRow = new QHBoxLayout;
     listRow->setSpacing(20);
-    listRow->setContentsMargins(30, 0, 0, 0);
+    listRow->setContentsMargins(0, 0, 0, 0);
     listRow->addWidget(m_pTemplateLabel);
     listRow->addWidget(m_pTemplateList);
     listRow->addStretch();
     auto* bodyLayout = new QVBoxLayout(m_pBodyFrame);
     bodyLayout->setSpacing(30);
-    bodyLayout->setContentsMargins(60, 30, 80, 0);
+    // Narrow margins: the dialog's fixed width leaves the caption beside the
+    // list its room in a longer language.
+    bodyLayout->setContentsMargins(30, 30, 30, 0);
     bodyLayout->addWidget(m_pPromptLabel);
     bodyLayout->addLayout(listRow);
     bodyLayout->addStretch();
@@ -94,10 +96,14 @@ BrowseInfoTemplateDialogBase::BrowseInfoTemplateDialogBase(QWidget* parent)
     m_pButtonFrame->setStyleSheet(QString::fromLatin1(kBandSheet));
     m_pConfirmBtn = new PushButtonEx(m_pButtonFrame);
     m_pConfirmBtn->setObjectName(QStringLiteral("ActivedPushButton"));
-    m_pConfirmBtn->setFixedSize(70, 30);
+    // At least the design's width, more for a longer caption.
+    m_pConfirmBtn->setMinimumWidth(70);
+    m_pConfirmBtn->setFixedHeight(30);
     m_pCancelBtn = new PushButtonEx(m_pButtonFrame);
     m_pCancelBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pCancelBtn->setFixedSize(70, 30);
+    // At least the design's width, more for a longer caption.
+    m_pCancelBtn->setMinimumWidth(70);
+    m_pCancelBtn->setFixedHeight(30);
     auto* buttonLayout = new QHBoxLayout(m_pButtonFrame);
     buttonLayout->setSpacing(20);
     buttonLayout->setContentsMargins(0, 0, 15, 0);

@@ -31,7 +31,8 @@ const char* const audioModeTexts[] = {QT_TRANSLATE_NOOP("krelay::BrowsePropertyA
 
 QHBoxLayout* audioVolumeRow(LabelEx* label, SliderEx* slider, SpinBoxEx* spin)
 {
-    label->setFixedWidth(70);
+    // A caption takes its text's width, at least the design's.
+    label->setMinimumWidth(70);
     slider->setOrientation(Qt::Horizontal);
     slider->setFixedWidth(160);
     slider->setRange(0, 100);
@@ -86,7 +87,8 @@ void BrowsePropertyAudioWidget::initUI()
     auto* typeRow = new QHBoxLayout;
     typeRow->setSpacing(15);
     m_pModeLabel = new LabelEx(m_pAudioFrame);
-    m_pModeLabel->setFixedWidth(70);
+    // A caption takes its text's width, at least the design's.
+    m_pModeLabel->setMinimumWidth(70);
     m_pModeBox = new QComboBox(m_pAudioFrame);
     m_pModeBox->setView(new QListView(m_pModeBox));
     m_pModeBox->setFixedSize(180, 30);

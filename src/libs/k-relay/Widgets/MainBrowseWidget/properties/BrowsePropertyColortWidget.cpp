@@ -49,7 +49,8 @@ void BrowsePropertyColortWidget::initRow(RowIndex index, int minimum, int maximu
 {
     Row& row = m_rows[index];
     row.label = new LabelEx(this);
-    row.label->setFixedWidth(70);
+    // A caption takes its text's width, at least the design's.
+    row.label->setMinimumWidth(70);
     row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row.slider = new SliderExMouse(this);
     row.slider->setOrientation(Qt::Horizontal);

@@ -58,7 +58,11 @@ QComboBox* inputListBox(QWidget* parent)
 LabelEx* inputCaption(QWidget* parent, Qt::Alignment horizontal = Qt::AlignRight)
 {
     auto* l = new LabelEx(parent);
-    l->setFixedWidth(CaptionWidth);
+    // A caption takes its text's width, at least the design's.
+    l->setMinimumWidth(CaptionWidth);
+    // A caption before its control keeps its whole text when the row is crowded.
+    if (horizontal == Qt::AlignRight)
+        l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     l->setAlignment(horizontal | Qt::AlignVCenter);
     return l;
 }

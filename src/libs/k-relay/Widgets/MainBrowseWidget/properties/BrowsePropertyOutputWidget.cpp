@@ -48,7 +48,8 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame
     m_pMain = new OutPutMainScreenWidget(this);
     m_pLine2 = outputSeparator(this);
     m_pSecondBox = new CheckBoxEx(this);
-    m_pSecondBox->setFixedWidth(200);
+    // At least the design's width, more for a longer caption.
+    m_pSecondBox->setMinimumWidth(200);
     m_pSecondBox->setChecked(true);
     m_pSecond = new OutPutSecondScreenWidget(this);
     m_pSecond->setParentPanel(this);
@@ -61,8 +62,9 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame
     secondApplyRow->addStretch();
     secondApplyRow->addWidget(m_pSecondApply);
     m_pSyncBox = new CheckBoxEx(this);
-    m_pSpliceBox->setFixedWidth(200);
-    m_pSyncBox->setFixedWidth(200);
+    // At least the design's width, more for a longer caption.
+    m_pSpliceBox->setMinimumWidth(200);
+    m_pSyncBox->setMinimumWidth(200);
 
     m_pOffsetFrame = new QFrame(this);
     auto* offsetRow = new QHBoxLayout(m_pOffsetFrame);

@@ -35,7 +35,9 @@ QHBoxLayout* overviewRow()
 LabelEx* overviewCaption(QWidget* parent)
 {
     auto* l = new LabelEx(parent);
-    l->setFixedSize(100, 20);
+    // A caption takes its text's width, at least the design's.
+    l->setMinimumWidth(100);
+    l->setFixedHeight(20);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
@@ -101,7 +103,9 @@ void BrowsePropertyPriviewWidget::initUI()
 
     auto* idRow = overviewRow();
     m_pIdLabel = new QLabel(tr("ID"), m_pTopFrame);
-    m_pIdLabel->setFixedSize(100, 20);
+    // A caption takes its text's width, at least the design's.
+    m_pIdLabel->setMinimumWidth(100);
+    m_pIdLabel->setFixedHeight(20);
     m_pIdLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pIdValue = new QLabel(m_pTopFrame);
     m_pIdValue->setFixedHeight(20);

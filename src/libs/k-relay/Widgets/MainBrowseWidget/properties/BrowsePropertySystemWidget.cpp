@@ -93,7 +93,8 @@ void BrowsePropertySystemWidget::initUI()
     group3D->setSpacing(15);
     group3D->setContentsMargins(30, 0, 0, 0);
     m_p3DBox = new CheckBoxEx(this);
-    m_p3DBox->setFixedWidth(200);
+    // At least the design's width, more for a longer caption.
+    m_p3DBox->setMinimumWidth(200);
     m_p3DLabel = new QLabel(this);
     m_pEyeFrame = new QFrame(this);
     auto* eyeRow = new QHBoxLayout(m_pEyeFrame);
@@ -113,7 +114,8 @@ void BrowsePropertySystemWidget::initUI()
     m_pLeftRight = new RadioButtonEx(m_pModeFrame);
     m_pDoubleRoad = new RadioButtonEx(m_pModeFrame);
     for (RadioButtonEx* r : {m_pLeftFirst, m_pRightFirst})
-        r->setFixedWidth(120);
+        // At least the design's width, more for a longer caption.
+        r->setMinimumWidth(120);
     for (RadioButtonEx* r : {m_pUpDown, m_pLeftRight, m_pDoubleRoad})
         r->setFixedWidth(112);
     modeRow->addWidget(m_pUpDown);
@@ -140,7 +142,8 @@ void BrowsePropertySystemWidget::initUI()
     m_pGenLock->setEnabled(false);
     m_pZeroDelay = new CheckBoxEx(this);
     for (CheckBoxEx* box : {m_pLCDLock, m_pGrey, m_pDeinterlace, m_pGenLock, m_pZeroDelay}) {
-        box->setFixedWidth(200);
+        // At least the design's width, more for a longer caption.
+        box->setMinimumWidth(200);
         options->addWidget(box);
     }
     auto* denoiseRow = new QHBoxLayout;

@@ -96,7 +96,8 @@ ConfigurationSettingDialog::ConfigurationSettingDialog(QWidget* parent) : QDialo
     bodyLayout->setContentsMargins(30, 30, 80, 0);
     auto caption = [body](bool centred) {
         auto* l = new LabelEx(body);
-        l->setFixedWidth(100);
+        // A caption takes its text's width, at least the design's.
+        l->setMinimumWidth(100);
         l->setAlignment(centred ? (Qt::AlignRight | Qt::AlignVCenter) : Qt::AlignRight);
         return l;
     };
@@ -154,7 +155,9 @@ ConfigurationSettingDialog::ConfigurationSettingDialog(QWidget* parent) : QDialo
     m_pCancel->setObjectName(QStringLiteral("NoActivedPushButton"));
     // Of the global rules only those naming them reach the buttons.
     for (PushButtonEx* b : {m_pOk, m_pCancel}) {
-        b->setFixedSize(70, 30);
+        // At least the design's width, more for a longer caption.
+        b->setMinimumWidth(70);
+        b->setFixedHeight(30);
         b->setStyleSheet(KRelayPanelSupport::globalRulesNaming(b->objectName()));
     }
     connect(m_pOk, &QPushButton::clicked, this, &ConfigurationSettingDialog::accept);

@@ -26,7 +26,8 @@ CustomWidget::CustomWidget(QWidget* parent) : QFrame(parent)
     m_pRateLabel = new QLabel(this);
     m_pSubInputLabel = new QLabel(this);
     for (QLabel* l : {m_pWidthLabel, m_pHeightLabel, m_pRateLabel, m_pSubInputLabel}) {
-        l->setFixedWidth(90);
+        // A caption takes its text's width, at least the design's.
+        l->setMinimumWidth(90);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_pWidth = new SpinBoxEx(this);

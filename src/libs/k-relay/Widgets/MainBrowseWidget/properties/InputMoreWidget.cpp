@@ -32,7 +32,8 @@ InputMoreWidget::InputMoreWidget(QWidget* parent) : QFrame(parent)
     grid->setVerticalSpacing(15);
     for (int i = 0; i < FieldCount; ++i) {
         m_labels[i] = new QLabel(this);
-        m_labels[i]->setFixedWidth(90);
+        // A caption takes its text's width, at least the design's.
+        m_labels[i]->setMinimumWidth(90);
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_spins[i] = new SpinBoxEx(this);
         m_spins[i]->setRange(0, timingMaxima[i]);
@@ -45,7 +46,8 @@ InputMoreWidget::InputMoreWidget(QWidget* parent) : QFrame(parent)
     }
     auto polarityRow = [this, grid](int row, QLabel*& label, RadioButtonEx*& plus, RadioButtonEx*& minus, bool h) {
         label = new QLabel(this);
-        label->setFixedWidth(90);
+        // A caption takes its text's width, at least the design's.
+        label->setMinimumWidth(90);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* frame = new QFrame(this);
         auto* l = new QHBoxLayout(frame);

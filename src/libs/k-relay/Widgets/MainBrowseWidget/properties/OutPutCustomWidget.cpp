@@ -51,7 +51,8 @@ OutPutCustomWidget::OutPutCustomWidget(QWidget* parent) : QFrame(parent)
     m_pSizeLabel = new LabelEx(this);
     m_pPosLabel = new LabelEx(this);
     for (LabelEx* l : {m_pCutLabel, m_pSizeLabel, m_pPosLabel}) {
-        l->setFixedWidth(90);
+        // A caption takes its text's width, at least the design's.
+        l->setMinimumWidth(90);
         l->setAlignment(Qt::Alignment(0x86));
     }
     auto letter = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };

@@ -38,7 +38,8 @@ QFrame* mainScreenRow(QWidget* parent, QLabel*& label, const QList<QWidget*>& re
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     label = new QLabel(frame);
-    label->setFixedWidth(90);
+    // A caption takes its text's width, at least the design's.
+    label->setMinimumWidth(90);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(label);
     for (QWidget* w : rest) {
@@ -58,8 +59,8 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
     radios->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
         m_pRadios[i] = new RadioButtonEx(this);
-        // The kit elides a caption to the width it has when the text is set.
-        m_pRadios[i]->setFixedWidth(110);
+        // At least the design's width; a longer caption takes the room the row has.
+        m_pRadios[i]->setMinimumWidth(110);
         radios->addWidget(m_pRadios[i]);
     }
     radios->addStretch();
@@ -77,7 +78,8 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
     m_pPosRow = mainScreenRow(this, m_pPosLabel, {m_pPosValue});
     m_pCustom = new OutPutCustomWidget(this);
     m_pApplyAll = new CheckBoxEx(this);
-    m_pApplyAll->setFixedWidth(180);
+    // At least the design's width, more for a longer caption.
+    m_pApplyAll->setMinimumWidth(180);
     m_pApplyBtn = new PushButtonEx(this);
     m_pApplyBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
     m_pApplyBtn->setFixedSize(80, 30);

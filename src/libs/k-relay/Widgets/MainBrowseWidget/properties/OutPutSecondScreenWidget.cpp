@@ -72,7 +72,8 @@ OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget* parent) : QFrame(par
     m_pPosLabel = new LabelEx(this);
     m_pOpacityLabel = new LabelEx(this);
     for (LabelEx* l : {m_pSizeLabel, m_pPosLabel, m_pOpacityLabel})
-        l->setFixedWidth(45);
+        // A caption takes its text's width, at least the design's.
+        l->setMinimumWidth(45);
     m_pSizeLabel->setAlignment(Qt::Alignment(0x86));
     m_pPosLabel->setAlignment(Qt::Alignment(0x86));
 

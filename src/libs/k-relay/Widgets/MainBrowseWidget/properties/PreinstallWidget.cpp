@@ -35,7 +35,8 @@ PreinstallWidget::PreinstallWidget(QWidget* parent) : QFrame(parent)
         box->setFixedSize(180, 30);
     }
     for (QLabel* l : {m_pResolutionLabel, m_pRateLabel}) {
-        l->setFixedWidth(90);
+        // A caption takes its text's width, at least the design's.
+        l->setMinimumWidth(90);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     auto* grid = new QGridLayout(this);

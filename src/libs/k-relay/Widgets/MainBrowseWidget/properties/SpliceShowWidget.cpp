@@ -69,7 +69,8 @@ SpliceShowWidget::SpliceShowWidget(QWidget* parent) : QFrame(parent)
         QGridLayout* grid = i < UnequalWidth ? equal : unequal;
         const int row = i < UnequalWidth ? i : i - UnequalWidth;
         m_labels[i] = new QLabel(frame);
-        m_labels[i]->setFixedWidth(110);
+        // A caption takes its text's width, at least the design's.
+        m_labels[i]->setMinimumWidth(110);
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_spins[i] = new SpinBoxEx(frame);
         m_spins[i]->setFixedSize(80, 20);
