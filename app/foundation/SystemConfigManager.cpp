@@ -105,6 +105,16 @@ bool SystemConfigManager::keepUnread(const QString& path, QString* why)
     return true;
 }
 
+QString SystemConfigManager::takeUnreadAtLoad(QString* why)
+{
+    const QString path = m_untoldPath;
+    if (why)
+        *why = m_untoldReason;
+    m_untoldPath.clear();
+    m_untoldReason.clear();
+    return path;
+}
+
 bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QString& folder)
 {
     if (!m_systemConfig)
@@ -137,6 +147,8 @@ bool SystemConfigManager::loadSystemConfig(const QString& fileName, const QStrin
                 qCWarning(lcFoundation).noquote() << "settings file" << path << "cannot be opened:" << why;
                 m_unreadPath = path;
                 m_unreadReason = why;
+                m_untoldPath = path;
+                m_untoldReason = why;
             } else {
                 setAside(path, why);
             }

@@ -39,6 +39,11 @@ public:
     bool loadCopyRightInfo();
     bool loadCopyRightInfo(const QString& resourceFolder);
 
+    // The file a load could not read and why, once: the caller tells the
+    // user that the settings started from the defaults. Empty when every
+    // load read its file (or found none).
+    QString takeUnreadAtLoad(QString* why = nullptr);
+
     // Why the last write failed (the file and the system's reason).
     QString lastError() const { return m_lastError; }
 
@@ -73,4 +78,7 @@ private:
     // The file the last load of its path could not read, and why.
     QString m_unreadPath;
     QString m_unreadReason;
+    // The same, kept past the write that sets the file aside, until told.
+    QString m_untoldPath;
+    QString m_untoldReason;
 };

@@ -320,6 +320,16 @@ void AppGuider::initialize()
     const QString unsavedLibrary = CabinetLibraryManager::getInstance()->lastError();
     if (!unsavedLibrary.isEmpty())
         CustomMegBox::informationMessageBox(this, tr("提示"), tr("配置保存失败：%1").arg(unsavedLibrary), tr("确定"));
+    // Settings that could not be read start from the defaults, the recent
+    // projects with them: said once, not only in the log.
+    QString unreadWhy;
+    const QString unreadSettings = SystemConfigManager::getInstance()->takeUnreadAtLoad(&unreadWhy);
+    if (!unreadSettings.isEmpty())
+        CustomMegBox::informationMessageBox(
+            this, tr("提示"),
+            tr("设置文件 %1 无法读取：%2\n本次使用默认设置，最近工程列表为空；原文件不会被覆盖。")
+                .arg(QDir::toNativeSeparators(unreadSettings), unreadWhy),
+            tr("确定"));
 }
 
 void AppGuider::showAlreadyRunning()

@@ -522,6 +522,12 @@
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
+        <source>设置文件 %1 无法读取：%2
+本次使用默认设置，最近工程列表为空；原文件不会被覆盖。</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2
+Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten Projekte ist leer; die Datei selbst wird nicht überschrieben.</translation>
+    </message>
+    <message>
         <source>语言设置保存失败：%1</source>
         <translation>Die Sprache konnte nicht gespeichert werden: %1</translation>
     </message>

@@ -522,6 +522,12 @@
         <translation>The settings could not be saved: %1</translation>
     </message>
     <message>
+        <source>设置文件 %1 无法读取：%2
+本次使用默认设置，最近工程列表为空；原文件不会被覆盖。</source>
+        <translation>The settings file %1 cannot be read: %2
+The default settings are used this time and the recent projects list is empty; the file itself will not be overwritten.</translation>
+    </message>
+    <message>
         <source>语言设置保存失败：%1</source>
         <translation>The language could not be saved: %1</translation>
     </message>

@@ -522,6 +522,12 @@
         <translation>No se pudo guardar la configuración: %1</translation>
     </message>
     <message>
+        <source>设置文件 %1 无法读取：%2
+本次使用默认设置，最近工程列表为空；原文件不会被覆盖。</source>
+        <translation>No se puede leer el archivo de configuración %1: %2
+Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes está vacía; el archivo en sí no se sobrescribirá.</translation>
+    </message>
+    <message>
         <source>语言设置保存失败：%1</source>
         <translation>No se pudo guardar el idioma: %1</translation>
     </message>

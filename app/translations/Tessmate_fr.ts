@@ -522,6 +522,12 @@
         <translation>Échec de l&apos;enregistrement de la configuration : %1</translation>
     </message>
     <message>
+        <source>设置文件 %1 无法读取：%2
+本次使用默认设置，最近工程列表为空；原文件不会被覆盖。</source>
+        <translation>Impossible de lire le fichier de paramètres %1 : %2
+Les paramètres par défaut sont utilisés cette fois et la liste des projets récents est vide ; le fichier lui-même ne sera pas écrasé.</translation>
+    </message>
+    <message>
         <source>语言设置保存失败：%1</source>
         <translation>Échec de l&apos;enregistrement de la langue : %1</translation>
     </message>

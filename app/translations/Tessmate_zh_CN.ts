@@ -522,6 +522,12 @@
         <translation>配置保存失败：%1</translation>
     </message>
     <message>
+        <source>设置文件 %1 无法读取：%2
+本次使用默认设置，最近工程列表为空；原文件不会被覆盖。</source>
+        <translation>设置文件 %1 无法读取：%2
+本次使用默认设置，最近工程列表为空；原文件不会被覆盖。</translation>
+    </message>
+    <message>
         <source>语言设置保存失败：%1</source>
         <translation>语言设置保存失败：%1</translation>
     </message>

@@ -67,6 +67,21 @@ QString settingOf(const QString& path, const QString& key)
     return settings.value(key).toString();
 }
 
+// How many of the run's boxes said that the settings file could not be
+// read: in the stored language, or the default one when the settings that
+// hold it could not be read.
+int unreadSettingsBoxes(const QList<QStringList>& questions)
+{
+    int boxes = 0;
+    for (const QStringList& question : questions) {
+        const QString text = question.join(QLatin1Char('|'));
+        if (text.contains(QStringLiteral("config.cfg"))
+            && (text.contains(QStringLiteral("无法读取")) || text.contains(QStringLiteral("cannot be read"))))
+            ++boxes;
+    }
+    return boxes;
+}
+
 bool makePrivate(const QString& folder)
 {
     return QDir().mkpath(folder)
@@ -106,9 +121,14 @@ private slots:
     void writerUnderAFault();
     void brokenStartFile_data();
     void brokenStartFile();
+    void brokenProgramFile_data();
+    void brokenProgramFile();
 
 private:
-    Outcome run(Program program, const MainTest::Run& folders, const QProcessEnvironment& extra);
+    // mainProgram: the main program laid out elsewhere; its run waits for
+    // the editing window as well, which reads the program's own files.
+    Outcome run(Program program, const MainTest::Run& folders, const QProcessEnvironment& extra,
+                const QString& mainProgram = QString());
 
     QTemporaryDir m_runtime;
     QTemporaryDir m_app;
@@ -141,7 +161,8 @@ void TestIoFaultWriters::cleanupTestCase()
         ProcessControl::terminate(entry.pid, 3000);
 }
 
-Outcome TestIoFaultWriters::run(Program program, const MainTest::Run& folders, const QProcessEnvironment& extra)
+Outcome TestIoFaultWriters::run(Program program, const MainTest::Run& folders, const QProcessEnvironment& extra,
+                                const QString& mainProgram)
 {
     Outcome outcome;
     QFile::remove(folders.transcriptPath());
@@ -159,13 +180,14 @@ Outcome TestIoFaultWriters::run(Program program, const MainTest::Run& folders, c
         outcome.up = process.waitForFinished(BoundMs) && process.exitStatus() == QProcess::NormalExit;
         outcome.exitCode = process.exitCode();
         break;
-    case Program::MainStart:
-        process.start(QStringLiteral(TESSMATE_PROGRAM), QStringList());
-        (void)QTest::qWaitFor(
-            [&] { return outcome.output.contains("start window shown") || process.state() == QProcess::NotRunning; },
-            BoundMs);
-        outcome.up = outcome.output.contains("start window shown") && process.state() == QProcess::Running;
+    case Program::MainStart: {
+        process.start(mainProgram.isEmpty() ? QStringLiteral(TESSMATE_PROGRAM) : mainProgram, QStringList());
+        const QByteArray shown = mainProgram.isEmpty() ? QByteArray("start window shown") : "main window built";
+        (void)QTest::qWaitFor([&] { return outcome.output.contains(shown) || process.state() == QProcess::NotRunning; },
+                              BoundMs);
+        outcome.up = outcome.output.contains(shown) && process.state() == QProcess::Running;
         break;
+    }
     case Program::PlugIn: {
         process.start(m_app.filePath(QStringLiteral("K-Relay")), QStringList());
         const QByteArray opened = QStringLiteral("语言切换:中文(zh-cn)").toUtf8();
@@ -386,6 +408,12 @@ void TestIoFaultWriters::writerUnderAFault()
                                            faulted.questions.value(0).join(QLatin1Char('|')), said)));
     }
 
+    // Settings the start could not read are said once, though the file is
+    // kept: the recent projects are not shown.
+    if (file == ConfigFile && call == QLatin1String("read") && which == Program::MainStart)
+        QVERIFY2(unreadSettingsBoxes(faulted.questions) == 1,
+                 qPrintable(faulted.questions.value(0).join(QLatin1Char('|'))));
+
     // Nothing else lost, no temporary file left.
     const QMap<QString, QString> listedAfter = listing(data);
     for (auto it = listedBefore.begin(); it != listedBefore.end(); ++it) {
@@ -463,6 +491,9 @@ void TestIoFaultWriters::brokenStartFile()
     QVERIFY2(first.up, first.output.right(3000).constData());
     if (unreadable)
         QVERIFY(!bytesOf(QFileInfo(folders.transcriptPath()).path() + "/fault.log").isEmpty());
+    // Unreadable settings start from the defaults: the user is told once.
+    if (file == ConfigFile && unreadable)
+        QCOMPARE(unreadSettingsBoxes(first.questions), 1);
     // What was there is still there, byte for byte: in place or aside.
     const bool kept = (QFileInfo(target).isFile() && bytesOf(target) == bytes)
                       || (QFileInfo(target + ".bad").isFile() && bytesOf(target + ".bad") == bytes);
@@ -472,6 +503,98 @@ void TestIoFaultWriters::brokenStartFile()
         next.up,
         qPrintable(QStringLiteral("exit %1: %2").arg(next.exitCode).arg(QString::fromUtf8(next.output.right(3000)))));
     QVERIFY2(next.questions.isEmpty(), qPrintable(next.questions.value(0).join(QLatin1Char('|'))));
+}
+
+// The main program's own files below its folder, in every broken shape: a
+// device capability file (Devices/, read at the start). The
+// program is laid out as installed in a folder of the test's, its other
+// files linked to the built ones. The start window and the editing window
+// come, the file is left as it was (the user's data folder is not the place
+// for a copy of an installed file), and the reason is logged with the file.
+void TestIoFaultWriters::brokenProgramFile_data()
+{
+    QTest::addColumn<QString>("file"); // below the program's folder
+    QTest::addColumn<QString>("shape");
+    for (const char* file : {"Devices/SendCard_0101.xml"})
+        for (const char* shape :
+             {"empty", "truncated", "garbage", "1 GiB sparse", "FIFO", "link to a device", "unreadable"})
+            QTest::addRow("%s, %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
+}
+
+void TestIoFaultWriters::brokenProgramFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, shape);
+    MainTest::Run folders;
+    QVERIFY(folders.isValid());
+    QVERIFY(makePrivate(folders.dataFolder() + QStringLiteral("/Tessmate/Application")));
+    QTemporaryDir app;
+    QVERIFY(app.isValid());
+    const QString built = QStringLiteral(TESSMATE_BIN_DIR);
+    const QString program = app.filePath(QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).fileName());
+    const QString folder = QFileInfo(file).path();
+    for (const QFileInfo& entry : QDir(built).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() == QFileInfo(program).fileName())
+            continue;
+        if (entry.fileName() != folder) {
+            QVERIFY(QFile::link(entry.filePath(), app.filePath(entry.fileName())));
+            continue;
+        }
+        QVERIFY(QDir().mkpath(app.filePath(folder)));
+        for (const QFileInfo& inner : QDir(entry.filePath()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+            QVERIFY(QFile::link(inner.filePath(), app.filePath(folder + QLatin1Char('/') + inner.fileName())));
+    }
+    QVERIFY(QFile::copy(QStringLiteral(TESSMATE_PROGRAM), program));
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+
+    const QString target = app.filePath(file);
+    const QByteArray whole = bytesOf(built + QLatin1Char('/') + file);
+    QVERIFY2(!whole.isEmpty(), qPrintable(file));
+    QFile::remove(target);
+    QProcessEnvironment fault;
+    if (shape == QLatin1String("FIFO")) {
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+    } else if (shape == QLatin1String("link to a device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), target));
+    } else {
+        QFile out(target);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        if (shape == QLatin1String("truncated"))
+            QVERIFY(out.write(whole.left(whole.size() / 2)) == whole.size() / 2);
+        else if (shape == QLatin1String("garbage"))
+            QVERIFY(out.write(QByteArray("\177ELF\002\001\001\n<\377\376\000\001 no root\n\200\201=\202\n", 30)) == 30);
+        else if (shape == QLatin1String("1 GiB sparse"))
+            QVERIFY(out.resize(qint64(1) << 30));
+        else if (shape == QLatin1String("unreadable"))
+            QVERIFY(out.write(whole) == whole.size());
+    }
+    if (shape == QLatin1String("unreadable")) {
+        fault.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSMATE_IOFAULT));
+        fault.insert(QStringLiteral("IOFAULT_PATH"), target);
+        fault.insert(QStringLiteral("IOFAULT_CALL"), QStringLiteral("read"));
+        fault.insert(QStringLiteral("IOFAULT_LOG"), QFileInfo(folders.transcriptPath()).path() + "/fault.log");
+    }
+    struct stat before;
+    QVERIFY(::lstat(QFile::encodeName(target).constData(), &before) == 0);
+
+    const Outcome first = run(Program::MainStart, folders, fault, program);
+    QVERIFY2(first.up, first.output.right(3000).constData());
+    if (shape == QLatin1String("unreadable"))
+        QVERIFY(!bytesOf(QFileInfo(folders.transcriptPath()).path() + "/fault.log").isEmpty());
+    // The capability folder's listing takes regular files only: a FIFO or
+    // a device there is never opened, and no device is described by it.
+    const bool listedOut = folder == QLatin1String("Devices")
+                           && (shape == QLatin1String("FIFO") || shape == QLatin1String("link to a device"));
+    if (!listedOut)
+        QVERIFY2(first.output.contains(QFile::encodeName(target)), first.output.right(3000).constData());
+    struct stat after;
+    QVERIFY(::lstat(QFile::encodeName(target).constData(), &after) == 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QVERIFY2(QDir(app.filePath(folder)).entryList(QDir::Files | QDir::System | QDir::Hidden).filter(".tmp-").isEmpty(),
+             qPrintable(folder));
 }
 
 QTEST_MAIN(TestIoFaultWriters)

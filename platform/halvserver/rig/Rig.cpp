@@ -31,6 +31,8 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include "SafeFile.h"
+
 namespace {
 
 constexpr int ShutdownMs = 10000;
@@ -219,9 +221,19 @@ bool Rig::attachStateFile(const QString& path, QString* why)
         m_statePath = path;
         if (QFileInfo::exists(path)) {
             RigTopology& topology = m_core->topology();
-            restored = RigStateFile::read(path, m_core->description().fingerprint, &topology, &reason);
+            bool unreadable = false;
+            restored = RigStateFile::read(path, m_core->description().fingerprint, &topology, &reason, &unreadable);
             if (!restored)
                 qCWarning(lcHalvRig).noquote() << "rig:" << reason << "- starting from the description";
+            // The fresh state written below must not replace a state that
+            // may be whole behind a passing read error: kept aside, or no
+            // state file at all this time.
+            QString failed;
+            if (unreadable && SafeFile::setAside(path, &failed).isEmpty()) {
+                qCWarning(lcHalvRig).noquote() << "rig: the state file" << path << "cannot be set aside (" << failed
+                                               << "); the rig's state is not saved";
+                m_statePath.clear();
+            }
         } else {
             reason = QStringLiteral("no rig state %1 yet").arg(path);
         }

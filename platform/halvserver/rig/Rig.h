@@ -57,8 +57,9 @@ public:
 
     // Restores the rig's memory from the file when it was written for this
     // description (true), otherwise starts from the description and writes the
-    // file afresh (false, *why says why). From then on every change is written
-    // shortly after it happens, and on destruction.
+    // file afresh (false, *why says why); a file that could not be read is
+    // set aside first, or left alone with no state saved. From then on every
+    // change is written shortly after it happens, and on destruction.
     bool attachStateFile(const QString& path, QString* why = nullptr);
     QString stateFile() const;
     bool flushState(QString* error = nullptr);

@@ -54,13 +54,19 @@ bool RigStateFile::write(const QString& path, const QByteArray& content, QString
     return true;
 }
 
-bool RigStateFile::read(const QString& path, const QByteArray& fingerprint, RigTopology* topology, QString* error)
+bool RigStateFile::read(const QString& path, const QByteArray& fingerprint, RigTopology* topology, QString* error,
+                        bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     // A FIFO or a link to a device in the file's place must not hold the
     // server's start.
     QByteArray bytes;
     QString why;
-    if (SafeFile::read(path, MaxBytes, &bytes, &why) != SafeFile::ReadStatus::Ok) {
+    const SafeFile::ReadStatus status = SafeFile::read(path, MaxBytes, &bytes, &why);
+    if (status != SafeFile::ReadStatus::Ok) {
+        if (unreadable)
+            *unreadable = status == SafeFile::ReadStatus::Unreadable;
         RigJson::fail(error, QStringLiteral("no rig state: %1").arg(why));
         return false;
     }

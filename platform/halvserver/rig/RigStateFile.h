@@ -27,5 +27,8 @@ public:
     static bool write(const QString& path, const QByteArray& content, QString* error);
     // Applies the file to the topology only when all of it reads and the
     // fingerprint matches; otherwise the topology is left as it was.
-    static bool read(const QString& path, const QByteArray& fingerprint, RigTopology* topology, QString* error);
+    // *unreadable tells a file that is there but could not be read (no
+    // access, a read error) from one that is broken: it may hold a state.
+    static bool read(const QString& path, const QByteArray& fingerprint, RigTopology* topology, QString* error,
+                     bool* unreadable = nullptr);
 };
