@@ -195,7 +195,8 @@ bool TestEndToEndWindowDeath::sendFromTheRibbon()
 QString TestEndToEndWindowDeath::waitForState(const RigStateDiff::Snapshot& before, const RigStateDiff::Expect& expect)
 {
     QString why = QStringLiteral("never read");
-    QTest::qWaitFor(
+    // The reason of the last reading tells what failed.
+    (void)QTest::qWaitFor(
         [&] {
             const RigStateDiff::Snapshot now = state();
             why = now.ok ? RigStateDiff::check(before, now, expect) : now.why;
