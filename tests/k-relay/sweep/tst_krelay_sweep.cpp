@@ -74,6 +74,9 @@ void tst_krelay_sweep::initTestCase()
 void tst_krelay_sweep::cleanupTestCase()
 {
     qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
+    // The unreadable texts still to mend (SweepChecks.h's pending list).
+    for (const QString& line : m_tally.pending())
+        qInfo("pending: %s", qPrintable(line));
     DeviceDataAdapterForKrelay::deleteInstance();
 }
 

@@ -365,6 +365,9 @@ void tst_krelay_sweep_windows::initTestCase()
 void tst_krelay_sweep_windows::cleanupTestCase()
 {
     qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
+    // The unreadable texts still to mend (SweepChecks.h's pending list).
+    for (const QString& line : m_tally.pending())
+        qInfo("pending: %s", qPrintable(line));
     for (const QString& line : qAsConst(m_toolTipped))
         qInfo("whole in its tool tip: %s", qPrintable(line));
     close();
