@@ -118,9 +118,13 @@ void ColourGamutWidget::initTitleRow()
     m_TitleFrame = new QFrame(this);
     m_TitleFrame->setFrameShape(QFrame::NoFrame);
     m_TitleLabel = new QLabel(tr("色域设置"), m_TitleFrame);
+    // The page's light caption colour on its dark ground.
+    m_TitleLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);"));
     m_CustomBtn = new QPushButton(tr("自定义"), m_TitleFrame);
     m_CustomBtn->setObjectName(QStringLiteral("ColourGamutCustomBtn"));
-    m_CustomBtn->setFixedSize(60, 30);
+    // As wide as its caption needs, at least the design's 60.
+    m_CustomBtn->setFixedHeight(30);
+    m_CustomBtn->setMinimumWidth(qMax(60, m_CustomBtn->fontMetrics().horizontalAdvance(m_CustomBtn->text()) + 16));
     m_CustomBtn->setProperty("class", QStringLiteral("NoActive"));
     auto* row = new QHBoxLayout(m_TitleFrame);
     row->setSpacing(16);
@@ -235,6 +239,7 @@ void ColourGamutWidget::updateLanguage()
 {
     m_TitleLabel->setText(tr("色域设置"));
     m_CustomBtn->setText(tr("自定义"));
+    m_CustomBtn->setMinimumWidth(qMax(60, m_CustomBtn->fontMetrics().horizontalAdvance(m_CustomBtn->text()) + 16));
     m_NotEnableBtn->setText(tr("不启用"));
     for (QAbstractButton* b : m_GamutBtnGroup->buttons()) {
         auto* button = static_cast<MultiFunctionButton*>(b);

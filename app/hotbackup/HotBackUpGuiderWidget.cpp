@@ -99,12 +99,12 @@ HotBackUpGuiderWidget::HotBackUpGuiderWidget(QWidget* parent)
     m_titleLabel->setFixedHeight(60);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setStyleSheet(
-        QStringLiteral("font:Microsoft YaHei;font-size:18px;color:rgb(230,112,7);font-weight:bold;"));
+        QStringLiteral("font:Microsoft YaHei;font-size:18px;color:rgb(100,40,0);font-weight:bold;"));
     m_textLabel = new QLabel(textFrame);
     m_textLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_textLabel->setWordWrap(true);
-    m_textLabel->setStyleSheet(QStringLiteral(
-        "font:Microsoft YaHei;font-size:16px;color:rgb(102,102,102);font-weight:bold;line-height:10px;"));
+    m_textLabel->setStyleSheet(
+        QStringLiteral("font:Microsoft YaHei;font-size:16px;color:rgb(40,42,46);font-weight:bold;line-height:10px;"));
     auto* labels = new QVBoxLayout();
     labels->setSpacing(0);
     labels->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +120,9 @@ HotBackUpGuiderWidget::HotBackUpGuiderWidget(QWidget* parent)
     QFrame* bottomFrame = guiderFrame(content);
     bottomFrame->setFixedHeight(75);
     m_tipCheckBox = new CheckBoxEx(bottomFrame);
-    m_tipCheckBox->setStyleSheet(m_styleSheet);
+    // Dark on the guide's light picture.
+    m_tipCheckBox->setStyleSheet(m_styleSheet
+                                 + QStringLiteral("QCheckBox,QCheckBox:hover,QCheckBox:pressed{color:rgb(40,42,46);}"));
     m_tipCheckBox->setFixedWidth(200);
     m_tipCheckBox->setText(tr("下次不再提示"));
     m_tipCheckBox->setChecked(false);

@@ -62,9 +62,9 @@ void EditToolWidget::initUI()
     m_pCabinetLineTitle->setFixedSize(400, 14);
     m_pCabinetLineTitle->setAlignment(Qt::AlignCenter);
     m_pCabinetLineTitle->setText(tr("箱体走线"));
-    m_pCabinetLineTitle->setStyleSheet(QStringLiteral(
-        "QLabel{border:0px;color:rgb(230,230,230);font:SimSun Arial;}"
-        "QLabel:disabled{border:0px;color:rgb(76,80,85);font:SimSun Arial;}"));
+    m_pCabinetLineTitle->setStyleSheet(
+        QStringLiteral("QLabel{border:0px;color:rgb(230,230,230);font:SimSun Arial;}"
+                       "QLabel:disabled{border:0px;color:rgb(168,172,178);font:SimSun Arial;}"));
     auto* titleRow = new QHBoxLayout(m_pCabinetLineTitleFrame);
     titleRow->setContentsMargins(0, 3, 0, 3);
     titleRow->setSpacing(0);

@@ -147,8 +147,13 @@ void MainWindow::slot_resetPrePicFrameHeight(bool show)
         prestore->setPictureFrameVisible(show);
         prestore->setFunctionFrameVisible(show);
     }
-    d->m_prestorePictureFrameHeight = show ? 523 : 54;
-    if (QWidget* panel = d->m_pAdvanceScrollArea->widget())
+    // A translation that stacks a row makes the open panel taller.
+    QWidget* shown = d->m_pAdvanceScrollArea->widget();
+    if (PrestorePictureSettingFrame* prestore = d->m_prestoreLink->panel())
+        prestore->reflow();
+    d->m_prestorePictureFrameHeight
+        = show ? qMax(523, shown && shown->layout() ? shown->layout()->minimumSize().height() : 0) : 54;
+    if (QWidget* panel = shown)
         panel->setFixedSize(d->m_pUi->frame_rightTable->maximumWidth(), d->m_prestorePictureFrameHeight);
 }
 

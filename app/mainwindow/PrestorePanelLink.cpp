@@ -52,6 +52,7 @@ PrestorePictureSettingFrame* PrestorePanelLink::create()
     m_panel = panel;
     panel->setObjectName(QStringLiteral("PrestorePictureSettingFrame"));
     panel->setFixedSize(m_panes.panelSize());
+    panel->reflow();
     panel->setWaitDialog(std::make_unique<ProcessingWait>(panel));
     // The road asks the link for its proxy at every task: a reconnect may replace it.
     panel->hardwareRoad()->setServerProxyProvider(

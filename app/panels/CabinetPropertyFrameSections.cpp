@@ -18,7 +18,11 @@
 
 namespace {
 
-const QString kSectionStyle = QStringLiteral("color:rgb(230,230,230);font: SimSun Arial;");
+// Light captions on the pane's dark ground; the position and mapping boxes
+// are light, so their figures are dark.
+const QString kSectionStyle
+    = QStringLiteral("*{color:rgb(230,230,230);font: SimSun Arial;}"
+                     "QAbstractSpinBox{color:rgb(30,30,30);}QAbstractSpinBox:disabled{color:rgb(100,100,100);}");
 const QString kInfoIconStyle = QStringLiteral("QLabel{border-image: url(:/Resource/Image/righttable/info.png);}");
 constexpr int kPositionLimit = 30000;
 constexpr int kAngleLimit = 999;

@@ -68,9 +68,9 @@ void ButtonGroupEx::setContentWidget(QWidget* content)
 
 void ButtonGroupEx::setTitleText(const QString& title)
 {
-    m_ui->labelTitle->setStyleSheet(QStringLiteral(
-        "QLabel{background-color:rgb(62,65,72);border:0px;color:rgb(230,230,230);font:SimSun Arial;}"
-        "QLabel:disabled{border:0px;color:rgb(76,80,85);font:SimSun Arial;}"));
+    m_ui->labelTitle->setStyleSheet(
+        QStringLiteral("QLabel{background-color:rgb(62,65,72);border:0px;color:rgb(230,230,230);font:SimSun Arial;}"
+                       "QLabel:disabled{border:0px;color:rgb(168,172,178);font:SimSun Arial;}"));
     m_ui->labelTitle->setText(title);
 }
 

@@ -32,7 +32,7 @@ void KvToolButton::createButtonByType(ToolButtonType type)
     m_minHeight = 70;
     setMinimumSize(m_minWidth, m_minHeight);
     m_textColor = QColor(230, 230, 230);
-    m_disabledTextColor = QColor(76, 80, 85);
+    m_disabledTextColor = QColor(168, 172, 178);
     createTopToBottomUI();
 }
 

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -108,9 +109,11 @@ PrestorePictureSettingFrame::PrestorePictureSettingFrame(QWidget* parent)
     layout->addStretch();
     setObjectName(QStringLiteral("PrestorePictureFrame"));
     // The panel's and its two frames' ground and text, under the application's sheet.
-    setStyleSheet(QStringLiteral("QFrame#PrestorePictureFrame{background-color:rgb(48,50,56);}"
-                                 "#PrestorePictureFrame QLabel,#PrestorePictureFrame QCheckBox,"
-                                 "#PrestorePictureFrame QRadioButton{color:rgb(230,230,230);}"));
+    // (The window names the panel itself: its class carries the ground.)
+    setStyleSheet(
+        QStringLiteral("PrestorePictureSettingFrame, QFrame#PrestorePictureFrame{background-color:rgb(48,50,56);}"
+                       "#PrestorePictureFrame QLabel,#PrestorePictureFrame QCheckBox,"
+                       "#PrestorePictureFrame QRadioButton{color:rgb(230,230,230);}"));
     m_pSystemConfig = SystemConfigManager::getInstance()->getSystemConfig();
     if (m_pSystemConfig && m_pSystemConfig->getPrestorePicture())
         m_pictureTime = m_pSystemConfig->getPrestorePicture()->getOpenTime();
@@ -203,7 +206,11 @@ void PrestorePictureSettingFrame::buildPictureFrame()
 
     m_captions[1] = sized(new LabelEx(f), 80, 20);
     m_captions[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_w.scopeBox = sized(new QComboBox(f), 130, 30);
+    // At least the design's width, wider for a longer entry.
+    m_w.scopeBox = new QComboBox(f);
+    m_w.scopeBox->setFixedHeight(30);
+    m_w.scopeBox->setMinimumWidth(130);
+    m_w.scopeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_w.scopeBox->setView(new QListView(m_w.scopeBox));
     m_w.scopeBox->setStyleSheet(m_styleSheet);
     m_w.scopeBox->addItems({QString(), QString()});
@@ -212,11 +219,15 @@ void PrestorePictureSettingFrame::buildPictureFrame()
             &PrestorePictureSettingFrame::slot_setEffectCurrentIndexChanged);
     m_w.previewBox = sized(new CheckBoxEx(f), 70, 20);
     connect(m_w.previewBox, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_previewClicked);
+    QHBoxLayout* scope = row(8);
+    scope->addWidget(m_captions[1]);
+    scope->addWidget(m_w.scopeBox);
+    scope->addStretch();
     QHBoxLayout* row2 = row(8);
-    row2->addWidget(m_captions[1]);
-    row2->addWidget(m_w.scopeBox);
+    row2->addLayout(scope);
     row2->addWidget(m_w.previewBox);
     row2->addStretch();
+    m_flowRows.append({row2, f});
 
     m_w.tile = sized(new RadioButtonEx(f), 78, 20);
     m_w.stretch = sized(new RadioButtonEx(f), 78, 20);
@@ -230,6 +241,7 @@ void PrestorePictureSettingFrame::buildPictureFrame()
     row3->addWidget(m_w.stretch);
     row3->addWidget(m_w.centre);
     row3->addStretch();
+    m_flowRows.append({row3, f});
 
     m_w.applyPicture = sized(new PushButtonEx(f), 80, 30);
     m_w.applyPicture->setObjectName(QStringLiteral("NoActivedPushButton"));
@@ -282,15 +294,18 @@ void PrestorePictureSettingFrame::buildFunctionFrame()
             &PrestorePictureSettingFrame::slot_screenTimeValueChanged);
     m_unitLabel = new QLabel(f);
     m_unitLabel->setStyleSheet(QStringLiteral("QLabel{color:rgb(210,210,210);font:SimSun Arial;}"));
-    QHBoxLayout* row2 = row(0, 36);
+    QHBoxLayout* time = row(0);
+    time->addWidget(m_captions[2]);
+    time->addSpacing(6);
+    time->addWidget(m_w.timeBox);
+    time->addSpacing(2);
+    time->addWidget(m_unitLabel);
+    time->addStretch();
+    QHBoxLayout* row2 = row(8, 36);
     row2->addWidget(m_w.startupBox);
-    row2->addSpacing(8);
-    row2->addWidget(m_captions[2]);
-    row2->addSpacing(6);
-    row2->addWidget(m_w.timeBox);
-    row2->addSpacing(2);
-    row2->addWidget(m_unitLabel);
+    row2->addLayout(time);
     row2->addStretch();
+    m_flowRows.append({row2, f});
 
     using Slot = void (PrestorePictureSettingFrame::*)();
     const auto buttons = [this, f](RadioButtonEx** out, QButtonGroup** group, const Slot* handlers) {
@@ -305,6 +320,7 @@ void PrestorePictureSettingFrame::buildFunctionFrame()
         }
         out[0]->setChecked(true);
         r->addStretch();
+        m_flowRows.append({r, f});
         return r;
     };
     m_captions[3] = sized(new LabelEx(f), 200, 20);
@@ -350,6 +366,10 @@ void PrestorePictureSettingFrame::applyTexts()
         m_w.scopeBox->addItem(tr("全屏效果"));
         m_w.scopeBox->addItem(tr("单箱效果"));
         m_w.scopeBox->setCurrentIndex(qMax(0, index));
+        int widest = 0;
+        for (int i = 0; i < m_w.scopeBox->count(); ++i)
+            widest = qMax(widest, m_w.scopeBox->fontMetrics().horizontalAdvance(m_w.scopeBox->itemText(i)));
+        m_w.scopeBox->setMinimumWidth(qMax(130, widest + 40));
     }
     setCaption(m_w.previewBox, 70, tr("预览"));
     setCaption(m_w.tile, 78, tr("平铺"));
@@ -369,6 +389,36 @@ void PrestorePictureSettingFrame::applyTexts()
         setCaption(group[2], 78, tr("预存画面"));
     }
     m_w.applySettings->setText(tr("应用"));
+    reflow();
+}
+
+// A row whose parts do not fit the panel side by side stacks them, and the
+// frames and the panel grow to hold the taller rows (the page scrolls).
+void PrestorePictureSettingFrame::reflow()
+{
+    if (!m_w.pictureFrame || !m_w.functionFrame)
+        return;
+    const int room = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
+    for (const auto& flow : m_flowRows) {
+        QBoxLayout* r = flow.first;
+        const QMargins frame = flow.second->layout()->contentsMargins();
+        r->setDirection(QBoxLayout::LeftToRight);
+        const bool fits = r->minimumSize().width() <= room - frame.left() - frame.right();
+        r->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+    m_w.pictureFrame->setFixedHeight(qMax(175, m_w.pictureFrame->layout()->minimumSize().height()));
+    m_w.functionFrame->setFixedHeight(qMax(262, m_w.functionFrame->layout()->minimumSize().height()));
+    // The window fixes the open panel's height: the frames' own (their
+    // design's 523 when nothing stacks).
+    if (minimumHeight() == maximumHeight() && !m_framesHidden)
+        setFixedHeight(layout()->minimumSize().height());
+}
+
+void PrestorePictureSettingFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (event->oldSize().width() != width())
+        reflow();
 }
 
 void PrestorePictureSettingFrame::updateLanguage()

@@ -3,6 +3,7 @@
 
 #include "PrestoreDataControl.h"
 
+#include <QBoxLayout>
 #include <QDateTime>
 #include <QFrame>
 #include <QImage>
@@ -101,6 +102,9 @@ public:
         PushButtonEx* applySettings = nullptr;
     };
     const Widgets& widgets() const { return m_w; }
+    // Lays the rows out for the panel's width (side by side, or stacked when
+    // a translation makes a row wider than the panel).
+    void reflow();
 
 signals:
     void signal_isShowPrestorePictureFrame(bool show);
@@ -146,6 +150,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildHeader();
@@ -176,6 +181,9 @@ private:
     QLabel* m_unitLabel = nullptr;
     LabelEx* m_captions[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     LabelEx* m_functionTitle = nullptr;
+    // The rows that stack their parts one under another when a translation
+    // makes them wider than the panel, and the frame each lies in.
+    QList<QPair<QBoxLayout*, QFrame*>> m_flowRows;
     int m_countdown = ViewSeconds;
     bool m_viewOff = true;
     bool m_framesHidden = false;

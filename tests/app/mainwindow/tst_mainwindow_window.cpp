@@ -181,7 +181,10 @@ void TestMainWindow::startState()
     QCOMPARE(w->widgets().colourTabContent()->height(), 919);
     QCOMPARE(w->widgets().propertyTabContent()->height(), 900);
     QCOMPARE(w->prestorePictureFrameHeight(), 523);
-    QCOMPARE(w->widgets().advanceScrollArea()->widget()->height(), 523);
+    // The open pre-stored picture panel: as tall as its rows need (a row
+    // too wide for the panel stacks its parts), at least the design's 523.
+    QWidget* prestore = w->widgets().advanceScrollArea()->widget();
+    QCOMPARE(prestore->height(), qMax(523, prestore->layout()->minimumSize().height()));
     // Panels: left and right shown, bottom collapsed, all locked.
     QVERIFY(w->isLeftPanelShown());
     QVERIFY(w->isRightPanelShown());

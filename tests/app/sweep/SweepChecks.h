@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -23,19 +24,21 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
-#include <QStyleOptionButton>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace sweep {
 
 struct Finding
 {
-    QString kind; // "cut", "cjk", "placeholder", "overlap", "not on top", "close"
+    // "cut", "cjk", "placeholder", "overlap", "text over", "clipped", "contrast", "not on top", "close"
+    QString kind;
     QString where;
     QString text;
 };
@@ -141,6 +144,7 @@ public:
                 checkItems(view);
         }
         checkOverlaps(widgets);
+        checkDrawnTexts(window, widgets);
     }
 
     // A modal window over its owner: the one on top where it is shown.
@@ -345,7 +349,274 @@ private:
             }
         }
     }
+
+    // ---- drawn texts: over each other, clipped by the parent, readable ----
+
+public:
+    // The relative luminance of a colour (WCAG 2).
+    static double luminance(QRgb rgb)
+    {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    }
+
+    static double contrast(QRgb a, QRgb b)
+    {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+    }
+
+    // The rectangle a widget draws its own text in, in its own coordinates,
+    // as its font, alignment and style place it and limited to the widget
+    // (it draws nothing outside itself); empty for a widget without text.
+    static QRect drawnTextRect(const QWidget* widget)
+    {
+        QString t;
+        QRect room = widget->rect();
+        Qt::Alignment align = Qt::AlignCenter;
+        const QFontMetrics metrics = widget->fontMetrics();
+        bool wrap = false;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (!label->pixmap(Qt::ReturnByValue).isNull())
+                return {};
+            t = plain(label->text());
+            room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+            align = label->alignment();
+            wrap = label->wordWrap();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            t = button->text();
+            if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                const QStyle::SubElement element = qobject_cast<const QCheckBox*>(button)
+                                                       ? QStyle::SE_CheckBoxContents
+                                                       : QStyle::SE_RadioButtonContents;
+                room = button->style()->subElementRect(element, &option, button);
+                align = Qt::AlignLeft | Qt::AlignVCenter;
+            } else if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+                const int icon = tool->icon().isNull() ? 0 : tool->iconSize().height();
+                switch (tool->toolButtonStyle()) {
+                case Qt::ToolButtonIconOnly:
+                    return {};
+                case Qt::ToolButtonTextUnderIcon:
+                    if (icon)
+                        room.setTop(room.top() + icon + 3);
+                    break;
+                case Qt::ToolButtonTextBesideIcon:
+                    if (icon) {
+                        room.setLeft(room.left() + tool->iconSize().width() + 4);
+                        align = Qt::AlignLeft | Qt::AlignVCenter;
+                    }
+                    break;
+                default:
+                    break;
+                }
+            }
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            if (group->title().trimmed().isEmpty())
+                return {};
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            option.textAlignment = group->alignment();
+            return group->style()
+                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
+                .intersected(group->rect());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            if (combo->isEditable())
+                return {};
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            t = combo->currentText();
+            room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            align = Qt::AlignLeft | Qt::AlignVCenter;
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            if (edit->echoMode() != QLineEdit::Normal)
+                return {};
+            t = edit->text();
+            const QMargins margins = edit->textMargins();
+            room = edit->contentsRect().adjusted(margins.left() + 2, margins.top(), -margins.right() - 2,
+                                                 -margins.bottom());
+            align = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+        }
+        t = t.trimmed();
+        if (t.isEmpty() || room.isEmpty())
+            return {};
+        QRect at;
+        if (wrap) {
+            at = metrics.boundingRect(room, int(align) | Qt::TextWordWrap, t);
+        } else {
+            QSize size = metrics.size(Qt::TextShowMnemonic, t);
+            // A line edit scrolls its text: what is drawn is what fits.
+            if (qobject_cast<const QLineEdit*>(widget))
+                size.setWidth(qMin(size.width(), room.width()));
+            at = QStyle::alignedRect(widget->layoutDirection(), align, size, room);
+        }
+        return at.intersected(widget->rect());
+    }
+
+    // What a widget's text runs into: another's drawn text, or the whole
+    // of a control that draws its own face (a box, a field, a button).
+    static QRect inkRect(const QWidget* widget)
+    {
+        if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget)
+            || qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QGroupBox*>(widget)) {
+            const QRect text = drawnTextRect(widget);
+            return text.isEmpty() ? QRect() : text.translated(widget->pos());
+        }
+        return widget->geometry();
+    }
+
+    // The part of the window a widget's parent shows: its rectangle cut by
+    // each ancestor's up to the window, or (unless throughViews) up to a
+    // scrolled view, which the user scrolls to see the rest.
+    static QRect visibleArea(const QWidget* widget, const QWidget* window, bool throughViews)
+    {
+        QRect area(QPoint(), window->size());
+        for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+            if (!throughViews && up->parentWidget() && qobject_cast<const QAbstractScrollArea*>(up->parentWidget())
+                && static_cast<const QAbstractScrollArea*>(up->parentWidget())->viewport() == up)
+                break;
+            area &= QRect(up->mapTo(window, QPoint()), up->size());
+        }
+        return area;
+    }
+
+private:
+    QImage m_shot;
+
+    static bool drawsText(const QWidget* widget)
+    {
+        return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+               || qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QComboBox*>(widget)
+               || qobject_cast<const QLineEdit*>(widget);
+    }
+
+    // Text drawn over a sibling's text or face, text cut off by the edge of
+    // the parent, and text whose colour does not stand out from its ground
+    // by 4.5:1 in the window as painted (style sheets, disabled states and
+    // headers included).
+    void checkDrawnTexts(QWidget* window, const QList<QWidget*>& widgets)
+    {
+        QMap<QWidget*, QList<QWidget*>> byParent;
+        for (QWidget* widget : widgets) {
+            if (shown(widget) && !widget->isWindow() && isControl(widget))
+                byParent[widget->parentWidget()] << widget;
+        }
+        for (const QList<QWidget*>& siblings : byParent) {
+            for (int i = 0; i < siblings.size(); ++i) {
+                for (int j = i + 1; j < siblings.size(); ++j) {
+                    QWidget* a = siblings[i];
+                    QWidget* b = siblings[j];
+                    const auto text = [](const QWidget* w) {
+                        return drawsText(w) ? drawnTextRect(w).translated(w->pos()) : QRect();
+                    };
+                    const QRect ab = text(a).intersected(inkRect(b));
+                    const QRect ba = text(b).intersected(inkRect(a));
+                    if ((ab.width() > 1 && ab.height() > 1) || (ba.width() > 1 && ba.height() > 1))
+                        add(QStringLiteral("text over"), a, nameOf(b));
+                }
+            }
+        }
+        m_shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = m_shot.devicePixelRatio();
+        for (QWidget* widget : widgets) {
+            if (!shown(widget) || (widget != window && widget->isWindow()) || !drawsText(widget))
+                continue;
+            const QRect text = drawnTextRect(widget);
+            if (text.isEmpty())
+                continue;
+            const QRect inWindow = text.translated(widget->mapTo(window, QPoint()));
+            const QRect area = visibleArea(widget, window, false);
+            if (area.isEmpty())
+                continue;
+            // Past the left or right edge: the rest of a line the user cannot
+            // scroll to (a list's popup scrolls its own lines).
+            if (widget != window && !window->inherits("QComboBoxPrivateContainer")
+                && (inWindow.left() < area.left() - 1 || inWindow.right() > area.right() + 1))
+                add(QStringLiteral("clipped"), widget,
+                    QStringLiteral("text at %1,%2 %3x%4 beyond the parent's %5,%6 %7x%8")
+                        .arg(inWindow.x())
+                        .arg(inWindow.y())
+                        .arg(inWindow.width())
+                        .arg(inWindow.height())
+                        .arg(area.x())
+                        .arg(area.y())
+                        .arg(area.width())
+                        .arg(area.height()));
+            const QRect painted = inWindow.intersected(visibleArea(widget, window, true));
+            if (painted.height() >= 4 && painted.width() >= 4)
+                checkContrast(widget, QRect(painted.topLeft() * ratio, painted.size() * ratio));
+        }
+        m_shot = QImage();
+    }
+
+    // The ground is the colour most pixels of the text's rectangle have; the
+    // text is the pixel that stands out from it most (the full colour of a
+    // stroke; the edges are blended into the ground).
+    void checkContrast(const QWidget* widget, const QRect& rect)
+    {
+        const QRect r = rect.intersected(m_shot.rect());
+        if (r.isEmpty())
+            return;
+        QHash<QRgb, int> counts;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(m_shot.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                ++counts[line[x] | 0xff000000u];
+        }
+        // One flat colour: the text is not drawn there (another widget lies
+        // over it), nothing to read.
+        if (counts.size() < 2)
+            return;
+        QRgb ground = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most) {
+                most = it.value();
+                ground = it.key();
+            }
+        }
+        double best = 1.0;
+        QRgb ink = ground;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const double c = contrast(it.key(), ground);
+            if (c > best) {
+                best = c;
+                ink = it.key();
+            }
+        }
+        if (best < 4.5)
+            add(QStringLiteral("contrast"), widget,
+                QStringLiteral("%1 on %2: %3:1").arg(QColor(ink).name(), QColor(ground).name()).arg(best, 0, 'f', 2));
+    }
 };
+
+// Unreadable texts found and not yet mended, each as the kind, the start of
+// where it lies (window and widget class, object name) and, for a contrast,
+// its colours. A finding that matches is counted as "pending" and reported,
+// not failed; mending one means deleting its line here.
+inline const QList<QStringList>& pendingFindings()
+{
+    static const QList<QStringList> pending{
+#include "PendingFindings.inc"
+    };
+    return pending;
+}
+
+inline bool isPending(const Finding& f)
+{
+    for (const QStringList& p : pendingFindings()) {
+        if (p.value(0) == f.kind && f.where.startsWith(p.value(1)) && f.text.contains(p.value(2)))
+            return true;
+    }
+    return false;
+}
 
 // The findings of a program's rows, counted per language and kind.
 class Tally
@@ -357,8 +628,13 @@ public:
         QStringList lines;
         for (const Finding& f : findings) {
             const QString line = QStringLiteral("%1: %2: %3").arg(f.kind, f.where, f.text);
-            if (lines.contains(line))
+            if (lines.contains(line) || m_pending.contains(line))
                 continue;
+            if (isPending(f)) {
+                ++m_counts[language][QStringLiteral("pending ") + f.kind];
+                m_pending << line;
+                continue;
+            }
             ++m_counts[language][f.kind];
             lines << line;
         }
@@ -375,8 +651,12 @@ public:
         return lines.isEmpty() ? QStringLiteral("none") : lines.join(QStringLiteral(", "));
     }
 
+    // The pending findings met, each once.
+    QStringList pending() const { return m_pending; }
+
 private:
     QMap<QString, QMap<QString, int>> m_counts;
+    QStringList m_pending;
 };
 
 // The words of the six languages on a button that cancels.

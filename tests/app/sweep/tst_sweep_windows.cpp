@@ -83,6 +83,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <kvwidgets/TitleBar.h>
 
@@ -612,6 +613,40 @@ const QList<Row>& windows()
                  30000));
          },
          "BalanceAdjustDialog", false, false, nullptr, startCorrection, nullptr, startedRun},
+        // The right-hand panel's pages as the user shows them, looked at in
+        // the main window: the cabinet's properties with a cabinet picked,
+        // the Colour page, and the Advanced page's pre-stored picture.
+        {"pane_cabinet", Stage::Main,
+         [](Context& c) {
+             QVERIFY(selectFirstCabinet(c));
+             showPane(c, 0);
+         },
+         nullptr, false, true},
+        {"pane_colour", Stage::Main,
+         [](Context& c) {
+             showPane(c, 1);
+             // Scrolled down to the colour gamut section at the page's end.
+             auto* gamut = c.window->findChild<ColourGamutWidget*>();
+             QVERIFY(gamut);
+             for (QWidget* up = gamut->parentWidget(); up; up = up->parentWidget()) {
+                 if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                     area->ensureWidgetVisible(gamut->customButton());
+                     break;
+                 }
+             }
+             QCoreApplication::processEvents();
+         },
+         nullptr, false, true},
+        {"pane_advanced", Stage::Main,
+         [](Context& c) {
+             KvTabWidget* tabs = c.window->widgets().rightTabWidget();
+             const int index
+                 = tabs->indexOf(c.window->findChild<QWidget*>(QStringLiteral("AdvanceTabWidgetScrollArea")));
+             QVERIFY(index >= 0);
+             showPane(c, index);
+             QVERIFY(tabs->currentIndex() == index);
+         },
+         nullptr, false, true},
         // The title bar's ✕ of the main window (the monitoring pages are
         // pages of it): its question, whose close roads keep the design.
         {"main_window_close", Stage::Main,
@@ -760,6 +795,9 @@ void TestSweepWindows::cleanupTestCase()
     qInfo("cuts met that tests/app/sweep/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
     for (const QString& key : sweep::unlistedCutsMet())
         qInfo("cut not listed: %s", qPrintable(key));
+    // The unreadable texts still to mend (SweepChecks.h's pending list).
+    for (const QString& line : m_tally.pending())
+        qInfo("pending: %s", qPrintable(line));
     for (const QString& line : m_toolTipped)
         qInfo("whole in its tool tip: %s", qPrintable(line));
     delete m_context.window;

@@ -77,6 +77,9 @@ void tst_krelay_sweep::cleanupTestCase()
     qInfo("cuts met that tests/app/sweep/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
     for (const QString& key : sweep::unlistedCutsMet())
         qInfo("cut not listed: %s", qPrintable(key));
+    // The unreadable texts still to mend (SweepChecks.h's pending list).
+    for (const QString& line : m_tally.pending())
+        qInfo("pending: %s", qPrintable(line));
     DeviceDataAdapterForKrelay::deleteInstance();
 }
 

@@ -115,13 +115,14 @@ QString ToolDialogFrame::buttonRules()
         "rgb(230,112,7);border-radius:14px;}"
         "#ActivedPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border:1px solid rgb(233,127,32);}"
         "#ActivedPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border:1px solid rgb(226,100,12);}"
-        "#ActivedPushButton:disabled{background:rgb(48,50,56);color:rgb(76,76,76);border:1px solid rgb(29,29,32);}"
+        "#ActivedPushButton:disabled{background:rgb(48,50,56);color:rgb(170,170,170);border:1px solid rgb(29,29,32);}"
         "#NoActivedPushButton{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;border:1px solid "
         "rgb(91,94,102);border-radius:14px;padding-left:0px;}"
         "#NoActivedPushButton:hover{background:rgb(48,50,56);color:rgb(255,255,255);border:1px solid rgb(153,153,153);}"
         "#NoActivedPushButton:pressed{background:rgb(31,31,31);color:rgb(255,255,255);border:1px solid "
         "rgb(153,153,153);}"
-        "#NoActivedPushButton:disabled{background:rgb(48,50,56);color:rgb(76,76,76);border:1px solid rgb(29,29,32);}");
+        "#NoActivedPushButton:disabled{background:rgb(48,50,56);color:rgb(170,170,170);border:1px solid "
+        "rgb(29,29,32);}");
 }
 
 QString ToolDialogFrame::progressBarRule()
