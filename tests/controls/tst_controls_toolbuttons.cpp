@@ -89,7 +89,7 @@ void TestToolButtons::kvButtonBuildsImageAboveText()
     QCOMPARE(upperLabel(b)->size(), QSize(30, 30));
     QCOMPARE(lowerLabel(b)->maximumHeight(), 14);
     QCOMPARE(b.downLabelTextColor(), QColor(230, 230, 230));
-    QCOMPARE(b.downLabelTextDisabledColor(), QColor(76, 80, 85));
+    QCOMPARE(b.downLabelTextDisabledColor(), QColor(0xa8, 0xac, 0xb2));
 
     b.resize(80, 90);
     b.show();
@@ -184,7 +184,7 @@ void TestToolButtons::kvImageFollowsEnabledState()
     b.setEnabled(false);
     b.setUpLabelImg(image, disabledImage);
     QCOMPARE(upperLabel(b)->styleSheet(), "border-image: url(" + disabledImage + ");");
-    QCOMPARE(lowerLabel(b)->styleSheet(), QString("color:#4c5055;font:SimSun Arial;"));
+    QCOMPARE(lowerLabel(b)->styleSheet(), QString("color:#a8acb2;font:SimSun Arial;"));
 
     b.setBtnEnabled(true);
     QVERIFY(b.isEnabled());
