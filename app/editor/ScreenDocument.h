@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -137,6 +138,17 @@ public:
     GroupControl* getGroupOfItem(QGraphicsItem* item) const;
     // Appends the item's group unless it is listed already.
     void collectGroupOfItem(QGraphicsItem* item, QList<GroupControl*>& groups) const;
+    // Group numbers are shared by every screen of the process and only grow
+    // (loading raises them to the largest number loaded), so a new group's
+    // number is above every number made or loaded before in this run.
+    // Whether a new number can still be given (logged when not).
+    static bool groupNumberAvailable();
+    // The next number whose name "Group<n>" no group of this screen carries.
+    unsigned int takeGroupNumber();
+    static void noteLoadedGroupNumber(unsigned int number);
+    // The cabinets of the records by their group number, leaving out those
+    // in no group (0), each list in the given order.
+    static QMap<unsigned int, QList<QGraphicsItem*>> cabinetsByGroupNumber(const QList<CabinetControl*>& cabinets);
 
     // ---- device frames ----
     // The frames of the devices that drive the screen's cabinets, in the

@@ -1283,8 +1283,6 @@ void ScreenScene::heightLight(QGraphicsItem* item)
 void ScreenScene::updateDragStatus(QGraphicsItem* item, bool entered, int)
 {
     CabinetControl* cabinet = itemAsCabinet(item);
-    m_previousCabinets.clear();
-    m_nextCabinets.clear();
     CabinetControl* last = EditorState::lastDragItem();
     if (entered && cabinet) {
         QList<QGraphicsItem*> chain = getPreviousCabinets(cabinet);
@@ -1392,11 +1390,6 @@ bool ScreenScene::setAddCabinetInfo(const QString& factory, const QString& cabin
 bool ScreenScene::lessByPort(CabinetControl* a, CabinetControl* b)
 {
     return a->getCabinetInfo()->getUnPortID() < b->getCabinetInfo()->getUnPortID();
-}
-
-bool ScreenScene::lessByConnect(QGraphicsItem* a, QGraphicsItem* b)
-{
-    return itemAsCabinet(a)->getCabinetInfo()->getUnConnectID() < itemAsCabinet(b)->getCabinetInfo()->getUnConnectID();
 }
 
 bool ScreenScene::greaterByConnect(QGraphicsItem* a, QGraphicsItem* b)

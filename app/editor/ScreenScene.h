@@ -218,7 +218,6 @@ public:
 
     // Sorting orders of item lists (strict less-than; equal keys not less).
     static bool lessByPort(CabinetControl* a, CabinetControl* b);
-    static bool lessByConnect(QGraphicsItem* a, QGraphicsItem* b);
     static bool greaterByConnect(QGraphicsItem* a, QGraphicsItem* b);
     static bool lessByX(QGraphicsItem* a, QGraphicsItem* b);
     static bool greaterByX(QGraphicsItem* a, QGraphicsItem* b);
@@ -309,7 +308,6 @@ public:
     void deleteCabinetItem(QGraphicsItem* item);
     void applyLineDeletion(QGraphicsItem* line, const QList<QGraphicsItem*>& stored, bool deleting, bool reversing,
                            bool rewiring, bool lineItself) override;
-    void renumberUnwiredChain(QGraphicsItem* line, bool deleting);
     void deleteSelectedLines();
     void revolveLine();
     void revolveCabinetRuns(const QList<QGraphicsItem*>& cabinets);
@@ -771,9 +769,7 @@ private:
     // order; the scene owns them (see the class comment).
     QList<QGraphicsItem*> m_selectedItems;     // working selection list
     QList<QGraphicsItem*> m_copiedItems; // owning clipboard clones
-    QSet<GroupControl*> m_selectedGroups;      // groups holding selected cabinets
-    QList<QGraphicsItem*> m_previousCabinets;  // chain walk scratch: upstream
-    QList<QGraphicsItem*> m_nextCabinets;      // downstream
+    QSet<GroupControl*> m_selectedGroups; // groups holding selected cabinets
     QList<QGraphicsItem*> m_movingItems;       // cabinets of a drag
     // Owners of the cabinets' rotation-centre handles (cabinetOfHandle).
     QHash<RotationCenterControl*, CabinetControl*> m_handleOwners;

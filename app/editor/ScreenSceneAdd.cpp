@@ -6,6 +6,7 @@
 #include "AddLineCommand.h"
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
+#include "ChainNumbering.h"
 #include "DeviceControl.h"
 #include "LineControl.h"
 #include "OpacityControl.h"
@@ -242,31 +243,7 @@ void ScreenScene::applyPortRecord(CabinetControl* cabinet, const StructCabinet& 
 int ScreenScene::nextConnectIndex(CabinetControl* except, qint8 deviceIndex, qint8 port,
                                   const QString& portName) const
 {
-    // Only cabinets inside a device frame hold a chain position; a frameless
-    // one is passed over (it is not rewritten: this is a query).
-    int next = 0;
-    DeviceBaseInfo key;
-    key.setCommPortName(portName);
-    key.setDeviceID(deviceIndex);
-    const DeviceControl* frame = findDeviceControl(&key);
-    if (!frame) {
-        return next;
-    }
-    const QList<QGraphicsItem*> members = frame->getCabinetItems();
-    for (QGraphicsItem* item : members) {
-        CabinetControl* cabinet = asCabinet(item);
-        if (!cabinet || cabinet == except || cabinet->scene() != this || cabinet->getDeviceControl() != frame) {
-            continue;
-        }
-        const CabinetInfo* info = cabinet->getCabinetInfo();
-        const DeviceBaseInfo* device = info->getDeviceInfo();
-        if (device->getDeviceID() != deviceIndex || info->getUnPortID() != port
-            || device->getCommPortName() != portName || info->getUnConnectID() == Unconnected) {
-            continue;
-        }
-        next = std::max(next, int(info->getUnConnectID()) + 1);
-    }
-    return next;
+    return ChainNumbering::nextConnectIndex(*m_document, this, except, deviceIndex, port, portName);
 }
 
 void ScreenScene::assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,

@@ -1,12 +1,13 @@
-// Chain walks, taking cabinets and lines out of their chains (with the
-// renumbering a line deletion performs), deleting a cabinet with its lines,
-// and breaking and reversing connection lines.
+// Chain walks, taking cabinets and lines out of their chains, deleting a
+// cabinet with its lines, and breaking and reversing connection lines. The
+// numbers a line deletion gives are ChainNumbering's.
 
 #include "ScreenScene.h"
 
 #include "AddLineCommand.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "ChainNumbering.h"
 #include "DeleteLineCommand.h"
 #include "DeleteOneCabinetFromDevice.h"
 #include "DeviceBaseInfo.h"
@@ -53,114 +54,23 @@ quint16 connectOf(QGraphicsItem* item)
     return cabinet && cabinet->getCabinetInfo() ? cabinet->getCabinetInfo()->getUnConnectID() : quint16(0xFFFF);
 }
 
-void setConnect(QGraphicsItem* item, quint16 value)
-{
-    if (CabinetControl* cabinet = asCabinet(item))
-        cabinet->getCabinetInfo()->setUnConnectID(value);
-}
-
-void setPort(QGraphicsItem* item, signed char port)
-{
-    if (CabinetControl* cabinet = asCabinet(item))
-        cabinet->getCabinetInfo()->setUnPortID(port);
-}
-
-void unwire(QGraphicsItem* item)
-{
-    setPort(item, -1);
-    setConnect(item, 0xFFFF);
-}
-
-bool belongsToDevice(QGraphicsItem* item)
-{
-    CabinetControl* cabinet = asCabinet(item);
-    return cabinet && cabinet->getCabinetInfo() && cabinet->getCabinetInfo()->isBelongDevice();
-}
-
-// Walks a chain from a cabinet along incoming (upstream) or outgoing lines.
-// A ring (from a corrupt file) ends at the first cabinet met twice.
-void walkChain(QGraphicsItem* from, bool upstream, QList<QGraphicsItem*>& out)
-{
-    CabinetControl* current = asCabinet(from);
-    if (!current)
-        return;
-    QSet<QGraphicsItem*> seen;
-    seen.insert(current);
-    while (current) {
-        LineControl* line = upstream ? inLineOf(current) : outLineOf(current);
-        if (!line)
-            break;
-        QGraphicsItem* next = upstream ? line->getStartItem() : line->getEndItem();
-        CabinetControl* cabinet = asCabinet(next);
-        if (!cabinet || seen.contains(cabinet))
-            break;
-        out.append(cabinet);
-        seen.insert(cabinet);
-        current = cabinet;
-    }
-}
-
 } // namespace
 
 // ---- walks ------------------------------------------------------------------
 
 QList<QGraphicsItem*> ScreenScene::getPreviousCabinets(QGraphicsItem* item)
 {
-    m_previousCabinets.clear();
-    walkChain(item, true, m_previousCabinets);
-    return m_previousCabinets;
+    return ChainNumbering::previousCabinets(item);
 }
 
 QList<QGraphicsItem*> ScreenScene::getNextCabinets(QGraphicsItem* item)
 {
-    m_nextCabinets.clear();
-    walkChain(item, false, m_nextCabinets);
-    return m_nextCabinets;
+    return ChainNumbering::nextCabinets(item);
 }
 
 QGraphicsItem* ScreenScene::getLastCabinetOfPort(QGraphicsItem* cabinet, const QList<QGraphicsItem*>& skip)
 {
-    CabinetControl* given = asCabinet(cabinet);
-    if (!given || !given->getCabinetInfo())
-        return nullptr;
-    CabinetInfo* info = given->getCabinetInfo();
-    DeviceBaseInfo* device = info->getDeviceInfo();
-    const signed char deviceIndex = device ? device->getDeviceID() : -1;
-    const QString portName = device ? device->getCommPortName() : QString();
-    const signed char port = info->getUnPortID();
-    const QSet<QGraphicsItem*> skipped(skip.cbegin(), skip.cend());
-
-    QGraphicsItem* result = nullptr;
-    quint16 best = 0;
-    const QList<CabinetControl*> cabinets = cabinetsInScene();
-    for (CabinetControl* candidate : cabinets) {
-        if (candidate == given || skipped.contains(candidate))
-            continue;
-        CabinetInfo* other = candidate->getCabinetInfo();
-        DeviceBaseInfo* otherDevice = other ? other->getDeviceInfo() : nullptr;
-        if (!otherDevice || otherDevice->getDeviceID() != deviceIndex || other->getUnPortID() != port
-            || otherDevice->getCommPortName() != portName)
-            continue;
-        const quint16 connect = other->getUnConnectID();
-        if (connect == 0xFFFF)
-            continue;
-        if (connect >= best) {
-            best = connect;
-            result = candidate;
-        }
-    }
-    // The chain's real end: a cabinet with a line out is no tail, whatever
-    // its number says, and a line from it would cut the chain.
-    QSet<QGraphicsItem*> seen;
-    while (result && !seen.contains(result)) {
-        seen.insert(result);
-        LineControl* out = outLineOf(asCabinet(result));
-        QGraphicsItem* next = out ? out->getEndItem() : nullptr;
-        if (!asCabinet(next) || next == given || seen.contains(next))
-            break;
-        result = next;
-    }
-    return result;
+    return ChainNumbering::lastCabinetOfPort(cabinetsInScene(), cabinet, skip);
 }
 
 // ---- taking items out of chains --------------------------------------------
@@ -203,10 +113,6 @@ void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
     m_wiring.begin();
     if (cabinet->hasOutLine() && !cabinet->hasInLine())
         m_chainHeadRemoved = true;
-    m_previousCabinets.clear();
-    m_nextCabinets.clear();
-    getNextCabinets(cabinet);
-    getPreviousCabinets(cabinet);
     m_cabinetRemoved = true;
 
     CabinetControl* previous = nullptr;
@@ -239,131 +145,9 @@ void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
 void ScreenScene::applyLineDeletion(QGraphicsItem* lineItem, const QList<QGraphicsItem*>& stored, bool deleting,
                                     bool reversing, bool rewiring, bool lineItself)
 {
-    LineControl* line = asLine(lineItem);
-    if (!line)
-        return;
-    CabinetControl* start = asCabinet(line->getStartItem());
-    CabinetControl* end = asCabinet(line->getEndItem());
-
-    if (reversing) {
-        if ((line == m_reversingLine || m_lineRecords.isReversed(line)) && start && end) {
-            const quint16 a = connectOf(start);
-            setConnect(start, connectOf(end));
-            setConnect(end, a);
-        }
-        return;
-    }
-
-    if (rewiring) {
-        if (!start)
-            return;
-        int value = -1;
-        if (start->hasInLine()) {
-            value = connectOf(start);
-        } else if (start->hasLine()) {
-            setConnect(start, 0);
-            value = deleting ? -1 : 0;
-        }
-        for (QGraphicsItem* item : stored)
-            setConnect(item, static_cast<quint16>(++value));
-        return;
-    }
-
-    if (!start || !end)
-        return;
-    if (!belongsToDevice(end)) {
-        renumberUnwiredChain(line, deleting);
-        return;
-    }
-    const QList<QGraphicsItem*> after = getNextCabinets(start);
-
-    if (!lineItself) {
-        if (deleting) {
-            const quint16 base = connectOf(start);
-            setConnect(end, base);
-            quint16 number = base;
-            for (QGraphicsItem* item : after)
-                setConnect(item, number++);
-            if (!end->hasOutLine())
-                setConnect(end, 0xFFFF);
-            if (connectOf(start) == 0)
-                setConnect(start, 0xFFFF);
-        } else {
-            quint16 value = connectOf(end);
-            if (value == 0xFFFF)
-                value = connectOf(start);
-            if (value == 0xFFFF)
-                value = 0;
-            setConnect(start, value);
-            for (QGraphicsItem* item : after)
-                setConnect(item, ++value);
-        }
-        return;
-    }
-
-    if (deleting) {
-        if (!start->hasInLine())
-            unwire(start);
-        // The lines below are deleted by the cascade the command built when
-        // it was made; here only the numbers change.
-        for (QGraphicsItem* item : after)
-            if (belongsToDevice(item))
-                unwire(item);
-    } else {
-        quint16 value = connectOf(start);
-        if (!start->hasInLine() && value == 0xFFFF) {
-            setConnect(start, 0);
-            value = 0;
-        }
-        setConnect(end, static_cast<quint16>(value + 1));
-        for (QGraphicsItem* item : stored)
-            setConnect(item, ++value);
-    }
-}
-
-void ScreenScene::renumberUnwiredChain(QGraphicsItem* lineItem, bool deleting)
-{
-    LineControl* line = asLine(lineItem);
-    CabinetControl* start = line ? asCabinet(line->getStartItem()) : nullptr;
-    CabinetControl* end = line ? asCabinet(line->getEndItem()) : nullptr;
-    if (!start || !end)
-        return;
-
-    auto numberFrom = [this](CabinetControl* head, signed char port, quint16 first) {
-        setPort(head, port);
-        setConnect(head, first);
-        const QList<QGraphicsItem*> after = getNextCabinets(head);
-        quint16 number = first;
-        for (QGraphicsItem* item : after) {
-            setPort(item, port);
-            setConnect(item, ++number);
-        }
-    };
-
-    if (deleting) {
-        const signed char counterPort = static_cast<signed char>(m_document->getChainCounter() & 0xFF);
-        if (!start->hasInLine()) {
-            unwire(start);
-            if (end->hasOutLine())
-                numberFrom(end, counterPort, 0);
-            else
-                unwire(end);
-        } else if (!end->hasOutLine()) {
-            unwire(end);
-        } else {
-            m_document->stepChainCounter(1);
-            numberFrom(end, static_cast<signed char>(m_document->getChainCounter() & 0xFF), 0);
-        }
-        return;
-    }
-
-    if (end->hasOutLine() && start->hasInLine())
-        m_document->stepChainCounter(-1);
-    if (!start->hasInLine()) {
-        setPort(start, static_cast<signed char>(m_document->getChainCounter() & 0xFF));
-        setConnect(start, 0);
-    }
-    numberFrom(end, start->getCabinetInfo()->getUnPortID(), static_cast<quint16>(connectOf(start) + 1));
+    const bool reversed = lineItem && (lineItem == m_reversingLine || m_lineRecords.isReversed(lineItem));
+    ChainNumbering::applyLineDeletion(*m_document, lineItem, stored, deleting, reversing, rewiring, lineItself,
+                                      reversed);
 }
 
 // ---- breaking ---------------------------------------------------------------

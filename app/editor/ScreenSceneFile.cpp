@@ -3,62 +3,12 @@
 // records become items without the user placing them.
 #include "ScreenScene.h"
 
-#include "CabinetCenterControl.h"
 #include "CabinetControl.h"
-#include "CommonFunction.h"
 #include "EditorLog.h"
 #include "LineControl.h"
 #include "SceneInfo.h"
 #include "ScreenFileReader.h"
-#include "ScreenFileWriter.h"
-
-#include <QHash>
-
-#include <algorithm>
-
-namespace {
-
-constexpr quint16 Unconnected = 0xFFFF;
-
-CabinetControl* asCabinet(QGraphicsItem* item)
-{
-    return qgraphicsitem_cast<CabinetControl*>(item);
-}
-
-// A cabinet item made from a record, with the values the record's copy
-// and assignment leave out (supply voltage, model id, port name).
-CabinetControl* cabinetFromRecord(const CabinetInfo* record)
-{
-    auto* item = new CabinetControl(0, const_cast<CabinetInfo*>(record));
-    // The record's copy keeps its defaults here; a screen file must not
-    // turn every voltage into 220.
-    ScreenFileDraft::copyUncopiedFields(item->getCabinetInfo(), record);
-    item->setWidth(record->getWidth());
-    item->setHeight(record->getHeight());
-    if (CabinetCenterControl* centre = item->getCabinetCenterControl()) {
-        centre->setCabinetSize(record->getWidth(), record->getHeight());
-    }
-    return item;
-}
-
-// The name the records give their screen: the last one's, as each names it
-// in turn; `any` tells whether there was a record at all.
-QString lastRecordName(const QList<CabinetInfo*>& records, bool* any)
-{
-    QString name;
-    *any = false;
-    for (const CabinetInfo* record : records) {
-        if (record) {
-            name = record->getScreenName();
-            *any = true;
-        }
-    }
-    return name;
-}
-
-} // namespace
-
-// ---- records and items ---------------------------------------------------------------
+#include "ScreenFileRecords.h"
 
 // ---- writing ------------------------------------------------------------------------
 
@@ -69,23 +19,8 @@ bool ScreenScene::saveScreenXml(const QString& path)
 
 bool ScreenScene::saveScreenXml(const QString& path, const QString& storedName)
 {
-    ScreenFileWriter writer(m_document->sceneInfo()->getScnenIndex(), storedName, m_document->placingSlots().size());
-    // One record per cabinet, topmost first, at its corner with the rotation undone.
-    const QList<QGraphicsItem*> all = itemsTopmostFirst();
-    for (QGraphicsItem* item : all) {
-        CabinetControl* cabinet = asCabinet(item);
-        if (!cabinet) {
-            continue;
-        }
-        CabinetInfo* own = cabinet->getCabinetInfo();
-        writer.addCabinet(*own, CommonFunction::getCabinetsRectRegionWithoutRotation({own}).topLeft());
-    }
-    QString why;
-    if (!ScreenFileWriter::saveFile(path, writer.bytes(), &why)) {
-        qCWarning(lcEditor) << "cannot write screen file" << path << ":" << why;
-        return false;
-    }
-    return true;
+    return ScreenFileRecords::save(path, m_document->sceneInfo()->getScnenIndex(), storedName,
+                                   m_document->placingSlots().size(), itemsTopmostFirst());
 }
 
 // ---- reading ---------------------------------------------------------------------------
@@ -115,7 +50,7 @@ bool ScreenScene::loadScreenXml(const QString& path)
     // screen record, the scene and every cabinet then carry that one name,
     // also where an older file disagreed with itself.
     bool anyRecord = false;
-    const QString recordsName = lastRecordName(draft.records, &anyRecord);
+    const QString recordsName = ScreenFileRecords::lastRecordName(draft.records, &anyRecord);
     setScreenName(anyRecord ? recordsName : draft.screenName);
     restorePseudoPortCounter();
     rebuildGroupsFromRecords();
@@ -136,7 +71,7 @@ bool ScreenScene::takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool
         if (!record) {
             continue;
         }
-        CabinetControl* item = cabinetFromRecord(record);
+        CabinetControl* item = ScreenFileRecords::cabinetFromRecord(record);
         placeCabinetItem(item, record->getPositionX(), record->getPositionY(), true, true);
         placed.prepend(item);
     }
@@ -153,7 +88,7 @@ void ScreenScene::loadCabinets(const QList<CabinetInfo*>& records, bool cabinetL
     // Records that name their screen name it; records without a name (a new
     // design's block) take the name the screen has.
     bool anyRecord = false;
-    const QString recordsName = lastRecordName(records, &anyRecord);
+    const QString recordsName = ScreenFileRecords::lastRecordName(records, &anyRecord);
     setScreenName(recordsName.isEmpty() ? m_document->screenName() : recordsName);
     rebuildGroupsFromRecords();
     rebuildLinesFromRecords();
@@ -178,7 +113,7 @@ void ScreenScene::addCabinetInfos(const QList<CabinetInfo*>& records)
         if (!record) {
             continue;
         }
-        CabinetControl* item = cabinetFromRecord(record);
+        CabinetControl* item = ScreenFileRecords::cabinetFromRecord(record);
         placeCabinetItem(item, record->getPositionX(), record->getPositionY(), false, false);
         applyRotatePoint(item, RotateCenter);
         m_lastLoad.addedItems.append(item);
@@ -194,66 +129,22 @@ void ScreenScene::restorePseudoPortCounter()
     if (cabinets.isEmpty()) {
         const QList<QGraphicsItem*> all = itemsTopmostFirst();
         for (QGraphicsItem* item : all) {
-            if (CabinetControl* cabinet = asCabinet(item)) {
+            if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item)) {
                 cabinets.append(cabinet);
             }
         }
     }
-    if (cabinets.isEmpty()) {
-        return;
+    int counter = 0;
+    if (ScreenFileRecords::pseudoPortCounter(cabinets, &counter)) {
+        m_document->setChainCounter(counter);
     }
-    int counter = cabinets.first()->getCabinetInfo()->getUnPortID();
-    for (CabinetControl* cabinet : qAsConst(cabinets)) {
-        const CabinetInfo* info = cabinet->getCabinetInfo();
-        if (info->getUnConnectID() == Unconnected && info->getUnPortID() > counter) {
-            counter = info->getUnPortID();
-        }
-    }
-    m_document->setChainCounter(counter);
 }
 
 void ScreenScene::rebuildLinesFromRecords()
 {
-    if (m_lastLoad.cabinets.isEmpty()) {
-        return;
-    }
-    // By device and output port, each run in ascending chain position.
-    QList<QString> order;
-    QHash<QString, QList<QGraphicsItem*>> runs;
-    for (CabinetControl* cabinet : qAsConst(m_lastLoad.cabinets)) {
-        const CabinetInfo* info = cabinet->getCabinetInfo();
-        const DeviceBaseInfo* device = info->getDeviceInfo();
-        const QString key = QStringLiteral("%1|%2|%3")
-                                .arg(device->getCommPortName())
-                                .arg(int(device->getDeviceID()))
-                                .arg(int(info->getUnPortID()));
-        if (!runs.contains(key)) {
-            order.append(key);
-        }
-        runs[key].append(cabinet);
-    }
-    for (const QString& key : qAsConst(order)) {
-        QList<QGraphicsItem*>& run = runs[key];
-        std::stable_sort(run.begin(), run.end(), &ScreenScene::lessByConnect);
-        // Position -> first cabinet holding it, so that following a chain is
-        // linear; every step goes one position up, so no walk can loop.
-        QHash<quint16, CabinetControl*> byPosition;
-        for (QGraphicsItem* item : qAsConst(run)) {
-            CabinetControl* cabinet = asCabinet(item);
-            const quint16 connect = cabinet->getCabinetInfo()->getUnConnectID();
-            if (!byPosition.contains(connect)) {
-                byPosition.insert(connect, cabinet);
-            }
-        }
-        CabinetControl* a = asCabinet(run.first());
-        for (int step = 0; a && step < run.size(); ++step) {
-            const quint16 connect = a->getCabinetInfo()->getUnConnectID();
-            CabinetControl* b = connect == Unconnected ? nullptr : byPosition.value(quint16(connect + 1), nullptr);
-            if (b && b->getCabinetInfo()->getUnConnectID() != Unconnected) {
-                // The line links itself to both cabinets.
-                putItemIntoScene(new LineControl(a, b), true);
-            }
-            a = b; // a chain ends at its first gap
-        }
+    // The line links itself to both cabinets.
+    const auto links = ScreenFileRecords::chainLinks(m_lastLoad.cabinets);
+    for (const auto& link : links) {
+        putItemIntoScene(new LineControl(link.first, link.second), true);
     }
 }

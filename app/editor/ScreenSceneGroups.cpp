@@ -5,7 +5,6 @@
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CustomMegBox.h"
-#include "EditorLog.h"
 #include "GroupControl.h"
 #include "GroupRecord.h"
 #include "MoveCabinetsCommand.h"
@@ -19,14 +18,7 @@
 #include <QSet>
 #include <QUndoStack>
 
-#include <climits>
-
 namespace {
-
-// Numbers of new groups, shared by every screen of the process. It only
-// grows (loading raises it to the largest number loaded), so a new group's
-// number is above every number made or loaded before in this run.
-unsigned int s_groupCounter = 0;
 
 void moveHandleTo(QGraphicsItem* item, const QPointF& point)
 {
@@ -34,18 +26,6 @@ void moveHandleTo(QGraphicsItem* item, const QPointF& point)
     if (cabinet && cabinet->getRotationCenterControl()) {
         cabinet->getRotationCenterControl()->setCenterPosition(point);
     }
-}
-
-// Whether the process-wide group counter can still give a new number.
-bool groupNumberAvailable()
-{
-    // Numbers stay positive ints (the group item's number) and never wrap
-    // to 0, which means "no group" in a record.
-    if (s_groupCounter >= static_cast<unsigned int>(INT_MAX)) {
-        qCWarning(lcEditor) << "no group number left; the largest loaded group number is" << s_groupCounter;
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -170,7 +150,7 @@ void ScreenScene::connectGroupSignals(GroupControl* group)
 void ScreenScene::cabinetSetGroupAction()
 {
     // Nothing to group makes no (empty) undo step.
-    if (selectedListCabinets().isEmpty() || !groupNumberAvailable()) {
+    if (selectedListCabinets().isEmpty() || !ScreenDocument::groupNumberAvailable()) {
         return;
     }
     m_geometryMacro.begin();
@@ -182,7 +162,7 @@ void ScreenScene::cabinetSetGroupAction()
 void ScreenScene::setGroup()
 {
     const QList<QGraphicsItem*> cabinets = selectedListCabinets();
-    if (cabinets.isEmpty() || !groupNumberAvailable()) {
+    if (cabinets.isEmpty() || !ScreenDocument::groupNumberAvailable()) {
         return;
     }
     // Cabinets leave the groups they are in; the last one leaving dissolves
@@ -201,19 +181,10 @@ void ScreenScene::setGroup()
         }
     }
 
-    // A name another group of this screen already carries (renamed or
-    // loaded) is passed over, so that names stay unique.
-    QSet<QString> names;
-    for (GroupControl* group : m_document->groups()) {
-        names.insert(group->getGroupName());
-    }
-    do {
-        ++s_groupCounter;
-    } while (s_groupCounter < static_cast<unsigned int>(INT_MAX)
-             && names.contains(QStringLiteral("Group%1").arg(s_groupCounter)));
+    const unsigned int number = m_document->takeGroupNumber();
     auto* group = new GroupControl(cabinets);
-    group->setGroupId(static_cast<int>(s_groupCounter));
-    group->setGroupName(QStringLiteral("Group%1").arg(s_groupCounter));
+    group->setGroupId(static_cast<int>(number));
+    group->setGroupName(QStringLiteral("Group%1").arg(number));
     m_document->undoStack()->push(new SetGroupCommand(m_document, group, cabinets));
     connectGroupSignals(group);
 
@@ -319,13 +290,8 @@ void ScreenScene::removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets,
 
 void ScreenScene::rebuildGroupsFromRecords()
 {
-    QMap<unsigned int, QList<QGraphicsItem*>> byNumber;
-    for (CabinetControl* cabinet : qAsConst(m_lastLoad.cabinets)) {
-        const unsigned int number = cabinet ? cabinet->getCabinetInfo()->getGroupID() : 0;
-        if (number != 0) {
-            byNumber[number].append(cabinet);
-        }
-    }
+    const QMap<unsigned int, QList<QGraphicsItem*>> byNumber
+        = ScreenDocument::cabinetsByGroupNumber(m_lastLoad.cabinets);
     for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it) {
         const QList<QGraphicsItem*>& items = it.value();
         // The first record speaks for the group; read it before the group's
@@ -357,9 +323,7 @@ void ScreenScene::rebuildGroupsFromRecords()
         refitGroup(group);
         applyRotatePoint(group, RotateCenter);
 
-        if (s_groupCounter < it.key()) {
-            s_groupCounter = it.key();
-        }
+        ScreenDocument::noteLoadedGroupNumber(it.key());
     }
 }
 

@@ -1,173 +1,32 @@
-// Port load and resolution check of automatic wiring: which cabinets may
-// join an output port without the port's bounding rectangle passing the
-// current resolution or the pixels one port can carry.
+// Port load and resolution check of automatic wiring, with the scene's
+// current device and resolution: PortLoad's.
 
 #include "ScreenScene.h"
 
-#include "CabinetControl.h"
-#include "CabinetInfo.h"
-#include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
-#include "DeviceControl.h"
-
-#include <QtGlobal>
-
-#include <cmath>
-
-namespace {
-
-const double kTolerance = 0.00001;
-const double kPortLoadPixels = 659722.1875;
-const double kCoaxialPortLoadPixels = 2070000.0;
-
-// Whether the start corner of a pattern lies on the low side of an axis.
-bool startXIsLow(int type)
-{
-    return type == 0 || type == 3 || type == 5 || type == 6;
-}
-
-bool startYIsLow(int type)
-{
-    return type == 0 || type == 1 || type == 4 || type == 5;
-}
-
-struct Span
-{
-    double start;
-    double end;
-};
-
-// Grows one axis of a port rectangle by the cabinet edges lo..hi. The result
-// is the bounding span of both, kept oriented (start on the pattern's side).
-Span growSpan(Span span, double lo, double hi, bool startIsLow)
-{
-    if (startIsLow)
-        return Span{qMin(span.start, lo), qMax(span.end, hi)};
-    return Span{qMax(span.start, hi), qMin(span.end, lo)};
-}
-
-Span cabinetSpan(double lo, double hi, bool startIsLow)
-{
-    return startIsLow ? Span{lo, hi} : Span{hi, lo};
-}
-
-} // namespace
+#include "PortLoad.h"
 
 void ScreenScene::getPortCabinetItems(const QString& portName, quint8 deviceIndex, quint8 port,
                                       QList<QGraphicsItem*>& out)
 {
-    // Cabinets held by a device frame are exactly the frames' lists, so the
-    // walk covers the wired cabinets only, never the whole scene.
-    for (DeviceControl* frame : m_document->deviceFrames()) {
-        if (!frame)
-            continue;
-        const QList<QGraphicsItem*> items = frame->getCabinetItems();
-        for (QGraphicsItem* item : items) {
-            CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-            if (!cabinet || cabinet->scene() != this)
-                continue;
-            CabinetInfo* info = cabinet->getCabinetInfo();
-            DeviceBaseInfo* device = info ? info->getDeviceInfo() : nullptr;
-            if (!device)
-                continue;
-            if (static_cast<quint8>(device->getDeviceID()) == deviceIndex
-                && static_cast<quint8>(info->getUnPortID()) == port && device->getCommPortName() == portName)
-                out.append(item);
-        }
-    }
+    PortLoad::collectPortCabinets(m_document->deviceFrames(), this, portName, deviceIndex, port, out);
 }
 
 void ScreenScene::getPortCabinetsCorners(int type, const StructCabinet& port, QPointF& start, QPointF& end)
 {
-    start = QPointF(-1, -1);
-    end = QPointF(-1, -1);
-    if (type < 0 || type > 7)
-        return;
     QList<QGraphicsItem*> items;
-    getPortCabinetItems(port.portName, static_cast<quint8>(port.deviceIndex), static_cast<quint8>(port.portIndex),
-                        items);
-    if (items.isEmpty())
-        return;
-
-    const bool xLow = startXIsLow(type);
-    const bool yLow = startYIsLow(type);
-    bool first = true;
-    Span xs{0, 0};
-    Span ys{0, 0};
-    for (QGraphicsItem* item : qAsConst(items)) {
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        const QPointF pos = cabinet->scenePos();
-        const double w = cabinet->getWidth();
-        const double h = cabinet->getHeight();
-        if (first) {
-            xs = cabinetSpan(pos.x(), pos.x() + w, xLow);
-            ys = cabinetSpan(pos.y(), pos.y() + h, yLow);
-            first = false;
-        } else {
-            xs = growSpan(xs, pos.x(), pos.x() + w, xLow);
-            ys = growSpan(ys, pos.y(), pos.y() + h, yLow);
-        }
-    }
-    start = QPointF(xs.start, ys.start);
-    end = QPointF(xs.end, ys.end);
+    if (type >= 0 && type <= 7)
+        getPortCabinetItems(port.portName, static_cast<quint8>(port.deviceIndex), static_cast<quint8>(port.portIndex),
+                            items);
+    PortLoad::cabinetsCorners(type, items, start, end);
 }
 
 QList<QGraphicsItem*> ScreenScene::filterCabinetsByPortLoad(const StructCabinet& port, QPointF start, QPointF end,
                                                             int type, const QList<QGraphicsItem*>& items)
 {
-    QList<QGraphicsItem*> accepted;
-    if (items.isEmpty() || type < 0 || type > 7)
-        return accepted;
-
-    double limit = m_wiring.sendcardSupportsCoaxial(port.deviceType) ? kCoaxialPortLoadPixels : kPortLoadPixels;
+    double limit = PortLoad::portLoadPixels(m_wiring.sendcardSupportsCoaxial(port.deviceType));
     if (!m_currentDevice || !m_currentDevice->getIsEnabled8BitLoad())
         limit *= 0.5;
-
-    const bool xLow = startXIsLow(type);
-    const bool yLow = startYIsLow(type);
-    bool empty = start.x() < -kTolerance;
-    Span xs{start.x(), end.x()};
-    Span ys{start.y(), end.y()};
-    // Translated once: thousands of cabinets may be refused in one walk.
-    QString resolutionText;
-    QString loadText;
-    const double maxWidth = m_currentResolution.width();
-    const double maxHeight = m_currentResolution.height();
-
-    for (QGraphicsItem* item : items) {
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        if (!cabinet)
-            continue;
-        const QPointF pos = cabinet->scenePos();
-        const double w = cabinet->getWidth();
-        const double h = cabinet->getHeight();
-        Span nx;
-        Span ny;
-        if (empty) {
-            nx = cabinetSpan(pos.x(), pos.x() + w, xLow);
-            ny = cabinetSpan(pos.y(), pos.y() + h, yLow);
-        } else {
-            nx = growSpan(xs, pos.x(), pos.x() + w, xLow);
-            ny = growSpan(ys, pos.y(), pos.y() + h, yLow);
-        }
-        const double width = std::fabs(nx.start - nx.end);
-        const double height = std::fabs(ny.start - ny.end);
-        if (width > maxWidth + kTolerance || height > maxHeight + kTolerance) {
-            if (resolutionText.isEmpty())
-                resolutionText = tr("部分箱体超出当前分辨率，不进行连线。");
-            emit updateStatusBarMessage(resolutionText, false);
-            continue;
-        }
-        if (width * height > limit + kTolerance) {
-            if (loadText.isEmpty())
-                loadText = tr("部分箱体超出当前网口带载，不进行连线。");
-            emit updateStatusBarMessage(loadText, false);
-            continue;
-        }
-        accepted.append(item);
-        xs = nx;
-        ys = ny;
-        empty = false;
-    }
-    return accepted;
+    return PortLoad::filterByLoad(start, end, type, items, limit, QSizeF(m_currentResolution),
+                                  [this](const QString& text) { emit updateStatusBarMessage(text, false); });
 }

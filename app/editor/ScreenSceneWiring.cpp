@@ -1,5 +1,5 @@
-// Port chains: linking two cabinets, chain renumbering for an added line,
-// the serpentine wiring patterns and the connect operation that wires
+// Port chains: linking two cabinets (ChainNumbering numbers them), the
+// serpentine wiring patterns and the connect operation that wires
 // selected (or newly added) cabinets to output ports.
 
 #include "ScreenScene.h"
@@ -10,12 +10,13 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetRotateCommand.h"
+#include "ChainNumbering.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "LineControl.h"
 #include "RotationCenterControl.h"
-#include "setConnectIDCommand.h"
 #include "WiringState.h"
+#include "setConnectIDCommand.h"
 
 #include <QUndoStack>
 
@@ -27,11 +28,6 @@ namespace {
 CabinetControl* asCabinet(QGraphicsItem* item)
 {
     return item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
-}
-
-LineControl* inLineOf(CabinetControl* cabinet)
-{
-    return cabinet ? qgraphicsitem_cast<LineControl*>(cabinet->getInLineItem()) : nullptr;
 }
 
 quint16 connectOf(QGraphicsItem* item)
@@ -47,27 +43,9 @@ quint8 portByteOf(QGraphicsItem* item)
                                                 : quint8(0xFF);
 }
 
-void setConnect(CabinetControl* cabinet, quint16 value)
-{
-    cabinet->getCabinetInfo()->setUnConnectID(value);
-}
-
 bool belongsToDevice(CabinetControl* cabinet)
 {
     return cabinet && cabinet->getCabinetInfo() && cabinet->getCabinetInfo()->isBelongDevice();
-}
-
-// Start number of a line's start cabinet: 0 at a chain head, else one
-// after the cabinet before it.
-quint16 startNumberFor(CabinetControl* start)
-{
-    LineControl* in = inLineOf(start);
-    if (!in)
-        return 0;
-    QGraphicsItem* before = in->getStartItem();
-    if (!before)
-        return 1;
-    return static_cast<quint16>(connectOf(before) + 1);
 }
 
 bool samePort(const StructCabinet& a, const StructCabinet& b)
@@ -220,86 +198,7 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
 void ScreenScene::renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect,
                                   quint16 endConnect)
 {
-    if (keepNumbers || !line)
-        return;
-    CabinetControl* start = asCabinet(line->getStartItem());
-    CabinetControl* end = asCabinet(line->getEndItem());
-    if (!start || !end)
-        return;
-
-    // A chain lies on one port: a line between a device's chain and cabinets
-    // of no device gives those cabinets (the part before the start, or the
-    // end and what follows it) the device's port before numbering.
-    if (!takingBack && belongsToDevice(start) != belongsToDevice(end)) {
-        const CabinetInfo* wired = (belongsToDevice(start) ? start : end)->getCabinetInfo();
-        QList<CabinetControl*> joining;
-        if (belongsToDevice(start)) {
-            for (QGraphicsItem* item : getNextCabinets(end))
-                joining.append(asCabinet(item));
-            joining.prepend(end);
-        } else {
-            QSet<CabinetControl*> seen;
-            for (CabinetControl* at = start; at && !seen.contains(at);) {
-                seen.insert(at);
-                joining.append(at);
-                LineControl* in = inLineOf(at);
-                at = in ? asCabinet(in->getStartItem()) : nullptr;
-            }
-        }
-        for (CabinetControl* cabinet : qAsConst(joining)) {
-            if (!cabinet || belongsToDevice(cabinet))
-                continue;
-            cabinet->getCabinetInfo()->setDeviceinfo(wired->getDeviceInfo());
-            cabinet->getCabinetInfo()->setUnPortID(wired->getUnPortID());
-            // The line's own ends join the frame when the line is placed.
-            if (cabinet != start && cabinet != end && cabinet->scene() == this)
-                addCabinetToDeviceFrame(cabinet);
-        }
-    }
-
-    if (belongsToDevice(start) && belongsToDevice(end)) {
-        const QList<QGraphicsItem*> after = getNextCabinets(end);
-        if (!takingBack) {
-            const quint16 s = startNumberFor(start);
-            setConnect(start, s);
-            setConnect(end, static_cast<quint16>(s + 1));
-            quint16 next = static_cast<quint16>(s + 2);
-            for (QGraphicsItem* item : after)
-                setConnect(asCabinet(item), next++);
-        } else {
-            setConnect(start, startConnect);
-            setConnect(end, endConnect);
-            quint16 next = static_cast<quint16>(endConnect + 1);
-            for (QGraphicsItem* item : after)
-                setConnect(asCabinet(item), next++);
-        }
-        return;
-    }
-
-    // A chain of cabinets without a device numbers its Port from the
-    // pseudo-port counter.
-    auto reset = [](CabinetControl* cabinet) {
-        cabinet->getCabinetInfo()->setUnPortID(-1);
-        cabinet->getCabinetInfo()->setUnConnectID(0xFFFF);
-    };
-    if (!takingBack) {
-        quint16 s = 0;
-        if (!start->hasInLine())
-            m_document->stepChainCounter(1);
-        else
-            s = startNumberFor(start);
-        const signed char port = static_cast<signed char>(m_document->getChainCounter() & 0xFF);
-        start->getCabinetInfo()->setUnPortID(port);
-        end->getCabinetInfo()->setUnPortID(port);
-        setConnect(start, s);
-        setConnect(end, static_cast<quint16>(s + 1));
-    } else if (start->hasInLine()) {
-        reset(end);
-    } else {
-        reset(start);
-        m_document->stepChainCounter(-1);
-        reset(end);
-    }
+    ChainNumbering::renumberForLine(*m_document, this, line, takingBack, keepNumbers, startConnect, endConnect);
 }
 
 void ScreenScene::sortByConnect(QList<QGraphicsItem*>& items) const
