@@ -455,7 +455,8 @@ void TestIoFaultWriters::brokenStartFile_data()
     const QByteArray config
         = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SystemConfig>\n <AutoLine>false</AutoLine>\n";
     const QByteArray index = "<?xml version=\"1.0\"?>\n<CabinetsManageToFile><CabinetData><Factory>Hall";
-    const QByteArray garbage("\177ELF\002\001\001\n<\377\376\000\001 no root\n\200\201=\202\n", 30);
+    static const char raw[] = "\177ELF\002\001\001\n<\377\376\000\001 no root\n\200\201=\202\n";
+    const QByteArray garbage(raw, sizeof raw - 1);
     for (const QString& file : {ConfigFile, CabinetIndex}) {
         const QByteArray whole = file == ConfigFile ? config : index;
         const char* name = file == ConfigFile ? "config.cfg" : "cabinet library index";

@@ -29,7 +29,8 @@ bool make(const QString& path, Kind kind, const QByteArray& good)
     case Kind::Truncated:
         return file.open(QIODevice::WriteOnly) && file.write(good.left(good.size() / 2)) == good.size() / 2;
     case Kind::Garbage: {
-        const QByteArray bytes("\177ELF\002\001\001\n<\377\376\000\001 no root\n\200\201=\202\n", 30);
+        static const char raw[] = "\177ELF\002\001\001\n<\377\376\000\001 no root\n\200\201=\202\n";
+        const QByteArray bytes(raw, sizeof raw - 1);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
     case Kind::Huge:
