@@ -346,7 +346,15 @@ bool DrawerItem::getBOnline() const { return m_online; }
 void DrawerItem::setPortNameWidth(int width)
 {
     // Elision follows the width at the time of setText, so set the text again.
-    m_portNameLabel->setFixedWidth(width);
+    if (m_countOnNameLine) {
+        // The count takes the line where it fits (placeCount): the port name
+        // has the rest of its line.
+        Q_UNUSED(width)
+        m_portNameLabel->setMinimumWidth(0);
+        m_portNameLabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        m_portNameLabel->setFixedWidth(width);
+    }
     m_portNameLabel->setText(m_portNameLabel->text());
 }
 
@@ -383,15 +391,60 @@ void DrawerItem::showDeviceName()
 void DrawerItem::setDevicePortName(QString name, bool store)
 {
     m_portNameLabel->setText(name);
+    placeCount();
     if (store) {
         m_portName = name;
     }
 }
 
 QString DrawerItem::getDevicePortName() const { return m_portName; }
-void DrawerItem::setDeviceCount(QString count) { m_deviceCountLabel->setText(count); }
+void DrawerItem::setDeviceCount(QString count)
+{
+    m_deviceCountLabel->setText(count);
+    placeCount();
+}
 QString DrawerItem::deviceCount() const { return m_deviceCountLabel->text(); }
 void DrawerItem::setDeviceCountVisible(bool visible) { m_deviceCountLabel->setVisible(visible); }
+void DrawerItem::setCountOnNameLine()
+{
+    if (m_countOnNameLine)
+        return;
+    m_countOnNameLine = true;
+    auto* rightLayout = static_cast<QHBoxLayout*>(m_rightFrame->layout());
+    auto* nameLayout = static_cast<QVBoxLayout*>(m_nameFrame->layout());
+    rightLayout->removeWidget(m_deviceCountLabel);
+    nameLayout->removeWidget(m_deviceNameLabel);
+    nameLayout->removeWidget(m_portNameLabel);
+    for (QHBoxLayout** line : {&m_nameLine, &m_portLine}) {
+        *line = new QHBoxLayout;
+        (*line)->setSpacing(6);
+        (*line)->setContentsMargins(0, 0, 0, 0);
+        nameLayout->addLayout(*line);
+    }
+    m_nameLine->addWidget(m_deviceNameLabel, 1);
+    m_portLine->addWidget(m_portNameLabel, 1);
+    m_portLine->addWidget(m_deviceCountLabel);
+    rightLayout->setStretchFactor(m_nameFrame, 1);
+    m_nameFrame->installEventFilter(this);
+    setPortNameWidth(m_portNameLabel->width());
+}
+
+// Beside the port name while both fit the line (the device name then shows
+// whole), beside the device name otherwise.
+void DrawerItem::placeCount()
+{
+    if (!m_countOnNameLine || m_nameFrame->width() <= 0)
+        return;
+    m_nameFrame->ensurePolished();
+    const int need
+        = m_portNameLabel->sizeHint().width() + m_portLine->spacing() + m_deviceCountLabel->sizeHint().width();
+    QHBoxLayout* line = need <= m_nameFrame->width() ? m_portLine : m_nameLine;
+    if (line->indexOf(m_deviceCountLabel) >= 0)
+        return;
+    (line == m_portLine ? m_nameLine : m_portLine)->removeWidget(m_deviceCountLabel);
+    line->addWidget(m_deviceCountLabel);
+}
+
 void DrawerItem::setCheckAllVisible(bool visible) { m_checkAllBox->setVisible(visible); }
 
 void DrawerItem::setCheckAllIsCheck(bool checked)
@@ -516,6 +569,8 @@ bool DrawerItem::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_deviceNameLabel && event->type() == QEvent::Resize)
         showDeviceName();
+    if (watched == m_nameFrame && event->type() == QEvent::Resize)
+        placeCount();
     if (watched != m_header) {
         return QWidget::eventFilter(watched, event);
     }

@@ -8,6 +8,7 @@ class LabelEx;
 class OfflinePortItemFrame;
 class QCheckBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QToolButton;
@@ -52,6 +53,10 @@ public:
     void setDeviceCount(QString count);
     QString deviceCount() const;
     void setDeviceCountVisible(bool visible);
+    // The count at the end of the port name's line where both fit, else of
+    // the device name's, both names at the header's whole width: for an
+    // owner whose count caption is translated.
+    void setCountOnNameLine();
 
     void setCheckAllVisible(bool visible);
     void setCheckAllIsCheck(bool checked);
@@ -115,6 +120,7 @@ private:
     QScrollArea* ensureScrollArea();
     void applySettingsStyle();
     void setPortNameWidth(int width);
+    void placeCount();
 
     bool m_headerPressed = false;
     QVBoxLayout* m_mainLayout = nullptr;
@@ -136,6 +142,9 @@ private:
     bool m_pressed = false;
     bool m_online = false;
     bool m_settingsWhileOffline = false;
+    bool m_countOnNameLine = false;
+    QHBoxLayout* m_nameLine = nullptr;
+    QHBoxLayout* m_portLine = nullptr;
     QString m_portName;
     QString m_deviceName;
     bool m_scrollBarVisible = false;

@@ -245,7 +245,9 @@ void tst_krelay_window::toolButtonsAreSizedByCaption_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("cut");
     QTest::newRow("narrower than 38") << QStringLiteral("刷新") << 42 << false;
-    QTest::newRow("wider than 96") << QStringLiteral("Reconnect every device of the rig") << 100 << true;
+    // The bar's buttons take their caption's width up to 240 pixels.
+    QTest::newRow("wider than 240") << QStringLiteral("Reconnect every device of the rig, then read all of them again")
+                                    << 244 << true;
 }
 
 void tst_krelay_window::toolButtonsAreSizedByCaption()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace krelay {
@@ -79,6 +80,7 @@ MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     const QString down = pictures + QStringLiteral("btn_ArrowDown_normalDouble.png");
     const QString up = pictures + QStringLiteral("btn_ArrowUp_normalDouble.png");
     m_pLanguageButton = new QPushButton(this);
+    // At least the design's width, more for a longer caption (updateLanguage).
     m_pLanguageButton->setFixedSize(65, 54);
     m_pLanguageButton->setStyleSheet(QStringLiteral(
         "QPushButton{background:rgb(48,50,56);border:1px solid rgb(48,50,56);border-radius:5px;}QPushButton:hover{"
@@ -92,7 +94,7 @@ MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     m_pLanguageComboBox->setStyleSheet(QString::fromLatin1(s_comboSheet).arg(down, up));
     m_pLanguageLabel = new LabelEx(m_pLanguageButton);
     // The combo box (34), the caption and the margins fill the 54 px frame.
-    m_pLanguageLabel->setFixedSize(63, 15);
+    m_pLanguageLabel->setFixedHeight(15);
     m_pLanguageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_pLanguageLabel->setStyleSheet(
         QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font:SimSun Arial;}"));
@@ -150,9 +152,8 @@ KvToolButton* MainToolBar::makeButton(const char* caption, const QString& pictur
     button->setUpLabelSize(30, 30);
     button->setTopToBottomBtnVlayoutSpace(4);
     button->setTopToBottomBtnVlayoutMargins(0, 4, 0, 4);
-    // The bar has the window's width: a caption is cut only past 96 pixels,
-    // so that two captions that begin alike do not read the same.
-    button->setTopToBottomBtnMaxWidth(96);
+    // The caption's width (fitCaptions); cut only where the bar has no room.
+    button->setTopToBottomBtnMaxWidth(MaxCaptionWidth);
     button->setTopToBottomBtnMinWidth(38);
     button->setTopToBottomBtnBorderWidth(2);
     button->setUpLabelImg(picture, picture);
@@ -172,13 +173,32 @@ void MainToolBar::setUnavailable(KvToolButton* button)
 
 void MainToolBar::updateLanguage()
 {
-    // The caption sizes the button (42 to 64 px); a longer one is cut, in full as the tool tip.
-    for (const auto& caption : qAsConst(m_captions)) {
-        caption.first->setStrDownText(tr(caption.second));
-        if (!caption.first->isEnabled())
-            caption.first->setToolTip(unavailableText());
-    }
     m_pLanguageLabel->setText(tr("语言"));
+    const int caption = m_pLanguageLabel->sizeHint().width();
+    m_pLanguageLabel->setFixedWidth(qMax(63, caption));
+    m_pLanguageButton->setFixedWidth(qMax(65, caption + 4));
+    fitCaptions();
+}
+
+// Each caption sizes its button and shows whole while the shown buttons fit
+// the bar; past the bar's width the longest are cut alike, whole as the tool
+// tip.
+void MainToolBar::fitCaptions()
+{
+    const int room = qMax(width(), m_iWidth);
+    for (int most = MaxCaptionWidth;; most -= 8) {
+        int total = 12 + m_pLanguageButton->width();
+        for (const auto& caption : qAsConst(m_captions)) {
+            caption.first->setTopToBottomBtnMaxWidth(most);
+            caption.first->setStrDownText(tr(caption.second));
+            if (!caption.first->isEnabled())
+                caption.first->setToolTip(unavailableText());
+            if (!caption.first->isHidden())
+                total += caption.first->width() + 20;
+        }
+        if (total <= room || most <= 96)
+            break;
+    }
 }
 
 void MainToolBar::updateWidgetUI()
@@ -188,32 +208,45 @@ void MainToolBar::updateWidgetUI()
                                                             m_pSelfTest, m_pLanguageButton})
         control->setVisible(online);
     m_pSave->setVisible(!online);
+    fitCaptions();
 }
 
 void MainToolBar::setMonitorThresholdVisible(bool visible)
 {
     m_pThreshold->setVisible(visible);
+    fitCaptions();
 }
 
 void MainToolBar::setMirrorFlipVisible(bool visible)
 {
     m_pMirrorFlip->setVisible(visible);
+    fitCaptions();
 }
 
 void MainToolBar::setFnKeyVisible(bool visible)
 {
     m_pFnKey->setVisible(visible);
+    fitCaptions();
 }
 
 void MainToolBar::setInputBackupVisible(bool visible)
 {
     m_pInputBackup->setVisible(visible);
+    fitCaptions();
 }
 
 void MainToolBar::setBackupRestoreVisible(bool visible)
 {
     m_pBackup->setVisible(visible);
     m_pRestore->setVisible(visible);
+    fitCaptions();
+}
+
+void MainToolBar::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitCaptions();
 }
 
 void MainToolBar::slot_btnLanguageSelected()

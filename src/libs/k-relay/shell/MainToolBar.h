@@ -69,7 +69,13 @@ signals:
 public slots:
     void slot_btnLanguageSelected();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    static constexpr int MaxCaptionWidth = 240;
+
+    void fitCaptions();
     KvToolButton* makeButton(const char* caption, const QString& picture, void (MainToolBar::*signal)());
 
     int m_iWidth;

@@ -88,6 +88,8 @@ void BrowseFirmwareWidget::updateLanguage()
     setTitleText(tr("固件程序升级"));
     m_pVersionCaption->setText(tr("版本号"));
     m_pPathCaption->setText(tr("程序路径"));
+    alignCaptions({m_pPathCaption, m_pVersionCaption}, 100);
+    fitWidth(spec().width);
 }
 
 void BrowseFirmwareWidget::setCurrentDevice(DeviceSendCardParas* device)

@@ -67,6 +67,7 @@ void BrowseFnKeysWidget::updateLanguage()
     m_pChoices[3]->setText(tr("开启双画面"));
     m_pConfirmButton->setText(tr("确定"));
     m_pCancelButton->setText(tr("取消"));
+    fitWidth(spec().width);
 }
 
 RadioButtonEx* BrowseFnKeysWidget::choiceButton(int code) const

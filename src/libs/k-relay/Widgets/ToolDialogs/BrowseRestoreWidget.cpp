@@ -199,6 +199,7 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget* parent)
     PushButtonEx* cancel = addBottomButton(tr("取消"), false);
     connect(restore, &QPushButton::clicked, this, &BrowseRestoreWidget::slot_restoreBtnClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    fitWidth(spec().width);
 }
 
 BrowseRestoreWidget::~BrowseRestoreWidget() = default;

@@ -100,7 +100,8 @@ BrowseTestWidget::BrowseTestWidget(QWidget* parent)
         line->addWidget(row.label);
         line->addSpacing(15);
         line->addWidget(row.slider);
-        line->addSpacing(25);
+        // The panel's rows fill the design's 450 pixels (50 of margin each side).
+        line->addSpacing(20);
         line->addWidget(row.spin);
         line->addStretch();
         panelLayout->addLayout(line);
@@ -222,7 +223,8 @@ void BrowseTestWidget::initView()
         m_pPictureLabel->show();
         m_pPictureList->show();
         fillSimpleList();
-        setFixedSize(450, 300);
+        setFixedHeight(300);
+        fitWidth(spec().width);
         return;
     }
     m_mapTestType.clear();
@@ -239,7 +241,8 @@ void BrowseTestWidget::initView()
     m_pParamLabel->setVisible(any);
     m_pResetButton->setVisible(any);
     m_pParamPanel->setVisible(any);
-    setFixedSize(450, 400);
+    setFixedHeight(400);
+    fitWidth(spec().width);
 }
 
 void BrowseTestWidget::initTestTypeMap()
@@ -440,6 +443,9 @@ void BrowseTestWidget::updateLanguage()
     m_pNormalButton->setText(tr("正常显示"));
     m_pParamLabel->setText(tr("自测参数"));
     m_pResetButton->setText(tr("重置"));
+    alignCaptions({m_pTypeLabel, m_pPictureLabel}, 110);
+    alignCaptions({m_rows[0].label, m_rows[1].label, m_rows[2].label}, 85);
+    fitWidth(spec().width);
     initSelfTestModeMap();
     const int typeIndex = m_pTypeList->currentIndex();
     m_pTypeList->blockSignals(true);

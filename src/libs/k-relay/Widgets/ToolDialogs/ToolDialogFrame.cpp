@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -99,6 +100,41 @@ ToolDialogFrame::ToolDialogFrame(ToolDialogRules::Dialog kind, QWidget* parent)
 }
 
 ToolDialogFrame::~ToolDialogFrame() = default;
+
+void ToolDialogFrame::fitWidth(int least)
+{
+    m_fitLeast = least;
+    QLayout* own = layout();
+    QLayout* inner = m_pBody->layout();
+    if (!own || !inner)
+        return;
+    // Measured in the fonts of the sheets, as shown.
+    ensurePolished();
+    inner->invalidate();
+    own->invalidate();
+    const QMargins margins = own->contentsMargins();
+    const int need = qMax(inner->sizeHint().width(), m_pBottomBar->layout()->sizeHint().width());
+    setFixedWidth(qMax(least, need + margins.left() + margins.right()));
+}
+
+// The sheets of the window it is shown over may change the fonts.
+void ToolDialogFrame::showEvent(QShowEvent* event)
+{
+    if (m_fitLeast > 0)
+        fitWidth(m_fitLeast);
+    QDialog::showEvent(event);
+}
+
+void ToolDialogFrame::alignCaptions(std::initializer_list<QWidget*> captions, int least)
+{
+    int widest = least;
+    for (QWidget* caption : captions) {
+        caption->setMinimumWidth(0);
+        widest = qMax(widest, caption->sizeHint().width());
+    }
+    for (QWidget* caption : captions)
+        caption->setMinimumWidth(widest);
+}
 
 QString ToolDialogFrame::globalStyleText()
 {

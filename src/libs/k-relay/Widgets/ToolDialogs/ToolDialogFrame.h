@@ -5,7 +5,9 @@
 #include "ToolDialogRules.h"
 
 #include <QDialog>
+
 #include <QPoint>
+#include <initializer_list>
 
 class PushButtonEx;
 class QFrame;
@@ -47,7 +49,12 @@ protected:
     // Appends a 70 x 30 button to the bottom bar, right-aligned, in call order.
     PushButtonEx* addBottomButton(const QString& text, bool confirming);
     void setTitleText(const QString& text);
+    // The design's width, or more where the body needs it for whole texts.
+    void fitWidth(int least);
+    // Captions of one column the width of the widest, so their fields line up.
+    static void alignCaptions(std::initializer_list<QWidget*> captions, int least);
 
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -58,6 +65,7 @@ private:
     void onCloseClicked();
 
     ToolDialogRules::FrameSpec m_spec;
+    int m_fitLeast = 0;
     QFrame* m_pTitleBar = nullptr;
     QLabel* m_pTitleLabel = nullptr;
     QToolButton* m_pCloseButton = nullptr;

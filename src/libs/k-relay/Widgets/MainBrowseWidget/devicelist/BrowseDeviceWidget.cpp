@@ -32,17 +32,22 @@ BrowseDeviceWidget::BrowseDeviceWidget(DeviceMap devices, int width, int height,
                                    "border-color:rgb(0,0,0,50);font:SimSun Arial;}"));
 
     m_titleLabel = new LabelEx(this);
-    m_titleLabel->setFixedSize(m_titleSize);
+    // At least the design's width, more for a longer caption.
+    m_titleLabel->setFixedHeight(m_titleSize.height());
+    m_titleLabel->setMinimumWidth(m_titleSize.width());
     m_titleLabel->setText(tr("设备"));
     m_titleLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font:SimSun Arial;"));
 
     m_addDeviceButton = new ToolButtonCombine(this, ToolButtonCombineType(0));
-    m_addDeviceButton->setFixedSize(m_addButtonSize.width(), m_addButtonSize.height());
     m_addDeviceButton->setImageSize(12);
     m_addDeviceButton->setUISpace(10);
     m_addDeviceButton->setUIContentMargin(10, 0, 0, 0);
+    // The design's width, more for a longer caption, up to the pane's.
+    m_addDeviceButton->setFixedHeight(m_addButtonSize.height());
+    m_addDeviceButton->setMinimumWidth(m_addButtonSize.width());
+    m_addDeviceButton->setMaximumWidth(m_width - 20);
     m_addDeviceButton->setText(tr("添加设备"));
     m_addDeviceButton->setObjectName(QStringLiteral("AddDeviceToolBtn"));
     if (QLabel* image = m_addDeviceButton->getLeftImageLabel())

@@ -181,6 +181,19 @@ void DrawItemContentKrelay::setVisible(bool visible)
 
 bool DrawItemContentKrelay::event(QEvent* event)
 {
+    // The boxes sit under the device name; a longer caption than the room
+    // there takes up to 30 pixels of the indent.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+        int widest = 0;
+        for (CheckBoxEx* box : qAsConst(m_checkBoxes))
+            widest = qMax(widest, box->sizeHint().width());
+        const int indent = qBound(20, width() - widest, 50);
+        QMargins margins = m_layout->contentsMargins();
+        if (widest > 0 && margins.left() != indent) {
+            margins.setLeft(indent);
+            m_layout->setContentsMargins(margins);
+        }
+    }
     // Shown with its parent without an explicit show of its own.
     if (event->type() == QEvent::Show && !m_made) {
         ensureBoxes();

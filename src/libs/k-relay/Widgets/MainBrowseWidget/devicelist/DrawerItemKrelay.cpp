@@ -30,6 +30,8 @@ void DrawerItemKrelay::initHeader()
 {
     setDeviceName(m_deviceName);
     setDevicePortName(m_portName, true);
+    // "Count 3" is longer in most languages than the design's column.
+    setCountOnNameLine();
     setDeviceCountVisible(true);
     int count = 0;
     for (DeviceSendCardParas* record : qAsConst(m_devices))

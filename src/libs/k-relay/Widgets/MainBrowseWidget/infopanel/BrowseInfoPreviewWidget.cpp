@@ -22,6 +22,8 @@ namespace krelay {
 namespace {
 
 const QString kText = QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;");
+const QSize PortSize(100, 30);
+const int PortGap = 15;
 const QString kRed = QStringLiteral("color:red;font:SimSun Arial;");
 
 QLabel* iconLabel(QWidget* parent)
@@ -50,9 +52,15 @@ PortTypeListDispLay::PortTypeListDispLay(int state, bool backup, QWidget* parent
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_icon);
-    layout->addSpacing(15);
+    layout->addSpacing(PortGap);
     layout->addWidget(m_text);
     setPortState(state, backup);
+}
+
+int PortTypeListDispLay::captionWidth() const
+{
+    m_text->ensurePolished();
+    return m_icon->width() + PortGap + m_text->fontMetrics().horizontalAdvance(m_text->text());
 }
 
 void PortTypeListDispLay::setText(const QString& text)
@@ -143,14 +151,14 @@ BrowseInfoPreviewWidget::BrowseInfoPreviewWidget(QWidget* parent)
         for (int i = 0; i < 8; ++i) {
             auto* port = new PortTypeListDispLay(0, false, m_portFrame);
             port->setText(tr("网口") + QLatin1Char(' ') + QString::number(row * 8 + i + 1));
-            port->setFixedSize(100, 30);
+            port->setFixedSize(PortSize);
             line->addWidget(port);
             m_ports.append(port);
         }
         line->addStretch();
         portLayout->addLayout(line);
     }
-    m_portFrame->setFixedSize(krelayPortFrameSize(16));
+    fitPorts(16);
 
     m_temperatureFrame = valueFrame(QStringLiteral(":/resource/image/info/icon_temNormal.png"), &m_temperatureValue);
     m_voltageFrame = valueFrame(QStringLiteral(":/resource/image/info/icon_ elecNormal.png"), &m_voltageValue);
@@ -267,7 +275,7 @@ void BrowseInfoPreviewWidget::refreshValues()
 void BrowseInfoPreviewWidget::refreshPorts()
 {
     if (!m_info || !m_capability || !m_capability->m_sendProperty) {
-        m_portFrame->setFixedSize(0, 0);
+        fitPorts(0);
         updatePageSize();
         return;
     }
@@ -281,7 +289,7 @@ void BrowseInfoPreviewWidget::refreshPorts()
             m_ports.at(i)->setPortState(state.first, state.second);
         }
     }
-    m_portFrame->setFixedSize(krelayPortFrameSize(count));
+    fitPorts(count);
     updatePageSize();
 }
 
@@ -316,6 +324,20 @@ void BrowseInfoPreviewWidget::updateLanguage()
         m_ports.at(i)->setText(tr("网口") + QLatin1Char(' ') + QString::number(i + 1));
     for (int i = 0; i < m_optical.size(); ++i)
         m_optical.at(i)->setText(tr("光纤口") + QLatin1Char(' ') + QString::number(i + 1));
+    fitPorts(m_portCount);
+    updatePageSize();
+}
+
+// The design's 100 pixels a port, wider alike for a longer caption.
+void BrowseInfoPreviewWidget::fitPorts(int count)
+{
+    m_portCount = count;
+    int width = PortSize.width();
+    for (int i = 0; i < count && i < m_ports.size(); ++i)
+        width = qMax(width, m_ports.at(i)->captionWidth());
+    for (PortTypeListDispLay* port : qAsConst(m_ports))
+        port->setFixedSize(width, PortSize.height());
+    m_portFrame->setFixedSize(krelayPortFrameSize(count, QSize(width, PortSize.height())));
 }
 
 } // namespace krelay

@@ -29,6 +29,8 @@ public:
     QPair<int, bool> getPortState() const { return {m_state, m_backup}; }
     void setPortState(int state, bool backup);
     QString picture() const { return m_picture; }
+    // The width of the picture, the gap and the whole caption.
+    int captionWidth() const;
 
 private:
     int m_state;
@@ -88,12 +90,14 @@ private:
     void refreshPorts();
     void refreshOptical();
     void updatePageSize();
+    void fitPorts(int count);
     QFrame* valueFrame(const QString& icon, QLabel** value);
 
     QLabel* m_screenLabel = nullptr;
     QLabel* m_resolution = nullptr;
     QFrame* m_portFrame = nullptr;
     QList<PortTypeListDispLay*> m_ports;
+    int m_portCount = 16;
     QFrame* m_temperatureFrame = nullptr;
     QFrame* m_voltageFrame = nullptr;
     QFrame* m_brightnessFrame = nullptr;

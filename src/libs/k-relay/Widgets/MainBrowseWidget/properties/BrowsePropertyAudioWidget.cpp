@@ -82,7 +82,7 @@ void BrowsePropertyAudioWidget::initUI()
     audio->setSpacing(15);
     audio->setContentsMargins(0, 0, 0, 0);
     m_pAudioBox = new CheckBoxEx(m_pAudioFrame);
-    m_pAudioBox->setFixedWidth(220);
+    m_pAudioBox->setMinimumWidth(220);
     audio->addWidget(m_pAudioBox);
     auto* typeRow = new QHBoxLayout;
     typeRow->setSpacing(15);
@@ -111,7 +111,7 @@ void BrowsePropertyAudioWidget::initUI()
     usb->setSpacing(15);
     usb->setContentsMargins(0, 0, 0, 0);
     m_pUSBBox = new CheckBoxEx(m_pUSBFrame);
-    m_pUSBBox->setFixedWidth(220);
+    m_pUSBBox->setMinimumWidth(220);
     usb->addWidget(m_pUSBBox);
     m_pUSBVolumeLabel = new LabelEx(m_pUSBFrame);
     m_pUSBSlider = new SliderEx(m_pUSBFrame);

@@ -54,7 +54,9 @@ void BrowsePropertyColortWidget::initRow(RowIndex index, int minimum, int maximu
     row.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row.slider = new SliderExMouse(this);
     row.slider->setOrientation(Qt::Horizontal);
-    row.slider->setFixedWidth(160);
+    // The design's 160 pixels; a longer caption takes up to 40 of them.
+    row.slider->setMinimumWidth(120);
+    row.slider->setMaximumWidth(160);
     row.spin = new SpinBoxEx(this);
     row.spin->setFixedSize(60, 20);
     if (index != Sharpness) {
@@ -91,7 +93,8 @@ void BrowsePropertyColortWidget::initUI()
     m_pResetBtn = new PushButtonEx(this);
     for (PushButtonEx* b : {m_pApplyBtn, m_pResetBtn}) {
         b->setObjectName(QStringLiteral("NoActivedPushButton"));
-        b->setFixedSize(80, 30);
+        b->setFixedHeight(30);
+        b->setMinimumWidth(80);
     }
     connect(m_pApplyBtn, &QPushButton::clicked, this, &BrowsePropertyColortWidget::slot_applayBtnClicked);
     connect(m_pResetBtn, &QPushButton::clicked, this, &BrowsePropertyColortWidget::slot_resetBtnClicked);

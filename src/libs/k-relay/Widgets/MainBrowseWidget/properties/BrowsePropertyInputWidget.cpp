@@ -27,6 +27,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace krelay {
@@ -122,22 +123,29 @@ void BrowsePropertyInputWidget::initUI()
     sourceLayout->setSpacing(15);
     sourceLayout->setContentsMargins(0, 0, 0, 0);
     m_pSourceLabel = inputCaption(m_pSourceFrame);
+    // Beside the list and the arrangement button the caption may find less
+    // room than its text's: it goes on two lines then.
+    m_pSourceLabel->setWordWrap(true);
+    m_pSourceLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_pSourceLabel->setMinimumWidth(0);
     m_pSourceBox = inputListBox(m_pSourceFrame);
     m_pCurrentSource = inputCaption(m_pSourceFrame, Qt::AlignLeft);
     m_pCurrentSource->setVisible(false);
     m_pConfigBtn = new PushButtonEx(m_pSourceFrame);
     m_pConfigBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pConfigBtn->setFixedSize(90, 30);
+    m_pConfigBtn->setFixedHeight(30);
+    m_pConfigBtn->setMinimumWidth(90);
+    m_pConfigBtn->resize(90, 30);
     m_pConfigBtn->setVisible(false);
     auto* row1 = new QHBoxLayout;
-    row1->setSpacing(0);
+    // The row's spacing, not fixed spacers: a hidden current source takes
+    // no room from the arrangement button's caption.
+    row1->setSpacing(10);
     row1->setContentsMargins(0, 0, 0, 0);
     row1->addWidget(m_pSourceLabel);
-    row1->addSpacing(15);
+    row1->addSpacing(5);
     row1->addWidget(m_pSourceBox);
-    row1->addSpacing(15);
     row1->addWidget(m_pCurrentSource);
-    row1->addSpacing(10);
     row1->addWidget(m_pConfigBtn);
     row1->addStretch();
     sourceLayout->addLayout(row1);
@@ -174,12 +182,15 @@ void BrowsePropertyInputWidget::initUI()
     m_pRadioRow = plainFrame(m_pResolutionFrame);
     m_pRadioRow->setFixedHeight(20);
     auto* radioRow = new QHBoxLayout(m_pRadioRow);
-    radioRow->setSpacing(60);
+    // 60 pixels between the two where their captions leave the room, down
+    // to 20 for longer captions.
+    radioRow->setSpacing(20);
     radioRow->setContentsMargins(10, 0, 10, 0);
     m_pPresetRadio = new RadioButtonEx(m_pRadioRow);
     m_pCustomRadio = new RadioButtonEx(m_pRadioRow);
     m_pPresetRadio->setChecked(true);
     radioRow->addWidget(m_pPresetRadio);
+    radioRow->addSpacerItem(new QSpacerItem(40, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     radioRow->addWidget(m_pCustomRadio);
     radioRow->addStretch();
     resolutionLayout->addWidget(m_pRadioRow);
@@ -197,7 +208,8 @@ void BrowsePropertyInputWidget::initUI()
 
     m_pApplyBtn = new PushButtonEx(this);
     m_pApplyBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pApplyBtn->setFixedSize(80, 30);
+    m_pApplyBtn->setFixedHeight(30);
+    m_pApplyBtn->setMinimumWidth(80);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(0);
     buttons->setContentsMargins(0, 10, 0, 0);
@@ -225,9 +237,17 @@ void BrowsePropertyInputWidget::updateLanguage()
 {
     m_pSourceLabel->setText(tr("源类型"));
     m_pConfigBtn->setText(tr("排布设置"));
+    // The button keeps its whole caption; the wrapped caption gives way.
+    m_pConfigBtn->ensurePolished();
+    m_pConfigBtn->setMinimumWidth(qMax(90, m_pConfigBtn->sizeHint().width()));
     m_pDataBitsLabel->setText(tr("输入源位数"));
     m_pPresetRadio->setText(tr("预设"));
     m_pCustomRadio->setText(tr("自定义"));
+    // Whole captions: the room between them gives way first.
+    for (RadioButtonEx* radio : {m_pPresetRadio, m_pCustomRadio}) {
+        radio->ensurePolished();
+        radio->setMinimumWidth(radio->sizeHint().width());
+    }
     m_pApplyBtn->setText(tr("应用"));
     m_pSourceConfigLabel->setText(tr("源配置"));
     // The label names the device's source once a list refresh has shown one.

@@ -55,7 +55,8 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame
     m_pSecond->setParentPanel(this);
     m_pSecondApply = new PushButtonEx(this);
     m_pSecondApply->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pSecondApply->setFixedSize(80, 30);
+    m_pSecondApply->setFixedHeight(30);
+    m_pSecondApply->setMinimumWidth(80);
     m_pSecondApply->setVisible(false);
     auto* secondApplyRow = new QHBoxLayout;
     secondApplyRow->setContentsMargins(0, 0, 10, 0);
@@ -79,7 +80,8 @@ BrowsePropertyOutputWidget::BrowsePropertyOutputWidget(QWidget* parent) : QFrame
     }
     m_pOffsetApply = new PushButtonEx(m_pOffsetFrame);
     m_pOffsetApply->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pOffsetApply->setFixedSize(80, 30);
+    m_pOffsetApply->setFixedHeight(30);
+    m_pOffsetApply->setMinimumWidth(80);
     offsetRow->addWidget(m_pOffsetLabel);
     offsetRow->addWidget(new QLabel(tr("X"), m_pOffsetFrame));
     offsetRow->addWidget(m_pHorOffset);

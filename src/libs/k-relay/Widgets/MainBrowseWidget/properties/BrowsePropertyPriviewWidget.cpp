@@ -85,7 +85,8 @@ void BrowsePropertyPriviewWidget::initUI()
     m_pNameEdit->setMaxLength(32);
     m_pNameEdit->setObjectName(QStringLiteral("LineEditWithUnderLine"));
     m_pChangeBtn = new PushButtonEx(m_pTopFrame);
-    m_pChangeBtn->setFixedSize(60, 20);
+    m_pChangeBtn->setFixedHeight(20);
+    m_pChangeBtn->setMinimumWidth(60);
     m_pChangeBtn->setObjectName(QStringLiteral("DifferRadiusNoActivedPushBtn"));
     connect(m_pChangeBtn, &QPushButton::clicked, this, &BrowsePropertyPriviewWidget::slot_changeNameBtnClicked);
     nameRow->addWidget(m_pNameLabel);

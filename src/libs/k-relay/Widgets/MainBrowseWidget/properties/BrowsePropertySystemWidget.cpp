@@ -104,6 +104,7 @@ void BrowsePropertySystemWidget::initUI()
     eyeRow->addWidget(m_pLeftFirst);
     eyeRow->addWidget(m_pRightFirst);
     eyeRow->addStretch();
+    new ChoiceRowFit(m_pEyeFrame, eyeRow);
     m_pModeLabel = new QLabel(this);
     m_pModeFrame = new QFrame(this);
     auto* modeRow = new QHBoxLayout(m_pModeFrame);
@@ -117,11 +118,12 @@ void BrowsePropertySystemWidget::initUI()
         // At least the design's width, more for a longer caption.
         r->setMinimumWidth(120);
     for (RadioButtonEx* r : {m_pUpDown, m_pLeftRight, m_pDoubleRoad})
-        r->setFixedWidth(112);
+        r->setMinimumWidth(112);
     modeRow->addWidget(m_pUpDown);
     modeRow->addWidget(m_pLeftRight);
     modeRow->addWidget(m_pDoubleRoad);
     modeRow->addStretch();
+    new ChoiceRowFit(m_pModeFrame, modeRow);
     group3D->addWidget(m_p3DBox);
     group3D->addWidget(m_p3DLabel);
     group3D->addWidget(m_pEyeFrame);

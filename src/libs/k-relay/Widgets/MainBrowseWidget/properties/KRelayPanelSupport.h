@@ -5,8 +5,11 @@
 #include "KRelayTagApply.h"
 #include "ST_AdapterSetting.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
 #include <functional>
 
@@ -55,5 +58,51 @@ KRELAY_EXPORT void setOperationSink(const OperationSink& sink);
 KRELAY_EXPORT bool toOperationSink(const ST_AdapterSetting& setting, bool* queued);
 
 } // namespace KRelayPanelSupport
+
+// A row of choices side by side while its widget has room for their whole
+// captions, one under another otherwise (a longer language in a pane of
+// fixed width). Owned by the row's widget.
+class ChoiceRowFit : public QObject
+{
+public:
+    ChoiceRowFit(QWidget* frame, QBoxLayout* row)
+        : QObject(frame)
+        , m_frame(frame)
+        , m_row(row)
+    {
+        frame->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        const QMargins margins = m_row->contentsMargins();
+        int need = margins.left() + margins.right();
+        int shown = 0;
+        for (int i = 0; i < m_row->count(); ++i) {
+            QWidget* widget = m_row->itemAt(i)->widget();
+            if (!widget || widget->isHidden())
+                continue;
+            need += qMax(widget->minimumWidth(), widget->sizeHint().width());
+            ++shown;
+        }
+        need += qMax(0, shown - 1) * qMax(0, m_row->spacing());
+        const QBoxLayout::Direction direction
+            = need > m_frame->width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+        if (m_frame->width() > 0 && m_row->direction() != direction)
+            m_row->setDirection(direction);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_frame && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            fit();
+        return false;
+    }
+
+private:
+    QWidget* m_frame;
+    QBoxLayout* m_row;
+};
 
 } // namespace krelay

@@ -20,9 +20,11 @@
 #include "RadioButtonEx.h"
 #include "SpinBoxEx.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace krelay {
@@ -55,15 +57,15 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
 {
     m_pTitle = new QLabel(this);
     m_pTitle->setFixedHeight(20);
-    auto* radios = new QHBoxLayout;
-    radios->setContentsMargins(0, 0, 0, 0);
+    m_pRadioGrid = new QGridLayout;
+    m_pRadioGrid->setContentsMargins(0, 0, 0, 0);
+    m_pRadioGrid->setColumnStretch(3, 1);
     for (int i = 0; i < 3; ++i) {
         m_pRadios[i] = new RadioButtonEx(this);
-        // At least the design's width; a longer caption takes the room the row has.
+        // At least the design's width, more for a longer caption (arrangeRadios).
         m_pRadios[i]->setMinimumWidth(110);
-        radios->addWidget(m_pRadios[i]);
+        m_pRadioGrid->addWidget(m_pRadios[i], 0, i);
     }
-    radios->addStretch();
     m_pOffsetX = new SpinBoxEx;
     m_pOffsetY = new SpinBoxEx;
     for (SpinBoxEx* s : {m_pOffsetX, m_pOffsetY}) {
@@ -82,7 +84,8 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
     m_pApplyAll->setMinimumWidth(180);
     m_pApplyBtn = new PushButtonEx(this);
     m_pApplyBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pApplyBtn->setFixedSize(80, 30);
+    m_pApplyBtn->setFixedHeight(30);
+    m_pApplyBtn->setMinimumWidth(80);
     auto* applyRow = new QHBoxLayout;
     applyRow->addWidget(m_pApplyAll);
     applyRow->addStretch();
@@ -91,7 +94,7 @@ OutPutMainScreenWidget::OutPutMainScreenWidget(QWidget* parent) : QFrame(parent)
     auto* inner = new QVBoxLayout;
     inner->setSpacing(15);
     inner->setContentsMargins(10, 0, 0, 0);
-    inner->addLayout(radios);
+    inner->addLayout(m_pRadioGrid);
     inner->addWidget(m_pOffsetRow);
     inner->addWidget(m_pSizeRow);
     inner->addWidget(m_pPosRow);
@@ -154,6 +157,30 @@ void OutPutMainScreenWidget::updateLanguage()
     m_pApplyAll->setText(tr("应用至所有源"));
     m_pApplyBtn->setText(tr("应用"));
     m_pCustom->updateLanguage();
+    arrangeRadios();
+}
+
+// The three choices side by side while the pane has room for their whole
+// captions, one under another otherwise.
+void OutPutMainScreenWidget::arrangeRadios()
+{
+    if (width() <= 0)
+        return;
+    int need = 10 + 2 * qMax(0, m_pRadioGrid->horizontalSpacing());
+    for (RadioButtonEx* radio : m_pRadios)
+        need += qMax(radio->minimumWidth(), radio->sizeHint().width());
+    const bool column = need > width();
+    for (int i = 0; i < 3; ++i) {
+        m_pRadioGrid->removeWidget(m_pRadios[i]);
+        m_pRadioGrid->addWidget(m_pRadios[i], column ? i : 0, column ? 0 : i);
+    }
+}
+
+void OutPutMainScreenWidget::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        arrangeRadios();
 }
 
 void OutPutMainScreenWidget::updateApplyButtonVisible()

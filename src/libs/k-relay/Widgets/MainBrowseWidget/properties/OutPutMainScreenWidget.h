@@ -11,6 +11,8 @@ class QLabel;
 class RadioButtonEx;
 class SpinBoxEx;
 
+class QGridLayout;
+
 namespace krelay {
 
 class DeviceSendCardParas;
@@ -51,7 +53,11 @@ public slots:
     void slot_zoomFullRadioClicked();
     void slot_applyBtnClicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void arrangeRadios();
     void showRows(Mode mode);
     void setMode(Mode mode);
     ScalingParas* edited() const;
@@ -59,6 +65,7 @@ private:
     QPointer<DeviceSendCardParas> m_pParas;
     QLabel* m_pTitle = nullptr;
     RadioButtonEx* m_pRadios[3] = {};
+    QGridLayout* m_pRadioGrid = nullptr;
     QLabel* m_pOffsetLabel = nullptr;
     SpinBoxEx* m_pOffsetX = nullptr;
     SpinBoxEx* m_pOffsetY = nullptr;

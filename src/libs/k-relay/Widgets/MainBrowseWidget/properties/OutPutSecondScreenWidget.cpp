@@ -67,7 +67,8 @@ OutPutSecondScreenWidget::OutPutSecondScreenWidget(QWidget* parent) : QFrame(par
     m_pSlider->setFixedWidth(140);
     m_pApply = new PushButtonEx(this);
     m_pApply->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pApply->setFixedSize(80, 30);
+    m_pApply->setFixedHeight(30);
+    m_pApply->setMinimumWidth(80);
     m_pSizeLabel = new LabelEx(this);
     m_pPosLabel = new LabelEx(this);
     m_pOpacityLabel = new LabelEx(this);

@@ -49,8 +49,8 @@ SpliceShowWidget::SpliceShowWidget(QWidget* parent) : QFrame(parent)
     radios->setContentsMargins(0, 0, 0, 0);
     m_pUnequalRadio = new RadioButtonEx(this);
     m_pEqualRadio = new RadioButtonEx(this);
-    m_pUnequalRadio->setFixedWidth(100);
-    m_pEqualRadio->setFixedWidth(100);
+    m_pUnequalRadio->setMinimumWidth(100);
+    m_pEqualRadio->setMinimumWidth(100);
     radios->addWidget(m_pUnequalRadio);
     radios->addWidget(m_pEqualRadio);
     radios->addStretch();
@@ -90,7 +90,8 @@ SpliceShowWidget::SpliceShowWidget(QWidget* parent) : QFrame(parent)
         m_spins[s]->setRange(1, 65535);
     m_pApplyBtn = new PushButtonEx(this);
     m_pApplyBtn->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_pApplyBtn->setFixedSize(80, 30);
+    m_pApplyBtn->setFixedHeight(30);
+    m_pApplyBtn->setMinimumWidth(80);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_pApplyBtn);
