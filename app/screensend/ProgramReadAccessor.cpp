@@ -75,6 +75,8 @@ private:
 };
 
 const QString StagedSuffix = QStringLiteral(".new");
+// An earlier package's file while the new one takes its place.
+const QString SetAsideSuffix = QStringLiteral(".before");
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
@@ -453,12 +455,40 @@ bool ProgramReadAccessor::writeProgramPackage(QString* why)
         if (QFileInfo(target).isDir())
             return fail(QStringLiteral("a folder stands where %1 goes").arg(target));
     }
+    // The package before is set aside file by file and put back when one of
+    // the new files cannot take its place: the folder ends with the whole
+    // old package or the whole new one, never a mix of the two.
+    const auto move = [](const QString& from, const QString& to) {
+        return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    };
+    QStringList setAside;
+    QStringList placed;
+    const auto undo = [&]() {
+        for (const QString& target : qAsConst(placed))
+            QFile::remove(target);
+        for (const QString& target : qAsConst(setAside))
+            move(target + SetAsideSuffix, target);
+    };
     for (const QString& target : qAsConst(staging)) {
-        // rename(2) replaces the earlier file in one step.
-        if (::rename(QFile::encodeName(target + StagedSuffix).constData(), QFile::encodeName(target).constData()) != 0)
-            return fail(QStringLiteral("%1 cannot be put in place: %2")
-                            .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        if (!QFileInfo::exists(target))
+            continue;
+        if (!move(target, target + SetAsideSuffix)) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            undo();
+            return fail(QStringLiteral("%1 cannot be set aside: %2").arg(target, reason));
+        }
+        setAside.append(target);
     }
+    for (const QString& target : qAsConst(staging)) {
+        if (!move(target + StagedSuffix, target)) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            undo();
+            return fail(QStringLiteral("%1 cannot be put in place: %2").arg(target, reason));
+        }
+        placed.append(target);
+    }
+    for (const QString& target : qAsConst(setAside))
+        QFile::remove(target + SetAsideSuffix);
     return true;
 }
 

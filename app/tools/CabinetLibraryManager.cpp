@@ -499,8 +499,12 @@ bool CabinetLibraryManager::exportCabinets(const QList<CabinetData*>& cabinets, 
         const QString target = folder + QLatin1Char('/') + QFileInfo(source).fileName();
         if (QFileInfo::exists(target))
             continue;
-        if (!QFile::copy(source, target)) {
-            qCWarning(lcTools).noquote() << "cabinet type file" << source << "not copied to" << target;
+        // Written whole and flushed, as every other file the library writes.
+        QByteArray bytes;
+        QString why;
+        if (SafeFile::read(source, FileAccess::MaxFileBytes, &bytes, &why) != SafeFile::ReadStatus::Ok
+            || !SafeFile::write(target, bytes, &why)) {
+            qCWarning(lcTools).noquote() << "cabinet type file" << source << "not copied to" << target << ":" << why;
             copied = false;
         }
     }

@@ -2,8 +2,10 @@
 
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"
+#include "FileAccess.h"
 #include "StyleHelper.h"
 #include "TitleBar.h"
+#include "ToolsLog.h"
 
 #include "CheckBoxEx.h"
 #include "CustomMegBox.h"
@@ -11,10 +13,10 @@
 #include "LabelEx.h"
 #include "LineEditEx.h"
 #include "ModalSeam.h"
+#include "SafeFile.h"
 #include "SpinBoxEx.h"
 #include "ToolButtonCombine.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -476,9 +478,14 @@ bool CabinetEditFrame::copyIntoLibrary(const QString& source, const QString& tar
             this, tr("提示"), tr("箱体库中已有同名的箱体文件，是否替换？"), tr("是"), tr("否"));
         if (answer != 1)
             return false;
-        QFile::remove(target);
     }
-    if (!QFile::copy(source, target)) {
+    // Read whole, then replaced in one step and flushed: a failed copy keeps
+    // the older file, and a type never names a cut or empty one.
+    QByteArray bytes;
+    QString why;
+    if (SafeFile::read(source, FileAccess::MaxFileBytes, &bytes, &why) != SafeFile::ReadStatus::Ok
+        || !SafeFile::write(target, bytes, &why)) {
+        qCWarning(lcTools).noquote() << "cabinet type file not copied into the library:" << why;
         showMessage(tr("箱体文件无法复制到箱体库"));
         return false;
     }
