@@ -88,8 +88,15 @@ public:
         need += qMax(0, shown - 1) * qMax(0, m_row->spacing());
         const QBoxLayout::Direction direction
             = need > m_frame->width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-        if (m_frame->width() > 0 && m_row->direction() != direction)
-            m_row->setDirection(direction);
+        if (m_frame->width() <= 0 || m_row->direction() == direction)
+            return;
+        m_row->setDirection(direction);
+        // One under another, each keeps its own width: a choice stretched
+        // over the row would take clicks beside its caption and not toggle.
+        for (int i = 0; i < m_row->count(); ++i) {
+            if (QWidget* widget = m_row->itemAt(i)->widget())
+                m_row->setAlignment(widget, direction == QBoxLayout::TopToBottom ? Qt::AlignLeft : Qt::Alignment());
+        }
     }
 
 protected:
