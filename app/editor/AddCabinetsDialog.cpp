@@ -90,7 +90,6 @@ AddCabinetsDialog::AddCabinetsDialog(QWidget* parent)
     setLayout(outer);
 
     retranslateUi();
-    setFixedSize(500, 340);
 }
 
 AddCabinetsDialog::~AddCabinetsDialog() = default;
@@ -120,6 +119,12 @@ void AddCabinetsDialog::retranslateUi()
     cancelButton()->setText(tr("取消"));
     m_selectionFrame->retranslateUi();
     m_screenSizeFrame->retranslateUi();
+    // The design's size; where columns and rows cannot stand side by side
+    // in its width the rows go below, and the dialog grows by their line.
+    const int room = 500 - 2 * 4 - 2 * 24 - 10;
+    const bool stacked = m_screenSizeFrame->rowWidth() > room;
+    m_screenSizeFrame->setStacked(stacked);
+    setFixedSize(500, stacked ? 340 + 32 : 340);
 }
 
 CabinetSelectionFrame* AddCabinetsDialog::getSelectionFrame() const

@@ -7,11 +7,10 @@
 #include "StyleHelper.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 CabinetSelectionFrame::CabinetSelectionFrame(QWidget* parent)
     : QFrame(parent)
@@ -19,10 +18,10 @@ CabinetSelectionFrame::CabinetSelectionFrame(QWidget* parent)
     m_styleSheet = StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css"));
 
     m_manufacturerLabel = new LabelEx(this);
-    m_manufacturerLabel->setFixedWidth(100);
+    m_manufacturerLabel->setMinimumWidth(100);
     m_manufacturerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_typeLabel = new LabelEx(this);
-    m_typeLabel->setFixedWidth(100);
+    m_typeLabel->setMinimumWidth(100);
     m_typeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_manufacturerBox = new QComboBox(this);
@@ -39,23 +38,17 @@ CabinetSelectionFrame::CabinetSelectionFrame(QWidget* parent)
     m_typeBox->setListViewWidth(220);
     m_typeBox->setIsDrawText(true);
 
-    auto* manufacturerRow = new QHBoxLayout;
-    manufacturerRow->setSpacing(14);
-    manufacturerRow->setContentsMargins(0, 0, 0, 0);
-    manufacturerRow->addWidget(m_manufacturerLabel);
-    manufacturerRow->addWidget(m_manufacturerBox);
-    manufacturerRow->addStretch();
-    auto* typeRow = new QHBoxLayout;
-    typeRow->setSpacing(14);
-    typeRow->setContentsMargins(0, 0, 0, 0);
-    typeRow->addWidget(m_typeLabel);
-    typeRow->addWidget(m_typeBox);
-    typeRow->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(20);
+    // One column of captions, as wide as the longer needs (at least the
+    // design's 100 pixels), so that the boxes stay aligned.
+    auto* layout = new QGridLayout(this);
+    layout->setHorizontalSpacing(14);
+    layout->setVerticalSpacing(20);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(manufacturerRow);
-    layout->addLayout(typeRow);
+    layout->addWidget(m_manufacturerLabel, 0, 0);
+    layout->addWidget(m_manufacturerBox, 0, 1);
+    layout->addWidget(m_typeLabel, 1, 0);
+    layout->addWidget(m_typeBox, 1, 1);
+    layout->setColumnStretch(2, 1);
 
     connect(m_manufacturerBox, &QComboBox::currentTextChanged, this,
             &CabinetSelectionFrame::slot_manufacturerNameCurrentIndexChanged);

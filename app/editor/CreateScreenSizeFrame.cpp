@@ -3,7 +3,8 @@
 #include "LabelEx.h"
 #include "SpinBoxEx.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ namespace {
 
 const int kMaxPixels = 30000;
 const int kMaxCabinets = 2500;
+const int kSizeSpacing = 15;
 
 } // namespace
 
@@ -33,17 +35,12 @@ CreateScreenSizeFrame::CreateScreenSizeFrame(QWidget* parent)
         box->setRange(1, 1000);
         box->setValue(5);
     }
-    auto* layout = new QHBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_columnsLabel);
-    layout->addSpacing(15);
-    layout->addWidget(m_columnsBox);
-    layout->addSpacing(15);
-    layout->addWidget(m_rowsLabel);
-    layout->addSpacing(15);
-    layout->addWidget(m_rowsBox);
-    layout->addStretch();
+    m_grid = new QGridLayout(this);
+    m_grid->setHorizontalSpacing(kSizeSpacing);
+    m_grid->setVerticalSpacing(10);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
+    setStacked(false);
 
     connect(m_columnsBox, QOverload<int>::of(&SpinBoxEx::valueChanged), this,
             &CreateScreenSizeFrame::slot_cabinetColChanged);
@@ -72,6 +69,28 @@ SpinBoxEx* CreateScreenSizeFrame::getColumnsSpinBox() const
 SpinBoxEx* CreateScreenSizeFrame::getRowsSpinBox() const
 {
     return m_rowsBox;
+}
+
+int CreateScreenSizeFrame::rowWidth() const
+{
+    int width = 3 * kSizeSpacing + m_columnsBox->width() + m_rowsBox->width();
+    for (LabelEx* label : {m_columnsLabel, m_rowsLabel}) {
+        label->ensurePolished();
+        width += qMax(label->minimumWidth(), label->sizeHint().width());
+    }
+    return width;
+}
+
+void CreateScreenSizeFrame::setStacked(bool stacked)
+{
+    m_stacked = stacked;
+    for (QWidget* widget : {static_cast<QWidget*>(m_columnsLabel), static_cast<QWidget*>(m_columnsBox),
+                            static_cast<QWidget*>(m_rowsLabel), static_cast<QWidget*>(m_rowsBox)})
+        m_grid->removeWidget(widget);
+    m_grid->addWidget(m_columnsLabel, 0, 0);
+    m_grid->addWidget(m_columnsBox, 0, 1);
+    m_grid->addWidget(m_rowsLabel, stacked ? 1 : 0, stacked ? 0 : 2);
+    m_grid->addWidget(m_rowsBox, stacked ? 1 : 0, stacked ? 1 : 3);
 }
 
 void CreateScreenSizeFrame::retranslateUi()

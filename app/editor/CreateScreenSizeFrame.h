@@ -4,6 +4,7 @@
 #include <QSize>
 
 class LabelEx;
+class QGridLayout;
 class SpinBoxEx;
 
 // Cabinet columns and rows of a new block, kept within 30000 pixels in each
@@ -21,6 +22,11 @@ public:
     void retranslateUi();
     SpinBoxEx* getColumnsSpinBox() const;
     SpinBoxEx* getRowsSpinBox() const;
+    // The width the columns and rows side by side take at the labels' font.
+    int rowWidth() const;
+    // The rows' pair under the columns' one instead of beside it.
+    void setStacked(bool stacked);
+    bool isStacked() const { return m_stacked; }
 
 public slots:
     void slot_setScreenSize(QSize size);
@@ -28,6 +34,8 @@ public slots:
     void slot_cabinetRowChanged(int value);
 
 private:
+    QGridLayout* m_grid = nullptr;
+    bool m_stacked = false;
     LabelEx* m_columnsLabel = nullptr;
     LabelEx* m_rowsLabel = nullptr;
     SpinBoxEx* m_columnsBox = nullptr;

@@ -232,6 +232,9 @@ QFrame* GraphicalHotBackup::initContent()
     legendRow->setSpacing(20);
     legendRow->setContentsMargins(25, 0, 0, 0);
     m_noteLabel = new LabelEx(legend);
+    // Where the row is short of room it takes a second line of the legend's
+    // height, as the entries beside it do.
+    m_noteLabel->setWordWrap(true);
     m_noteLabel->setText(tr("备注："));
     legendRow->addWidget(m_noteLabel);
     const QString images[] = {QStringLiteral(":/Resource/Image/graphicsBackup/offLinePort.png"),

@@ -253,6 +253,9 @@ void MainWindow::initStatusBar()
     d->m_frame->m_pStatusBarWidget = new StatusBarWidget(d->m_pUi->widget_statusBar);
     d->m_pUi->gridLayout_status->addWidget(d->m_frame->m_pStatusBarWidget, 0, 0);
     d->m_frame->m_pStatusMessageLabel = new QLabel(d->m_frame->m_pStatusBarWidget->getLeftWidget());
+    // The bar's left part keeps its width at every window size: a longer
+    // line is cut there and whole in the tool tip.
+    d->m_frame->m_pStatusMessageLabel->setProperty("elidesByDesign", true);
     auto* box = new QHBoxLayout(d->m_frame->m_pStatusBarWidget->getLeftWidget());
     box->setSpacing(0);
     box->setContentsMargins(0, 0, 0, 0);

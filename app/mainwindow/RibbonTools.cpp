@@ -74,6 +74,9 @@ RibbonTools::ListButton RibbonTools::listButton(QWidget* parent, const QString& 
     ListButton parts;
     parts.button = new QPushButton(parent);
     parts.button->setFixedSize(66, 70);
+    // A ribbon button of the design's size, as the tool buttons beside it: a
+    // longer caption is cut and whole in the tool tip.
+    parts.button->setProperty("elidesByDesign", true);
     parts.button->setStyleSheet(QLatin1String(ListButtonStyle));
 
     parts.list = new ComboBoxEx(parts.button, QStringLiteral(":/Resource/Image/projectTab/btn_ArrowDown_normalDouble.png"),

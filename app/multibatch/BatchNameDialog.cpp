@@ -68,7 +68,9 @@ void BatchNameDialog::initUi()
     m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("BatchNameLineEdit"));
-    m_nameEdit->setFixedWidth(205);
+    // The design's 205 pixels, less beside a long caption.
+    m_nameEdit->setMinimumWidth(150);
+    m_nameEdit->setMaximumWidth(205);
     m_nameEdit->setProperty("class", QStringLiteral("UnderLine"));
     m_nameEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_nameEdit->setMaxLength(MaxNameLength);
@@ -79,7 +81,6 @@ void BatchNameDialog::initUi()
     row->setContentsMargins(32, 50, 32, 50);
     row->addWidget(m_label);
     row->addWidget(m_nameEdit);
-    row->addStretch();
     auto* content = new QVBoxLayout;
     content->setSpacing(0);
     content->setContentsMargins(4, 0, 4, 0);

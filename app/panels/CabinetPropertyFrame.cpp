@@ -421,6 +421,46 @@ void CabinetPropertyFrame::retranslateCaptions()
     m_pointCaption->setText(tr("对齐"));
     m_groupNameCaption->setText(tr("组合名称"));
     m_groupColourCaption->setText(tr("组合颜色"));
+    fitCaptionColumns();
+}
+
+namespace {
+
+// The width a caption's whole text takes in the font its style sheet gives.
+template<typename Label>
+int cabinetCaptionNeed(Label* label)
+{
+    label->ensurePolished();
+    return label->fontMetrics().horizontalAdvance(label->text()) + 2;
+}
+
+} // namespace
+
+// The captions of a section share one column, the design's width or what the
+// language's longest needs, so that the values stay aligned. The cabinet
+// section gives up to 24 pixels, the test section's short rows more.
+void CabinetPropertyFrame::fitCaptionColumns()
+{
+    const QList<LabelEx*> cabinet{m_manufacturerCaption, m_typeCaption,    m_deviceCaption,   m_commPortCaption,
+                                  m_connectionCaption,   m_mappingCaption, m_positionCaption, m_rotationCaption,
+                                  m_centreCaption,       m_pointCaption};
+    int width = m_captionWidth;
+    for (LabelEx* caption : cabinet)
+        width = qMax(width, cabinetCaptionNeed(caption));
+    width = qMin(width, m_captionWidth + 24);
+    for (LabelEx* caption : cabinet)
+        caption->setFixedWidth(width);
+    // The mapping row has no room to spare: its boxes, which only show
+    // their values, give what the captions take, so that the row ends where
+    // the design has it.
+    const int given = width - m_captionWidth;
+    m_mappingXBox->setFixedWidth(m_boxWidth - 16 - given / 2);
+    m_mappingYBox->setFixedWidth(m_boxWidth - 16 - (given - given / 2));
+
+    const int testWidth = qMin(
+        qMax(m_testCaptionWidth, qMax(cabinetCaptionNeed(m_testCaption), cabinetCaptionNeed(m_beaconCaption))), 200);
+    m_testCaption->setFixedWidth(testWidth);
+    m_beaconCaption->setFixedWidth(testWidth);
 }
 
 void CabinetPropertyFrame::retranslateUI()

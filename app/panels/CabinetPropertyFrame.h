@@ -287,6 +287,7 @@ private:
     // One 3 x 3 block of rotation-point buttons, row by row.
     QLayout* buildRotatePointBlock(QWidget* parent, QList<CabinetButton*>* buttons);
     void retranslateCaptions();
+    void fitCaptionColumns();
     void applyConnectionState();
     void emitCabinetAngle();
     void emitGroupAngle();

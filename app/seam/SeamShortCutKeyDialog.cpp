@@ -124,15 +124,15 @@ void SeamShortCutKeyDialog::initUi()
     refreshElidedTexts();
 
     tipsLabel = new QLabel(this);
-    tipsLabel->setFixedWidth(340);
+    // The design's width, less where the button beside it needs more room.
+    tipsLabel->setMinimumWidth(200);
+    tipsLabel->setMaximumWidth(340);
     tipsLabel->setWordWrap(true);
     tipsLabel->setStyleSheet(QStringLiteral("color:rgb(210,210,210);font:SimSun Arial;"));
     restoreDefaultButton = new PushButtonEx(this);
     restoreDefaultButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    // Buttons take at least the design's width, more for a longer caption.
-    restoreDefaultButton->setMinimumWidth(85);
     restoreDefaultButton->setFixedHeight(30);
-    restoreDefaultButton->setText(tr("恢复默认值"));
+    setRestoreDefaultText();
     connect(restoreDefaultButton, &QPushButton::clicked, this, &SeamShortCutKeyDialog::slot_restoreDefaultBtnClicked);
     QLabel* bottomLine = line(this, "background:rgb(8,7,12);");
 
@@ -431,6 +431,15 @@ void SeamShortCutKeyDialog::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+// Buttons take at least the design's width, more for a longer caption.
+void SeamShortCutKeyDialog::setRestoreDefaultText()
+{
+    const QString text = tr("恢复默认值");
+    restoreDefaultButton->ensurePolished();
+    restoreDefaultButton->setFixedWidth(qMax(85, restoreDefaultButton->fontMetrics().horizontalAdvance(text) + 12));
+    restoreDefaultButton->setText(text);
+}
+
 void SeamShortCutKeyDialog::updateLanguage()
 {
     setWindowTitle(tr("快捷键设置"));
@@ -443,7 +452,7 @@ void SeamShortCutKeyDialog::updateLanguage()
         fitButtonWidth(button, button->text());
         button->setText(button->text());
     }
-    restoreDefaultButton->setText(tr("恢复默认值"));
+    setRestoreDefaultText();
     if (tableWidget)
         refreshElidedTexts();
 }

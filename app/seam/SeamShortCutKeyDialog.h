@@ -55,6 +55,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void setRestoreDefaultText();
     void initValidKeys();
     void initUi();
     void initTableWidget();

@@ -145,9 +145,27 @@ void LanguageSelectedDialog::retranslateUi()
 {
     m_ok->setText(tr("确定"));
     m_cancel->setText(tr("取消"));
+    placeButtons();
     m_label->setText(tr("语言"));
     setWindowTitle(m_label->text());
     m_toolButton->setText(QString());
+}
+
+// The design's 70-pixel buttons, right-aligned under the list, widen leftwards
+// for a longer caption.
+void LanguageSelectedDialog::placeButtons()
+{
+    const auto fit = [](PushButtonEx* button) {
+        button->ensurePolished();
+        return qMax(70, button->fontMetrics().horizontalAdvance(button->text()) + 12);
+    };
+    const int right = 320;
+    const int cancelWidth = fit(m_cancel);
+    const int okWidth = fit(m_ok);
+    m_cancelFrame->setGeometry(right - cancelWidth, 120, cancelWidth, 30);
+    m_okFrame->setGeometry(right - cancelWidth - 20 - okWidth, 120, okWidth, 30);
+    m_cancel->resize(m_cancelFrame->size());
+    m_ok->resize(m_okFrame->size());
 }
 
 ComboBoxEx* LanguageSelectedDialog::comboBox() const

@@ -49,6 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void placeButtons();
     QLabel* m_label = nullptr;
     QFrame* m_comboFrame = nullptr;
     QFrame* m_okFrame = nullptr;

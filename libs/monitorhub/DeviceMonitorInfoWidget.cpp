@@ -23,6 +23,14 @@ const int rowSpacing = 20;
 const int firstDeviceWidth = 280;
 const int nextDeviceWidth = 120;
 const int portButtonWidth = 45;
+// The design's device box; a longer model name widens every box alike.
+const int deviceToolWidth = 100;
+const int toolTextPadding = 8;
+
+QString deviceLabel(DeviceModelData* device)
+{
+    return device->getDeviceType() + QLatin1Char('-') + QString::number(device->getDeviceId() + 1);
+}
 
 // Deletes the widgets of a row layout and the layout's items.
 void destroyRow(QLayout* row)
@@ -177,11 +185,31 @@ void DeviceMonitorInfoWidget::applyStatus(ButtonWithLine* button, DeviceModelDat
     tool->setStyleSheet(m_styleText);
     // A model's name longer than the button is cut with three dots and
     // stands whole first in the tool tip.
-    const QString name = device->getDeviceType() + QLatin1Char('-') + QString::number(device->getDeviceId() + 1);
+    const QString name = deviceinforows::deviceLabel(device);
     tool->ensurePolished();
-    const QString shown = tool->fontMetrics().elidedText(name, Qt::ElideRight, tool->width() - 8);
+    const QString shown
+        = tool->fontMetrics().elidedText(name, Qt::ElideRight, tool->width() - deviceinforows::toolTextPadding);
     tool->setText(shown);
     tool->setToolTip(shown == name ? statusToolTip(status) : name + QLatin1Char('\n') + statusToolTip(status));
+}
+
+// The boxes' width: the design's, or what the longest model name needs in
+// the boxes' font, so that no name is shown cut.
+int DeviceMonitorInfoWidget::deviceToolWidth(const QMap<QString, SendCardPortModelData*>& ports)
+{
+    QToolButton probe(this);
+    probe.setStyleSheet(m_styleText);
+    probe.ensurePolished();
+    const QFontMetrics metrics = probe.fontMetrics();
+    int width = deviceinforows::deviceToolWidth;
+    for (SendCardPortModelData* port : ports) {
+        if (!port)
+            continue;
+        for (DeviceModelData* device : port->getListModelSendCardUnit())
+            width = qMax(width, metrics.horizontalAdvance(deviceinforows::deviceLabel(device))
+                                    + deviceinforows::toolTextPadding + 1);
+    }
+    return width;
 }
 
 void DeviceMonitorInfoWidget::buildDeviceRows()
@@ -200,6 +228,7 @@ void DeviceMonitorInfoWidget::buildDeviceRows()
     column->setSpacing(deviceinforows::rowSpacing);
     column->setContentsMargins(0, 0, 0, 0);
     int widest = 0;
+    const int toolWidth = deviceToolWidth(ports);
     for (auto it = ports.constBegin(); it != ports.constEnd(); ++it) {
         const QString& comm = it.key();
         auto* row = new QHBoxLayout;
@@ -221,13 +250,15 @@ void DeviceMonitorInfoWidget::buildDeviceRows()
         for (int k = 0; k < devices.size(); ++k) {
             DeviceModelData* device = devices.at(k);
             auto* button = new ButtonWithLine(this);
-            button->setFixedSize(k == 0 ? deviceinforows::firstDeviceWidth : deviceinforows::nextDeviceWidth, deviceinforows::deviceRowHeight);
+            const int boxWidth = k == 0 ? deviceinforows::firstDeviceWidth : deviceinforows::nextDeviceWidth;
+            button->setFixedSize(boxWidth + toolWidth - deviceinforows::deviceToolWidth,
+                                 deviceinforows::deviceRowHeight);
             button->setStrComName(comm);
             button->setDeviceModelData(device);
             if (k == 0)
                 button->lineTextLabel()->setText(comm);
             QToolButton* tool = button->toolButton();
-            tool->setFixedSize(100, deviceinforows::deviceRowHeight);
+            tool->setFixedSize(toolWidth, deviceinforows::deviceRowHeight);
             applyStatus(button, device);
             row->addWidget(button);
             m_rowFrame->setFixedWidth(m_rowFrame->width() + button->width());

@@ -2,11 +2,13 @@
 
 #include <QFrame>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 class ButtonWithLine;
 class DeviceModelData;
 class QLabel;
+class SendCardPortModelData;
 class StatusModelController;
 
 namespace monitorhub {
@@ -55,6 +57,7 @@ private:
     void updateWidgetSize();
     void clearDeviceRows();
     void applyStatus(ButtonWithLine* button, DeviceModelData* device);
+    int deviceToolWidth(const QMap<QString, SendCardPortModelData*>& ports);
 
     StatusModelController* m_controller = nullptr;
     QLabel* m_pcLabel = nullptr;

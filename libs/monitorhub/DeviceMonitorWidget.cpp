@@ -17,6 +17,19 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace {
+
+// The design's 70 pixels, wider for a longer caption: the button shows
+// its text cut at the width it has.
+void setDeviceRefreshText(PushButtonEx* button, const QString& text)
+{
+    button->ensurePolished();
+    button->setFixedWidth(qMax(70, button->fontMetrics().horizontalAdvance(text) + 12));
+    button->setText(text);
+}
+
+} // namespace
+
 namespace monitorhub {
 
 namespace devicepane {
@@ -107,9 +120,10 @@ DeviceMonitorWidget::DeviceMonitorWidget(StatusModelController* controller, QWid
     m_refreshColumn = new QFrame(this);
     m_refreshColumn->setFixedWidth(240);
     m_refreshButton = new PushButtonEx(m_refreshColumn);
-    m_refreshButton->setFixedSize(70, 30);
-    m_refreshButton->setText(tr("刷新"));
+    m_refreshButton->setFixedHeight(30);
+    // Styled first: the width is measured in the class's font.
     MonitorHubStyle::setStyleClass(m_refreshButton, QStringLiteral("RefreshPushBtnActive"));
+    setDeviceRefreshText(m_refreshButton, tr("刷新"));
     connect(m_refreshButton, &PushButtonEx::clicked, this, &DeviceMonitorWidget::signal_refreshRealTimeData);
     auto* refreshLayout = new QVBoxLayout(m_refreshColumn);
     m_refreshLayout = refreshLayout;
@@ -279,7 +293,7 @@ void DeviceMonitorWidget::updateLanguage()
     m_returnButton->setToolTip(tr("返回"));
     m_backUpButton->setButtonText(tr("热备份"));
     m_inputSourceButton->setButtonText(tr("输入源"));
-    m_refreshButton->setText(tr("刷新"));
+    setDeviceRefreshText(m_refreshButton, tr("刷新"));
     m_deviceRows->updateLanguage();
     m_detailPages->updateLanguage();
 }

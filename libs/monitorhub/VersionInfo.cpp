@@ -21,6 +21,19 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace {
+
+// The design's 75 pixels, wider for a longer caption: the button shows
+// its text cut at the width it has.
+void setRefreshAllText(PushButtonEx* button, const QString& text)
+{
+    button->ensurePolished();
+    button->setFixedWidth(qMax(75, button->fontMetrics().horizontalAdvance(text) + 12));
+    button->setText(text);
+}
+
+} // namespace
+
 namespace monitorhub {
 
 namespace versionpage {
@@ -115,9 +128,10 @@ void VersionInfo::initUI()
     m_receivingTable->setFocusPolicy(Qt::NoFocus);
 
     m_refreshAllButton = new PushButtonEx(m_contentFrame);
-    m_refreshAllButton->setFixedSize(75, versionpage::refreshAllHeight);
-    m_refreshAllButton->setText(tr("刷新"));
+    m_refreshAllButton->setFixedHeight(versionpage::refreshAllHeight);
+    // Styled first: the width is measured in the class's font.
     MonitorHubStyle::setStyleClass(m_refreshAllButton, QStringLiteral("RefreshPushBtnActive"));
+    setRefreshAllText(m_refreshAllButton, tr("刷新"));
     connect(m_refreshAllButton, &PushButtonEx::clicked, this, &VersionInfo::slot_refreshVersionInfo);
     auto* refreshAllRow = new QHBoxLayout;
     refreshAllRow->setContentsMargins(0, 0, 10, 0);
@@ -392,7 +406,7 @@ void VersionInfo::updateLanguage()
     m_sendingRefreshButton->setToolTip(tr("刷新"));
     m_receivingRefreshButton->setToolTip(tr("刷新"));
     m_receivingHeading->setText(tr("接收卡"));
-    m_refreshAllButton->setText(tr("刷新"));
+    setRefreshAllText(m_refreshAllButton, tr("刷新"));
     if (m_dialog)
         m_dialog->updateLanguage();
     fitHeaderTexts(m_sendingTable, sendingHeaders());

@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -109,16 +110,26 @@ void CabinetEditFrame::buildForm()
     const QRegExp fileName(QStringLiteral("([^<>/\\\\|:\"\"\\*\\?]+)\\.\\w+$+"), Qt::CaseSensitive);
 
     m_factoryLabel = editCaption(tr("制造商"), 45, 20, this);
+    m_factoryLabel->setMinimumWidth(45);
+    m_factoryLabel->setMaximumWidth(QWIDGETSIZE_MAX);
     m_factoryEdit = new LineEditEx(this);
     m_factoryEdit->setObjectName(QStringLiteral("LineEditWithUnderLine"));
-    m_factoryEdit->setFixedSize(240, 20);
+    // The design's 240 pixels, less beside a long caption.
+    m_factoryEdit->setMinimumWidth(180);
+    m_factoryEdit->setMaximumWidth(240);
+    m_factoryEdit->setFixedHeight(20);
     m_factoryEdit->setValidator(new QRegExpValidator(fileName, m_factoryEdit));
     m_factoryEdit->setStyleSheet(m_styleText);
 
     m_nameLabel = editCaption(tr("名称"), 45, 20, this);
+    m_nameLabel->setMinimumWidth(45);
+    m_nameLabel->setMaximumWidth(QWIDGETSIZE_MAX);
     m_nameEdit = new LineEditEx(this);
     m_nameEdit->setObjectName(QStringLiteral("LineEditWithUnderLine"));
-    m_nameEdit->setFixedSize(240, 20);
+    // The design's 240 pixels, less beside a long caption.
+    m_nameEdit->setMinimumWidth(180);
+    m_nameEdit->setMaximumWidth(240);
+    m_nameEdit->setFixedHeight(20);
     m_nameEdit->setValidator(new QRegExpValidator(fileName, m_nameEdit));
     m_nameEdit->setStyleSheet(m_styleText);
 
@@ -225,14 +236,17 @@ void CabinetEditFrame::buildForm()
     auto* form = new QVBoxLayout;
     form->setSpacing(15);
     form->setContentsMargins(15, 0, 15, 0);
-    QHBoxLayout* factoryRow = editRow(10);
-    factoryRow->addWidget(m_factoryLabel);
-    factoryRow->addWidget(m_factoryEdit);
-    factoryRow->addStretch();
-    QHBoxLayout* nameRow = editRow(10);
-    nameRow->addWidget(m_nameLabel);
-    nameRow->addWidget(m_nameEdit);
-    nameRow->addStretch();
+    // The maker's and the name's captions share a column as wide as the
+    // longer needs, so that both fields stay aligned.
+    auto* nameRows = new QGridLayout;
+    nameRows->setHorizontalSpacing(10);
+    nameRows->setVerticalSpacing(form->spacing());
+    nameRows->setContentsMargins(0, 0, 0, 0);
+    nameRows->addWidget(m_factoryLabel, 0, 0);
+    nameRows->addWidget(m_factoryEdit, 0, 1);
+    nameRows->addWidget(m_nameLabel, 1, 0);
+    nameRows->addWidget(m_nameEdit, 1, 1);
+    nameRows->setColumnStretch(2, 1);
     QHBoxLayout* boxRow = editRow(0);
     boxRow->addWidget(m_fileBox);
     boxRow->addStretch();
@@ -256,8 +270,7 @@ void CabinetEditFrame::buildForm()
     QHBoxLayout* moreRow = editRow(0);
     moreRow->addWidget(m_moreButton);
     moreRow->addStretch();
-    form->addLayout(factoryRow);
-    form->addLayout(nameRow);
+    form->addLayout(nameRows);
     form->addLayout(boxRow);
     form->addLayout(fileRow);
     form->addLayout(pixelRow);

@@ -133,10 +133,11 @@ void ExportImage::buildForm()
     viewRow->setSpacing(45);
     viewRow->setContentsMargins(35, 0, 30, 0);
     m_frontRadio = new RadioButtonEx(viewFrame);
-    m_frontRadio->setFixedWidth(110);
+    // The design's width, more for a longer caption.
+    m_frontRadio->setMinimumWidth(110);
     m_frontRadio->setChecked(true);
     m_backRadio = new RadioButtonEx(viewFrame);
-    m_backRadio->setFixedWidth(110);
+    m_backRadio->setMinimumWidth(110);
     viewRow->addWidget(m_frontRadio);
     viewRow->addWidget(m_backRadio);
     viewRow->addStretch();
@@ -153,7 +154,10 @@ void ExportImage::buildForm()
     m_pathLabel->setFixedWidth(100);
     m_pathLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pathEdit = new LineEditEx(pathFrame);
-    m_pathEdit->setFixedSize(180, 30);
+    // The design's 180 pixels, less beside a long caption.
+    m_pathEdit->setMinimumWidth(140);
+    m_pathEdit->setMaximumWidth(180);
+    m_pathEdit->setFixedHeight(30);
     m_pathEdit->setFocusPolicy(Qt::NoFocus);
     m_pathEdit->setReadOnly(true);
     m_pathEdit->setStyleSheet(m_sharedStyleSheet);
@@ -190,7 +194,10 @@ void ExportImage::buildForm()
     m_companyLabel->setFixedWidth(100);
     m_companyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_companyEdit = new LineEditEx(m_customFrame);
-    m_companyEdit->setFixedSize(180, 30);
+    // The design's 180 pixels, less beside a long caption.
+    m_companyEdit->setMinimumWidth(140);
+    m_companyEdit->setMaximumWidth(180);
+    m_companyEdit->setFixedHeight(30);
     m_companyEdit->setObjectName(QStringLiteral("LineEditWithUnderLine"));
     m_companyEdit->setStyleSheet(m_sharedStyleSheet);
     companyRow->addWidget(m_companyLabel);
@@ -203,7 +210,10 @@ void ExportImage::buildForm()
     m_logoLabel->setFixedWidth(100);
     m_logoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_logoPreview = new LabelEx(m_customFrame);
-    m_logoPreview->setFixedSize(180, 30);
+    // The design's 180 pixels, less beside a long caption.
+    m_logoPreview->setMinimumWidth(140);
+    m_logoPreview->setMaximumWidth(180);
+    m_logoPreview->setFixedHeight(30);
     m_logoPreview->setObjectName(QStringLiteral("logoShowLabel"));
     m_logoPreview->setStyleSheet(
         QStringLiteral("#logoShowLabel{color:rgb(99,99,99);font: SimSun Arial;border:1px dashed rgb(128,128,128);}"));
@@ -282,12 +292,15 @@ void ExportImage::updateLanguage()
     m_frontRadio->setText(tr("正视图"));
     m_backRadio->setText(tr("背视图"));
     // The row captions share one width, 100 or what the language's longest
-    // needs (English ones are wider), so that the fields stay aligned.
+    // needs (English ones are wider), so that the fields stay aligned; the
+    // fields beside them give up to 40 pixels. Measured in the font the
+    // style sheet gives.
     const QStringList captions{tr("存储路径"), tr("公司名称"), tr("公司logo")};
+    m_pathLabel->ensurePolished();
     int captionWidth = 100;
     for (const QString& caption : captions)
         captionWidth = std::max(captionWidth, QFontMetrics(m_pathLabel->font()).horizontalAdvance(caption) + 4);
-    captionWidth = std::min(captionWidth, 160);
+    captionWidth = std::min(captionWidth, 200);
     for (LabelEx* label : {m_pathLabel, m_companyLabel, m_logoLabel})
         label->setFixedWidth(captionWidth);
     m_colorLabel->setFixedWidth(
