@@ -466,8 +466,8 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
         },
         RecoveryBoundMs));
     check("the device pane: the card with a signal and no redundant output normal, its tip the bare hint");
-    // The model's name is longer than the button: cut there, whole first in the tip.
-    QCOMPARE(deviceButton(m_hub, Port)->toolButton()->toolTip(), QStringLiteral("TS-S4 sending card-1\n单击查看详情"));
+    // The buttons widen for the longest model's name: shown whole, the tip is the bare hint.
+    QCOMPARE(deviceButton(m_hub, Port)->toolButton()->toolTip(), QStringLiteral("单击查看详情"));
     // The cable back: output 1 runs over its backup from now on.
     QCOMPARE(m_server.control({{QStringLiteral("cmd"), QStringLiteral("disarm")}, {QStringLiteral("id"), noCable}}), 1);
 

@@ -50,9 +50,16 @@ void TestEndToEndPrestore::viewStoreSendAndSaveOnTheCards()
         QCOMPARE(cardByte(c, SelfTest), QByteArray("\x10", 1));
     check("the view set self test 0x10 on every card of the screen's ports and over the partner");
     QVERIFY(QTest::qWaitFor([&] { return panel->widgets().viewButton->text() == QStringLiteral("开启"); }, Bound));
-    QVERIFY(QTest::qWaitFor([&] { return cardByte(cards().last(), SelfTest) == QByteArray(1, '\0'); }, Bound));
-    for (const Card& c : cards())
-        QCOMPARE(cardByte(c, SelfTest), QByteArray(1, '\0'));
+    // The ports are answered in no fixed order: wait for every card.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const Card& c : cards()) {
+                if (cardByte(c, SelfTest) != QByteArray(1, '\0'))
+                    return false;
+            }
+            return true;
+        },
+        Bound));
     QVERIFY(!panel->widgets().previewBox->isChecked());
     check("after the countdown the button reads 开启 and every card is back at 0x00");
 
