@@ -20,16 +20,22 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int MinColorTemp = 4000;
 constexpr int MaxColorTemp = 9500;
 
+// The rows' captions are at least the design's width, wider for a longer
+// translation (the row's slider gives the room).
 LabelEx* rowLabel(QWidget* parent, int width)
 {
     auto* label = new LabelEx(parent);
-    label->setFixedSize(width, 20);
+    label->setMinimumWidth(width);
+    label->setFixedHeight(20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -40,6 +46,16 @@ QHBoxLayout* row(int spacing = 0)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
+}
+
+// A row's slider keeps the design's width while the row has room and
+// shrinks for a wider caption.
+void sizeSlider(SliderEx* slider)
+{
+    slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    slider->setFixedHeight(20);
+    slider->setMinimumWidth(72);
+    slider->setMaximumWidth(128);
 }
 } // namespace
 
@@ -58,7 +74,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     m_brightnessLabel = rowLabel(this, 60);
     m_brightnessSlider = new SliderEx(this);
     m_brightnessSlider->setOrientation(Qt::Horizontal);
-    m_brightnessSlider->setFixedSize(128, 20);
+    sizeSlider(m_brightnessSlider);
     m_brightnessSlider->setRange(0, 255);
     m_brightnessSlider->setSingleStep(1);
     m_brightnessSpin = new SpinBoxEx(this);
@@ -85,7 +101,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     m_gammaLabel = rowLabel(this, 60);
     m_gammaSlider = new SliderEx(this);
     m_gammaSlider->setOrientation(Qt::Horizontal);
-    m_gammaSlider->setFixedSize(128, 20);
+    sizeSlider(m_gammaSlider);
     m_gammaSlider->setRange(10, 40);
     m_gammaSlider->setSingleStep(1);
     connect(m_gammaSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_gammaValueChanged);
@@ -110,11 +126,13 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
 
     m_setDefaultButton = new PushButtonEx(this);
     m_setDefaultButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_setDefaultButton->setFixedSize(100, 30);
+    m_setDefaultButton->setFixedHeight(30);
+    m_setDefaultButton->setMinimumWidth(100);
     connect(m_setDefaultButton, &QPushButton::clicked, this, &ColorAdjustFrame::slot_setDefalutToolBtnClicked);
     m_restoreDefaultButton = new PushButtonEx(this);
     m_restoreDefaultButton->setObjectName(QStringLiteral("NoActivedPushButton"));
-    m_restoreDefaultButton->setFixedSize(110, 30);
+    m_restoreDefaultButton->setFixedHeight(30);
+    m_restoreDefaultButton->setMinimumWidth(110);
     connect(m_restoreDefaultButton, &QPushButton::clicked, this, &ColorAdjustFrame::slot_restorDefalutToolBtnClicked);
 
     m_separator = new LabelEx(this);
@@ -124,7 +142,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     m_colorTempLabel = rowLabel(this, 60);
     m_colorTempSlider = new SliderEx(this);
     m_colorTempSlider->setOrientation(Qt::Horizontal);
-    m_colorTempSlider->setFixedSize(128, 20);
+    sizeSlider(m_colorTempSlider);
     m_colorTempSlider->setRange(MinColorTemp, MaxColorTemp);
     m_colorTempSlider->setSingleStep(100);
     connect(m_colorTempSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::slot_colorTemperatureValueChanged);
@@ -175,7 +193,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     QHBoxLayout* r2 = row();
     r2->addWidget(m_brightnessLabel);
     r2->addSpacing(8);
-    r2->addWidget(m_brightnessSlider);
+    r2->addWidget(m_brightnessSlider, 1);
     r2->addSpacing(8);
     r2->addWidget(m_brightnessSpin);
     r2->addSpacing(6);
@@ -183,21 +201,25 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     r2->addStretch();
     QHBoxLayout* r3 = row(8);
     r3->addWidget(m_gammaLabel);
-    r3->addWidget(m_gammaSlider);
+    r3->addWidget(m_gammaSlider, 1);
     r3->addWidget(m_gammaSpin);
     r3->addStretch();
     QHBoxLayout* r4 = row(16);
     r4->setContentsMargins(0, 0, 20, 0);
-    r4->addStretch();
-    r4->addWidget(m_setDefaultButton);
-    r4->addWidget(m_restoreDefaultButton);
+    m_defaultsSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    r4->addItem(m_defaultsSpacer);
+    m_defaultsPair = row(16);
+    m_defaultsPair->addWidget(m_setDefaultButton);
+    m_defaultsPair->addWidget(m_restoreDefaultButton);
+    r4->addLayout(m_defaultsPair);
+    m_defaultsRow = r4;
     QHBoxLayout* r5 = row();
     r5->setContentsMargins(0, 8, 20, 0);
     r5->addWidget(m_separator);
     QHBoxLayout* r6 = row();
     r6->addWidget(m_colorTempLabel);
     r6->addSpacing(8);
-    r6->addWidget(m_colorTempSlider);
+    r6->addWidget(m_colorTempSlider, 1);
     r6->addSpacing(8);
     r6->addWidget(m_colorTempSpin);
     r6->addSpacing(6);
@@ -238,6 +260,55 @@ void ColorAdjustFrame::updateLanguage()
     m_screenAdjustBox->setText(tr("全屏调节"));
     m_setDefaultButton->setText(tr("设置至默认值"));
     m_restoreDefaultButton->setText(tr("恢复至默认值"));
+    // The three captions share one width so that the sliders line up.
+    int captionWidth = 60;
+    for (LabelEx* label : {m_brightnessLabel, m_gammaLabel, m_colorTempLabel})
+        captionWidth = qMax(captionWidth, label->sizeHint().width());
+    for (LabelEx* label : {m_brightnessLabel, m_gammaLabel, m_colorTempLabel})
+        label->setMinimumWidth(captionWidth);
+    arrangeDefaultButtons();
+}
+
+// The two default buttons keep their design widths at the row's right end
+// while both fit so; longer translations give each half of the row, and
+// where even half is too narrow they stand one above the other (the frame
+// grows by a row).
+void ColorAdjustFrame::arrangeDefaultButtons()
+{
+    // Only a shown frame has the page's width.
+    if (!isVisible())
+        return;
+    const QMargins margins = m_defaultsRow->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - m_defaultsPair->spacing();
+    const int set = qMax(100, m_setDefaultButton->sizeHint().width());
+    const int restore = qMax(110, m_restoreDefaultButton->sizeHint().width());
+    const bool halves = set + restore > room;
+    const bool stacked = 2 * qMax(set, restore) > room;
+    m_defaultsSpacer->changeSize(0, 0, halves && !stacked ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                                 QSizePolicy::Minimum);
+    m_defaultsPair->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    for (PushButtonEx* button : {m_setDefaultButton, m_restoreDefaultButton}) {
+        // Stacked, both take the wider one's width.
+        button->setMinimumWidth(stacked ? qMax(set, restore) : button == m_setDefaultButton ? 100 : 110);
+        m_defaultsPair->setStretchFactor(button, halves && !stacked ? 1 : 0);
+    }
+    m_defaultsRow->invalidate();
+    if (stacked != m_defaultsStacked) {
+        m_defaultsStacked = stacked;
+        emit signal_extraHeightChanged(stacked ? StackedExtraHeight : -StackedExtraHeight);
+    }
+}
+
+void ColorAdjustFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    arrangeDefaultButtons();
+}
+
+void ColorAdjustFrame::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    arrangeDefaultButtons();
 }
 
 void ColorAdjustFrame::setOnline(bool online)

@@ -8,6 +8,10 @@
 #include <QString>
 
 class CheckBoxEx;
+class QHBoxLayout;
+class QResizeEvent;
+class QShowEvent;
+class QSpacerItem;
 class ColorParamConfig;
 class ColorTempData;
 class ColorTempRGBConfig;
@@ -35,6 +39,10 @@ public:
     ~ColorAdjustFrame() override;
 
     void updateLanguage();
+    // What the frame needs beyond its design's height: a second row for
+    // default buttons that do not fit side by side.
+    static constexpr int StackedExtraHeight = 30 + 16;
+    int extraHeight() const { return m_defaultsStacked ? StackedExtraHeight : 0; }
 
     void setColorTempData(ColorTempData* data) { m_primaries = data; }
     void setColorTempRGBConfig(ColorTempRGBConfig* table) { m_table = table; }
@@ -89,6 +97,8 @@ public:
 
 signals:
     void notify_isShowCustomColorTemp(bool show);
+    // The frame's height beyond its design's changed by delta.
+    void signal_extraHeightChanged(int delta);
     void signal_screenAdjust(bool fullScreen, bool lock);
     void signal_rgbBrightnessValue(int red, int green, int blue);
     // A send the adapter refused (no link, no equipment).
@@ -107,7 +117,12 @@ public slots:
     void slot_setDefalutToolBtnClicked();
     void slot_restorDefalutToolBtnClicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void arrangeDefaultButtons();
     ColorParamConfig* currentRecord() const;
     void updatePercent(int value);
     void report(ColourTargets::Outcome outcome);
@@ -132,6 +147,10 @@ private:
     ColourTypedBoxes m_typed;
     SystemConfig* m_systemConfig = nullptr;
     QString m_globalStyle;
+    QHBoxLayout* m_defaultsRow = nullptr;
+    QHBoxLayout* m_defaultsPair = nullptr;
+    bool m_defaultsStacked = false;
+    QSpacerItem* m_defaultsSpacer = nullptr;
 
     CheckBoxEx* m_screenAdjustBox = nullptr;
     LabelEx* m_brightnessLabel = nullptr;

@@ -27,6 +27,8 @@ using namespace ColourGamutSupport;
 
 namespace {
 constexpr int ButtonsPerRow = 4;
+constexpr int ButtonWidth = 70;
+constexpr int RowIndent = 24;
 
 int heightFor(int buttons)
 {
@@ -138,7 +140,7 @@ void ColourGamutWidget::initTitleRow()
 MultiFunctionButton* ColourGamutWidget::makeButton(const QString& text)
 {
     auto* button = new MultiFunctionButton(this);
-    button->setButtonSize(70, 46);
+    button->setButtonSize(ButtonWidth, 46);
     button->setCheckable(true);
     button->setText(text);
     button->enableHoverStyle();
@@ -160,7 +162,7 @@ void ColourGamutWidget::initGamutButtons()
     for (QHBoxLayout** row : {&m_FirstRowLayout, &m_SecondRowLayout, &m_ThirdRowLayout}) {
         *row = new QHBoxLayout;
         (*row)->setSpacing(0);
-        (*row)->setContentsMargins(24, 0, 0, 0);
+        (*row)->setContentsMargins(RowIndent, 0, 0, 0);
     }
     m_FirstRowLayout->addWidget(m_NotEnableBtn);
     m_FirstRowLayout->addWidget(m_PalBtn);
@@ -169,6 +171,24 @@ void ColourGamutWidget::initGamutButtons()
         row->addStretch();
     connect(m_GamutBtnGroup, &QButtonGroup::idClicked, this,
             &ColourGamutWidget::slot_buttonToggled);
+    fitNotEnabledButton();
+}
+
+// The fixed entry "not enabled" is as wide as its caption needs; the rows
+// move left by what it grew so that four entries keep the design's width.
+void ColourGamutWidget::fitNotEnabledButton()
+{
+    QPushButton* face = m_NotEnableBtn->contentButton();
+    // The face's sheet sets its font: measure with it.
+    m_NotEnableBtn->setSelected(face->property("pressedContentBtn").toBool());
+    face->ensurePolished();
+    const int needed = face->fontMetrics().horizontalAdvance(m_NotEnableBtn->text()) + 10
+                       + (m_NotEnableBtn->width() - face->width());
+    const int width = qBound(ButtonWidth, needed, ButtonWidth + RowIndent);
+    m_NotEnableBtn->setButtonSize(width, 46);
+    m_NotEnableBtn->setText(m_NotEnableBtn->text());
+    for (QHBoxLayout* row : {m_FirstRowLayout, m_SecondRowLayout, m_ThirdRowLayout})
+        row->setContentsMargins(RowIndent - (width - ButtonWidth), 0, 0, 0);
 }
 
 // ---- lists handed in ---------------------------------------------------------------
@@ -241,6 +261,7 @@ void ColourGamutWidget::updateLanguage()
     m_CustomBtn->setText(tr("自定义"));
     m_CustomBtn->setMinimumWidth(qMax(60, m_CustomBtn->fontMetrics().horizontalAdvance(m_CustomBtn->text()) + 16));
     m_NotEnableBtn->setText(tr("不启用"));
+    fitNotEnabledButton();
     for (QAbstractButton* b : m_GamutBtnGroup->buttons()) {
         auto* button = static_cast<MultiFunctionButton*>(b);
         button->setText(button->text());

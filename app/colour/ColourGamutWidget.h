@@ -81,6 +81,7 @@ private:
     void initUI();
     void initTitleRow();
     void initGamutButtons();
+    void fitNotEnabledButton();
     bool sendGamut(bool enable);
     void sendDisable();
     // The choice whose record the cards were last given or read back; null when none is known.

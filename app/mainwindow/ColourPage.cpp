@@ -191,7 +191,11 @@ void ColourPage::initColorAdjustFrame()
 {
     m_colorAdjustFrame = new ColorAdjustFrame(m_content);
     m_colorAdjustFrame->setFrameShape(QFrame::NoFrame);
-    m_colorAdjustFrame->setFixedHeight(ColourAdjustHeight);
+    m_colorAdjustFrame->setFixedHeight(ColourAdjustHeight + m_colorAdjustFrame->extraHeight());
+    connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_extraHeightChanged, this, [this](int delta) {
+        m_colorAdjustFrame->setFixedHeight(ColourAdjustHeight + m_colorAdjustFrame->extraHeight());
+        setContentHeight(m_contentHeight + delta);
+    });
     connect(m_colorAdjustFrame, &ColorAdjustFrame::notify_isShowCustomColorTemp, this,
             &ColourPage::on_notifyIsShowCustomColorTemp);
     connect(m_colorAdjustFrame, &ColorAdjustFrame::signal_screenAdjust, this, &ColourPage::on_isScreenAdjust);
@@ -319,7 +323,7 @@ void ColourPage::setContentHeight(int height)
 
 int ColourPage::visibleSectionsHeight() const
 {
-    int height = ColourAdjustHeight;
+    int height = ColourAdjustHeight + m_colorAdjustFrame->extraHeight();
     if (!m_customAdjustBrightness->isHidden())
         height += BrightnessPanelHeight;
     if (!m_customAdjustGain->isHidden())
@@ -366,7 +370,7 @@ void ColourPage::applyModeToColourPanels(bool online)
     m_correctionRow->setVisible(online);
     m_gamutSpace->setVisible(online);
     m_colorAdjustFrame->showColorTempControls(online);
-    const int base = ColourAdjustHeight;
+    const int base = ColourAdjustHeight + m_colorAdjustFrame->extraHeight();
     if (online) {
         m_gamutHeight = m_gamutWidget->panelHeight();
         m_gamutSpace->setFixedHeight(m_gamutHeight);
@@ -761,7 +765,7 @@ void ColourPage::showCabinetParameters(const DevicePropertyData& record, const Q
         return;
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     const bool gain = adapter && adapter->isChipSupportGain(record.getScanBoardParam(key).getChipType());
-    const int base = ColourAdjustHeight;
+    const int base = ColourAdjustHeight + m_colorAdjustFrame->extraHeight();
     const int rest = m_adjustRecvingParam->height() + m_correctionRowHeight + m_gamutHeight;
     if (gain) {
         m_gainSupported = true;

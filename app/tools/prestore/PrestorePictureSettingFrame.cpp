@@ -76,6 +76,24 @@ T* sized(T* widget, int w, int h)
     return widget;
 }
 
+// A caption or button at least the design's width, wider for a longer
+// translation; the row's field gives up the room first.
+template<typename T>
+T* atLeast(T* widget, int w, int h)
+{
+    widget->setMinimumWidth(w);
+    widget->setFixedHeight(h);
+    return widget;
+}
+
+// A button at least the design's width and as wide as its whole caption
+// (with the sheet's font and rounded ends).
+void fitButton(PushButtonEx* button, int width)
+{
+    button->ensurePolished();
+    button->setMinimumWidth(qMax(width, button->fontMetrics().horizontalAdvance(button->text()) + 20));
+}
+
 // A check or radio caption keeps its width unless a translation needs more
 // room beside the indicator; then the box grows rather than cut the text.
 template <typename T>
@@ -191,20 +209,24 @@ void PrestorePictureSettingFrame::buildPictureFrame()
     column->setSpacing(16);
     column->setContentsMargins(5, 0, 20, 0);
 
-    m_captions[0] = sized(new LabelEx(f), 80, 20);
+    m_captions[0] = atLeast(new LabelEx(f), 80, 20);
     m_captions[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_w.pathEdit = sized(new LineEditEx(f), 130, 30);
+    m_w.pathEdit = atLeast(new LineEditEx(f), 80, 30);
+    m_w.pathEdit->setMaximumWidth(130);
     m_w.pathEdit->setReadOnly(true);
-    m_w.browseButton = sized(new PushButtonEx(f), 60, 30);
+    m_w.browseButton = atLeast(new PushButtonEx(f), 60, 30);
     m_w.browseButton->setObjectName(QStringLiteral("NoActivedPushButton"));
     connect(m_w.browseButton, &QPushButton::clicked, this, &PrestorePictureSettingFrame::slot_browseBtnClicked);
+    QHBoxLayout* path = row(8);
+    path->addWidget(m_w.pathEdit);
+    path->addWidget(m_w.browseButton);
+    path->addStretch();
     QHBoxLayout* row1 = row(8);
     row1->addWidget(m_captions[0]);
-    row1->addWidget(m_w.pathEdit);
-    row1->addWidget(m_w.browseButton);
-    row1->addStretch();
+    row1->addLayout(path);
+    m_flowRows.append({row1, f});
 
-    m_captions[1] = sized(new LabelEx(f), 80, 20);
+    m_captions[1] = atLeast(new LabelEx(f), 80, 20);
     m_captions[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // At least the design's width, wider for a longer entry.
     m_w.scopeBox = new QComboBox(f);
@@ -243,7 +265,7 @@ void PrestorePictureSettingFrame::buildPictureFrame()
     row3->addStretch();
     m_flowRows.append({row3, f});
 
-    m_w.applyPicture = sized(new PushButtonEx(f), 80, 30);
+    m_w.applyPicture = atLeast(new PushButtonEx(f), 80, 30);
     m_w.applyPicture->setObjectName(QStringLiteral("NoActivedPushButton"));
     connect(m_w.applyPicture, &QPushButton::clicked, this,
             &PrestorePictureSettingFrame::slot_pictureSaveToHWBtnClicked);
@@ -285,7 +307,7 @@ void PrestorePictureSettingFrame::buildFunctionFrame()
     m_w.startupBox = sized(new CheckBoxEx(f), 110, 20);
     m_w.startupBox->setChecked(true);
     connect(m_w.startupBox, &QCheckBox::clicked, this, &PrestorePictureSettingFrame::slot_bootScreenEnabled);
-    m_captions[2] = sized(new LabelEx(f), 90, 20);
+    m_captions[2] = atLeast(new LabelEx(f), 90, 20);
     m_captions[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_w.timeBox = sized(new SpinBoxEx(f), 60, 20);
     m_w.timeBox->setRange(0, PrestoreDataControl::MaxHoldTime);
@@ -342,7 +364,7 @@ void PrestorePictureSettingFrame::buildFunctionFrame()
         &PrestorePictureSettingFrame::slot_prestoreScreenNoDVIClicked};
     QHBoxLayout* row6 = buttons(m_w.noDvi, &m_noDviGroup, noDviSlots);
 
-    m_w.applySettings = sized(new PushButtonEx(f), 80, 30);
+    m_w.applySettings = atLeast(new PushButtonEx(f), 80, 30);
     m_w.applySettings->setObjectName(QStringLiteral("NoActivedPushButton"));
     connect(m_w.applySettings, &QPushButton::clicked, this, &PrestorePictureSettingFrame::slot_sendBtnClicked);
     QHBoxLayout* row7 = row(10);
@@ -358,6 +380,7 @@ void PrestorePictureSettingFrame::applyTexts()
     m_w.header->setText(tr("预存画面设置"));
     m_captions[0]->setText(tr("选择图片"));
     m_w.browseButton->setText(tr("浏览"));
+    fitButton(m_w.browseButton, 60);
     m_captions[1]->setText(tr("效果设置"));
     {
         const QSignalBlocker blocker(m_w.scopeBox);
@@ -376,6 +399,7 @@ void PrestorePictureSettingFrame::applyTexts()
     setCaption(m_w.stretch, 78, tr("拉伸"));
     setCaption(m_w.centre, 78, tr("居中"));
     m_w.applyPicture->setText(tr("应用"));
+    fitButton(m_w.applyPicture, 80);
     m_w.viewButton->setText(m_viewOff ? tr("开启") : tr("关闭") + QStringLiteral("(%1)").arg(m_countdown));
     m_functionTitle->setText(tr("功能设置"));
     setCaption(m_w.startupBox, 110, tr("开机画面"));
@@ -389,6 +413,7 @@ void PrestorePictureSettingFrame::applyTexts()
         setCaption(group[2], 78, tr("预存画面"));
     }
     m_w.applySettings->setText(tr("应用"));
+    fitButton(m_w.applySettings, 80);
     reflow();
 }
 
@@ -406,6 +431,10 @@ void PrestorePictureSettingFrame::reflow()
         const bool fits = r->minimumSize().width() <= room - frame.left() - frame.right();
         r->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     }
+    // The picture's caption put above its field (the first flowing row)
+    // reads from the field's left edge.
+    const bool above = m_flowRows.first().first->direction() == QBoxLayout::TopToBottom;
+    m_captions[0]->setAlignment((above ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     m_w.pictureFrame->setFixedHeight(qMax(175, m_w.pictureFrame->layout()->minimumSize().height()));
     m_w.functionFrame->setFixedHeight(qMax(262, m_w.functionFrame->layout()->minimumSize().height()));
     // The window fixes the open panel's height: the frames' own (their
