@@ -39,7 +39,7 @@ DeviceItemWidget::DeviceItemWidget(DeviceBaseInfo* device, QWidget* parent)
     m_pDeviceLabel = new QLabel(m_pTextFrame);
     m_pDeviceLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);font:SimSun Arial;"));
     m_pPortLabel = new QLabel(m_pTextFrame);
-    m_pPortLabel->setStyleSheet(QStringLiteral("color:rgb(190,190,190);font:SimSun Arial;"));
+    m_pPortLabel->setStyleSheet(QStringLiteral("color:rgb(220,220,220);font:SimSun Arial;"));
     auto* textColumn = new QVBoxLayout(m_pTextFrame);
     textColumn->setSpacing(0);
     textColumn->setContentsMargins(0, 0, 0, 0);

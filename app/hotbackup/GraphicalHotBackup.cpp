@@ -190,7 +190,7 @@ QFrame* GraphicalHotBackup::initContent()
     titleRow->setContentsMargins(0, 0, 0, 0);
     m_deviceTitle = new QLabel(tr("设备"), devicePanel);
     m_deviceTitle->setFixedHeight(DeviceTitleHeight);
-    m_deviceTitle->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font:SimSun Arial;"));
+    m_deviceTitle->setStyleSheet(QStringLiteral("color:rgb(245,154,69);font:SimSun Arial;"));
     titleRow->addStretch();
     titleRow->addWidget(m_deviceTitle);
     titleRow->addStretch();
@@ -277,7 +277,7 @@ QFrame* GraphicalHotBackup::initBottomBar()
     m_hintLabel = new QLabel(tr("提示：同一个端口的设备才能进行设备间备份"), this);
     m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(230, 230, 230)"));
     m_notGraphicalLabel = new QLabel(this);
-    m_notGraphicalLabel->setStyleSheet(QStringLiteral("color: rgb(230, 112, 7)"));
+    m_notGraphicalLabel->setStyleSheet(QStringLiteral("color: rgb(245, 154, 69)"));
     m_notGraphicalLabel->hide();
     QHBoxLayout* row = buttonLayout();
     // The base's row gives way to the editor's own; a taken item is freed,

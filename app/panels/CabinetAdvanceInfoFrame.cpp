@@ -66,11 +66,12 @@ CabinetAdvanceInfoFrame::CabinetAdvanceInfoFrame(QWidget* parent)
     : QFrame(parent)
 {
     m_globalStyle = StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css"));
-    // The labels take the panel's font themselves: the application sheet's
-    // rule for every widget would win over what the frame passes down.
-    setStyleSheet(QStringLiteral(
-        ".CabinetAdvanceInfoFrame{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"
-        "QLabel, QTableWidget, QHeaderView{font:SimSun Arial;}"));
+    // The labels take the panel's font and light text themselves: the
+    // application sheet's rule for every widget would win over what the frame
+    // passes down, and the toolkit's black is unreadable on the dark ground.
+    setStyleSheet(
+        QStringLiteral(".CabinetAdvanceInfoFrame{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"
+                       "QLabel, QTableWidget, QHeaderView{font:SimSun Arial;}QLabel{color:rgb(230,230,230);}"));
     buildWidgets();
     retranslateUI();
     updateFrameHeight();

@@ -51,7 +51,10 @@ SpliteCabinetFrame::~SpliteCabinetFrame() = default;
 void SpliteCabinetFrame::initSpinWidget()
 {
     contentWidget = new QWidget(this);
-    contentWidget->setStyleSheet(QStringLiteral("QWidget{background:rgb(56,58,63);}"));
+    // The boxes' figures light on the dark ground the boxes take too.
+    contentWidget->setStyleSheet(QStringLiteral("QWidget{background:rgb(56,58,63);}"
+                                                "QAbstractSpinBox{color:rgb(230,230,230);"
+                                                "selection-background-color:rgb(42,111,166);selection-color:white;}"));
     const auto makeRow = [this](QLabel*& label, SpinBoxEx*& spin, const QString& text) {
         label = new QLabel(text, contentWidget);
         label->setFixedHeight(20);

@@ -75,12 +75,12 @@ helpAbout::helpAbout(const QString& version, QWidget* parent)
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setFixedHeight(30);
     m_nameLabel->setFont(yaheiFont(20));
-    m_nameLabel->setStyleSheet(QStringLiteral("color:rgb(146, 146, 146);"));
+    m_nameLabel->setStyleSheet(QStringLiteral("color:rgb(170, 170, 170);"));
     m_versionLabel = new QLabel(layoutWidget);
     m_versionLabel->setObjectName(QStringLiteral("versionLabel"));
     m_versionLabel->setFixedHeight(15);
     m_versionLabel->setFont(yaheiFont(10));
-    m_versionLabel->setStyleSheet(QStringLiteral("color:rgb(146, 146, 146);"));
+    m_versionLabel->setStyleSheet(QStringLiteral("color:rgb(170, 170, 170);"));
     nameColumn->addWidget(m_nameLabel, 2);
     nameColumn->addWidget(m_versionLabel, 1);
     logoRow->addWidget(m_logoLabel);
@@ -101,7 +101,7 @@ helpAbout::helpAbout(const QString& version, QWidget* parent)
     m_copyrightLabel->setFixedHeight(20);
     m_copyrightLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_copyrightLabel->setFont(yaheiFont(10));
-    m_copyrightLabel->setStyleSheet(QStringLiteral("color:rgb(146, 146, 146);"));
+    m_copyrightLabel->setStyleSheet(QStringLiteral("color:rgb(170, 170, 170);"));
     bottom->addWidget(m_copyrightLabel);
 
     mainLayout->addLayout(top, 1);
@@ -177,7 +177,8 @@ QString helpAbout::licenceLink(const QString& programFolder, const QString& lang
     folder.replace(QLatin1Char(' '), QStringLiteral("%20"));
     const QString document = language == QStringLiteral("中文(zh-cn)") ? QStringLiteral("/Agreement/LicenseAgreement-cn.html")
                                                                        : QStringLiteral("/Agreement/LicenseAgreement.html");
-    return QStringLiteral("<a style='color:rgb(230,112,7);' href = file:///") + folder + document + QStringLiteral(">");
+    return QStringLiteral("<a style='color:rgb(245,154,69);' href = file:///") + folder + document
+           + QStringLiteral(">");
 }
 
 void helpAbout::setCopyRightInfo(CopyRightInfo* info)

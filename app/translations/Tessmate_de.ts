@@ -6904,8 +6904,8 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <translation>Aktualisieren der Echtzeitüberwachung fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;„Aktualisieren“ klicken, um Überwachungsdaten abzurufen</translation>
+        <source>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;„Aktualisieren“ klicken, um Überwachungsdaten abzurufen</translation>
     </message>
     <message>
         <source>正在刷新实时监控...</source>

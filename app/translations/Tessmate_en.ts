@@ -6904,8 +6904,8 @@ The default settings are used this time and the recent projects list is empty; t
         <translation>Refreshing the real-time monitoring failed!</translation>
     </message>
     <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Click “Refresh” to get the monitoring data</translation>
+        <source>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Click “Refresh” to get the monitoring data</translation>
     </message>
     <message>
         <source>正在刷新实时监控...</source>

@@ -6904,8 +6904,8 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <translation>¡Error al actualizar la monitorización en tiempo real!</translation>
     </message>
     <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Haga clic en “Actualizar” para obtener los datos de monitorización</translation>
+        <source>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Haga clic en “Actualizar” para obtener los datos de monitorización</translation>
     </message>
     <message>
         <source>正在刷新实时监控...</source>

@@ -6904,8 +6904,8 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
         <translation>Échec de l&apos;actualisation de la surveillance en temps réel !</translation>
     </message>
     <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Cliquez sur « Actualiser » pour obtenir les données de surveillance</translation>
+        <source>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Cliquez sur « Actualiser » pour obtenir les données de surveillance</translation>
     </message>
     <message>
         <source>正在刷新实时监控...</source>

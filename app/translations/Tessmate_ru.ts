@@ -6904,8 +6904,8 @@
         <translation>Не удалось обновить мониторинг в реальном времени!</translation>
     </message>
     <message>
-        <source>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
-        <translation>&lt;a style=&apos;color: rgb(230,112,7);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Нажмите «Обновить» для получения данных мониторинга</translation>
+        <source>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;请点击“刷新”获取监控数据</source>
+        <translation>&lt;a style=&apos;color: rgb(245,154,69);font: SimSun Arial;&apos; href=&quot;请点击“刷新”获取监控数据&quot;&gt;Нажмите «Обновить» для получения данных мониторинга</translation>
     </message>
     <message>
         <source>正在刷新实时监控...</source>

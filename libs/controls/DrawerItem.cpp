@@ -84,7 +84,7 @@ const QString& rightFrameStyle(bool selected)
 
 const QString& nameLook(bool online)
 {
-    static const QString styles[2] = {nameStyle("rgb(230,230,230)"), nameStyle("rgb(230,112,7)")};
+    static const QString styles[2] = {nameStyle("rgb(230,230,230)"), nameStyle("rgb(255,176,96)")};
     return styles[online ? 1 : 0];
 }
 

@@ -125,6 +125,12 @@ std::unique_ptr<QFileDialog> ModalSeam::fileDialog(const FileQuestion& question)
     dialog->setOptions(question.options);
     // Ignored by a native dialog, which writes dates its own way.
     dialog->setProxyModel(new LocalDates(dialog.get()));
+    // The toolkit's light dialog whatever its parent's dark sheet gives a
+    // dialog (black captions on a dark ground), and a disabled button's
+    // caption dark enough to read on its light face.
+    dialog->setStyleSheet(QStringLiteral("QFileDialog{background:rgb(239,239,239);color:black;border:none;}"
+                                         "QFileDialog QLabel{color:black;}"
+                                         "QFileDialog QPushButton:disabled{color:rgb(100,100,100);}"));
     switch (question.kind) {
     case FileKind::Open:
         dialog->setFileMode(QFileDialog::ExistingFile);

@@ -103,7 +103,8 @@ RealTimeMonitor::~RealTimeMonitor()
 
 QString RealTimeMonitor::hintText() const
 {
-    return tr("<a style='color: rgb(230,112,7);font: SimSun Arial;' href=\"请点击“刷新”获取监控数据\">请点击“刷新”获取监控数据");
+    return tr("<a style='color: rgb(245,154,69);font: SimSun Arial;' "
+              "href=\"请点击“刷新”获取监控数据\">请点击“刷新”获取监控数据");
 }
 
 void RealTimeMonitor::buildUI()

@@ -450,7 +450,7 @@ void TestDrawer::onlineStateAndHover()
     QVERIFY(settingsButton(&item)->isVisible());
     QVERIFY(!deleteButton(&item)->isVisible());
     QCOMPARE(onlineMark(&item)->styleSheet(), QString("background:rgb(47,195,123);border-radius:2px;"));
-    QCOMPARE(deviceNameLabel(&item)->styleSheet(), QString("color:rgb(230,112,7);font:SimSun Arial;"));
+    QCOMPARE(deviceNameLabel(&item)->styleSheet(), QString("color:rgb(255,176,96);font:SimSun Arial;"));
     QVERIFY(settingsButton(&item)->styleSheet().startsWith("QToolButton{background:rgb(36,38,40);"));
     // Hovering an online item leaves the port name alone.
     sendEvent(headerOf(&item), QEvent::Enter);

@@ -50,7 +50,7 @@ BrowseBackupWidget::BrowseBackupWidget(QWidget* parent)
     m_pPercent = new QLabel(body());
     m_pPercent->setStyleSheet(text);
     m_pHint = new QLabel(tr("请求数据中"), body());
-    m_pHint->setStyleSheet(QStringLiteral("color: rgb(153, 153, 153);"));
+    m_pHint->setStyleSheet(QStringLiteral("color: rgb(170, 170, 170);"));
     auto* layout = new QVBoxLayout(body());
     layout->setSpacing(0);
     layout->setContentsMargins(0, 31, 0, 0);

@@ -141,6 +141,9 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget* parent)
         // At least the design's width, more for a longer caption.
         m_pParts[part]->setMinimumWidth(130);
         m_pParts[part]->setText(tr(partTexts[part]));
+        // Light on the dialog's dark ground whatever window it is shown over.
+        m_pParts[part]->setStyleSheet(
+            QStringLiteral("QRadioButton{color:rgb(230,230,230);}QRadioButton:disabled{color:rgb(170,170,170);}"));
         connect(m_pParts[part], &QAbstractButton::clicked, this, [this, part] { m_iPart = part; });
         partRow->addWidget(m_pParts[part]);
     }
@@ -149,7 +152,7 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget* parent)
 
     m_pFileLabel = new LabelEx(body());
     m_pFileLabel->setText(tr("备份文件"));
-    m_pFileLabel->setStyleSheet(m_strGlobalStyle);
+    m_pFileLabel->setStyleSheet(m_strGlobalStyle + QStringLiteral("QLabel{color:rgb(230,230,230);}"));
     m_pPathEdit = new QLineEdit(body());
     m_pPathEdit->setFixedSize(286, 30);
     m_pPathEdit->setFocusPolicy(Qt::NoFocus);
@@ -178,7 +181,7 @@ BrowseRestoreWidget::BrowseRestoreWidget(QWidget* parent)
     m_pNote = new QLabel(tr("还原操作会将整个系统当前运行状态还原到备份文件备份的状态"), body());
     m_pNote->setFixedWidth(400);
     m_pNote->setWordWrap(true);
-    m_pNote->setStyleSheet(QStringLiteral("color: rgb(153, 153, 153);"));
+    m_pNote->setStyleSheet(QStringLiteral("color: rgb(170, 170, 170);"));
     auto* noteRow = new QHBoxLayout;
     noteRow->setContentsMargins(47, 0, 0, 0);
     noteRow->addWidget(m_pNote);

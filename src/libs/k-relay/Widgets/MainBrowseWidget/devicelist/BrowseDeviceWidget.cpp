@@ -38,7 +38,7 @@ BrowseDeviceWidget::BrowseDeviceWidget(DeviceMap devices, int width, int height,
     m_titleLabel->setText(tr("设备"));
     m_titleLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setStyleSheet(QStringLiteral("color:rgb(230,112,7);font:SimSun Arial;"));
+    m_titleLabel->setStyleSheet(QStringLiteral("color:rgb(245,154,69);font:SimSun Arial;"));
 
     m_addDeviceButton = new ToolButtonCombine(this, ToolButtonCombineType(0));
     m_addDeviceButton->setImageSize(12);
