@@ -118,9 +118,10 @@ void ColourGamutWidget::initTitleRow()
     m_TitleFrame = new QFrame(this);
     m_TitleFrame->setFrameShape(QFrame::NoFrame);
     m_TitleLabel = new QLabel(tr("色域设置"), m_TitleFrame);
-    m_CustomBtn = new QPushButton(tr("自定义"), m_TitleFrame);
+    m_CustomBtn = new QPushButton(m_TitleFrame);
     m_CustomBtn->setObjectName(QStringLiteral("ColourGamutCustomBtn"));
-    m_CustomBtn->setFixedSize(60, 30);
+    m_CustomBtn->setFixedHeight(30);
+    setCustomText();
     m_CustomBtn->setProperty("class", QStringLiteral("NoActive"));
     auto* row = new QHBoxLayout(m_TitleFrame);
     row->setSpacing(16);
@@ -129,6 +130,15 @@ void ColourGamutWidget::initTitleRow()
     row->addWidget(m_CustomBtn);
     row->addStretch();
     connect(m_CustomBtn, &QPushButton::clicked, this, &ColourGamutWidget::slot_customBtnClicked);
+}
+
+// 60 wide, or wider where the translation needs it (its sheet draws no
+// padding of its own).
+void ColourGamutWidget::setCustomText()
+{
+    const QString text = tr("自定义");
+    m_CustomBtn->setText(text);
+    m_CustomBtn->setMinimumWidth(qMax(60, m_CustomBtn->fontMetrics().horizontalAdvance(text) + 10));
 }
 
 MultiFunctionButton* ColourGamutWidget::makeButton(const QString& text)
@@ -234,7 +244,7 @@ QAbstractButton* ColourGamutWidget::heldGamutButton() const
 void ColourGamutWidget::updateLanguage()
 {
     m_TitleLabel->setText(tr("色域设置"));
-    m_CustomBtn->setText(tr("自定义"));
+    setCustomText();
     m_NotEnableBtn->setText(tr("不启用"));
     for (QAbstractButton* b : m_GamutBtnGroup->buttons()) {
         auto* button = static_cast<MultiFunctionButton*>(b);

@@ -80,6 +80,7 @@ public slots:
 private:
     void initUI();
     void initTitleRow();
+    void setCustomText();
     void initGamutButtons();
     bool sendGamut(bool enable);
     void sendDisable();
