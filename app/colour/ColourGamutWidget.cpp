@@ -122,11 +122,10 @@ void ColourGamutWidget::initTitleRow()
     m_TitleLabel = new QLabel(tr("色域设置"), m_TitleFrame);
     // The page's light caption colour on its dark ground.
     m_TitleLabel->setStyleSheet(QStringLiteral("color:rgb(230,230,230);"));
-    m_CustomBtn = new QPushButton(tr("自定义"), m_TitleFrame);
+    m_CustomBtn = new QPushButton(m_TitleFrame);
     m_CustomBtn->setObjectName(QStringLiteral("ColourGamutCustomBtn"));
-    // As wide as its caption needs, at least the design's 60.
     m_CustomBtn->setFixedHeight(30);
-    m_CustomBtn->setMinimumWidth(qMax(60, m_CustomBtn->fontMetrics().horizontalAdvance(m_CustomBtn->text()) + 16));
+    setCustomText();
     m_CustomBtn->setProperty("class", QStringLiteral("NoActive"));
     auto* row = new QHBoxLayout(m_TitleFrame);
     row->setSpacing(16);
@@ -135,6 +134,15 @@ void ColourGamutWidget::initTitleRow()
     row->addWidget(m_CustomBtn);
     row->addStretch();
     connect(m_CustomBtn, &QPushButton::clicked, this, &ColourGamutWidget::slot_customBtnClicked);
+}
+
+// 60 wide, or wider where the translation needs it (its sheet draws no
+// padding of its own).
+void ColourGamutWidget::setCustomText()
+{
+    const QString text = tr("自定义");
+    m_CustomBtn->setText(text);
+    m_CustomBtn->setMinimumWidth(qMax(60, m_CustomBtn->fontMetrics().horizontalAdvance(text) + 16));
 }
 
 MultiFunctionButton* ColourGamutWidget::makeButton(const QString& text)
@@ -258,8 +266,7 @@ QAbstractButton* ColourGamutWidget::heldGamutButton() const
 void ColourGamutWidget::updateLanguage()
 {
     m_TitleLabel->setText(tr("色域设置"));
-    m_CustomBtn->setText(tr("自定义"));
-    m_CustomBtn->setMinimumWidth(qMax(60, m_CustomBtn->fontMetrics().horizontalAdvance(m_CustomBtn->text()) + 16));
+    setCustomText();
     m_NotEnableBtn->setText(tr("不启用"));
     fitNotEnabledButton();
     for (QAbstractButton* b : m_GamutBtnGroup->buttons()) {

@@ -80,6 +80,7 @@ public slots:
 private:
     void initUI();
     void initTitleRow();
+    void setCustomText();
     void initGamutButtons();
     void fitNotEnabledButton();
     bool sendGamut(bool enable);

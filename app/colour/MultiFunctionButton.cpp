@@ -41,8 +41,10 @@ void MultiFunctionButton::setText(const QString& text)
 {
     m_fullText = text;
     const QFontMetrics metrics(m_content->font());
-    setToolTip(metrics.horizontalAdvance(text) > m_content->width() ? text : QString());
-    m_content->setText(metrics.elidedText(text, Qt::ElideRight, m_content->width()));
+    // The push button draws its text 2 px inside each edge.
+    const int room = m_content->width() - 4;
+    setToolTip(metrics.horizontalAdvance(text) > room ? text : QString());
+    m_content->setText(metrics.elidedText(text, Qt::ElideRight, room));
 }
 
 void MultiFunctionButton::enableHoverStyle()

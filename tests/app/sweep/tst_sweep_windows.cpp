@@ -19,9 +19,12 @@
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
 #include "ButtonGroupEx.h"
+#include "CabinetBaseItem.h"
 #include "CabinetButton.h"
 #include "CabinetControl.h"
+#include "CabinetInScreenModelData.h"
 #include "CabinetInfo.h"
+#include "CabinetMonitorWidget.h"
 #include "CheckBoxEx.h"
 #include "ColourGamutDialog.h"
 #include "ColourGamutWidget.h"
@@ -66,7 +69,9 @@
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
 #include "SceneView.h"
+#include "ScreenCanvasView.h"
 #include "ScreenDataInEditZone.h"
+#include "ScreenMonitorWidget.h"
 #include "ScreenScene.h"
 #include "SingleBatchData.h"
 #include "StyleHelper.h"
@@ -76,6 +81,7 @@
 #include "ToolButtonCombine.h"
 #include "TreeViewEx.h"
 #include "WidgetControllBoard.h"
+#include "cabinetlibrary/CabinetManageFrame.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -85,12 +91,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTreeWidget>
 #include <kvwidgets/TitleBar.h>
 
 #include <functional>
 
 using monitorhub::MonitorConfigWidget;
 using monitorhub::MonitorHub;
+using monitorhub::ScreenMonitorWidget;
 
 namespace {
 
@@ -462,6 +470,75 @@ void nudgeCabinet(Context& c)
     QTest::keyClick(graphics, Qt::Key_Right);
 }
 
+// ---- Further windows a user reaches: the right panel's pages, the Monitor
+// tab's cabinet page and the cabinet library's error box ----
+
+// The Monitor tab's live page with its first screen's cabinet page, opened
+// by a double-click on a cabinet online as the user opens it.
+void openMonitorCabinet(Context& c)
+{
+    showMonitoring(c);
+    monitorTab(c)->getRealTimeMonitorBtn()->click();
+    ScreenMonitorWidget* screen = c.window->widgets().monitorHub()->screenPage();
+    QVERIFY(screen);
+    // Back to the screen first where the language before left the cabinet.
+    if (screen->detailWidget() && screen->detailWidget()->isVisible())
+        screen->detailWidget()->returnButton()->click();
+    QCoreApplication::processEvents();
+    QGraphicsView* canvas = screen->canvas() ? screen->canvas()->findChild<QGraphicsView*>() : nullptr;
+    QVERIFY(canvas && canvas->scene());
+    CabinetBaseItem* online = nullptr;
+    for (QGraphicsItem* item : canvas->scene()->items()) {
+        auto* cabinet = dynamic_cast<CabinetBaseItem*>(item);
+        if (cabinet && cabinet->getCabinetInfo() && cabinet->getCabinetInfo()->getIsOnline())
+            online = cabinet;
+    }
+    QVERIFY(online);
+    canvas->centerOn(online);
+    QTest::mouseDClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       canvas->mapFromScene(online->sceneBoundingRect().center()));
+    QVERIFY(QTest::qWaitFor([screen] { return screen->detailWidget() && screen->detailWidget()->isVisible(); }, 10000));
+}
+
+// The library's edit button with no type ticked: its error box, over the library.
+void editNoCabinet(QDialog* dialog)
+{
+    auto* library = qobject_cast<CabinetManageFrame*>(dialog);
+    QVERIFY(library);
+    QTreeWidget* tree = library->tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+            tree->topLevelItem(i)->child(j)->setCheckState(0, Qt::Unchecked);
+    }
+    for (QToolButton* button : library->findChildren<QToolButton*>()) {
+        if (sweep::shown(button) && button->styleSheet().contains(QLatin1String("btn_Edit_"))) {
+            button->click();
+            return;
+        }
+    }
+    QFAIL("no edit button in the library");
+}
+
+// The edit page's Send on the online design: its wait dialog comes and goes,
+// and its one result message is looked at as it comes.
+void clickCardJob(Context& c, QAbstractButton* button)
+{
+    showPage(c, c.window->widgets().editToolWidget());
+    QVERIFY(button->isVisible() && button->isEnabled());
+    const auto waiting = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->inherits("Dialog_Processing"))
+                return true;
+        }
+        return false;
+    };
+    button->click();
+    (void)QTest::qWaitFor(waiting, 3000);
+    QVERIFY(QTest::qWaitFor([&] { return !waiting() && !DeviceDataAdapter::getInstance()->isUpdating(); }, 60000));
+}
+
+// ---- end of the further windows' helpers ----
+
 const QList<Row>& windows()
 {
     static const QList<Row> rows{
@@ -647,6 +724,13 @@ const QList<Row>& windows()
              QVERIFY(tabs->currentIndex() == index);
          },
          nullptr, false, true},
+        // The Monitor tab's cabinet page, the cabinet library's error box and
+        // the online send's answer.
+        {"monitor_cabinet", Stage::Main, [](Context& c) { openMonitorCabinet(c); }, nullptr, false, true},
+        {"cabinet_library_error", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); },
+         nullptr, false, false, editNoCabinet},
+        {"send_online", Stage::Main,
+         [](Context& c) { clickCardJob(c, c.window->widgets().editToolWidget()->getSendBtn()); }},
         // The title bar's ✕ of the main window (the monitoring pages are
         // pages of it): its question, whose close roads keep the design.
         {"main_window_close", Stage::Main,
