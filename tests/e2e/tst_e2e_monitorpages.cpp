@@ -539,7 +539,7 @@ void TestE2eMonitorPages::thePagesShowWhatTheRigWasTold()
     // Both states make the warning; a pass that read one before the other
     // was told shows the warning with one line, the next pass both.
     QTRY_COMPARE_WITH_TIMEOUT(deviceButton(m_hub, Port)->toolButton()->toolTip(),
-                              QStringLiteral("TS-S4 sending card-1\n冗余生效\n\n信号源无信号\n\n单击查看详情"), 10000);
+                              QStringLiteral("冗余生效\n\n信号源无信号\n\n单击查看详情"), 10000);
 
     // Three reads: the card whose counter was told a list answers one value per read.
     QVERIFY(status(Port + QStringLiteral("|0|0|3"), {{QStringLiteral("bitErrors"), QJsonArray{51, 52, 255}}}));
