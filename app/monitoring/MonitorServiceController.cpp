@@ -360,7 +360,8 @@ bool MonitorServiceController::saveConfig()
 
 void MonitorServiceController::startMonitorLink()
 {
-    serializer()->deserializeUserConfigureInfo();
+    // The program folder's feature switches, as every other file the service reads there.
+    serializer()->deserializeUserConfigureInfo(ProgramFolder::filePath(QStringLiteral("config/userConfigure.xml")));
     m_pClient = new MonitorClientProxy;
     m_pClient->setModelController(m_pModelController);
     checkConnection(connect(m_pClient, &MonitorClientProxy::singal_sendToModel, this,

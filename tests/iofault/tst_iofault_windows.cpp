@@ -1,25 +1,36 @@
 // The saves that only a window drives, under one failing file call on
 // their file each: the project (the ribbon's Save over a saved project) and
-// the monitoring configuration (the configuration page's Save). The fault
+// the monitoring configuration (the configuration page's Save), and the
+// monitor server's pause taken and given back (its shared command file); and
+// the feature switches of the program folder, read when the Monitor tab
+// starts the monitoring service, broken in every way a start file can be. The fault
 // library is linked into this process, since the windows are driven here.
 // The old file stays whole or the new one is, a failure is said (a box, the
 // status line; never success), nothing else in the file's folder changes,
 // and the next Save without the fault is a normal one.
-#include "../../fixtures/iofault/iofault.h"
+#include "../../fixtures/FifoRescue.h"
+#include "FaultRow.h"
 #include "ProjectTestSupport.h"
 #include "shell/ShellTestSupport.h"
 
 #include "KvTabWidget.h"
+#include "KvToolButton.h"
+#include "LabelEx.h"
 #include "MainWindowWidgets.h"
+#include "MonitorConfig.h"
 #include "MonitorConfigData.h"
 #include "MonitorHub.h"
+#include "MonitorServerPause.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
+#include "ProgramFolder.h"
 #include "ProjectToolWidget.h"
 #include "StatusModelController.h"
 #include "SystemConfigManager.h"
+#include "UserConfigureInfo.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -29,6 +40,9 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace projecttest;
 
@@ -78,15 +92,24 @@ private slots:
     void saveUnderAFault();
     void monitorConfigurationUnderAFault_data() { saveUnderAFault_data(); }
     void monitorConfigurationUnderAFault();
+    void monitorPauseUnderAFault_data();
+    void monitorPauseUnderAFault();
+    // Last: it points the program folder at one of its own.
+    void brokenFeatureSwitches_data();
+    void brokenFeatureSwitches();
 
 private:
     QTemporaryDir m_config;
+    QTemporaryDir m_runtime;
 };
 
 void TestIoFaultWindows::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_config.isValid());
+    // The shared command files in a folder of this test's own.
+    QVERIFY(m_runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     QVERIFY(ribbon::freshSystemConfig(m_config));
     loadFixtureCapabilities();
     QVERIFY(DeviceCapabilityCollection::getInstance());
@@ -263,6 +286,206 @@ void TestIoFaultWindows::monitorConfigurationUnderAFault()
     QCOMPARE(window.statusText(), QStringLiteral("监控配置信息保存成功！"));
     QCOMPARE(savedRefreshCycle(bytesOf(path)), 11000);
     QCOMPARE(listing(folder, path), listed);
+}
+
+void TestIoFaultWindows::monitorPauseUnderAFault_data()
+{
+    QTest::addColumn<bool>("resume");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("mode");
+    for (const bool resume : {false, true})
+        for (const faultrow::Fault& fault : faultrow::Faults) {
+            // Neither command reads the file first.
+            if (!strcmp(fault.call, "read"))
+                continue;
+            QTest::addRow("%s, %s", resume ? "resume" : "stop", fault.tag)
+                << resume << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
+                << QString::fromLatin1(fault.mode);
+        }
+}
+
+// The seam window's pause, as its opening takes it and its close gives it
+// back, under one failing call on the shared command file: the file holds
+// the old command or the new one whole, a command not written is said on
+// the status line, and the next hold and release are normal ones.
+void TestIoFaultWindows::monitorPauseUnderAFault()
+{
+    QFETCH(bool, resume);
+    QFETCH(QString, call);
+    QFETCH(QString, code);
+    QFETCH(QString, mode);
+    using Holder = MonitorServerPause::Holder;
+    const QString path = MonitorConfig::getMonitorConfigFilePath();
+    QVERIFY(!path.isEmpty());
+    MainWindow window(nullptr);
+    MonitorServerPause& pause = window.monitorPause();
+    const QString stop = QStringLiteral("StopMonitorDataSend");
+    const QString resumed = QStringLiteral("ResumeMonitorDataSend");
+    const auto command = [&path] { return QString::fromUtf8(faultrow::bytesOf(path)); };
+
+    faultrow::Writer row;
+    row.folder = QFileInfo(path).path();
+    row.whole = [&path, &stop, &resumed](const QString& name, const QByteArray& bytes) {
+        return name == QFileInfo(path).fileName() && (bytes == stop.toUtf8() || bytes == resumed.toUtf8());
+    };
+    // Before each use: the pause in the state the use starts from, without
+    // the fault, and the status line's time over.
+    row.prepare = [&](int) {
+        // A release writes only what a hold before it took.
+        if (!resume && !pause.holds(Holder::SeamWindow))
+            pause.hold(Holder::SeamWindow);
+        const bool ok = resume ? pause.hold(Holder::SeamWindow) && command() == stop
+                               : pause.release(Holder::SeamWindow) && command() == resumed;
+        window.slot_cancelStatusBar();
+        return ok && window.statusText().isEmpty();
+    };
+    row.use = [&](int) {
+        faultrow::Use outcome;
+        const bool written = resume ? pause.release(Holder::SeamWindow) : pause.hold(Holder::SeamWindow);
+        outcome.said = window.statusText();
+        const QString warning = resume ? MonitorServerPause::notResumedText() : MonitorServerPause::notPausedText();
+        outcome.failed = outcome.said.contains(warning);
+        outcome.done = written && !outcome.failed && command() == (resume ? resumed : stop);
+        return outcome;
+    };
+    QVERIFY(row.prepare(0));
+    int uses = 0;
+    // The command file and its temporary beside it.
+    faultrow::faultRow(row, row.folder + QStringLiteral("/*") + QFileInfo(path).fileName() + QLatin1Char('*'), call,
+                       code, mode, &uses);
+    QVERIFY(pause.release(Holder::SeamWindow));
+    QCOMPARE(command(), resumed);
+}
+
+void TestIoFaultWindows::brokenFeatureSwitches_data()
+{
+    QTest::addColumn<QString>("shape");
+    for (const char* shape :
+         {"empty", "truncated", "garbage", "1 GiB sparse", "FIFO", "link to a device", "unreadable"})
+        QTest::newRow(shape) << QString::fromLatin1(shape);
+}
+
+namespace {
+
+QStringList g_warnings;
+QtMessageHandler g_shown = nullptr;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+    if (g_shown)
+        g_shown(type, context, text);
+}
+
+// The Monitor tab as the user opens it, then the real-time page's hint:
+// the first refresh starts the monitoring service, which reads the program
+// folder's feature switches. False when the start did not end in time.
+bool startMonitoring(MainWindow* window)
+{
+    QSignalSpy started(window, &MainWindow::signal_monitorServiceStarted);
+    KvTabWidget* tabs = window->widgets().toolTabWidget();
+    tabs->setCurrentIndex(tabs->indexOf(window->widgets().monitorWidget()));
+    if (!window->widgets().monitorHub())
+        return false;
+    LabelEx* hint = nullptr;
+    for (LabelEx* label : window->widgets().monitorHub()->findChildren<LabelEx*>()) {
+        if (label->text().contains(QStringLiteral("请点击“刷新”获取监控数据")))
+            hint = label;
+    }
+    if (!hint)
+        return false;
+    emit hint->signal_mouseclicked();
+    return started.count() > 0 || started.wait(MonitorServiceController::ServerStartBoundMs + 5000);
+}
+
+int switchesOf(MainWindow* window)
+{
+    UserConfigureInfo* info = window->monitorService()->modelController()->getUserConfigureInfo();
+    return info ? info->getListConfigureProperty().size() : -1;
+}
+
+} // namespace
+
+// Each start ends in time, the broken file is refused with its name and
+// the reason (every feature off, nothing half switched on), the file is
+// left as it was, and the next start with a good file is a normal one.
+void TestIoFaultWindows::brokenFeatureSwitches()
+{
+    QFETCH(QString, shape);
+    const QString good
+        = QFileInfo(QStringLiteral(TESSMATE_PROGRAM)).path() + QStringLiteral("/config/userConfigure.xml");
+    const QByteArray goodBytes = bytesOf(good);
+    QVERIFY(goodBytes.contains("<configureType>"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("config/userConfigure.xml"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const QByteArray name = QFile::encodeName(path);
+    if (shape == QLatin1String("FIFO")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (shape == QLatin1String("link to a device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        if (shape == QLatin1String("truncated") || shape == QLatin1String("unreadable"))
+            out.write(shape == QLatin1String("truncated") ? goodBytes.left(goodBytes.size() / 2) : goodBytes);
+        else if (shape == QLatin1String("garbage"))
+            out.write(QByteArray::fromHex("00ff13fe7f8081c0feff0000efbbbf3c00"));
+        else if (shape == QLatin1String("1 GiB sparse"))
+            QVERIFY(out.resize(qint64(1) << 30));
+    }
+    const bool asOther = shape == QLatin1String("unreadable");
+    if (asOther)
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const QStringList listed = listing(folder.path(), QString());
+
+    ProgramFolder::setPath(folder.path());
+    std::unique_ptr<FifoRescue> rescue;
+    if (shape == QLatin1String("FIFO"))
+        rescue = std::make_unique<FifoRescue>(path, 5000);
+    g_warnings.clear();
+    g_shown = qInstallMessageHandler(keepWarnings);
+    bool ended = false;
+    int switches = -1;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        MainWindow window(nullptr);
+        // Root reads every file: the start reads as another user where the
+        // file is the unreadable one.
+        if (asOther && ::geteuid() == 0)
+            ::setfsuid(65534);
+        ended = startMonitoring(&window);
+        if (asOther && ::geteuid() == 0)
+            ::setfsuid(0);
+        switches = switchesOf(&window);
+    }
+    qInstallMessageHandler(g_shown);
+    g_shown = nullptr;
+    // A reader stuck in the FIFO's open comes back only through the rescue.
+    const bool stuck = rescue && clock.elapsed() >= 5000;
+    rescue.reset();
+    QVERIFY(ended);
+    QVERIFY(!stuck);
+    QCOMPARE(switches, 0);
+    const QStringList said = g_warnings.filter(QStringLiteral("user configuration"));
+    QVERIFY2(said.size() == 1 && said.first().contains(path) && said.first().contains(QStringLiteral("not used:"))
+                 && !said.first().endsWith(QStringLiteral("not used:  - every feature switch is off")),
+             qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(listing(folder.path(), QString()), listed);
+
+    // The next start, with the file mended, is a normal one.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(good, path));
+    {
+        MainWindow window(nullptr);
+        QVERIFY(startMonitoring(&window));
+        QVERIFY(switchesOf(&window) > 0);
+    }
+    ProgramFolder::setPath(QString());
 }
 
 QTEST_MAIN(TestIoFaultWindows)
