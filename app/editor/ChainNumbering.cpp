@@ -13,8 +13,6 @@
 
 namespace ChainNumbering {
 
-namespace {
-
 CabinetControl* asCabinet(QGraphicsItem* item)
 {
     return item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
@@ -40,6 +38,8 @@ quint16 connectOf(QGraphicsItem* item)
     CabinetControl* cabinet = asCabinet(item);
     return cabinet && cabinet->getCabinetInfo() ? cabinet->getCabinetInfo()->getUnConnectID() : quint16(0xFFFF);
 }
+
+namespace {
 
 void setConnect(QGraphicsItem* item, quint16 value)
 {

@@ -15,6 +15,15 @@ class ScreenDocument;
 // gives the cabinets it affects. None of it pushes a command or draws.
 namespace ChainNumbering {
 
+// The item as a cabinet or a line; null for anything else.
+CabinetControl* asCabinet(QGraphicsItem* item);
+LineControl* asLine(QGraphicsItem* item);
+// A cabinet's incoming and outgoing lines; null without one.
+LineControl* inLineOf(CabinetControl* cabinet);
+LineControl* outLineOf(CabinetControl* cabinet);
+// A cabinet's place on its chain; 0xFFFF for no cabinet.
+quint16 connectOf(QGraphicsItem* item);
+
 // The cabinets upstream (along incoming lines) or downstream of a cabinet,
 // nearest first. A ring (from a corrupt file) ends at the first cabinet met
 // twice.

@@ -26,35 +26,11 @@
 
 #include <algorithm>
 
-namespace {
-
-CabinetControl* asCabinet(QGraphicsItem* item)
-{
-    return item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
-}
-
-LineControl* asLine(QGraphicsItem* item)
-{
-    return item ? qgraphicsitem_cast<LineControl*>(item) : nullptr;
-}
-
-LineControl* inLineOf(CabinetControl* cabinet)
-{
-    return cabinet ? asLine(cabinet->getInLineItem()) : nullptr;
-}
-
-LineControl* outLineOf(CabinetControl* cabinet)
-{
-    return cabinet ? asLine(cabinet->getOutLineItem()) : nullptr;
-}
-
-quint16 connectOf(QGraphicsItem* item)
-{
-    CabinetControl* cabinet = asCabinet(item);
-    return cabinet && cabinet->getCabinetInfo() ? cabinet->getCabinetInfo()->getUnConnectID() : quint16(0xFFFF);
-}
-
-} // namespace
+using ChainNumbering::asCabinet;
+using ChainNumbering::asLine;
+using ChainNumbering::connectOf;
+using ChainNumbering::inLineOf;
+using ChainNumbering::outLineOf;
 
 // ---- walks ------------------------------------------------------------------
 
