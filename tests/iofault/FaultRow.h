@@ -75,6 +75,17 @@ inline const Fault Faults[] = {
     {"short write", "write", "ENOSPC", "short"}, {"SIGXFSZ", "write", "EFBIG", "sigxfsz"},
 };
 
+// The columns call, code and mode, a row for each fault of the table.
+inline void addFaultRows()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("mode");
+    for (const Fault& fault : Faults)
+        QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
+                                 << QString::fromLatin1(fault.mode);
+}
+
 // Compares the folder with what it held: a file gone, or one changed or
 // added that is not whole, is named.
 inline QString unwholeChanges(const Writer& writer, const QMap<QString, QByteArray>& before)

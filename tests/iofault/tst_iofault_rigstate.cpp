@@ -9,6 +9,8 @@
 
 #include <QDirIterator>
 #include <QMutex>
+#include "FaultRow.h"
+
 #include <QtTest>
 
 #include <csignal>
@@ -101,25 +103,7 @@ void TestIoFaultRigState::cleanupTestCase()
 
 void TestIoFaultRigState::stateUnderAFault_data()
 {
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("mode");
-    const struct
-    {
-        const char* tag;
-        const char* call;
-        const char* code;
-        const char* mode;
-    } faults[] = {
-        {"EIO on open", "open", "EIO", "fail"},      {"EIO on read", "read", "EIO", "fail"},
-        {"EIO on write", "write", "EIO", "fail"},    {"EIO on fsync", "fsync", "EIO", "fail"},
-        {"EIO on close", "close", "EIO", "fail"},    {"EIO on rename", "rename", "EIO", "fail"},
-        {"ENOSPC", "write", "ENOSPC", "fail"},       {"EFBIG", "write", "EFBIG", "fail"},
-        {"short write", "write", "ENOSPC", "short"}, {"SIGXFSZ", "write", "EFBIG", "sigxfsz"},
-    };
-    for (const auto& fault : faults)
-        QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
-                                 << QString::fromLatin1(fault.mode);
+    faultrow::addFaultRows();
 }
 
 void TestIoFaultRigState::stateUnderAFault()
