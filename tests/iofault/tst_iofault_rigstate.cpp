@@ -7,9 +7,9 @@
 #include "../../fixtures/iofault/iofault.h"
 #include "../halvserver/RigTestSupport.h"
 
+#include "FaultRow.h"
 #include <QDirIterator>
 #include <QMutex>
-#include "FaultRow.h"
 
 #include <QtTest>
 
