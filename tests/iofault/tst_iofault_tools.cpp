@@ -56,6 +56,11 @@
 #include "SeamSpinBox.h"
 #include "SeamWorkFolders.h"
 
+#include "CryptRc2.h"
+#include "HWBinDataBlockInfo.h"
+#include "SafeFile.h"
+#include "ScannerCardFileManager.h"
+
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QLabel>
@@ -486,6 +491,10 @@ private slots:
     void colourGamutFiles();
     void pictureExport_data();
     void pictureExport();
+    void scannerCardFile_data();
+    void scannerCardFile();
+    void cipherFile_data();
+    void cipherFile();
 
 private:
     int m_uses = 0;
@@ -901,6 +910,145 @@ void TestIoFaultTools::pictureExport()
     int uses = 1;
     faultRow(row, folder + QStringLiteral("/*"), call, code, mode, &uses);
     ModalSeam::setDialogAnswerer(previous);
+}
+
+void TestIoFaultTools::scannerCardFile_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("mode");
+    // The file is built from the blocks in memory, not read.
+    for (const Fault& fault : Faults)
+        if (strcmp(fault.call, "read"))
+            QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
+                                     << QString::fromLatin1(fault.mode);
+}
+
+// The receiving card's configuration written over the one of the previous
+// use, as the card file's save does: each use other data bytes.
+void TestIoFaultTools::scannerCardFile()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, code);
+    QFETCH(QString, mode);
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString path = out.filePath(QStringLiteral("cabinet.bin"));
+    const auto blocksOf = [](int use) {
+        QList<HWBinDataBlockInfo*> blocks = ScannerCardFileManager::standardBlockList();
+        for (HWBinDataBlockInfo* block : qAsConst(blocks))
+            block->Data = QByteArray(block->RealDataLength, char(0x11 * (use + 1)));
+        return blocks;
+    };
+    Writer row;
+    row.folder = out.path();
+    row.whole = [](const QString& name, const QByteArray& bytes) {
+        QList<HWBinDataBlockInfo*> loaded;
+        const bool sound = ScannerCardFileManager::loadScannerCardData(bytes, loaded);
+        qDeleteAll(loaded);
+        return name == QStringLiteral("cabinet.bin") && sound;
+    };
+    row.use = [&](int use) {
+        Use outcome;
+        const QList<HWBinDataBlockInfo*> blocks = blocksOf(use);
+        const bool written = ScannerCardFileManager::creatScannerCardFile(path, blocks);
+        QList<HWBinDataBlockInfo*> loaded;
+        const bool read = ScannerCardFileManager::loadScannerCardFile(path, loaded);
+        QByteArray wanted, got;
+        ScannerCardFileManager::ParseAllBlockDataToBytes(blocks, wanted);
+        ScannerCardFileManager::ParseAllBlockDataToBytes(loaded, got);
+        qDeleteAll(blocks);
+        qDeleteAll(loaded);
+        outcome.failed = !written;
+        outcome.done = written && read && got == wanted;
+        outcome.said = written ? QStringLiteral("written") : QStringLiteral("not written");
+        return outcome;
+    };
+    const Use first = row.use(0);
+    QVERIFY2(first.done, qPrintable(first.said));
+    int uses = 1;
+    faultRow(row, out.path() + QStringLiteral("/*"), call, code, mode, &uses);
+}
+
+void TestIoFaultTools::cipherFile_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("mode");
+    for (const Fault& fault : Faults) {
+        QTest::addRow("encrypt, %s", fault.tag) << int(CRYPT_ENCRYPT) << QString::fromLatin1(fault.call)
+                                                << QString::fromLatin1(fault.code) << QString::fromLatin1(fault.mode);
+        QTest::addRow("decrypt, %s", fault.tag) << int(CRYPT_DECRYPT) << QString::fromLatin1(fault.call)
+                                                << QString::fromLatin1(fault.code) << QString::fromLatin1(fault.mode);
+    }
+}
+
+// A file encrypted or decrypted in chunks into an output file that holds
+// the result of the use before; a read fault is one on the input.
+void TestIoFaultTools::cipherFile()
+{
+    QFETCH(int, style);
+    QFETCH(QString, call);
+    QFETCH(QString, code);
+    QFETCH(QString, mode);
+    constexpr int PlainBytes = 20000;
+    const auto plainOf = [](int use) { return QByteArray(PlainBytes, char('a' + use % 26)); };
+    // A plain file of one repeated byte.
+    const auto uniformPlain
+        = [](const QByteArray& bytes) { return bytes.size() == PlainBytes && bytes.count(bytes.at(0)) == PlainBytes; };
+    // Decrypted and encrypted outside the writer's folder.
+    const auto decrypted = [](const QByteArray& bytes) {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in"));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        CryptRc2 rc2;
+        if (!dir.isValid() || !SafeFile::write(in, bytes)
+            || !rc2.ReadFileToEncryptOrDecrypt(in, out, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED))
+            return QByteArray();
+        return bytesOf(out);
+    };
+    const auto encrypted = [](const QByteArray& plain) {
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("in"));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        CryptRc2 rc2;
+        if (!dir.isValid() || !SafeFile::write(in, plain)
+            || !rc2.ReadFileToEncryptOrDecrypt(in, out, CRYPT_ENCRYPT, CRYPT_CBC_CHUNKED))
+            return QByteArray();
+        return bytesOf(out);
+    };
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString input = folder.filePath(QStringLiteral("in.bin"));
+    const QString output = folder.filePath(QStringLiteral("out.bin"));
+    const bool encrypting = style == CRYPT_ENCRYPT;
+    Writer row;
+    row.folder = folder.path();
+    row.prepare = [&](int use) {
+        const QByteArray content = encrypting ? plainOf(use) : encrypted(plainOf(use));
+        return !content.isEmpty() && SafeFile::write(input, content);
+    };
+    row.whole = [&](const QString& name, const QByteArray& bytes) {
+        return (name == QLatin1String("in.bin")
+                || (name == QLatin1String("out.bin") && uniformPlain(encrypting ? decrypted(bytes) : bytes)));
+    };
+    row.use = [&](int use) {
+        Use outcome;
+        CryptRc2 rc2;
+        const bool written = rc2.ReadFileToEncryptOrDecrypt(input, output, CRYPTSTYLE(style), CRYPT_CBC_CHUNKED);
+        const QByteArray result = bytesOf(output);
+        outcome.failed = !written;
+        outcome.done = written && (encrypting ? decrypted(result) : result) == plainOf(use);
+        outcome.said = written ? QStringLiteral("written") : QStringLiteral("not written");
+        return outcome;
+    };
+    QVERIFY(row.prepare(0));
+    const Use first = row.use(0);
+    QVERIFY2(first.done, qPrintable(first.said));
+    const QString pattern = call == QLatin1String("read") ? input : folder.path() + QStringLiteral("/*out.bin*");
+    int uses = 1;
+    faultRow(row, pattern, call, code, mode, &uses);
 }
 
 QTEST_MAIN(TestIoFaultTools)
