@@ -69,6 +69,7 @@
 #include "GroupControl.h"
 #include "LineControl.h"
 #include "RotationCenterControl.h"
+#include "SafeFile.h"
 #include "ScreenScene.h"
 #include "StructCabinet.h"
 
@@ -82,7 +83,6 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMap>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QVector>
@@ -751,10 +751,8 @@ void plainDomRun(const Shape& shape, const QString& folder, Result& result)
                 }
             }
         }
-        // A full disk lets commit() succeed on a short file: every write is checked.
-        const QByteArray bytes = document.toByteArray(1);
-        QSaveFile out(path);
-        saved = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
+        // Through the suite's one writer, as the project's own save.
+        saved = SafeFile::write(path, document.toByteArray(1));
     });
     long long sum = 0;
     int cabinets = 0;

@@ -20,6 +20,7 @@
 #include "CabinetLibraryManager.h"
 #include "DeviceBaseInfo.h"
 #include "ModalSeam.h"
+#include "SafeFile.h"
 #include "ScreenDataInEditZone.h"
 #include "pictureexport/ExportImage.h"
 
@@ -30,7 +31,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -107,12 +107,11 @@ double plainDrawing(const Screen& screen, const QSize& size, int scale, const QS
         painter.drawText(rect.topLeft() + QPoint(2, 12 / scale), QStringLiteral("RV-%1").arg(cabinet->getUnConnectID() + 1));
     }
     painter.end();
-    // A full disk lets commit() succeed on a short file: the save's writes
-    // and the final flush are checked before it.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.flush() || !out.commit()) {
-        std::fprintf(stderr, "the plain picture %s could not be written: %s\n", qPrintable(file),
-                     qPrintable(out.errorString()));
+    // Through the suite's one writer, as the export's own picture.
+    QString why;
+    if (!SafeFile::write(
+            file, [&image](QIODevice& out) { return image.save(&out, "PNG"); }, &why)) {
+        std::fprintf(stderr, "the plain picture %s could not be written: %s\n", qPrintable(file), qPrintable(why));
         std::exit(1);
     }
     return timer.elapsed();
