@@ -75,15 +75,18 @@ inline const Fault Faults[] = {
     {"short write", "write", "ENOSPC", "short"}, {"SIGXFSZ", "write", "EFBIG", "sigxfsz"},
 };
 
-// The columns call, code and mode, a row for each fault of the table.
-inline void addFaultRows()
+// The columns call, code and mode, a row for each fault of the table; a
+// writer that reads nothing first goes without the read fault.
+inline void addFaultRows(bool withRead = true)
 {
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("mode");
-    for (const Fault& fault : Faults)
-        QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
-                                 << QString::fromLatin1(fault.mode);
+    for (const Fault& fault : Faults) {
+        if (withRead || qstrcmp(fault.call, "read") != 0)
+            QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
+                                     << QString::fromLatin1(fault.mode);
+    }
 }
 
 // Compares the folder with what it held: a file gone, or one changed or

@@ -561,12 +561,7 @@ void TestIoFaultTools::cabinetTypeAdded()
 
 void TestIoFaultTools::cabinetTypeExported_data()
 {
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("mode");
-    for (const Fault& fault : Faults)
-        QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
-                                 << QString::fromLatin1(fault.mode);
+    faultrow::addFaultRows();
 }
 
 // A type added (before the fault), then only it ticked in the library and "导出选中箱体"
@@ -848,14 +843,8 @@ void TestIoFaultTools::colourGamutFiles()
 
 void TestIoFaultTools::pictureExport_data()
 {
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("mode");
     // The pictures are drawn, not read.
-    for (const Fault& fault : Faults)
-        if (strcmp(fault.call, "read"))
-            QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
-                                     << QString::fromLatin1(fault.mode);
+    faultrow::addFaultRows(false);
 }
 
 // The export dialog's folder chosen, then "确定" as the editor's ribbon
@@ -914,14 +903,8 @@ void TestIoFaultTools::pictureExport()
 
 void TestIoFaultTools::scannerCardFile_data()
 {
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("mode");
     // The file is built from the blocks in memory, not read.
-    for (const Fault& fault : Faults)
-        if (strcmp(fault.call, "read"))
-            QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
-                                     << QString::fromLatin1(fault.mode);
+    faultrow::addFaultRows(false);
 }
 
 // The receiving card's configuration written over the one of the previous

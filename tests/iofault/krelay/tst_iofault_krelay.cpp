@@ -70,12 +70,7 @@ void TestIoFaultKRelay::initTestCase()
 
 void TestIoFaultKRelay::backupSave_data()
 {
-    QTest::addColumn<QString>("call");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("mode");
-    for (const Fault& fault : Faults)
-        QTest::newRow(fault.tag) << QString::fromLatin1(fault.call) << QString::fromLatin1(fault.code)
-                                 << QString::fromLatin1(fault.mode);
+    faultrow::addFaultRows();
 }
 
 void TestIoFaultKRelay::backupSave()
