@@ -1066,7 +1066,8 @@ void TestSweepWindows::windows()
     QVERIFY2(m_shots > 0,
              qPrintable(QStringLiteral("the row opened no window (status: %1)")
                             .arg(m_context.window->isVisible() ? m_context.window->statusText() : QString())));
-    QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));
+    // One line: a run's log summary keeps only the first line of a failure.
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QStringLiteral(" | "))));
 }
 
 void TestSweepWindows::switchLanguage(const QString& name)

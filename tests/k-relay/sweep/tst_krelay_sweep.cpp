@@ -148,7 +148,8 @@ void tst_krelay_sweep::report(const QString& language, const sweep::Inspector& i
     const QStringList lines = m_tally.add(language, inspector.findings);
     for (const QString& line : inspector.toolTipped)
         qInfo("whole in its tool tip: %s", qPrintable(line));
-    QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));
+    // One line: a run's log summary keeps only the first line of a failure.
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QStringLiteral(" | "))));
 }
 
 void tst_krelay_sweep::editors_data()

@@ -448,7 +448,8 @@ void tst_krelay_sweep_windows::windows()
     const QStringList lines = m_tally.add(m_suffix, inspector.findings);
     m_toolTipped << inspector.toolTipped;
     QVERIFY2(m_shots > 0, "the row opened no window");
-    QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("\n") + lines.join(QLatin1Char('\n'))));
+    // One line: a run's log summary keeps only the first line of a failure.
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QStringLiteral(" | "))));
 }
 
 bool tst_krelay_sweep_windows::open(Stage stage)

@@ -72,6 +72,11 @@ ToolDialogFrame::ToolDialogFrame(ToolDialogRules::Dialog kind, QWidget* parent)
 
     m_pBody = new QFrame(this);
     m_pBody->setFrameShape(QFrame::NoFrame);
+    // Polished before the dialog gives it a style sheet: setting one on a
+    // polished widget drops what the toolkit's style-sheet cache still holds
+    // for this address. A destroyed widget that was never polished leaves
+    // its sheet there, and the boxes would otherwise be styled by it.
+    m_pBody->ensurePolished();
     if (m_spec.bodyNum >= 0)
         m_pBody->setFixedHeight(ToolDialogRules::bodyHeight(m_spec));
 
