@@ -1,8 +1,8 @@
 #include "LeverDrag.h"
 
+#include "CabinetRotation.h"
 #include "RotationCentreKeeper.h"
 #include "RotationControl.h"
-#include "ScreenScene.h"
 
 void LeverDrag::press(RotationControl* lever, const QPointF& at)
 {
@@ -15,7 +15,7 @@ void LeverDrag::press(RotationControl* lever, const QPointF& at)
 
 double LeverDrag::moveTo(const QPointF& to)
 {
-    const double step = ScreenScene::dragAngle(m_previous, to, m_centre);
+    const double step = CabinetRotation::dragAngle(m_previous, to, m_centre);
     if (m_lever) {
         const QPointF delta = to - m_previous;
         m_lever->moveBy(delta.x(), delta.y());

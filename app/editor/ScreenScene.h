@@ -356,9 +356,6 @@ public:
     void rotateGroup(GroupControl* group, double angle, const QPointF& centre) override;
     void reanchorGroupRotation(GroupControl* group, RotationCenterControl* handle);
     void placeRotationHandle(QGraphicsItem* item) override;
-    static QPointF rotatePoint(const QPointF& p, const QPointF& centre, double radians);
-    static double dragAngle(const QPointF& previousPoint, const QPointF& currentPoint, const QPointF& centre);
-    static bool isClockwiseTurn(const QPointF& a, const QPointF& b, const QPointF& centre);
     void rotateSelectedCabinets(double angle, bool relative);
     void rotateSelectedGroups(double angle, bool relative);
     void rotateByLever(double step, bool revert);
@@ -520,7 +517,6 @@ public slots:
     // it moves.
     void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo,
                       RotationCentreKeeper* capture = nullptr) override;
-    void updateDeviceControlOffsetWhileRotatingCabinets(DeviceControl* frame);
 
     // ScreenSceneRotate.cpp
     void slot_groupRotationCenterPosChanged(RotationCenterControl* centerControl, bool isMovingCenterManually);
@@ -564,8 +560,6 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    // refitGroup while the cabinets' announcements are held.
-    void refitGroupHeld(GroupControl* group, const QList<QGraphicsItem*>& members, double groupAngle, bool announce);
     // ScreenSceneMenus.cpp: creates the actions and both menus (called once
     // by initScene; the menus get the dark style sheet there).
     void createMenus();
@@ -639,8 +633,6 @@ private:
     void moveSelectionByKey(int key, const QList<QGraphicsItem*>& selection);
     // Device frames of the cabinets, each once, in the cabinets' order.
     static QList<DeviceControl*> framesOf(const QList<QGraphicsItem*>& cabinets);
-    // Moves one cabinet by d and its rotation-centre handle along with it.
-    void shiftCabinet(CabinetControl* cabinet, const QPointF& d);
 
     // ScreenSceneRotate.cpp (also the move of ScreenSceneMove.cpp)
     // The cabinet owning a rotation-centre handle, as attached; checked
@@ -650,8 +642,6 @@ private:
     // one lookup instead of two for a cabinet in the scene (hot in a move of
     // thousands).
     bool ownsHandle(CabinetControl* cabinet, RotationCenterControl* handle) const;
-    // One live lever step of a cabinet about its own rotation origin.
-    void turnCabinetBy(CabinetControl* cabinet, double step);
 
     // ScreenSceneGroups.cpp
     // Which coordinates of the marked groups a position change sets.

@@ -3,6 +3,7 @@
 // from the cabinet records and undone.
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetRotation.h"
 #include "CabinetsSelectRectControl.h"
 #include "DeviceControl.h"
 #include "EditorState.h"
@@ -268,7 +269,7 @@ void TestEditorMoving::rotatePoint()
     QFETCH(QPointF, centre);
     QFETCH(double, degrees);
     QFETCH(QPointF, expected);
-    const QPointF turned = ScreenScene::rotatePoint(point, centre, degrees * M_PI / 180.0);
+    const QPointF turned = CabinetRotation::rotatePoint(point, centre, degrees * M_PI / 180.0);
     QVERIFY2(std::hypot(turned.x() - expected.x(), turned.y() - expected.y()) < 1e-9,
              qPrintable(QStringLiteral("(%1,%2)").arg(turned.x()).arg(turned.y())));
 }
@@ -295,7 +296,7 @@ void TestEditorMoving::dragAngle()
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
     QFETCH(double, expected);
-    const double angle = ScreenScene::dragAngle(from, to, QPointF(100, 100));
+    const double angle = CabinetRotation::dragAngle(from, to, QPointF(100, 100));
     QVERIFY2(!std::isnan(angle), "NaN angle");
     QVERIFY2(std::abs(angle - expected) < 1e-6, qPrintable(QString::number(angle)));
     // Successive small moves along a circle add up to the whole turn.
@@ -305,7 +306,7 @@ void TestEditorMoving::dragAngle()
         for (int step = 1; step <= 90; ++step) {
             const double r = step * M_PI / 180.0;
             const QPointF next(100 + 10 * std::cos(r), 100 + 10 * std::sin(r));
-            sum += ScreenScene::dragAngle(previous, next, QPointF(100, 100));
+            sum += CabinetRotation::dragAngle(previous, next, QPointF(100, 100));
             previous = next;
         }
         QVERIFY2(std::abs(sum - 90.0) < 1e-6, qPrintable(QString::number(sum)));
