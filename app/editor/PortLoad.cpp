@@ -54,6 +54,12 @@ double portLoadPixels(bool coaxial)
     return coaxial ? 2070000.0 : 659722.1875;
 }
 
+double portLimit(bool coaxial, bool eightBitLoad)
+{
+    const double full = portLoadPixels(coaxial);
+    return eightBitLoad ? full : full * 0.5;
+}
+
 void collectPortCabinets(const QList<DeviceControl*>& frames, const QGraphicsScene* scene, const QString& portName,
                          quint8 deviceIndex, quint8 port, QList<QGraphicsItem*>& out)
 {

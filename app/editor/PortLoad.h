@@ -19,6 +19,9 @@ namespace PortLoad {
 
 // The pixels one output port carries at full load.
 double portLoadPixels(bool coaxial);
+// The pixels automatic wiring gives one port: half the full load unless
+// the device carries 8-bit load.
+double portLimit(bool coaxial, bool eightBitLoad);
 
 // Appends the cabinets of the frames' lists that stand in the scene and
 // are wired to the port (communication port name, device and output port).

@@ -40,6 +40,7 @@
 
 class CabinetControl;
 class CabinetsSelectRectControl;
+class ChainEditor;
 class DeviceControl;
 class GroupControl;
 class LineControl;
@@ -80,10 +81,6 @@ class ScreenScene : public QGraphicsScene, public SelectionBatching, private Scr
     Q_OBJECT
 
 public:
-    // Port groups of a connect or reversal: (port key, cabinet items), kept in
-    // the order the operation walks them.
-    using PortGroups = QList<QPair<StructCabinet, QList<QGraphicsItem*>>>;
-
     // ---- ScreenScene.cpp: construction, state, accessors -----------------
     ScreenScene(unsigned char screenIndex, const QString& screenFilePath);
     ~ScreenScene() override;
@@ -285,12 +282,8 @@ public:
     void renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect = 0xFFFF,
                          quint16 endConnect = 0xFFFF) override;
     void sortByConnect(QList<QGraphicsItem*>& items) const;
-    void sortCabinets(QList<QGraphicsItem*>& items, bool byPort) const;
     void setConnectLineType(LineConnectType type, const QList<QGraphicsItem*>& newItems = QList<QGraphicsItem*>());
     void connectCabinets(LineConnectType type, const QList<QGraphicsItem*>& newItems);
-    void collectPortGroups(QList<QGraphicsItem*> newItems, PortGroups& groups);
-    void linkPortChain(LineConnectType type, const QList<QGraphicsItem*>& newItems,
-                       const QList<QGraphicsItem*>& accepted, const StructCabinet& portKey);
     QList<QGraphicsItem*> getOrderedCabinets() const { return m_lineOrder.cabinets; }
 
     // ---- ScreenScenePortLoad.cpp: port load and resolution check ----------
@@ -310,9 +303,6 @@ public:
                            bool rewiring, bool lineItself) override;
     void deleteSelectedLines();
     void revolveLine();
-    void revolveCabinetRuns(const QList<QGraphicsItem*>& cabinets);
-    bool groupRunsByPort(const QList<QGraphicsItem*>& cabinets, PortGroups& runs);
-    void revolveCabinetRun(const QList<QGraphicsItem*>& cabinets);
 
     // ---- ScreenSceneInput.cpp: (mouse and key overrides, protected) -------
 
@@ -589,20 +579,10 @@ private:
     bool takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool cabinetLoading);
 
     // ScreenSceneWiring.cpp, ScreenScenePortLoad.cpp, ScreenSceneChains.cpp
-    // Puts a cabinet's wiring and frame membership into a kept state.
-    void applyWiringState(const struct CabinetWiringState& state);
-    // The port key of a cabinet's own wiring (name, model, device, Port).
-    static StructCabinet portKeyOfCabinet(CabinetControl* cabinet);
-    // Undoable forms of applyCurrentPort / applyPortRecord.
+    // The chain edits of this screen's document and wiring operation.
+    ChainEditor chainEditor();
+    // Undoable form of applyCurrentPort.
     void assignCurrentPortUndoable(CabinetControl* cabinet);
-    void assignPortUndoable(CabinetControl* cabinet, const StructCabinet& port);
-    // Chain tail of a port among the cabinets of its device frames, skipping
-    // selected ones and those in skip; unconnected cabinets never count.
-    CabinetControl* portTailForLinking(const StructCabinet& port, const QSet<QGraphicsItem*>& skip);
-    // Reversal of one selected line (Z, A, B, D -> Z, B, A, D).
-    void revolveSingleLine(LineControl* line);
-    // Whether a run of one port can be reversed (message emitted when not).
-    bool checkRevolvableRun(QList<QGraphicsItem*>& run);
 
     // ScreenSceneInput.cpp
     // Stores the mode before announcing it, so that a handler reads the new
@@ -644,15 +624,8 @@ private:
     bool ownsHandle(CabinetControl* cabinet, RotationCenterControl* handle) const;
 
     // ScreenSceneGroups.cpp
-    // Which coordinates of the marked groups a position change sets.
-    enum class GroupAxis { X, Y, Both };
-    // Moves every group with the selected mark so that its rectangle's
-    // top-left takes the given coordinates, as one undo step.
-    void moveMarkedGroups(GroupAxis axis, const QPointF& target);
     // Connects a group's two signals to slot_setGroupProperty, once.
     void connectGroupSignals(GroupControl* group);
-    // The cabinets of the selected-item list, each once, in list order.
-    QList<QGraphicsItem*> selectedListCabinets() const;
 
     // ScreenSceneClipboard.cpp
     // Frees the clipboard clones that are not in `keep`; those are retired.

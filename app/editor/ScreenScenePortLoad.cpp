@@ -3,7 +3,7 @@
 
 #include "ScreenScene.h"
 
-#include "DeviceBaseInfo.h"
+#include "ChainEditor.h"
 #include "PortLoad.h"
 
 void ScreenScene::getPortCabinetItems(const QString& portName, quint8 deviceIndex, quint8 port,
@@ -14,19 +14,14 @@ void ScreenScene::getPortCabinetItems(const QString& portName, quint8 deviceInde
 
 void ScreenScene::getPortCabinetsCorners(int type, const StructCabinet& port, QPointF& start, QPointF& end)
 {
-    QList<QGraphicsItem*> items;
-    if (type >= 0 && type <= 7)
-        getPortCabinetItems(port.portName, static_cast<quint8>(port.deviceIndex), static_cast<quint8>(port.portIndex),
-                            items);
-    PortLoad::cabinetsCorners(type, items, start, end);
+    chainEditor().portCorners(type, port, start, end);
 }
 
 QList<QGraphicsItem*> ScreenScene::filterCabinetsByPortLoad(const StructCabinet& port, QPointF start, QPointF end,
                                                             int type, const QList<QGraphicsItem*>& items)
 {
-    double limit = PortLoad::portLoadPixels(m_wiring.sendcardSupportsCoaxial(port.deviceType));
-    if (!m_currentDevice || !m_currentDevice->getIsEnabled8BitLoad())
-        limit *= 0.5;
+    const double limit = PortLoad::portLimit(m_wiring.sendcardSupportsCoaxial(port.deviceType),
+                                             m_currentDevice && m_currentDevice->getIsEnabled8BitLoad());
     return PortLoad::filterByLoad(start, end, type, items, limit, QSizeF(m_currentResolution),
                                   [this](const QString& text) { emit updateStatusBarMessage(text, false); });
 }

@@ -4,6 +4,9 @@
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
+#include "ScreenDocument.h"
+
+#include <QHash>
 
 namespace {
 
@@ -70,3 +73,66 @@ QVector<CabinetWiringState> takeWiringStates(const QList<QGraphicsItem*>& items)
     }
     return states;
 }
+
+namespace WiringSettling {
+
+void apply(ScreenDocument& document, const CabinetWiringState& state, const LeaveFrame& leaveFrame)
+{
+    CabinetControl* cabinet = state.cabinet.data();
+    CabinetInfo* info = cabinet ? cabinet->getCabinetInfo() : nullptr;
+    if (!info)
+        return;
+    const auto write = [&]() {
+        if (state.device)
+            info->setDeviceinfo(const_cast<DeviceBaseInfo*>(state.device.get()));
+        info->setUnPortID(state.port);
+        info->setUnConnectID(state.connect);
+        info->setModelId(state.modelId);
+        info->setOffsetX(state.offsetX);
+        info->setOffsetY(state.offsetY);
+    };
+    if (DeviceControl* frame = cabinet->getDeviceControl()) {
+        const DeviceBaseInfo* device = frame->getDeviceBaseInfo();
+        if (!device || device->getDeviceID() != state.frameDevice || device->getCommPortName() != state.framePort)
+            leaveFrame(cabinet, frame);
+    }
+    write();
+    if (state.frameDevice != CabinetWiringState::NoFrame && !cabinet->getDeviceControl()) {
+        document.addCabinetToDeviceFrame(cabinet);
+        write(); // joining a frame takes the frame's offsets
+    }
+    cabinet->update();
+}
+
+void settle(ScreenDocument& document, WiringChange& change, bool undoing, const LeaveFrame& leaveFrame)
+{
+    const QVector<CabinetWiringState>& target = undoing ? change.before : change.after;
+    for (const CabinetWiringState& state : target)
+        apply(document, state, leaveFrame);
+    // Cabinets the operation left alone, touched on the way by its steps.
+    const QVector<CabinetWiringState> scratch = std::move(change.scratch);
+    change.scratch.clear();
+    if (!scratch.isEmpty()) {
+        // Cabinets the operation placed are out of the screen after its undo.
+        // Only the screen's other cabinets are read again, none at all when
+        // the operation settled every one.
+        const QList<QGraphicsItem*> others = document.cabinetsBesides(change.after);
+        if (!others.isEmpty()) {
+            QHash<const CabinetControl*, int> kept;
+            kept.reserve(scratch.size());
+            for (int i = 0; i < scratch.size(); ++i)
+                kept.insert(scratch.at(i).cabinet.data(), i);
+            const QVector<CabinetWiringState> now = takeWiringStates(others);
+            for (const CabinetWiringState& state : now) {
+                if (!state.cabinet)
+                    continue;
+                const auto it = kept.constFind(state.cabinet.data());
+                if (it != kept.constEnd() && !scratch.at(it.value()).sameAs(state))
+                    apply(document, scratch.at(it.value()), leaveFrame);
+            }
+        }
+    }
+    document.setChainCounter(undoing ? change.counterBefore : change.counterAfter);
+}
+
+} // namespace WiringSettling

@@ -4,11 +4,14 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class CabinetControl;
 class DeviceBaseInfo;
+class DeviceControl;
 class QGraphicsItem;
+class ScreenDocument;
 
 // The wiring of one cabinet as the scene shows it: the whole device record,
 // port, chain position, receiving-card model, device offsets and the device
@@ -49,3 +52,19 @@ struct WiringChange
     QVector<CabinetWiringState> scratch;
     bool recorded = false;  // the operation has run once
 };
+
+// Putting cabinets back into kept states. Taking a cabinet out of a device
+// frame (which may drop the frame) is the scene's, through leaveFrame.
+namespace WiringSettling {
+
+using LeaveFrame = std::function<void(CabinetControl*, DeviceControl*)>;
+
+// A cabinet's wiring and frame membership as the state keeps them.
+void apply(ScreenDocument& document, const CabinetWiringState& state, const LeaveFrame& leaveFrame);
+
+// The cabinets of one operation in their state before (undoing) or after
+// it, the other cabinets as the scratch snapshot had them, and the
+// pseudo-port counter.
+void settle(ScreenDocument& document, WiringChange& change, bool undoing, const LeaveFrame& leaveFrame);
+
+} // namespace WiringSettling
