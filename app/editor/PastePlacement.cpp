@@ -1,9 +1,16 @@
 #include "PastePlacement.h"
 
+#include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetPlacement.h"
+#include "ClipboardKeeper.h"
 #include "EditorState.h"
 #include "EditorTypes.h"
+#include "RotationCenterControl.h"
+#include "RotationControl.h"
+#include "ScreenDocument.h"
+#include "StructCabinet.h"
 
 #include <QPolygonF>
 #include <QRectF>
@@ -84,6 +91,59 @@ QList<QPointF> positions(const QList<QGraphicsItem*>& copied, const QPointF& con
         positions.append(corners.at(i) + shift - (centre - turnedCentre));
     }
     return positions;
+}
+
+CabinetControl* unwiredClone(ScreenDocument& document, const CabinetControl* copied, const QPointF& position,
+                             const QString& language)
+{
+    CabinetControl* clone = ClipboardKeeper::cloneOf(copied);
+    CabinetInfo* info = clone->getCabinetInfo();
+    clone->setPos(position);
+    info->setPositionX(clone->scenePos().x());
+    info->setPositionY(clone->scenePos().y());
+    if (CabinetCenterControl* centre = clone->getCabinetCenterControl()) {
+        centre->setCabinetSize(qRound(clone->getWidth()), qRound(clone->getHeight()));
+    }
+    info->setRotationCenter(QPointF(0, 0));
+    document.applyRotatePoint(clone, RotateCenter);
+
+    // No device, port, port name or model.
+    StructCabinet none;
+    none.deviceIndex = -1;
+    none.portIndex = -1;
+    none.deviceType = -1;
+    none.onlineState = 0;
+    clone->setPortInfo(none, 0xFFFF);
+    info->setModelId(-1);
+    info->setStrCommPortName(QString());
+    // The device frame's offsets went with the wiring.
+    info->setOffsetX(0);
+    info->setOffsetY(0);
+    // No group item holds the clone; a kept group id would put it into that
+    // group (or a group of that number on another screen) at the next load.
+    info->setGroupID(0);
+    info->setGroupName(QString());
+    info->setGroupCenterX(0.0);
+    info->setGroupCenterY(0.0);
+    if (!document.screenName().isEmpty()) {
+        info->setScreenName(document.screenName());
+    }
+    clone->slot_sysLanguageChanged(nullptr, language);
+    return clone;
+}
+
+void turnAsRecorded(ScreenDocument& document, CabinetControl* clone, double scale)
+{
+    clone->setScale(scale);
+    clone->setTransformOriginPoint(clone->getRotationCenter());
+    clone->setRotation(clone->getCabinetInfo()->getRotationAngle());
+    if (RotationCenterControl* handle = clone->getRotationCenterControl()) {
+        if (RotationControl* lever = handle->rotationControl()) {
+            lever->setLeverLength(CabinetPlacement::leverLength(clone->getHeight()));
+        }
+        handle->setCenterPosition(clone->mapToScene(clone->getRotationCenter()));
+    }
+    document.placeRotationHandle(clone);
 }
 
 } // namespace PastePlacement

@@ -2,6 +2,7 @@
 
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
+#include "CabinetPlacement.h"
 #include "CabinetsSelectRectControl.h"
 #include "CommonFunction.h"
 #include "DeviceBtnItem.h"
@@ -1381,7 +1382,8 @@ bool ScreenScene::setAddCabinetInfo(const QString& factory, const QString& cabin
     m_currentPortInfo.cabinetpower = power;
     m_currentPortInfo.cabinetVoltage = voltage;
     m_currentPortInfo.cabinetPointspace = pixelPitch;
-    m_addCabinetFilePath = cabinetFilePath(factory, cabinetName, m_addCabinetSize.width(), m_addCabinetSize.height());
+    m_addCabinetFilePath
+        = CabinetPlacement::filePath(factory, cabinetName, m_addCabinetSize.width(), m_addCabinetSize.height());
     return true;
 }
 

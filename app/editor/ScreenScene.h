@@ -233,30 +233,20 @@ public:
     // status bar then names the would-be count and the limit. 32-bit sums.
     bool isCabinetLimitExceeded(int adding);
     void recountCabinets();
-    // Block of a drag in add mode: clamps end to the scene, returns the
-    // anchor corner code 0-3 and adjusts both points.
-    int computeDragBlock(QPointF& start, QPointF& end, int& rows, int& cols, const QSize& cell) const;
     void setAddRowMode(bool on);
     void setCanvasItemVisible(bool on);
     void setAddModeActive(bool on);
     StructCabinet makeCurrentPortRecord() const;
-    void applyCurrentPort(CabinetControl* cabinet);
-    void applyPortRecord(CabinetControl* cabinet, const StructCabinet& entry);
     // Next free chain position of a port (highest Connect + 1); a pure query.
     int nextConnectIndex(CabinetControl* except, qint8 deviceIndex, qint8 port, const QString& portName) const;
     void assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
                              qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex) override;
-    QGraphicsItem* nextInChain(CabinetControl* cabinet, const QList<QGraphicsItem*>& items) const;
-    int lineNextConnect(QGraphicsItem* line) const;
 
     bool placeCabinetItem(CabinetControl* item, int x, int y, bool fromRecord, bool inBatch);
     bool addCabinetGrid(int rows, int columns, bool autoConnect, LineConnectType pattern, int x0, int y0);
     void addCabinetsInArea(const QPointF& press, const QPointF& current, bool commit);
     // Single click in add-cabinet mode at the release point.
     void addCabinetAtPoint(const QPointF& point);
-    // "/Cabinets/<factory>_<name>_<w>x<h>.rcfgx"
-    static QString cabinetFilePath(const QString& factory, const QString& name, int width, int height);
-    static double leverLengthFor(double itemHeight);
 
     // ---- ScreenSceneFile.cpp: the screen file (ScreenFileReader/Writer) ---
     // False when the file could not be written (nothing half-written stays).
@@ -395,7 +385,6 @@ public:
     void pasteCabinets();
     // False when nothing was pasted (empty clipboard, cabinet limit).
     bool pasteCopiedItems();
-    void sortCopiedItems();
     void deleteSomethings();
     void clearScreen();
 
@@ -520,10 +509,6 @@ public slots:
     void groupCabinetHaveDBClick(QGraphicsItem* item);
 
     // ScreenSceneClipboard.cpp
-    void cabinetCopyAction();
-    void cabinetCutAction();
-    void cabinetDeleteAction();
-    void pasteAction();
     void deleteAllAction();
     void disposeDropEvent(QGraphicsItem* target, StructCabinet dropped);
 
@@ -570,10 +555,11 @@ private:
     void takeOutOfScene(QGraphicsItem* item);
 
     // ScreenSceneAdd.cpp
+    // A cabinet of the add template on the current port, counted against
+    // the quota.
     CabinetControl* createCabinetOfCurrentType();
-    // Top-left cabinet and pattern of a dragged block by its anchor corner.
-    QPoint blockOrigin(int anchor, const QPointF& press, const QPointF& current, int rows, int cols,
-                       LineConnectType* pattern) const;
+    // Gives a cabinet the scene's display and snap settings.
+    void applyDisplaySettings(CabinetControl* item);
 
     // ScreenSceneFile.cpp (draft parse + take-over helpers live there)
     bool takeOverLoadedRecords(const QList<CabinetInfo*>& records, bool cabinetLoading);
@@ -628,20 +614,8 @@ private:
     void connectGroupSignals(GroupControl* group);
 
     // ScreenSceneClipboard.cpp
-    // Frees the clipboard clones that are not in `keep`; those are retired.
-    void releaseClipboard(const QList<QGraphicsItem*>& keep);
-    // Scene positions of the pasted clones, in clipboard order, inside the
-    // canvas.
-    QList<QPointF> pastePositions();
-    // Unwires a clone and gives it this screen's settings.
-    void preparePastedClone(CabinetControl* clone);
-    // The selected cabinets, highest chain position first (unwired ones
-    // first of all), then the cabinets of the selected groups.
-    QList<QGraphicsItem*> cabinetsToDelete(const QList<QGraphicsItem*>& selection) const;
     // Deletes a cabinet, or every cabinet of a group, through undo commands.
     void deleteItem(QGraphicsItem* item);
-    // The last cabinet of a port's chain outside `chain`.
-    CabinetControl* portTailForDrop(const StructCabinet& port, const QList<QGraphicsItem*>& chain) const;
 
     // ScreenSceneDevice.cpp
     // The cabinets in the scene whose device record equals the given one

@@ -4,6 +4,7 @@
 
 #include "EditorTestSupport.h"
 
+#include "CabinetPlacement.h"
 #include "OpacityControl.h"
 
 #include <QSignalSpy>
@@ -43,6 +44,8 @@ private slots:
 
     void clickPlacesCentredOnThePointer();
     void dragAddsOneUndoStep();
+    void dragGrowsAwayFromThePressedCell_data();
+    void dragGrowsAwayFromThePressedCell();
     void undoAllAndRedoAllOfALargeBlock();
     void clicksOnAPortChainWhenAutoConnecting();
     void rowAddModeDetaches();
@@ -103,10 +106,9 @@ void TestEditorAdding::dragBlock()
     QFETCH(int, rows);
     QFETCH(QPointF, newStart);
     QFETCH(QPointF, newEnd);
-    auto scene = makeScene();
     int r = -7;
     int c = -7;
-    QCOMPARE(scene->computeDragBlock(start, end, r, c, cell), code);
+    QCOMPARE(CabinetPlacement::dragBlock(start, end, r, c, cell), code);
     QCOMPARE(c, cols);
     QCOMPARE(r, rows);
     QCOMPARE(start, newStart);
@@ -172,7 +174,7 @@ void TestEditorAdding::blockOverTheLimitAddsNothing()
     QPointF e = end;
     int rows = 0;
     int cols = 0;
-    scene->computeDragBlock(s, e, rows, cols, cell);
+    CabinetPlacement::dragBlock(s, e, rows, cols, cell);
     QVERIFY(qint64(before) + qint64(rows) * cols > limit);
     scene->addCabinetsInArea(QPointF(50, 50), end, true);
     QVERIFY(scene->getCabinetItems().isEmpty());
@@ -230,6 +232,39 @@ void TestEditorAdding::dragAddsOneUndoStep()
     QVERIFY(scene->cabinetsInScene().isEmpty());
     scene->getUndoStack()->redo();
     QCOMPARE(difference(placed, snapshot(scene.get())), QString());
+}
+
+// Whichever way the drag goes, the cell under the press is the block's corner
+// the drag leaves from; a drag along one axis adds one row or column.
+void TestEditorAdding::dragGrowsAwayFromThePressedCell_data()
+{
+    QTest::addColumn<QPointF>("release");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("right and down") << QPointF(720, 650) << QPoint(450, 450) << 3 << 2;
+    QTest::newRow("left and up") << QPointF(280, 350) << QPoint(250, 350) << 3 << 2;
+    QTest::newRow("right and up") << QPointF(720, 350) << QPoint(450, 350) << 3 << 2;
+    QTest::newRow("left and down") << QPointF(280, 650) << QPoint(250, 450) << 3 << 2;
+    QTest::newRow("left only") << QPointF(280, 500) << QPoint(250, 450) << 3 << 1;
+    QTest::newRow("up only") << QPointF(500, 350) << QPoint(450, 350) << 1 << 2;
+    QTest::newRow("no movement") << QPointF(500, 500) << QPoint(450, 450) << 1 << 1;
+}
+
+void TestEditorAdding::dragGrowsAwayFromThePressedCell()
+{
+    QFETCH(QPointF, release);
+    QFETCH(QPoint, topLeft);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    auto scene = makeScene();
+    scene->setAddCabinetSize(QSize(100, 100), -1);
+    scene->addCabinetsInArea(QPointF(500, 500), release, true);
+    QList<QPoint> expected;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            expected << topLeft + QPoint(c * 100, r * 100);
+    QCOMPARE(positionsOf(scene.get()), expected);
 }
 
 // A few hundred cabinets dragged in on one port, wired, aligned in part and
@@ -426,8 +461,8 @@ void TestEditorAdding::fileNameAndLever()
 {
     QFETCH(double, height);
     QFETCH(double, lever);
-    QCOMPARE(ScreenScene::leverLengthFor(height), lever);
-    QCOMPARE(ScreenScene::cabinetFilePath(QStringLiteral("M"), QStringLiteral("X"), 160, 90),
+    QCOMPARE(CabinetPlacement::leverLength(height), lever);
+    QCOMPARE(CabinetPlacement::filePath(QStringLiteral("M"), QStringLiteral("X"), 160, 90),
              QStringLiteral("/Cabinets/M_X_160x90.rcfgx"));
 }
 

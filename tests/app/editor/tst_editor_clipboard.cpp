@@ -484,7 +484,7 @@ void TestEditorClipboard::cutIsOneUndoStepAndPastesOnce()
     QSignalSpy cutFlag(first.get(), &ScreenScene::signal_cutItemsFlagChanged);
 
     select(first.get(), {chain.at(1), chain.at(3)});
-    first->cabinetCutAction();
+    first->cutCabinets();
     QCOMPARE(stack->count(), steps + 1);
     QCOMPARE(cutFlag.count(), 1);
     QCOMPARE(cutFlag.at(0).at(0).toBool(), true);
@@ -574,7 +574,7 @@ void TestEditorClipboard::deleteSelection()
         else
             cabinet->getOutLineItem()->setSelected(true);
     }
-    scene->cabinetDeleteAction();
+    scene->deleteSomethings();
 
     QList<CabinetControl*> left;
     QStringList leftIndexes;

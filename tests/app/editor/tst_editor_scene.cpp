@@ -5,6 +5,7 @@
 #include "EditorTestSupport.h"
 
 #include "CabinetCenterControl.h"
+#include "CabinetPlacement.h"
 #include "CabinetsSelectRectControl.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
@@ -429,7 +430,7 @@ void TestEditorScene::addTemplateRefusesNamesLeavingTheFolder()
         QCOMPARE(scene->getAddCabinetName(), QStringLiteral("Kept"));
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.first().at(1).toBool(), true);
-        QCOMPARE(ScreenScene::cabinetFilePath(factory, name, 500, 500), QString());
+        QCOMPARE(CabinetPlacement::filePath(factory, name, 500, 500), QString());
     }
 }
 
