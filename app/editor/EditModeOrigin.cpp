@@ -1,5 +1,8 @@
 #include "EditModeOrigin.h"
 
+#include "MoveCabinetsCommand.h"
+#include "ScreenDocument.h"
+
 #include <cmath>
 
 namespace {
@@ -15,4 +18,17 @@ bool EditModeOrigin::take(QPointF* origin)
     *origin = m_origin;
     m_origin = QPointF(0, 0);
     return true;
+}
+
+QUndoCommand* EditModeOrigin::follow(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, bool enter)
+{
+    if (enter) {
+        keep(document.getRotatedItemsRect(cabinets).topLeft());
+        return nullptr;
+    }
+    QPointF kept;
+    if (!take(&kept))
+        return nullptr;
+    const QPointF now = document.getRotatedItemsRect(cabinets).topLeft();
+    return new MoveCabinetsCommand(cabinets, kept - now, &document, now, kept, false);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
+
+class QGraphicsItem;
+class QUndoCommand;
+class ScreenDocument;
 
 // Where a device frame's cabinets started when its edit mode was entered:
 // turning cabinets in the edit mode must not shift the area they start at,
@@ -12,6 +17,10 @@ public:
     // The origin kept on entering, forgotten by the taking. None when nothing
     // was kept, or the cabinets started at the canvas's own corner.
     bool take(QPointF* origin);
+
+    // Entering keeps where the cabinets start; leaving gives the undo step
+    // that moves them back there, if they are to move.
+    QUndoCommand* follow(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, bool enter);
 
 private:
     QPointF m_origin;

@@ -7,8 +7,10 @@
 #include "DeviceBaseInfo.h"
 #include "EditorLog.h"
 #include "ScreenFileDraft.h"
+#include "ScreenFileReader.h"
 #include "ScreenFileWriter.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -45,6 +47,24 @@ CabinetControl* cabinetFromRecord(const CabinetInfo* record)
     return item;
 }
 
+QList<CabinetControl*> makeCabinets(const QList<CabinetInfo*>& records, bool bottomUp,
+                                    const std::function<void(CabinetControl*, const CabinetInfo*)>& place)
+{
+    QList<CabinetControl*> made;
+    for (int n = 0; n < records.size(); ++n) {
+        const CabinetInfo* record = records.at(bottomUp ? records.size() - 1 - n : n);
+        if (!record)
+            continue;
+        CabinetControl* item = cabinetFromRecord(record);
+        place(item, record);
+        if (bottomUp)
+            made.prepend(item);
+        else
+            made.append(item);
+    }
+    return made;
+}
+
 QString lastRecordName(const QList<CabinetInfo*>& records, bool* any)
 {
     QString name;
@@ -56,6 +76,33 @@ QString lastRecordName(const QList<CabinetInfo*>& records, bool* any)
         }
     }
     return name;
+}
+
+bool read(const QString& path, ScreenFileDraft* draft, QString* error)
+{
+    QString why;
+    if (ScreenFileReader::readFile(path, draft, &why))
+        return true;
+    *error = QCoreApplication::translate("ScreenScene", "屏幕文件无法加载：") + why;
+    qCWarning(lcEditor).noquote() << "screen file" << path << "refused:" << why;
+    return false;
+}
+
+QString loadedName(const QList<CabinetInfo*>& records, const QString& otherwise, bool emptyIsNone)
+{
+    bool any = false;
+    const QString name = lastRecordName(records, &any);
+    return any && !(emptyIsNone && name.isEmpty()) ? name : otherwise;
+}
+
+QList<CabinetControl*> cabinetsAmong(const QList<QGraphicsItem*>& items)
+{
+    QList<CabinetControl*> cabinets;
+    for (QGraphicsItem* item : items) {
+        if (CabinetControl* cabinet = asCabinet(item))
+            cabinets.append(cabinet);
+    }
+    return cabinets;
 }
 
 bool save(const QString& path, int screenIndex, const QString& name, int expectedCount,

@@ -3,29 +3,28 @@
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CabinetPlacement.h"
+#include "CabinetRelay.h"
+#include "CabinetTemplate.h"
 #include "CabinetsSelectRectControl.h"
-#include "CommonFunction.h"
-#include "DeviceBtnItem.h"
+#include "ChainHighlight.h"
+#include "DeviceCabinets.h"
 #include "DeviceControl.h"
-#include "EditorLog.h"
-#include "EditorState.h"
+#include "DeviceEditMode.h"
 #include "GroupControl.h"
 #include "LineControl.h"
 #include "MoveCabinetsCommand.h"
 #include "OpacityControl.h"
 #include "RotationCenterControl.h"
+#include "SceneGrid.h"
 #include "SceneInfo.h"
+#include "SceneSelection.h"
+#include "ScreenTeardown.h"
 
-#include <QAction>
 #include <QGraphicsRectItem>
-#include <QMenu>
 #include <QPainter>
-#include <QPen>
 #include <QTimer>
 #include <QUndoStack>
 
-#include <algorithm>
-#include <limits>
 #include <cmath>
 
 namespace {
@@ -38,12 +37,6 @@ CabinetControl* itemAsCabinet(QGraphicsItem* item)
     return qgraphicsitem_cast<CabinetControl*>(item);
 }
 
-// Same communication port name and device index: the key of a device frame.
-bool sameDevice(const DeviceBaseInfo* a, const DeviceBaseInfo* b)
-{
-    return a && b && a->getDeviceID() == b->getDeviceID() && a->getCommPortName() == b->getCommPortName();
-}
-
 // Undo takes items out in the reverse order of their coming: look from the
 // end, so that taking thousands out one by one stays linear.
 template <typename T>
@@ -52,28 +45,6 @@ void removeFromBack(QList<T>& list, const T& value)
     const int at = list.lastIndexOf(value);
     if (at >= 0)
         list.removeAt(at);
-}
-
-const QString CloseNormal = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_normal.svg");
-const QString CloseHover = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_hover.svg");
-const QString ClosePressed = QStringLiteral(":/Resource/Image/screenScene/svgbtn_close_pressed.svg");
-const QString RotationNormal = QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_normal.svg");
-const QString RotationHover = QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_hover.svg");
-const QString RotationPressed = QStringLiteral(":/Resource/Image/screenScene/svgbtn_rotation_pressed.svg");
-const QString OffsetNormal = QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_normal.svg");
-const QString OffsetHover = QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_hover.svg");
-const QString OffsetPressed = QStringLiteral(":/Resource/Image/screenScene/svgbtn_offset_pressed.svg");
-
-const char* menuStyleSheet()
-{
-    return "QMenu{background-color:rgb(53,56,62);color: rgb(230,230,230);border: 1px solid rgb(30,30,34);}"
-           "QMenu::item{padding: 5px 18px 5px 18px;background-color:rgb(53,56,62);}"
-           "QMenu:item:disabled{color:rgb(76,76,76);}"
-           "QMenu::item:selected{background:rgb(230,112,7);}"
-           "QMenu::indicator{width: 18px;height: 18px;}"
-           "QMenu::indicator:exclusive:checked{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
-           "QMenu::indicator:exclusive:checked:selected{image: url(:/Resource/Image/qMenu/icon_tick.png);}"
-           "QMenu::right-arrow{margin: 5px;image: url(:/Resource/Image/qMenu/btn_arrow_scrollbar_right.png);}";
 }
 
 } // namespace
@@ -105,9 +76,8 @@ ScreenScene::~ScreenScene()
 {
     // A locate still running ends with its status while every record is
     // alive, so the receiving cards can be switched back.
-    if (isBeaconRunning() || !m_beaconCabinets.isEmpty()) {
+    if (isBeaconRunning() || !m_beaconCabinets.isEmpty())
         stopBeacon();
-    }
     // Nobody outside hears about the rest of the teardown.
     blockSignals(true);
     m_pendingLine = nullptr;
@@ -124,68 +94,20 @@ ScreenScene::~ScreenScene()
     // Commands first, while everything they point at still exists: each one
     // frees what it holds out of the scene, and destroyed cabinets leave the
     // cabinet list through forgetCabinetObject.
-    if (m_document) {
+    if (m_document)
         m_document->clearUndo();
-    }
 
-    delete m_menus.cabinetMenu;
-    m_menus.cabinetMenu = nullptr;
-    delete m_menus.sceneMenu;
-    m_menus.sceneMenu = nullptr;
+    m_menus.destroy();
 
-    const QList<QGraphicsItem*> cabinets = getCabinetItems();
-    m_document->forgetAllCabinets();
-
-    // Groups let their cabinets go before anything is freed.
-    for (GroupControl* group : m_document->groups()) {
-        const QList<QGraphicsItem*> members = group->getItems();
-        for (QGraphicsItem* member : members) {
-            group->removeItem(member);
-        }
-    }
-    for (QGraphicsItem* item : qAsConst(m_copiedItems)) {
-        if (itemAsCabinet(item)) {
-            delete item;
-        }
-    }
+    // Lists that would point at freed items go first.
+    const QList<QGraphicsItem*> clipboard = m_copiedItems;
     m_copiedItems.clear();
-
-    // No cabinet keeps a pointer to a line or a frame that may go first.
-    for (QGraphicsItem* item : cabinets) {
-        CabinetControl* cabinet = itemAsCabinet(item);
-        cabinet->removeLines(true, true);
-        cabinet->setDeviceControl(nullptr);
-    }
-
-    // What is out of the scene is freed one by one; what is in it goes in
-    // one sweep below (removing items one at a time from an unindexed scene
-    // costs a search each).
-    for (GroupControl* group : m_document->groups()) {
-        if (group->scene() != this) {
-            delete group;
-        }
-    }
-    m_document->forgetAllGroups();
     m_selectedGroups.clear();
-    // Frames before their cabinets: a frame would otherwise unlist each of
-    // its thousands of cabinets one at a time as they go.
-    for (DeviceControl* frame : m_document->deviceFrames()) {
-        delete frame;
-    }
-    m_document->forgetAllDeviceFrames();
+    ScreenTeardown::freeOwnedItems(*m_document, this, clipboard);
     m_currentDeviceControl = nullptr;
-    for (QGraphicsItem* item : cabinets) {
-        if (item->scene() != this) {
-            delete item;
-        }
-    }
-    if (m_canvasItem && m_canvasItem->scene() != this) {
-        delete m_canvasItem;
-    }
+    ScreenTeardown::freeIfOutOf(m_canvasItem, this);
     m_canvasItem = nullptr;
-    if (m_selectRectItem && m_selectRectItem->scene() != this) {
-        delete m_selectRectItem;
-    }
+    ScreenTeardown::freeIfOutOf(m_selectRectItem, this);
     m_selectRectItem = nullptr;
     delete m_currentDevice;
     m_currentDevice = nullptr;
@@ -205,11 +127,6 @@ void ScreenScene::initScene(const QString& screenFilePath)
     m_document->setUuid(QUuid::createUuid());
 
     createMenus();
-    for (QMenu* menu : {m_menus.sceneMenu, m_menus.cabinetMenu}) {
-        if (menu) {
-            menu->setStyleSheet(QString::fromLatin1(menuStyleSheet()));
-        }
-    }
 
     relayToCabinets();
     connect(m_document, &ScreenDocument::changed, this, &ScreenScene::undoStackChangedSlot);
@@ -231,9 +148,9 @@ void ScreenScene::initScene(const QString& screenFilePath)
 
     loadInitialScreenFile(screenFilePath);
 
-    m_beaconTimer = new QTimer();
-    m_beaconTimer->setInterval(m_beaconInterval);
-    connect(m_beaconTimer, &QTimer::timeout, this, &ScreenScene::slot_beaconStatusChanged);
+    m_blink.makeTimer();
+    connect(&m_blink, &LocateBlink::statusChanged, this, &ScreenScene::signal_setBeaconStatus);
+    connect(&m_blink, &LocateBlink::redraw, this, [this]() { update(); });
     m_showLines = true;
 }
 
@@ -241,9 +158,8 @@ void ScreenScene::loadInitialScreenFile(const QString& screenFilePath)
 {
     // The view is not connected yet: no changSceneMode.
     m_sceneMode = SelectMode;
-    if (!screenFilePath.isEmpty()) {
+    if (!screenFilePath.isEmpty())
         loadScreenXml(screenFilePath);
-    }
 }
 
 void ScreenScene::registerCabinetItem(QGraphicsItem* item)
@@ -286,16 +202,10 @@ QList<CabinetControl*> ScreenScene::cabinetsInScene() const
     const QList<QGraphicsItem*>& placed = m_document->placingSlots();
     result.reserve(placed.size());
     for (QGraphicsItem* item : placed) {
-        if (item && item->scene() == this) {
+        if (item && item->scene() == this)
             result.append(static_cast<CabinetControl*>(item));
-        }
     }
     return result;
-}
-
-void ScreenScene::redraw()
-{
-    update();
 }
 
 QList<QGraphicsItem*> ScreenScene::itemsTopmostFirst() const
@@ -310,35 +220,21 @@ QList<QGraphicsItem*> ScreenScene::itemsTopmostFirst() const
 void ScreenScene::setScreenName(const QString& name)
 {
     m_document->setScreenName(name);
-    for (CabinetControl* cabinet : cabinetsInScene()) {
+    for (CabinetControl* cabinet : cabinetsInScene())
         cabinet->getCabinetInfo()->setScreenName(name);
-    }
 }
 
 void ScreenScene::setAutoLined(bool on)
 {
     m_autoLined = on;
-    if (m_canvasItem) {
+    if (m_canvasItem)
         m_canvasItem->setAutoConnectPreview(on);
-    }
 }
 
 void ScreenScene::setCanvasInfoText(const QString& line1, const QString& line2, const QString& line3)
 {
-    if (m_canvasItem) {
+    if (m_canvasItem)
         m_canvasItem->setInfoTexts(line1, line2, line3);
-    }
-}
-
-void ScreenScene::releaseBeaconTimer()
-{
-    if (!m_beaconTimer) {
-        return;
-    }
-    m_beaconTimer->stop();
-    disconnect(m_beaconTimer, nullptr, this, nullptr);
-    delete m_beaconTimer;
-    m_beaconTimer = nullptr;
 }
 
 void ScreenScene::showProperty()
@@ -361,9 +257,8 @@ void ScreenScene::showLineCtrl(bool show)
     m_showLines = show;
     const QList<QGraphicsItem*> all = items();
     for (QGraphicsItem* item : all) {
-        if (item->type() == LineControl::Type) {
+        if (item->type() == LineControl::Type)
             item->setVisible(show);
-        }
     }
 }
 
@@ -388,13 +283,6 @@ void ScreenScene::showNetPortInfo(bool show)
 void ScreenScene::slot_shrinkageScence()
 {
     emit signal_shrinkageScence();
-}
-
-void ScreenScene::slot_shrinkChecked(bool checked)
-{
-    if (m_menus.actShrink) {
-        m_menus.actShrink->setChecked(checked);
-    }
 }
 
 void ScreenScene::showOnlineState(bool show)
@@ -424,32 +312,26 @@ void ScreenScene::enterAddLineMode(QGraphicsItem* item)
         return;
     }
     const CabinetInfo* start = m_lineStartCabinet->getCabinetInfo();
-    if (start->getDeviceInfo()->getDeviceID() != -1 && picked) {
-        const CabinetInfo* info = picked->getCabinetInfo();
-        if (info->getDeviceInfo()->getDeviceID() != start->getDeviceInfo()->getDeviceID()
-            || info->getUnPortID() != start->getUnPortID()
-            || info->getDeviceInfo()->getCommPortName() != start->getDeviceInfo()->getCommPortName()) {
-            m_lineStartCabinet = picked;
-            return;
-        }
+    if (start->getDeviceInfo()->getDeviceID() != -1 && picked
+        && !DeviceCabinets::onSamePort(picked->getCabinetInfo(), start)) {
+        m_lineStartCabinet = picked;
+        return;
     }
     m_lineEndCabinet = picked;
 }
 
 void ScreenScene::undoStackChangedSlot(int)
 {
-    if (m_addCabinetQuota != -1 && m_addCabinetQuota >= m_currentPortInfo.cabinetCount) {
+    if (m_addCabinetQuota != -1 && m_addCabinetQuota >= m_currentPortInfo.cabinetCount)
         emit addHaveDeviceCabinet(m_currentPortInfo);
-    }
 }
 
 void ScreenScene::slot_cutItemChanged(bool cut)
 {
     if (m_cutPending) {
         // Emptying the clipboard hands the clones to the scene's own list.
-        for (QGraphicsItem* item : qAsConst(m_copiedItems)) {
+        for (QGraphicsItem* item : qAsConst(m_copiedItems))
             registerCabinetItem(item);
-        }
         m_copiedItems.clear();
     }
     m_cutPending = cut;
@@ -460,30 +342,24 @@ void ScreenScene::slot_setCurrDeviceResolution(const QSize& resolution)
     m_currentResolution = resolution;
 }
 
+CabinetInfo* ScreenScene::singleSelectedRecord(const QString& refusal)
+{
+    const QList<CabinetInfo*> records = getSelectedCabinetInfos();
+    if (records.size() > 1)
+        emit updateStatusBarMessage(refusal, true);
+    return records.size() == 1 ? records.first() : nullptr;
+}
+
 void ScreenScene::slot_readCabinetPara()
 {
-    const QList<QGraphicsItem*> selected = getSelectedCabinetItems();
-    if (selected.isEmpty()) {
-        return;
-    }
-    if (selected.size() > 1) {
-        emit updateStatusBarMessage(tr("接收卡参数回读只支持单个箱体操作。"), true);
-        return;
-    }
-    emit signal_readScannerConfigFile(itemAsCabinet(selected.first())->getCabinetInfo());
+    if (CabinetInfo* record = singleSelectedRecord(tr("接收卡参数回读只支持单个箱体操作。")))
+        emit signal_readScannerConfigFile(record);
 }
 
 void ScreenScene::slot_readCabinetFirmware()
 {
-    const QList<QGraphicsItem*> selected = getSelectedCabinetItems();
-    if (selected.isEmpty()) {
-        return;
-    }
-    if (selected.size() > 1) {
-        emit updateStatusBarMessage(tr("接收卡固件程序回读只支持单个箱体操作。"), true);
-        return;
-    }
-    emit signal_readScannerFirmware(itemAsCabinet(selected.first())->getCabinetInfo());
+    if (CabinetInfo* record = singleSelectedRecord(tr("接收卡固件程序回读只支持单个箱体操作。")))
+        emit signal_readScannerFirmware(record);
 }
 
 void ScreenScene::cabinetPosChanged() {}
@@ -492,9 +368,8 @@ void ScreenScene::cabinetPosChanged() {}
 
 void ScreenScene::cancelAddLine()
 {
-    if (m_sceneMode == AddLineMode) {
+    if (m_sceneMode == AddLineMode)
         endAddLine();
-    }
 }
 
 void ScreenScene::endAddLine()
@@ -508,20 +383,16 @@ void ScreenScene::endAddLine()
         // without lines leaves its frame, as when a line is taken out.
         const bool keep = start && !start->hasInLine() && start->getDeviceControl()
                           && start->getCabinetInfo()->getUnConnectID() != Unconnected;
-        if (line->scene() == this) {
+        if (line->scene() == this)
             takeOutOfScene(line);
-        }
         if (start) {
             // The drawing line is normally not linked; never unlink a real one.
-            if (start->getOutLineItem() == line) {
+            if (start->getOutLineItem() == line)
                 start->removeLines(false, true);
-            }
-            if (!keep && !start->hasInLine() && !start->hasOutLine()) {
+            if (!keep && !start->hasInLine() && !start->hasOutLine())
                 detachCabinetFromDevice(start);
-            }
-            if (CabinetCenterControl* centre = start->getCabinetCenterControl()) {
+            if (CabinetCenterControl* centre = start->getCabinetCenterControl())
                 centre->updateSize(false);
-            }
         }
         m_lineEndCabinet = nullptr;
         delete line;
@@ -662,9 +533,8 @@ void ScreenScene::connectCabinetSignals(CabinetControl* cabinet)
     // cabinet's object an extra block of its own. The position signal is
     // left unconnected: the scene has nothing to do on it, and a connected
     // signal costs a call per cabinet and step of every move.
-    if (!cabinet || cabinet->isConnectedToScene()) {
+    if (!cabinet || cabinet->isConnectedToScene())
         return;
-    }
     cabinet->setConnectedToScene();
     connect(cabinet, &CabinetControl::cabinetLineHightLight, this, &ScreenScene::heightLight);
     connect(cabinet, &CabinetControl::cabinetCenterPress, this, &ScreenScene::enterAddLineMode);
@@ -675,80 +545,37 @@ void ScreenScene::connectCabinetSignals(CabinetControl* cabinet)
 
 void ScreenScene::relayToCabinets()
 {
-    // Every cabinet this scene placed hears the display settings, also while
-    // an undo command holds it out of the scene (as a connection would).
-    const auto each = [this](auto&& call) {
-        for (QGraphicsItem* item : m_document->placingSlots()) {
-            if (item) {
-                call(static_cast<CabinetControl*>(item));
-            }
-        }
-    };
-    connect(this, &ScreenScene::sendInfoVisableChanged, this,
-            [each](bool on) { each([on](CabinetControl* c) { c->sendinfoVisableChanged(on); }); });
-    connect(this, &ScreenScene::receiveInfoVisableChanged, this,
-            [each](bool on) { each([on](CabinetControl* c) { c->receiveInfoVisableChanged(on); }); });
-    connect(this, &ScreenScene::netportInfoVisableChanged, this,
-            [each](bool on) { each([on](CabinetControl* c) { c->netportInfoVisableChanged(on); }); });
-    connect(this, &ScreenScene::setSnaptoGrid, this,
-            [each](bool on) { each([on](CabinetControl* c) { c->setSnaptoGrid(on); }); });
-    connect(this, &ScreenScene::setSnaptoCabinet, this,
-            [each](bool on) { each([on](CabinetControl* c) { c->setSnaptoCabinet(on); }); });
-    connect(this, &ScreenScene::setMoveStep, this,
-            [each](int v) { each([v](CabinetControl* c) { c->setSetpofGrid(v); }); });
-    connect(this, &ScreenScene::setMoveWidth, this,
-            [each](int v) { each([v](CabinetControl* c) { c->setWidthOfGrid(v); }); });
-    connect(this, &ScreenScene::setMoveHeight, this,
-            [each](int v) { each([v](CabinetControl* c) { c->setHeightOfGrid(v); }); });
-    connect(this, &ScreenScene::onlineStateVisableChanged, this,
-            [each](bool on) { each([on](CabinetControl* c) { c->setShowOnlineState(on); }); });
-    connect(this, &ScreenScene::signal_viewScaleChanged, this,
-            [each](double scale) { each([scale](CabinetControl* c) { c->setScale(scale); }); });
-    connect(this, &ScreenScene::signal_sysLanguageChanged, this, [each](void* sender, const QString& language) {
-        each([sender, &language](CabinetControl* c) { c->slot_sysLanguageChanged(sender, language); });
-    });
-    connect(this, &ScreenScene::signal_movingCabinets, this,
-            [each](bool moving) { each([moving](CabinetControl* c) { c->slot_updateItemCallapse(moving); }); });
+    const CabinetRelay* relay = &m_relay;
+    connect(this, &ScreenScene::sendInfoVisableChanged, relay, &CabinetRelay::sendInfo);
+    connect(this, &ScreenScene::receiveInfoVisableChanged, relay, &CabinetRelay::receiveInfo);
+    connect(this, &ScreenScene::netportInfoVisableChanged, relay, &CabinetRelay::netPortInfo);
+    connect(this, &ScreenScene::setSnaptoGrid, relay, &CabinetRelay::snapToGrid);
+    connect(this, &ScreenScene::setSnaptoCabinet, relay, &CabinetRelay::snapToCabinet);
+    connect(this, &ScreenScene::setMoveStep, relay, &CabinetRelay::moveStep);
+    connect(this, &ScreenScene::setMoveWidth, relay, &CabinetRelay::moveWidth);
+    connect(this, &ScreenScene::setMoveHeight, relay, &CabinetRelay::moveHeight);
+    connect(this, &ScreenScene::onlineStateVisableChanged, relay, &CabinetRelay::onlineState);
+    connect(this, &ScreenScene::signal_viewScaleChanged, relay, &CabinetRelay::scale);
+    connect(this, &ScreenScene::signal_sysLanguageChanged, relay, &CabinetRelay::language);
+    connect(this, &ScreenScene::signal_movingCabinets, relay, &CabinetRelay::moving);
 }
 
 // ---- device frames and stacking order ----------------------------------------
 
 DeviceControl* ScreenScene::getCurrDeviceControl()
 {
-    if (m_document->deviceFrames().isEmpty()) {
+    if (m_document->deviceFrames().isEmpty())
         m_currentDeviceControl = nullptr;
-    }
     return m_currentDeviceControl;
-}
-
-DeviceControl* ScreenScene::findDeviceControl(DeviceBaseInfo* device) const
-{
-    return m_document->findDeviceFrame(device);
-}
-
-bool ScreenScene::hasDeviceControlFor(CabinetControl* cabinet) const
-{
-    if (!cabinet) {
-        return false;
-    }
-    const DeviceBaseInfo* device = cabinet->getCabinetInfo()->getDeviceInfo();
-    for (DeviceControl* frame : m_document->deviceFrames()) {
-        if (frame->scene() == this && sameDevice(frame->getDeviceBaseInfo(), device)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void ScreenScene::slot_currDeviceMoved(DeviceControl* frame, QPointF displacement, QPointF p1, QPointF p2)
 {
-    if (!frame) {
+    if (!frame)
         return;
-    }
     const QList<QGraphicsItem*> cabinets = frame->getCabinetItems();
-    if (cabinets.isEmpty() || (std::abs(displacement.x()) < 1.0 && std::abs(displacement.y()) < 1.0)) {
+    if (cabinets.isEmpty() || (std::abs(displacement.x()) < 1.0 && std::abs(displacement.y()) < 1.0))
         return;
-    }
     m_document->undoStack()->beginMacro(QString());
     m_document->undoStack()->push(new MoveCabinetsCommand(cabinets, displacement, m_document, p1, p2, true));
     m_document->undoStack()->endMacro();
@@ -757,26 +584,14 @@ void ScreenScene::slot_currDeviceMoved(DeviceControl* frame, QPointF displacemen
 void ScreenScene::bringToTop(DeviceControl* frame)
 {
     const QList<QGraphicsItem*> selected = selectedItems();
-    if (selected.isEmpty()) {
+    if (selected.isEmpty())
         return;
-    }
     m_topZValue += m_zStep;
-    if (frame) {
+    if (frame)
         frame->setZValue(m_topZValue);
-    }
     m_topZValue += m_zStep;
     // Each frame recomputes once for the whole selection, not per cabinet.
-    const QList<DeviceControl*> frames = framesOf(selected);
-    for (DeviceControl* owner : frames)
-        owner->beginCabinetMoves();
-    for (QGraphicsItem* item : selected) {
-        setItemZValue(item, m_topZValue);
-        if (CabinetControl* cabinet = itemAsCabinet(item)) {
-            cabinet->notifyPositionChanged();
-        }
-    }
-    for (DeviceControl* owner : frames)
-        owner->endCabinetMoves();
+    ItemOrder::stackAt(selected, m_topZValue, m_zStep);
     m_topZValue += m_zStep;
 }
 
@@ -828,40 +643,11 @@ void ScreenScene::bringToTop()
 void ScreenScene::sendToBottom()
 {
     const QList<QGraphicsItem*> selected = selectedItems();
-    if (selected.isEmpty()) {
+    if (selected.isEmpty())
         return;
-    }
     m_bottomZValue -= m_zStep;
-    const QList<DeviceControl*> frames = framesOf(selected);
-    for (DeviceControl* owner : frames)
-        owner->beginCabinetMoves();
-    for (QGraphicsItem* item : selected) {
-        setItemZValue(item, m_bottomZValue);
-        if (CabinetControl* cabinet = itemAsCabinet(item)) {
-            cabinet->notifyPositionChanged();
-        }
-    }
-    for (DeviceControl* owner : frames)
-        owner->endCabinetMoves();
+    ItemOrder::stackAt(selected, m_bottomZValue, m_zStep);
     m_bottomZValue -= m_zStep;
-}
-
-void ScreenScene::setItemZValue(QGraphicsItem* item, double z)
-{
-    if (!item) {
-        return;
-    }
-    if (CabinetControl* cabinet = itemAsCabinet(item)) {
-        cabinet->setZValue(z);
-        if (QGraphicsItem* in = cabinet->getInLineItem()) {
-            in->setZValue(z + m_zStep);
-        }
-        if (QGraphicsItem* out = cabinet->getOutLineItem()) {
-            out->setZValue(z + m_zStep);
-        }
-    } else if (item->type() == GroupControl::Type) {
-        item->setZValue(z);
-    }
 }
 
 void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
@@ -875,15 +661,8 @@ void ScreenScene::commitCabinetMove(const QPointF& from, const QPointF& to)
     for (QGraphicsItem* item : qAsConst(m_movingItems)) {
         item->setSelected(true);
         CabinetControl* cabinet = itemAsCabinet(item);
-        if (cabinet && m_deviceEditMode
-            && CommonFunction::isDeviceSurpportRotation(cabinet->getCabinetInfo()->getDeviceInfo()->getDevModelID())) {
-            if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
-                if (handle->homeScene() == this || handle->scene() == this) {
-                    handle->enterHomeScene();
-                    handle->show();
-                }
-            }
-        }
+        if (cabinet && m_deviceEditMode)
+            DeviceEditMode::showTurnHandle(cabinet, this);
     }
     m_movingItems.clear();
 }
@@ -905,27 +684,24 @@ void ScreenScene::setGridColor(const QColor& color)
 void ScreenScene::applySnapToGrid(bool on)
 {
     m_snapToGrid = on;
-    if (m_selectRectItem) {
+    if (m_selectRectItem)
         m_selectRectItem->setSnapToGrid(on);
-    }
     emit setSnaptoGrid(on);
 }
 
 void ScreenScene::applySnapToCabinet(bool on)
 {
     m_snapToCabinet = on;
-    if (m_selectRectItem) {
+    if (m_selectRectItem)
         m_selectRectItem->setSnapToCabinet(on);
-    }
     emit setSnaptoCabinet(on);
 }
 
 void ScreenScene::applyMoveStep(int step)
 {
     m_moveStep = step;
-    if (m_selectRectItem) {
+    if (m_selectRectItem)
         m_selectRectItem->setMoveStep(step);
-    }
     update();
     emit setMoveStep(step);
 }
@@ -933,9 +709,8 @@ void ScreenScene::applyMoveStep(int step)
 void ScreenScene::applyMoveWidth(int width)
 {
     m_moveWidth = width;
-    if (m_selectRectItem) {
+    if (m_selectRectItem)
         m_selectRectItem->setMoveWidth(width);
-    }
     update();
     emit setMoveWidth(width);
 }
@@ -943,39 +718,32 @@ void ScreenScene::applyMoveWidth(int width)
 void ScreenScene::applyMoveHeight(int height)
 {
     m_moveHeight = height;
-    if (m_selectRectItem) {
+    if (m_selectRectItem)
         m_selectRectItem->setMoveHeight(height);
-    }
     update();
     emit setMoveHeight(height);
 }
 
 void ScreenScene::viewScaleChanged(double scale)
 {
-    if (m_showGrid) {
-        m_gridVisibleAtScale = m_moveWidth * scale >= 5.0 && m_moveHeight * scale >= 5.0;
-    }
-    if (m_menus.actRestoreView) {
-        m_menus.actRestoreView->setEnabled(scale != 1.0);
-    }
-    if (DeviceControl* frame = getCurrDeviceControl()) {
+    if (m_showGrid)
+        m_gridVisibleAtScale = SceneGrid::visibleAtScale(m_moveWidth, m_moveHeight, scale);
+    m_menus.followScale(scale);
+    if (DeviceControl* frame = getCurrDeviceControl())
         frame->layoutInfoItems();
-    }
 }
 
 void ScreenScene::setViewScale(double scale)
 {
     m_viewScale = scale;
     emit signal_viewScaleChanged(scale);
-    for (DeviceControl* frame : m_document->deviceFrames()) {
+    for (DeviceControl* frame : m_document->deviceFrames())
         frame->setScale(scale);
-    }
     // A line's box grows with its arrow when zoomed out: each line hears the
     // new zoom through its start cabinet.
     for (CabinetControl* cabinet : cabinetsInScene()) {
-        if (auto* line = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem())) {
+        if (auto* line = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem()))
             line->setScale(scale);
-        }
     }
 }
 
@@ -983,44 +751,15 @@ void ScreenScene::setFrontView(bool front)
 {
     m_frontView = front;
     update();
-    if (DeviceControl* frame = getCurrDeviceControl()) {
+    if (DeviceControl* frame = getCurrDeviceControl())
         frame->layoutInfoItems();
-    }
 }
 
 void ScreenScene::drawBackground(QPainter* painter, const QRectF& rect)
 {
     painter->fillRect(rect, QColor(91, 96, 106));
-    if (!m_showGrid || !m_gridVisibleAtScale || m_moveWidth < 1 || m_moveHeight < 1) {
-        return;
-    }
-    QPen pen(m_gridColor);
-    pen.setWidth(0);
-    painter->setPen(pen);
-    const int extent = SceneExtent + m_gridExtentMargin;
-    // Only the lines that cross the exposed rectangle: at step 1 the whole
-    // grid would be 60,000 lines per repaint.
-    const double top = std::max(0.0, rect.top());
-    const double bottom = std::min(double(extent), rect.bottom());
-    const double left = std::max(0.0, rect.left());
-    const double right = std::min(double(extent), rect.right());
-    if (top > bottom || left > right) {
-        return;
-    }
-    const int columns = extent / m_moveWidth;
-    const int firstColumn = std::max(0, int(std::ceil(left / m_moveWidth)));
-    const int lastColumn = std::min(columns - 1, int(std::floor(right / m_moveWidth)));
-    for (int i = firstColumn; i <= lastColumn; ++i) {
-        const double x = double(i) * m_moveWidth;
-        painter->drawLine(QPointF(x, top), QPointF(x, bottom));
-    }
-    const int rows = extent / m_moveHeight;
-    const int firstRow = std::max(0, int(std::ceil(top / m_moveHeight)));
-    const int lastRow = std::min(rows - 1, int(std::floor(bottom / m_moveHeight)));
-    for (int j = firstRow; j <= lastRow; ++j) {
-        const double y = double(j) * m_moveHeight;
-        painter->drawLine(QPointF(left, y), QPointF(right, y));
-    }
+    if (m_showGrid && m_gridVisibleAtScale)
+        SceneGrid::draw(painter, rect, m_gridColor, SceneExtent + m_gridExtentMargin, m_moveWidth, m_moveHeight);
 }
 
 // ---- device frames of wired cabinets, edit mode ------------------------------
@@ -1028,9 +767,8 @@ void ScreenScene::drawBackground(QPainter* painter, const QRectF& rect)
 void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
 {
     CabinetControl* cabinet = itemAsCabinet(item);
-    if (!cabinet) {
+    if (!cabinet)
         return;
-    }
     cabinet->setZValue(m_topZValue);
     CabinetInfo* info = cabinet->getCabinetInfo();
     DeviceBaseInfo* device = info->getDeviceInfo();
@@ -1041,9 +779,8 @@ void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
     DeviceControl* frame = findDeviceControl(device);
     if (!frame) {
         frame = new DeviceControl(quint16(m_document->deviceFrames().size() + 1), device, QString());
-        if (m_currentDevice) {
+        if (m_currentDevice)
             frame->setVisible(*frame->getDeviceBaseInfo() == *m_currentDevice);
-        }
         connect(frame, &DeviceControl::signal_deviceCtrlMoving, this, &ScreenScene::slot_deviceCtrlMoveing);
         connect(frame, &DeviceControl::signal_selectCabinetsInDevice, this,
                 &ScreenScene::slot_selectCabinetsInDevice);
@@ -1057,9 +794,7 @@ void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
         addItem(frame);
         emit AddDeviceControlSignal(frame);
         m_currentDeviceControl = frame;
-        emit signal_deviceSelectChanged(CommonFunction::isDeviceSurpportRotation(device->getDevModelID())
-                                            ? OperateRotate
-                                            : OperateOffset);
+        emit signal_deviceSelectChanged(DeviceEditMode::operationOf(device));
         bringToTop(frame);
         frame->slot_recalculateInfoPos();
         emit HaveDeviceCabinetCountChanged();
@@ -1072,18 +807,8 @@ void ScreenScene::addCabinetToDeviceFrame(QGraphicsItem* item)
 
 void ScreenScene::moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame)
 {
-    // The cabinet's own frame pointer keeps a cabinet that comes back twice
-    // from being listed twice; a frame only takes a cabinet that has none.
-    DeviceControl* current = cabinet->getDeviceControl();
-    if (current == frame) {
-        return;
-    }
-    if (current) {
-        current->removeCabinetItem(cabinet);
-        cabinet->setDeviceControl(nullptr);
-    }
-    frame->addCabinetItem(cabinet);
-    followDeviceEditMode(cabinet);
+    if (DeviceCabinets::joinFrame(cabinet, frame))
+        followDeviceEditMode(cabinet);
 }
 
 void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
@@ -1122,48 +847,14 @@ void ScreenScene::putItemIntoScene(QGraphicsItem* item, bool addToScene)
 
 void ScreenScene::applyDeviceEditMode(DeviceControl* frame, bool enter)
 {
-    if (!frame) {
+    if (!frame)
         return;
-    }
     m_deviceEditMode = enter;
     emit signal_enterEditMode(frame, enter);
-    DeviceBtnItem* button = frame->getDeviceBtnItem();
-    if (enter) {
+    if (enter)
         clearSelection();
-        if (button) {
-            button->setImagePaths(CloseNormal, CloseHover, ClosePressed);
-            button->setToolTip(tr("关闭"));
-        }
-        emit signal_editModeChanged(OperateExit);
-    } else if (CommonFunction::isDeviceSurpportRotation(frame->getDeviceBaseInfo()->getDevModelID())) {
-        if (button) {
-            button->setImagePaths(RotationNormal, RotationHover, RotationPressed);
-            button->setToolTip(tr("旋转"));
-        }
-        emit signal_editModeChanged(OperateRotate);
-    } else {
-        if (button) {
-            button->setImagePaths(OffsetNormal, OffsetHover, OffsetPressed);
-            button->setToolTip(tr("偏移"));
-        }
-        emit signal_editModeChanged(OperateOffset);
-    }
-    const QRectF moveRect = enter ? frame->getFrameRect() : QRectF(0, 0, 0, 0);
-    for (CabinetControl* cabinet : cabinetsInScene()) {
-        const bool own = cabinet->getDeviceControl() == frame;
-        if (own) {
-            cabinet->setEditMode(enter);
-            cabinet->setMoveRect(moveRect);
-            continue;
-        }
-        cabinet->setEnabled(!enter);
-        if (QGraphicsItem* in = cabinet->getInLineItem()) {
-            in->setEnabled(!enter);
-        }
-        if (QGraphicsItem* out = cabinet->getOutLineItem()) {
-            out->setEnabled(!enter);
-        }
-    }
+    emit signal_editModeChanged(DeviceEditMode::dressButton(frame, enter));
+    DeviceEditMode::applyToCabinets(cabinetsInScene(), frame, enter);
     clearSelection();
     m_selectedItems.clear();
     frame->update();
@@ -1172,150 +863,42 @@ void ScreenScene::applyDeviceEditMode(DeviceControl* frame, bool enter)
 
 // ---- selection, highlighting, current port -----------------------------------
 
-QList<QGraphicsItem*> ScreenScene::getSelectedCabinetItems() const
-{
-    QList<QGraphicsItem*> result;
-    const QList<QGraphicsItem*> selected = selectedItems();
-    for (QGraphicsItem* item : selected) {
-        if (item->type() == CabinetControl::Type) {
-            result.append(item);
-        }
-    }
-    return result;
-}
-
-QList<CabinetInfo*> ScreenScene::getSelectedCabinetInfos() const
-{
-    QList<CabinetInfo*> result;
-    const QList<QGraphicsItem*> selected = selectedItems();
-    for (QGraphicsItem* item : selected) {
-        if (CabinetControl* cabinet = itemAsCabinet(item)) {
-            result.append(cabinet->getCabinetInfo());
-        }
-    }
-    return result;
-}
-
-QList<CabinetInfo*> ScreenScene::getAllCabinetInfos() const
-{
-    QList<CabinetInfo*> result;
-    const QList<QGraphicsItem*> all = itemsTopmostFirst();
-    for (QGraphicsItem* item : all) {
-        if (CabinetControl* cabinet = itemAsCabinet(item)) {
-            result.append(cabinet->getCabinetInfo());
-        }
-    }
-    return result;
-}
-
 void ScreenScene::updateSelection()
 {
     emit sceneHasChangedSignal(this);
-    if (m_keyHeld || !m_arrowKeysReleased) {
+    if (m_keyHeld || !m_arrowKeysReleased)
         return;
-    }
-    const QList<QGraphicsItem*> selected = m_selectionCache.selection();
-    if (selected.isEmpty()) {
-        return;
-    }
-    int cabinetCount = 0;
-    QList<GroupControl*> groups;
-    for (QGraphicsItem* item : selected) {
-        if (item->type() != CabinetControl::Type || !item->isSelected()) {
-            continue;
-        }
-        ++cabinetCount;
-        collectGroupOfItem(item, groups);
-    }
-    if (groups.isEmpty()) {
-        return;
-    }
-    const QSet<QGraphicsItem*> listed(m_selectedItems.begin(), m_selectedItems.end());
-    int total = 0;
-    for (GroupControl* group : qAsConst(groups)) {
-        const QList<QGraphicsItem*> members = group->getItems();
-        for (QGraphicsItem* member : members) {
-            if (!listed.contains(member)) {
-                return;
-            }
-        }
-    }
-    for (GroupControl* group : qAsConst(groups)) {
-        group->setGroupSelected(true);
-        total += group->getItems().size();
-    }
-    if (cabinetCount == total) {
-        for (GroupControl* group : qAsConst(groups)) {
-            emit group->signal_groupCabinetsSelect(group);
-        }
-    }
+    SceneSelection::markWholeGroups(m_selectionCache.selection(), m_selectedItems, *m_document);
 }
 
 void ScreenScene::heightLight(QGraphicsItem* item)
 {
     CabinetControl* cabinet = itemAsCabinet(item);
-    if (!cabinet) {
+    if (!cabinet)
         return;
-    }
     m_selectedItems.clear();
     QList<QGraphicsItem*> chain = getPreviousCabinets(cabinet);
     chain.append(cabinet);
     chain.append(getNextCabinets(cabinet));
-    QList<QGraphicsItem*> lines;
-    for (QGraphicsItem* member : qAsConst(chain)) {
-        CabinetControl* link = itemAsCabinet(member);
-        if (!link) {
-            continue;
-        }
-        link->setSelected(true);
-        m_selectedItems.append(link);
-        if (QGraphicsItem* in = link->getInLineItem()) {
-            lines.append(in);
-        }
-        if (QGraphicsItem* out = link->getOutLineItem()) {
-            lines.append(out);
-        }
-    }
-    for (QGraphicsItem* line : qAsConst(lines)) {
-        line->setSelected(true);
-    }
+    ChainHighlight::select(chain, m_selectedItems);
 }
 
 void ScreenScene::updateDragStatus(QGraphicsItem* item, bool entered, int)
 {
     CabinetControl* cabinet = itemAsCabinet(item);
-    CabinetControl* last = EditorState::lastDragItem();
     if (entered && cabinet) {
         QList<QGraphicsItem*> chain = getPreviousCabinets(cabinet);
         chain.append(getNextCabinets(cabinet));
-        if (last && chain.contains(last)) {
-            last->setKeepDragStatus(true);
-        }
-        EditorState::setLastDragItem(cabinet);
-        for (QGraphicsItem* member : qAsConst(chain)) {
-            if (CabinetControl* link = itemAsCabinet(member)) {
-                link->setDragStatus(true);
-            }
-        }
+        ChainHighlight::dragEntered(cabinet, chain);
         return;
     }
-    if (cabinet && cabinet == last) {
-        for (CabinetControl* other : cabinetsInScene()) {
-            other->setDragStatus(false);
-        }
-        last->setKeepDragStatus(false);
-        return;
-    }
-    if (last) {
-        last->setKeepDragStatus(false);
-    }
+    ChainHighlight::dragLeft(cabinet, [this]() { return cabinetsInScene(); });
 }
 
 void ScreenScene::slot_selectCabinetsInDevice(DeviceControl* frame)
 {
-    if (!frame) {
+    if (!frame)
         return;
-    }
     bringToTop(frame);
     m_selectedItems = frame->getCabinetItems();
     updateSelection();
@@ -1326,23 +909,17 @@ void ScreenScene::selectPortCabinets(const StructCabinet& port)
     clearSelection();
     m_selectedItems.clear();
     getPortCabinetItems(port.portName, quint8(port.deviceIndex), quint8(port.portIndex), m_selectedItems);
-    for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
+    for (QGraphicsItem* item : qAsConst(m_selectedItems))
         item->setSelected(true);
-    }
     bringToTop();
     updateSelection();
 }
 
 void ScreenScene::setCurrentPortInfo(const StructCabinet& port, bool keepModeAndSelection)
 {
-    if (!m_currentDevice) {
+    if (!m_currentDevice)
         m_currentDevice = new DeviceBaseInfo();
-    }
-    m_currentDevice->setCommPortName(port.portName);
-    m_currentDevice->setDeviceID(static_cast<signed char>(port.deviceIndex));
-    m_currentDevice->setDevModelID(port.deviceType);
-    m_currentDevice->setHasChildPort(true);
-    m_currentDevice->setDevOnlineState(static_cast<unsigned char>(port.onlineState));
+    DeviceCabinets::setFromPort(*m_currentDevice, port);
     m_currentPortIndex = qint16(port.portIndex);
     m_currentDeviceIndex = qint16(port.deviceIndex);
     if (!keepModeAndSelection) {
@@ -1355,72 +932,14 @@ void ScreenScene::setCurrentPortInfo(const StructCabinet& port, bool keepModeAnd
 bool ScreenScene::setAddCabinetInfo(const QString& factory, const QString& cabinetName, float physicalWidth,
                                     float physicalHeight, float weight, int power, int voltage, float pixelPitch)
 {
-    // The names become a file name under the project's cabinet folder: a
-    // separator, ".." or a control character would leave that folder.
-    const auto unsafe = [](const QString& name) {
-        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':'))
-            || name.contains(QLatin1String(".."))) {
-            return true;
-        }
-        for (const QChar c : name) {
-            if (c.category() == QChar::Other_Control) {
-                return true;
-            }
-        }
-        return false;
-    };
-    if (unsafe(factory) || unsafe(cabinetName)) {
-        qCWarning(lcEditor) << "cabinet template refused: unsafe maker or type name" << factory << cabinetName;
+    if (!CabinetTemplate::acceptNames(factory, cabinetName)) {
         emit updateStatusBarMessage(tr("箱体厂家或型号名称无效。"), true);
         return false;
     }
     m_addFactory = factory;
     m_addCabinetName = cabinetName;
-    m_currentPortInfo.cabinetsize = physicalWidth;
-    m_currentPortInfo.cabinetHsize = physicalHeight;
-    m_currentPortInfo.cabinetweight = weight;
-    m_currentPortInfo.cabinetpower = power;
-    m_currentPortInfo.cabinetVoltage = voltage;
-    m_currentPortInfo.cabinetPointspace = pixelPitch;
+    CabinetTemplate::setPhysical(m_currentPortInfo, physicalWidth, physicalHeight, weight, power, voltage, pixelPitch);
     m_addCabinetFilePath
         = CabinetPlacement::filePath(factory, cabinetName, m_addCabinetSize.width(), m_addCabinetSize.height());
     return true;
 }
-
-// ---- sorting orders ---------------------------------------------------------------
-
-bool ScreenScene::lessByPort(CabinetControl* a, CabinetControl* b)
-{
-    return a->getCabinetInfo()->getUnPortID() < b->getCabinetInfo()->getUnPortID();
-}
-
-bool ScreenScene::greaterByConnect(QGraphicsItem* a, QGraphicsItem* b)
-{
-    return itemAsCabinet(a)->getCabinetInfo()->getUnConnectID() > itemAsCabinet(b)->getCabinetInfo()->getUnConnectID();
-}
-
-bool ScreenScene::lessByX(QGraphicsItem* a, QGraphicsItem* b)
-{
-    return a->scenePos().x() < b->scenePos().x();
-}
-
-bool ScreenScene::greaterByX(QGraphicsItem* a, QGraphicsItem* b)
-{
-    return a->scenePos().x() > b->scenePos().x();
-}
-
-bool ScreenScene::lessByY(QGraphicsItem* a, QGraphicsItem* b)
-{
-    return a->scenePos().y() < b->scenePos().y();
-}
-
-bool ScreenScene::greaterByY(QGraphicsItem* a, QGraphicsItem* b)
-{
-    return a->scenePos().y() > b->scenePos().y();
-}
-
-bool ScreenScene::lessByZ(QGraphicsItem* a, QGraphicsItem* b)
-{
-    return a->zValue() < b->zValue();
-}
-

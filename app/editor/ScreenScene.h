@@ -1,17 +1,22 @@
 #pragma once
 
 #include "CabinetDrag.h"
+#include "CabinetRelay.h"
 #include "ChainLineRecords.h"
 #include "ClipboardKeeper.h"
+#include "DeviceEditMode.h"
 #include "EditModeOrigin.h"
 #include "EditorTypes.h"
 #include "GeometryMacro.h"
+#include "ItemOrder.h"
 #include "LastLoad.h"
 #include "LeverDrag.h"
 #include "LineOrder.h"
+#include "LocateBlink.h"
 #include "PointerPress.h"
 #include "RotationCentreKeeper.h"
 #include "SceneMenus.h"
+#include "SceneSelection.h"
 #include "ScreenDocument.h"
 #include "SelectionBatching.h"
 #include "SelectionCache.h"
@@ -140,9 +145,9 @@ public:
     // an index, QGraphicsScene::items(order) ignores the order.)
     QList<QGraphicsItem*> itemsTopmostFirst() const;
     // update() of the whole scene.
-    void redraw() override;
+    void redraw() override { update(); }
     // Stops, disconnects and deletes the locate timer.
-    void releaseBeaconTimer();
+    void releaseBeaconTimer() { m_blink.releaseTimer(); }
     // Selection batches (nestable): while one is open, the selection changes
     // of a run of setSelected calls are reported once, when the last batch
     // closes (the view rebuilds its whole selection on each report).
@@ -172,9 +177,13 @@ public:
     QList<DeviceControl*> getDeviceControls() const { return m_document->deviceFrames(); }
     DeviceControl* getCurrDeviceControl();
     void setCurrDeviceControl(DeviceControl* frame) { m_currentDeviceControl = frame; }
-    DeviceControl* findDeviceControl(DeviceBaseInfo* device) const;
-    bool hasDeviceControlFor(CabinetControl* cabinet) const;
-    void setItemZValue(QGraphicsItem* item, double z);
+    DeviceControl* findDeviceControl(DeviceBaseInfo* device) const { return m_document->findDeviceFrame(device); }
+    bool hasDeviceControlFor(CabinetControl* cabinet) const
+    {
+        return DeviceEditMode::hasFrameFor(m_document->deviceFrames(), this, cabinet);
+    }
+    // A cabinet's lines lie one z step above it (ItemOrder::setZ).
+    void setItemZValue(QGraphicsItem* item, double z) { ItemOrder::setZ(item, z, m_zStep); }
     // End of a cabinet drag: one undo step for the moved cabinets.
     void commitCabinetMove(const QPointF& from, const QPointF& to);
 
@@ -199,9 +208,9 @@ public:
     void applyDeviceEditMode(DeviceControl* frame, bool enter) override;
 
     // Selection, chain highlighting and the current port.
-    QList<QGraphicsItem*> getSelectedCabinetItems() const;
-    QList<CabinetInfo*> getSelectedCabinetInfos() const;
-    QList<CabinetInfo*> getAllCabinetInfos() const;
+    QList<QGraphicsItem*> getSelectedCabinetItems() const { return SceneSelection::cabinetItems(selectedItems()); }
+    QList<CabinetInfo*> getSelectedCabinetInfos() const { return SceneSelection::records(selectedItems()); }
+    QList<CabinetInfo*> getAllCabinetInfos() const { return SceneSelection::records(itemsTopmostFirst()); }
     void updateSelection();
     void selectPortCabinets(const StructCabinet& port);
     void setCurrentPortInfo(const StructCabinet& port, bool keepModeAndSelection);
@@ -214,13 +223,13 @@ public:
     QString getAddCabinetName() const { return m_addCabinetName; }
 
     // Sorting orders of item lists (strict less-than; equal keys not less).
-    static bool lessByPort(CabinetControl* a, CabinetControl* b);
-    static bool greaterByConnect(QGraphicsItem* a, QGraphicsItem* b);
-    static bool lessByX(QGraphicsItem* a, QGraphicsItem* b);
-    static bool greaterByX(QGraphicsItem* a, QGraphicsItem* b);
-    static bool lessByY(QGraphicsItem* a, QGraphicsItem* b);
-    static bool greaterByY(QGraphicsItem* a, QGraphicsItem* b);
-    static bool lessByZ(QGraphicsItem* a, QGraphicsItem* b);
+    static bool lessByPort(CabinetControl* a, CabinetControl* b) { return ItemOrder::lessByPort(a, b); }
+    static bool greaterByConnect(QGraphicsItem* a, QGraphicsItem* b) { return ItemOrder::greaterByConnect(a, b); }
+    static bool lessByX(QGraphicsItem* a, QGraphicsItem* b) { return ItemOrder::lessByX(a, b); }
+    static bool greaterByX(QGraphicsItem* a, QGraphicsItem* b) { return ItemOrder::greaterByX(a, b); }
+    static bool lessByY(QGraphicsItem* a, QGraphicsItem* b) { return ItemOrder::lessByY(a, b); }
+    static bool greaterByY(QGraphicsItem* a, QGraphicsItem* b) { return ItemOrder::greaterByY(a, b); }
+    static bool lessByZ(QGraphicsItem* a, QGraphicsItem* b) { return ItemOrder::lessByZ(a, b); }
 
     // ---- ScreenSceneAdd.cpp: adding cabinets ------------------------------
     void setAddCabinetFlag(bool flag);
@@ -300,11 +309,11 @@ public:
     void retranslateMenus();
     void updateContextMenuActions(QGraphicsItem* item);
     // The menu's zoom entries follow the view's zoom buttons.
-    void setZoomActionsEnabled(bool zoomIn, bool zoomOut);
+    void setZoomActionsEnabled(bool zoomIn, bool zoomOut) { m_menus.setZoomEnabled(zoomIn, zoomOut); }
     void collectSelectedItems(bool keepSingle);
     // The selected items in the order they were selected (hides the
     // scene's own list, whose order follows the item addresses).
-    QList<QGraphicsItem*> selectedItems() const;
+    QList<QGraphicsItem*> selectedItems() const { return m_selectionCache.selection(); }
     void selectArea(const QPainterPath& path);
     void setSelectAll();
     // What setSelectionArea does over an axis-parallel rectangle holding
@@ -394,9 +403,9 @@ public:
     void releaseDeviceCabinets(signed char deviceIndex, const QString& portName);
     void keepDeviceCabinetsOrigin(DeviceControl* frame, bool enter);
     // locate blinking
-    void startBeacon(const QList<QGraphicsItem*>& items);
-    void stopBeacon();
-    bool isBeaconRunning() const;
+    void startBeacon(const QList<QGraphicsItem*>& items) { m_blink.start(items); }
+    void stopBeacon() { m_blink.stop(); }
+    bool isBeaconRunning() const { return m_blink.isRunning(); }
     QList<CabinetControl*> getBeaconCabinets() const { return m_beaconCabinets; }
 
 signals:
@@ -466,7 +475,7 @@ public slots:
     void showReciveInfo(bool show);
     void showNetPortInfo(bool show);
     void slot_shrinkageScence();
-    void slot_shrinkChecked(bool checked);
+    void slot_shrinkChecked(bool checked) { m_menus.setShrinkChecked(checked); }
     void showOnlineState(bool show);
     void setShowType(SceneShowType type);
     void setMode(SceneMode mode);
@@ -515,9 +524,9 @@ public slots:
     // ScreenSceneDevice.cpp
     void updateCabinetPara();
     void slot_enterEditMode(DeviceControl* frame, bool isSetting);
-    void slot_beaconStatusChanged();
-    void slot_startBeaconStatus();
-    void slot_stopBeaconStatus();
+    void slot_beaconStatusChanged() { m_blink.step(); }
+    void slot_startBeaconStatus() { m_blink.startSelected(selectedItems()); }
+    void slot_stopBeaconStatus() { m_blink.stopSelected(selectedItems()); }
     void slot_sendCabinetFirmware();
     void slot_currDeviceModeChanged(OperateDeviceItemStatus status);
 
@@ -535,16 +544,16 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    // ScreenSceneMenus.cpp: creates the actions and both menus (called once
-    // by initScene; the menus get the dark style sheet there).
+    // ScreenSceneMenus.cpp: builds the menus and connects their entries
+    // (called once by initScene).
     void createMenus();
-    void rebuildAddToGroupMenu();
 
     // ScreenScene.cpp
     void registerCabinetItem(QGraphicsItem* item);
     void forgetCabinetObject(QObject* object);
     void moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame);
-    // Connects the scene's display broadcasts to every placed cabinet.
+    // Connects the scene's display broadcasts to every placed cabinet
+    // (through CabinetRelay).
     void relayToCabinets();
     // Takes a cabinet out of its device frame, dropping a frame left empty.
     void leaveDeviceFrame(CabinetControl* cabinet, DeviceControl* frame);
@@ -618,15 +627,13 @@ private:
     void deleteItem(QGraphicsItem* item);
 
     // ScreenSceneDevice.cpp
-    // The cabinets in the scene whose device record equals the given one
-    // (model, communication port and index), in placing order.
-    QList<CabinetControl*> cabinetsOfDevice(const DeviceBaseInfo& device) const;
-    // A frame other than the given one that is in its edit mode, if any.
-    DeviceControl* frameInEditModeOtherThan(const DeviceControl* frame) const;
     // An item entering the screen (a paste, an undo or redo) while a frame
     // is edited is frozen like those that were there when the edit began;
     // one entering after the edit ended is enabled again.
     void followDeviceEditMode(QGraphicsItem* item);
+    // (ScreenScene.cpp) The record of the one selected cabinet; with more,
+    // none and the refusal on the status bar.
+    CabinetInfo* singleSelectedRecord(const QString& refusal);
 
     // ---- identity and records ----
     // The screen's records, its identity and its undo stack.
@@ -696,10 +703,8 @@ private:
     int m_gridExtentMargin = 20;
 
     // ---- locate blink ----
-    int m_beaconInterval = 500;
-    QTimer* m_beaconTimer = nullptr;
-    bool m_beaconPhase = false;
     QList<CabinetControl*> m_beaconCabinets;
+    LocateBlink m_blink{m_beaconCabinets};
 
     // ---- lists ----
     // The cabinets this scene placed are listed by the document, in placing
@@ -724,6 +729,7 @@ private:
     mutable SelectionCache m_selectionCache{this};
     LastLoad m_lastLoad;
     WiringOperation m_wiring{m_document};
+    CabinetRelay m_relay{m_document};
     LineOrder m_lineOrder;
     GeometryMacro m_geometryMacro{m_document};
     PointerPress m_press;
