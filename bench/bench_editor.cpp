@@ -35,19 +35,38 @@
 // taken back, then every line, outline and handle taken out newest first
 // (the toolkit's cheapest order) and kept.
 //
-// Undo all (2026-12-30, three sets on two cores at load 15-18): 1.7x the
-// editor-shaped plain undo at 2,500 (15.2-16.3 ms against 8.7-9.7) and
-// 1.4-1.5x at 25,000; 14.3-16.5x the removal of as many polygon items, a
-// floor with a third of the items and none of the moves. Instructions
-// (callgrind) for 10x the cabinets: undo all 60.1 M -> 770 M (12.8x), the
-// toolkit's removeItem within it 18.3 M -> 375 M (20.5x); the plain floors
-// grow more: removal 8.4 M -> 344 M (41x), editor-shaped undo 94 M -> 3.6 G
-// (39x). In an unindexed scene the toolkit keeps its items sorted by
-// address and closes the gap of each one taken out, so any order but
-// address order costs a move of the list; the undo takes items out newest
-// first, the order the toolkit's top-level list needs. Swapping to a tree
-// index for the undo costs more than it saves (83.7 M at 2,500, 887 M at
-// 25,000).
+// Undo all (2026-12-30, three sets on two cores at load 4-7): 13.8-14.3 ms
+// at 2,500, 12.8-13.2x the removal of as many polygon items (1.07-1.08 ms;
+// goal 5x) and 1.6-1.7x the editor-shaped plain undo (8.4-9.0 ms); at 25,000
+// 280-303 ms, 15.9-16.4x the removal (17.1-19.0 ms) and 1.3-1.5x the shaped
+// undo (189-216 ms). The removal floor has a third of the items and none of
+// the moves; the undo's own work is within 1.7x of a plain scene doing the
+// same item work. Instructions (callgrind) for 10x the cabinets: undo
+// all 60.2 M -> 770 M (12.8x), the toolkit's removeItem within it 18.3 M ->
+// 375 M (20.5x), of which the moves of the toolkit's item list are 1.1 M ->
+// 197 M; without them the undo grows 9.7x. In an unindexed scene the toolkit
+// keeps its items sorted by address and closes the gap of each one taken out
+// (moving the shorter side); its top-level list is in insertion order and is
+// searched from the front once it has a gap. The undo takes items out newest
+// first, which keeps the top-level list cheap; no order is cheap for both
+// lists unless the heap handed out addresses in creation order. Tried and
+// measured, none kept:
+// - the tree index switched on for a long run of removals, nothing indexed,
+//   through it and back once so that its waiting list is topmost first: the
+//   toolkit's removal turns linear (375 M -> 172 M at 25,000), but that
+//   round trip sorts every item by stacking order (10 M at 2,500, 257 M at
+//   25,000): undo all 69.1 M and 825 M (12.0x), about 7 % slower at 2,500
+//   and 4 % faster at 25,000;
+// - one switch only: the waiting list is then in address order, searched
+//   from the front (a plain scene taking 5,000 items out: 55 M against 19 M
+//   newest first); removal in address order instead: the top-level list is
+//   searched (57 M);
+// - the tree index built: 49 M against 6 M for 2,500 plain items.
+// Not tried: a common parent. Reparenting costs the top-level removal it
+// saves, and taking the parent out takes its children out of the index in
+// the order they came; parents by address range would avoid the list moves
+// at two reparentings per item, each told to the item, about what the moves
+// cost at 25,000.
 //
 // Each time runs to the settled event loop (posted events and deferred
 // deletions delivered), for the scene and the plain counterparts alike.
@@ -952,9 +971,8 @@ int main(int argc, char* argv[])
         const double plainRemove = median(r->ms[PlainRemove]);
         if (undo < 0 || plainRemove <= 0)
             continue;
-        std::printf("  undo all at %s within 10x the plain scene's removal: %s  %s\n",
-                    r == &a ? "2,500" : "25,000", qPrintable(ratio(undo, plainRemove)),
-                    verdict(undo <= 10.0 * plainRemove));
+        std::printf("  undo all at %s within 5x the plain scene's removal: %s  %s\n", r == &a ? "2,500" : "25,000",
+                    qPrintable(ratio(undo, plainRemove)), verdict(undo <= 5.0 * plainRemove));
         const double plainUndo = median(r->ms[PlainUndoAll]);
         if (plainUndo > 0)
             std::printf("  undo all at %s within 5x the editor-shaped plain undo: %s  %s\n",
