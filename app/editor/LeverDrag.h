@@ -6,9 +6,11 @@
 
 #include <memory>
 
+class QGraphicsItem;
 class RotationCenterControl;
 class RotationCentreKeeper;
 class RotationControl;
+class ScreenDocument;
 
 // The drag of a rotation lever, from the press to the release: the lever
 // follows the pointer, and each move turns the selection by the angle the
@@ -24,6 +26,15 @@ public:
     double moveTo(const QPointF& to);
     // Lets the lever go; the moved handles are forgotten.
     void release();
+
+    // What the turn pressed on may change: the selected cabinets and the
+    // marked groups with all their members. Keeps their geometry, moves the
+    // marked groups' members' rotation centres to the group centre (kept for
+    // the release) and notes every angle the turn starts from.
+    void takeTurning(ScreenDocument* document, const QList<QGraphicsItem*>& selectedCabinets);
+    // The release: the lever back on its place and the turn of the marked
+    // groups and the selected cabinets as one undo step; then release().
+    void commit(ScreenDocument* document, const QList<QGraphicsItem*>& selectedCabinets);
 
     RotationControl* lever() const { return m_lever; }
     // Rotation-centre handles the press moved, with their places before:

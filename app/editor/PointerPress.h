@@ -11,4 +11,11 @@ struct PointerPress
     bool doubleClicked = false;
     QPointF pos;
     bool ctrlHeld = false; // the press only toggles the selection
+
+    // The button is up again: the gesture has ended.
+    void lift()
+    {
+        buttonDown = false;
+        dragged = false;
+    }
 };

@@ -583,13 +583,8 @@ private:
     // Stores the mode before announcing it, so that a handler reads the new
     // mode after the announcement also when no view is connected.
     void requestMode(SceneMode mode);
-    // Item under a press: the topmost that is no device frame (frames lie
-    // under their cabinets). Under a move or release: the topmost.
-    QGraphicsItem* itemUnderPress(const QPointF& scenePos) const;
-    QGraphicsItem* topItemAt(const QPointF& scenePos) const;
     // Left press on a cabinet's centre mark (port assignment, line mode).
     void pressOnCentreMark(CabinetControl* cabinet);
-    void pressOnRotationHandle(RotationControl* handle);
     // Whether a cabinet already is on the scene's current port.
     bool isOnCurrentPort(CabinetControl* cabinet) const;
     // Drops the pending line without leaving the line mode.
@@ -597,10 +592,6 @@ private:
     // The pending line passing over centre marks links cabinets.
     void sweepPendingLine(const QPointF& scenePos);
     void finishFrameDrag();
-    void commitLeverRotation();
-    // Releases an implicit mouse grab that a release not passed to the
-    // toolkit would otherwise leave behind.
-    void releaseStaleGrab();
 
     // ScreenSceneMove.cpp
     QList<QGraphicsItem*> selectedCabinetItems() const;

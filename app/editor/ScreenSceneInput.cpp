@@ -5,105 +5,29 @@
 
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
-#include "CabinetInfo.h"
-#include "CabinetRotateCommand.h"
-#include "CabinetsSelectRectControl.h"
-#include "CommonFunction.h"
+#include "ChainEditor.h"
 #include "DeviceBaseInfo.h"
-#include "DeviceBtnItem.h"
-#include "DeviceControl.h"
-#include "GroupControl.h"
-#include "GroupRotateCommand.h"
-#include "LeverRotateCommand.h"
+#include "KeyCommands.h"
 #include "LineControl.h"
+#include "LineDrawing.h"
 #include "OpacityControl.h"
+#include "PointerGestures.h"
 #include "RotationCenterControl.h"
-#include "RotationCenterMoveCommand.h"
-#include "RotationCentreKeeper.h"
 #include "RotationControl.h"
-#include "RotationLeverControl.h"
-#include "SetCabinetDataCommand.h"
 
 #include <QGraphicsSceneMouseEvent>
-#include <QGraphicsTextItem>
 #include <QKeyEvent>
-#include <QUndoStack>
-
-#include <cmath>
-
-namespace {
-
-constexpr double SamePointTolerance = 1e-12;
-
-bool isArrowKey(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
-}
-
-// Items whose release refreshes the selected-item list.
-bool isAuxiliaryItem(int type)
-{
-    switch (type) {
-    case DeviceControl::Type:
-    case GroupControl::Type:
-    case RotationControl::Type:
-    case RotationCenterControl::Type:
-    case RotationLeverControl::Type:
-    case CabinetsSelectRectControl::Type:
-    case DeviceBtnItemType:
-    case QGraphicsTextItem::Type:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool onSamePort(const CabinetInfo* a, const CabinetInfo* b)
-{
-    const DeviceBaseInfo* da = a->getDeviceInfo();
-    const DeviceBaseInfo* db = b->getDeviceInfo();
-    if (!da || !db)
-        return false;
-    return da->getDeviceID() == db->getDeviceID() && a->getUnPortID() == b->getUnPortID()
-           && da->getCommPortName() == db->getCommPortName();
-}
-
-} // namespace
 
 bool ScreenScene::isOnCurrentPort(CabinetControl* cabinet) const
 {
-    const CabinetInfo* info = cabinet->getCabinetInfo();
-    const DeviceBaseInfo* device = info->getDeviceInfo();
-    return device && device->getDeviceID() == m_currentDeviceIndex && info->getUnPortID() == m_currentPortIndex
-           && device->getCommPortName() == (m_currentDevice ? m_currentDevice->getCommPortName() : QString());
+    return PointerGestures::isOnPort(cabinet->getCabinetInfo(), m_currentDeviceIndex, m_currentPortIndex,
+                                     m_currentDevice ? m_currentDevice->getCommPortName() : QString());
 }
 
 void ScreenScene::requestMode(SceneMode mode)
 {
     setMode(mode);
     emit changSceneMode(mode);
-}
-
-QGraphicsItem* ScreenScene::itemUnderPress(const QPointF& scenePos) const
-{
-    const QList<QGraphicsItem*> under = items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
-    for (QGraphicsItem* item : under) {
-        if (item->type() != DeviceControl::Type)
-            return item;
-    }
-    return nullptr;
-}
-
-QGraphicsItem* ScreenScene::topItemAt(const QPointF& scenePos) const
-{
-    const QList<QGraphicsItem*> under = items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
-    return under.isEmpty() ? nullptr : under.first();
-}
-
-void ScreenScene::releaseStaleGrab()
-{
-    if (QGraphicsItem* grabber = mouseGrabberItem())
-        grabber->ungrabMouse();
 }
 
 void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -115,7 +39,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
     m_selectedItems.clear();
     const QPointF pos = event->scenePos();
-    QGraphicsItem* hit = itemUnderPress(pos);
+    QGraphicsItem* hit = PointerGestures::itemUnderPress(*this, pos);
     const int hitType = hit ? hit->type() : 0;
 
     if (hitType == RotationCenterControl::Type) {
@@ -125,35 +49,14 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
 
-    bool pressedOnSelection = false;
-    QGraphicsItem* pressedItem = nullptr;
+    PointerGestures::CabinetPress press;
     CabinetControl* hitCabinet = qgraphicsitem_cast<CabinetControl*>(hit);
     if (hitCabinet) {
-        const QList<QGraphicsItem*> selection = selectedItems();
-        if (selection.isEmpty()) {
-            hitCabinet->setSelected(true);
+        press = PointerGestures::pressOnCabinet(hitCabinet, selectedItems(), m_press.ctrlHeld, [this] {
             collectSelectedItems(false);
-            for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
-                item->setSelected(true);
-                CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-                if (cabinet && cabinet->getRotationCenterControl())
-                    cabinet->getRotationCenterControl()->setHandlesVisible(false);
-            }
-            if (m_press.ctrlHeld) {
-                hitCabinet->setSelected(false);
-                pressedItem = hitCabinet;
-            }
-            pressedOnSelection = true;
-        } else {
-            for (QGraphicsItem* item : selection) {
-                if (item->type() != CabinetControl::Type)
-                    continue;
-                if (item == hitCabinet)
-                    pressedOnSelection = true;
-                m_selectedItems.append(item);
-            }
-            pressedItem = hitCabinet;
-        }
+            return m_selectedItems;
+        });
+        m_selectedItems = press.selected;
     } else {
         m_press.ctrlHeld = false;
     }
@@ -163,7 +66,7 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (event->button() != Qt::LeftButton) {
         if (m_press.buttonDown)
             return;
-        if (!pressedOnSelection) {
+        if (!press.onSelection) {
             m_selectedItems.clear();
             clearSelection();
         }
@@ -187,13 +90,16 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     } else if (markCabinet) {
         pressOnCentreMark(markCabinet);
     } else if (RotationControl* handle = qgraphicsitem_cast<RotationControl*>(hit)) {
-        pressOnRotationHandle(handle);
+        requestMode(RotateMode);
+        m_leverDrag.press(handle, m_press.pos);
+        m_selectedItems = selectedCabinetItems();
+        m_leverDrag.takeTurning(m_document, m_selectedItems);
     }
 
     // The mode as the press left it.
     switch (m_sceneMode) {
     case SelectMode:
-        prepareCabinetDrag(pressedOnSelection, pressedItem);
+        prepareCabinetDrag(press.onSelection, press.pressedItem);
         break;
     case AddCabinetMode:
         if (m_canvasItem) {
@@ -237,97 +143,20 @@ void ScreenScene::pressOnCentreMark(CabinetControl* cabinet)
         requestMode(SelectMode);
         return;
     }
-    CabinetInfo* info = cabinet->getCabinetInfo();
     if (!cabinet->getDeviceControl()) {
-        const QString portName = m_currentDevice ? m_currentDevice->getCommPortName() : QString();
-        const qint8 deviceIndex = static_cast<qint8>(m_currentDeviceIndex);
-        const qint8 port = static_cast<qint8>(m_currentPortIndex);
-        const int next = nextConnectIndex(cabinet, deviceIndex, port, portName);
-        // The port assignment and the link behind the port's last cabinet are
-        // one undo step.
-        m_wiring.begin();
-        m_wiring.push(new SetCabinetDataCommand(cabinet, m_document, makeCurrentPortRecord(), m_currentDevice, false,
-                                                true, true));
-        if (next > 0) {
-            QList<QGraphicsItem*> onPort;
-            getPortCabinetItems(portName, static_cast<quint8>(deviceIndex), static_cast<quint8>(port), onPort);
-            CabinetControl* previous = nullptr;
-            for (QGraphicsItem* item : qAsConst(onPort)) {
-                CabinetControl* other = qgraphicsitem_cast<CabinetControl*>(item);
-                if (!other || other == cabinet || !other->getDeviceControl())
-                    continue;
-                const CabinetInfo* otherInfo = other->getCabinetInfo();
-                const DeviceBaseInfo* device = otherInfo->getDeviceInfo();
-                if (device && m_currentDevice && *device == *m_currentDevice && otherInfo->getUnPortID() == port
-                    && otherInfo->getUnConnectID() == next - 1) {
-                    previous = other;
-                    break;
-                }
-            }
-            if (previous)
-                linkCabinets(previous, cabinet, true, false);
-        }
-        m_wiring.end();
+        ChainEditor chains = chainEditor();
+        LineDrawing::joinCurrentPort(chains, m_wiring, m_document, this, cabinet, makeCurrentPortRecord(),
+                                     m_currentDevice, static_cast<qint8>(m_currentDeviceIndex),
+                                     static_cast<qint8>(m_currentPortIndex));
         updateScreenData();
     } else if (!cabinet->hasOutLine()) {
         // Drawing on from a wired cabinet makes its port the current one.
-        const DeviceBaseInfo* device = info->getDeviceInfo();
-        StructCabinet port;
-        if (device) {
-            port.portName = device->getCommPortName();
-            port.deviceType = device->getDevModelID();
-            port.deviceIndex = device->getDeviceID();
-        }
-        port.portIndex = info->getUnPortID();
+        const StructCabinet port = PointerGestures::portOf(cabinet->getCabinetInfo());
         m_currentDeviceIndex = port.deviceIndex;
         m_currentPortIndex = port.portIndex;
         emit signal_selectPortChanged(port);
     }
     requestMode(AddLineMode);
-}
-
-void ScreenScene::pressOnRotationHandle(RotationControl* handle)
-{
-    requestMode(RotateMode);
-    m_leverDrag.press(handle, m_press.pos);
-    // What the turn may change, as the press finds it: the selected cabinets
-    // and groups, with every group they are in.
-    QList<QGraphicsItem*> turning = selectedCabinetItems();
-    for (GroupControl* group : m_document->groups()) {
-        if (group->isGroupSelected())
-            turning += group->getItems();
-    }
-    auto geometry = std::make_shared<RotationCentreKeeper>();
-    geometry->before(m_document, turning);
-    m_leverDrag.keepGeometry(geometry);
-    QList<QGraphicsItem*> groupMembers;
-    for (GroupControl* group : m_document->groups()) {
-        group->setRotationStartAngle(group->getGroupAngle());
-        if (!group->isGroupSelected())
-            continue;
-        const QList<QGraphicsItem*> members = group->getItems();
-        for (QGraphicsItem* member : members) {
-            CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
-            if (!cabinet)
-                continue;
-            groupMembers.append(cabinet);
-            RotationCenterControl* centre = cabinet->getRotationCenterControl();
-            if (!centre || centre->scenePos() == group->getGroupCenter())
-                continue;
-            // The release records this move with the turn.
-            m_leverDrag.keepMovedHandle(centre, centre->scenePos());
-            centre->setCenterPosition(group->getGroupCenter());
-        }
-    }
-    m_selectedItems = selectedCabinetItems();
-    for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        cabinet->setPressAngle(cabinet->getCabinetInfo()->getRotationAngle());
-    }
-    for (QGraphicsItem* item : qAsConst(groupMembers)) {
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        cabinet->setPressAngle(cabinet->getCabinetInfo()->getRotationAngle());
-    }
 }
 
 void ScreenScene::abandonPendingLine()
@@ -338,17 +167,11 @@ void ScreenScene::abandonPendingLine()
     CabinetControl* start = qgraphicsitem_cast<CabinetControl*>(line->getStartItem());
     // A wired chain head keeps its device frame; anything else is unhooked
     // the way an undo command takes a line out.
-    const bool keep = start && !start->hasInLine() && start->getDeviceControl()
-                      && start->getCabinetInfo()->getUnConnectID() != 0xFFFF;
-    if (!keep)
+    if (!PointerGestures::dropKeepsFrame(start))
         removeItemNoUndo(line, line->scene() == this);
     else if (line->scene() == this)
         removeItem(line);
-    // The start cabinet never keeps a pointer to the deleted line.
-    if (start && start->getOutLineItem() == line)
-        start->removeLines(false, true);
-    if (start && start->getCabinetCenterControl())
-        start->getCabinetCenterControl()->updateSize(false);
+    LineDrawing::unhookStart(start, line);
     m_pendingLine = nullptr;
     m_lineEndCabinet = nullptr;
     delete line;
@@ -365,13 +188,8 @@ void ScreenScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     case SelectMode:
         // During a frame drag the cabinets stay where they are until the
         // release, so their lines have nothing to follow.
-        if (m_press.buttonDown && !m_cabinetDrag.frameInProgress) {
-            const QList<QGraphicsItem*> cabinets = selectedCabinetItems();
-            for (QGraphicsItem* item : cabinets) {
-                CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-                emit cabinet->cabinetPositionChanged(cabinet);
-            }
-        }
+        if (m_press.buttonDown && !m_cabinetDrag.frameInProgress)
+            CabinetDrag::announceMoved(selectedCabinetItems());
         break;
     case AddCabinetMode:
         if (m_canvasItem) {
@@ -402,14 +220,9 @@ void ScreenScene::sweepPendingLine(const QPointF& scenePos)
     m_pendingLine->setLineStyle(1);
     m_pendingLine->setEndPoint(scenePos);
 
-    const QList<QGraphicsItem*> under = items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
-    if (under.isEmpty()) {
-        m_lineStartCabinet = nullptr;
-        return;
-    }
     bool taken = false;
-    for (QGraphicsItem* item : under) {
-        CabinetControl* target = CabinetCenterControl::cabinetOfMark(item);
+    const QList<CabinetControl*> marks = PointerGestures::marksAt(*this, scenePos);
+    for (CabinetControl* target : marks) {
         CabinetControl* start = m_pendingLine ? qgraphicsitem_cast<CabinetControl*>(m_pendingLine->getStartItem())
                                               : nullptr;
         if (!target || !start || target == start)
@@ -424,12 +237,9 @@ void ScreenScene::sweepPendingLine(const QPointF& scenePos)
             assignCurrentPortUndoable(start);
         if (!target->hasLine() && !isOnCurrentPort(target))
             assignCurrentPortUndoable(target);
-        const CabinetInfo* startInfo = start->getCabinetInfo();
-        if (startInfo->isBelongDevice() && onSamePort(startInfo, target->getCabinetInfo())) {
-            CabinetControl* tail = qgraphicsitem_cast<CabinetControl*>(getLastCabinetOfPort(start));
-            if (tail && tail != start && tail != m_lineStartCabinet && !tail->hasOutLine())
-                linkCabinets(tail, start, true, false);
-            linkCabinets(start, target, true, false);
+        ChainEditor chains = chainEditor();
+        CabinetControl* tail = qgraphicsitem_cast<CabinetControl*>(getLastCabinetOfPort(start));
+        if (LineDrawing::linkSwept(chains, start, target, tail, m_lineStartCabinet)) {
             updateSelection();
             updateScreenData();
         }
@@ -449,79 +259,14 @@ void ScreenScene::sweepPendingLine(const QPointF& scenePos)
 
 void ScreenScene::finishFrameDrag()
 {
-    CabinetsSelectRectControl* frame = m_selectRectItem;
-    const QPointF end = frame ? frame->pos() : m_cabinetDrag.frameStartPos;
-    commitCabinetMove(m_cabinetDrag.frameStartPos, end);
-    if (frame) {
-        frame->setSnapSuppressed(false);
-        frame->setPos(-10000, -10000);
-        frame->clearCabinetOutlines();
-    }
-    m_cabinetDrag.frameInProgress = false;
-    m_cabinetDrag.frameStartPos = QPointF();
+    commitCabinetMove(m_cabinetDrag.frameStartPos, m_cabinetDrag.frameEnd(m_selectRectItem));
+    m_cabinetDrag.endFrame(m_selectRectItem);
     emit signal_movingCabinets(false);
-    if (m_deviceEditMode) {
-        if (DeviceControl* device = getCurrDeviceControl()) {
-            emit signal_deviceOffsetChange(device);
-            updateSelection();
-            updateScreenData();
-        }
+    if (DeviceControl* device = m_deviceEditMode ? getCurrDeviceControl() : nullptr) {
+        emit signal_deviceOffsetChange(device);
+        updateSelection();
+        updateScreenData();
     }
-}
-
-void ScreenScene::commitLeverRotation()
-{
-    requestMode(SelectMode);
-    if (RotationControl* lever = m_leverDrag.lever())
-        lever->placeOnLever();
-    // The marked groups turned with their cabinets; the selected cabinets
-    // turned on their own.
-    QList<GroupControl*> groups;
-    QList<CabinetControl*> turned;
-    QSet<CabinetControl*> seen;
-    for (GroupControl* group : m_document->groups()) {
-        if (!group->isGroupSelected())
-            continue;
-        groups.append(group);
-        for (QGraphicsItem* member : group->getItems()) {
-            CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(member);
-            if (cabinet && !seen.contains(cabinet)) {
-                seen.insert(cabinet);
-                turned.append(cabinet);
-            }
-        }
-    }
-    for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        if (cabinet && !seen.contains(cabinet)) {
-            seen.insert(cabinet);
-            turned.append(cabinet);
-        }
-    }
-    if (!turned.isEmpty() || !groups.isEmpty()) {
-        // One step: the rotation centres the press moved, the groups' angles
-        // (from the angle each had at the press) and every cabinet's angle.
-        auto* step = new LeverRotateCommand(m_document, groups);
-        for (const auto& moved : m_leverDrag.movedHandles())
-            new RotationCenterMoveCommand(moved.first, moved.second, step);
-        for (GroupControl* group : qAsConst(groups))
-            new GroupRotateCommand(m_document, group, group->getGroupCenter(), group->getGroupAngle(), true, step);
-        for (CabinetControl* cabinet : qAsConst(turned)) {
-            new CabinetRotateCommand(m_document, cabinet, cabinet->getRotationCenter(),
-                                     cabinet->getCabinetInfo()->getRotationAngle(), cabinet->getPressAngle(), step,
-                                     false);
-        }
-        const std::shared_ptr<RotationCentreKeeper> geometry = m_leverDrag.takeGeometry();
-        m_document->undoStack()->beginMacro(QString());
-        m_document->undoStack()->push(step);
-        m_document->undoStack()->endMacro();
-        if (geometry) {
-            geometry->after();
-            step->keepGeometry(geometry);
-        }
-    }
-    m_leverDrag.release();
-    updateScreenData();
 }
 
 void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
@@ -543,17 +288,17 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             requestMode(SelectMode);
         break;
     case RotateMode:
-        commitLeverRotation();
+        requestMode(SelectMode);
+        m_leverDrag.commit(m_document, m_selectedItems);
+        updateScreenData();
         break;
     case AddCabinetMode:
-        if (!m_press.dragged) {
-            if (!(m_canvasItem && m_canvasItem->isRowAddMode()))
-                addCabinetAtPoint(pos);
-        } else {
-            if (std::abs(pos.x() - m_press.pos.x()) > SamePointTolerance
-                || std::abs(pos.y() - m_press.pos.y()) > SamePointTolerance)
+        if (m_press.dragged) {
+            if (PointerGestures::movedAway(m_press.pos, pos))
                 addCabinetsInArea(m_press.pos, pos, true);
             updateScreenData();
+        } else if (!(m_canvasItem && m_canvasItem->isRowAddMode())) {
+            addCabinetAtPoint(pos);
         }
         break;
     default:
@@ -561,66 +306,37 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
 
     m_press.pos = QPointF();
-    for (GroupControl* group : m_document->groups()) {
-        const QList<QGraphicsItem*> members = group->getItems();
-        for (QGraphicsItem* member : members) {
-            if (!member->isSelected()) {
-                group->setGroupSelected(false);
-                break;
-            }
-        }
-    }
+    PointerGestures::unmarkPartlySelected(m_document->groups());
 
-    bool passedOn = false;
-    QGraphicsItem* top = topItemAt(pos);
-    const int topType = top ? top->type() : 0;
-    CabinetControl* topCabinet = qgraphicsitem_cast<CabinetControl*>(top);
-    if (!top) {
+    using PointerGestures::Release;
+    QGraphicsItem* top = PointerGestures::topItemAt(*this, pos);
+    const Release meaning = PointerGestures::releaseAt(top, m_press.doubleClicked, m_sceneMode);
+    const bool passedOn = PointerGestures::passesOn(meaning);
+    if (passedOn)
         QGraphicsScene::mouseReleaseEvent(event);
-        passedOn = true;
-        collectSelectedItems(false);
-        updateSelection();
-    } else if (topType == CabinetCenterControl::Type) {
-        if (m_press.dragged)
-            collectSelectedItems(false);
+    switch (meaning) {
+    case Release::PassOnAndCollect:
+    case Release::CentreMark:
+        // A click on a centre mark leaves no working selection.
+        if (meaning == Release::CentreMark && !m_press.dragged)
+            m_selectedItems.clear();
         else
-            m_selectedItems.clear();
-        updateSelection();
-    } else if (topCabinet && !m_press.doubleClicked) {
-        QGraphicsScene::mouseReleaseEvent(event);
-        passedOn = true;
-        collectSelectedItems(false);
-        updateSelection();
-    } else if (topCabinet) {
-        if (topCabinet->isInGroup()) {
-            QGraphicsScene::mouseReleaseEvent(event);
-            passedOn = true;
-            // The double-clicked cabinet of a group is taken on its own.
-            for (QGraphicsItem* item : qAsConst(m_selectedItems)) {
-                if (item != topCabinet)
-                    item->setSelected(false);
-            }
-            m_selectedItems.clear();
-            m_selectedItems.append(topCabinet);
-            topCabinet->setSelected(true);
-            const DeviceBaseInfo* device = topCabinet->getCabinetInfo()->getDeviceInfo();
-            if (topCabinet->getDeviceControl() && m_deviceEditMode && device
-                && CommonFunction::isDeviceSurpportRotation(device->getDevModelID())
-                && topCabinet->getRotationCenterControl())
-                topCabinet->getRotationCenterControl()->setHandlesVisible(true);
-            updateSelection();
-        } else if (m_sceneMode == AddLineMode) {
-            endAddLine();
-        }
-        m_press.doubleClicked = false;
-    } else {
-        QGraphicsScene::mouseReleaseEvent(event);
-        passedOn = true;
-        if (isAuxiliaryItem(topType)) {
             collectSelectedItems(false);
-            updateSelection();
-        }
+        updateSelection();
+        break;
+    case Release::GroupMemberAlone:
+        m_selectedItems
+            = PointerGestures::takeAlone(qgraphicsitem_cast<CabinetControl*>(top), m_selectedItems, m_deviceEditMode);
+        updateSelection();
+        break;
+    case Release::EndLine:
+        endAddLine();
+        break;
+    default:
+        break;
     }
+    if (PointerGestures::endsDoubleClick(meaning))
+        m_press.doubleClicked = false;
 
     if (m_canvasItem && m_canvasItem->isRowAddMode()) {
         setAddRowMode(false);
@@ -628,29 +344,28 @@ void ScreenScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             item->setSelected(true);
     }
 
-    m_press.dragged = false;
-    m_press.buttonDown = false;
-    if (!m_deviceEditMode) {
-        updateSelection();
-        updateScreenData();
-    } else {
+    m_press.lift();
+    const bool frameEdited = m_deviceEditMode;
+    if (frameEdited)
         emit signal_deviceOffsetChange(getCurrDeviceControl());
-        updateSelection();
-    }
+    updateSelection();
+    if (!frameEdited)
+        updateScreenData();
     // A release kept from the toolkit would leave its implicit grab behind,
     // and the next press would go to the old grabber.
-    if (!passedOn && event->buttons() == Qt::NoButton)
-        releaseStaleGrab();
+    if (!passedOn && event->buttons() == Qt::NoButton && mouseGrabberItem())
+        mouseGrabberItem()->ungrabMouse();
     update();
 }
 
 void ScreenScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_sceneMode == PanMode || event->button() == Qt::RightButton)
+    const PointerGestures::DoubleClick meaning = PointerGestures::doubleClickIn(m_sceneMode, event->button());
+    if (meaning == PointerGestures::DoubleClick::Ignore)
         return;
-    if (m_sceneMode == SelectMode || m_sceneMode == AddLineMode)
+    if (meaning == PointerGestures::DoubleClick::Mark)
         m_press.doubleClicked = true;
-    else if (m_sceneMode == AddCabinetMode || m_sceneMode == RotateMode)
+    else if (meaning == PointerGestures::DoubleClick::BackToSelect)
         requestMode(SelectMode);
     QGraphicsScene::mouseDoubleClickEvent(event);
 }
@@ -659,22 +374,16 @@ void ScreenScene::keyPressEvent(QKeyEvent* event)
 {
     if (m_press.buttonDown)
         return;
-    const int key = event->key();
-    if (event->modifiers() == Qt::ControlModifier) {
-        m_press.ctrlHeld = true;
-        if (m_sceneMode == AddLineMode)
-            endAddLine();
-        if (key == Qt::Key_X)
-            cutCabinets();
-    }
-    if (key == Qt::Key_Escape && m_sceneMode == AddLineMode)
+    const KeyCommands::Press step
+        = KeyCommands::onPress(event->key(), event->modifiers(), event->isAutoRepeat(), m_sceneMode);
+    m_press.ctrlHeld |= step.ctrlHeld;
+    if (step.endLine)
         endAddLine();
-    if (key == Qt::Key_Space) {
-        // Holding Space repeats the press: the mode is already set.
-        if (event->isAutoRepeat() && m_sceneMode == PanMode)
-            return;
-        if (m_sceneMode == AddLineMode)
-            endAddLine();
+    if (step.cut)
+        cutCabinets();
+    if (step.repeatInPan)
+        return;
+    if (step.enterPan) {
         m_sceneMode = PanMode;
         emit changSceneMode(PanMode);
         emit signal_keySpaceOperate();
@@ -682,10 +391,10 @@ void ScreenScene::keyPressEvent(QKeyEvent* event)
     }
     // The selection is read once: a key move does not change it.
     const QList<QGraphicsItem*> selection = m_selectionCache.selection();
-    if (isArrowKey(key)) {
+    if (step.arrowMove) {
         m_keyHeld = true;
         m_arrowKeysReleased = false;
-        moveSelectionByKey(key, selection);
+        moveSelectionByKey(event->key(), selection);
     }
     updateSelection();
     updateScreenData();
@@ -709,12 +418,10 @@ void ScreenScene::keyReleaseEvent(QKeyEvent* event)
         emit signal_keySpaceOperate();
         return;
     }
-    if (isArrowKey(key))
+    if (KeyCommands::isArrowKey(key))
         m_arrowKeysReleased = true;
-    if (m_deviceEditMode) {
-        if (DeviceControl* device = getCurrDeviceControl())
-            emit signal_deviceOffsetChange(device);
-    }
+    if (DeviceControl* device = m_deviceEditMode ? getCurrDeviceControl() : nullptr)
+        emit signal_deviceOffsetChange(device);
     updateSelection();
     updateScreenData();
     m_press.ctrlHeld = false;
