@@ -370,8 +370,8 @@ void BalanceAdjustDialog::retranslateUi()
 {
     setWindowTitle(tr("Balanced Adjust"));
     titleBar()->setTitleButtonToolTip(CloseButton, tr("Close"));
-    m_previousBtn->setText(tr("Previous Step"));
-    m_nextBtn->setText(m_step == BalanceStep ? tr("OK") : tr("Next Step"));
+    m_previousBtn->retranslate(tr("Previous Step"));
+    m_nextBtn->retranslate(m_step == BalanceStep ? tr("OK") : tr("Next Step"));
     m_cancelBtn->setText(tr("Cancel"));
     m_referLabel->setText(tr("Reference Batch"));
     m_modeLabel->setText(tr("Adjustment Mode"));
@@ -384,8 +384,8 @@ void BalanceAdjustDialog::retranslateUi()
     m_diffNames[1]->setText(tr("Green"));
     m_diffNames[2]->setText(tr("Blue"));
     for (MultiBatchPushButton* b : m_undoBtns)
-        b->setText(tr("Withdraw"));
-    m_startBalanceBtn->setText(tr("Enable Balanced"));
+        b->retranslate(tr("Withdraw"));
+    m_startBalanceBtn->retranslate(tr("Enable Balanced"));
     m_rgbPanel->retranslateUi();
     m_whitePanel->retranslateUi();
     const QString hsi[3] = {tr("Hue"), tr("Staturation"), tr("Brightness")};

@@ -279,7 +279,9 @@ void MultiBatchAdjustMainWidget::buildLayout()
     m_batchList->setFixedWidth(MultiBatchInfoListWidget::ListWidth);
     m_view = new MultiBatchViewWidget(content);
     m_panel = new MultiBatchCoefficientAdjustWidget(content);
-    m_panel->setFixedSize(MultiBatchCoefficientAdjustWidget::PanelWidth, 624);
+    // The panel fixes its own height: 624 pixels, more where rows of a
+    // longer language stack.
+    m_panel->setFixedWidth(MultiBatchCoefficientAdjustWidget::PanelWidth);
     m_panelArea = new QScrollArea(content);
     m_panelArea->setProperty("class", QStringLiteral("CoefficientAdjustScrollArea"));
     m_panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

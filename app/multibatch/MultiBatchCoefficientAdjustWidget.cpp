@@ -71,6 +71,9 @@ void setCoefCp(BatchCoefficient* to, const CoefValues& c)
 // The widest a button of a row of two may be: half the panel less the
 // row's margins and spacing.
 constexpr int ButtonRoom = (MultiBatchCoefficientAdjustWidget::PanelWidth - 2 * 24 - 16) / 2;
+// A row of the apply frame or the preview: the panel less the frame's and
+// the row's margins. Captions that need more together stack their row.
+constexpr int RowRoom = MultiBatchCoefficientAdjustWidget::PanelWidth - 2 * 8 - 2 * 24;
 
 // The label fitted between two widths, elided with a tooltip above the upper one.
 void fitLabelCp(QLabel* label, const QString& text, int maxWidth, int minWidth)
@@ -199,6 +202,7 @@ MultiBatchCoefficientAdjustWidget::~MultiBatchCoefficientAdjustWidget()
 QFrame* MultiBatchCoefficientAdjustWidget::buildResultShowFrame()
 {
     auto* frame = new QFrame(m_mainFrame);
+    m_resultFrame = frame;
     frame->setProperty("class", QStringLiteral("ResultShowFrame"));
     frame->setFixedSize(PanelWidth, ResultShowHeight);
     auto* layout = new QVBoxLayout(frame);
@@ -266,16 +270,22 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildResultShowFrame()
     connect(m_brightSpin, &QSpinBox::editingFinished, this,
             &MultiBatchCoefficientAdjustWidget::slot_brightnessSliderReleased);
 
-    auto* switchRow = new QHBoxLayout;
-    // 150 + 50 + 60 fixed pixels in the 271 the frame's margins leave: the
-    // gaps take what remains, so the cycle label never lies over the box.
+    auto* switchRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_switchRow = switchRow;
+    // 150 + 50 + 60 pixels at least in the 271 the frame's margins leave:
+    // the gaps take what remains, so the cycle label never lies over the
+    // box; longer captions take their width, and the cycle goes under the
+    // box where both do not fit (fitRows).
     switchRow->setSpacing(5);
     switchRow->setContentsMargins(0, 0, 0, 0);
     m_autoSwitch = new CheckBoxEx(preview);
-    m_autoSwitch->setFixedWidth(150);
+    m_autoSwitch->setMinimumWidth(150);
+    m_autoSwitch->setSizePolicy(QSizePolicy::Minimum, m_autoSwitch->sizePolicy().verticalPolicy());
     m_cycleLabel = new LabelEx(preview);
     m_cycleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_cycleLabel->setFixedSize(50, 20);
+    m_cycleLabel->setFixedHeight(20);
+    m_cycleLabel->setMinimumWidth(50);
+    m_cycleLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_cycleSpin = new QSpinBox(preview);
     m_cycleSpin->setFixedSize(60, 20);
     m_cycleSpin->setRange(1, 60);
@@ -283,8 +293,13 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildResultShowFrame()
     m_cycleSpin->setEnabled(false);
     m_cycleSpin->setAttribute(Qt::WA_MacShowFocusRect, false);
     switchRow->addWidget(m_autoSwitch);
-    switchRow->addWidget(m_cycleLabel);
-    switchRow->addWidget(m_cycleSpin);
+    auto* cycle = new QHBoxLayout;
+    cycle->setSpacing(5);
+    cycle->setContentsMargins(0, 0, 0, 0);
+    cycle->addWidget(m_cycleLabel);
+    cycle->addWidget(m_cycleSpin);
+    cycle->addStretch();
+    switchRow->addLayout(cycle);
     previewLayout->addLayout(switchRow);
     connect(m_autoSwitch, &QCheckBox::clicked, this, &MultiBatchCoefficientAdjustWidget::slot_autoSwitchCheckBoxClicked);
     connect(m_cycleSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -476,6 +491,7 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildTemperaturePage()
 QFrame* MultiBatchCoefficientAdjustWidget::buildApplyFrame()
 {
     auto* frame = new QFrame(m_mainFrame);
+    m_applyFrame = frame;
     frame->setProperty("class", QStringLiteral("ApplyAdjustFrame"));
     frame->setFixedSize(PanelWidth, ApplyHeight);
     auto* layout = new QVBoxLayout(frame);
@@ -486,7 +502,8 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildApplyFrame()
     m_titles[3]->setProperty("class", QStringLiteral("ResultTitleLabel"));
     layout->addLayout(centredCp(m_titles[3]));
     layout->addWidget(splitLineCp(frame));
-    auto* row = new QHBoxLayout;
+    auto* row = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_applyRow = row;
     row->setSpacing(16);
     row->setContentsMargins(24, 24, 24, 16);
     m_applyBtn = new MultiBatchPushButton(frame);
@@ -494,7 +511,8 @@ QFrame* MultiBatchCoefficientAdjustWidget::buildApplyFrame()
     for (MultiBatchPushButton* b : {m_applyBtn, m_redoAllBtn}) {
         b->setProperty("class", QStringLiteral("NoActive"));
         b->setMinimumWidth(120);
-        b->setMaximumWidth(ButtonRoom);
+        // Up to the whole row: the two stack where they do not fit side by side.
+        b->setMaximumWidth(RowRoom);
         b->setFixedHeight(30);
     }
     row->addWidget(m_applyBtn);
@@ -517,20 +535,49 @@ void MultiBatchCoefficientAdjustWidget::retranslateUi()
     m_cycleLabel->setText(tr("Cycle"));
     m_startBox->setText(tr("Start Adjustment"));
     fitLabelCp(m_modeLabel, tr("Adjustment Mode"), 100, 52);
-    m_balanceBtn->setText(tr("Balanced"));
-    m_undoBtn->setText(tr("Withdraw"));
+    m_balanceBtn->retranslate(tr("Balanced"));
+    m_undoBtn->retranslate(tr("Withdraw"));
     m_toTempBtn->setText(tr("Color Temperature Adjustment"));
     fitLabelCp(m_tempLabel, tr("Color Temperature Adjustment"), 100, 52);
-    m_tempUndoBtn->setText(tr("Withdraw"));
+    m_tempUndoBtn->retranslate(tr("Withdraw"));
     m_toParamBtn->setText(tr("Parameter Adjustment"));
-    m_applyBtn->setText(tr("Application Adjustment Effect"));
-    m_redoAllBtn->setText(tr("Withdraw All Adjustment"));
+    m_applyBtn->retranslate(tr("Application Adjustment Effect"));
+    m_redoAllBtn->retranslate(tr("Withdraw All Adjustment"));
     m_rgbPanel->retranslateUi();
     m_hsiPanel->retranslateUi();
     m_balanceDialog->retranslateUi();
     const QString hsi[3] = {tr("Hue"), tr("Staturation"), tr("Brightness")};
     for (int k = 1; k <= 9; ++k)
         RGBCoefficientAdjustWidget::setElidedLabelText(m_hsiPanel->entryLabel(k), hsi[(k - 1) % 3]);
+    fitRows();
+}
+
+// The automatic switch and its cycle, and the two apply buttons, side by
+// side where their captions fit the row, else one under the other; the
+// panel grows by the rows stacked (it lies in a scrolled area).
+void MultiBatchCoefficientAdjustWidget::fitRows()
+{
+    const auto stack = [](QBoxLayout* row, int need) {
+        const bool stacked = need > RowRoom;
+        row->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        return stacked;
+    };
+    m_autoSwitch->ensurePolished();
+    m_cycleLabel->ensurePolished();
+    const int switchNeed = qMax(m_autoSwitch->minimumWidth(), m_autoSwitch->sizeHint().width())
+                           + qMax(m_cycleLabel->minimumWidth(), m_cycleLabel->sizeHint().width()) + m_cycleSpin->width()
+                           + 2 * m_switchRow->spacing();
+    const int switchExtra = stack(m_switchRow, switchNeed) ? 20 + m_switchRow->spacing() : 0;
+    m_switchRow->setAlignment(m_autoSwitch, switchExtra ? Qt::AlignLeft : Qt::Alignment());
+    const int applyNeed = m_applyBtn->width() + m_redoAllBtn->width() + m_applyRow->spacing();
+    const int applyExtra = stack(m_applyRow, applyNeed) ? 30 + m_applyRow->spacing() : 0;
+    for (MultiBatchPushButton* b : {m_applyBtn, m_redoAllBtn})
+        m_applyRow->setAlignment(b, applyExtra ? Qt::AlignLeft : Qt::Alignment());
+    m_resultFrame->setFixedHeight(ResultShowHeight + switchExtra);
+    m_applyFrame->setFixedHeight(ApplyHeight + applyExtra);
+    const int height = ResultShowHeight + AdjustHeight + ApplyHeight + switchExtra + applyExtra;
+    m_mainFrame->setFixedHeight(height);
+    setFixedHeight(height);
 }
 
 // --- locks -----------------------------------------------------------------

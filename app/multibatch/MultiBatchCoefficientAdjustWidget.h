@@ -11,6 +11,7 @@
 class BalanceAdjustDialog;
 class CheckBoxEx;
 class LabelEx;
+class QBoxLayout;
 class QLabel;
 class QRadioButton;
 class QSlider;
@@ -148,6 +149,7 @@ private:
     QFrame* buildParamPage();
     QFrame* buildTemperaturePage();
     QFrame* buildApplyFrame();
+    void fitRows();
     void colorRadioClicked(int color);
     void switchCorrectionOn();
     void showWait(const QString& text);
@@ -165,6 +167,11 @@ private:
 
     QString m_styleSheet;
     QFrame* m_mainFrame = nullptr;
+    QFrame* m_resultFrame = nullptr;
+    QFrame* m_applyFrame = nullptr;
+    // The rows that stack where their captions do not fit side by side.
+    QBoxLayout* m_switchRow = nullptr;
+    QBoxLayout* m_applyRow = nullptr;
     QLabel* m_titles[4] = {};
     QList<QRadioButton*> m_colorRadios;
     QLabel* m_brightLabel = nullptr;

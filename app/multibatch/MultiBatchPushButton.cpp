@@ -19,12 +19,14 @@ void MultiBatchPushButton::setFixedSize(int w, int h)
     m_fixedWidth = w;
     m_fixedHeight = h;
     m_minWidth = m_maxWidth = w;
+    m_ownerMinWidth = m_ownerMaxWidth = w;
 }
 
 void MultiBatchPushButton::setFixedWidth(int w)
 {
     QPushButton::setFixedWidth(w);
     m_fixedWidth = m_minWidth = m_maxWidth = w;
+    m_ownerMinWidth = m_ownerMaxWidth = w;
 }
 
 void MultiBatchPushButton::setMinimumSize(int w, int h)
@@ -33,6 +35,8 @@ void MultiBatchPushButton::setMinimumSize(int w, int h)
     m_minWidth = w;
     if (m_maxWidth == 0)
         m_maxWidth = w;
+    m_ownerMinWidth = m_minWidth;
+    m_ownerMaxWidth = m_maxWidth;
 }
 
 void MultiBatchPushButton::setMinimumWidth(int w)
@@ -41,6 +45,8 @@ void MultiBatchPushButton::setMinimumWidth(int w)
     m_minWidth = w;
     if (m_maxWidth == 0)
         m_maxWidth = w;
+    m_ownerMinWidth = m_minWidth;
+    m_ownerMaxWidth = m_maxWidth;
 }
 
 void MultiBatchPushButton::setMaximumSize(int w, int h)
@@ -49,6 +55,8 @@ void MultiBatchPushButton::setMaximumSize(int w, int h)
     m_maxWidth = w;
     if (m_minWidth == 0)
         m_minWidth = w;
+    m_ownerMinWidth = m_minWidth;
+    m_ownerMaxWidth = m_maxWidth;
 }
 
 void MultiBatchPushButton::setMaximumWidth(int w)
@@ -57,6 +65,8 @@ void MultiBatchPushButton::setMaximumWidth(int w)
     m_maxWidth = w;
     if (m_minWidth == 0)
         m_minWidth = w;
+    m_ownerMinWidth = m_minWidth;
+    m_ownerMaxWidth = m_maxWidth;
 }
 
 void MultiBatchPushButton::setText(const QString& text)
@@ -75,8 +85,18 @@ void MultiBatchPushButton::setText(const QString& text)
         setToolTip(QString());
         w = t + 4;
     }
-    setFixedWidth(w);
+    // Both ends of the range become the width; the owner's bounds stay for
+    // the next language.
+    QPushButton::setFixedWidth(w);
+    m_fixedWidth = m_minWidth = m_maxWidth = w;
     showFitted();
+}
+
+void MultiBatchPushButton::retranslate(const QString& text)
+{
+    m_minWidth = m_ownerMinWidth;
+    m_maxWidth = m_ownerMaxWidth;
+    setText(text);
 }
 
 // The label is drawn inside the button's frame: the 4 pixels the width rule
@@ -84,7 +104,12 @@ void MultiBatchPushButton::setText(const QString& text)
 void MultiBatchPushButton::showFitted()
 {
     constexpr int FrameRoom = 4;
-    const QString shown = QFontMetrics(font()).elidedText(m_text, Qt::ElideRight, qMax(0, width() - FrameRoom));
+    const QFontMetrics metrics(font());
+    const int room = qMax(0, width() - FrameRoom);
+    // Whole when its width as the rule measures it fits: the eliding
+    // measures fractions and would cut a text the rule made room for.
+    const QString shown
+        = metrics.horizontalAdvance(m_text) <= room ? m_text : metrics.elidedText(m_text, Qt::ElideRight, room);
     QPushButton::setText(shown);
     if (shown != m_text)
         setToolTip(m_text);

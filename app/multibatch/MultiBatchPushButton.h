@@ -7,7 +7,8 @@ namespace MultiBatchUtils {
 
 // A push button as wide as its text within a width range; a text that does
 // not fit is elided and becomes the tooltip. The size setters hide the
-// widget's own so that the range follows them.
+// widget's own so that the range follows them. The first text fixes the
+// width; a later one keeps it, until the language changes (retranslate).
 class MultiBatchPushButton : public QPushButton
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     void setMaximumSize(int w, int h);
     void setMaximumWidth(int w);
     void setText(const QString& text);
+    // The text of a newly chosen language: the width is fitted to it afresh
+    // within the owner's bounds, as for the first text. Within one language
+    // a later setText keeps the width.
+    void retranslate(const QString& text);
     QString text() const { return m_text; }
 
     int minimumRangeWidth() const { return m_minWidth; }
@@ -36,6 +41,9 @@ private:
     void showFitted();
 
     QString m_text;
+    // The bounds as the owner set them, before a text fixed the width.
+    int m_ownerMinWidth = 0;
+    int m_ownerMaxWidth = 0;
     int m_minWidth = 0;
     int m_maxWidth = 0;
     int m_fixedWidth = 0;

@@ -304,12 +304,18 @@ void TestMultiBatchWindow::pushButtonWidths_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("fixed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("fits") << 74 << 110 << 0 << QStringLiteral("Withdraw");
-    QTest::newRow("narrow") << 74 << 110 << 0 << QStringLiteral("OK");
-    QTest::newRow("wide") << 74 << 110 << 0 << QStringLiteral("Application Adjustment Effect, all of it");
-    QTest::newRow("fixed narrow") << 0 << 0 << 70 << QStringLiteral("Next");
-    QTest::newRow("fixed wide") << 0 << 0 << 70 << QStringLiteral("Previous step of the balance");
-    QTest::newRow("no bounds") << 0 << 0 << 0 << QStringLiteral("Text");
+    // The same caption in the language chosen next.
+    QTest::addColumn<QString>("later");
+    QTest::newRow("fits") << 74 << 110 << 0 << QStringLiteral("Withdraw") << QStringLiteral("Zurücknehmen");
+    QTest::newRow("narrow") << 74 << 110 << 0 << QStringLiteral("OK") << QStringLiteral("Withdraw");
+    QTest::newRow("wide") << 74 << 110 << 0 << QStringLiteral("Application Adjustment Effect, all of it")
+                          << QStringLiteral("OK");
+    QTest::newRow("fixed narrow") << 0 << 0 << 70 << QStringLiteral("Next") << QStringLiteral("Weiter");
+    QTest::newRow("fixed wide") << 0 << 0 << 70 << QStringLiteral("Previous step of the balance")
+                                << QStringLiteral("OK");
+    QTest::newRow("no bounds") << 0 << 0 << 0 << QStringLiteral("Text") << QStringLiteral("Texte");
+    QTest::newRow("to a wider one") << 80 << 271 << 0 << QStringLiteral("撤销")
+                                    << QStringLiteral("Anpassung übernehmen");
 }
 
 void TestMultiBatchWindow::pushButtonWidths()
@@ -336,6 +342,21 @@ void TestMultiBatchWindow::pushButtonWidths()
     // Both ends now sit at the chosen width: a later text keeps it.
     QCOMPARE(button.minimumRangeWidth(), expected);
     QCOMPARE(button.maximumRangeWidth(), expected);
+    QFETCH(QString, later);
+    const int l = QFontMetrics(button.font()).horizontalAdvance(later);
+    button.setText(later);
+    QCOMPARE(button.width(), expected);
+    QCOMPARE(button.text(), later);
+    QCOMPARE(button.toolTip(), l > expected ? later : QString());
+    // A language change fits the width to its text afresh, within the
+    // owner's bounds, as the first text was.
+    button.retranslate(later);
+    const int again = l > hi ? hi : l < lo ? lo : l + 4;
+    QCOMPARE(button.width(), again);
+    QCOMPARE(button.text(), later);
+    QCOMPARE(button.toolTip(), l > hi ? later : QString());
+    QCOMPARE(button.minimumRangeWidth(), again);
+    QCOMPARE(button.maximumRangeWidth(), again);
 }
 
 // The label is drawn inside the button's frame: a text within 4 pixels of

@@ -10,7 +10,9 @@
 // on it, every close road ending it through its own close), with one
 // picture per window and language in the gallery. The plug-in window's own
 // title bar close is taken too: hosted it hides the window, which the main
-// program shows again; stand-alone it ends the program.
+// program shows again; stand-alone it ends the program. The window is also
+// looked at with each tab of its tab bars picked in turn, for each kind of
+// device, every tab showing its whole caption.
 
 #include "KRelayRigSupport.h"
 #include "SweepChecks.h"
@@ -91,6 +93,9 @@ struct Row
     bool confirm = false;
     // After the look the user closes the plug-in window by its title bar.
     bool cross = false;
+    // The window looked at once for every tab of its tab bars, each clicked
+    // in turn as the user picks it.
+    bool tabs = false;
 };
 
 const QString Processor = QStringLiteral("COM7");
@@ -216,6 +221,12 @@ const QList<Row>& rows()
 {
     static const QList<Row> all{
         {"krelay_hosted", Stage::Hosted, "COM7", nullptr, nullptr, false, true},
+        // Each device kind's pages: the processor, the one without input
+        // source, the one of several inputs, the backup processor.
+        {"krelay_tabs_processor", Stage::Hosted, "COM7", nullptr, nullptr, false, false, true},
+        {"krelay_tabs_no_source", Stage::Hosted, "COM5", nullptr, nullptr, false, false, true},
+        {"krelay_tabs_arrangement", Stage::Hosted, "COM6", nullptr, nullptr, false, false, true},
+        {"krelay_tabs_backup", Stage::Hosted, "net/192.168.0.20,5200", nullptr, nullptr, false, false, true},
         {"krelay_language", Stage::Hosted, "",
          [](MainToolBar* bar, MainBrowseWidget*) { bar->languageButton()->click(); }},
         {"krelay_firmware", Stage::Hosted, "COM7",
@@ -314,6 +325,8 @@ private:
     int answer(QDialog* dialog);
     QString answerFile(const ModalSeam::FileQuestion& question);
     void look(QWidget* window, bool modal);
+    void lookAtTabs();
+    void checkTabCaptions();
 
     Environment m_env;
     ProgramFolder m_folder;
@@ -424,6 +437,8 @@ void tst_krelay_sweep_windows::windows()
         QApplication::setActiveWindow(m_window);
         what.open(central->getToolBar(), central->getBrowseWidget());
         QCoreApplication::processEvents();
+    } else if (what.tabs) {
+        lookAtTabs();
     } else {
         look(m_window, false);
     }
@@ -548,6 +563,69 @@ void tst_krelay_sweep_windows::look(QWidget* window, bool modal)
         sweep::checkCentred(static_cast<QDialog*>(window), &m_inspector->findings);
     const QString file = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(m_row->name)).arg(++m_shots).arg(m_suffix);
     QVERIFY2(window->grab().save(gallery::path(Area, file)), qPrintable(file));
+}
+
+// Every tab of the window's tab bars clicked in turn, the window looked at
+// after each: a page may bring tab bars of its own, which are taken too.
+// The first tab of each bar is picked again last, as the window opened.
+void tst_krelay_sweep_windows::lookAtTabs()
+{
+    QList<QPair<QTabBar*, int>> seen;
+    const auto next = [&]() -> QPair<QTabBar*, int> {
+        for (QTabBar* bar : m_window->findChildren<QTabBar*>()) {
+            if (!sweep::shown(bar))
+                continue;
+            for (int i = 0; i < bar->count(); ++i) {
+                if (bar->isTabVisible(i) && bar->isTabEnabled(i) && !seen.contains(qMakePair(bar, i)))
+                    return {bar, i};
+            }
+        }
+        return {nullptr, -1};
+    };
+    Dialog_Processing* wait = m_window->centralWindow()->processingDialog();
+    QList<QPair<QTabBar*, int>> first;
+    for (QPair<QTabBar*, int> tab = next(); tab.first; tab = next()) {
+        seen << tab;
+        if (tab.first->currentIndex() != tab.second) {
+            if (!std::any_of(first.cbegin(), first.cend(),
+                             [&](const QPair<QTabBar*, int>& f) { return f.first == tab.first; }))
+                first << qMakePair(tab.first, tab.first->currentIndex());
+            clickTab(tab.first, tab.second);
+            QCoreApplication::processEvents();
+            (void)QTest::qWaitFor([wait] { return !wait->isVisible(); }, 20000);
+        }
+        QCOMPARE(tab.first->currentIndex(), tab.second);
+        look(m_window, false);
+        checkTabCaptions();
+    }
+    for (const QPair<QTabBar*, int>& f : first) {
+        if (sweep::shown(f.first))
+            clickTab(f.first, f.second);
+    }
+    QCoreApplication::processEvents();
+}
+
+// Every tab of the window's bars shows its whole caption: the window has
+// room for them, a caption elided to its tool tip is cut all the same.
+void tst_krelay_sweep_windows::checkTabCaptions()
+{
+    for (QTabBar* bar : m_window->findChildren<QTabBar*>()) {
+        if (!sweep::shown(bar))
+            continue;
+        const bool upright = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const QString caption = bar->tabToolTip(i).isEmpty() ? bar->tabText(i) : bar->tabToolTip(i);
+            const QRect rect = bar->tabRect(i);
+            const int room = (upright ? rect.height() : rect.width()) - 4;
+            const int need = bar->fontMetrics().horizontalAdvance(caption);
+            if (need > room)
+                m_inspector->findings << sweep::Finding{
+                    QStringLiteral("cut tab"), sweep::nameOf(bar),
+                    QStringLiteral("%1 (%2 px in %3)").arg(caption).arg(need).arg(room)};
+        }
+    }
 }
 
 // The plug-in window's title bar close, as the user clicks it: it ends the

@@ -987,7 +987,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="29"/>
         <source>属性</source>
-        <translation>Details</translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="30"/>

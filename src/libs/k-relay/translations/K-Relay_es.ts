@@ -531,7 +531,7 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="64"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="160"/>
         <source>信息</source>
-        <translation>Información</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="47"/>

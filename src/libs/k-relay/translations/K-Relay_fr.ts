@@ -547,7 +547,7 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="139"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="166"/>
         <source>模板</source>
-        <translation>Préréglage</translation>
+        <translation>Modèles</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="29"/>
         <source>属性</source>
-        <translation>Général</translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="30"/>

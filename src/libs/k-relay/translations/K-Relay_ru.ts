@@ -531,7 +531,7 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="64"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="160"/>
         <source>信息</source>
-        <translation>Информация</translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="47"/>
@@ -539,7 +539,7 @@
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="148"/>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="163"/>
         <source>控制</source>
-        <translation>Управление</translation>
+        <translation>Пульт</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/infopanel/BrowseInfoWidget.cpp" line="51"/>
@@ -987,7 +987,7 @@
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="29"/>
         <source>属性</source>
-        <translation>Инфо</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location filename="../Widgets/MainBrowseWidget/properties/BrowsePropertyWidget.cpp" line="30"/>

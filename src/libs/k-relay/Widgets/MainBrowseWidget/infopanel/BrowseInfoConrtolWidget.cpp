@@ -75,8 +75,11 @@ BrowseInfoConrtolWidget::BrowseInfoConrtolWidget(QWidget* parent)
     setObjectName(QStringLiteral("BrowseInfoConrtolWidget"));
     // The global rules once, here, for the speed buttons (by their name):
     // no sheet lies between, a copy on each would be parsed again each.
-    setStyleSheet(QStringLiteral(
-        "#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}")
+    // The row titles and the state take the page's light text: the id rule
+    // reaches the page alone, not its labels.
+    setStyleSheet(
+        QStringLiteral("#BrowseInfoConrtolWidget{background:rgb(48,50,56);color:rgb(230,230,230);font:SimSun Arial;}"
+                       "QLabel{color:rgb(230,230,230);}")
         + m_strGlobalStyle);
     // Polished before its children exist: the widget's own rules, worked out
     // while it was built, would otherwise be dropped at its polish together
@@ -276,7 +279,31 @@ void BrowseInfoConrtolWidget::initLayout()
 
     m_pPlayFrame->hide();
     m_pPlayFrame->setFixedSize(0, 0);
+    fitTitles();
     updateFixedSize();
+}
+
+// The titles at least the design's width, wider for a longer caption; the
+// two source rows' titles alike, so that their buttons stand in columns.
+void BrowseInfoConrtolWidget::fitTitles()
+{
+    const auto need = [](const LabelEx* label, const QStringList& texts) {
+        int width = 0;
+        for (const QString& text : texts)
+            width = qMax(width, label->fontMetrics().horizontalAdvance(text) + 6);
+        return width;
+    };
+    const int rows = qMax(m_mainTitleSize.width(), need(m_pMainTitle, {tr("主画面"), tr("副画面")}));
+    m_pMainTitle->setFixedWidth(rows);
+    m_pBackTitle->setFixedWidth(rows);
+    m_pControlTitle->setFixedWidth(qMax(m_controlTitleSize.width(), need(m_pControlTitle, {tr("画面控制")})));
+    m_pPlayTitle->setFixedWidth(qMax(m_playTitleSize.width(), need(m_pPlayTitle, {tr("播放控制")})));
+    m_pSecondStateLabel->setFixedWidth(
+        qMax(m_stateLabelSize.width(), need(m_pSecondStateLabel, {tr("副画面已开启"), tr("副画面已关闭")})));
+    if (!m_pMainSourceFrame->isHidden() && !m_listShownMain.isEmpty())
+        m_pMainSourceFrame->setFixedSize(krelaySourceFrameSize(m_listShownMain.size(), m_pMainTitle->width()));
+    if (!m_pBackSourceFrame->isHidden() && !m_listShownBack.isEmpty())
+        m_pBackSourceFrame->setFixedSize(krelaySourceFrameSize(m_listShownBack.size(), m_pBackTitle->width()));
 }
 
 void BrowseInfoConrtolWidget::updateFixedSize()
@@ -328,6 +355,8 @@ void BrowseInfoConrtolWidget::updateLanguage()
     }
     if (m_pOutputParas && m_pPipParas)
         updateSecondScreenLabel();
+    fitTitles();
+    updateFixedSize();
 }
 
 void BrowseInfoConrtolWidget::updateWidgetUI()

@@ -47,6 +47,7 @@ public:
     void updateWidgetUI();
     void refreshPlayControl();
     void updateFixedSize();
+    void fitTitles();
 
     // For the pane's owner and tests.
     QList<SourceTypeDisplay*> mainButtons() const { return m_listMainSource; }

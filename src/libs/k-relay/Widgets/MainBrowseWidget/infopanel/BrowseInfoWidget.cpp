@@ -16,6 +16,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QVector>
+
+#include <algorithm>
 
 namespace krelay {
 
@@ -64,6 +67,7 @@ BrowseInfoWidget::BrowseInfoWidget(QWidget* parent)
     m_pTabWidget->setTabText(0, tr("信息"));
     m_pTabWidget->setTabText(1, tr("控制"));
     m_pTabWidget->setTabText(2, tr("模板"));
+    setTabLength(m_pTabWidget->count());
     setLayout(m_pLayout);
 }
 
@@ -93,21 +97,59 @@ void BrowseInfoWidget::setTabLength(int tabs)
 {
     m_iTabLength = krelayTabLength(tabs, m_iTabSpacing);
     m_pTabWidget->setTabPanelHeight(m_iTabLength);
-    m_pTabWidget->setStyleSheet(
-        QStringLiteral(
-            "QTabWidget{background:rgb(36,36,43);color:rgb(230,230,230);font:SimSun Arial;}"
-            "QTabWidget::pane{background:rgb(36,36,43);border:0px;}"
-            "QTabBar::tab{background:rgb(36,36,43);color:rgb(230,230,230);font:SimSun Arial;width:30px;height:%1px;"
-            "border:1px solid rgb(8,7,12);border-top-left-radius:4px;border-bottom-left-radius:4px;}"
-            "QTabBar::tab:hover{background:rgb(43,43,51);color:rgb(255,255,255);}"
-            "QTabBar::tab:selected{background:rgb(48,50,56);color:rgb(230,112,7);border-right:0px;}"
-            "QTabBar::tab:disabled{width:0px;height:0px;}"
-            "QTabBar::close-button{image:url(:/resource/image/tabwidget/tab_closed_normal.png);}"
-            "QTabBar::close-button:hover{image:url(:/resource/image/tabwidget/tab_closed_hover.png);}"
-            "QTabBar::close-button:pressed{image:url(:/resource/image/tabwidget/tab_closed_pressed.png);}"
-            "QTabBar QToolButton::right-arrow{image:url(:/resource/image/tabwidget/tab_right_normal.png);}"
-            "QTabBar QToolButton::left-arrow{image:url(:/resource/image/tabwidget/tab_left_normal.png);}")
-            .arg(m_iTabLength));
+    // The tabs share the pane's length equally where their captions fit the
+    // share; a longer caption keeps its own length and the others share
+    // the rest (by the tabs' places: first, middle, last).
+    QString lengths;
+    const int shown = m_pTabWidget->count();
+    if (shown == tabs && tabs >= 2 && tabs <= 3) {
+        QVector<int> need(tabs);
+        int total = 0;
+        for (int i = 0; i < tabs; ++i) {
+            need[i] = m_pTabWidget->tabBar()->fontMetrics().horizontalAdvance(m_pTabWidget->tabText(i)) + 8;
+            total += need[i];
+        }
+        const int room = m_iTabLength * tabs;
+        if (total <= room && *std::max_element(need.cbegin(), need.cend()) > m_iTabLength) {
+            QVector<bool> own(tabs, false);
+            int left = room;
+            int sharing = tabs;
+            for (bool changed = true; changed && sharing > 0;) {
+                changed = false;
+                for (int i = 0; i < tabs; ++i) {
+                    if (!own[i] && need[i] > left / sharing) {
+                        own[i] = true;
+                        left -= need[i];
+                        --sharing;
+                        changed = true;
+                    }
+                }
+            }
+            const char* const places[] = {"first", tabs == 3 ? "middle" : "last", "last"};
+            for (int i = 0; i < tabs; ++i) {
+                const int length = own[i] ? need[i] : left / qMax(1, sharing);
+                lengths += QStringLiteral("QTabBar::tab:%1{height:%2px;}").arg(QLatin1String(places[i])).arg(length);
+            }
+        }
+    }
+    const QString sheet
+        = QStringLiteral(
+              "QTabWidget{background:rgb(36,36,43);color:rgb(230,230,230);font:SimSun Arial;}"
+              "QTabWidget::pane{background:rgb(36,36,43);border:0px;}"
+              "QTabBar::tab{background:rgb(36,36,43);color:rgb(230,230,230);font:SimSun Arial;width:30px;height:%1px;"
+              "border:1px solid rgb(8,7,12);border-top-left-radius:4px;border-bottom-left-radius:4px;}"
+              "QTabBar::tab:hover{background:rgb(43,43,51);color:rgb(255,255,255);}"
+              "QTabBar::tab:selected{background:rgb(48,50,56);color:rgb(230,112,7);border-right:0px;}"
+              "QTabBar::tab:disabled{width:0px;height:0px;}"
+              "QTabBar::close-button{image:url(:/resource/image/tabwidget/tab_closed_normal.png);}"
+              "QTabBar::close-button:hover{image:url(:/resource/image/tabwidget/tab_closed_hover.png);}"
+              "QTabBar::close-button:pressed{image:url(:/resource/image/tabwidget/tab_closed_pressed.png);}"
+              "QTabBar QToolButton::right-arrow{image:url(:/resource/image/tabwidget/tab_right_normal.png);}"
+              "QTabBar QToolButton::left-arrow{image:url(:/resource/image/tabwidget/tab_left_normal.png);}")
+              .arg(m_iTabLength)
+          + lengths;
+    if (m_pTabWidget->styleSheet() != sheet)
+        m_pTabWidget->setStyleSheet(sheet);
 }
 
 void BrowseInfoWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle)
@@ -164,6 +206,7 @@ void BrowseInfoWidget::updateLanguage()
     const int presets = m_pTabWidget->indexOf(m_pTemplateArea);
     if (presets >= 0)
         m_pTabWidget->setTabText(presets, tr("模板"));
+    setTabLength(m_pTabWidget->count());
     m_pPreview->updateLanguage();
     m_pControl->updateLanguage();
     m_pTemplate->updateLanguage();

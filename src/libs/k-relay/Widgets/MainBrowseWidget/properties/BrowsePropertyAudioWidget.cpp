@@ -31,10 +31,13 @@ const char* const audioModeTexts[] = {QT_TRANSLATE_NOOP("krelay::BrowsePropertyA
 
 QHBoxLayout* audioVolumeRow(LabelEx* label, SliderEx* slider, SpinBoxEx* spin)
 {
-    // A caption takes its text's width, at least the design's.
+    // A caption takes its text's width, at least the design's: the slider
+    // gives way to a longer one.
     label->setMinimumWidth(70);
+    label->setSizePolicy(QSizePolicy::Minimum, label->sizePolicy().verticalPolicy());
     slider->setOrientation(Qt::Horizontal);
-    slider->setFixedWidth(160);
+    slider->setMinimumWidth(100);
+    slider->setMaximumWidth(160);
     slider->setRange(0, 100);
     spin->setFixedSize(60, 20);
     spin->setRange(0, 100);
@@ -89,9 +92,13 @@ void BrowsePropertyAudioWidget::initUI()
     m_pModeLabel = new LabelEx(m_pAudioFrame);
     // A caption takes its text's width, at least the design's.
     m_pModeLabel->setMinimumWidth(70);
+    m_pModeLabel->setSizePolicy(QSizePolicy::Minimum, m_pModeLabel->sizePolicy().verticalPolicy());
     m_pModeBox = new QComboBox(m_pAudioFrame);
     m_pModeBox->setView(new QListView(m_pModeBox));
-    m_pModeBox->setFixedSize(180, 30);
+    // The design's width, wider for a longer mode.
+    m_pModeBox->setFixedHeight(30);
+    m_pModeBox->setMinimumWidth(180);
+    m_pModeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pModeBox->view()->verticalScrollBar()->setObjectName(QStringLiteral("ComBoboxScrollBar"));
     typeRow->addWidget(m_pModeLabel);
     typeRow->addWidget(m_pModeBox);
@@ -159,6 +166,7 @@ void BrowsePropertyAudioWidget::updateLanguage()
         if (code >= 0)
             m_pModeBox->setItemText(i, m_mapMode.value(code));
     }
+    fitListWidth(m_pModeBox, 180, 154);
 }
 
 void BrowsePropertyAudioWidget::slotCurrentDeviceChange(DeviceSendCardAssociateBase* handle)
@@ -208,6 +216,7 @@ void BrowsePropertyAudioWidget::updateCapabilityUI()
                 m_pModeBox->addItem(m_mapMode.value(0));
             if (a->OutlineAudio)
                 m_pModeBox->addItem(m_mapMode.value(1));
+            fitListWidth(m_pModeBox, 180, 154);
             m_pFilledFor = m_pAudioParas;
         }
         m_pVolumeLabel->setVisible(a->Volume);

@@ -22,6 +22,7 @@
 #include "RadioButtonEx.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -37,6 +38,8 @@ namespace R = KRelayPanelRules;
 
 namespace {
 constexpr int CaptionWidth = 80;
+// The page's width in the property pane.
+constexpr int PageWidth = 382;
 constexpr int ListHeight = 30;
 constexpr int PresetHeight = 75;
 
@@ -44,7 +47,11 @@ QComboBox* inputListBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setView(new QListView(box));
-    box->setFixedSize(160, ListHeight);
+    // The design's width, narrower where a longer caption needs the row.
+    box->setFixedHeight(ListHeight);
+    box->setMinimumWidth(80);
+    box->setMaximumWidth(160);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     box->setObjectName(QStringLiteral("DifferListViewComBox"));
     box->setStyleSheet(globalStyle());
     // The popup is a window of its own, with the application's style: its
@@ -123,11 +130,8 @@ void BrowsePropertyInputWidget::initUI()
     sourceLayout->setSpacing(15);
     sourceLayout->setContentsMargins(0, 0, 0, 0);
     m_pSourceLabel = inputCaption(m_pSourceFrame);
-    // Beside the list and the arrangement button the caption may find less
-    // room than its text's: it goes on two lines then.
-    m_pSourceLabel->setWordWrap(true);
-    m_pSourceLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_pSourceLabel->setMinimumWidth(0);
+    // Beside the list and the arrangement button the caption keeps its
+    // whole text on its line: the list gives way (inputListBox).
     m_pSourceBox = inputListBox(m_pSourceFrame);
     m_pCurrentSource = inputCaption(m_pSourceFrame, Qt::AlignLeft);
     m_pCurrentSource->setVisible(false);
@@ -140,15 +144,19 @@ void BrowsePropertyInputWidget::initUI()
     auto* row1 = new QHBoxLayout;
     // The row's spacing, not fixed spacers: a hidden current source takes
     // no room from the arrangement button's caption.
-    row1->setSpacing(10);
+    row1->setSpacing(8);
     row1->setContentsMargins(0, 0, 0, 0);
     row1->addWidget(m_pSourceLabel);
-    row1->addSpacing(5);
     row1->addWidget(m_pSourceBox);
     row1->addWidget(m_pCurrentSource);
     row1->addWidget(m_pConfigBtn);
     row1->addStretch();
     sourceLayout->addLayout(row1);
+    m_pSourceRow = row1;
+    m_pConfigRow = new QHBoxLayout;
+    m_pConfigRow->setContentsMargins(0, 0, 0, 0);
+    m_pConfigRow->addStretch();
+    sourceLayout->addLayout(m_pConfigRow);
     m_pDataBitsLabel = inputCaption(m_pSourceFrame);
     m_pDataBitsBox = inputListBox(m_pSourceFrame);
     auto* row2 = new QHBoxLayout;
@@ -181,7 +189,9 @@ void BrowsePropertyInputWidget::initUI()
     resolutionLayout->addWidget(m_pSourceConfigLabel);
     m_pRadioRow = plainFrame(m_pResolutionFrame);
     m_pRadioRow->setFixedHeight(20);
-    auto* radioRow = new QHBoxLayout(m_pRadioRow);
+    auto* radioRow = new QBoxLayout(QBoxLayout::LeftToRight, m_pRadioRow);
+    m_pRadioLayout = radioRow;
+    m_pRadioRow->installEventFilter(this);
     // 60 pixels between the two where their captions leave the room, down
     // to 20 for longer captions.
     radioRow->setSpacing(20);
@@ -239,15 +249,14 @@ void BrowsePropertyInputWidget::updateLanguage()
     m_pConfigBtn->setText(tr("排布设置"));
     // The button keeps its whole caption; the wrapped caption gives way.
     m_pConfigBtn->ensurePolished();
-    m_pConfigBtn->setMinimumWidth(qMax(90, m_pConfigBtn->sizeHint().width()));
+    m_pConfigBtn->setMinimumWidth(
+        qMax(90, qMin(m_pConfigBtn->sizeHint().width(),
+                      m_pConfigBtn->fontMetrics().horizontalAdvance(m_pConfigBtn->text()) + 12)));
+    placeConfigurationButton();
     m_pDataBitsLabel->setText(tr("输入源位数"));
     m_pPresetRadio->setText(tr("预设"));
     m_pCustomRadio->setText(tr("自定义"));
-    // Whole captions: the room between them gives way first.
-    for (RadioButtonEx* radio : {m_pPresetRadio, m_pCustomRadio}) {
-        radio->ensurePolished();
-        radio->setMinimumWidth(radio->sizeHint().width());
-    }
+    fitChoiceRow();
     m_pApplyBtn->setText(tr("应用"));
     m_pSourceConfigLabel->setText(tr("源配置"));
     // The label names the device's source once a list refresh has shown one.
@@ -258,6 +267,38 @@ void BrowsePropertyInputWidget::updateLanguage()
     m_pCustom->updateLanguage();
     if (m_pConfigDialog)
         m_pConfigDialog->updateLanguage();
+}
+
+// Whole captions: the room between the two choices gives way first, and
+// where even that is not enough the custom choice goes under the preset.
+// Again when the row is shown or polished: the sheet's font may come later.
+void BrowsePropertyInputWidget::fitChoiceRow()
+{
+    const QMargins margins = m_pRadioLayout->contentsMargins();
+    // Two spacings around the room between them.
+    int need = margins.left() + margins.right() + 2 * 20;
+    for (RadioButtonEx* radio : {m_pPresetRadio, m_pCustomRadio}) {
+        radio->ensurePolished();
+        radio->setMinimumWidth(radio->sizeHint().width());
+        need += radio->minimumWidth();
+    }
+    const bool stacked = need > PageWidth - 15 - 5 - 30;
+    if (stacked == (m_pRadioLayout->direction() == QBoxLayout::TopToBottom))
+        return;
+    m_pRadioLayout->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_pRadioLayout->setSpacing(stacked ? 8 : 20);
+    for (RadioButtonEx* radio : {m_pPresetRadio, m_pCustomRadio})
+        m_pRadioLayout->setAlignment(radio, stacked ? Qt::AlignLeft : Qt::Alignment());
+    m_pRadioRow->setFixedHeight(stacked ? 2 * 20 + 3 * 8 : 20);
+    applyResolutionFrameRule();
+}
+
+bool BrowsePropertyInputWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pRadioRow
+        && (event->type() == QEvent::Show || event->type() == QEvent::Polish || event->type() == QEvent::LayoutRequest))
+        fitChoiceRow();
+    return QFrame::eventFilter(watched, event);
 }
 
 void BrowsePropertyInputWidget::updateWidgetUI()
@@ -290,6 +331,8 @@ void BrowsePropertyInputWidget::applySourceFrameRule()
     int h = m_pDataBitsBox->height() + m_pResolutionValue->height() + 30;
     if (isOnline() || !m_pSourceBox->isHidden())
         h += m_pSourceBox->height();
+    if (m_bConfigBelow && !m_pConfigBtn->isHidden())
+        h += m_pConfigBtn->height() + 15;
     m_pSourceFrame->setFixedHeight(h);
     applyPanelSizeRule();
 }
@@ -299,7 +342,7 @@ void BrowsePropertyInputWidget::applyPanelSizeRule()
     const int spacing = static_cast<QVBoxLayout*>(layout())->spacing();
     const int h = m_pSourceFrame->height() + m_pUpperLine->height() + m_pResolutionFrame->height()
                   + m_pLowerLine->height() + m_pApplyBtn->height() + 30 + 6 * spacing;
-    setFixedSize(382, h);
+    setFixedSize(PageWidth, h);
 }
 
 DeviceSendCardParas* BrowsePropertyInputWidget::editedParas() const
@@ -448,6 +491,24 @@ void BrowsePropertyInputWidget::updateConfigurationButton()
 {
     const inputProperty* in = m_pCapability ? m_pCapability->m_inputProperty : nullptr;
     m_pConfigBtn->setVisible(in && in->SetInput && sourceNumber(m_iSource) >= 2);
+    placeConfigurationButton();
+}
+
+void BrowsePropertyInputWidget::placeConfigurationButton()
+{
+    m_pSourceLabel->ensurePolished();
+    const int need = m_pSourceLabel->sizeHint().width() + m_pSourceBox->minimumWidth() + m_pConfigBtn->minimumWidth()
+                     + 3 * m_pSourceRow->spacing();
+    const bool below = need > PageWidth - 15 - 5;
+    if (below == m_bConfigBelow)
+        return;
+    m_bConfigBelow = below;
+    (below ? m_pSourceRow : m_pConfigRow)->removeWidget(m_pConfigBtn);
+    if (below)
+        m_pConfigRow->addWidget(m_pConfigBtn);
+    else
+        m_pSourceRow->insertWidget(m_pSourceRow->indexOf(m_pCurrentSource) + 1, m_pConfigBtn);
+    applySourceFrameRule();
 }
 
 void BrowsePropertyInputWidget::showCurrentResolution()

@@ -8,6 +8,7 @@
 class DeviceCapability;
 class LabelEx;
 class PushButtonEx;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class RadioButtonEx;
@@ -62,10 +63,15 @@ public slots:
     void slot_setConfigurationBtnClicked();
     void slot_applyBtnClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void initUI();
     void updateRows();
     void updateConfigurationButton();
+    void placeConfigurationButton();
+    void fitChoiceRow();
     void showCurrentResolution();
     void setPresetView(bool preset);
     void applyResolutionFrameRule();
@@ -94,6 +100,11 @@ private:
     QComboBox* m_pSourceBox = nullptr;
     LabelEx* m_pCurrentSource = nullptr;
     PushButtonEx* m_pConfigBtn = nullptr;
+    // The arrangement button beside the source list, or on a line of its own
+    // under it where the caption, the list and the button do not fit.
+    QBoxLayout* m_pSourceRow = nullptr;
+    QBoxLayout* m_pConfigRow = nullptr;
+    bool m_bConfigBelow = false;
     LabelEx* m_pDataBitsLabel = nullptr;
     QComboBox* m_pDataBitsBox = nullptr;
     LabelEx* m_pCurrentResolutionLabel = nullptr;
@@ -102,6 +113,8 @@ private:
     QFrame* m_pResolutionFrame = nullptr;
     QLabel* m_pSourceConfigLabel = nullptr;
     QFrame* m_pRadioRow = nullptr;
+    // Preset and custom side by side, or one under the other for long captions.
+    QBoxLayout* m_pRadioLayout = nullptr;
     QLabel* m_pLowerLine = nullptr;
     RadioButtonEx* m_pPresetRadio = nullptr;
     RadioButtonEx* m_pCustomRadio = nullptr;

@@ -40,7 +40,10 @@ QComboBox* systemListBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setView(new QListView(box));
-    box->setFixedSize(180, 30);
+    // The design's width, wider for a longer entry.
+    box->setFixedHeight(30);
+    box->setMinimumWidth(180);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->view()->verticalScrollBar()->setObjectName(QStringLiteral("ComBoboxScrollBar"));
     return box;
 }
@@ -148,16 +151,21 @@ void BrowsePropertySystemWidget::initUI()
         box->setMinimumWidth(200);
         options->addWidget(box);
     }
-    auto* denoiseRow = new QHBoxLayout;
+    // The caption over its list where both do not fit side by side.
+    auto* denoiseFrame = new QFrame(this);
+    auto* denoiseRow = new QHBoxLayout(denoiseFrame);
     denoiseRow->setSpacing(15);
-    m_pDenoiseLabel = new QLabel(this);
-    m_pDenoiseBox = systemListBox(this);
+    denoiseRow->setContentsMargins(0, 0, 0, 0);
+    m_pDenoiseLabel = new QLabel(denoiseFrame);
+    m_pDenoiseLabel->setSizePolicy(QSizePolicy::Minimum, m_pDenoiseLabel->sizePolicy().verticalPolicy());
+    m_pDenoiseBox = systemListBox(denoiseFrame);
     for (auto it = m_mapDenoise.cbegin(); it != m_mapDenoise.cend(); ++it)
         m_pDenoiseBox->addItem(it.value());
     denoiseRow->addWidget(m_pDenoiseLabel);
     denoiseRow->addWidget(m_pDenoiseBox);
     denoiseRow->addStretch();
-    options->addLayout(denoiseRow);
+    new ChoiceRowFit(denoiseFrame, denoiseRow);
+    options->addWidget(denoiseFrame);
     m_pVGABtn = new PushButtonEx(this);
     m_pADCBtn = new PushButtonEx(this);
     for (PushButtonEx* b : {m_pVGABtn, m_pADCBtn}) {
@@ -237,6 +245,8 @@ void BrowsePropertySystemWidget::updateLanguage()
         m_pDenoiseBox->setItemText(i++, text);
     m_pEffectBox->setCurrentIndex(effect);
     m_pDenoiseBox->setCurrentIndex(denoise);
+    fitListWidth(m_pEffectBox, 180, 154);
+    fitListWidth(m_pDenoiseBox, 180, 154);
 }
 
 void BrowsePropertySystemWidget::updateWidgetUI()
@@ -294,6 +304,7 @@ void BrowsePropertySystemWidget::updateCapabilityUI()
     m_pGrey->setVisible(flag(&SystemProperty::SmartGrey));
     m_pDenoiseLabel->setVisible(flag(&SystemProperty::Denoise3D));
     m_pDenoiseBox->setVisible(flag(&SystemProperty::Denoise3D));
+    m_pDenoiseLabel->parentWidget()->setVisible(flag(&SystemProperty::Denoise3D));
     m_pDeinterlace->setVisible(flag(&SystemProperty::DeInterlace));
     m_pADCBtn->setVisible(online && flag(&SystemProperty::ADCAuto));
     m_pZeroDelay->setVisible(flag(&SystemProperty::ZeroFrameDelay));
@@ -331,6 +342,7 @@ void BrowsePropertySystemWidget::fillEffectBox(int code)
     const int index = m_pEffectBox->findText(m_mapEffect.value(code));
     if (m_mapEffect.contains(code) && index >= 0)
         m_pEffectBox->setCurrentIndex(index);
+    fitListWidth(m_pEffectBox, 180, 154);
 }
 
 void BrowsePropertySystemWidget::loadParas(systemParas* record)

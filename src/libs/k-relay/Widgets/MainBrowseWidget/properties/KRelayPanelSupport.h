@@ -6,6 +6,7 @@
 #include "ST_AdapterSetting.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QEvent>
 #include <QString>
 #include <QVariant>
@@ -62,6 +63,16 @@ KRELAY_EXPORT bool toOperationSink(const ST_AdapterSetting& setting, bool* queue
 // A row of choices side by side while its widget has room for their whole
 // captions, one under another otherwise (a longer language in a pane of
 // fixed width). Owned by the row's widget.
+// A list box at least the design's width, wider for its longest entry: the
+// box's frame and arrow take what the design's width gives beyond its text.
+inline void fitListWidth(QComboBox* box, int design, int textRoom)
+{
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->setMinimumWidth(qMax(design, widest + (design - textRoom) + 4));
+}
+
 class ChoiceRowFit : public QObject
 {
 public:
@@ -102,7 +113,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_frame && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        // A caption of another language asks the frame's layout again.
+        if (watched == m_frame
+            && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+                || event->type() == QEvent::LayoutRequest))
             fit();
         return false;
     }
