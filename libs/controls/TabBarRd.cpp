@@ -40,31 +40,19 @@ int TabBarRd::getTabMaxWidth() const
     return m_maxWidth;
 }
 
-QSize TabBarRd::tabSizeHint(int index) const
+QVector<int> shareTabLengths(const QVector<int>& need, int room)
 {
-    const int tabs = count();
-    if (m_tabBarType != EqualWidth || tabs <= 0)
-        return QTabBar::tabSizeHint(index);
-    const int share = width() / tabs;
-    // The last tab takes what the integer division left over, so the row is filled exactly.
-    const int rest = width() % tabs;
-    // A caption wider than the equal share keeps its own width; the tabs
-    // that fit share what it leaves, so no caption is cut while the row has
-    // room for all of them.
-    QVector<int> need(tabs);
+    const int tabs = need.size();
     int total = 0;
     bool wider = false;
-    for (int i = 0; i < tabs; ++i) {
-        // The caption and 2 pixels on each side: the tabs' rule pads it with
-        // one, the other keeps a caption of fractional width from being elided.
-        need[i] = fontMetrics().horizontalAdvance(tabText(i)) + 4;
-        total += need[i];
-        wider = wider || need[i] > share;
+    for (int n : need) {
+        total += n;
+        wider = wider || n > room / tabs;
     }
-    if (!wider || total > width())
-        return QSize(index == tabs - 1 && rest > 0 ? share + rest : share, height());
+    if (!wider || total > room)
+        return {};
     QVector<bool> own(tabs, false);
-    int left = width();
+    int left = room;
     int sharing = tabs;
     for (bool changed = true; changed && sharing > 0;) {
         changed = false;
@@ -77,14 +65,35 @@ QSize TabBarRd::tabSizeHint(int index) const
             }
         }
     }
-    if (own[index])
-        return QSize(need[index], height());
-    // The last sharing tab takes the rest of the division.
     int last = tabs - 1;
     while (last > 0 && own[last])
         --last;
-    const int part = left / sharing;
-    return QSize(index == last ? left - part * (sharing - 1) : part, height());
+    const int part = sharing > 0 ? left / sharing : 0;
+    QVector<int> lengths(tabs);
+    for (int i = 0; i < tabs; ++i)
+        lengths[i] = own[i] ? need[i] : i == last ? left - part * (sharing - 1) : part;
+    return lengths;
+}
+
+QSize TabBarRd::tabSizeHint(int index) const
+{
+    const int tabs = count();
+    if (m_tabBarType != EqualWidth || tabs <= 0)
+        return QTabBar::tabSizeHint(index);
+    // No caption is cut while the row has room for all of them.
+    QVector<int> need(tabs);
+    for (int i = 0; i < tabs; ++i) {
+        // The caption and 2 pixels on each side: the tabs' rule pads it with
+        // one, the other keeps a caption of fractional width from being elided.
+        need[i] = fontMetrics().horizontalAdvance(tabText(i)) + 4;
+    }
+    const QVector<int> lengths = shareTabLengths(need, width());
+    if (!lengths.isEmpty())
+        return QSize(lengths[index], height());
+    const int share = width() / tabs;
+    // The last tab takes what the integer division left over, so the row is filled exactly.
+    const int rest = width() % tabs;
+    return QSize(index == tabs - 1 && rest > 0 ? share + rest : share, height());
 }
 
 void TabBarRd::resizeEvent(QResizeEvent* event)

@@ -2,8 +2,16 @@
 #define TABBARRD_H
 
 #include <QTabBar>
+#include <QVector>
 
 #include "tessmatecontrols_export.h"
+
+// The lengths of tabs sharing room, from the length each caption needs: a
+// caption longer than the equal share keeps its own length and the others
+// share what it leaves, the last of them taking the division's rest. Empty
+// where every caption fits the equal share, or where they do not fit the
+// room together.
+TESSMATECONTROLS_EXPORT QVector<int> shareTabLengths(const QVector<int>& need, int room);
 
 // Tab bar whose tabs can share its whole width equally.
 class TESSMATECONTROLS_EXPORT TabBarRd : public QTabBar

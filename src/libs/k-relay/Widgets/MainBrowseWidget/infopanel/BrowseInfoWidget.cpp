@@ -7,6 +7,7 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayPanelSupport.h"
 #include "KRelayPanelTables.h"
+#include "TabBarRd.h"
 #include "TableWidgetEx.h"
 #include "TemplateProperty.h"
 #include "inputProperty.h"
@@ -17,8 +18,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVector>
-
-#include <algorithm>
 
 namespace krelay {
 
@@ -104,33 +103,12 @@ void BrowseInfoWidget::setTabLength(int tabs)
     const int shown = m_pTabWidget->count();
     if (shown == tabs && tabs >= 2 && tabs <= 3) {
         QVector<int> need(tabs);
-        int total = 0;
-        for (int i = 0; i < tabs; ++i) {
+        for (int i = 0; i < tabs; ++i)
             need[i] = m_pTabWidget->tabBar()->fontMetrics().horizontalAdvance(m_pTabWidget->tabText(i)) + 8;
-            total += need[i];
-        }
-        const int room = m_iTabLength * tabs;
-        if (total <= room && *std::max_element(need.cbegin(), need.cend()) > m_iTabLength) {
-            QVector<bool> own(tabs, false);
-            int left = room;
-            int sharing = tabs;
-            for (bool changed = true; changed && sharing > 0;) {
-                changed = false;
-                for (int i = 0; i < tabs; ++i) {
-                    if (!own[i] && need[i] > left / sharing) {
-                        own[i] = true;
-                        left -= need[i];
-                        --sharing;
-                        changed = true;
-                    }
-                }
-            }
-            const char* const places[] = {"first", tabs == 3 ? "middle" : "last", "last"};
-            for (int i = 0; i < tabs; ++i) {
-                const int length = own[i] ? need[i] : left / qMax(1, sharing);
-                lengths += QStringLiteral("QTabBar::tab:%1{height:%2px;}").arg(QLatin1String(places[i])).arg(length);
-            }
-        }
+        const QVector<int> fitted = shareTabLengths(need, m_iTabLength * tabs);
+        const char* const places[] = {"first", tabs == 3 ? "middle" : "last", "last"};
+        for (int i = 0; i < fitted.size(); ++i)
+            lengths += QStringLiteral("QTabBar::tab:%1{height:%2px;}").arg(QLatin1String(places[i])).arg(fitted[i]);
     }
     const QString sheet
         = QStringLiteral(
