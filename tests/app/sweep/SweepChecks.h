@@ -118,6 +118,11 @@ public:
 
     void inspect(QWidget* window)
     {
+        // What the user sees: the layouts settled. A caption set just before
+        // (a language switch) asks for room through a posted request, which
+        // reaches one level of nesting at a time.
+        for (int level = 0; level < 16; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         // A frameless window's title is nowhere on the screen.
         if (!(window->windowFlags() & Qt::FramelessWindowHint))
             text(window, window->windowTitle(), false);

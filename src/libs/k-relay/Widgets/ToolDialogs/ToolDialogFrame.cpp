@@ -72,11 +72,6 @@ ToolDialogFrame::ToolDialogFrame(ToolDialogRules::Dialog kind, QWidget* parent)
 
     m_pBody = new QFrame(this);
     m_pBody->setFrameShape(QFrame::NoFrame);
-    // Polished before the dialog gives it a style sheet: setting one on a
-    // polished widget drops what the toolkit's style-sheet cache still holds
-    // for this address. A destroyed widget that was never polished leaves
-    // its sheet there, and the boxes would otherwise be styled by it.
-    m_pBody->ensurePolished();
     if (m_spec.bodyNum >= 0)
         m_pBody->setFixedHeight(ToolDialogRules::bodyHeight(m_spec));
 
@@ -125,6 +120,19 @@ void ToolDialogFrame::fitWidth(int least)
 // The sheets of the window it is shown over may change the fonts.
 void ToolDialogFrame::showEvent(QShowEvent* event)
 {
+    if (!m_bRestyled) {
+        m_bRestyled = true;
+        // The toolkit's style-sheet cache is keyed by address and keeps the
+        // sheet of a widget destroyed before it was ever polished; a widget
+        // of this dialog built at that address is styled by it. Each sheet
+        // set again on the polished dialog is read afresh.
+        QList<QWidget*> styled = findChildren<QWidget*>();
+        styled.prepend(this);
+        for (QWidget* widget : qAsConst(styled)) {
+            if (!widget->styleSheet().isEmpty())
+                widget->setStyleSheet(widget->styleSheet());
+        }
+    }
     if (m_fitLeast > 0)
         fitWidth(m_fitLeast);
     QDialog::showEvent(event);

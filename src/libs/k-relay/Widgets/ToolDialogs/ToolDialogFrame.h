@@ -73,6 +73,7 @@ private:
     QFrame* m_pBottomBar = nullptr;
     QPoint m_dragOffset;
     bool m_bDragging = false;
+    bool m_bRestyled = false;
 };
 
 } // namespace krelay
