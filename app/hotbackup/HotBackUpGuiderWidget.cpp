@@ -137,15 +137,19 @@ HotBackUpGuiderWidget::HotBackUpGuiderWidget(QWidget* parent)
         connect(dot, &QToolButton::clicked, this, &HotBackUpGuiderWidget::slot_switchPage);
         dots->addWidget(dot);
     }
-    m_closeBtn = new QToolButton(bottomFrame);
-    m_closeBtn->setText(tr("关闭"));
-    m_closeBtn->setFixedSize(80, 30);
-    m_closeBtn->setStyleSheet(QLatin1String(BottomButtonStyle));
+    // A caption longer than the pill widens it: the button centres its text
+    // and would cut both ends.
+    const auto bottomButton = [bottomFrame](const QString& text) {
+        auto* button = new QToolButton(bottomFrame);
+        button->setText(text);
+        button->setStyleSheet(QLatin1String(BottomButtonStyle));
+        button->ensurePolished();
+        button->setFixedSize(qMax(80, button->fontMetrics().horizontalAdvance(text) + 24), 30);
+        return button;
+    };
+    m_closeBtn = bottomButton(tr("关闭"));
     connect(m_closeBtn, &QToolButton::clicked, this, &HotBackUpGuiderWidget::slot_tipCheckClicked);
-    m_nextStepBtn = new QToolButton(bottomFrame);
-    m_nextStepBtn->setText(tr("下一步"));
-    m_nextStepBtn->setFixedSize(80, 30);
-    m_nextStepBtn->setStyleSheet(QLatin1String(BottomButtonStyle));
+    m_nextStepBtn = bottomButton(tr("下一步"));
     connect(m_nextStepBtn, &QToolButton::clicked, this, &HotBackUpGuiderWidget::slot_nextPage);
     showPage(0);
     auto* bottomRow = new QHBoxLayout(bottomFrame);

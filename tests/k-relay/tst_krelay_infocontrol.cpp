@@ -28,6 +28,8 @@
 #include "templateParas.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QLayout>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -285,7 +287,14 @@ void tst_krelay_infocontrol::seventeenSourcesFillTwoRows()
     BrowseInfoConrtolWidget panel(nullptr);
     panel.slotCurrentDeviceChange(&device.handle);
     QCOMPARE(panel.shownMainButtons().size(), 17);
-    QCOMPARE(panel.mainSourceFrame()->maximumSize(), QSize(80 + 16 * 80, 100));
+    // Two rows of 16, each button whole in the frame (a wide name widens its column).
+    QFrame* frame = panel.mainSourceFrame();
+    QCOMPARE(frame->maximumSize().height(), 100);
+    QVERIFY(frame->maximumSize().width() >= 80 + 16 * 80);
+    frame->resize(frame->maximumSize());
+    frame->layout()->activate();
+    for (const SourceTypeDisplay* button : panel.shownMainButtons())
+        QVERIFY2(frame->rect().contains(button->geometry()), qPrintable(button->getSourceName()));
     QCOMPARE(panel.shownBackButtons().size(), 17);
     QVERIFY(panel.shownMainButtons().at(0)->isEnabled());
     // Offline: the same buttons, disabled.

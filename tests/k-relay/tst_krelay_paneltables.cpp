@@ -163,18 +163,28 @@ void tst_krelay_paneltables::switchAndShownCodes()
 void tst_krelay_paneltables::sourceFrames_data()
 {
     QTest::addColumn<int>("buttons");
+    // A button of this index 75 wide (a name wider than the picture), -1 none.
+    QTest::addColumn<int>("wide");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("17 in 16x2") << 17 << QSize(80 + 16 * 80, 100);
-    QTest::newRow("16") << 16 << QSize(80 + 16 * 80, 40);
-    QTest::newRow("3") << 3 << QSize(80 + 3 * 80, 40);
-    QTest::newRow("none") << 0 << QSize(80, 0);
+    QTest::newRow("17 in 16x2") << 17 << -1 << QSize(80 + 16 * 80, 100);
+    QTest::newRow("16") << 16 << -1 << QSize(80 + 16 * 80, 40);
+    QTest::newRow("3") << 3 << -1 << QSize(80 + 3 * 80, 40);
+    QTest::newRow("none") << 0 << -1 << QSize(80, 0);
+    QTest::newRow("3, the last wide") << 3 << 2 << QSize(80 + 3 * 80 + 15, 40);
+    QTest::newRow("17, the second row's wide") << 17 << 16 << QSize(80 + 16 * 80 + 15, 100);
 }
 
 void tst_krelay_paneltables::sourceFrames()
 {
     QFETCH(int, buttons);
+    QFETCH(int, wide);
     QFETCH(QSize, size);
-    QCOMPARE(krelaySourceFrameSize(buttons), size);
+    QList<int> widths;
+    for (int i = 0; i < buttons; ++i)
+        widths << (i == wide ? 75 : 60);
+    if (wide < 0)
+        QCOMPARE(krelaySourceFrameSize(buttons), size);
+    QCOMPARE(krelaySourceFrameSize(widths, 80), size);
 }
 
 void tst_krelay_paneltables::playSpeeds()

@@ -19,6 +19,7 @@ private slots:
     void sizes_data();
     void sizes();
     void pathsNameAndData();
+    void wideNameWidensButton();
 };
 
 void tst_krelay_sourcebutton::oneSignalPerHalf()
@@ -43,7 +44,7 @@ void tst_krelay_sourcebutton::sizes_data()
 void tst_krelay_sourcebutton::sizes()
 {
     QFETCH(QSize, size);
-    SourceTypeDisplay button(QString(), QString(), QStringLiteral("HDMI2.01"), size, nullptr);
+    SourceTypeDisplay button(QString(), QString(), QStringLiteral("VGA"), size, nullptr);
     QCOMPARE(button.size(), size);
     QCOMPARE(button.imageButton()->iconSize(), QSize(size.width(), size.height() / 2));
     QCOMPARE(button.textButton()->size(), QSize(size.width(), size.height() / 2));
@@ -64,6 +65,20 @@ void tst_krelay_sourcebutton::pathsNameAndData()
     QCOMPARE(button.getSourceName(), QStringLiteral("VGA1"));
     button.setSourceName(QStringLiteral("DP1.21"));
     QCOMPARE(button.getSourceName(), QStringLiteral("DP1.21"));
+}
+
+// A name wider than the picture widens the button, whose caption the tool
+// button centres: it shows whole, the picture keeps its size.
+void tst_krelay_sourcebutton::wideNameWidensButton()
+{
+    SourceTypeDisplay button(QStringLiteral(":/n.png"), QStringLiteral(":/h.png"), QStringLiteral("DVI"), QSize(60, 40),
+                             nullptr);
+    QCOMPARE(button.size(), QSize(60, 40));
+    button.setSourceName(QStringLiteral("DualDVI1DualDVI1"));
+    const int need = button.textButton()->fontMetrics().horizontalAdvance(QStringLiteral("DualDVI1DualDVI1"));
+    QVERIFY2(button.width() > 60 && button.textButton()->width() >= need + 4, qPrintable(QString::number(need)));
+    QCOMPARE(button.textButton()->QToolButton::text(), QStringLiteral("DualDVI1DualDVI1"));
+    QCOMPARE(button.imageButton()->size(), QSize(60, 20));
 }
 
 QTEST_MAIN(tst_krelay_sourcebutton)

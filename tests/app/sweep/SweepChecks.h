@@ -104,6 +104,20 @@ inline QString nameOf(const QWidget* widget)
         .arg(at.height());
 }
 
+// Whether a tool button draws its caption: the style draws the text of a
+// button without icon or arrow whatever its tool button style says.
+inline bool drawsCaption(const QToolButton* tool)
+{
+    Qt::ToolButtonStyle style = tool->toolButtonStyle();
+    if (style == Qt::ToolButtonFollowStyle)
+        style = Qt::ToolButtonStyle(tool->style()->styleHint(QStyle::SH_ToolButtonStyle, nullptr, tool));
+    if (style == Qt::ToolButtonTextOnly)
+        return true;
+    if (tool->icon().isNull() && tool->arrowType() == Qt::NoArrow)
+        return true;
+    return style != Qt::ToolButtonIconOnly;
+}
+
 class Inspector
 {
 public:
@@ -252,7 +266,7 @@ private:
                 = qobject_cast<QCheckBox*>(button) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
             room = button->style()->subElementRect(element, &option, button).width() - 2;
         } else if (auto* tool = qobject_cast<QToolButton*>(button)) {
-            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            if (!drawsCaption(tool))
                 return;
             if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
                 room -= tool->iconSize().width() + 4;

@@ -16,12 +16,10 @@ SourceTypeDisplay::SourceTypeDisplay(const QString& normalImage, const QString& 
     , m_hoverImage(hoverImage)
     , m_size(size)
 {
-    setFixedSize(m_size);
     m_imageButton = new QToolButton(this);
+    m_imageButton->setFixedSize(m_size.width(), m_size.height() / 2);
     applyImageSheet();
     m_textButton = new CabinetButton(this, BtnPlainTool);
-    m_textButton->setText(m_sourceName);
-    m_textButton->setFixedSize(m_size.width(), m_size.height() / 2);
     // The text part's look by palette: 130 of these buttons make a page, and
     // a sheet each would be parsed 130 times.
     QPalette palette = m_textButton->palette();
@@ -34,12 +32,13 @@ SourceTypeDisplay::SourceTypeDisplay(const QString& normalImage, const QString& 
     // Owned text: the font cache outlives the plug-in, whose literals go with its unload.
     font.setFamily(QString::fromLatin1("SimSun Arial"));
     m_textButton->setFont(font);
+    fitName();
     connect(m_imageButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_imageBtnClicked);
     connect(m_textButton, &QToolButton::clicked, this, &SourceTypeDisplay::slot_textBtnClicked);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_imageButton);
+    layout->addWidget(m_imageButton, 0, Qt::AlignHCenter);
     layout->addWidget(m_textButton);
 }
 
@@ -57,7 +56,18 @@ void SourceTypeDisplay::applyImageSheet()
 void SourceTypeDisplay::setSourceName(const QString& name)
 {
     m_sourceName = name;
-    m_textButton->setText(name);
+    fitName();
+}
+
+void SourceTypeDisplay::fitName()
+{
+    // A name wider than the picture ("DualDVI1") widens the source: the
+    // button centres its caption and would cut it at both ends.
+    const int width = qMax(m_size.width(), m_textButton->fontMetrics().horizontalAdvance(m_sourceName) + 6);
+    setFixedSize(width, m_size.height());
+    m_textButton->setFixedSize(width, m_size.height() / 2);
+    // Set after the size: the button elides its caption to its width.
+    m_textButton->setText(m_sourceName);
 }
 
 void SourceTypeDisplay::setImagePath(const QString& normalImage, const QString& hoverImage)

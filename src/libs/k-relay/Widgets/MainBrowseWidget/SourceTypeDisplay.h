@@ -45,6 +45,7 @@ public slots:
 
 private:
     void applyImageSheet();
+    void fitName();
 
     QString m_sourceName;
     QString m_normalImage;

@@ -126,6 +126,14 @@ QToolButton* BrowseInfoConrtolWidget::playbackButton(const QString& icon, const 
     return button;
 }
 
+QSize BrowseInfoConrtolWidget::sourceFrameSize(const QList<SourceTypeDisplay*>& buttons, int titleWidth)
+{
+    QList<int> widths;
+    for (const SourceTypeDisplay* button : buttons)
+        widths << button->width();
+    return krelaySourceFrameSize(widths, titleWidth);
+}
+
 void BrowseInfoConrtolWidget::buildSourceRow(bool main)
 {
     auto* frame = new QFrame(this);
@@ -159,7 +167,7 @@ void BrowseInfoConrtolWidget::buildSourceRow(bool main)
         buttons.append(button);
         grid->addWidget(button, i / 16, i % 16);
     }
-    const QSize frameSize = krelaySourceFrameSize(buttons.size(), title->width());
+    const QSize frameSize = sourceFrameSize(buttons, title->width());
     frame->setFixedSize(frameSize.width() - 20, frameSize.height());
     rowBox->addLayout(grid);
     frameLayout->addLayout(rowBox);
@@ -301,9 +309,9 @@ void BrowseInfoConrtolWidget::fitTitles()
     m_pSecondStateLabel->setFixedWidth(
         qMax(m_stateLabelSize.width(), need(m_pSecondStateLabel, {tr("副画面已开启"), tr("副画面已关闭")})));
     if (!m_pMainSourceFrame->isHidden() && !m_listShownMain.isEmpty())
-        m_pMainSourceFrame->setFixedSize(krelaySourceFrameSize(m_listShownMain.size(), m_pMainTitle->width()));
+        m_pMainSourceFrame->setFixedSize(sourceFrameSize(m_listShownMain, m_pMainTitle->width()));
     if (!m_pBackSourceFrame->isHidden() && !m_listShownBack.isEmpty())
-        m_pBackSourceFrame->setFixedSize(krelaySourceFrameSize(m_listShownBack.size(), m_pBackTitle->width()));
+        m_pBackSourceFrame->setFixedSize(sourceFrameSize(m_listShownBack, m_pBackTitle->width()));
 }
 
 void BrowseInfoConrtolWidget::updateFixedSize()
@@ -667,7 +675,7 @@ void BrowseInfoConrtolWidget::fillRow(bool main)
     rowBox->addLayout(titleBox);
     rowBox->addLayout(grid);
     QFrame* frame = main ? m_pMainSourceFrame : m_pBackSourceFrame;
-    frame->setFixedSize(krelaySourceFrameSize(shown.size(), (main ? m_pMainTitle : m_pBackTitle)->width()));
+    frame->setFixedSize(sourceFrameSize(shown, (main ? m_pMainTitle : m_pBackTitle)->width()));
     if (!main)
         updateFixedSize();
 }
@@ -712,7 +720,7 @@ void BrowseInfoConrtolWidget::refreshSourceState()
         m_pMainSourceFrame->setFixedSize(0, 0);
     } else {
         m_pMainSourceFrame->show();
-        m_pMainSourceFrame->setFixedSize(krelaySourceFrameSize(m_listShownMain.size(), m_pMainTitle->width()));
+        m_pMainSourceFrame->setFixedSize(sourceFrameSize(m_listShownMain, m_pMainTitle->width()));
     }
     const bool online = KRelayPanelSupport::isOnline();
     const int rawMain = m_pControlParas->getMainScreenSource();
@@ -785,7 +793,7 @@ void BrowseInfoConrtolWidget::refreshBackSourceState()
         } else {
             m_pBackSourceFrame->show();
             m_pSecondStateLabel->show();
-            m_pBackSourceFrame->setFixedSize(krelaySourceFrameSize(m_listShownBack.size(), m_pBackTitle->width()));
+            m_pBackSourceFrame->setFixedSize(sourceFrameSize(m_listShownBack, m_pBackTitle->width()));
         }
     }
     if (!KRelayPanelSupport::isOnline())

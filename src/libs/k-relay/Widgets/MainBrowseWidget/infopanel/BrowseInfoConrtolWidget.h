@@ -104,6 +104,7 @@ public slots:
 private:
     void initLayout();
     void buildSourceRow(bool main);
+    static QSize sourceFrameSize(const QList<SourceTypeDisplay*>& buttons, int titleWidth);
     void updateScreenSources();
     void updateMainScreenSources();
     void updateBackScreenSources();

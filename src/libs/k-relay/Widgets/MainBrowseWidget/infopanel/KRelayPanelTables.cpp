@@ -1,5 +1,6 @@
 #include "KRelayPanelTables.h"
 
+#include <QVector>
 #include <QtMath>
 
 #include <cmath>
@@ -110,6 +111,18 @@ QSize krelaySourceFrameSize(int buttons, int titleWidth, QSize button)
     const int columns = qMin(shown, 16);
     const int rows = (shown + 15) / 16;
     return {titleWidth + columns * (button.width() + 20), qMax(0, rows * (button.height() + 20) - 20)};
+}
+
+QSize krelaySourceFrameSize(const QList<int>& widths, int titleWidth, int buttonHeight)
+{
+    QVector<int> columns(qMin(widths.size(), 16), 0);
+    for (int i = 0; i < widths.size(); ++i)
+        columns[i % 16] = qMax(columns[i % 16], widths.at(i));
+    int width = titleWidth;
+    for (const int column : qAsConst(columns))
+        width += column + 20;
+    const int rows = (widths.size() + 15) / 16;
+    return {width, qMax(0, rows * (buttonHeight + 20) - 20)};
 }
 
 int krelayNextPlaySpeed(int speed)

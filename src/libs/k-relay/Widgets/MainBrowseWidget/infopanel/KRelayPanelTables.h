@@ -49,6 +49,8 @@ KRELAY_EXPORT int krelayMainShownCode(int modelId, int code);
 
 // A row of `buttons` source buttons, 16 to a grid row, beside a title.
 KRELAY_EXPORT QSize krelaySourceFrameSize(int buttons, int titleWidth = 80, QSize button = QSize(60, 40));
+// The same for buttons of these widths: a grid column is as wide as its widest.
+KRELAY_EXPORT QSize krelaySourceFrameSize(const QList<int>& widths, int titleWidth, int buttonHeight = 40);
 
 // Fast-play speed: the next shown speed after a click (2, 4, 8, 16, then 1),
 // the speed of a read-back step (0..3 -> 2..16, else 1) and its tooltip.
