@@ -185,10 +185,12 @@ BrowseInfoTemplateWidget::BrowseInfoTemplateWidget(QWidget* parent)
 
     const QString look = QStringLiteral("QToolButton{%1border-radius:3px;font:SimSun Arial;padding-left:15px;"
                                         "padding-top:10px;color:rgb(%2);}");
-    m_strEmpty = look.arg(QStringLiteral("background:rgb(99,99,99);"), QStringLiteral("210,210,210"));
+    // Numbers readable on their grounds: white on the grey of an empty slot,
+    // dark on the light blue of a stored one.
+    m_strEmpty = look.arg(QStringLiteral("background:rgb(99,99,99);"), QStringLiteral("255,255,255"));
     m_strPreset = look.arg(QStringLiteral("border-image:url(:/resource/image/info/template_normal.png);"),
-                           QStringLiteral("210,210,210"))
-        + QStringLiteral("QToolButton:hover{border-image:url(:/resource/image/info/template_hover.png);}");
+                           QStringLiteral("24,24,24"))
+                  + QStringLiteral("QToolButton:hover{border-image:url(:/resource/image/info/template_hover.png);}");
     m_strUnavailable = look.arg(QStringLiteral("background:rgb(79,79,79);"), QStringLiteral("112,112,112"));
 }
 
