@@ -33,7 +33,6 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include <csignal>
 
 using sendtest::Bound;
 
@@ -139,24 +138,11 @@ void TestEndToEndServerDeath::cleanupTestCase()
 
 bool TestEndToEndServerDeath::killServers()
 {
-    const QList<ProcessEntry> servers = m_folder.servers();
-    if (servers.isEmpty())
-        return false;
     m_offlineAtMs = -1;
     m_questionAtMs = -1;
     // From the kill: the kernel's teardown counts against the bound too.
     m_sinceDeath.start();
-    for (const ProcessEntry& e : servers)
-        ::kill(pid_t(e.pid), SIGKILL);
-    // Without the event loop: nothing of the program runs meanwhile.
-    QElapsedTimer bound;
-    bound.start();
-    while (!m_folder.servers().isEmpty()) {
-        if (bound.hasExpired(5000))
-            return false;
-        QThread::msleep(1);
-    }
-    return true;
+    return m_folder.killServersOutright(5000);
 }
 
 void TestEndToEndServerDeath::deathAnnounced(const char* when)

@@ -44,7 +44,6 @@
 #include <QScopeGuard>
 #include <QtTest>
 
-#include <csignal>
 
 using sendtest::Bound;
 
@@ -155,12 +154,7 @@ void TestEndToEndWindowDeath::init()
 
 bool TestEndToEndWindowDeath::killServers()
 {
-    const QList<ProcessEntry> servers = m_folder.servers();
-    if (servers.isEmpty())
-        return false;
-    for (const ProcessEntry& e : servers)
-        ::kill(pid_t(e.pid), SIGKILL);
-    return QTest::qWaitFor([this] { return m_folder.servers().isEmpty(); }, 5000);
+    return m_folder.killServersOutright(5000);
 }
 
 void TestEndToEndWindowDeath::deathAnswered()

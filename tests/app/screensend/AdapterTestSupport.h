@@ -52,6 +52,11 @@
 
 #include <memory>
 
+#include <csignal>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace AdapterTest {
 
 // The server program as the build lays it out: its folder holds the
@@ -214,6 +219,43 @@ public:
     {
         for (const ProcessEntry& e : servers())
             ProcessControl::terminate(e.pid, 2000);
+    }
+
+    // SIGKILL to every server of the folder; true once each has ended as
+    // the kernel counts it, without the event loop. The process list drops a
+    // server while its memory is still torn down, before a watcher of the
+    // process hears of its end: a test acting on the list alone can beat it.
+    bool killServersOutright(int boundMs = 5000) const
+    {
+        const QList<ProcessEntry> found = servers();
+        if (found.isEmpty())
+            return false;
+        QList<int> ends;
+        for (const ProcessEntry& e : found) {
+#ifdef SYS_pidfd_open
+            ends << int(::syscall(SYS_pidfd_open, pid_t(e.pid), 0));
+#else
+            ends << -1;
+#endif
+            ::kill(pid_t(e.pid), SIGKILL);
+        }
+        QElapsedTimer bound;
+        bound.start();
+        bool ended = true;
+        for (int fd : qAsConst(ends)) {
+            if (fd < 0)
+                continue;
+            pollfd p{fd, POLLIN, 0};
+            while (ended && ::poll(&p, 1, int(qMax<qint64>(0, boundMs - bound.elapsed()))) <= 0)
+                ended = errno == EINTR && !bound.hasExpired(boundMs);
+            ::close(fd);
+        }
+        while (ended && !servers().isEmpty()) {
+            if (bound.hasExpired(boundMs))
+                return false;
+            QThread::msleep(1);
+        }
+        return ended;
     }
 
 private:
