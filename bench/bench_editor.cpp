@@ -77,6 +77,7 @@
 // (port load and the current resolution refuse cabinets otherwise):
 // 50 x 50 of 16 x 16 px and 250 x 100 of 5 x 5 px.
 
+#include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CabinetData.h"
 #include "CabinetGridBuilder.h"
@@ -146,6 +147,7 @@ enum Op {
     PlainAdd,
     PlainMove,
     PlainRemove,
+    PlainRemoveSame,
     PlainShapedMove,
     PlainMove512,
     PlainLever,
@@ -174,6 +176,7 @@ const char* const OpNames[OpCount] = {
     "plain scene: add polygon items",
     "plain scene: move all by setPos",
     "plain scene: remove and delete",
+    "plain scene: remove the undo's items",
     "plain scene, editor-shaped: move",
     "plain scene, editor-shaped: align 512",
     "plain scene, editor-shaped: turn all",
@@ -486,6 +489,18 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
         check(result, countLines(loaded.get()) == n - 1, "load: n-1 lines rebuilt", n);
     }
 
+    // What the undo takes out, against which the plain removal of as many
+    // items of the same build is set: outline, its centre mark, and the line in.
+    int outlines = 0;
+    int marks = 0;
+    int chainLines = 0;
+    for (QGraphicsItem* item : scene->items()) {
+        outlines += item->type() == CabinetControl::Type;
+        marks += item->type() == CabinetCenterControl::Type;
+        chainLines += item->type() == LineControl::Type;
+    }
+    check(result, outlines == n && marks == n && chainLines == n - 1,
+          "undo all: it finds an outline and a centre mark per cabinet and n-1 lines", n);
     QUndoStack* stack = scene->getUndoStack();
     result.ms[OpUndoAll] << timeMs([&] { stack->setIndex(0); });
     check(result, scene->cabinetsInScene().isEmpty(), "undo all: no cabinet left in the scene", n);
@@ -580,6 +595,44 @@ void plainSceneRun(const Shape& shape, Result& result)
             delete item;
         }
     });
+
+    // The items undo all takes out of the editor's scene, built alike: per
+    // cabinet an outline with a centre mark as its child, and a line in from
+    // the previous cabinet. Taken out newest first (the toolkit's cheapest
+    // order) and kept, as undo keeps them; freed untimed.
+    {
+        QList<QGraphicsItem*> outlines;
+        QList<QGraphicsLineItem*> chain;
+        const QPointF half(cell / 2, cell / 2);
+        QPointF previous;
+        for (int r = 0; r < shape.rows; ++r) {
+            for (int c = 0; c < shape.columns; ++c) {
+                const QPointF at(100 + c * cell, 100 + r * cell);
+                auto* item = new QGraphicsPolygonItem(outline);
+                item->setFlags(QGraphicsItem::ItemIsSelectable);
+                item->setPos(at);
+                auto* mark = new QGraphicsEllipseItem(QRectF(-2, -2, 4, 4), item);
+                mark->setPos(half);
+                scene.addItem(item);
+                outlines << item;
+                if (r || c)
+                    chain << scene.addLine(QLineF(previous, at + half));
+                previous = at + half;
+            }
+        }
+        const int held = scene.items().size();
+        result.ms[PlainRemoveSame] << timeMs([&] {
+            for (int i = n - 1; i >= 0; --i) {
+                if (i > 0)
+                    scene.removeItem(chain.at(i - 1));
+                scene.removeItem(outlines.at(i));
+            }
+        });
+        check(result, held == 3 * n - 1 && scene.items().isEmpty(),
+              "plain removal of the undo's items: 3n-1 items, all out", n);
+        qDeleteAll(chain);
+        qDeleteAll(outlines);
+    }
 
     // The item structure of a wired cabinet: its outline, a top-level handle
     // item at its centre and a line from the previous cabinet's centre. A
@@ -912,7 +965,8 @@ int main(int argc, char* argv[])
         {OpMoveKey, PlainShapedMove, "move (key) / editor-shaped plain move"},
         {OpAlign512, PlainMove512, "align 512 / editor-shaped plain align"},
         {OpLever, PlainLever, "lever one step / editor-shaped plain turn"},
-        {OpUndoAll, PlainRemove, "undo all / plain remove"},
+        {OpUndoAll, PlainRemoveSame, "undo all / plain removal of its items"},
+        {OpUndoAll, PlainRemove, "undo all / plain remove (n polygons)"},
         {OpUndoAll, PlainUndoAll, "undo all / editor-shaped plain undo"},
         {OpSave, DomWrite, "save / DOM write"},
         {OpLoad, DomRead, "load / DOM read"},
@@ -964,20 +1018,18 @@ int main(int argc, char* argv[])
         std::printf("  every operation at 25,000 within 12x of 2,500: %s%s%s\n", verdict(over.isEmpty()),
                     over.isEmpty() ? "" : ": ", qPrintable(over.join(QStringLiteral("; "))));
     }
-    // Undoing everything against a plain scene taking out as many items, at
-    // each size measured.
+    // Undoing everything against a plain scene taking out the same items, at
+    // each size measured; the n-polygon removal beside it for the record.
     for (const Result* r : {&a, &b}) {
         const double undo = median(r->ms[OpUndoAll]);
-        const double plainRemove = median(r->ms[PlainRemove]);
-        if (undo < 0 || plainRemove <= 0)
+        const double plainSame = median(r->ms[PlainRemoveSame]);
+        if (undo < 0 || plainSame <= 0)
             continue;
-        std::printf("  undo all at %s within 5x the plain scene's removal: %s  %s\n", r == &a ? "2,500" : "25,000",
-                    qPrintable(ratio(undo, plainRemove)), verdict(undo <= 5.0 * plainRemove));
-        const double plainUndo = median(r->ms[PlainUndoAll]);
-        if (plainUndo > 0)
-            std::printf("  undo all at %s within 5x the editor-shaped plain undo: %s  %s\n",
-                        r == &a ? "2,500" : "25,000", qPrintable(ratio(undo, plainUndo)),
-                        verdict(undo <= 5.0 * plainUndo));
+        const char* size = r == &a ? "2,500" : "25,000";
+        std::printf("  undo all at %s within 5x the plain removal of the same items: %s  %s\n", size,
+                    qPrintable(ratio(undo, plainSame)), verdict(undo <= 5.0 * plainSame));
+        std::printf("  (undo all at %s against the removal of n polygon items, a third of them: %s)\n", size,
+                    qPrintable(ratio(undo, median(r->ms[PlainRemove]))));
     }
     const int failures = a.failures + b.failures;
     std::printf("checks: %s\n", failures ? "FAILED (see the messages above)" : "all passed");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemArena.h"
 #include <QGraphicsItem>
 
 class CabinetControl;
@@ -10,6 +11,7 @@ class CabinetControl;
 class CabinetCenterControl : public QGraphicsItem
 {
 public:
+    TESSMATE_ITEM_ARENA
     enum { Type = QGraphicsItem::UserType + 1 };
 
     CabinetCenterControl(double width, double height);

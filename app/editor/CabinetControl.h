@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemArena.h"
 #include "RotationCenterControl.h"
 #include "StructCabinet.h"
 
@@ -30,6 +31,7 @@ class CabinetControl : public QObject, public QGraphicsPolygonItem
     Q_OBJECT
 
 public:
+    TESSMATE_ITEM_ARENA
     enum { Type = QGraphicsItem::UserType + 2 };
 
     explicit CabinetControl(int kind = 0, CabinetInfo* info = nullptr);

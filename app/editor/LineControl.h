@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemArena.h"
 #include <QColor>
 #include <QGraphicsLineItem>
 #include <QObject>
@@ -16,6 +17,7 @@ class LineControl : public QObject, public QGraphicsLineItem
     Q_OBJECT
 
 public:
+    TESSMATE_ITEM_ARENA
     enum { Type = QGraphicsItem::UserType + 3 };
 
     // Marks the line for one update in a batch move; false when marked already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemArena.h"
 #include <QColor>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -21,6 +22,7 @@ class RotationCenterControl : public QObject, public QGraphicsItem
     Q_INTERFACES(QGraphicsItem)
 
 public:
+    TESSMATE_ITEM_ARENA
     enum { Type = QGraphicsItem::UserType + 11 };
 
     RotationCenterControl();
