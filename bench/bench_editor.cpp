@@ -28,45 +28,38 @@
 //   save/load   saveScreenXml, loadScreenXml into a third fresh scene;
 //   undo all    the undo stack back to index 0;
 //   teardown    deleting the scene and its stack.
-// Undo all is set beside two plain floors: the removal and deletion of as
-// many polygon items as there are cabinets, and the same work as the undo on
-// the editor-shaped plain scene (outline, handle and line per cabinet, in
-// the selection the undo finds): the whole-screen moves and the alignment
-// taken back, then every line, outline and handle taken out newest first
-// (the toolkit's cheapest order) and kept.
+// Undo all is set beside three plain floors: the removal of the items it
+// takes out, built alike (per cabinet an outline with its centre mark as a
+// child, and the line in from the previous cabinet), newest first and kept;
+// the removal and deletion of as many polygon items as there are cabinets (a
+// third of the items, for the record); and the same work as the undo on the
+// editor-shaped plain scene (outline, handle and line per cabinet, in the
+// selection the undo finds): the whole-screen moves and the alignment taken
+// back, then every line, outline and handle taken out newest first and kept.
+// At 25,000 the plain removal is itself quadratic (its items lie in no
+// address order: 45x for 10x the items), so the ratio that tells is 2,500's.
 //
-// Undo all (2026-12-30, three sets on two cores at load 4-7): 13.8-14.3 ms
-// at 2,500, 12.8-13.2x the removal of as many polygon items (1.07-1.08 ms;
-// goal 5x) and 1.6-1.7x the editor-shaped plain undo (8.4-9.0 ms); at 25,000
-// 280-303 ms, 15.9-16.4x the removal (17.1-19.0 ms) and 1.3-1.5x the shaped
-// undo (189-216 ms). The removal floor has a third of the items and none of
-// the moves; the undo's own work is within 1.7x of a plain scene doing the
-// same item work. Instructions (callgrind) for 10x the cabinets: undo
-// all 60.2 M -> 770 M (12.8x), the toolkit's removeItem within it 18.3 M ->
-// 375 M (20.5x), of which the moves of the toolkit's item list are 1.1 M ->
-// 197 M; without them the undo grows 9.7x. In an unindexed scene the toolkit
-// keeps its items sorted by address and closes the gap of each one taken out
-// (moving the shorter side); its top-level list is in insertion order and is
-// searched from the front once it has a gap. The undo takes items out newest
-// first, which keeps the top-level list cheap; no order is cheap for both
-// lists unless the heap handed out addresses in creation order. Tried and
-// measured, none kept:
+// In an unindexed scene the toolkit keeps its items sorted by address and
+// closes the gap of each one taken out from the nearer end; on the general
+// heap a screen's items lie in no order and the undo's removals moved half
+// the list each (1.1 M -> 197 M instructions for 10x). The editor's items
+// now take their memory at rising addresses in the order made (ItemArena),
+// so the undo's newest-first removals find each item at the list's end.
+//
+// Undo all (2026-12-31, three runs on two cores beside a sanitizer test run):
+// 11.7-13.5 ms at 2,500, 3.9-4.6x the plain removal of its items (2.85 ms;
+// goal 5x), 11.8-12.5x the n polygon items, 1.4-1.6x the editor-shaped
+// plain undo. Instructions (callgrind) for 10x the cabinets: 58.6 M ->
+// 567 M (9.7x; before the arena 60.2 M -> 770 M, 12.8x).
+// Tried before the arena and not kept:
 // - the tree index switched on for a long run of removals, nothing indexed,
 //   through it and back once so that its waiting list is topmost first: the
-//   toolkit's removal turns linear (375 M -> 172 M at 25,000), but that
-//   round trip sorts every item by stacking order (10 M at 2,500, 257 M at
-//   25,000): undo all 69.1 M and 825 M (12.0x), about 7 % slower at 2,500
-//   and 4 % faster at 25,000;
+//   toolkit's removal turns linear, but that round trip sorts every item by
+//   stacking order: 69.1 M and 825 M (12.0x);
 // - one switch only: the waiting list is then in address order, searched
-//   from the front (a plain scene taking 5,000 items out: 55 M against 19 M
-//   newest first); removal in address order instead: the top-level list is
-//   searched (57 M);
+//   from the front; removal in address order instead: the top-level list is
+//   searched;
 // - the tree index built: 49 M against 6 M for 2,500 plain items.
-// Not tried: a common parent. Reparenting costs the top-level removal it
-// saves, and taking the parent out takes its children out of the index in
-// the order they came; parents by address range would avoid the list moves
-// at two reparentings per item, each told to the item, about what the moves
-// cost at 25,000.
 //
 // Each time runs to the settled event loop (posted events and deferred
 // deletions delivered), for the scene and the plain counterparts alike.

@@ -14,6 +14,8 @@
 #include <QGraphicsScene>
 #include <QtTest>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -112,6 +114,11 @@ void EditorItemArenaTest::goneItemsGiveTheirMemoryBack()
     // Round after round of a screen made and deleted. Each round's items take
     // about 4 MiB of their own; the first round also settles the general
     // heap, and the rounds after it must not grow the program.
+    {
+        const std::unique_ptr<CabinetControl> probe(new CabinetControl(0, nullptr));
+        if (!ItemArena::holds(probe.get()))
+            QSKIP("items come from the general heap in this build (address sanitizer)");
+    }
     long settledKb = -1;
     long growthKb = 0;
     for (int round = 0; round < 10; ++round) {
@@ -119,8 +126,6 @@ void EditorItemArenaTest::goneItemsGiveTheirMemoryBack()
         cabinets.reserve(5000);
         for (int i = 0; i < 5000; ++i)
             cabinets << new CabinetControl(0, nullptr);
-        if (round == 0 && !ItemArena::holds(cabinets.first()))
-            QSKIP("items come from the general heap in this build (address sanitizer)");
         QVector<LineControl*> lines;
         for (int i = 1; i < cabinets.size(); ++i)
             lines << new LineControl(cabinets.at(i - 1), cabinets.at(i));
