@@ -556,6 +556,50 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
 
 // ---- the plain counterparts ------------------------------------------------------
 
+// A wired cabinet's items in a plain scene, made in the editor's order: its
+// outline, a mark at its centre (the outline's child, or a top-level
+// handle) and the line in from the previous cabinet's centre.
+struct PlainChain
+{
+    QList<QGraphicsItem*> outlines;
+    QList<QGraphicsItem*> marks;
+    QList<QGraphicsLineItem*> lines;
+};
+
+PlainChain buildPlainChain(QGraphicsScene& scene, const Shape& shape, bool markIsChild,
+                           QGraphicsItem::GraphicsItemFlags flags)
+{
+    PlainChain chain;
+    const double cell = shape.cell;
+    const QPolygonF outline(QRectF(0, 0, cell, cell));
+    const QPointF half(cell / 2, cell / 2);
+    QPointF previous;
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int c = 0; c < shape.columns; ++c) {
+            const QPointF at(100 + c * cell, 100 + r * cell);
+            auto* item = new QGraphicsPolygonItem(outline);
+            item->setFlags(flags);
+            item->setPos(at);
+            QGraphicsItem* mark = nullptr;
+            if (markIsChild) {
+                mark = new QGraphicsEllipseItem(QRectF(-2, -2, 4, 4), item);
+                mark->setPos(half);
+                scene.addItem(item);
+            } else {
+                scene.addItem(item);
+                mark = scene.addEllipse(QRectF(-2, -2, 4, 4));
+                mark->setPos(at + half);
+            }
+            chain.outlines << item;
+            chain.marks << mark;
+            if (r || c)
+                chain.lines << scene.addLine(QLineF(previous, at + half));
+            previous = at + half;
+        }
+    }
+    return chain;
+}
+
 void plainSceneRun(const Shape& shape, Result& result)
 {
     const int n = shape.count();
@@ -594,62 +638,31 @@ void plainSceneRun(const Shape& shape, Result& result)
     // the previous cabinet. Taken out newest first (the toolkit's cheapest
     // order) and kept, as undo keeps them; freed untimed.
     {
-        QList<QGraphicsItem*> outlines;
-        QList<QGraphicsLineItem*> chain;
-        const QPointF half(cell / 2, cell / 2);
-        QPointF previous;
-        for (int r = 0; r < shape.rows; ++r) {
-            for (int c = 0; c < shape.columns; ++c) {
-                const QPointF at(100 + c * cell, 100 + r * cell);
-                auto* item = new QGraphicsPolygonItem(outline);
-                item->setFlags(QGraphicsItem::ItemIsSelectable);
-                item->setPos(at);
-                auto* mark = new QGraphicsEllipseItem(QRectF(-2, -2, 4, 4), item);
-                mark->setPos(half);
-                scene.addItem(item);
-                outlines << item;
-                if (r || c)
-                    chain << scene.addLine(QLineF(previous, at + half));
-                previous = at + half;
-            }
-        }
+        const PlainChain same = buildPlainChain(scene, shape, true, QGraphicsItem::ItemIsSelectable);
         const int held = scene.items().size();
         result.ms[PlainRemoveSame] << timeMs([&] {
             for (int i = n - 1; i >= 0; --i) {
                 if (i > 0)
-                    scene.removeItem(chain.at(i - 1));
-                scene.removeItem(outlines.at(i));
+                    scene.removeItem(same.lines.at(i - 1));
+                scene.removeItem(same.outlines.at(i));
             }
         });
         check(result, held == 3 * n - 1 && scene.items().isEmpty(),
               "plain removal of the undo's items: 3n-1 items, all out", n);
-        qDeleteAll(chain);
-        qDeleteAll(outlines);
+        qDeleteAll(same.lines);
+        qDeleteAll(same.outlines);
     }
 
     // The item structure of a wired cabinet: its outline, a top-level handle
     // item at its centre and a line from the previous cabinet's centre. A
     // step moves outline and handle and redraws each line once: the floor
     // for a scene built of these items.
+    const PlainChain shaped
+        = buildPlainChain(scene, shape, false, QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
     QList<QGraphicsItem*> moving;
-    QList<QGraphicsLineItem*> lines;
-    const QPointF half(cell / 2, cell / 2);
-    QPointF previous;
-    for (int r = 0; r < shape.rows; ++r) {
-        for (int c = 0; c < shape.columns; ++c) {
-            const QPointF at(100 + c * cell, 100 + r * cell);
-            auto* item = new QGraphicsPolygonItem(outline);
-            item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
-            item->setPos(at);
-            scene.addItem(item);
-            auto* handle = scene.addEllipse(QRectF(-2, -2, 4, 4));
-            handle->setPos(at + half);
-            moving << item << handle;
-            if (r || c)
-                lines << scene.addLine(QLineF(previous, at + half));
-            previous = at + half;
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        moving << shaped.outlines.at(i) << shaped.marks.at(i);
+    const QList<QGraphicsLineItem*>& lines = shaped.lines;
     result.ms[PlainShapedMove] << timeMs([&] {
         for (QGraphicsItem* item : qAsConst(moving))
             item->setPos(item->pos() + QPointF(1, 0));

@@ -33,7 +33,6 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-
 using sendtest::Bound;
 
 namespace {

@@ -44,7 +44,6 @@
 #include <QScopeGuard>
 #include <QtTest>
 
-
 using sendtest::Bound;
 
 namespace {
