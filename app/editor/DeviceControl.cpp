@@ -673,10 +673,20 @@ void DeviceControl::showDevice(bool visible, bool select)
     setVisible(visible);
     if (owner)
         owner->clearSelection();
-    for (QGraphicsItem* item : qAsConst(m_cabinetItems))
+    // Read back as each is set: an item that cannot be selected stays out.
+    QList<QGraphicsItem*> selected;
+    selected.reserve(m_cabinetItems.size());
+    for (QGraphicsItem* item : qAsConst(m_cabinetItems)) {
         item->setSelected(true);
-    if (batch)
+        if (owner && item->scene() == owner && item->isSelected())
+            selected.append(item);
+    }
+    if (batch) {
         batch->endSelectionBatch();
+        // Cleared, then these selected: a whole screen's frame is not
+        // looked for again among every item of the scene.
+        batch->selectionIs(selected);
+    }
     if (!select)
         setZValue(0.1);
     else

@@ -610,6 +610,12 @@ void ScreenScene::endSelectionBatch()
     }
 }
 
+void ScreenScene::selectionIs(const QList<QGraphicsItem*>& items)
+{
+    if (m_selectionBatchDepth == 0)
+        m_selectionCache.take(items, false);
+}
+
 void ScreenScene::beginFrameBatch()
 {
     if (m_frameBatchDepth++ > 0)

@@ -154,6 +154,7 @@ public:
     // Listeners that rebuild skip reports while isSelectionBatchOpen().
     void beginSelectionBatch() override;
     void endSelectionBatch() override;
+    void selectionIs(const QList<QGraphicsItem*>& items) override;
     bool isSelectionBatchOpen() const { return m_selectionBatchDepth > 0; }
     // Frame batches (nestable): while one is open, every device frame of the
     // scene recomputes once when the last batch closes, not once per cabinet

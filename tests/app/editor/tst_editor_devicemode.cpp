@@ -97,6 +97,8 @@ private slots:
     void viewButtonFollowsTheCurrentDevice_data();
     void viewButtonFollowsTheCurrentDevice();
     void oneFrameAtATime();
+    void showingAFrameSelectsExactlyItsCabinets_data();
+    void showingAFrameSelectsExactlyItsCabinets();
     void itemsEnteringDuringEditModeAreFrozen();
     void frozenLinesAreDimmed();
 
@@ -415,6 +417,53 @@ void TestEditorDeviceMode::oneFrameAtATime()
     QVERIFY(!m_scene->isDeviceEditMode());
     for (CabinetControl* c : m_scene->cabinetsInScene())
         QVERIFY(c->isEnabled());
+}
+
+void TestEditorDeviceMode::showingAFrameSelectsExactlyItsCabinets_data()
+{
+    QTest::addColumn<bool>("firstUnselectable");
+    QTest::addColumn<bool>("insideABatch");
+    QTest::newRow("the frame's cabinets") << false << false;
+    QTest::newRow("one of them not selectable") << true << false;
+    QTest::newRow("inside a batch that selects one more") << false << true;
+}
+
+void TestEditorDeviceMode::showingAFrameSelectsExactlyItsCabinets()
+{
+    QFETCH(bool, firstUnselectable);
+    QFETCH(bool, insideABatch);
+    placeThree();
+    DeviceControl* frame = m_own.first()->getDeviceControl();
+    // Something else selected before, as the operator may have left it.
+    for (CabinetControl* c : qAsConst(m_other))
+        c->setSelected(true);
+    m_loose->setSelected(true);
+    QCOMPARE(m_scene->selectedItems().size(), 3);
+    if (firstUnselectable)
+        m_own.first()->setFlag(QGraphicsItem::ItemIsSelectable, false);
+
+    if (insideABatch)
+        m_scene->beginSelectionBatch();
+    frame->showDevice(true, true);
+    if (insideABatch) {
+        m_loose->setSelected(true);
+        m_scene->endSelectionBatch();
+    }
+
+    // In the order they were selected: the frame's own.
+    QList<QGraphicsItem*> expected;
+    for (QGraphicsItem* c : frame->getCabinetItems()) {
+        if (!firstUnselectable || c != m_own.first())
+            expected << c;
+    }
+    QCOMPARE(expected.size(), firstUnselectable ? 1 : 2);
+    if (insideABatch)
+        expected << m_loose;
+    const QList<QGraphicsItem*> read = m_scene->selectedItems();
+    QCOMPARE(read, expected);
+    const QList<QGraphicsItem*> toolkit = static_cast<QGraphicsScene*>(m_scene.get())->selectedItems();
+    QCOMPARE(QSet<QGraphicsItem*>(toolkit.cbegin(), toolkit.cend()),
+             QSet<QGraphicsItem*>(expected.cbegin(), expected.cend()));
 }
 
 void TestEditorDeviceMode::replaceDeviceMovesCabinetsToItsFrame_data()
