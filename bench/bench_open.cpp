@@ -29,6 +29,12 @@
 // changes of that day: load 2.32x, paint 2.17x (one run). Instructions of
 // the load at 10,000 cabinets (callgrind): 4.79 G before, 4.06 G after, of
 // which the streaming reader's own parsing about 2.3 G.
+// 2026-12-31, three runs on two cores beside a cold CI: load 1.86, 1.84,
+// 1.86x (1.46-1.50 s against 0.79-0.80 s), paint 1.46, 1.48, 1.44x. The
+// selection cache's walk of every item after the drawer selected the first
+// device's 25,000 cabinets was 5-9 % of the load (cache misses: 8 M
+// instructions); a shown frame now hands its selection over. The load's
+// instructions are 1.43x the plain pass's: the rest of the gap is memory.
 
 #include "../tests/app/mainwindow/ProjectTestSupport.h"
 
