@@ -13,6 +13,7 @@
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
+#include "ProcessControl.h"
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
@@ -89,17 +90,23 @@ void TestMainWindowMonitorFlood::initTestCase()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
     QVERIFY(ribbon::freshSystemConfig(m_config));
-    // A server program that ends at once: the service finds the test's
-    // server listening in its place.
+    // A server program that stays up and listens on nothing: the service
+    // watches it and finds the test's server listening in its place. (One
+    // that ended at once would race the service's start: its end, seen after
+    // the link came up, counts as the server's death.)
     const QString program = m_folder.filePath(ProcessInitiation::monitorServerPath());
     QVERIFY(QDir().mkpath(QFileInfo(program).path()));
-    QVERIFY(QFile::copy(QStringLiteral("/bin/false"), program));
+    QVERIFY(QFile::copy(QStringLiteral(IDLE_SERVER), program));
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
     ProgramFolder::setPath(m_folder.path());
 }
 
 void TestMainWindowMonitorFlood::cleanupTestCase()
 {
+    // The stand-in programs the service started are ended with the test.
+    const QString program = m_folder.filePath(ProcessInitiation::monitorServerPath());
+    for (const ProcessEntry& e : ProcessControl::findByNameUnder(QFileInfo(program).fileName(), m_folder.path()))
+        ProcessControl::terminate(e.pid, 2000);
     ProgramFolder::setPath(QString());
     SystemConfigManager::deleteInstance();
     ProcessInitiation::deleteInstance();
