@@ -27,14 +27,15 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceDataAdapter.h"
 #include "HWScreenDataAccessor.h"
-#include "ScreenDataInSoftSpace.h"
 #include "IPaxServerBaseProxy.h"
 #include "LinkSettings.h"
 #include "ProcessControl.h"
+#include "ProcessWatch.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "RigTarget.h"
 #include "RigTestProxy.h"
+#include "ScreenDataInSoftSpace.h"
 #include "WinMsg.h"
 
 #include "../../fixtures/RigStateDiff.h"
@@ -53,9 +54,7 @@
 #include <memory>
 
 #include <csignal>
-#include <poll.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <vector>
 
 namespace AdapterTest {
 
@@ -222,40 +221,36 @@ public:
     }
 
     // SIGKILL to every server of the folder; true once each has ended as
-    // the kernel counts it, without the event loop. The process list drops a
-    // server while its memory is still torn down, before a watcher of the
-    // process hears of its end: a test acting on the list alone can beat it.
+    // the kernel counts it (the program's own process watch), without the
+    // event loop. The process list drops a server while its memory is still
+    // torn down, before a watcher of the process hears of its end: a test
+    // acting on the list alone can beat it.
     bool killServersOutright(int boundMs = 5000) const
     {
         const QList<ProcessEntry> found = servers();
         if (found.isEmpty())
             return false;
-        QList<int> ends;
+        std::vector<std::unique_ptr<ProcessWatch>> watches;
         for (const ProcessEntry& e : found) {
-#ifdef SYS_pidfd_open
-            ends << int(::syscall(SYS_pidfd_open, pid_t(e.pid), 0));
-#else
-            ends << -1;
-#endif
+            watches.push_back(std::make_unique<ProcessWatch>());
+            watches.back()->watch(e.pid);
             ::kill(pid_t(e.pid), SIGKILL);
         }
         QElapsedTimer bound;
         bound.start();
-        bool ended = true;
-        for (int fd : qAsConst(ends)) {
-            if (fd < 0)
-                continue;
-            pollfd p{fd, POLLIN, 0};
-            while (ended && ::poll(&p, 1, int(qMax<qint64>(0, boundMs - bound.elapsed()))) <= 0)
-                ended = errno == EINTR && !bound.hasExpired(boundMs);
-            ::close(fd);
-        }
-        while (ended && !servers().isEmpty()) {
+        const auto ended = [&] {
+            for (const auto& w : watches) {
+                if (w->isAlive())
+                    return false;
+            }
+            return servers().isEmpty();
+        };
+        while (!ended()) {
             if (bound.hasExpired(boundMs))
                 return false;
             QThread::msleep(1);
         }
-        return ended;
+        return true;
     }
 
 private:
