@@ -37,7 +37,7 @@ namespace sweep {
 
 struct Finding
 {
-    // "cut", "cjk", "placeholder", "overlap", "text over", "clipped", "contrast", "not on top", "close"
+    // "cut", "cjk", "placeholder", "overlap", "text over", "clipped", "contrast", "not on top", "close", "wait"
     QString kind;
     QString where;
     QString text;

@@ -104,6 +104,31 @@ namespace {
 
 const QString Area = QStringLiteral("sweep");
 
+// Long enough for work on the rig on a machine ten times slower than ours.
+constexpr int WorkBoundMs = 60000;
+
+// A wait dialog of work that runs, shown (under the given window, or any).
+bool waitShown(const QWidget* owner = nullptr)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || !top->inherits("Dialog_Processing"))
+            continue;
+        if (!owner)
+            return true;
+        for (const QWidget* up = top->parentWidget(); up; up = up->parentWidget()) {
+            if (up == owner)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A wait dialog is no window of its own to close: it ends with its work.
+bool workEnded(const QWidget* owner = nullptr)
+{
+    return QTest::qWaitFor([owner] { return !waitShown(owner); }, WorkBoundMs);
+}
+
 struct Language
 {
     const char* suffix;
@@ -194,15 +219,7 @@ void showMonitoring(Context& c)
     // The configuration is offered once the rig's screens came.
     QVERIFY(QTest::qWaitFor([&] { return monitorTab(c)->getMonitorConfigureBtn()->isEnabled(); }, 30000));
     // The refresh's wait dialog ends with the data.
-    QVERIFY(QTest::qWaitFor(
-        [] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->isVisible() && top->inherits("Dialog_Processing"))
-                    return false;
-            }
-            return true;
-        },
-        30000));
+    QVERIFY(workEnded());
 }
 
 // The configuration page's button of an item, its check box ticked first.
@@ -525,16 +542,10 @@ void clickCardJob(Context& c, QAbstractButton* button)
 {
     showPage(c, c.window->widgets().editToolWidget());
     QVERIFY(button->isVisible() && button->isEnabled());
-    const auto waiting = [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->inherits("Dialog_Processing"))
-                return true;
-        }
-        return false;
-    };
     button->click();
-    (void)QTest::qWaitFor(waiting, 3000);
-    QVERIFY(QTest::qWaitFor([&] { return !waiting() && !DeviceDataAdapter::getInstance()->isUpdating(); }, 60000));
+    (void)QTest::qWaitFor([] { return waitShown(); }, 3000);
+    QVERIFY(
+        QTest::qWaitFor([] { return !waitShown() && !DeviceDataAdapter::getInstance()->isUpdating(); }, WorkBoundMs));
 }
 
 // ---- end of the further windows' helpers ----
@@ -993,6 +1004,11 @@ void TestSweepWindows::windows()
             },
             20000));
     }
+    // The work the click started ends before its windows are looked at (on a
+    // slow machine its wait dialog is still up).
+    if (!workEnded())
+        m_inspector->findings << sweep::Finding{QStringLiteral("wait"), QStringLiteral("the row's work"),
+                                                QStringLiteral("its wait dialog does not end")};
     // The windows the click opened without a modal loop (the modal ones
     // were looked at and closed by the answerer), or the stage's own window.
     QList<QPointer<QWidget>> opened;
@@ -1259,6 +1275,11 @@ int TestSweepWindows::answer(QDialog* dialog)
     dialog->raise();
     dialog->activateWindow();
     (void)QTest::qWaitForWindowExposed(dialog);
+    // The work the dialog starts as it opens (the colour gamut's read of the
+    // cards) ends before the user can reach the dialog under its wait.
+    if (!workEnded(dialog))
+        m_inspector->findings << sweep::Finding{QStringLiteral("wait"), sweep::nameOf(dialog),
+                                                QStringLiteral("its wait dialog does not end")};
     // The window system takes the raise in its own time (a box an answer
     // of the rig brings up while its owner is being raised).
     (void)QTest::qWaitFor(
