@@ -246,13 +246,15 @@ function(tessmate_add_tests)
     # the processes of its tests.
     set(env QT_QPA_PLATFORM=offscreen HOME=${home} FONTCONFIG_FILE=${TESSMATE_TEST_FONTS}
       TESSMATE_TEST_BUILD=${CMAKE_BINARY_DIR} ${ARG_ENVIRONMENT})
-    # A test program's bound; under the sanitizers a program computes two to
-    # three times slower, and CI runs more tests than cores at once.
-    set(timeout 300)
+    # A test program's bound, against a hang, not a judge of speed. On two
+    # cores, with as many tests at once as CI runs, the longest program took
+    # 330 s under the sanitizers, which compute two to three times slower,
+    # and more than 600 s with the cores' time shared with a busy loop.
+    set(timeout 900)
     if(TESSMATE_SANITIZE)
       list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0"
                       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-      set(timeout 600)
+      set(timeout 2400)
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout} LABELS ${label}
       FIXTURES_REQUIRED tessmate_processes)

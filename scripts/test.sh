@@ -14,6 +14,8 @@
 #   CTEST_PARALLEL_LEVEL  tests at once (default: three times the cores)
 #   TEST_BUILD_REPORT=n   lists the build's n slowest steps before the tests
 #   TEST_TIMES=<file>     appends "<pass> <build s> <tests s>" to the file
+#   TEST_PHASE            build: only the build; tests: only the tests, of a
+#                         folder built before (default: both)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 pass=all
@@ -34,18 +36,30 @@ case $pass in
     ;;
 esac
 build_dir=${BUILD_DIR:-$default_dir}
+phase=${TEST_PHASE:-both}
+case $phase in
+  both | build | tests) ;;
+  *) echo "test: TEST_PHASE is build or tests, not $phase" >&2; exit 2 ;;
+esac
 
 "$root/scripts/deps.sh"
-build_start=$(date +%s)
-# A pass builds only the tests it runs (cmake/Tessmate.cmake); all builds
-# every test, also in a folder that one of CI's passes configured.
-BUILD_DIR="$build_dir" "$root/scripts/build.sh" "${pass_options[@]}" -DTESSMATE_TEST_PASS="$pass" "$@"
-build_s=$(( $(date +%s) - build_start ))
-echo "test: $pass build done in $build_s s, $(du -sm "$build_dir" | cut -f1) MiB," \
-  "$(df -Pm "$build_dir" | awk 'NR == 2 { print $4 }') MiB free"
-if [[ -n ${TEST_BUILD_REPORT:-} ]]; then
-  echo "test: the $pass build's slowest steps:"
-  "$root/scripts/build-report.sh" "$build_dir" "$TEST_BUILD_REPORT"
+build_s=0
+if [[ $phase != tests ]]; then
+  build_start=$(date +%s)
+  # A pass builds only the tests it runs (cmake/Tessmate.cmake); all builds
+  # every test, also in a folder that one of CI's passes configured.
+  BUILD_DIR="$build_dir" "$root/scripts/build.sh" "${pass_options[@]}" -DTESSMATE_TEST_PASS="$pass" "$@"
+  build_s=$(( $(date +%s) - build_start ))
+  echo "test: $pass build done in $build_s s, $(du -sm "$build_dir" | cut -f1) MiB," \
+    "$(df -Pm "$build_dir" | awk 'NR == 2 { print $4 }') MiB free"
+  if [[ -n ${TEST_BUILD_REPORT:-} ]]; then
+    echo "test: the $pass build's slowest steps:"
+    "$root/scripts/build-report.sh" "$build_dir" "$TEST_BUILD_REPORT"
+  fi
+fi
+if [[ $phase == build ]]; then
+  [[ -z ${TEST_TIMES:-} ]] || echo "$pass $build_s 0" >>"$TEST_TIMES"
+  exit 0
 fi
 
 export QT_QPA_PLATFORM=offscreen

@@ -14,11 +14,12 @@
 #include "ScannerAccessor.h"
 #include "SendCardAccessor.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -68,6 +69,19 @@ void record(ResultDataBase* base)
     g_reports->append(report);
 }
 
+// The lane's time-out warnings seen while countTimeOuts is installed; every
+// message goes on to the handler it replaced.
+std::atomic<int> g_timeOuts{0};
+QtMessageHandler g_passOn = nullptr;
+
+void countTimeOuts(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("no completion in time")))
+        ++g_timeOuts;
+    if (g_passOn)
+        g_passOn(type, context, text);
+}
+
 DeviceBase target()
 {
     DeviceBase d;
@@ -106,9 +120,11 @@ void TestAccessorSilence::init()
 
 void TestAccessorSilence::cleanup()
 {
-    // The accessors' lanes free themselves once the proxy has gone.
+    // The accessors' lanes free themselves once the proxy has gone: told by
+    // a queued call, gone by a deferred delete.
     m_proxy.reset();
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_reports = nullptr;
     LinkSettings::reset();
 }
@@ -165,17 +181,19 @@ void TestAccessorSilence::deletedWhileItWaits()
         accessor = new SendCardAccessor(m_proxy.get());
     connect(accessor.data(), &HardwareInteractBase::OnNotifyCompletedEvent, this, &record);
     QTimer::singleShot(20, this, [&accessor] { delete accessor.data(); });
-    QElapsedTimer clock;
-    clock.start();
+    g_timeOuts = 0;
+    g_passOn = qInstallMessageHandler(countTimeOuts);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(g_passOn); });
     if (auto* card = qobject_cast<ScannerAccessor*>(accessor.data())) {
         card->setWriteDeviceList({target()});
         card->SendGlobalBrightness(ScanBoardMsg());
     } else {
         qobject_cast<SendCardAccessor*>(accessor.data())->SaveParameter({target()});
     }
-    // Back at once, without a report and without touching the deleted accessor.
+    // Back at once (before the request's time-out), without a report and
+    // without touching the deleted accessor.
     QVERIFY(accessor.isNull());
-    QVERIFY(clock.elapsed() < 3000);
+    QCOMPARE(g_timeOuts.load(), 0);
     QVERIFY(m_reports.isEmpty());
     QCOMPARE(m_proxy->held.size(), 1);
 }

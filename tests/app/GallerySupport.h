@@ -41,13 +41,21 @@ inline int distinctColours(const QPixmap& shot)
     return colours.size();
 }
 
+// Pending layouts, resizes and paints done, so that a grab shows the window
+// as it now stands.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // Shows the widget, saves its picture as <area>/<file> and checks that it
 // painted (more than minColours colours).
 inline void saveShot(QWidget* widget, const QString& area, const QString& file, int minColours = 8)
 {
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
-    QTest::qWait(50);
+    settle();
     const QPixmap shot = widget->grab();
     const QString target = path(area, file);
     QVERIFY2(shot.save(target), qPrintable(target));

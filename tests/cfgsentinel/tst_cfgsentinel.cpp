@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -200,8 +201,13 @@ void TestCfgSentinel::watchSurvivesRewritesFromAnotherProcess()
         QCOMPARE(stops.count(), i + 1);
         QCOMPARE(stops.at(i).at(0).toBool(), commands.at(i).startsWith(QLatin1String("Stop")));
     }
-    QTest::qWait(100);
-    QCOMPARE(texts.count(), commands.size());
+    // One report per command: whatever else those writes brought would come
+    // before the report of a command written after them.
+    const QString last = QStringLiteral("ResumeMonitorDataSend");
+    QCOMPARE(writeFromAnotherProcess(QStringLiteral("--monitor"), last), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(texts.count() > commands.size(), Bound);
+    QCOMPARE(texts.count(), commands.size() + 1);
+    QCOMPARE(texts.last().at(0).toString(), last);
 }
 
 void TestCfgSentinel::watchTakesUpAFileCreatedLater()
@@ -233,9 +239,12 @@ void TestCfgSentinel::watchReportsOnlyNewCommands()
     // Another file of the folder changes: nothing for this watcher.
     QVERIFY(MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                               QStringLiteral("StopMonitorDataSend")));
-    // The file goes away: no command.
+    // The file goes away: no command, once the watch has taken that up (the
+    // file's own watch ends with the file, after the folder's news).
     QVERIFY(QFile::remove(path));
-    QTest::qWait(200);
+    const QFileSystemWatcher* watch = watcher.findChild<QFileSystemWatcher*>();
+    QVERIFY(watch && watch->files().contains(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!watch->files().contains(path), Bound);
     QCOMPARE(texts.count(), 0);
     QVERIFY(TessmateConfig::writeTessmateConfig(path, QStringLiteral("ResumeTessmateDataSend")));
     QTRY_COMPARE_WITH_TIMEOUT(texts.count(), 1, Bound);

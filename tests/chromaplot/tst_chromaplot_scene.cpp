@@ -308,7 +308,8 @@ void TestScene::initializedSignalReachesLateListeners()
     QSignalSpy initialized(&scene, SIGNAL(signal_triangleObjecIinitialized(TriangleObjecIinitializedEventArgs)));
     QCOMPARE(initialized.count(), 0);
     QTRY_COMPARE(initialized.count(), 1);
-    QTest::qWait(20);
+    // Nothing more of the construction left queued.
+    QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
     QCOMPARE(initialized.count(), 1);
 }
 

@@ -2,6 +2,11 @@
 
 #include <QtTest>
 
+#include <chrono>
+#include <future>
+#include <tuple>
+#include <utility>
+
 #include <cerrno>
 #include <csignal>
 #include <spawn.h>
@@ -141,21 +146,24 @@ ChildEnd tst_crashhook::runChild(const QStringList& arguments)
         qWarning("cannot start %s: %s", ChildPath, strerror(spawned));
         return end;
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ChildBoundMs) {
-        const pid_t done = ::waitpid(pid, &end.status, WNOHANG);
-        if (done == pid) {
-            end.ended = true;
-            return end;
-        }
-        if (done < 0 && errno != EINTR)
-            return end;
-        QThread::msleep(5);
+    // Reaped by a waiter of its own, so that the end is waited for itself
+    // and the bound stays a limit.
+    std::future<std::pair<bool, int>> reaped = std::async(std::launch::async, [pid] {
+        int status = 0;
+        pid_t done = -1;
+        do
+            done = ::waitpid(pid, &status, 0);
+        while (done < 0 && errno == EINTR);
+        return std::make_pair(done == pid, status);
+    });
+    if (reaped.wait_for(std::chrono::milliseconds(ChildBoundMs)) != std::future_status::ready) {
+        ::kill(pid, SIGKILL);
+        reaped.wait();
+        qWarning("the child did not end within %d ms", ChildBoundMs);
+        end.status = reaped.get().second;
+        return end;
     }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &end.status, 0);
-    qWarning("the child did not end within %d ms", ChildBoundMs);
+    std::tie(end.ended, end.status) = reaped.get();
     return end;
 }
 

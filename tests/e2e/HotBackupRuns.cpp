@@ -7,17 +7,56 @@
 #include "HotBackupImageButton.h"
 #include "HotBackupScene.h"
 #include "HotBackupView.h"
+#include "InstanceServer.h"
+#include "PaxServerMessageProxy.h"
 #include "SenderPortStateAccessor.h"
 #include "SingleSenderRedunantAccessor.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace HotBackupRuns {
 
+namespace {
+
+// Until the adapter's link (the process's proxy) has nothing in flight and
+// what its thread completed has been handled here: the adapter fixture's
+// settle, whose header this file cannot include beside the monitoring
+// model's.
+void settleLink(int boundMs)
+{
+    PaxServerMessageProxy* link = InstanceServer::getInstance();
+    QDeadlineTimer bound(boundMs);
+    for (;;) {
+        if (!QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return;
+        // A completion leaves the pending list before the link's thread
+        // emits it: a call queued there after it runs once it has been.
+        auto passed = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(
+            link, [passed] { passed->store(true); }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
+            return;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (link->pendingRequestCount() == 0)
+            return;
+    }
+}
+
+} // namespace
+
 void waitForEnd(int* ends, int boundMs)
 {
-    (void)QTest::qWaitFor([ends] { return *ends > 0; }, boundMs);
-    QTest::qWait(100);
+    if (!QTest::qWaitFor([ends] { return *ends > 0; }, boundMs))
+        return;
+    // A second could only come from a reply still out on the adapter's
+    // link: once it holds none and its completions are handled, none can.
+    settleLink(boundMs);
 }
 
 States readStates(IPaxServerBaseProxy* proxy, const QList<DeviceBaseInfo*>& devices, int* ends, int boundMs)

@@ -4,7 +4,8 @@
 // main program: the settings button opens the plug-in hosted on the rig, and
 // the operator picks the processor on COM6 in the device tree. That
 // processor is described with every feature on, so that all six tabs are
-// offered. A test class derives from Bench and calls setUp() first.
+// offered. A test class derives from Bench and calls setUp() first. The
+// watch of the plug-in at rest below serves the plug-in's other roads too.
 
 #include "KRelayTestSupport.h"
 
@@ -12,19 +13,168 @@
 #include "KvTabWidget.h"
 #include "RadioButtonEx.h"
 
+#include "PaxServerMessageProxy.h"
+#include "RequestLane.h"
 #include "RigEdidBanks.h"
 #include "RigLogEntry.h"
 #include "RigTarget.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QThread>
+#include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+
+namespace KRelayE2E {
+
+// The hosted plug-in at rest, watched from outside (it is not linked here):
+// its apply worker, which runs one setting at a time under a time-out timer
+// of its own; its link to the server; and the step timer that hands the
+// worker its next setting. They are known by their classes as their events
+// pass the application, so a watch made before the plug-in opens knows them
+// all. At rest the worker runs nothing, the link has nothing in flight and a
+// step has found the worker idle since the plug-in last did anything:
+// whatever it queued or sent has reported, written and read by then.
+//
+//   KRelayE2E::PluginRest m_rest;        // a member, made before the plug-in opens
+//   QVERIFY(m_rest.wait());              // before a check that nothing more comes
+class PluginRest : public QObject
+{
+public:
+    PluginRest() { qApp->installEventFilter(this); }
+    ~PluginRest() override { qApp->removeEventFilter(this); }
+
+    bool wait(int boundMs = sendtest::Bound)
+    {
+        const QDeadlineTimer bound(boundMs);
+        // A setting queued before now is handed over at the next step.
+        m_quietFrom = m_steps;
+        for (;;) {
+            if (!QTest::qWaitFor([this] { return quiet(); }, left(bound)))
+                return false;
+            // A completion leaves the link's list before the link's thread
+            // emits it: a call queued there after it runs once it has been.
+            const QList<QPointer<PaxServerMessageProxy>> links = m_links;
+            for (const QPointer<PaxServerMessageProxy>& link : links) {
+                if (!isPluginLink(link))
+                    continue;
+                auto passed = std::make_shared<std::atomic<bool>>(false);
+                QMetaObject::invokeMethod(
+                    link, [passed] { passed->store(true); }, Qt::QueuedConnection);
+                if (!QTest::qWaitFor([passed] { return passed->load(); }, left(bound)))
+                    return false;
+            }
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            if (quiet())
+                return true;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            // The worker's time-out timer: a setting handed over.
+            if (isClass(watched, "krelay::AdapterSettingThread")) {
+                m_worker = watched;
+                m_quietFrom = m_steps;
+            }
+            break;
+        case QEvent::ThreadChange:
+            if (auto* link = qobject_cast<PaxServerMessageProxy*>(watched))
+                remember(link);
+            break;
+        case QEvent::Timer:
+            if (auto* timer = qobject_cast<QTimer*>(watched)) {
+                QObject* owner = timer->parent();
+                if (isClass(owner, "krelay::DeviceDataAdapterForKrelay") && !timer->isSingleShot()) {
+                    // Only a step that finds the worker idle hands it what was queued.
+                    ++m_steps;
+                    if (busy())
+                        m_quietFrom = m_steps;
+                } else if (isPlugin(owner)) {
+                    // A delayed call of the plug-in runs.
+                    if (isClass(owner, "krelay::AdapterSettingThread"))
+                        m_worker = owner;
+                    m_quietFrom = m_steps;
+                }
+            }
+            break;
+        case QEvent::MetaCall:
+            if (isPlugin(watched)) {
+                m_quietFrom = m_steps;
+            } else if (auto* lane = qobject_cast<RequestLane*>(watched)) {
+                // A reply handed to one of the plug-in's accessors.
+                auto* link = qobject_cast<PaxServerMessageProxy*>(lane->proxy());
+                if (isPluginLink(link)) {
+                    remember(link);
+                    m_quietFrom = m_steps;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static bool isClass(const QObject* object, const char* name)
+    {
+        return object && qstrcmp(object->metaObject()->className(), name) == 0;
+    }
+    static bool isPlugin(const QObject* object)
+    {
+        return object && qstrncmp(object->metaObject()->className(), "krelay::", 8) == 0;
+    }
+    static bool isPluginLink(const PaxServerMessageProxy* link)
+    {
+        return link && link->thread() && link->thread()->objectName() == QLatin1String("K-Relay link");
+    }
+    static int left(const QDeadlineTimer& bound) { return int(qMax<qint64>(0, bound.remainingTime())); }
+    void remember(PaxServerMessageProxy* link)
+    {
+        m_links.removeAll(nullptr);
+        if (!m_links.contains(link))
+            m_links << link;
+    }
+    bool busy() const
+    {
+        for (QTimer* t :
+             m_worker ? m_worker->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly) : QList<QTimer*>()) {
+            if (t->isActive())
+                return true;
+        }
+        for (const QPointer<PaxServerMessageProxy>& link : m_links) {
+            if (isPluginLink(link) && link->pendingRequestCount() > 0)
+                return true;
+        }
+        return false;
+    }
+    bool quiet()
+    {
+        if (busy())
+            m_quietFrom = m_steps;
+        return m_steps > m_quietFrom;
+    }
+
+    QPointer<QObject> m_worker;
+    QList<QPointer<PaxServerMessageProxy>> m_links;
+    int m_steps = 0;
+    int m_quietFrom = 0;
+};
+
+} // namespace KRelayE2E
 
 namespace KRelayTabs {
 
@@ -176,6 +326,7 @@ protected:
     // Every end of an operation shows a box: answered all along.
     std::unique_ptr<sendtest::Boxes> m_boxes;
     QWidget* m_tabs = nullptr;
+    KRelayE2E::PluginRest m_rest;
 };
 
 // Whether a read of the whole device on the port has reached its last request.
@@ -215,35 +366,23 @@ inline bool Bench::selectPort(const QString& port, bool online)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     QWidget* overview = panel("krelay::BrowsePropertyPriviewWidget");
     // Offline the selection is answered at once from the aggregate the main program handed over.
-    if (!online) {
-        QTest::qWait(300);
-        return true;
-    }
+    if (!online)
+        return QTest::qWaitFor([&] { return m_road.selectedDevice().endsWith(QLatin1Char(',') + port); },
+                               sendtest::Bound);
     if (port == QLatin1String(Port))
-        return QTest::qWaitFor([&] { return readEnded(port) && byText<QLabel>(overview, port); }, 20000);
-    // Another model ends its read with its own status block: wait for a
-    // status read, then for the port to go quiet.
-    const auto requestsOf = [&port] {
-        int n = 0;
-        bool status = false;
+        return QTest::qWaitFor([&] { return readEnded(port) && byText<QLabel>(overview, port); }, sendtest::Bound);
+    // Another model ends its read with its own status block: a status read,
+    // then the plug-in at rest with the read shown.
+    const auto statusRead = [&port] {
         for (const RigLogEntry& e : AdapterTest::requestLog()) {
-            if (e.request.portName == port) {
-                ++n;
-                status |= e.request.tag.startsWith(QLatin1String("RedundantStatus")) && e.answered();
-            }
+            if (e.request.portName == port && e.request.tag.startsWith(QLatin1String("RedundantStatus"))
+                && e.answered())
+                return true;
         }
-        return status ? n : -1;
+        return false;
     };
-    int last = -1;
-    const bool quiet = QTest::qWaitFor([&] {
-        const int n = requestsOf();
-        if (n < 0 || n != last) {
-            last = n;
-            QTest::qWait(700);
-            return false;
-        }
-        return byText<QLabel>(overview, port) != nullptr;
-    }, 20000);
+    const bool quiet = QTest::qWaitFor([&] { return statusRead() && byText<QLabel>(overview, port); }, sendtest::Bound)
+                       && m_rest.wait();
     if (quiet)
         return true;
     QStringList tags;
@@ -261,9 +400,8 @@ inline bool Bench::refresh()
     AdapterTest::clearRequestLog();
     if (!m_road.invoke("slot_refreshMainForm"))
         return false;
-    const bool ended = QTest::qWaitFor([&] { return readEnded(QString::fromLatin1(Port)); }, 20000);
-    QTest::qWait(300);
-    return ended;
+    // The read's last request answered, then its result handled.
+    return QTest::qWaitFor([&] { return readEnded(QString::fromLatin1(Port)); }, sendtest::Bound) && m_rest.wait();
 }
 
 inline QWidget* Bench::showPage(const char* className)
@@ -304,10 +442,9 @@ inline bool Bench::openTabs(bool online)
     // that the fault rows' scale leaves it.
     m_road.scalePluginTime(0.2);
     // The plug-in's first selection and its read end first.
-    if (!QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000)
-        || (online && !QTest::qWaitFor([&] { return readEnded(QStringLiteral("COM5")); }, 40000)))
+    if (!QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, sendtest::Bound)
+        || (online && !QTest::qWaitFor([&] { return readEnded(QStringLiteral("COM5")); }, 40000)) || !m_rest.wait())
         return failed(4);
-    QTest::qWait(500);
     m_tabs = KRelayE2E::hostPropertyTabs(m_road);
     if (!m_tabs)
         return failed(5);

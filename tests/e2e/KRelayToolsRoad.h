@@ -9,6 +9,7 @@
 // restart on firmware; the 0x6105 description the self test, monitoring and
 // hot-backup flags.
 
+#include "KRelayTabsRoad.h"
 #include "KRelayTestSupport.h"
 
 #include "../fwloader/FirmwareTestSupport.h"
@@ -336,6 +337,7 @@ protected:
     KRelayE2E::Road m_road;
     KRelayE2E::PluginFolder m_plugin;
     QTemporaryDir m_files;
+    KRelayE2E::PluginRest m_rest;
 };
 
 inline bool KRelayToolsFixture::refresh()
@@ -343,8 +345,7 @@ inline bool KRelayToolsFixture::refresh()
     const int before = results(QStringLiteral("刷新设备"));
     if (!m_road.invoke("slot_refreshMainForm"))
         return false;
-    const bool ended = spinUntil([&] { return results(QStringLiteral("刷新设备")) > before; }, 30000);
-    return ended;
+    return spinUntil([&] { return results(QStringLiteral("刷新设备")) > before; }, sendtest::Bound);
 }
 
 // The operator's click on the device's box in the plug-in's device tree.
@@ -369,8 +370,8 @@ inline bool KRelayToolsFixture::selectDevice(const QString& port, int index, boo
     if (index >= boxes.size())
         return false;
     QTest::mouseClick(boxes.at(index), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    return spinUntil([&] { return m_road.selectedDevice().endsWith(wanted); }, 20000)
-           && spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 30000);
+    return spinUntil([&] { return m_road.selectedDevice().endsWith(wanted); }, sendtest::Bound)
+           && spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, sendtest::Bound);
 }
 
 inline bool KRelayToolsFixture::openHosted()
@@ -381,8 +382,8 @@ inline bool KRelayToolsFixture::openHosted()
     if (!w || !m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0))
         return false;
     m_road.scalePluginTime(0.05);
-    return spinUntil([this] { return !m_road.selectedDevice().isEmpty(); }, 20000)
-           && spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000);
+    return spinUntil([this] { return !m_road.selectedDevice().isEmpty(); }, sendtest::Bound)
+           && spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, sendtest::Bound);
 }
 
 } // namespace KRelayTools

@@ -97,6 +97,9 @@ public:
                 onBox(seen);
             if (seen.text != ExitQuestion && readMs > 0) {
                 ++m_reading;
+                // The operator's own pace, no wait on the program: a box that
+                // comes meanwhile counts as over this one, and a slower
+                // machine only makes that rarer, never a failure.
                 QTest::qWait(readMs);
                 --m_reading;
             }
@@ -171,7 +174,7 @@ inline bool killAndAnswer(Operator& op, const std::function<void()>& kill, AppGu
     kill();
     const bool asked = QTest::qWaitFor([&] { return op.questions() > 0; }, 120000);
     *questions = op.questions();
-    const bool back = asked && QTest::qWaitFor([&] { return !window->isVisible() && guider->isVisible(); }, 10000);
+    const bool back = asked && QTest::qWaitFor([&] { return !window->isVisible() && guider->isVisible(); }, 30000);
     if (!back)
         qWarning("after the question: main window %d, start window %d", window->isVisible(), guider->isVisible());
     return back;

@@ -112,6 +112,24 @@ struct ReadReport
     }
 };
 
+// Nothing more can reach a callback once the proxy holds no request and
+// whatever its thread was doing when it let go of the last one (the
+// completion it posted to us) has been handled here.
+bool linkQuiet(PaxServerMessageProxy* proxy)
+{
+    return QTest::qWaitFor(
+        [proxy] {
+            if (proxy->pendingRequestCount() != 0)
+                return false;
+            QMetaObject::invokeMethod(
+                proxy, [] {}, Qt::BlockingQueuedConnection);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            return proxy->pendingRequestCount() == 0;
+        },
+        Bound);
+}
+
 QString describe(const RigLogEntry& e)
 {
     const RigRequest& r = e.request;
@@ -241,7 +259,7 @@ void TestEndToEndAccessors::redundancyFailsOnOneBadMark()
     QVERIFY(accessor->sendReduConfig(&pairs, &ReduOutcome::done, &outcome));
     QTRY_VERIFY_WITH_TIMEOUT(outcome.calls > 0, Bound);
     QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), Bound);
-    QTest::qWait(100);
+    QVERIFY(linkQuiet(m_link.proxy()));
     QCOMPARE(outcome.calls, 1);
     QVERIFY(!outcome.ok);
 
@@ -290,7 +308,7 @@ void TestEndToEndAccessors::allCardBeaconsAreTaggedByWhatTheyDo()
             });
     QVERIFY(accessor.setAllCabinetBeaconStatus({&first, &second}, flag));
     QTRY_VERIFY_WITH_TIMEOUT(ends > 0, Bound);
-    QTest::qWait(50);
+    QVERIFY(linkQuiet(m_link.proxy()));
     QCOMPARE(ends, 1);
     QVERIFY(ok);
     QStringList seen;
@@ -326,7 +344,7 @@ void TestEndToEndAccessors::portWithoutPairsGetsTheEmptyTable()
     accessor.sendDeviceBkDataToHW();
     QTRY_VERIFY_WITH_TIMEOUT(ends > 0, Bound);
     QTRY_VERIFY_WITH_TIMEOUT(!accessor.isBusy(), Bound);
-    QTest::qWait(100);
+    QVERIFY(linkQuiet(m_link.proxy()));
     QCOMPARE(ends, 1);
     QVERIFY2(ok, qPrintable(failures.join(QLatin1Char(' '))));
     QVERIFY(failures.isEmpty());
@@ -358,7 +376,7 @@ void TestEndToEndAccessors::refusedLayoutFlagReadCarriesTheProxysCode()
     QVERIFY(m_server.arm(R"({"kind":"unregister"})") > 0);
     QTRY_VERIFY_WITH_TIMEOUT(!m_link.proxy()->isRegisted(), Bound);
     QTRY_VERIFY_WITH_TIMEOUT(report.calls > 0, Bound);
-    QTest::qWait(50);
+    QVERIFY(linkQuiet(m_link.proxy()));
     QCOMPARE(report.calls, 1);
     QVERIFY(!report.result.isSuccess);
     // The proxy's own code for a request it did not send, through the one mapping.

@@ -260,7 +260,10 @@ void TestEndToEndBackupKeep::editorOpensWithTheCardsRoles()
     });
     editor->applyButton()->click();
     QVERIFY(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }, Bound));
-    QTest::qWait(200);
+    // A second box could only come from the write still running or from a
+    // reply still out on the link.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->widgets().isHotBackupWriting(), Bound);
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     QCOMPARE(asked.size(), 1);
     const QMap<QString, QByteArray> after = heldTables();
@@ -315,7 +318,10 @@ void TestEndToEndBackupKeep::applyIsCheckedOnTheCards()
     w->slot_backInfoData({{Pair, list}},
                          {{master, enumDevMStypeReult(masterRole)}, {slave, enumDevMStypeReult(slaveRole)}});
     QVERIFY(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }, Bound));
-    QTest::qWait(200);
+    // A second box could only come from the write still running or from a
+    // reply still out on the link.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->widgets().isHotBackupWriting(), Bound);
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(message), qPrintable(asked.first()));

@@ -389,7 +389,10 @@ void TestEndToEndColour::faultsOnTheServer()
             accessor.readColorRestore(&cabinet);
         ended = QTest::qWaitFor([&] { return sent.size() + saved.size() + switched.size() + read.size() > 0; },
                                 Bound);
-        QTest::qWait(100);
+        // Nothing more comes once the run has ended and the link holds
+        // nothing it sent: a late reply would have been handled by then.
+        QVERIFY(QTest::qWaitFor([&accessor] { return !accessor.isBusy(); }, Bound));
+        QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
         QCOMPARE(sent.size() + saved.size() + switched.size() + read.size(), 1);
         for (QSignalSpy* spy : {&sent, &saved, &switched, &read}) {
             if (!spy->isEmpty())

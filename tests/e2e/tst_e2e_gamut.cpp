@@ -449,7 +449,8 @@ void TestEndToEndGamut::faults()
             QVERIFY(QTest::qWaitFor([dialog] { return !dialog->isBusy(); }, Bound));
             QVERIFY(!dialog->processingDialog()->isVisible());
         });
-        QTest::qWait(200);
+        // A late write or status could only come from a reply still out on the link.
+        QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
         QCOMPARE(held(OnScreen[2], MatrixAddress, 10), before);
         QVERIFY(panelStatus.isEmpty());
     } else if (run == QLatin1String("send")) {
@@ -460,7 +461,8 @@ void TestEndToEndGamut::faults()
         gamut->gamutButton(QStringLiteral("PAL"))->click();
         QVERIFY(QTest::qWaitFor([&] { return !m_boxes->warnings.isEmpty(); }, Bound));
         QVERIFY(QTest::qWaitFor([&] { return !gamut->isSending(); }, Bound));
-        QTest::qWait(200);
+        // A later success could only come from a reply still out on the link.
+        QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
         QVERIFY(panelStatus.isEmpty());
     } else {
         QVERIFY(AdapterTest::armFault(faults.value(fault).toUtf8()) > 0);

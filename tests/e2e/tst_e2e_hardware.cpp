@@ -36,8 +36,6 @@ using Kv::ProgamRead::ProgramReadAccessor;
 namespace {
 
 const QString Com3 = QStringLiteral("COM3");
-// A failure's report: the card's reply, or the proxy's time-out of a silent one.
-constexpr int FailureBound = 12000;
 constexpr quint32 EdidArea = 0x08000000;
 constexpr quint32 AudioRegister = 0x0200000B;
 constexpr quint32 SourceTypeRegister = 0x020001A5;
@@ -279,12 +277,12 @@ void TestEndToEndHardware::failedCardSaveReachesTheUser()
                                              : HWScreenDataAccessor::sendSyncControlInfo(sender, false, 0x80, 0x80));
     if (duringSolidify) {
         window->on_saveToHW();
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), FailureBound);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), Bound);
         QCOMPARE(boxes.texts().first(), QStringLiteral("固化失败！"));
         QVERIFY(!boxes.texts().contains(QStringLiteral("固化成功！")));
     } else {
-        // The reply, or the proxy's time-out of a silent card, comes within seconds.
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QStringLiteral("设置发送卡保存命令-失败！"), FailureBound);
+        // The card's reply, or the proxy's time-out of a silent card.
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QStringLiteral("设置发送卡保存命令-失败！"), Bound);
         QCOMPARE(window->statusColor(), QColor(240, 70, 70));
         QVERIFY(boxes.texts().isEmpty());
     }
@@ -365,7 +363,8 @@ void TestEndToEndHardware::setterDuringAnEdidChainWaitsForIt()
             audioAt = i;
     }
     QVERIFY(edidAt >= 0 && audioAt > edidAt);
-    QTest::qWait(50);
+    // No third result: nothing is left out on the link to bring one.
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QCOMPARE(m_results.size(), 2);
 }
 
@@ -402,7 +401,8 @@ void TestEndToEndHardware::failedModeReadEndsTheSourceTypeChain()
     QVERIFY(requestsTo(EdidArea).isEmpty());
     QVERIFY(requestsTo(EdidArea, false).isEmpty());
     QCOMPARE(peekDevice(0, AudioRegister, 1).toHex(), QByteArray("01"));
-    QTest::qWait(50);
+    // No third result: nothing is left out on the link to bring one.
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QCOMPARE(m_results.size(), 2);
 }
 
@@ -427,7 +427,8 @@ void TestEndToEndHardware::edidWriteAfterASourceTypeFailsAsItself()
     QCOMPARE(sourceWrites.size(), 1);
     QVERIFY(!sourceWrites.first().faults.isEmpty());
     QVERIFY(requestsTo(EdidArea).isEmpty());
-    QTest::qWait(50);
+    // No third result: nothing is left out on the link to bring one.
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QCOMPARE(m_results.size(), 2);
 }
 
@@ -459,7 +460,7 @@ void TestEndToEndHardware::programReadBackWithoutProgramsReadsNothing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lists no file for the programs")));
     accessor.startReadProgram(target, 0x1A2B, card, QStringLiteral("B"));
     QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), Bound);
-    QTest::qWait(200);
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QCOMPARE(results, QList<bool>{false});
     QVERIFY(!QFileInfo::exists(target));
     // Read back from the server: no program area of the card was asked for.

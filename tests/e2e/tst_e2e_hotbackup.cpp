@@ -22,6 +22,8 @@
 #include "BackInfo.h"
 #include "BackupRecords.h"
 #include "HWAccessorSender.h"
+#include "MainWindow.h"
+#include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
 #include "SystemConfigManager.h"
 
@@ -420,7 +422,10 @@ void TestEndToEndHotBackup::userRoad()
     waitDialogsWhileWriting = visibleWaitDialogs();
     QCOMPARE(waitDialogsWhileWriting, 1);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
-    QTest::qWait(100);
+    // A second box could only come from the write still running or from a
+    // reply still out on the link.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->widgets().isHotBackupWriting(), Bound);
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件成功!")), qPrintable(asked.first()));
     QCOMPARE(visibleWaitDialogs(), 0);

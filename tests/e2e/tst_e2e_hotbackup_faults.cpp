@@ -16,8 +16,10 @@
 #include "BackupRecords.h"
 #include "HWAccessorSender.h"
 #include "MainWindow.h"
+#include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
 #include "SystemConfigManager.h"
+#include "enumDevMStypeReult.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -144,8 +146,10 @@ QStringList TestEndToEndHotBackupFaults::apply()
     w->slot_backInfoData({{QStringLiteral("COM3"), com3}, {QStringLiteral("COM4"), com4}},
                          {{m_cards.value(0), devMaster}, {m_cards.value(1), devSlave}, {m_cards.value(2), devNone}});
     (void)QTest::qWaitFor([&asked] { return !asked.isEmpty(); }, Bound);
-    // A second box would follow at once.
-    QTest::qWait(200);
+    // A second box could only come from the write still running or from a
+    // reply still out on the link.
+    (void)QTest::qWaitFor([w] { return !w->widgets().isHotBackupWriting() && visibleWaitDialogs() == 0; }, Bound);
+    (void)AdapterTest::settleLink(m_adapter, Bound);
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     return asked;
 }
@@ -209,9 +213,6 @@ void TestEndToEndHotBackupFaults::writeChainFaults()
     const QStringList asked = apply();
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(message), qPrintable(asked.first()));
-    // The rig's clock at the last request it saw, and when its ports are free.
-    qint64 lastArrival = 0;
-    qint64 freeAt = 0;
     if (!fault.isEmpty()) {
         // The fault met the step it names.
         const QString tag =
@@ -222,8 +223,6 @@ void TestEndToEndHotBackupFaults::writeChainFaults()
         for (const RigLogEntry& e : log) {
             if (!e.faults.isEmpty())
                 hit << e.request.tag;
-            lastArrival = qMax(lastArrival, e.atMs);
-            freeAt = qMax(freeAt, e.replyAtMs);
         }
         QVERIFY2(!hit.isEmpty(), "the armed fault never fired");
         if (!tag.isEmpty())
@@ -259,14 +258,16 @@ void TestEndToEndHotBackupFaults::writeChainFaults()
         QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}), 1);
         // A silent card keeps its port until the server's own wait for it
         // ends, which under load can outlast the client's time-out: the next
-        // apply starts when the port is free again (the rig's clock runs at
-        // the road's scale of 1).
-        for (const RigLogEntry& e : AdapterTest::requestLog()) {
-            lastArrival = qMax(lastArrival, e.atMs);
-            freeAt = qMax(freeAt, e.replyAtMs);
-        }
-        if (freeAt > lastArrival)
-            QTest::qWait(int(qMin<qint64>(freeAt - lastArrival, 30000)));
+        // apply starts once every card answers a read again, which the rig
+        // serves only after what held its port.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                int ends = 0;
+                const QMap<DeviceBaseInfo*, int> roles
+                    = HotBackupRuns::readRoles(m_adapter->serverProxy(), m_cards.values(), &ends, Bound);
+                return ends == 1 && roles.size() == m_cards.size() && !roles.values().contains(int(devUnknown));
+            },
+            4 * Bound));
     }
     const QStringList again = apply();
     QCOMPARE(again.size(), 1);

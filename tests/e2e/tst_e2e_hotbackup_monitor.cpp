@@ -33,6 +33,7 @@
 
 #include <QGraphicsView>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -107,7 +108,7 @@ private:
     GraphicalHotBackup* openEditor();
     void closeEditor(GraphicalHotBackup* editor);
     bool dissolvePair(GraphicalHotBackup* editor);
-    // Apply clicked; the boxes shown until the first and a little after.
+    // Apply clicked; the boxes shown until the first and until nothing more can come.
     QStringList apply(GraphicalHotBackup* editor, const std::function<void()>& meanwhile = {});
 
     AdapterTest::Environment m_env;
@@ -214,8 +215,11 @@ GraphicalHotBackup* TestEndToEndHotBackupMonitor::openEditor()
 
 void TestEndToEndHotBackupMonitor::closeEditor(GraphicalHotBackup* editor)
 {
+    const QPointer<GraphicalHotBackup> closed(editor);
     editor->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton)->click();
-    QTest::qWait(50);
+    // The closed editor goes later, out of its own slot: the next opening
+    // makes a new one.
+    QTRY_VERIFY_WITH_TIMEOUT(closed.isNull(), Bound);
 }
 
 // The close button at the pair's corner, clicked on the canvas.
@@ -241,8 +245,11 @@ QStringList TestEndToEndHotBackupMonitor::apply(GraphicalHotBackup* editor, cons
     if (meanwhile)
         meanwhile();
     (void)QTest::qWaitFor([&asked] { return !asked.isEmpty(); }, Bound);
-    // A second box would follow at once.
-    QTest::qWait(200);
+    // A second box could only come from the write still running or from a
+    // reply still out on the link.
+    MainWindow* w = m_window.get();
+    (void)QTest::qWaitFor([w] { return !w->widgets().isHotBackupWriting() && visibleWaitDialogs() == 0; }, Bound);
+    (void)AdapterTest::settleLink(m_adapter, Bound);
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     return asked;
 }

@@ -163,12 +163,14 @@ void TestEndToEndHotBackupTable::tableRoad()
     QCOMPARE(flashTable.size(), 4);
     table->applyButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
-    QTest::qWait(100);
+    // Nothing more can come once the write has ended and the link holds
+    // nothing it sent: no second box, nothing that closes the table.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->widgets().isHotBackupWriting(), Bound);
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(notHeld), qPrintable(asked.first()));
     QCOMPARE(visibleWaitDialogs(), 0);
     // The table stays open after Apply, and the monitoring paused.
-    QTest::qWait(200);
     QVERIFY(table && table->isVisible());
     QVERIFY(HotBackupRuns::windows(w).pauseHeld);
     // Written to RAM; the failed apply saves nothing, so the flash is as it was.

@@ -190,8 +190,10 @@ void TestEndToEndHotBackupJob::writeEndsOnceAndIsReadBack()
     });
     job.write(entries, false);
     QVERIFY(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }, Bound));
-    // Nothing more comes: one message, the wait dialog gone, nothing left running.
-    QTest::qWait(200);
+    // Nothing more comes: one message, the wait dialog gone, nothing left
+    // running, and nothing of the write still out on the link to report.
+    QVERIFY(QTest::qWaitFor([&job] { return !job.isBusy() && visibleWaitDialogs() == 0; }, Bound));
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(message), qPrintable(asked.first()));

@@ -7,7 +7,7 @@
 // main program's send that asks the plug-in first. Every check is listed.
 
 #include "../fixtures/FullDisk.h"
-#include "KRelayTestSupport.h"
+#include "KRelayTabsRoad.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
@@ -42,7 +42,7 @@ void check(const char* what)
 }
 
 // The plug-in's answer to a send, waited for in the main program's command file.
-[[maybe_unused]] bool waitForAnswer(const QString& expected, int ms = 20000)
+[[maybe_unused]] bool waitForAnswer(const QString& expected, int ms = sendtest::Bound)
 {
     return QTest::qWaitFor(
         [&] { return KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()) == expected; }, ms);
@@ -174,6 +174,7 @@ private:
     QWidget* openHosted();
 
     KRelayE2E::Road m_road;
+    KRelayE2E::PluginRest m_rest;
 };
 
 void TestEndToEndKRelay::initTestCase()
@@ -214,11 +215,11 @@ void TestEndToEndKRelay::hostedFromTheSettingsButton()
     QCOMPARE(top->parentWidget(), static_cast<QWidget*>(w));
     check("the settings button of the rig's video processor opened the plug-in hosted in the main window");
     // The device the main program named, after the plug-in's own connect all.
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), sendtest::Bound);
     check("the plug-in selected the device the main program named (COM5, first device)");
     // Its refresh ends with one result in the status bar and the wait dialog hidden.
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("刷新设备-")), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("刷新设备-")), sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     check("the refresh of the selection ended with its result in the status bar, the wait dialog hidden");
     QVERIFY(boxes.texts().isEmpty());
     QVERIFY2(m_road.statusText().contains(QStringLiteral("刷新设备-成功")), qPrintable(m_road.statusText()));
@@ -245,8 +246,8 @@ void TestEndToEndKRelay::toolBarCommandsReachTheRig()
     QFETCH(QString, operation);
     QWidget* top = m_road.pluginWindow() ? m_road.pluginWindow() : openHosted();
     QVERIFY(top);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     sendtest::Boxes boxes; // the factory reset's question, answered "确定"
     AdapterTest::clearRequestLog();
     const int before = m_road.userLog().count(QStringLiteral("operation=") + result);
@@ -262,7 +263,7 @@ void TestEndToEndKRelay::toolBarCommandsReachTheRig()
     // reconnection's device list refreshes the selection afterwards).
     QTRY_VERIFY2_WITH_TIMEOUT(m_road.userLog().count(QStringLiteral("operation=") + result) == before + 1,
                               qPrintable(m_road.statusText()), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     if (reconnect)
         QVERIFY(m_road.scalePluginTime(0.05));
     if (slot == "slot_syncMainForm")
@@ -310,13 +311,15 @@ void TestEndToEndKRelay::languageGoesBothWays()
     const int english = offered.indexOf(QStringLiteral("English(en)"));
     box->setCurrentIndex(english);
     QTRY_COMPARE_WITH_TIMEOUT(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Language")).toString(),
-                              QStringLiteral("English(en)"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("K-Relay"), 5000);
+                              QStringLiteral("English(en)"), sendtest::Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("K-Relay"),
+                              sendtest::Bound);
     check("a language chosen in the plug-in is written to the shared Language.ini, where the main program reads it");
     // The main program's choice, written as it writes it.
     QVERIFY(AppGuider::writeIniValue(file, AppConstants::LanguageKey, AppConstants::LangZhCN));
-    QTRY_COMPARE_WITH_TIMEOUT(box->getItemText(box->currentIndex()), QStringLiteral("中文(zh-cn)"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("k-relay"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->getItemText(box->currentIndex()), QStringLiteral("中文(zh-cn)"), sendtest::Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.central()->property("windowTitle").toString(), QStringLiteral("k-relay"),
+                              sendtest::Bound);
     check("the main program's language in Language.ini switches the plug-in back");
 }
 
@@ -360,8 +363,8 @@ void TestEndToEndKRelay::releaseWithADelayedCallPending()
 {
     QVERIFY(m_road.design(true));
     QVERIFY(openHosted());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     // A successful reconnection asks for the device list a moment later.
     QVERIFY(m_road.scalePluginTime(0.5));
     const int before = m_road.userLog().count(QStringLiteral("operation=重连设备-"));
@@ -369,7 +372,9 @@ void TestEndToEndKRelay::releaseWithADelayedCallPending()
     QTRY_VERIFY_WITH_TIMEOUT(m_road.userLog().count(QStringLiteral("operation=重连设备-")) == before + 1, 60000);
     m_road.release();
     QVERIFY(!KRelayE2E::libraryMapped());
-    // Had that call outlived the library, it would run unloaded code now.
+    // Had that call outlived the library, it would run unloaded code within
+    // its delay (half a second at this scale). Nothing of the unloaded
+    // plug-in tells when it would be due: a settle of three times the delay.
     QTest::qWait(1500);
     check("a release with the plug-in's delayed call pending left nothing of it behind");
 }
@@ -387,12 +392,12 @@ void TestEndToEndKRelay::offlineSaveKeptWithTheProject()
     w->openKRelayDevice(d);
     d->setDevOnlineState(1);
     QVERIFY(m_road.waitForWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), sendtest::Bound);
     QWidget* bar = m_road.pluginPart("MainToolBar");
     QVERIFY(bar);
     check("offline, the plug-in offers Save and names the device the main program handed over");
     QVERIFY(m_road.invoke("slot_saveMainForm"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), sendtest::Bound);
     const QByteArray saved = KRelayE2E::commandText(shared).toUtf8();
     QVERIFY(saved.startsWith("<?xml"));
     QVERIFY(saved.contains("<DeviceType>24837</DeviceType>"));
@@ -429,14 +434,15 @@ void TestEndToEndKRelay::sendAsksThePluginFirst()
     w->widgets().lineButtons().first()->click();
     QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
     QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
     sendtest::Boxes boxes;
     QFile::remove(TessmateConfig::getTessmateConfigFilePath());
     AdapterTest::clearRequestLog();
     w->slot_toolSendClicked();
     QCOMPARE(KRelayE2E::commandText(DeviceInfoConfig::getDeviceInfoFilePath()), QStringLiteral("[24837,COM5]"));
     check("the send of a design with a video processor named the device to the plug-in first");
-    QTRY_VERIFY_WITH_TIMEOUT(!KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()).isEmpty(),
+                             sendtest::Bound);
     const QString answer = KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath());
     qInfo("check: the plug-in answered \"%s\"", qPrintable(answer));
     QVERIFY(sendtest::waitIdle(w, 60000));
@@ -466,14 +472,14 @@ void TestEndToEndKRelay::unwiredDesignSendsTheProcessorsParameters()
         QVERIFY(!item->getCabinetInfo()->isBelongDevice());
     QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
     QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
     sendtest::Boxes boxes;
     QFile::remove(TessmateConfig::getTessmateConfigFilePath());
     AdapterTest::clearRequestLog();
     QTest::mouseClick(w->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
     QCOMPARE(KRelayE2E::commandText(DeviceInfoConfig::getDeviceInfoFilePath()), QStringLiteral("[24837,COM5]"));
     QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
-                              KRelaySharedFiles::sendDone(), 20000);
+                              KRelaySharedFiles::sendDone(), sendtest::Bound);
     QVERIFY2(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, 60000), "no result of the send");
     QVERIFY(sendtest::waitIdle(w, 60000));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("屏体信息发送成功!")});
@@ -492,7 +498,7 @@ void TestEndToEndKRelay::sendWhoseRequestCannotBeWrittenStops()
     QVERIFY(w);
     QVERIFY2(QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile(), "the offline row's parameter file");
     QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
     const QString deviceFile = DeviceInfoConfig::getDeviceInfoFilePath();
     const QString requestFile = KRelayConfig::getKRelayConfigFilePath();
     const QByteArray deviceBefore = FullDisk::bytesOf(deviceFile);
@@ -537,8 +543,8 @@ void TestEndToEndKRelay::faultsEndWithOneResult()
     if (!m_road.pluginWindow() || !m_road.pluginWindow()->isVisible())
         QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
     QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")), sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     const QString label = operation == QLatin1String("refresh") ? QStringLiteral("刷新设备-") : QStringLiteral("参数固化-");
     const QString answerFile = TessmateConfig::getTessmateConfigFilePath();
     sendtest::Boxes boxes;
@@ -556,9 +562,13 @@ void TestEndToEndKRelay::faultsEndWithOneResult()
             }
             if (!sendtest::waitIdle(w, 60000))
                 return false;
-            if (failing && !QTest::qWaitFor([&] { return boxes.count(QStringLiteral("离线参数发送失败！")) == shown + 1; }, 10000))
+            if (failing
+                && !QTest::qWaitFor([&] { return boxes.count(QStringLiteral("离线参数发送失败！")) == shown + 1; },
+                                    sendtest::Bound))
                 return false;
-            QTest::qWait(500);
+            // A second answer or box would have come once the plug-in is at rest.
+            if (!m_rest.wait())
+                return false;
             return KRelayE2E::commandText(answerFile) == expected && !w->sendJob()->isSendRunning()
                    && boxes.count(QStringLiteral("离线参数发送失败！")) == shown + (failing ? 1 : 0);
         }
@@ -567,7 +577,9 @@ void TestEndToEndKRelay::faultsEndWithOneResult()
             return false;
         if (!QTest::qWaitFor([&] { return results(label) > before; }, 30000))
             return false;
-        QTest::qWait(500);
+        // A second result would have come once the plug-in is at rest.
+        if (!m_rest.wait())
+            return false;
         return results(label) == before + 1;
     };
 
@@ -580,17 +592,17 @@ void TestEndToEndKRelay::faultsEndWithOneResult()
     QVERIFY2(fired, "the fault never met a request");
     if (!send)
         QVERIFY2(lastResult(label).contains(QStringLiteral("失败")), qPrintable(lastResult(label)));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     qInfo("check: %s ended with one result \"%s\", the wait dialog hidden", QTest::currentDataTag(),
           qPrintable(send ? KRelayE2E::commandText(answerFile) : lastResult(label)));
 
     // The device answers again: the same operation goes through, on the rig.
     // A silent device's requests hold its port at the server until their own
-    // time-out, longer than the plug-in's scaled watch: let them end first.
-    if (fault.contains("silence"))
-        QTest::qWait(6000);
+    // time-out, longer than the plug-in's scaled watch: they have ended once
+    // the plug-in's link has nothing left in flight.
+    QVERIFY(m_rest.wait());
     QVERIFY2(run(false), qPrintable(send ? KRelayE2E::commandText(answerFile) : lastResult(label)));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     const QString port = QStringLiteral("COM5");
     if (operation == QLatin1String("refresh")) {
         QVERIFY2(lastResult(label).contains(QStringLiteral("成功")), qPrintable(lastResult(label)));
@@ -626,20 +638,22 @@ void TestEndToEndKRelay::modelMismatchFailsOnce()
         file.write(text.toUtf8());
     }
     QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
     sendtest::Boxes boxes;
     QFile::remove(TessmateConfig::getTessmateConfigFilePath());
     w->slot_toolSendClicked();
     QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
-                              KRelaySharedFiles::sendFailed(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
+                              KRelaySharedFiles::sendFailed(), sendtest::Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, sendtest::Bound);
     check("a model mismatch answered \"KRelaySendFail\" and the main program showed \"离线参数发送失败！\"");
-    // Nothing more is written by either program.
+    // Nothing more is written by either program: the main program's send
+    // over, the plug-in at rest.
     const QFileInfo request(KRelayConfig::getKRelayConfigFilePath());
     const QFileInfo reply(TessmateConfig::getTessmateConfigFilePath());
     const QDateTime requestTime = request.lastModified();
     const QDateTime replyTime = reply.lastModified();
-    QTest::qWait(1500);
+    QVERIFY(sendtest::waitIdle(w));
+    QVERIFY(m_rest.wait());
     QCOMPARE(QFileInfo(KRelayConfig::getKRelayConfigFilePath()).lastModified(), requestTime);
     QCOMPARE(QFileInfo(TessmateConfig::getTessmateConfigFilePath()).lastModified(), replyTime);
     QCOMPARE(KRelayE2E::commandText(KRelayConfig::getKRelayConfigFilePath()), KRelaySharedFiles::sendRequest());
@@ -654,23 +668,25 @@ void TestEndToEndKRelay::serverKilledWhileOpen()
     QVERIFY(w);
     QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
     QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("刷新设备-")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("刷新设备-")), sendtest::Bound);
     sendtest::Boxes boxes;
     m_road.folder().killServers();
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clients")}}) < 0,
+                             sendtest::Bound);
     QVERIFY(m_road.invoke("slot_refreshMainForm"));
     QTRY_VERIFY2_WITH_TIMEOUT(m_road.statusText().contains(QStringLiteral("失败")),
-                              qPrintable(m_road.statusText() + QLatin1Char('\n') + m_road.userLog().right(600)), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+                              qPrintable(m_road.statusText() + QLatin1Char('\n') + m_road.userLog().right(600)),
+                              sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     check("with the server gone, a refresh ends with one failure shown and the wait dialog hidden");
     // The main program's send is answered, not left waiting.
     QVERIFY(QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile());
     QFile::remove(TessmateConfig::getTessmateConfigFilePath());
     w->slot_toolSendClicked();
     QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
-                              KRelaySharedFiles::sendFailed(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, 10000);
+                              KRelaySharedFiles::sendFailed(), sendtest::Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, sendtest::Bound);
     QVERIFY(!w->sendJob()->isSendRunning());
     check("the plug-in answered the send with KRelaySendFail; the main program was not left waiting");
 }
@@ -712,9 +728,10 @@ void TestEndToEndKRelay::startWindowDoubleClickOpensIt()
     QCOMPARE(m_road.pluginWindow()->parentWidget(), static_cast<QWidget*>(guider.get()));
     // The start window names every device of the port: one of them is shown.
     QTRY_VERIFY2_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")),
-                              qPrintable(m_road.selectedDevice() + QStringLiteral(" | ") + m_road.statusText()), 20000);
+                              qPrintable(m_road.selectedDevice() + QStringLiteral(" | ") + m_road.statusText()),
+                              sendtest::Bound);
     QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备-")) > before, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     QVERIFY2(lastResult(QStringLiteral("刷新设备-")).contains(QStringLiteral("成功")),
              qPrintable(lastResult(QStringLiteral("刷新设备-"))));
     bool read = false;
@@ -831,7 +848,8 @@ void TestEndToEndKRelay::standAloneProgram()
     QProcess old;
     old.start(serverFolder + QLatin1Char('/') + serverName, QStringList());
     QVERIFY(old.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) == 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("flush")}}) == 1,
+                             sendtest::Bound);
     const qint64 oldPid = old.processId();
 
     // The language the operator chose in the start window, written as it writes it.
@@ -849,9 +867,12 @@ void TestEndToEndKRelay::standAloneProgram()
     check("K-Relay restarted the server of its folder");
     // The processors of the rig, not its sending card.
     if (!processors) {
-        // The rig's processors are listed and refreshed within about a
-        // second: in that time and more no record of the sending card is
-        // made, listed or read.
+        // Its window up, the program lists and reads the rig's processors
+        // within about a second. It tells nothing when it finds none: a
+        // settle of four times that (the program is no process of this
+        // test's), in which no record of the sending card is made, listed
+        // or read.
+        QTRY_VERIFY2_WITH_TIMEOUT(output.contains(QStringLiteral("语言切换:")), qPrintable(output.right(2000)), 60000);
         QTest::qWait(4000);
         QVERIFY2(!output.contains(QStringLiteral("COM3")), qPrintable(output.right(1000)));
         QVERIFY(!programUserLog().mid(userLogBefore).contains(QStringLiteral("刷新设备")));
@@ -882,7 +903,7 @@ void TestEndToEndKRelay::standAloneProgram()
     // The start window switched to English.
     QVERIFY(AppGuider::writeIniValue(KRelaySharedFiles::languageIniPath(), AppConstants::LanguageKey,
                                      AppConstants::LangEn));
-    QTRY_VERIFY_WITH_TIMEOUT(output.contains(QStringLiteral("语言切换:English(en)")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.contains(QStringLiteral("语言切换:English(en)")), sendtest::Bound);
     check("the program took the language written to the shared Language.ini");
     // A second start raises the first and ends.
     QProcess second;

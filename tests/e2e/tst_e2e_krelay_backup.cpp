@@ -71,7 +71,8 @@ void TestEndToEndKRelayBackup::backupSavedAsTheDevicesImage()
             QVERIFY(call(dialog, "slot_confirmClicked"));
         });
         QVERIFY(m_road.invoke("slot_fnConfiguration"));
-        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), first, Block + 0x80, 1), QByteArray(1, '\x02'), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), first, Block + 0x80, 1), QByteArray(1, '\x02'),
+                                  sendtest::Bound);
     }
     {
         Script script([&](QDialog* dialog) {
@@ -174,7 +175,7 @@ void TestEndToEndKRelayBackup::restoreOntoTheSecondDevice()
     const int restores = results(QStringLiteral("还原系统配置"));
     const QString ended = restore(part);
     QVERIFY2(ended.contains(QStringLiteral("还原完成")), qPrintable(ended));
-    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")), restores + 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")), restores + 1, sendtest::Bound);
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
     const Areas after = areas(1);
     const bool sending = part != 1;
@@ -229,8 +230,8 @@ void TestEndToEndKRelayBackup::backupFaultRows()
     ModalSeam::setFileAnswerer(previous);
     AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});
     QVERIFY2(shown.contains(QStringLiteral("备份失败")), qPrintable(shown));
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置一键备份")) > before, 20000);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置一键备份")) > before, sendtest::Bound);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("设置一键备份")), before + 1);
     // The reason the result gives stands where the progress line was.
     const QString result = lastResult(QStringLiteral("设置一键备份"));
@@ -241,7 +242,7 @@ void TestEndToEndKRelayBackup::backupFaultRows()
     qInfo("check: %s: \"%s\" shown in the progress line's place", QTest::currentDataTag(), qPrintable(reason));
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(!QFileInfo::exists(target + QStringLiteral(".tmp")));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(temporary), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(temporary), sendtest::Bound);
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
 }
 
@@ -283,8 +284,8 @@ void TestEndToEndKRelayBackup::restoreFaultRows()
     const QString ended = restore(part);
     AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});
     QVERIFY2(ended.contains(QStringLiteral("还原失败")), qPrintable(ended));
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")) > restores, 20000);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("还原系统配置")) > restores, sendtest::Bound);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("还原系统配置")), restores + 1);
     QCOMPARE(logCount(QStringLiteral("operation=还原系统配置-失败")), failed + 1);
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
@@ -322,7 +323,7 @@ void TestEndToEndKRelayBackup::restoreRefusesABrokenFile()
     ModalSeam::setFileAnswerer(previous);
     QCOMPARE(script.boxes.size(), 1);
     QVERIFY2(script.boxes.first().contains(QStringLiteral("未还原")), qPrintable(script.boxes.first()));
-    QTest::qWait(300);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("还原系统配置")), before);
     for (const RigLogEntry& e : AdapterTest::requestLog())
         QVERIFY2(!(e.request.address >= 0x1A000000 && e.request.address < 0x1B000000), qPrintable(e.request.tag));
@@ -351,8 +352,8 @@ void TestEndToEndKRelayBackup::restoreServerKilled()
     });
     QVERIFY(killed);
     QVERIFY2(ended.contains(QStringLiteral("还原失败")), qPrintable(ended));
-    QVERIFY(spinUntil([&] { return results(QStringLiteral("还原系统配置")) > restores; }, 20000));
-    QTest::qWait(500);
+    QVERIFY(spinUntil([&] { return results(QStringLiteral("还原系统配置")) > restores; }, sendtest::Bound));
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("还原系统配置")), restores + 1);
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -366,7 +367,7 @@ void TestEndToEndKRelayBackup::restoreServerKilled()
     const RigTarget second = RigTarget::deviceSpace(QStringLiteral("COM5"), 1);
     QCOMPARE(rig.peek(second, Block, 0xE0).toHex(), before.block.toHex());
     QCOMPARE(rig.peek(second, Block + 0xE4, 8).toHex(), before.limits.toHex());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
 }
 
 QTEST_MAIN(TestEndToEndKRelayBackup)

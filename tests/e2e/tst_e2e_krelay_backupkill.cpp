@@ -54,11 +54,13 @@ bool TestEndToEndKRelayBackupKill::reconnect()
     const int before = logCount(reconnected);
     if (!m_road.invoke("slot_reconnectMainForm"))
         return false;
-    return spinUntil([&] {
-        const QString log = m_road.userLog();
-        const int at = log.lastIndexOf(reconnected);
-        return log.count(reconnected) > before && log.indexOf(QStringLiteral("operation=刷新设备-成功"), at) > at;
-    }, 30000);
+    return spinUntil(
+        [&] {
+            const QString log = m_road.userLog();
+            const int at = log.lastIndexOf(reconnected);
+            return log.count(reconnected) > before && log.indexOf(QStringLiteral("operation=刷新设备-成功"), at) > at;
+        },
+        sendtest::Bound);
 }
 
 void TestEndToEndKRelayBackupKill::serverKilledDuringABackup()
@@ -99,7 +101,7 @@ void TestEndToEndKRelayBackupKill::serverKilledDuringABackup()
         QVERIFY(save && cancel);
         saveOffered = save->isEnabled();
         // Nothing of the broken transfer was written to the model's file.
-        temporaryLeft = !spinUntil([] { return !QFileInfo::exists(temporaryBackup()); }, 3000);
+        temporaryLeft = !spinUntil([] { return !QFileInfo::exists(temporaryBackup()); }, sendtest::Bound);
         QVERIFY(cancel->isVisibleTo(dialog));
         cancel->click();
     });
@@ -109,14 +111,14 @@ void TestEndToEndKRelayBackupKill::serverKilledDuringABackup()
     QVERIFY2(shown.contains(QStringLiteral("备份失败")), qPrintable(shown));
     QVERIFY(!saveOffered);
     QVERIFY(!temporaryLeft);
-    QVERIFY(spinUntil([&] { return results(label) > before; }, 20000));
-    QTest::qWait(500);
+    QVERIFY(spinUntil([&] { return results(label) > before; }, sendtest::Bound));
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(label), before + 1);
     QCOMPARE(logCount(QStringLiteral("operation=") + label + QStringLiteral("-失败")), failed + 1);
     // The dialog shows the failure; no other box than the question before the start.
     QVERIFY2(script.boxes.size() == 1 && script.boxes.first().contains(QStringLiteral("是否确认备份")),
              qPrintable(script.boxes.join(QLatin1Char('\n'))));
-    QVERIFY(spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000));
+    QVERIFY(spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, sendtest::Bound));
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(QDir(chosen.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(temporaryBackup()));
@@ -142,7 +144,8 @@ void TestEndToEndKRelayBackupKill::serverKilledDuringABackup()
         QVERIFY(m_road.invoke("slot_backup"));
     }
     ModalSeam::setFileAnswerer(restored);
-    QVERIFY2(spinUntil([&] { return results(label) > before + 1; }, 20000), qPrintable(m_road.userLog().right(600)));
+    QVERIFY2(spinUntil([&] { return results(label) > before + 1; }, sendtest::Bound),
+             qPrintable(m_road.userLog().right(600)));
     QVERIFY2(lastResult(label).contains(QStringLiteral("成功")), qPrintable(lastResult(label)));
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));

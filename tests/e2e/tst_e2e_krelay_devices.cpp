@@ -3,7 +3,7 @@
 // front USB port and a preset slot dragged onto the save target and onto
 // the bin. The plug-in is reached through its widgets' meta-objects only.
 
-#include "KRelayTestSupport.h"
+#include "KRelayTabsRoad.h"
 
 #include "CabinetButton.h"
 
@@ -200,7 +200,7 @@ int results(const QString& label)
 // status bar's clear timer may empty the bar before it is read); its line.
 QString nextResult(const QString& label, int before)
 {
-    if (!QTest::qWaitFor([&] { return results(label) > before; }, 20000))
+    if (!QTest::qWaitFor([&] { return results(label) > before; }, sendtest::Bound))
         return QString();
     return resultLines(label).split(QStringLiteral(" | ")).last();
 }
@@ -223,6 +223,7 @@ private slots:
 private:
     KRelayE2E::Road m_road;
     KRelayE2E::PluginFolder m_plugin;
+    KRelayE2E::PluginRest m_rest;
 };
 
 void TestEndToEndKRelayDevices::initTestCase()
@@ -248,13 +249,13 @@ void TestEndToEndKRelayDevices::lowerPaneReachesTheRig()
     QVERIFY(w);
     QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
     QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
     QWidget* top = m_road.pluginWindow();
     QWidget* control = byClass(top, "krelay::BrowseInfoConrtolWidget");
     QWidget* presets = byClass(top, "krelay::BrowseInfoTemplateWidget");
     QVERIFY(control && presets);
-    QTRY_VERIFY_WITH_TIMEOUT(control->isEnabled() && presets->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(control->isEnabled() && presets->isEnabled(), sendtest::Bound);
     check("the lower pane follows the device the plug-in selected");
 
     AdapterTest::requestLog(true);
@@ -265,7 +266,7 @@ void TestEndToEndKRelayDevices::lowerPaneReachesTheRig()
     }
     // This model takes the older form: the receiving cards' kill (0x02000100)
     // and lock (0x02000102) registers.
-    QTRY_COMPARE_WITH_TIMEOUT(writesAt(0x02000100), QList<int>({0xFF, 0, 0}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(writesAt(0x02000100), QList<int>({0xFF, 0, 0}), sendtest::Bound);
     QCOMPARE(writesAt(0x02000102), QList<int>({0, 0xFF, 0}));
     check("blank, freeze and normal reached the rig in this order (kill, lock, both off)");
 
@@ -278,7 +279,7 @@ void TestEndToEndKRelayDevices::lowerPaneReachesTheRig()
     }
     QCOMPARE(tips, QStringList({QString::fromUtf8("快进X2"), QString::fromUtf8("快进X4"), QString::fromUtf8("快进X8"),
                                 QString::fromUtf8("快进X16"), QString::fromUtf8("快进")}));
-    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x100), QList<int>({3, 3, 3, 3, 3}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x100), QList<int>({3, 3, 3, 3, 3}), sendtest::Bound);
     QCOMPARE(quint8(AdapterTest::peek(m_road.folder(), RigTarget::deviceSpace(QStringLiteral("COM5"), 0),
                                       Block + 0x101, 1)
                         .at(0)),
@@ -288,7 +289,7 @@ void TestEndToEndKRelayDevices::lowerPaneReachesTheRig()
     QToolButton* front = byText(control, QString::fromUtf8("前USB"));
     QVERIFY(front);
     front->click();
-    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x115), QList<int>({1}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x115), QList<int>({1}), sendtest::Bound);
     check("前USB wrote 1 at 0x02200115");
 
     QWidget* save = byClass(presets, "krelay::BrowseInfoTemplateLeftSave");
@@ -296,19 +297,23 @@ void TestEndToEndKRelayDevices::lowerPaneReachesTheRig()
     QVERIFY(save && bin);
     const RigTarget vp = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
     dropSlot(save, QStringLiteral("3"));
-    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x71), QList<int>({2}), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x04, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x71), QList<int>({2}), sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x04,
+                             sendtest::Bound);
     QList<CabinetButton*> slotButtons;
     for (QToolButton* b : presets->findChildren<QToolButton*>()) {
         if (qstrcmp(b->metaObject()->className(), "CabinetButton") == 0)
             slotButtons << static_cast<CabinetButton*>(b);
     }
     QCOMPARE(slotButtons.size(), 16);
-    QTRY_VERIFY_WITH_TIMEOUT(slotButtons.at(2)->styleSheet().contains(QStringLiteral("template_normal")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(slotButtons.at(2)->styleSheet().contains(QStringLiteral("template_normal")),
+                             sendtest::Bound);
     check("slot 3 dropped on save set the rig's presence bit of index 2 and took the preset look");
     dropSlot(bin, QStringLiteral("3"));
-    QTRY_VERIFY_WITH_TIMEOUT(!(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x04), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!slotButtons.at(2)->styleSheet().contains(QStringLiteral("template_normal")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x04),
+                             sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!slotButtons.at(2)->styleSheet().contains(QStringLiteral("template_normal")),
+                             sendtest::Bound);
     check("the bin cleared it again");
 }
 
@@ -392,17 +397,18 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     AdapterTest::clearRequestLog();
     const int mainSwitches = results(QStringLiteral("切换主通道源"));
     clickSource(mainRow.value(QStringLiteral("HDMI")));
-    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x2D, port), QList<int>({0xA0}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x2D, port), QList<int>({0xA0}), sendtest::Bound);
     const QString mainSwitch = nextResult(QStringLiteral("切换主通道源"), mainSwitches);
     QVERIFY2(mainSwitch.contains(QStringLiteral("切换主通道源-成功")), qPrintable(mainSwitch));
     QCOMPARE(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x2D, 1).at(0)), quint8(0xA0));
-    QTRY_VERIFY_WITH_TIMEOUT(pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("HDMI_signal.png")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("HDMI_signal.png")), sendtest::Bound);
     QVERIFY(!pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("_signal")));
     check("HDMI in the main row wrote 0xA0 at 0x0220002D; the rig reads it back with a signal: HDMI lit");
 
     const int backSwitches = results(QStringLiteral("切换副通道源"));
     clickSource(backRow.value(QStringLiteral("HDMI")));
-    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x31, port), QList<int>({0xA0}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x31, port), QList<int>({0xA0}), sendtest::Bound);
     // The switch's read-back ends before the rig is changed and read again:
     // a refresh asked for meanwhile would meet the running switch.
     const QString backSwitch = nextResult(QStringLiteral("切换副通道源"), backSwitches);
@@ -431,7 +437,8 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     const QString refresh = nextResult(QStringLiteral("刷新设备"), refreshed);
     QVERIFY2(reads(port, 0x0200001E) > 0 && refresh.contains(QStringLiteral("刷新设备-成功")),
              qPrintable(QStringLiteral("%1 reads, result \"%2\"").arg(reads(port, 0x0200001E)).arg(refresh)));
-    QTRY_VERIFY_WITH_TIMEOUT(pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")), sendtest::Bound);
     QVERIFY(pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("/HDMI.png")));
     const QString back = pictureOf(backRow.value(QStringLiteral("HDMI")));
     QVERIFY2(back.contains(QStringLiteral("HDMI_signal.png")) || back.contains(QStringLiteral("HDMI_red.png")), qPrintable(back));
@@ -443,19 +450,21 @@ void TestEndToEndKRelayDevices::corvaUReadsBackFromTheRig()
     QWidget* save = byClass(presets, "krelay::BrowseInfoTemplateLeftSave");
     QVERIFY(save);
     dropSlot(save, QStringLiteral("5"));
-    QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x10, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x10,
+                             sendtest::Bound);
     QList<CabinetButton*> slotButtons;
     for (QToolButton* b : presets->findChildren<QToolButton*>()) {
         if (qstrcmp(b->metaObject()->className(), "CabinetButton") == 0)
             slotButtons << static_cast<CabinetButton*>(b);
     }
     QCOMPARE(slotButtons.size(), 16);
-    QTRY_VERIFY_WITH_TIMEOUT(slotButtons.at(4)->styleSheet().contains(QStringLiteral("template_normal")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(slotButtons.at(4)->styleSheet().contains(QStringLiteral("template_normal")),
+                             sendtest::Bound);
     AdapterTest::clearRequestLog();
     boxes.clear();
     const int loads = results(QStringLiteral("加载模板"));
     slotButtons.at(4)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x70, port), QList<int>({4}), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(writesAt(Block + 0x70, port), QList<int>({4}), sendtest::Bound);
     const QString load = nextResult(QStringLiteral("加载模板"), loads);
     QVERIFY2(load.contains(QStringLiteral("加载模板-成功")), qPrintable(load));
     QVERIFY(reads(port, Block + 0x73) >= 1);
@@ -480,20 +489,25 @@ void TestEndToEndKRelayDevices::corvaUSwitchRefusedEndsOnce()
     QVERIFY(AdapterTest::armFault(R"({"reply":{"ack":4},"select":{"target":"COM7|0","addr":"0x0220002D","op":"write"}})") > 0);
     AdapterTest::clearRequestLog();
     clickSource(mainRow.value(QStringLiteral("HDMI")));
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("切换主通道源")) > switches, 20000);
-    QTest::qWait(800);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("切换主通道源")) > switches, sendtest::Bound);
+    // A second result would have come once the plug-in is at rest.
+    QVERIFY(m_rest.wait());
     QVERIFY2(results(QStringLiteral("切换主通道源")) == switches + 1, qPrintable(resultLines(QStringLiteral("切换主通道源"))));
     QVERIFY(resultLines(QStringLiteral("切换主通道源")).section(QStringLiteral(" | "), -1).contains(QStringLiteral("-失败")));
     QCOMPARE(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x2D, 1).at(0)), quint8(0x10));
-    QTRY_VERIFY_WITH_TIMEOUT(pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pictureOf(mainRow.value(QStringLiteral("DVI"))).contains(QStringLiteral("DVI_noSignal.png")), sendtest::Bound);
     QVERIFY(pictureOf(mainRow.value(QStringLiteral("HDMI"))).contains(QStringLiteral("/HDMI.png")));
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral(",COM7")) && control->isEnabled());
     QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     clickSource(mainRow.value(QStringLiteral("HDMI")));
-    QTRY_COMPARE_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x2D, 1).at(0)), quint8(0xA0), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        resultLines(QStringLiteral("切换主通道源")).section(QStringLiteral(" | "), -1).contains(QStringLiteral("-成功")), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x2D, 1).at(0)), quint8(0xA0),
+                              sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(resultLines(QStringLiteral("切换主通道源"))
+                                 .section(QStringLiteral(" | "), -1)
+                                 .contains(QStringLiteral("-成功")),
+                             sendtest::Bound);
     check("a switch answered ack 4: one failure, DVI shown again as the rig keeps it; the next switch works");
 }
 
@@ -522,8 +536,9 @@ void TestEndToEndKRelayDevices::corvaUPresetNeverReadyEndsOnce()
     const int loads = results(QStringLiteral("加载模板"));
     AdapterTest::clearRequestLog();
     slotButtons.at(4)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("加载模板")) > loads, 20000);
-    QTest::qWait(800);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("加载模板")) > loads, sendtest::Bound);
+    // A second result would have come once the plug-in is at rest.
+    QVERIFY(m_rest.wait());
     QVERIFY2(results(QStringLiteral("加载模板")) == loads + 1, qPrintable(resultLines(QStringLiteral("加载模板"))));
     QVERIFY2(resultLines(QStringLiteral("加载模板")).section(QStringLiteral(" | "), -1).contains(QStringLiteral("operation=加载模板-失败")),
              qPrintable(m_road.statusText() + QStringLiteral(" / ") + resultLines(QStringLiteral("加载模板"))));
@@ -534,24 +549,28 @@ void TestEndToEndKRelayDevices::corvaUPresetNeverReadyEndsOnce()
     QWidget* save = byClass(presets, "krelay::BrowseInfoTemplateLeftSave");
     QVERIFY(save);
     dropSlot(save, QStringLiteral("2"));
-    QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x02, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(quint8(AdapterTest::peek(m_road.folder(), vp, Block + 0x78, 1).at(0)) & 0x02,
+                             sendtest::Bound);
     check("a load whose state never reaches 2: one failure, no wait left open; the next save works");
 }
 
 void TestEndToEndKRelayDevices::offlineShowsRecordsOnly()
 {
+    // The plug-in of the case before sends nothing more once the new design releases it.
+    if (m_road.pluginWindow())
+        QVERIFY(m_rest.wait());
     MainWindow* w = m_road.design(true);
     QVERIFY(w);
     DeviceBaseInfo* d = m_road.device(w, QStringLiteral("COM7"), 0);
     QVERIFY(d);
     d->setDevOnlineState(0);
-    QTest::qWait(300);
     AdapterTest::clearRequestLog();
     w->openKRelayDevice(d);
     d->setDevOnlineState(1);
     QVERIFY(m_road.waitForWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM7")), 10000);
-    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM7")), sendtest::Bound);
+    // The opening is over: a request it would send has reached the rig by then.
+    QVERIFY(m_rest.wait());
     QWidget* top = m_road.pluginWindow();
     QWidget* control = byClass(top, "krelay::BrowseInfoConrtolWidget");
     QWidget* info = byClass(top, "krelay::BrowseInfoWidget");

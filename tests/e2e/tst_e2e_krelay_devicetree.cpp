@@ -9,7 +9,7 @@
 // plug-in is reached through its widgets' meta-objects.
 
 #include "../fixtures/RigStateDiff.h"
-#include "KRelayTestSupport.h"
+#include "KRelayTabsRoad.h"
 
 #include <QAbstractButton>
 #include <QJsonObject>
@@ -110,20 +110,6 @@ QString text(const QMap<QString, int>& counts)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         out << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
     return out.join(QLatin1Char(' '));
-}
-
-// Until the rig has seen no request for a while: the plug-in's own reads of
-// the start are over.
-void settle()
-{
-    int seen = -1;
-    for (int i = 0; i < 40; ++i) {
-        const int now = AdapterTest::requestLog().size();
-        if (now == seen)
-            return;
-        seen = now;
-        QTest::qWait(500);
-    }
 }
 
 // Ends of the refresh in the user log (each result the status bar shows is logged).
@@ -240,6 +226,7 @@ private:
 
     KRelayE2E::Road m_road;
     KRelayE2E::PluginFolder m_plugin;
+    KRelayE2E::PluginRest m_rest;
 };
 
 void TestEndToEndKRelayDeviceTree::initTestCase()
@@ -257,8 +244,9 @@ void TestEndToEndKRelayDeviceTree::initTestCase()
     QVERIFY(w);
     QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
     QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText() == QStringLiteral("刷新设备-成功"), 20000);
-    settle();
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.statusText() == QStringLiteral("刷新设备-成功"), sendtest::Bound);
+    // The plug-in's own reads of the start are over.
+    QVERIFY(m_rest.wait());
 }
 
 void TestEndToEndKRelayDeviceTree::cleanupTestCase()
@@ -291,7 +279,7 @@ bool TestEndToEndKRelayDeviceTree::click(const QString& port, int index)
             return refreshEnded(port)
                 && m_road.selectedDevice().endsWith(QStringLiteral("-%1,%2").arg(index + 1).arg(port));
         },
-        20000);
+        sendtest::Bound);
     if (!ended)
         qWarning().noquote() << "no refresh of" << port << index << "ended:" << refreshEnded(port) << refreshes()
                              << m_road.statusText() << m_road.selectedDevice()
@@ -316,27 +304,29 @@ void TestEndToEndKRelayDeviceTree::treeFollowsLanguageAndClicks()
 
     AdapterTest::clearRequestLog();
     QVERIFY(click(QStringLiteral("COM12"), 0));
-    QTest::qWait(300);
+    QVERIFY(m_rest.wait());
     QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM12|0"), 1}}), qPrintable(text(refreshes())));
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM12")));
     check("a click on COM12's device makes it current after one refresh, of it alone");
 
     AdapterTest::clearRequestLog();
     QVERIFY(setLanguage(QStringLiteral("English(en)")));
-    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM11")) && !entries(top).contains(QStringLiteral("COM10")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM11"))
+                                 && !entries(top).contains(QStringLiteral("COM10")),
+                             sendtest::Bound);
     shown = entries(top);
     QVERIFY(shown.contains(QStringLiteral("COM12")));
     QVERIFY(!shown.contains(QStringLiteral("COM5")));
     QCOMPARE(boxesOf(shown.value(QStringLiteral("COM11"))).size(), 3);
-    QTest::qWait(800);
+    // A refresh the change queued would have been read by the time the plug-in is at rest.
+    QVERIFY(m_rest.wait());
     QVERIFY2(refreshes().isEmpty(), qPrintable(text(refreshes())));
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM12")));
     check("English(en): Country 1 and 2; the current COM12 stays, and the change queued no refresh");
 
     AdapterTest::clearRequestLog();
     QVERIFY(click(QStringLiteral("COM11"), 2));
-    QTest::qWait(300);
+    QVERIFY(m_rest.wait());
     QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM11|2"), 1}}), qPrintable(text(refreshes())));
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-3,COM11")));
     QVERIFY(!boxesOf(entries(top).value(QStringLiteral("COM12"))).first()->isChecked());
@@ -346,9 +336,10 @@ void TestEndToEndKRelayDeviceTree::treeFollowsLanguageAndClicks()
     QVERIFY(click(QStringLiteral("COM12"), 0));
     AdapterTest::clearRequestLog();
     QVERIFY(setLanguage(QStringLiteral("中文(zh-cn)")));
-    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")) && !entries(top).contains(QStringLiteral("COM11")),
-                             10000);
-    QTest::qWait(800);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10"))
+                                 && !entries(top).contains(QStringLiteral("COM11")),
+                             sendtest::Bound);
+    QVERIFY(m_rest.wait());
     QVERIFY2(refreshes().isEmpty(), qPrintable(text(refreshes())));
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM12")));
     check("back to 中文(zh-cn) with COM12 current: no refresh");
@@ -376,7 +367,7 @@ void TestEndToEndKRelayDeviceTree::reconnectShowsWhatTheDeviceHoldsNow()
     QVERIFY(refresh);
     const int refreshed = KRelayE2E::results(QStringLiteral("刷新设备-"));
     QTest::mouseClick(refresh, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("刷新设备-")) > refreshed, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("刷新设备-")) > refreshed, sendtest::Bound);
     const QString before = name->text();
     const QString renamed = QStringLiteral("Stage-Left");
     QVERIFY2(!before.isEmpty() && before != renamed, qPrintable(before));
@@ -399,13 +390,14 @@ void TestEndToEndKRelayDeviceTree::reconnectShowsWhatTheDeviceHoldsNow()
              qPrintable(KRelayE2E::lastResult(QStringLiteral("重连设备-"))));
     QTRY_VERIFY2_WITH_TIMEOUT(
         refreshEnded(QStringLiteral("COM5")) && name->text() == renamed,
-        qPrintable(QStringLiteral("name \"%1\", refreshes %2").arg(name->text(), text(refreshes()))), 20000);
+        qPrintable(QStringLiteral("name \"%1\", refreshes %2").arg(name->text(), text(refreshes()))), sendtest::Bound);
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")));
     check("after the Reconnect the shown processor was read again: the name row shows \"Stage-Left\"");
 
     // The name row's change: the device keeps the name it holds, and nothing
-    // else but the name's switches and glyphs is written.
-    QTest::qWait(500);
+    // else but the name's switches and glyphs is written (the reads before
+    // it over).
+    QVERIFY(m_rest.wait());
     const RigStateDiff::Snapshot held = AdapterTest::rigState(m_road.folder());
     QVERIFY2(held.ok, qPrintable(held.why));
     QAbstractButton* change = nullptr;
@@ -416,7 +408,7 @@ void TestEndToEndKRelayDeviceTree::reconnectShowsWhatTheDeviceHoldsNow()
     QVERIFY(change && change->isVisibleTo(overview));
     const int renames = KRelayE2E::results(QStringLiteral("设备重命名-"));
     QTest::mouseClick(change, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("设备重命名-")) > renames, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("设备重命名-")) > renames, sendtest::Bound);
     QVERIFY2(KRelayE2E::lastResult(QStringLiteral("设备重命名-")).contains(QStringLiteral("成功")),
              qPrintable(KRelayE2E::lastResult(QStringLiteral("设备重命名-"))));
     const RigStateDiff::Snapshot after = AdapterTest::rigState(m_road.folder());
@@ -442,7 +434,7 @@ void TestEndToEndKRelayDeviceTree::switchedSourceIsMarkedAtOnce()
     QVERIFY2(main.contains(QStringLiteral("HDBaseT")) && main.contains(QStringLiteral("HDMI1")),
              qPrintable(QStringList(main.keys()).join(QLatin1Char(' '))));
     const RigTarget device = RigTarget::deviceSpace(QStringLiteral("COM6"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(markedSources(main).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(markedSources(main).size(), 1, sendtest::Bound);
     for (const QString& source : {QStringLiteral("HDBaseT"), QStringLiteral("HDMI1")}) {
         const int switches = KRelayE2E::results(QStringLiteral("切换主通道源-"));
         const RigStateDiff::Snapshot before = AdapterTest::rigState(m_road.folder());
@@ -450,7 +442,7 @@ void TestEndToEndKRelayDeviceTree::switchedSourceIsMarkedAtOnce()
         QToolButton* half = pictureHalf(main.value(source));
         QVERIFY(half);
         QTest::mouseClick(half, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("切换主通道源-")) > switches, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::results(QStringLiteral("切换主通道源-")) > switches, sendtest::Bound);
         QVERIFY2(KRelayE2E::lastResult(QStringLiteral("切换主通道源-")).contains(QStringLiteral("成功")),
                  qPrintable(KRelayE2E::lastResult(QStringLiteral("切换主通道源-"))));
         QCOMPARE(markedSources(main), QStringList{source});
@@ -480,12 +472,12 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
     const QString shownPort = m_road.selectedDevice().section(QLatin1Char(','), 1);
     AdapterTest::clearRequestLog();
     QVERIFY(m_road.invoke("slot_reconnectMainForm"));
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), sendtest::Bound);
     QVERIFY(!entries(top).contains(QStringLiteral("COM8")));
     // The reconnection reads the device shown anew; it ends before the
     // operator goes on.
     QTRY_VERIFY2_WITH_TIMEOUT(refreshEnded(shownPort), qPrintable(shownPort + QLatin1Char(' ') + text(refreshes())),
-                              20000);
+                              sendtest::Bound);
     check("a port that appeared lights 发现新设备 and is not yet in the tree");
 
     QStringList offered;
@@ -512,7 +504,7 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
     QVERIFY2(offered.contains(QStringLiteral("COM8")) && offered.contains(QStringLiteral("COM12"))
                  && !offered.contains(QStringLiteral("COM11")),
              qPrintable(offered.join(QLatin1Char(' '))));
-    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM8")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM8")), sendtest::Bound);
     QCOMPARE(boxesOf(entries(top).value(QStringLiteral("COM8"))).size(), 1);
     // The added port's devices are the new selection: read once, and no other
     // device. The reconnection's auto update rebuilds the tree during that
@@ -522,8 +514,8 @@ void TestEndToEndKRelayDeviceTree::newPortIsAnnouncedAndAdded()
         qPrintable(QStringLiteral("selected \"%1\", refreshes %2, status \"%3\"; the plug-in's log:\n%4")
                        .arg(m_road.selectedDevice(), text(refreshes()), m_road.statusText(),
                             KRelayE2E::Road::pluginLogTail())),
-        20000);
-    QTest::qWait(500);
+        sendtest::Bound);
+    QVERIFY(m_rest.wait());
     QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM8|0"), 1}}), qPrintable(text(refreshes())));
     QVERIFY(!notice->isVisible());
     check("the add-device dialog offers the language's ports; COM8 chosen is added and made current; the "
@@ -546,19 +538,20 @@ void TestEndToEndKRelayDeviceTree::refreshFaultsOfANewlyCheckedDevice()
 {
     QFETCH(QByteArray, fault);
     QWidget* top = m_road.pluginWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")), sendtest::Bound);
     const QString before = m_road.selectedDevice();
     QVERIFY(!before.isEmpty() && !before.endsWith(QStringLiteral(",COM10")));
     const QString beforePort = before.section(QLatin1Char(','), 1);
-    settle();
+    QVERIFY(m_rest.wait());
     const int results = refreshResults();
     QVERIFY(arm(fault.constData()));
     AdapterTest::clearRequestLog();
     QList<QAbstractButton*> boxes = boxesOf(entries(top).value(QStringLiteral("COM10")));
     QVERIFY(!boxes.isEmpty());
     QTest::mouseClick(boxes.first(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    QTRY_VERIFY_WITH_TIMEOUT(refreshResults() > results, 20000);
-    QTest::qWait(800);
+    QTRY_VERIFY_WITH_TIMEOUT(refreshResults() > results, sendtest::Bound);
+    // A second result would have come once the plug-in is at rest.
+    QVERIFY(m_rest.wait());
     QCOMPARE(refreshResults(), results + 1);
     QVERIFY2(KRelayE2E::Road::userLog().trimmed().endsWith(QStringLiteral("失败")) || 
                  KRelayE2E::Road::userLog().contains(QStringLiteral("operation=刷新设备-失败")),
@@ -580,15 +573,17 @@ void TestEndToEndKRelayDeviceTree::refreshFaultsOfANewlyCheckedDevice()
     // operator asks again.
     bool readShown = false;
     for (int attempt = 0; attempt < 4 && !readShown; ++attempt) {
+        const int asked = refreshResults();
         QVERIFY(m_road.invoke("slot_refreshMainForm"));
-        readShown = QTest::qWaitFor([&] { return refreshEnded(beforePort); }, 5000);
+        QVERIFY(QTest::qWaitFor([&] { return refreshResults() > asked; }, sendtest::Bound));
+        readShown = refreshEnded(beforePort);
     }
     QVERIFY(readShown);
     QCOMPARE(refreshes().keys().size(), 1);
     QVERIFY(refreshes().keys().first().startsWith(beforePort + QLatin1Char('|')));
     AdapterTest::clearRequestLog();
     QVERIFY(click(QStringLiteral("COM10"), 0));
-    QTest::qWait(300);
+    QVERIFY(m_rest.wait());
     QVERIFY2(refreshes() == (QMap<QString, int>{{QStringLiteral("COM10|0"), 1}}), qPrintable(text(refreshes())));
     // Back to the device of before, for the next row.
     QVERIFY(click(beforePort, before.section(QLatin1Char(','), 0, 0).section(QLatin1Char('-'), -1).toInt() - 1));
@@ -599,11 +594,11 @@ void TestEndToEndKRelayDeviceTree::refreshFaultsOfANewlyCheckedDevice()
 void TestEndToEndKRelayDeviceTree::serverKilledDuringTheRefresh()
 {
     QWidget* top = m_road.pluginWindow();
-    settle();
+    QVERIFY(m_rest.wait());
     const QString before = m_road.selectedDevice();
     QVERIFY(!before.isEmpty());
     const QString target = before.endsWith(QStringLiteral(",COM10")) ? QStringLiteral("COM9") : QStringLiteral("COM10");
-    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(target), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(target), sendtest::Bound);
     const int results = refreshResults();
     QVERIFY(arm(QStringLiteral(R"({"kind":"silence","select":{"target":"%1|0","addr":"0x00000004","op":"read"}})")
                     .arg(target)
@@ -611,11 +606,13 @@ void TestEndToEndKRelayDeviceTree::serverKilledDuringTheRefresh()
                     .constData()));
     QList<QAbstractButton*> boxes = boxesOf(entries(top).value(target));
     QVERIFY(!boxes.isEmpty());
+    AdapterTest::clearRequestLog();
     QTest::mouseClick(boxes.first(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    QTest::qWait(300);
+    // The kill meets the refresh under way: its first read held silent at the rig.
+    QTRY_VERIFY_WITH_TIMEOUT(refreshes().contains(target + QStringLiteral("|0")), sendtest::Bound);
     m_road.folder().killServers();
-    QTRY_VERIFY_WITH_TIMEOUT(refreshResults() > results, 30000);
-    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(refreshResults() > results, sendtest::Bound);
+    QVERIFY(m_rest.wait());
     QCOMPARE(refreshResults(), results + 1);
     QCOMPARE(m_road.selectedDevice(), before);
     QVERIFY(!m_road.waitDialog() || !m_road.waitDialog()->isVisible());
@@ -627,31 +624,34 @@ void TestEndToEndKRelayDeviceTree::devicesGoneAtTheNextConnect()
 {
     QWidget* top = m_road.pluginWindow();
     QVERIFY(setLanguage(QStringLiteral("English(en)")));
-    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM11")) && !entries(top).contains(QStringLiteral("COM10")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM11"))
+                                 && !entries(top).contains(QStringLiteral("COM10")),
+                             sendtest::Bound);
     AdapterTest::clearRequestLog();
     QVERIFY(click(QStringLiteral("COM11"), 2));
     // The current device goes, then a whole port.
     QVERIFY(arm(R"({"kind":"dead","select":{"target":"COM11|2"}})"));
     QVERIFY(m_road.invoke("slot_reconnectMainForm"));
-    QTRY_COMPARE_WITH_TIMEOUT(boxesOf(entries(top).value(QStringLiteral("COM11"))).size(), 2, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().endsWith(QStringLiteral("-3,COM11")), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxesOf(entries(top).value(QStringLiteral("COM11"))).size(), 2, sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().endsWith(QStringLiteral("-3,COM11")), sendtest::Bound);
     check("COM11's third device gone at the next connect: two boxes left, it is no longer shown as current");
 
     QVERIFY(arm(R"({"kind":"dead","select":{"target":"COM12|0"}})"));
     QVERIFY(m_road.invoke("slot_reconnectMainForm"));
-    QTRY_VERIFY_WITH_TIMEOUT(!entries(top).contains(QStringLiteral("COM12")), 20000);
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!entries(top).contains(QStringLiteral("COM12")), sendtest::Bound);
+    // The reconnection's reads and the tree's own selection are over.
+    QVERIFY(m_rest.wait());
     AdapterTest::clearRequestLog();
     QVERIFY(click(QStringLiteral("COM11"), 0));
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM11")));
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     QVERIFY(setLanguage(QStringLiteral("中文(zh-cn)")));
-    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10")) && !entries(top).contains(QStringLiteral("COM11")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(top).contains(QStringLiteral("COM10"))
+                                 && !entries(top).contains(QStringLiteral("COM11")),
+                             sendtest::Bound);
     // COM11 is hidden here: the tree chooses a shown device of its own.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().endsWith(QStringLiteral(",COM11")), 20000);
-    settle();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().endsWith(QStringLiteral(",COM11")), sendtest::Bound);
+    QVERIFY(m_rest.wait());
     check("COM12 gone at the next connect leaves the tree; the next click works");
 }
 

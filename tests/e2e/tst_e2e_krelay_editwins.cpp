@@ -203,9 +203,11 @@ void TestEndToEndKRelayEditWins::editWinsOverARunningRead()
     QFETCH(ReadBack, readBack);
     QFETCH(Act, act);
     const int refreshes = results(QStringLiteral("刷新设备"));
+    const int started = KRelayE2E::Road::userLog().count(QStringLiteral("operation=正在刷新设备"));
     const int before = results(label);
     QVERIFY(showPage(page.constData()));
-    QTest::qWait(200);
+    // The row before is over before the server is held.
+    QVERIFY(m_rest.wait());
     // The held requests must not time out while the operator edits.
     QVERIFY(m_road.scalePluginTime(1.0));
     QByteArray expected;
@@ -215,13 +217,14 @@ void TestEndToEndKRelayEditWins::editWinsOverARunningRead()
         QVERIFY(m_road.invoke("slot_refreshMainForm"));
         expected = act(this);
         QVERIFY2(expected != "no control", "the control is on its tab");
-        // Nothing of the refresh has come back yet.
-        QTest::qWait(100);
+        // The refresh under way, nothing of it come back yet.
+        QTRY_VERIFY_WITH_TIMEOUT(KRelayE2E::Road::userLog().count(QStringLiteral("operation=正在刷新设备")) > started,
+                                 sendtest::Bound);
         QCOMPARE(results(QStringLiteral("刷新设备")), refreshes);
     }
     m_road.scalePluginTime(0.05);
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备")) > refreshes, 20000);
-    QTRY_VERIFY2_WITH_TIMEOUT(results(label) > before, qPrintable(m_road.statusText()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备")) > refreshes, sendtest::Bound);
+    QTRY_VERIFY2_WITH_TIMEOUT(results(label) > before, qPrintable(m_road.statusText()), sendtest::Bound);
     QVERIFY2(lastResult(label).contains(QStringLiteral("成功")), qPrintable(lastResult(label)));
     QCOMPARE(readBack(this, expected.size()).toHex(), expected.toHex());
 }

@@ -12,7 +12,7 @@
 // The 8-port processor is described as one with a PIP page; its output is
 // 1920 x 1080 with the PIP on.
 
-#include "KRelayTestSupport.h"
+#include "KRelayTabsRoad.h"
 
 #include "MonitorServerPause.h"
 
@@ -195,8 +195,9 @@ private:
         const int at = log.lastIndexOf(QStringLiteral("operation=") + label + QStringLiteral("-"));
         return at < 0 ? QString() : log.mid(at, log.indexOf(QLatin1Char('\r'), at) - at);
     }
-    // Waits for one more result of the operation and a little beyond; its text.
-    QString waitForResult(const QString& label, int before, int ms = 20000) const;
+    // Waits for one more result of the operation, then for the plug-in at
+    // rest (a second result would have come by then); its text.
+    QString waitForResult(const QString& label, int before, int ms = sendtest::Bound);
     static bool readEnded(const QString& port, int device);
     bool selectInTree(const QString& port, int index);
     void showOutputTab() const;
@@ -206,6 +207,7 @@ private:
     KRelayE2E::PluginFolder m_plugin;
     std::unique_ptr<sendtest::Boxes> m_boxes;
     QWidget* m_tabs = nullptr;
+    KRelayE2E::PluginRest m_rest;
 };
 
 void TestEndToEndKRelayLayout::initTestCase()
@@ -218,9 +220,9 @@ void TestEndToEndKRelayLayout::initTestCase()
     QVERIFY(w);
     QVERIFY(m_road.openFromSettingsButton(w, QString::fromLatin1(Port), 0));
     m_road.scalePluginTime(0.05);
-    QVERIFY(QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000));
+    QVERIFY(QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, sendtest::Bound));
     QVERIFY(QTest::qWaitFor([] { return readEnded(QString::fromLatin1(Port), 0); }, 40000));
-    QTest::qWait(500);
+    QVERIFY(m_rest.wait());
     m_tabs = KRelayE2E::hostPropertyTabs(m_road);
     QVERIFY(m_tabs);
     QVERIFY(m_road.pluginWindow()->isVisible());
@@ -257,11 +259,12 @@ QStringList TestEndToEndKRelayLayout::centreTabs() const
     return out;
 }
 
-QString TestEndToEndKRelayLayout::waitForResult(const QString& label, int before, int ms) const
+QString TestEndToEndKRelayLayout::waitForResult(const QString& label, int before, int ms)
 {
     if (!QTest::qWaitFor([&] { return results(label) > before; }, ms))
         qWarning("no result of %s; status \"%s\"", qPrintable(label), qPrintable(m_road.statusText()));
-    QTest::qWait(400);
+    else
+        QTest::qVerify(m_rest.wait(), "m_rest.wait()", "the plug-in at rest after the result", __FILE__, __LINE__);
     return lastResult(label);
 }
 
@@ -299,9 +302,8 @@ bool TestEndToEndKRelayLayout::selectInTree(const QString& port, int index)
         return false;
     AdapterTest::clearRequestLog();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
-    const bool ended = QTest::qWaitFor([&] { return readEnded(port, index); }, 20000);
-    QTest::qWait(500);
-    return ended;
+    // The read's last request answered, then its result handled.
+    return QTest::qWaitFor([&] { return readEnded(port, index); }, sendtest::Bound) && m_rest.wait();
 }
 
 void TestEndToEndKRelayLayout::showOutputTab() const
@@ -344,9 +346,10 @@ void TestEndToEndKRelayLayout::centreFollowsTheDeviceType()
     QCOMPARE(windowOf(window(true)), QRect(0, 0, 640, 360));
     // The 16-port processor is no PIP device: the overview alone.
     QVERIFY(selectInTree(QStringLiteral("COM6"), 0));
-    QTRY_COMPARE(centreTabs(), QStringList{QStringLiteral("概览")});
+    QTRY_COMPARE_WITH_TIMEOUT(centreTabs(), QStringList{QStringLiteral("概览")}, sendtest::Bound);
     QVERIFY(selectInTree(QString::fromLatin1(Port), 0));
-    QTRY_COMPARE(centreTabs(), (QStringList{QStringLiteral("PIP"), QStringLiteral("概览")}));
+    QTRY_COMPARE_WITH_TIMEOUT(centreTabs(), (QStringList{QStringLiteral("PIP"), QStringLiteral("概览")}),
+                              sendtest::Bound);
     QVERIFY(m_road.selectedDevice().endsWith(QStringLiteral("-1,COM5")));
     check("the centre shows PIP and the overview for the PIP device, the overview alone for the other");
 }
@@ -436,7 +439,7 @@ void TestEndToEndKRelayLayout::presetLayoutReadBack()
     QCOMPARE(quint8(rig(Block + 0x44, 1).at(0)), quint8(4));
     // The rig's bottom-right quarter, on canvas and panel.
     QCOMPARE(rig(Block + 0x33, 8).toHex(), words({960, 540, 960, 540}).toHex());
-    QTRY_COMPARE(windowOf(window(true)), QRect(960, 540, 960, 540));
+    QTRY_COMPARE_WITH_TIMEOUT(windowOf(window(true)), QRect(960, 540, 960, 540), sendtest::Bound);
     QCOMPARE(second.at(6)->value(), 960);
     QCOMPARE(second.at(4)->value(), 960);
     // One step: one undo shows the window before the preset, one redo the rig's.
@@ -467,7 +470,7 @@ void TestEndToEndKRelayLayout::exchangeAndUndo()
     // The rig exchanged the windows; canvas and panel show them.
     QCOMPARE(rig(Block + 0x33, 8).toHex(),
              words({mainBefore.width(), mainBefore.height(), mainBefore.x(), mainBefore.y()}).toHex());
-    QTRY_COMPARE(windowOf(window(true)), mainBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(windowOf(window(true)), mainBefore, sendtest::Bound);
     QCOMPARE(windowOf(window(false)), secondBefore);
     QCOMPARE(second.at(4)->value(), mainBefore.width());
     // Undo restores the records: the panel shows the window before the
@@ -510,12 +513,11 @@ void TestEndToEndKRelayLayout::pictureApplyFaults()
     const int before = results(QStringLiteral("设置副画面参数"));
     byText<QAbstractButton>(panel, QStringLiteral("应用"))->click();
     QVERIFY(panel->isEnabled());
-    // No monitoring pause while the chain runs.
-    QTest::qWait(100);
+    // No monitoring pause while the chain runs: its first write has reached the rig.
+    QTRY_VERIFY_WITH_TIMEOUT(!portWrites().isEmpty(), sendtest::Bound);
     QVERIFY(!m_road.window()->monitorPause().isPaused());
     QCOMPARE(pluginPause(), 0);
     const QString result = waitForResult(QStringLiteral("设置副画面参数"), before, 30000);
-    QTest::qWait(300);
     QVERIFY2(result.contains(QStringLiteral("失败")), qPrintable(result));
     QCOMPARE(results(QStringLiteral("设置副画面参数")), before + 1);
     // Nothing written after the failing step.
@@ -574,7 +576,7 @@ void TestEndToEndKRelayLayout::offlineEditsTheCurrentAggregate()
     d->setDevOnlineState(1);
     QVERIFY(m_road.waitForWindow());
     m_road.scalePluginTime(0.05);
-    QVERIFY(QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, 20000));
+    QVERIFY(QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, sendtest::Bound));
     m_tabs = KRelayE2E::hostPropertyTabs(m_road);
     QVERIFY(m_tabs);
     // A screen of 1920.5 x 1080 handed over; canvas and panels take it at
@@ -598,14 +600,14 @@ void TestEndToEndKRelayLayout::offlineEditsTheCurrentAggregate()
     c.at(7)->setValue(480);
     QCOMPARE(c.at(6)->maximum(), 920);
     QCOMPARE(windowOf(window(false)), QRect(920, 480, 1000, 600));
-    QTest::qWait(500);
+    QVERIFY(m_rest.wait());
     int requests = 0;
     for (const RigLogEntry& e : AdapterTest::requestLog())
         requests += e.request.portName == QLatin1String(Port) ? 1 : 0;
     QCOMPARE(requests, 0);
     QFile::remove(KRelaySharedFiles::parameterFilePath());
     QVERIFY(m_road.invoke("slot_saveMainForm"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), sendtest::Bound);
     const QByteArray saved = KRelayE2E::commandText(KRelaySharedFiles::parameterFilePath()).toUtf8();
     for (const QByteArray& field : {QByteArray("<m_iWindowWidth>1000</m_iWindowWidth>"), QByteArray("<m_iWindowHeight>600</m_iWindowHeight>"),
                                     QByteArray("<m_iWindowOffsetX>920</m_iWindowOffsetX>"),

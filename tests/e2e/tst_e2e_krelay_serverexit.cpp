@@ -112,7 +112,7 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     sendtest::Boxes boxes;
     const int refreshesBefore = results(QStringLiteral("刷新设备-"));
     QVERIFY(openFromTheStartWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), sendtest::Bound);
     QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("刷新设备-")) > refreshesBefore, 30000);
     m_road.pluginWindow()->close();
     QVERIFY(!m_road.pluginWindow()->isVisible());
@@ -121,9 +121,9 @@ void TestEndToEndKRelayServerExit::reconnectAfterTheServerCameBack()
     m_road.folder().killServers();
     QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已退出"), 60000);
     QVERIFY(m_road.folder().servers().isEmpty());
-    // The plug-in's own link notices within three of its handshakes; it
-    // shows nothing while hidden, so the test gives it that time.
-    QTest::qWait(KRelayE2E::SlowBuild ? 8000 : 2000);
+    // The plug-in's own link notices within three of its handshakes; hidden,
+    // it shows nothing but its status bar's note of the exit.
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("服务退出"), 60000);
     check("the server was killed; the start window says 服务已退出");
 
     QToolButton* refresh = deviceListRefresh(m_guider.get());
@@ -174,7 +174,7 @@ void TestEndToEndKRelayServerExit::reconnectStartsADeadServer()
 {
     sendtest::Boxes boxes;
     QVERIFY(openFromTheStartWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), sendtest::Bound);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 30000);
     m_road.folder().killServers();
     QTRY_COMPARE_WITH_TIMEOUT(m_guider->statusText(), QStringLiteral("服务已退出"), 60000);
@@ -214,7 +214,7 @@ void TestEndToEndKRelayServerExit::serverKilledDuringTheSolidify()
     QVERIFY(StartWindow::openOnlineDesign(m_guider.get(), &window, QStringLiteral("COM5"), 60000));
     QVERIFY(m_road.openFromSettingsButton(&window, QStringLiteral("COM5"), 0));
     QVERIFY(m_road.scalePluginTime(0.05));
-    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road.selectedDevice().endsWith(QStringLiteral(",COM5")), sendtest::Bound);
     QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 30000);
     check("the plug-in was opened from the drawer of the design the start window handed over");
 

@@ -195,8 +195,8 @@ void TestEndToEndKRelayTabFaults::runApply(const Apply& apply, int ms)
                          qPrintable(e.faults.join(",")));
         qWarning("log %s", qPrintable(KRelayE2E::Road::userLog().right(400)));
     }
-    // Late second reports would come within this.
-    QTest::qWait(500);
+    // A late second report would have come once the plug-in is at rest.
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(apply.label), before + 1);
     QVERIFY2(lastResult(apply.label).contains(QStringLiteral("失败")), qPrintable(lastResult(apply.label)));
     QVERIFY(p->isEnabled());
@@ -226,7 +226,7 @@ void TestEndToEndKRelayTabFaults::applyFaults()
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     QVERIFY2(AdapterTest::armFault(fault.toUtf8()) > 0, qPrintable(fault));
     QVERIFY(AdapterTest::clearRequestLog());
-    runApply(apply, 20000);
+    runApply(apply, sendtest::Bound);
     QVERIFY(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}}) == 1);
     qInfo("check: %s ended with one result \"%s\", the panel usable with the operator's values",
           QTest::currentDataTag(), qPrintable(lastResult(apply.label)));
@@ -275,14 +275,14 @@ void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
     emit size.at(1)->editingFinished();
     const QByteArray width = "<ValWidth>" + QByteArray::number(size.at(0)->value()) + "</ValWidth>";
     const QByteArray height = "<ValHeight>" + QByteArray::number(size.at(1)->value()) + "</ValHeight>";
-    QTest::qWait(300);
+    QVERIFY(m_rest.wait());
     int requests = 0;
     for (const RigLogEntry& e : AdapterTest::requestLog())
         requests += e.request.portName == QLatin1String(Port) ? 1 : 0;
     QCOMPARE(requests, 0);
     check("offline, the equal division and the input's custom size sent no request to the rig's processor");
     QVERIFY(m_road.invoke("slot_saveMainForm"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), sendtest::Bound);
     const QByteArray saved = KRelayE2E::commandText(KRelaySharedFiles::parameterFilePath()).toUtf8();
     for (const char* field : {"<MosaicMode>2</MosaicMode>", "<MosaicTotalWidth>3840</MosaicTotalWidth>",
                               "<MosaicTotalHeight>2160</MosaicTotalHeight>", "<MosaicAreaWidth>2</MosaicAreaWidth>",
@@ -319,11 +319,11 @@ void TestEndToEndKRelayTabFaults::offlineSplicingIsKeptForTheSend()
     QVERIFY(sync && sync->isEnabled());
     sync->click();
     const bool synced = sync->isChecked();
-    QTest::qWait(300);
+    QVERIFY(m_rest.wait());
     for (const RigLogEntry& e : AdapterTest::requestLog())
         QVERIFY2(e.request.portName != QLatin1String(Port), qPrintable(e.request.toString()));
     QVERIFY(m_road.invoke("slot_saveMainForm"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), sendtest::Bound);
     QFile::remove(TessmateConfig::getTessmateConfigFilePath());
     answered.clear();
     QVERIFY(exchange.ask(QStringLiteral("[%1,%2]").arg(0x6116).arg(QLatin1String(Port))));
@@ -343,7 +343,8 @@ void TestEndToEndKRelayTabFaults::serverKilled()
     sendtest::Boxes boxes;
     QVERIFY(openTabs(true));
     m_road.folder().killServers();
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clients")}}) < 0,
+                             sendtest::Bound);
     for (const auto& apply : applies()) {
         qInfo("server killed: %s", qPrintable(apply.first));
         runApply(apply.second, 30000);

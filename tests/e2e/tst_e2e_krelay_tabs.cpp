@@ -55,7 +55,7 @@ void TestEndToEndKRelayTabs::tabsShowTheRefreshedDevice()
     sendtest::Boxes boxes;
     const int refreshes = results(QStringLiteral("刷新设备"));
     QVERIFY(refresh());
-    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("刷新设备")), refreshes + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results(QStringLiteral("刷新设备")), refreshes + 1, sendtest::Bound);
     QVERIFY2(lastResult(QStringLiteral("刷新设备")).contains(QStringLiteral("成功")),
              qPrintable(lastResult(QStringLiteral("刷新设备"))));
     // Six tabs for a model with every feature.
@@ -132,7 +132,9 @@ QList<QPair<QString, TestEndToEndKRelayTabs::Edit>> TestEndToEndKRelayTabs::edit
             // A drag: the values in between write nothing, the release writes once.
             for (int v : {value - 20, value - 10, value})
                 s->setValue(v);
-            QTest::qWait(200);
+            // Whatever the values in between queued has run before the release.
+            if (!QTest::qVerify(t->m_rest.wait(), "t->m_rest.wait()", "", __FILE__, __LINE__))
+                return QByteArray("not at rest");
             QTest::mouseRelease(s, Qt::LeftButton);
             return QByteArray(1, char(value));
         };
@@ -263,9 +265,10 @@ void TestEndToEndKRelayTabs::eachSettingReachesTheRig()
     const QByteArray expected = edit.act(this);
     QVERIFY2(expected != "no control", "the control is on its tab");
     // The register is written and the operation ends with one result.
-    QTRY_VERIFY2_WITH_TIMEOUT(!writes(edit.address).isEmpty(), qPrintable(m_road.statusText()), 15000);
-    QTRY_VERIFY2_WITH_TIMEOUT(results(edit.label) == before + 1, qPrintable(m_road.statusText()), 15000);
-    QTest::qWait(200);
+    QTRY_VERIFY2_WITH_TIMEOUT(!writes(edit.address).isEmpty(), qPrintable(m_road.statusText()), sendtest::Bound);
+    QTRY_VERIFY2_WITH_TIMEOUT(results(edit.label) == before + 1, qPrintable(m_road.statusText()), sendtest::Bound);
+    // A second result or write would have come once the plug-in is at rest.
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(edit.label), before + 1);
     QVERIFY2(lastResult(edit.label).contains(QStringLiteral("成功")), qPrintable(lastResult(edit.label)));
     const QVector<RigLogEntry> sent = writes(edit.address);
@@ -293,7 +296,7 @@ void TestEndToEndKRelayTabs::vgaAdjustNeedsAVgaSource()
         QVERIFY(!b->isEnabled());
         b->click();
     }
-    QTest::qWait(300);
+    QVERIFY(m_rest.wait());
     QVERIFY(writes(Block + 0xEF).isEmpty());
     QVERIFY(writes(Block + 0xF0).isEmpty());
     check("without a VGA source the VGA adjustment and ADC calibration are shown disabled and send nothing");
@@ -354,11 +357,11 @@ void TestEndToEndKRelayTabs::inputEdidReachesTheBank()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!writes(EdidWindow).isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!writes(EdidWindow).isEmpty(), sendtest::Bound);
     bool found = false;
-    QTRY_VERIFY_WITH_TIMEOUT((found = bankHolds()), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置EDID")) == before + 1, 15000);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT((found = bankHolds()), sendtest::Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置EDID")) == before + 1, sendtest::Bound);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("设置EDID")), before + 1);
     QVERIFY2(lastResult(QStringLiteral("设置EDID")).contains(QStringLiteral("成功")),
              qPrintable(lastResult(QStringLiteral("设置EDID"))));
@@ -396,7 +399,7 @@ void TestEndToEndKRelayTabs::arrangementReachesTheSpliceBlock()
         const int switches = results(QStringLiteral("切换EDID"));
         sources->setCurrentIndex(dvi);
         emit sources->activated(dvi);
-        QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("切换EDID")) > switches, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("切换EDID")) > switches, sendtest::Bound);
     }
     QAbstractButton* arrange = byText<QAbstractButton>(input, QStringLiteral("排布设置"));
     QVERIFY(arrange);
@@ -521,13 +524,14 @@ void TestEndToEndKRelayTabs::applyFaults()
     byText<QAbstractButton>(p, QStringLiteral("应用"))->click();
     // The panel waits for nothing.
     QVERIFY(p->isEnabled());
-    if (!QTest::qWaitFor([&] { return results(label) == before + reports; }, 20000)) {
+    if (!QTest::qWaitFor([&] { return results(label) == before + reports; }, sendtest::Bound)) {
         for (const RigLogEntry& e : AdapterTest::requestLog())
             if (e.request.portName == QLatin1String(Port))
                 qWarning("  %s answered %d faults %s", qPrintable(e.request.toString()), int(e.answered()), qPrintable(e.faults.join(",")));
         qWarning("log %s", qPrintable(KRelayE2E::Road::userLog().right(400)));
     }
-    QTest::qWait(300);
+    // A late second report would have come once the plug-in is at rest.
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(label), before + reports);
     QVERIFY2(lastResult(label).contains(QStringLiteral("失败")), qPrintable(lastResult(label)));
     if (QByteArray(QTest::currentDataTag()).endsWith("failure code"))
@@ -561,14 +565,14 @@ void TestEndToEndKRelayTabs::offlineEditsGoIntoTheSavedParameters()
     QVERIFY(audio);
     audio->click();
     const bool audioOn = audio->isChecked();
-    QTest::qWait(500);
+    QVERIFY(m_rest.wait());
     int requests = 0;
     for (const RigLogEntry& e : AdapterTest::requestLog())
         requests += e.request.portName == QLatin1String(Port) ? 1 : 0;
     QCOMPARE(requests, 0);
     check("offline, the colour, system and audio edits sent no request to the rig's processor");
     QVERIFY(m_road.invoke("slot_saveMainForm"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), sendtest::Bound);
     const QByteArray saved = KRelayE2E::commandText(KRelaySharedFiles::parameterFilePath()).toUtf8();
     QVERIFY(saved.contains("<DeviceSendCardParas>"));
     QVERIFY2(saved.contains("<Contrast>77</Contrast>"), saved.left(400).constData());
@@ -582,14 +586,15 @@ void TestEndToEndKRelayTabs::serverKilled()
     sendtest::Boxes boxes;
     QVERIFY(openTabs(true));
     m_road.folder().killServers();
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clients")}}) < 0,
+                             sendtest::Bound);
     QWidget* colour = showPage("krelay::BrowsePropertyColortWidget");
     const int before = results(QStringLiteral("设置颜色"));
     colour->findChildren<QSpinBox*>().at(0)->setValue(21);
     byText<QAbstractButton>(colour, QStringLiteral("应用"))->click();
     QVERIFY(colour->isEnabled());
     QTRY_VERIFY2_WITH_TIMEOUT(results(QStringLiteral("设置颜色")) == before + 1, qPrintable(m_road.statusText()), 30000);
-    QTest::qWait(500);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("设置颜色")), before + 1);
     QVERIFY2(lastResult(QStringLiteral("设置颜色")).contains(QStringLiteral("失败")),
              qPrintable(lastResult(QStringLiteral("设置颜色"))));
@@ -603,7 +608,7 @@ void TestEndToEndKRelayTabs::serverKilled()
     QVERIFY(system->isEnabled());
     QCOMPARE(grey->isChecked(), !was);
     QTRY_VERIFY_WITH_TIMEOUT(results(QStringLiteral("设置智能灰阶")) == greyBefore + 1, 30000);
-    QTest::qWait(500);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("设置智能灰阶")), greyBefore + 1);
     QVERIFY2(lastResult(QStringLiteral("设置智能灰阶")).contains(QStringLiteral("失败")),
              qPrintable(lastResult(QStringLiteral("设置智能灰阶"))));

@@ -78,7 +78,8 @@ void TestEndToEndKRelayTools::fnKeyLandsInItsRegister()
     });
     QVERIFY(m_road.invoke("slot_fnConfiguration"));
     const RigTarget device = RigTarget::deviceSpace(QStringLiteral("COM5"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02200080, 1), QByteArray(1, '\x03'), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02200080, 1), QByteArray(1, '\x03'),
+                              sendtest::Bound);
 }
 
 void TestEndToEndKRelayTools::firmwareFaultRows_data()
@@ -166,7 +167,7 @@ void TestEndToEndKRelayTools::firmwareFaultRows()
     QVERIFY(m_road.invoke("slot_firmWareUpdate"));
     ModalSeam::setFileAnswerer(previous);
     if (kind == QLatin1String("cancel")) {
-        QTRY_VERIFY_WITH_TIMEOUT(m_road.waitDialog() && m_road.waitDialog()->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_road.waitDialog() && m_road.waitDialog()->isVisible(), sendtest::Bound);
         QVERIFY(m_road.invoke("slotDialogprocessclose"));
     }
     if (refused) {
@@ -174,14 +175,14 @@ void TestEndToEndKRelayTools::firmwareFaultRows()
         // the rig's whole state as it was.
         QCOMPARE(script.boxes.size(), 1);
         QVERIFY2(script.boxes.first().contains(refusals.value(kind)), qPrintable(script.boxes.first()));
-        QTest::qWait(200);
+        QVERIFY(m_rest.wait());
         QCOMPARE(logCount(QStringLiteral("operation=升级-")), doneBefore);
         QCOMPARE(writesIn(AdapterTest::requestLog()), QStringList());
         const QString why = RigStateDiff::check(before, AdapterTest::rigState(m_road.folder()), RigStateDiff::Expect());
         QVERIFY2(why.isEmpty(), qPrintable(why));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(logCount(QStringLiteral("operation=升级-失败")) == failedBefore + 1, 30000);
-        QTest::qWait(300);
+        QVERIFY(m_rest.wait());
         QCOMPARE(logCount(QStringLiteral("operation=升级-")), doneBefore + 1); // one result
         QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()),
                  QStringLiteral("ResumeMonitorDataSend"));
@@ -216,7 +217,7 @@ void TestEndToEndKRelayTools::firmwareUpdateReachesEveryDeviceOfTheModel()
     ModalSeam::setFileAnswerer(previous);
     QVERIFY2(spinUntil([&] { return results(QStringLiteral("升级")) > done; }, 60000),
              qPrintable(watch.texts.join(QLatin1Char('|'))));
-    QTest::qWait(300);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("升级")), done + 1);
     QCOMPARE(logCount(QStringLiteral("operation=升级-成功")), succeeded + 1);
     // The processing dialog followed the loader: whole percents of the file and device.
@@ -261,10 +262,13 @@ void TestEndToEndKRelayTools::selfTestFromTheLowerPane()
         sliders.at(1)->setValue(9); // beyond the spacing's 7
         sliders.at(2)->setValue(1);
         QVERIFY(call(dialog, "slot_confirmBtnClicked"));
-        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\x03'), 20000);
-        QVERIFY(spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, 20000));
+        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\x03'),
+                                  sendtest::Bound);
+        QVERIFY(
+            spinUntil([this] { return !m_road.waitDialog() || !m_road.waitDialog()->isVisible(); }, sendtest::Bound));
         QVERIFY(call(dialog, "slot_normalBtnClicked"));
-        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\0'), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0x50, 1), QByteArray(1, '\0'),
+                                  sendtest::Bound);
     });
     // The lower pane's test-screen button opens the dialog.
     QWidget* control = childOfClass(m_road.pluginWindow(), "krelay::BrowseInfoConrtolWidget");
@@ -319,7 +323,7 @@ void TestEndToEndKRelayTools::simpleSelfTestReachesEveryCard()
             first = list->getText();
             list->setCurrentIndex(names.indexOf(QStringLiteral("老化")));
             QVERIFY(call(dialog, "slot_confirmBtnClicked"));
-            QVERIFY(spinUntil([&] { return results(QStringLiteral("设置自测试画面")) > tests; }, 20000));
+            QVERIFY(spinUntil([&] { return results(QStringLiteral("设置自测试画面")) > tests; }, sendtest::Bound));
         });
         QWidget* control = childOfClass(m_road.pluginWindow(), "krelay::BrowseInfoConrtolWidget");
         QVERIFY(control);
@@ -333,7 +337,7 @@ void TestEndToEndKRelayTools::simpleSelfTestReachesEveryCard()
     QCOMPARE(first, QStringLiteral("红色")); // nothing chosen yet
     // Mode 10 on all three cards; one result; the processor's own test register untouched.
     QCOMPARE(modes(0x02000101), QByteArray("0a0a0a"));
-    QTest::qWait(200);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("设置自测试画面")), tests + 1);
     QCOMPARE(logCount(QStringLiteral("operation=设置自测试画面-成功")), testsDone + 1);
     QCOMPARE(AdapterTest::peek(m_road.folder(), processor, Block + 0x50, 6), videoBlock);
@@ -346,7 +350,7 @@ void TestEndToEndKRelayTools::simpleSelfTestReachesEveryCard()
             QVERIFY(list);
             shown = list->getText();
             QVERIFY(call(dialog, "slot_normalBtnClicked"));
-            QVERIFY(spinUntil([&] { return results(QStringLiteral("设置显示模式")) > displays; }, 20000));
+            QVERIFY(spinUntil([&] { return results(QStringLiteral("设置显示模式")) > displays; }, sendtest::Bound));
         });
         QVERIFY(m_road.invoke("slot_test"));
     }
@@ -354,7 +358,7 @@ void TestEndToEndKRelayTools::simpleSelfTestReachesEveryCard()
     QCOMPARE(modes(0x02000101), QByteArray("000000"));
     QCOMPARE(modes(0x02000102), QByteArray("000000"));
     QCOMPARE(modes(0x02000100), QByteArray("000000"));
-    QTest::qWait(200);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("设置显示模式")), displays + 1);
     QCOMPARE(logCount(QStringLiteral("operation=设置显示模式-成功")), displaysDone + 1);
     QCOMPARE(results(QStringLiteral("设置自测试画面")), tests + 1);
@@ -394,7 +398,7 @@ void TestEndToEndKRelayTools::thresholdsLandAndReadBack()
         QCOMPARE(shown, (QList<double>{-10, 4.5, 5.5, 70}));
     }
     QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, Block + 0xE4, 8).toHex(),
-                              QByteArray("5500fbff41002800"), 20000);
+                              QByteArray("5500fbff41002800"), sendtest::Bound);
     QVERIFY(refresh());
     Script again([&](QDialog* dialog) { readBoxes(dialog); });
     QVERIFY(m_road.invoke("slot_monitorThreshold"));
@@ -424,8 +428,10 @@ void TestEndToEndKRelayTools::mirrorLandsAndReadsBack()
         });
         QVERIFY(m_road.invoke("slot_mirrorFlip"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x0200003A, 1).toHex(), QByteArray("c3"), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("c8"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x0200003A, 1).toHex(), QByteArray("c3"),
+                              sendtest::Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("c8"),
+                              sendtest::Bound);
     QVERIFY(refresh());
     QList<int> indexes;
     Script again([&](QDialog* dialog) {
@@ -462,7 +468,7 @@ void TestEndToEndKRelayTools::inputBackupLandsAndReadsBack()
         QVERIFY(m_road.invoke("slot_inputHotBackUp"));
         QVERIFY(script.boxes.isEmpty());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x13120000, 16) != before, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x13120000, 16) != before, sendtest::Bound);
     QVERIFY(refresh());
     QStringList shown;
     Script again([&](QDialog* dialog) {
@@ -499,6 +505,7 @@ void TestEndToEndKRelayTools::editWinsOverARunningRead()
     const int length = written.size() / 2;
     QVERIFY(AdapterTest::peek(m_road.folder(), device, address, length).toHex() != written);
     const int refreshes = results(QStringLiteral("刷新设备"));
+    const int started = logCount(QStringLiteral("operation=正在刷新设备"));
     HeldServer held(m_road.folder());
     QVERIFY(held.held());
     QVERIFY(m_road.invoke("slot_refreshMainForm"));
@@ -548,14 +555,16 @@ void TestEndToEndKRelayTools::editWinsOverARunningRead()
         QVERIFY(m_road.invoke(dialog == QLatin1String("mirror") ? "slot_mirrorFlip" : "slot_monitorThreshold"));
     }
     QVERIFY(confirmed);
-    // Nothing of the refresh has come back yet.
-    QTest::qWait(100);
+    // The refresh under way, nothing of it come back yet.
+    QVERIFY(spinUntil([&] { return logCount(QStringLiteral("operation=正在刷新设备")) > started; }, sendtest::Bound));
     QCOMPARE(results(QStringLiteral("刷新设备")), refreshes);
     held.release();
-    QVERIFY(spinUntil([&] { return results(QStringLiteral("刷新设备")) > refreshes; }, 20000));
-    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, address, length).toHex(), written, 10000);
+    QVERIFY(spinUntil([&] { return results(QStringLiteral("刷新设备")) > refreshes; }, sendtest::Bound));
+    QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, address, length).toHex(), written,
+                              sendtest::Bound);
     if (dialog == QLatin1String("mirror"))
-        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("f0"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_road.folder(), device, 0x02000087, 1).toHex(), QByteArray("f0"),
+                                  sendtest::Bound);
 }
 
 void TestEndToEndKRelayTools::firmwareServerKilled()
@@ -576,13 +585,13 @@ void TestEndToEndKRelayTools::firmwareServerKilled()
     ProgressWatch watch(m_road);
     QVERIFY(m_road.invoke("slot_firmWareUpdate"));
     ModalSeam::setFileAnswerer(previous);
-    QVERIFY(spinUntil([&] { return !watch.texts.filter(QStringLiteral("当前更新进度")).isEmpty(); }, 20000));
+    QVERIFY(spinUntil([&] { return !watch.texts.filter(QStringLiteral("当前更新进度")).isEmpty(); }, sendtest::Bound));
     m_road.folder().killServers();
     QVERIFY(spinUntil([&] { return results(QStringLiteral("升级")) > done; }, 60000));
-    QTest::qWait(500);
+    QVERIFY(m_rest.wait());
     QCOMPARE(results(QStringLiteral("升级")), done + 1);
     QCOMPARE(KRelayE2E::commandText(MonitorConfig::getMonitorConfigFilePath()), QStringLiteral("ResumeMonitorDataSend"));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.waitDialog() || !m_road.waitDialog()->isVisible(), sendtest::Bound);
 }
 
 QTEST_MAIN(TestEndToEndKRelayTools)

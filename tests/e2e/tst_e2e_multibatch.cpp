@@ -167,10 +167,9 @@ CoefValues TestEndToEndMultiBatch::cardMatrix(int k, int x, int y, RigStore::Ima
 
 bool TestEndToEndMultiBatch::waitForPanel(MultiBatchCoefficientAdjustWidget* panel) const
 {
-    const bool done = QTest::qWaitFor(
-        [panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound);
-    QTest::qWait(50);
-    return done;
+    // The upload has ended and nothing it sent is still out on the link.
+    return QTest::qWaitFor([panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound)
+           && AdapterTest::settleLink(m_adapter, Bound);
 }
 
 bool TestEndToEndMultiBatch::openOnlineDesign()
@@ -327,10 +326,10 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     for (int entry = 0; entry < 2; ++entry) {
         if (job->window())
             job->window()->close();
-        QTRY_VERIFY(window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Bound);
         // The exit pass of the first entry ends before the second starts.
         QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
-        QTest::qWait(100);
+        QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QCOMPARE(windowsOpened, 2);
@@ -421,8 +420,8 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     // The balance dialog: an RGB release reaches the card, Cancel gives it the opening matrix back.
     BalanceAdjustDialog* balance = panel->balanceDialog();
     auto balanceIdle = [balance] {
-        return QTest::qWaitFor([balance] { return !balance->isUploading() && !balance->processingWidget()->isVisible(); },
-                               20000);
+        return QTest::qWaitFor(
+            [balance] { return !balance->isUploading() && !balance->processingWidget()->isVisible(); }, Bound);
     };
     QVERIFY(panel->balanceButton()->isEnabled());
     panel->balanceButton()->click();
@@ -435,7 +434,7 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     QCOMPARE(cardMatrix(0, 5, 5), calcRelativeCoefMatrix(original, b1->getBalanceRgbAdjustBatchCoef()->toValues()));
     balance->cancelStepButton()->click();
     QVERIFY(balanceIdle());
-    QTRY_VERIFY(!balance->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!balance->isVisible(), Bound);
     QCOMPARE(cardMatrix(0, 5, 5), calcRelativeCoefMatrix(original, original));
     check("the balance dialog: an RGB release on the card, Cancel puts the opening matrix back");
 
@@ -493,7 +492,7 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
 
     // A start from the saved file opens on a run that already holds the cards.
     QTRY_VERIFY_WITH_TIMEOUT(!job->dialog()->holdsCapture(), Bound);
-    QTest::qWait(100);
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     bool fileStarted = false;
     const QPointer<MultiBatchAdjustMainWidget> previous = correction;
     boxes.answer([&](const QString&, QDialog* dialog) {
@@ -569,10 +568,12 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
             second = row;
     QVERIFY(second);
     QTest::mouseClick(second, Qt::LeftButton);
-    QTRY_COMPARE(model->getBatchData(model->getSelectedBatchUuid())->getBatchName(), QStringLiteral("B2"));
+    QTRY_COMPARE_WITH_TIMEOUT(model->getBatchData(model->getSelectedBatchUuid())->getBatchName(), QStringLiteral("B2"),
+                              Bound);
     QTableWidget* primaries = job->window()->viewWidget()->originalValueWidget()->table();
-    QTRY_COMPARE(QStringList({primaries->item(0, 1)->text(), primaries->item(0, 2)->text(), primaries->item(0, 3)->text()}),
-                 QStringList({QStringLiteral("950.000"), QStringLiteral("0.685"), QStringLiteral("0.305")}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QStringList({primaries->item(0, 1)->text(), primaries->item(0, 2)->text(), primaries->item(0, 3)->text()}),
+        QStringList({QStringLiteral("950.000"), QStringLiteral("0.685"), QStringLiteral("0.305")}), Bound);
     QCOMPARE(primaries->item(1, 1)->text(), QStringLiteral("1800.000"));
     check("batch 2 of the file start shows its saved red 950/0.685/0.305 and its green 1800");
     QTest::mouseClick(job->window()->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton), Qt::LeftButton);
@@ -585,7 +586,7 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
 
     // The program's quit with the window open: when the quit's handling
     // returns, every card has its own settings back.
-    QTest::qWait(100);
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     boxes.answer(manualStart);
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(job->window() && job->window()->isVisible(), Bound);

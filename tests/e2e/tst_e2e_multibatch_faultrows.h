@@ -250,11 +250,9 @@ QList<QByteArray> TestEndToEndMultiBatchFaults::cardSettings() const
 bool TestEndToEndMultiBatchFaults::waitForPanel() const
 {
     MultiBatchCoefficientAdjustWidget* panel = m_window->widgets().multiBatchJob()->window()->parameterPanel();
-    const bool done = QTest::qWaitFor(
-        [panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound);
-    // A second result would follow soon after the first.
-    QTest::qWait(200);
-    return done;
+    // A second result could only come from a reply still out on the link.
+    return QTest::qWaitFor([panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound)
+           && AdapterTest::settleLink(m_adapter, Bound);
 }
 
 bool TestEndToEndMultiBatchFaults::enter()
@@ -331,8 +329,8 @@ bool TestEndToEndMultiBatchFaults::closeWindow(int bound)
                    && !job->dialog()->holdsCapture();
         },
         bound);
-    QTest::qWait(200);
-    return ended;
+    // What the exit pass still has out on the link ends before the next step.
+    return ended && AdapterTest::settleLink(m_adapter, bound);
 }
 
 bool TestEndToEndMultiBatchFaults::serverBack()
@@ -431,7 +429,8 @@ void TestEndToEndMultiBatchFaults::faultsEndOnceAndKeepTheRun()
     // One message or a red status, the wait window down, within the requests' time-outs.
     if (road == QLatin1String("exit")) {
         QVERIFY(QTest::qWaitFor([&] { return !m_boxes->texts().isEmpty(); }, Bound));
-        QTest::qWait(300);
+        // A second message could only come from a reply still out on the link.
+        QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
         QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("Restore failure!")});
         QVERIFY(m_window->isVisible());
         QVERIFY(!correction->isVisible());
@@ -440,7 +439,7 @@ void TestEndToEndMultiBatchFaults::faultsEndOnceAndKeepTheRun()
         QVERIFY(job->dialog()->holdsCapture());
     } else if (road == QLatin1String("solid")) {
         QVERIFY(QTest::qWaitFor([&] { return !m_boxes->texts().isEmpty(); }, Bound));
-        QTest::qWait(300);
+        QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
         QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("Solid failure!")});
         QVERIFY(!correction->processingWidget()->isVisible());
     } else {

@@ -430,17 +430,16 @@ bool TestEndToEndMultiBatchStart::pressOk(MultiBatchAdjustDialog& dialog, QSigna
     dialog.okButton()->click();
     const bool ended
         = QTest::qWaitFor([&] { return started.count() > 0 || m_boxes->texts().size() > boxes; }, bound);
-    // A second result would follow soon after the first.
-    QTest::qWait(200);
-    return ended;
+    // A second result could only come from a reply still out on the link.
+    return ended && AdapterTest::settleLink(m_adapter, bound);
 }
 
 bool TestEndToEndMultiBatchStart::runExit(MultiBatchAdjustDialog& dialog, bool* ok, int bound)
 {
     QSignalSpy exited(&dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
     dialog.exitCorrectionPreprocessing();
-    const bool ended = QTest::qWaitFor([&] { return exited.count() > 0; }, bound);
-    QTest::qWait(200);
+    const bool ended
+        = QTest::qWaitFor([&] { return exited.count() > 0; }, bound) && AdapterTest::settleLink(m_adapter, bound);
     *ok = ended && exited.count() == 1 && exited.first().at(0).toBool();
     return ended && exited.count() == 1;
 }
@@ -604,7 +603,8 @@ void TestEndToEndMultiBatchStart::faultsEndOnceAndRestore()
         if (kill)
             killWhenHeld();
         QVERIFY(QTest::qWaitFor([&] { return started.count() > 0 || m_boxes->texts().size() > boxes; }, RunBound));
-        QTest::qWait(200);
+        // A second result could only come from a reply still out on the link.
+        QVERIFY(AdapterTest::settleLink(m_adapter, RunBound));
         QCOMPARE(started.count(), 0);
         QCOMPARE(m_boxes->texts().size(), 1);
         QCOMPARE(m_boxes->count(MultiBatchAdjustDialog::tr("初始化失败。")), 1);
@@ -621,7 +621,7 @@ void TestEndToEndMultiBatchStart::faultsEndOnceAndRestore()
         if (kill)
             killWhenHeld();
         QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, RunBound));
-        QTest::qWait(200);
+        QVERIFY(AdapterTest::settleLink(m_adapter, RunBound));
         QCOMPARE(exited.count(), 1);
         QCOMPARE(exited.first().at(0).toBool(), false);
         QCOMPARE(m_boxes->texts(), QStringList());

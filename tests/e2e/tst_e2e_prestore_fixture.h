@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -380,13 +381,15 @@ inline void PrestoreEndToEnd::runFault()
     }
     QVERIFY(QTest::qWaitFor([&] { return !statuses.isEmpty(); }, 60000));
     QVERIFY(QTest::qWaitFor([&] { return !panel->hardwareRoad()->isBusy(); }, 60000));
-    QTest::qWait(100);
+    // A second failure could only come from a reply still out on the link.
+    QVERIFY(AdapterTest::settleLink(m_adapter, 60000));
     if (chain == QLatin1String("view")) {
-        // The failed view is over: no countdown left to switch the cards back
-        // with a second failure (ten ticks of 40 ms).
+        // The failed view is over: no countdown left (its timer stopped) to
+        // switch the cards back with a second failure.
         QCOMPARE(panel->widgets().viewButton->text(), QStringLiteral("开启"));
-        QTest::qWait(600);
-        QVERIFY(QTest::qWaitFor([&] { return !panel->hardwareRoad()->isBusy(); }, 60000));
+        for (const QTimer* timer : panel->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY(!timer->isActive());
+        QVERIFY(!panel->hardwareRoad()->isBusy());
     }
     const QStringList failures = statuses.filter(QStringLiteral("(red)"));
     if (failures.size() != 1)

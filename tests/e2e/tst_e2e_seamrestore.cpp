@@ -346,7 +346,7 @@ void TestEndToEndSeamRestore::restoreAndRepealOnTheCards()
 
     QPointer<SeamAdjustRestoreDialog> gone(dialog);
     dialog->close();
-    QTRY_VERIFY(gone.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), Bound);
     check("the dialog frees itself when closed");
 }
 
@@ -429,7 +429,15 @@ void TestEndToEndSeamRestore::serverKilledDuringARestore()
     QVERIFY(AdapterTest::armFault(R"({"kind":"silence","select":{"tag":"RestoreAreaAdjustMatrix"}})") > 0);
     QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
     QVERIFY(dialog->isBusy());
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor(
+        [] {
+            for (const RigLogEntry& e : AdapterTest::requestLog()) {
+                if (e.request.tag == QLatin1String("RestoreAreaAdjustMatrix") && !e.faults.isEmpty())
+                    return true;
+            }
+            return false;
+        },
+        Bound));
     m_folder.killServers();
     QVERIFY(settle(dialog));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("还原亮暗线失败.")});
@@ -474,13 +482,15 @@ void TestEndToEndSeamRestore::queueCommandsOnTheServer()
     SeamAdjustDataSentModel sent;
     SeamAdjustHWDataSaveModel saved;
     SeamDataControl control(&model, &sent, &saved, m_adapter->serverProxy());
-    auto runs = [&control](auto signal, auto start, int endings = 1) {
+    auto runs = [this, &control](auto signal, auto start, int endings = 1) {
         QSignalSpy spy(&control, signal);
         if (!start())
             return false;
         if (!QTest::qWaitFor([&spy, endings] { return spy.count() >= endings; }, 60000))
             return false;
-        QTest::qWait(50);
+        // Another ending could only come from a reply still out on the link.
+        if (!AdapterTest::settleLink(m_adapter, 60000))
+            return false;
         return spy.count() == endings && spy.last().at(1).toBool();
     };
     // The cards start with the rig's non-linear curve, not the queue's straight line.
@@ -678,11 +688,13 @@ void TestEndToEndSeamRestore::faultsOnTheServer()
     SeamAdjustHWDataSaveModel saved;
     auto control = std::make_unique<SeamDataControl>(model.get(), &sent, &saved, m_adapter->serverProxy());
     const bool initialise = command == QLatin1String("initialise");
-    auto runs = [&control](auto signal, auto start, int endings = 1) {
+    auto runs = [this, &control](auto signal, auto start, int endings = 1) {
         QSignalSpy spy(control.get(), signal);
         if (!start() || !QTest::qWaitFor([&spy, endings] { return spy.count() >= endings; }, 60000))
             return false;
-        QTest::qWait(50);
+        // Another ending could only come from a reply still out on the link.
+        if (!AdapterTest::settleLink(m_adapter, 60000))
+            return false;
         return spy.count() == endings && spy.last().at(1).toBool();
     };
     const QString tag = initialise ? QStringLiteral("ReadGammaTable") : QStringLiteral("SetAreaAdjustMatrix");
@@ -701,12 +713,10 @@ void TestEndToEndSeamRestore::faultsOnTheServer()
         }
         // A run that does not end shows as fewer results.
         const bool ended = QTest::qWaitFor(
-            [&] {
-                return !spy.isEmpty() && (!spy.last().at(1).toBool() || !initialise || spy.count() >= 2);
-            },
-            10000);
-        Q_UNUSED(ended)
-        QTest::qWait(100); // nothing more may follow
+            [&] { return !spy.isEmpty() && (!spy.last().at(1).toBool() || !initialise || spy.count() >= 2); }, 60000);
+        // Nothing more may follow: nothing is left out on the link to bring it.
+        if (ended)
+            (void)AdapterTest::settleLink(m_adapter, 60000);
         for (const QList<QVariant>& args : qAsConst(spy))
             results << args.at(1).toBool();
         return results;
@@ -828,7 +838,8 @@ void TestEndToEndSeamRestore::hostileFilesAreRefused()
     QVERIFY(dialog->keepers().isEmpty());
     QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
     QTest::mouseClick(dialog->repealButton(), Qt::LeftButton);
-    QTest::qWait(100);
+    // Whatever a click had sent would be through before the rig is read.
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QVERIFY(!dialog->isBusy());
     const QString why = RigStateDiff::check(before, state(), RigStateDiff::Expect());
     QVERIFY2(why.isEmpty(), qPrintable(why));

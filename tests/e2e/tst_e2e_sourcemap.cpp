@@ -455,8 +455,8 @@ void TestEndToEndSourceMap::mappingConfirmedAndSent()
     m_second = frame2->getMapPosition();
     // The offsets may reach the card a moment after the send's message on a loaded machine.
     const RigTarget sender = RigTarget::deviceSpace(Com3, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(int(le16(AdapterTest::peek(m_folder, sender, 0x02000028, 2))), 20, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(int(le16(AdapterTest::peek(m_folder, sender, 0x0200002A, 2))), 40, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(le16(AdapterTest::peek(m_folder, sender, 0x02000028, 2))), 20, Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(int(le16(AdapterTest::peek(m_folder, sender, 0x0200002A, 2))), 40, Bound);
     check("sent: the card's DVI offsets 0x02000028 / 0x0200002A hold 20 / 40");
 }
 
@@ -666,7 +666,10 @@ void TestEndToEndSourceMap::parameterUpdateFaults()
     window->on_setCabinetsPara(chosen);
     ModalSeam::setFileAnswerer(previousFiles);
     QVERIFY(QTest::qWaitFor([&] { return !window->sendJob()->isSendRunning(); }, Bound));
-    QTest::qWait(200);
+    // A second message could only come from the adapter's read-back or a
+    // reply still out on the link.
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QCOMPARE(modal.texts(), QStringList{message});
     QVERIFY(!window->sendJob()->parametricUpdate());
     QVERIFY(!window->processingDialog()->isVisible());
@@ -730,7 +733,7 @@ void TestEndToEndSourceMap::matchedSendFaults()
     MainWindow* window = offlineDesign();
     QVERIFY(window);
     // The adapter's first read-back must not meet the fault: only the send is under test.
-    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
     int armed = 0;
     if (fault.startsWith(QLatin1Char('{'))) {
         armed = int(AdapterTest::armFault(fault.toLatin1()));
@@ -750,15 +753,18 @@ void TestEndToEndSourceMap::matchedSendFaults()
     if (fault == QLatin1String("kill"))
         m_folder.killServers();
     QVERIFY(sendtest::waitIdle(window, 60000));
-    QTest::qWait(200);
+    // The failed send's read-back may still be meeting the fault: its wait
+    // ends too, and then nothing is left out on the link to report again.
+    QVERIFY(QTest::qWaitFor(
+        [this, window] { return !window->processingDialog()->isVisible() && !m_adapter->isUpdating(); }, 60000));
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QStringList results;
     for (const QString& text : modal.texts()) {
         if (text != QStringLiteral("是否进行设备匹配?") && text != QStringLiteral("是否发送接收卡配置文件？"))
             results << text;
     }
     QCOMPARE(results, QStringList{QStringLiteral("屏体信息发送失败!")});
-    // The failed send's read-back may still be meeting the fault: its wait must end too.
-    QVERIFY(QTest::qWaitFor([window] { return !window->processingDialog()->isVisible(); }, 30000));
+    QVERIFY(!window->processingDialog()->isVisible());
     QVERIFY(!window->monitorPause().isPaused());
     if (armed > 0)
         AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clearFaults")}});
@@ -769,10 +775,11 @@ void TestEndToEndSourceMap::cancelledMatchingSendsNothing()
 {
     MainWindow* window = offlineDesign();
     QVERIFY(window);
-    // What the new window and an earlier row's read-back still do lands first, outside the log.
-    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, 10000));
-    QTest::qWait(500);
-    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, 10000));
+    // What the new window and an earlier row's read-back still do lands
+    // first, outside the log: the adapter idle, nothing out on the link.
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
     QVERIFY(AdapterTest::clearRequestLog());
     Modal modal;
     modal.onBox([](const QString& text) { return text == QStringLiteral("是否进行设备匹配?") ? 2 : 1; });
@@ -786,7 +793,8 @@ void TestEndToEndSourceMap::cancelledMatchingSendsNothing()
     });
     window->on_sendToHW();
     QVERIFY(sendtest::waitIdle(window, 30000));
-    QTest::qWait(300);
+    // Whatever went out would be in the rig's log once nothing is left on the link.
+    QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
     QStringList writes;
     for (const RigLogEntry& entry : AdapterTest::requestLog()) {
         if (entry.request.isWrite())

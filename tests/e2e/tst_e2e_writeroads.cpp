@@ -91,8 +91,10 @@ private slots:
 private:
     MainWindow* onlineWindow();
     RigStateDiff::Snapshot snapshot() const;
-    // Waits until the rig has handled everything the window asked, and a
-    // little more, so that a late write is not missed.
+    // Waits until the rig has handled everything the window asked: nothing
+    // runs, nothing is out on the link or queued at the rig, and one more
+    // settle of the link brings the rig no new request (a late write, sent
+    // on another's answer, is not missed).
     void settle() const;
 
     InstantWaits m_instantWaits;
@@ -170,14 +172,16 @@ void TestEndToEndWriteRoads::settle() const
 {
     int seen = -1;
     const bool quiet = QTest::qWaitFor(
-        [&seen] {
+        [this, &seen] {
+            if ((m_window && m_window->sendJob()->isSendRunning()) || m_adapter->isUpdating()
+                || !AdapterTest::settleLink(m_adapter, Bound))
+                return false;
             const int now = AdapterTest::requestLog().size();
-            if (now == seen
-                && AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("waiting")}}) == 0)
-                return true;
+            const bool still
+                = now == seen
+                  && AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("waiting")}}) == 0;
             seen = now;
-            QTest::qWait(150);
-            return false;
+            return still;
         },
         Bound);
     if (!quiet)

@@ -18,6 +18,9 @@
 
 #include <QJsonArray>
 
+#include <atomic>
+#include <memory>
+
 using namespace FirmwareTest;
 using Kv::Load::NLoadprogram;
 using Kv::NCDEFINE::load_DeviceBase;
@@ -69,6 +72,32 @@ QByteArray rigText()
                            .object();
     root.insert(QStringLiteral("blobs"), blobs);
     return QJsonDocument(root).toJson();
+}
+
+// Until the link has nothing in flight and what its thread completed has
+// been handled here, also what handling it sent on: after it, nothing sent
+// so far reports again. Whether it got there within the bound.
+bool settle(PaxServerMessageProxy* link)
+{
+    const QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        // A completion leaves the pending list before the link's thread emits
+        // it: a call queued there after it runs once it has been.
+        auto passed = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(
+            link, [passed] { passed->store(true); }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (link->pendingRequestCount() == 0)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
 }
 
 load_DeviceBase cardDevice()
@@ -172,7 +201,8 @@ Outcome TestFwLoaderE2e::load(const QString& dir, const load_DeviceBase& device,
     if (out.started == 4 && !QTest::qWaitFor([&] { return !out.results.isEmpty(); }, Bound))
         qWarning("the load did not end");
     // No second result comes.
-    QTest::qWait(100);
+    if (!settle(m_link.proxy()))
+        qWarning("requests are still out");
     return out;
 }
 
@@ -346,12 +376,21 @@ void TestFwLoaderE2e::handshakeWaitsOutTheRestart()
     QFETCH(int, attempts);
     QFETCH(bool, ok);
     const QString restarting = QStringLiteral("COM6");
-    // Back from an earlier restart before the next one.
-    QVERIFY(QTest::qWaitFor([&] {
-        m_link.proxy()->ConnectController();
-        QTest::qWait(100);
-        return m_link.proxy()->EquipmentTable().contains(restarting);
-    }, Bound));
+    // Back from an earlier restart before the next one: connected again,
+    // each connect waited for to its end, until the table holds the port.
+    std::atomic<int> connected{0};
+    const QMetaObject::Connection counting = connect(
+        m_link.proxy(), &IPaxServerBaseProxy::CompleteConnectAllController, this,
+        [&connected](void*, EventArgs*) { ++connected; }, Qt::DirectConnection);
+    const bool back = QTest::qWaitFor(
+        [&] {
+            const int before = connected;
+            return m_link.proxy()->ConnectController() && QTest::qWaitFor([&] { return connected > before; }, Bound)
+                   && m_link.proxy()->EquipmentTable().contains(restarting);
+        },
+        Bound);
+    disconnect(counting);
+    QVERIFY(back);
 
     static int seed = 40;
     ++seed;

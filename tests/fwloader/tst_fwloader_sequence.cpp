@@ -52,6 +52,29 @@ QJsonObject rigDescription()
         .object();
 }
 
+// Until nothing is in flight and every completion on its way has been
+// handled, also what handling it sent on: what was sent so far reports no
+// more. Whether it got there within the bound.
+bool settle(RigTestProxy* proxy)
+{
+    const QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = proxy->rig()->log().size();
+        // An answer leaves the pending count before the worker emits it; its
+        // handler runs here from a queued call.
+        proxy->flushWorker();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
+
 load_DeviceBase device(const QString& port, int index, int model = 0x0101)
 {
     load_DeviceBase d;
@@ -256,9 +279,8 @@ Outcome TestFwLoaderSequence::run(const Package& package, const QMap<QString, QB
             qWarning("the load did not end");
     }
     // Whatever is still out comes back, and no second result follows.
-    if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; }, Bound))
+    if (!settle(m_proxy.get()))
         qWarning("requests are still out");
-    QTest::qWait(30);
     return out;
 }
 
@@ -402,7 +424,8 @@ void TestFwLoaderSequence::brokenImageSendsNothing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
     loader.setUpdataDevList({device(PortA, 0, 0x4509)});
     QCOMPARE(loader.update(dir), 4);
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }, Bound));
+    QVERIFY(settle(m_proxy.get()));
     QCOMPARE(seen, QList<bool>{false});
     QCOMPARE(int(loader.lastResultCode()), int(Kv::NCDEFINE::Load_FileOpenError));
     QCOMPARE(loader.accessor()->lastProblem().fileName, file);
@@ -740,7 +763,9 @@ void TestFwLoaderSequence::failureEndsOnce()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
         loader.setUpdataDevList({device(PortA, 0)});
         QCOMPARE(loader.update(dir), started);
-        QTest::qWait(50);
+        if (!results.isEmpty())
+            QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }, Bound));
+        QVERIFY(settle(m_proxy.get()));
         QCOMPARE(seen, results);
         if (code >= 0)
             QCOMPARE(int(loader.lastResultCode()), code);

@@ -42,6 +42,9 @@ QJsonObject poke(const QString& address, const QString& hex)
 
 const QJsonObject Flush{{QStringLiteral("cmd"), QStringLiteral("flush")}};
 
+// How long a start may take to say it is ready on a loaded machine.
+constexpr int ReadyBoundMs = 60000;
+
 } // namespace
 
 class TestServerLinkStateFile : public QObject
@@ -60,7 +63,7 @@ private:
         return server->startProgram(ServerProcess::programPath(),
                                     {QStringLiteral("--title"), m_env.title(), QStringLiteral("--rig"), m_env.rigPath(),
                                      QStringLiteral("--state"), state},
-                                    m_env.title(), QByteArrayLiteral("ready "));
+                                    m_env.title(), QByteArrayLiteral("ready "), 16, ReadyBoundMs);
     }
 
     Environment m_env;
@@ -119,7 +122,8 @@ void TestServerLinkStateFile::oddStateFileDoesNotHoldTheStart()
     std::unique_ptr<FifoRescue> rescue;
     if (shape == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(state).constData(), 0600), 0);
-        rescue = std::make_unique<FifoRescue>(state, 10000);
+        // Only once a start held in the FIFO has failed for it.
+        rescue = std::make_unique<FifoRescue>(state, 2 * ReadyBoundMs);
     } else {
         // A node of the test's own with the numbers of /dev/zero: a server
         // that replaced what the link names must not replace the system's.
@@ -129,14 +133,11 @@ void TestServerLinkStateFile::oddStateFileDoesNotHoldTheStart()
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("zero")), state));
     }
     ServerProcess server;
-    QElapsedTimer clock;
-    clock.start();
     const bool started = start(&server, state);
-    const qint64 took = clock.elapsed();
     const qint64 flushed = started ? server.control(Flush) : -1;
     server.kill();
     rescue.reset();
-    QVERIFY2(started, qPrintable(QStringLiteral("no start within %1 ms").arg(took)));
+    QVERIFY2(started, qPrintable(QStringLiteral("no start within %1 ms").arg(ReadyBoundMs)));
     // Not stored, and said so: the odd file is not the server's to replace.
     QCOMPARE(flushed, 0);
     struct stat st;

@@ -122,7 +122,9 @@ void TestHwSilence::scannerCardSequencesEnd()
     }
     QTRY_VERIFY_WITH_TIMEOUT(!recorder.all.isEmpty(), Bound);
     // Nothing further comes: the sequence stopped at its silent first step.
-    QTest::qWait(200);
+    // Its one request has had its report, and a next step's refusal would
+    // have been posted by now.
+    QCoreApplication::processEvents();
     QCOMPARE(recorder.texts(), QStringList{result});
     QCOMPARE(m_proxy->held.size(), 1);
 }
@@ -151,7 +153,8 @@ void TestHwSilence::redundancySendEnds()
                                     },
                                     &outcome));
     QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, Bound);
-    QTest::qWait(200);
+    // Its one request has had its report; what the report left posted runs.
+    QCoreApplication::processEvents();
     QCOMPARE(outcome.calls, 1);
     QVERIFY(!outcome.ok);
     QCOMPARE(m_proxy->held.size(), 1);
@@ -175,7 +178,10 @@ void TestHwSilence::backupTableReadEnds()
         },
         &outcome));
     QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, Bound);
-    QTest::qWait(100);
+    // The operation deleted itself in its report: nothing of it is left to
+    // call once what it left posted has run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(outcome.calls, 1);
     QVERIFY(!outcome.result.isSuccess);
     // The codes the proxy gives its own time-out: the link's, the package fine.

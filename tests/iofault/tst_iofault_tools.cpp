@@ -61,11 +61,13 @@
 #include "SafeFile.h"
 #include "ScannerCardFileManager.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -73,6 +75,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 
 class CabinetEditFrameProbe
 {
@@ -84,6 +87,8 @@ public:
 using namespace faultrow;
 
 namespace {
+
+constexpr int Bound = 30000;
 
 // Every label text of a dialog.
 QString textOf(QDialog* dialog)
@@ -101,6 +106,26 @@ QToolButton* toolButtonOf(QWidget* dialog, const QString& tip)
             return button;
     }
     return nullptr;
+}
+
+// Until nothing is in flight and every answer on its way has been handled,
+// also what handling it sent on: what was sent so far reports no more.
+bool settled(RigTestProxy* proxy, int boundMs)
+{
+    const QDeadlineTimer bound(boundMs);
+    for (;;) {
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = proxy->rig()->log().size();
+        proxy->flushWorker();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
 }
 
 // What one use of a writer showed the user.
@@ -214,6 +239,8 @@ struct SeamWindow
         window->setMonitorRelease([] {});
         QList<ScreenDataInEditZone*> list{&screen};
         window->initScreens(&list);
+        // The answers come from the event loop, never inside initScreens.
+        inits = std::make_unique<QSignalSpy>(window->control(0), &SeamDataControl::signal_initializeFinished);
         screen.cabinets.clear();
         previous = ModalSeam::setDialogAnswerer([this](QDialog* dialog) {
             QString text;
@@ -228,22 +255,27 @@ struct SeamWindow
     {
         ModalSeam::setDialogAnswerer([](QDialog*) { return 0; });
         window->close();
+        inits.reset();
         window.reset();
         ModalSeam::setDialogAnswerer(previous);
         ModalSeam::setFileAnswerer({});
     }
+    // The opening is over: the gamma read, then the switch and its
+    // parameters, two answers (a failure ends it early). A command started
+    // before would cut its last steps off.
     bool ready()
     {
-        if (!proxy || !QTest::qWaitFor([this] { return window->control(0)->isInitialized(); }, 10000))
+        if (!proxy || !QTest::qWaitFor([this] { return window->control(0)->isInitialized(); }, Bound))
             return false;
-        QTest::qWait(100);
+        if (!QTest::qWaitFor(
+                [this] { return inits->count() >= 2 || (!inits->isEmpty() && !inits->last().at(1).toBool()); }, Bound))
+            return false;
         return window->model(0)->getRectZoneList().first()->setSeamTarget(SeamAdjustDataInLine::TopBorder);
     }
+    // The value controls are back (the send is over) and the rig is done.
     bool idle()
     {
-        const bool done = QTest::qWaitFor([this] { return window->spinBox()->isEnabled(); }, 10000);
-        QTest::qWait(30);
-        return done;
+        return QTest::qWaitFor([this] { return window->spinBox()->isEnabled(); }, Bound) && settled(proxy.get(), Bound);
     }
     // A value sent (and solidified); false when the window did not get
     // that far.
@@ -262,6 +294,8 @@ struct SeamWindow
     std::unique_ptr<RecordingRigProxy> proxy;
     std::vector<std::unique_ptr<CabinetInfo>> cabinets;
     std::unique_ptr<SeamAdjustMainWidget> window;
+    // The initialisation answers of the screen's control.
+    std::unique_ptr<QSignalSpy> inits;
     InstantWaits clock;
     QStringList boxes;
     ModalSeam::DialogAnswerer previous;
@@ -392,8 +426,8 @@ struct BatchWindow
         panel->startCheckBox()->click();
         const bool idle
             = QTest::qWaitFor([panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); },
-                              MultiBatchRigFixture::Bound);
-        QTest::qWait(30);
+                              MultiBatchRigFixture::Bound)
+              && settled(proxy.get(), MultiBatchRigFixture::Bound);
         return idle && panel->startCheckBox()->isChecked();
     }
     // The second batch's name: what tells one save from the one before.

@@ -30,7 +30,6 @@
 #include "UserConfigureInfo.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -39,6 +38,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -425,15 +425,15 @@ void TestIoFaultWindows::brokenFeatureSwitches()
     const QStringList listed = listing(folder.path(), QString());
 
     ProgramFolder::setPath(folder.path());
+    // Far beyond the start's own bound: only a reader stuck in the FIFO's
+    // open is still there to be let go.
     std::unique_ptr<FifoRescue> rescue;
     if (shape == QLatin1String("FIFO"))
-        rescue = std::make_unique<FifoRescue>(path, 5000);
+        rescue = std::make_unique<FifoRescue>(path, 4 * (MonitorServiceController::ServerStartBoundMs + 5000));
     g_warnings.clear();
     g_shown = qInstallMessageHandler(keepWarnings);
     bool ended = false;
     int switches = -1;
-    QElapsedTimer clock;
-    clock.start();
     {
         MainWindow window(nullptr);
         // Root reads every file: the start reads as another user where the
@@ -447,8 +447,16 @@ void TestIoFaultWindows::brokenFeatureSwitches()
     }
     qInstallMessageHandler(g_shown);
     g_shown = nullptr;
-    // A reader stuck in the FIFO's open comes back only through the rescue.
-    const bool stuck = rescue && clock.elapsed() >= 5000;
+    // A reader stuck in the FIFO's open comes back only through the rescue,
+    // whose read end then stays open until it ends (as would a reader the
+    // start left open): a writer gets in only while one is there.
+    bool stuck = false;
+    if (rescue) {
+        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        stuck = writer >= 0;
+        if (writer >= 0)
+            ::close(writer);
+    }
     rescue.reset();
     QVERIFY(ended);
     QVERIFY(!stuck);

@@ -153,7 +153,7 @@ public:
             m_accessor, &SendCardforKrelayAccessor::sig_completeConnectAllController, this,
             [&connected] { connected = true; }, Qt::DirectConnection);
         m_accessor->connectAllControllers();
-        if (!waitFor([&connected] { return connected; }, 10000))
+        if (!waitFor([&connected] { return connected; }, 30000))
             return fail(QStringLiteral("connecting the controllers never ended"));
         m_accessor->readDeviceBaseInfoList(m_devices);
         if (m_devices.isEmpty())
@@ -239,7 +239,7 @@ public:
     DeviceSendCardAssociateBase* handle(const QString& port, int index = 0) const { return handle(paras(port, index)); }
 
     // Waits until every queued setting ended and the link is idle.
-    bool settle(int ms = 20000)
+    bool settle(int ms = 30000)
     {
         const bool done = waitFor(
             [this] {

@@ -20,10 +20,26 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 using namespace krelay;
 
 using namespace KRelayTest;
+
+namespace {
+
+// A call posted to the receiver now has run: so has every call posted to it before.
+bool postedBeforeRan(QObject* receiver)
+{
+    const auto ran = QSharedPointer<bool>::create(false);
+    QMetaObject::invokeMethod(
+        receiver, [ran] { *ran = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([ran] { return *ran; }, 30000);
+}
+
+} // namespace
 
 class tst_krelay_adapter : public QObject
 {
@@ -44,6 +60,10 @@ private:
     void startAdapter(bool standalone);
     void stopAdapter();
     QList<qint64> serverPids(const ProgramFolder& folder) const;
+    // Nothing of a reconnection can still come: connect all is not in
+    // flight, no delayed call of the adapter's (a retry, the update) waits,
+    // no request is out.
+    bool settled() const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -111,6 +131,22 @@ QList<qint64> tst_krelay_adapter::serverPids(const ProgramFolder& folder) const
     for (const ProcessEntry& e : folder.servers())
         pids.append(e.pid);
     return pids;
+}
+
+bool tst_krelay_adapter::settled() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            if (m_adapter->getSendCardAccessor()->isConnecting())
+                return false;
+            // The step timer repeats; a retry or a watchdog is a single shot.
+            for (const QTimer* timer : m_adapter->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (timer->isActive() && timer->isSingleShot())
+                    return false;
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
 }
 
 void tst_krelay_adapter::registersBesideTheMainProgram()
@@ -208,7 +244,7 @@ void tst_krelay_adapter::reconnectReportsProgressSuccessThenUpdate()
     connect(m_adapter, &DeviceDataAdapterForKrelay::sig_autoUpdateController, this,
             [&] { updateAfter = sinceSuccess.isValid() ? sinceSuccess.elapsed() : -2; });
     m_adapter->reconnectServer();
-    QTRY_VERIFY_WITH_TIMEOUT(updateAfter != -1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(updateAfter != -1, 30000);
     QCOMPARE(reports.size(), 2);
     QCOMPARE(reports.at(0).m_eTag, Tag_ReconnectDevice);
     QVERIFY(reports.at(0).m_bInProgress && reports.at(0).m_bSuccess);
@@ -218,7 +254,7 @@ void tst_krelay_adapter::reconnectReportsProgressSuccessThenUpdate()
     QVERIFY2(updateAfter >= wait - 5, qPrintable(QString::number(updateAfter)));
     QVERIFY(!m_adapter->getSendCardAccessor()->isConnecting());
     // Nothing more comes later: one report of each.
-    QTest::qWait(KRelayTimeScale::scaled(m_adapter->linkWaits().retryMs) + 100);
+    QVERIFY(settled());
     QCOMPARE(reports.size(), 2);
 }
 
@@ -264,9 +300,20 @@ void tst_krelay_adapter::serverExitIsReportedOnce()
     connect(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, this,
             [&](ST_OperationRes r) { reports.append(r); });
     QSignalSpy exited(m_adapter, &DeviceDataAdapterForKrelay::sig_notifyRegisterErrEvent);
+    // The link tells the loss at every handshake it misses, on its own thread.
+    const auto notices = QSharedPointer<std::atomic<int>>::create(0);
+    const QMetaObject::Connection counting = connect(
+        m_adapter->getServerProxy(), &IPaxServerBaseProxy::NotifyRegisterErrEvent, this, [notices] { ++*notices; },
+        Qt::DirectConnection);
     m_folder.killServers();
-    QVERIFY(exited.wait(5000));
-    QTest::qWait(1000);
+    QVERIFY(exited.wait(30000));
+    // Two more notices of the link have passed the accessor, which posted each
+    // on to this thread before the marker.
+    const int seen = *notices;
+    const bool toldAgain = QTest::qWaitFor([notices, seen] { return *notices >= seen + 2; }, 30000);
+    disconnect(counting);
+    QVERIFY(toldAgain);
+    QVERIFY(postedBeforeRan(m_adapter->getSendCardAccessor()));
     QCOMPARE(exited.count(), 1);
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().m_eTag, Tag_None);

@@ -39,6 +39,7 @@ public:
     QList<Answer> script; // consumed per call; Ok when empty
     QList<int> delays;    // consumed per call; delayMs when empty
     int delayMs = 0;
+    int pendingAnswers = 0; // scheduled, not delivered yet
 
     void setVideoAllParas(unsigned char c, unsigned char a, unsigned char s, short h, int b) override
     {
@@ -86,7 +87,9 @@ private:
         const enum_TagApply tag = m_eTagApply;
         // A cancelled operation's answer never comes, as the lane drops it.
         const quint64 generation = m_uGeneration;
+        ++pendingAnswers;
         QTimer::singleShot(delays.isEmpty() ? delayMs : delays.takeFirst(), this, [this, tag, answer, generation] {
+            --pendingAnswers;
             if (generation == m_uGeneration)
                 emit sig_compltedExcuteAdapter(tag, answer == Answer::Ok);
         });
@@ -99,8 +102,11 @@ private:
         if (answer == Answer::Silent)
             return;
         const enum_TagApply tag = m_eTagApply;
-        QTimer::singleShot(delayMs, this,
-                           [this, tag, answer] { emit sig_compltedExcuteAdapterRollback(tag, answer == Answer::Ok); });
+        ++pendingAnswers;
+        QTimer::singleShot(delayMs, this, [this, tag, answer] {
+            --pendingAnswers;
+            emit sig_compltedExcuteAdapterRollback(tag, answer == Answer::Ok);
+        });
     }
 };
 
@@ -161,6 +167,10 @@ private slots:
     void startReportReceiverMayQueue();
 
 private:
+    // Nothing can end a setting any more: none runs or waits, the operation
+    // holds none, and no answer or delayed step of the accessor is pending.
+    bool quiet() const;
+
     std::unique_ptr<ScriptedAccessor> m_accessor;
     std::unique_ptr<AdapterSettingThread> m_worker;
 };
@@ -185,6 +195,22 @@ void tst_krelay_apply::cleanup()
     m_worker.reset();
     SendCardAccessOperation::releaseInstance();
     m_accessor.reset();
+}
+
+bool tst_krelay_apply::quiet() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            if (m_worker->isBusy() || m_worker->queuedCount() > 0 || SendCardAccessOperation::getInstance()->isRunning()
+                || m_accessor->pendingAnswers > 0)
+                return false;
+            for (const QTimer* timer : m_accessor->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (timer->isActive())
+                    return false;
+            }
+            return true;
+        },
+        30000);
 }
 
 void tst_krelay_apply::targets_data()
@@ -327,7 +353,7 @@ void tst_krelay_apply::unsupportedEndsOnce()
     QVERIFY(m_worker->addAdapterSetting(settingOf(Tag_SetFnKey, Rollback_None, deviceWith(2, {}), 1)));
     m_worker->runAdapterSetting();
     QVERIFY(ends.wait(5000));
-    QTest::qWait(50);
+    QVERIFY(quiet());
     QCOMPARE(ends.count(), 1);
     QVERIFY(!ends.first().at(1).toBool());
     QCOMPARE(reports.count(), 1);
@@ -401,7 +427,7 @@ void tst_krelay_apply::failureClearsTheQueue()
     QVERIFY(!ends.first().at(1).toBool());
     QCOMPARE(m_worker->queuedCount(), 0);
     m_worker->runAdapterSetting();
-    QTest::qWait(20);
+    QVERIFY(quiet());
     QCOMPARE(m_accessor->operations(), QStringList{"saveAllParas"});
 }
 
@@ -432,7 +458,8 @@ void tst_krelay_apply::timeoutEndsOnceAndLateEndsAreDropped()
     QVERIFY(ends.wait(5000));
     QCOMPARE(ends.count(), 2);
     QVERIFY(ends.last().at(1).toBool());
-    QTest::qWait(2000);
+    // The first setting's late answer has come, and ended nothing.
+    QVERIFY(quiet());
     QCOMPARE(ends.count(), 2);
 }
 

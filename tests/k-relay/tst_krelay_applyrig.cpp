@@ -11,6 +11,7 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
 #include "MosaicParas.h"
+#include "PaxServerMessageProxy.h"
 #include "PipParas.h"
 #include "ScalingParas.h"
 #include "SendCardforKrelayAccessor.h"
@@ -103,9 +104,14 @@ QStringList tst_krelay_applyrig::apply(const QList<DeviceSendCardParas*>& device
                               [&texts](const ST_AdapterSetting&, bool) { texts.append(commandText()); });
     clearRequestLog();
     m_adapter->applyDevices(devices);
-    (void)QTest::qWaitFor([&] { return done.count() >= devices.size() || (!done.isEmpty() && !done.last().at(1).toBool()); },
-                    20000);
-    QTest::qWait(300);
+    (void)QTest::qWaitFor(
+        [&] { return done.count() >= devices.size() || (!done.isEmpty() && !done.last().at(1).toBool()); }, 30000);
+    // A further end or text would come while the worker or the link is busy.
+    PaxServerMessageProxy* link = m_adapter->getServerProxy();
+    AdapterSettingThread* worker = m_adapter->getSettingThread();
+    const bool idle = QTest::qWaitFor(
+        [&] { return !worker->isBusy() && worker->queuedCount() == 0 && link->pendingRequestCount() == 0; }, 30000);
+    QTest::qVerify(idle, "idle", "", __FILE__, __LINE__);
     disconnect(connection);
     for (const QList<QVariant>& e : qAsConst(done))
         ends->append(e.at(1).toBool());

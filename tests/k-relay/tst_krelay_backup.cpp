@@ -14,12 +14,15 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
 #include "KRelayPbk.h"
+#include "PaxServerMessageProxy.h"
+#include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
 #include "systemParas.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +77,9 @@ private:
     };
     DeviceSendCardParas* paras(const QString& port, int device) const { return m_map.value(port).value(device); }
     Run queue(const QString& port, int device, enum_TagApply tag, int value);
+    // Nothing more can come: no setting queued or running, no delayed step of
+    // the accessors, no EDID operation, no request out on the link.
+    bool idle() const;
     QByteArray backupOfFirst();
 
     Environment m_env;
@@ -140,6 +146,26 @@ void tst_krelay_backup::cleanup()
     clearFaults();
 }
 
+bool tst_krelay_backup::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
+                return false;
+            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
+            for (const QObject* owner : owners) {
+                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (timer->isActive())
+                        return false;
+                }
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
+}
+
 tst_krelay_backup::Run tst_krelay_backup::queue(const QString& port, int device, enum_TagApply tag, int value)
 {
     Run r;
@@ -156,7 +182,10 @@ tst_krelay_backup::Run tst_krelay_backup::queue(const QString& port, int device,
     clearRequestLog();
     if (!m_adapter->queueAdapterSetting(setting) || !ends.wait(90000))
         return r;
-    QTest::qWait(100);
+    if (!idle()) {
+        qWarning("the setting never came to rest");
+        return r;
+    }
     for (const QList<QVariant>& e : qAsConst(ends))
         r.ends.append(e.at(1).toBool());
     for (const QList<QVariant>& e : qAsConst(reports)) {

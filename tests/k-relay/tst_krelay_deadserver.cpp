@@ -6,6 +6,7 @@
 
 #include "KRelayRigSupport.h"
 
+#include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
@@ -15,6 +16,7 @@
 #include "MainToolBar.h"
 #include "MainWindow.h"
 #include "ModalSeam.h"
+#include "PaxServerMessageProxy.h"
 #include "ST_OperationRes.h"
 
 #include <QDialog>
@@ -27,10 +29,11 @@ using namespace KRelayTest;
 
 namespace {
 
-// The status bar's 20 s at the tests' time scale, with room for a loaded machine.
+// The bound of a result's clear: the status bar's 20 s at the tests' time
+// scale, with room for a loaded machine.
 int clearWait()
 {
-    return KRelayTimeScale::scaled(MainStatusBar::ClearMs) * 3;
+    return KRelayTimeScale::scaled(MainStatusBar::ClearMs) + 30000;
 }
 
 QString rigWithSilentProtocolRead()
@@ -62,6 +65,9 @@ private:
     void open();
     MainStatusBar* statusBar() const { return m_window ? m_window->findChild<MainStatusBar*>() : nullptr; }
     QString status() const { return statusBar() ? statusBar()->text() : QStringLiteral("(no status bar)"); }
+    // Nothing can change the status bar any more: its clear timer does not
+    // run, and no operation or request of the plug-in is under way.
+    bool settled() const;
 
     Environment m_env;
     std::unique_ptr<KRelayMainWindow> m_window;
@@ -96,6 +102,20 @@ void tst_krelay_deadserver::cleanup()
     DeviceDataAdapterForKrelay::deleteInstance();
     MainWindow::setProgramFolder(QString());
     m_boxes.clear();
+}
+
+bool tst_krelay_deadserver::settled() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const MainStatusBar* bar = statusBar();
+            const DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+            const AdapterSettingThread* worker = adapter->getSettingThread();
+            const PaxServerMessageProxy* link = adapter->getServerProxy();
+            return bar && !bar->isClearTimerRunning() && (!worker || (!worker->isBusy() && worker->queuedCount() == 0))
+                   && (!link || link->pendingRequestCount() == 0);
+        },
+        30000);
 }
 
 // The program's folder with its descriptions and translations.
@@ -142,8 +162,8 @@ void tst_krelay_deadserver::serverNotThereStaysNamed()
     open();
     QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("服务未连接"), 30000);
     QCOMPARE(statusBar()->textColor(), QStringLiteral("#f04646"));
-    // Past the time a result is cleared after, it is still there.
-    QTest::qWait(clearWait());
+    // Nothing is left to clear it: it stays.
+    QVERIFY(settled());
     QCOMPARE(status(), QStringLiteral("服务未连接"));
     qInfo("check: the status bar names the absent server in red and keeps it past its clear time");
 
@@ -155,7 +175,7 @@ void tst_krelay_deadserver::serverNotThereStaysNamed()
                              30000);
     QVERIFY(!reports.last().first().value<ST_OperationRes>().m_bSuccess);
     QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("服务未连接"), clearWait());
-    QTest::qWait(clearWait());
+    QVERIFY(settled());
     QCOMPARE(status(), QStringLiteral("服务未连接"));
     qInfo("check: a failed Reconnect shows its result, and the absent server is named again after it");
 }
@@ -196,7 +216,7 @@ void tst_krelay_deadserver::serverKilledDuringTheFirstRead()
     qInfo("check: the read ended failed, naming the server (\"%s\"), not the protocol version's read",
           qPrintable(ends.first().m_strMessage));
     QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("服务退出"), clearWait());
-    QTest::qWait(clearWait());
+    QVERIFY(settled());
     QCOMPARE(status(), QStringLiteral("服务退出"));
     QCOMPARE(statusBar()->textColor(), QStringLiteral("#f04646"));
     QCOMPARE(ends.size(), 1);

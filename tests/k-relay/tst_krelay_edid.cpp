@@ -4,18 +4,20 @@
 
 #include "KRelayRigSupport.h"
 
+#include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "InputSourceEDIDParam.h"
 #include "InputSourceParam.h"
 #include "KRelayEdidCodec.h"
-#include "AdapterSettingThread.h"
 #include "KRelayGlobals.h"
+#include "PaxServerMessageProxy.h"
 #include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
 #include "inputParas.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace krelay;
 
@@ -94,6 +96,9 @@ private:
     // values: a write's own values (null: the device's record).
     Run run(const QString& port, int device, Kind kind, int source, const InputSourceParam* values = nullptr);
     static void compareSteps(const QVector<RigLogEntry>& requests, const QList<Step>& steps);
+    // Nothing more can come: no setting queued or running, no EDID operation
+    // or delayed step of it, no request out on the link.
+    bool idle() const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -136,6 +141,23 @@ DeviceSendCardParas* tst_krelay_edid::paras(const QString& port, int device) con
     return m_map.value(port).value(device, nullptr);
 }
 
+bool tst_krelay_edid::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            const SendCardAccessorEDID* edid = m_adapter->getSendCardAccessor()->edidAccessor();
+            if (worker->isBusy() || worker->queuedCount() > 0 || edid->isRunning())
+                return false;
+            for (const QTimer* timer : edid->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (timer->isActive())
+                    return false;
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
+}
+
 tst_krelay_edid::Run tst_krelay_edid::run(const QString& port, int device, Kind kind, int source,
                                           const InputSourceParam* values)
 {
@@ -163,9 +185,10 @@ tst_krelay_edid::Run tst_krelay_edid::run(const QString& port, int device, Kind 
         edid->writeSourceEDID(source, *values);
     else
         edid->writeSourceEDID(source);
-    const bool ended = QTest::qWaitFor([&] { return read.count() + switched.count() + written.count() > 0; }, 15000);
+    const bool ended = QTest::qWaitFor([&] { return read.count() + switched.count() + written.count() > 0; }, 30000);
     Q_UNUSED(ended)
-    QTest::qWait(100); // a second end would show here
+    // A second end would show by now.
+    QTest::qVerify(idle(), "idle()", "", __FILE__, __LINE__);
     r.ends = read.count() + switched.count() + written.count();
     QSignalSpy* mine = kind == Read ? &read : kind == Switch ? &switched : &written;
     r.success = !mine->isEmpty() && mine->first().first().toBool();
@@ -449,8 +472,8 @@ void tst_krelay_edid::appliedWriteIsReadBack()
     QSignalSpy reports(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
     clearRequestLog();
     QVERIFY(m_adapter->queueAdapterSetting(setting));
-    QVERIFY(ends.wait(15000));
-    QTest::qWait(100);
+    QVERIFY(ends.wait(30000));
+    QVERIFY(idle());
     QCOMPARE(ends.count(), 1);
     QVERIFY(ends.first().at(1).toBool());
     QCOMPARE(readBack.count(), 1);

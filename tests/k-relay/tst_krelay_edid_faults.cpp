@@ -11,11 +11,13 @@
 #include "InputSourceEDIDParam.h"
 #include "InputSourceParam.h"
 #include "KRelayGlobals.h"
+#include "PaxServerMessageProxy.h"
 #include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
 #include "inputParas.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace krelay;
 
@@ -39,6 +41,9 @@ private slots:
 
 private:
     DeviceSendCardParas* paras(const QString& port, int device) const { return m_map.value(port).value(device, nullptr); }
+    // Nothing more can come: no setting queued or running, no delayed step of
+    // the accessors, no EDID operation, no request out on the link.
+    bool idle() const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -78,6 +83,26 @@ void tst_krelay_edid_faults::init()
 {
     QVERIFY(clearFaults());
     QVERIFY(clearRequestLog());
+}
+
+bool tst_krelay_edid_faults::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
+                return false;
+            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
+            for (const QObject* owner : owners) {
+                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (timer->isActive())
+                        return false;
+                }
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
 }
 
 void tst_krelay_edid_faults::readFaults_data()
@@ -120,8 +145,8 @@ void tst_krelay_edid_faults::readFaults()
     QSignalSpy ends(edid, &SendCardAccessorEDID::sigCompletedReadSourceEDID);
     QSignalSpy reports(edid, &SendCardAccessorEDID::signal_NotifyCompletedApply);
     edid->updateSourceEDID(0x10);
-    QVERIFY(ends.wait(15000));
-    QTest::qWait(150);
+    QVERIFY(ends.wait(30000));
+    QVERIFY(idle());
     QCOMPARE(ends.count(), 1);
     QCOMPARE(ends.first().first().toBool(), false);
     QCOMPARE(reports.count(), 1);
@@ -181,8 +206,8 @@ void tst_krelay_edid_faults::appliedFaults()
     QSignalSpy ends(worker, &AdapterSettingThread::sig_compltedExcuteAdapter);
     QSignalSpy reports(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
     QVERIFY(m_adapter->queueAdapterSetting(setting));
-    QVERIFY(ends.wait(15000));
-    QTest::qWait(150);
+    QVERIFY(ends.wait(30000));
+    QVERIFY(idle());
     QCOMPARE(ends.count(), 1);
     QCOMPARE(ends.first().at(1).toBool(), false);
     QVERIFY(!worker->isBusy());
@@ -212,8 +237,8 @@ void tst_krelay_edid_faults::zeroClockSendsNoEdid()
     QSignalSpy ends(edid, &SendCardAccessorEDID::sigCompletedWriteSourceEDID);
     QSignalSpy reports(edid, &SendCardAccessorEDID::signal_NotifyCompletedApply);
     edid->writeSourceEDID(0x10);
-    QVERIFY(ends.wait(10000));
-    QTest::qWait(100);
+    QVERIFY(ends.wait(30000));
+    QVERIFY(idle());
     QCOMPARE(ends.count(), 1);
     QCOMPARE(reports.count(), 1);
     const QString message = reports.first().first().value<ST_OperationRes>().m_strMessage;
@@ -243,10 +268,21 @@ void tst_krelay_edid_faults::serverKilledDuringAWrite()
     QSignalSpy ends(worker, &AdapterSettingThread::sig_compltedExcuteAdapter);
     QSignalSpy reports(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
     QVERIFY(m_adapter->queueAdapterSetting(setting));
-    QTRY_VERIFY_WITH_TIMEOUT(requestsOf(QStringLiteral("COM6")).size() == 6, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(requestsOf(QStringLiteral("COM6")).size() == 6, 30000);
     m_folder.killServers();
-    QVERIFY(ends.wait(15000));
-    QTest::qWait(500);
+    QVERIFY(ends.wait(30000));
+    // The server's exit is told apart from the write's failure, and nothing follows.
+    QVERIFY(QTest::qWaitFor(
+        [&reports] {
+            for (const QList<QVariant>& args : qAsConst(reports)) {
+                const ST_OperationRes r = args.first().value<ST_OperationRes>();
+                if (r.m_eTag == Tag_None && r.m_strMessage == QStringLiteral("服务退出"))
+                    return true;
+            }
+            return false;
+        },
+        30000));
+    QVERIFY(idle());
     QCOMPARE(ends.count(), 1);
     QVERIFY(!ends.first().at(1).toBool());
     QVERIFY(!worker->isBusy());

@@ -17,6 +17,7 @@
 
 #include "GallerySupport.h"
 
+#include "AdapterSettingThread.h"
 #include "BrowseBackupWidget.h"
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
@@ -46,6 +47,7 @@
 #include "OutPutCustomWidget.h"
 #include "OutPutMainScreenWidget.h"
 #include "OutPutSecondScreenWidget.h"
+#include "PaxServerMessageProxy.h"
 #include "RectItem.h"
 #include "SpliceShowWidget.h"
 #include "addDeviceDialog.h"
@@ -276,6 +278,9 @@ private:
     void showOutputTab() const;
     // Clicks the button and waits for the operation's final report; its success.
     bool applyAndWait(QWidget* button, enum_TagApply tag);
+    // The window is the operator's again: no setting queued or running, no
+    // request out on the link, the processing dialog gone.
+    bool settled() const;
 
     Environment m_env;
     ProgramFolder m_folder;
@@ -401,18 +406,36 @@ bool tst_krelay_follow_rig::applyAndWait(QWidget* button, enum_TagApply tag)
     }
     QTest::mouseClick(button, Qt::LeftButton);
     bool success = false;
-    const bool ended = QTest::qWaitFor([&] {
-        for (const QList<QVariant>& r : qAsConst(reports)) {
-            const auto res = r.at(0).value<ST_OperationRes>();
-            if (res.m_eTag == tag && !res.m_bInProgress) {
-                success = res.m_bSuccess;
-                return true;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            for (const QList<QVariant>& r : qAsConst(reports)) {
+                const auto res = r.at(0).value<ST_OperationRes>();
+                if (res.m_eTag == tag && !res.m_bInProgress) {
+                    success = res.m_bSuccess;
+                    return true;
+                }
             }
-        }
+            return false;
+        },
+        30000);
+    if (!settled()) {
+        qWarning("the window never came back from the operation");
         return false;
-    }, 20000);
-    QTest::qWait(50);
+    }
     return ended && success;
+}
+
+bool tst_krelay_follow_rig::settled() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
+            const AdapterSettingThread* worker = adapter->getSettingThread();
+            const Dialog_Processing* processing = m_window->centralWindow()->processingDialog();
+            return worker && !worker->isBusy() && worker->queuedCount() == 0
+                   && adapter->getServerProxy()->pendingRequestCount() == 0 && !(processing && processing->isVisible());
+        },
+        30000);
 }
 
 void tst_krelay_follow_rig::editAfterSwitchKeepsTheOtherValues_data()
@@ -540,7 +563,7 @@ void tst_krelay_follow_rig::inputApplyWithoutSourceIsTold()
     QVERIFY(clearRequestLog());
     QTest::mouseClick(input->applyButton(), Qt::LeftButton);
     QCOMPARE(m_boxes, QStringList{QStringLiteral("提示 请先选择源类型！")});
-    QTest::qWait(100);
+    QVERIFY(settled());
     for (const RigLogEntry& e : requestsOf(QStringLiteral("COM9")))
         QVERIFY2(!e.request.isWrite(), qPrintable(e.request.tag));
 }
@@ -585,13 +608,17 @@ void tst_krelay_follow_rig::refusedPresetSaveIsTold()
     QVERIFY(save);
     QSignalSpy reports(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
     save->click();
-    QVERIFY(QTest::qWaitFor([&] {
-        for (const QList<QVariant>& r : qAsConst(reports))
-            if (r.at(0).value<ST_OperationRes>().m_eTag == Tag_SaveTemplate && !r.at(0).value<ST_OperationRes>().m_bInProgress)
-                return true;
-        return false;
-    }, 10000));
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const QList<QVariant>& r : qAsConst(reports))
+                if (r.at(0).value<ST_OperationRes>().m_eTag == Tag_SaveTemplate
+                    && !r.at(0).value<ST_OperationRes>().m_bInProgress)
+                    return true;
+            return false;
+        },
+        30000));
+    // The save's end (the slot's result) follows its failure report.
+    QVERIFY(settled());
     bool succeeded = false;
     for (const QList<QVariant>& r : qAsConst(reports))
         succeeded |= r.at(0).value<ST_OperationRes>().m_eTag == Tag_SaveTemplate && !r.at(0).value<ST_OperationRes>().m_bInProgress

@@ -53,6 +53,15 @@ DeviceCapability* description(double version, int model, int net, int coaxial, Q
     return cap;
 }
 
+// A call posted to the receiver now has run: so has every call posted to it before.
+bool postedBeforeRan(QObject* receiver)
+{
+    const auto ran = QSharedPointer<bool>::create(false);
+    QMetaObject::invokeMethod(
+        receiver, [ran] { *ran = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([ran] { return *ran; }, 30000);
+}
+
 QSharedPointer<EquipmentInfo> entry(int model, int count)
 {
     const auto info = QSharedPointer<EquipmentInfo>::create();
@@ -188,7 +197,8 @@ void tst_krelay_frame::serverExitToldOnce()
     proxy.CallBackNotifyRegisterErrEvent(&proxy, missed);
     proxy.CallBackNotifyRegisterErrEvent(&proxy, changed);
     QTRY_COMPARE(relayed.count(), 1);
-    QTest::qWait(20);
+    // Both notices were posted before the marker: the second one has been handled too.
+    QVERIFY(postedBeforeRan(&frame));
     QCOMPARE(relayed.count(), 1);
     QCOMPARE(reports.count(), 1);
     const ST_OperationRes r = reports.first().first().value<ST_OperationRes>();
@@ -289,7 +299,7 @@ void tst_krelay_frame::firmwareDriverEndsOnce()
     // and never ends another operation.
     frame.setTagApply(Tag_SetFnKey);
     frame.stopLoadProgram();
-    QTest::qWait(20);
+    QVERIFY(postedBeforeRan(&frame));
     QCOMPARE(ends.count(), 1);
     QCOMPARE(reports.count(), 1);
     proxy.setEquipmentTable({});

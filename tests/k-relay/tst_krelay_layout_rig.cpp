@@ -91,6 +91,9 @@ private:
     DeviceSendCardParas* device() const { return m_map.value(Port).value(0, nullptr); }
     // Waits for the final report of one operation; returns it.
     ST_OperationRes waitForEnd(QSignalSpy& reports, enum_TagApply tag, int ms = 20000);
+    // Nothing of the adapter's can still come: no setting queued or running,
+    // no request out on the link.
+    bool idle() const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -140,7 +143,7 @@ void tst_krelay_layout_rig::init()
     // fall into the next case's sequence.
     PaxServerMessageProxy* link = m_adapter->getServerProxy();
     QVERIFY(link);
-    QVERIFY(QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; }, 30000));
     // The device as a refresh leaves it: a 1920 x 1080 output, PIP on, SDI sources.
     DeviceSendCardParas* d = device();
     d->getInfoParas()->setResolutionWidth(1920);
@@ -164,6 +167,17 @@ void tst_krelay_layout_rig::cleanupTestCase()
     for (auto& port : m_map)
         qDeleteAll(port);
     m_folder.killServers();
+}
+
+bool tst_krelay_layout_rig::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            return !worker->isBusy() && worker->queuedCount() == 0
+                   && m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
 }
 
 ST_OperationRes tst_krelay_layout_rig::waitForEnd(QSignalSpy& reports, enum_TagApply tag, int ms)
@@ -296,7 +310,7 @@ void tst_krelay_layout_rig::pictureApplyFaults()
     QSignalSpy reports(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
     panel.applyButton()->click();
     const ST_OperationRes end = waitForEnd(reports, Tag_SetPipParas);
-    QTest::qWait(200);
+    QVERIFY(idle());
     QVERIFY(!end.m_bSuccess);
     // One failure, a refusal with the code "not supported" too.
     int finals = 0;
@@ -333,7 +347,7 @@ void tst_krelay_layout_rig::presetRefusedByTheDevice()
     view.slotCenterLay();
     const ST_OperationRes end = waitForEnd(reports, Tag_SetPIPLayout);
     QVERIFY(!end.m_bSuccess);
-    QTest::qWait(200);
+    QVERIFY(idle());
     QCOMPARE(view.secondItem()->pos(), before);
     QCOMPARE(view.scene()->undoStack()->count(), steps);
     QVERIFY(clearFaults());
@@ -400,14 +414,23 @@ void tst_krelay_layout_rig::pictureApplyServerKilled()
     OutPutSecondScreenWidget panel;
     panel.setDeviceParas(device());
     panel.yBox()->setValue(400);
+    QVERIFY(clearRequestLog());
     QSignalSpy reports(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply);
     panel.applyButton()->click();
-    QTest::qWait(100);
+    // The held write has reached the device: the server goes.
+    QVERIFY(QTest::qWaitFor(
+        [] {
+            for (const RigLogEntry& e : requestsOf(Port))
+                if (e.request.isWrite() && e.request.address == Block + 0x33)
+                    return true;
+            return false;
+        },
+        30000));
     m_folder.killServers();
     const ST_OperationRes end = waitForEnd(reports, Tag_SetPipParas, 60000);
     QVERIFY(!end.m_bSuccess);
     QCOMPARE(end.m_eTag, Tag_SetPipParas);
-    QTest::qWait(300);
+    QVERIFY(idle());
     // One result of the Apply (the server's exit is reported apart, as its own).
     int finals = 0;
     for (const QList<QVariant>& r : qAsConst(reports)) {

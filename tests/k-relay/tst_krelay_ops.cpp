@@ -86,9 +86,13 @@ private slots:
 
 private:
     DeviceSendCardParas* paras(const QString& port) const { return m_map.value(port).value(0); }
-    // Runs action and waits for `count` ends of the worker; the ends' tags and results.
+    // Runs action and waits for `count` ends of the worker (none for 0), then
+    // for the link to come to rest; the ends' tags and results.
     QList<QPair<int, bool>> run(const std::function<void()>& action, int count = 1, int ms = 20000);
     void select(DeviceSendCardParas* p);
+    // Nothing of an operation can still come: no setting queued or running,
+    // no request out on the link (an answered one is in the rig's log).
+    bool idle() const;
 
     Environment m_env;
     QTemporaryDir m_config;
@@ -146,10 +150,21 @@ QList<QPair<int, bool>> tst_krelay_ops::run(const std::function<void()>& action,
     clearRequestLog();
     action();
     (void)QTest::qWaitFor([&] { return ends.size() >= count; }, ms);
-    // Time for a second end that must not come.
-    QTest::qWait(300);
+    // A second end that must not come would have come by now.
+    QTest::qVerify(idle(), "idle()", "", __FILE__, __LINE__);
     disconnect(connection);
     return ends;
+}
+
+bool tst_krelay_ops::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            return !worker->isBusy() && worker->queuedCount() == 0
+                   && m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
 }
 
 void tst_krelay_ops::select(DeviceSendCardParas* p)
@@ -299,7 +314,7 @@ void tst_krelay_ops::offsetsReachTheDevice()
     const RigTarget device = RigTarget::deviceSpace(QStringLiteral("COM7"), 0);
     clearRequestLog();
     seven->getOutputParas()->applyOffset(-5, 300);
-    QVERIFY(QTest::qWaitFor([&] { return peek(m_folder, device, Block + 0x01, 4) == le16(-5, 300); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return peek(m_folder, device, Block + 0x01, 4) == le16(-5, 300); }, 30000));
     QCOMPARE(peek(m_folder, device, 0x02000028, 2), le16(-5, 0).left(2));
     QCOMPARE(peek(m_folder, device, 0x0200002A, 2), le16(300, 0).left(2));
     QCOMPARE(m_adapter->getSendCardAccessor()->SendCardDataInfo().dviOffsetX, -5);
@@ -311,10 +326,13 @@ void tst_krelay_ops::offsetsReachTheDevice()
     DeviceSendCardParas* five = paras(QStringLiteral("COM5"));
     clearRequestLog();
     five->getOutputParas()->applyOffset(12, 34);
-    QVERIFY(QTest::qWaitFor([&] {
-        return peek(m_folder, RigTarget::deviceSpace(QStringLiteral("COM5"), 0), 0x02000028, 4) == le16(12, 34);
-    }, 10000));
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return peek(m_folder, RigTarget::deviceSpace(QStringLiteral("COM5"), 0), 0x02000028, 4) == le16(12, 34);
+        },
+        30000));
+    // The offsets go out together: with none left out, the rig has logged them all.
+    QVERIFY(idle());
     for (const RigLogEntry& e : requestsOf(QStringLiteral("COM5")))
         QVERIFY2(e.request.address != Block + 0x01, qPrintable(e.request.toString()));
 }
@@ -432,24 +450,25 @@ void tst_krelay_ops::recordsQueueNothingWhenTheyNeedNot()
 {
     DeviceSendCardParas* p = paras(QStringLiteral("COM7"));
     select(p);
-    // The stored volume again: nothing to send.
-    auto ends = run([&] { p->getAudioParas()->setVolume(p->getAudioParas()->getVolume(), ApplyToDevice::Queue); }, 1, 800);
+    // The stored volume again: nothing to send. A queued setting would be
+    // running at once, so the resting worker shows that none was queued.
+    auto ends = run([&] { p->getAudioParas()->setVolume(p->getAudioParas()->getVolume(), ApplyToDevice::Queue); }, 0);
     QVERIFY(ends.isEmpty());
     ends = run([&] { p->getUDiskParas()->setUDiskVolume(p->getUDiskParas()->getUDiskVolume(), ApplyToDevice::Queue); },
-               1, 800);
+               0);
     QVERIFY(ends.isEmpty());
     // A record without an owner has no device to ask.
     thresholdParas alone;
-    ends = run([&] { alone.applyThreshold(); }, 1, 800);
+    ends = run([&] { alone.applyThreshold(); }, 0);
     QVERIFY(ends.isEmpty());
     // No device selected: the operations' methods queue nothing.
     select(nullptr);
-    ends = run([&] { p->getSystemParas()->setChannelEffect(2, ApplyToDevice::Queue); }, 1, 800);
+    ends = run([&] { p->getSystemParas()->setChannelEffect(2, ApplyToDevice::Queue); }, 0);
     QVERIFY(ends.isEmpty());
     QVERIFY(requestsOf(QStringLiteral("COM7")).isEmpty());
     // The plain setters only store (the refresh and the panels use them).
     select(p);
-    ends = run([&] { p->getSystemParas()->setChannelEffect(1); }, 1, 800);
+    ends = run([&] { p->getSystemParas()->setChannelEffect(1); }, 0);
     QVERIFY(ends.isEmpty());
 }
 
@@ -532,8 +551,8 @@ void tst_krelay_ops::firmwareUpdateEndsOnceThroughTheLoader()
     for (int round = 0; round < 2; ++round) {
         ends.clear();
         p->getFirmwareParas()->upgradeFirmware();
-        QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 10000));
-        QTest::qWait(200);
+        QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 30000));
+        QVERIFY(idle());
         QCOMPARE(ends, (QList<QPair<int, bool>>{{int(Tag_FirmwareUpgrade), false}}));
         QVERIFY(!loader->isLoading());
     }

@@ -9,6 +9,7 @@
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
+#include "PaxServerMessageProxy.h"
 #include "SendCardforKrelayAccessor.h"
 #include "TessmateConfig.h"
 #include "propertyParas.h"
@@ -208,7 +209,10 @@ void tst_krelay_ops_killed::killedMidChain()
     QVERIFY(reached);
 
     QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, 45000));
-    QTest::qWait(1500); // nothing more may follow
+    // Nothing more may follow: the worker holds nothing and the link has no request out.
+    PaxServerMessageProxy* link = m_adapter->getServerProxy();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !worker->isBusy() && worker->queuedCount() == 0 && link->pendingRequestCount() == 0; }, 60000));
     disconnect(worker, nullptr, this, nullptr);
     disconnect(m_adapter, nullptr, this, nullptr);
     QCOMPARE(ends.size(), 1);

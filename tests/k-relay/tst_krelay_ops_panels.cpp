@@ -14,6 +14,7 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
 #include "MirrorFlipParas.h"
+#include "PaxServerMessageProxy.h"
 #include "controlParas.h"
 #include "systemParas.h"
 
@@ -107,9 +108,13 @@ QPair<int, int> tst_krelay_ops_panels::count(const std::function<void()>& act, q
                      [&ends](const ST_AdapterSetting&, bool) { ++ends; });
     clearRequestLog();
     act();
-    (void)QTest::qWaitFor([&] { return ends > 0; }, 15000);
-    // A second send would come within the worker's next steps.
-    QTest::qWait(1200);
+    (void)QTest::qWaitFor([&] { return ends > 0; }, 30000);
+    // A second send would be queued or running until its end is counted.
+    AdapterSettingThread* worker = m_adapter->getSettingThread();
+    PaxServerMessageProxy* link = m_adapter->getServerProxy();
+    const bool idle = QTest::qWaitFor(
+        [&] { return !worker->isBusy() && worker->queuedCount() == 0 && link->pendingRequestCount() == 0; }, 30000);
+    QTest::qVerify(idle, "idle", "", __FILE__, __LINE__);
     disconnect(c);
     int writes = 0;
     for (const RigLogEntry& e : requestsOf(QStringLiteral("COM7")))

@@ -18,8 +18,10 @@
 #include "KRelayGlobals.h"
 #include "MirrorFlipParas.h"
 #include "MosaicParas.h"
+#include "PaxServerMessageProxy.h"
 #include "PipParas.h"
 #include "ScalingParas.h"
+#include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
 #include "SourceBackup.h"
 #include "UDiskParas.h"
@@ -35,6 +37,7 @@
 #include "thresholdParas.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -128,6 +131,9 @@ private:
     // Queues one setting; the worker's ends.
     QList<bool> queue(const QString& port, enum_TagApply tag, DeviceSendCardParas* target, const Prepare& prepare);
     DeviceSendCardParas* refreshedCopy(const QString& port);
+    // Nothing more can come: no setting queued or running, no delayed step of
+    // the accessors, no EDID operation, no request out on the link.
+    bool idle() const;
 
     Environment m_env;
     QTemporaryDir m_descriptionDir;
@@ -176,6 +182,26 @@ void tst_krelay_ops_readback::cleanup()
     clearFaults();
 }
 
+bool tst_krelay_ops_readback::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
+                return false;
+            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
+            for (const QObject* owner : owners) {
+                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (timer->isActive())
+                        return false;
+                }
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
+}
+
 QList<bool> tst_krelay_ops_readback::queue(const QString& port, enum_TagApply tag, DeviceSendCardParas* target,
                                            const Prepare& prepare)
 {
@@ -190,9 +216,12 @@ QList<bool> tst_krelay_ops_readback::queue(const QString& port, enum_TagApply ta
     QList<bool> ends;
     clearRequestLog();
     QSignalSpy spy(m_adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter);
-    if (!m_adapter->queueAdapterSetting(setting) || !spy.wait(20000))
+    if (!m_adapter->queueAdapterSetting(setting) || !spy.wait(30000))
         return ends;
-    QTest::qWait(100);
+    if (!idle()) {
+        qWarning("the setting never came to rest");
+        return ends;
+    }
     for (const QList<QVariant>& e : qAsConst(spy))
         ends.append(e.at(1).toBool());
     return ends;
@@ -537,7 +566,7 @@ void tst_krelay_ops_readback::applyThenReadIntoAFreshAggregate()
     QSignalSpy spy(m_adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter);
     QVERIFY(m_adapter->applyDevices({p}));
     QVERIFY(spy.wait(30000));
-    QTest::qWait(200);
+    QVERIFY(idle());
     QCOMPARE(spy.count(), 1);
     QVERIFY(spy.first().at(1).toBool());
 

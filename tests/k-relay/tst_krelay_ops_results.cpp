@@ -13,8 +13,10 @@
 #include "InputSourceParam.h"
 #include "KRelayGlobals.h"
 #include "MirrorFlipParas.h"
+#include "PaxServerMessageProxy.h"
 #include "PipParas.h"
 #include "ScalingParas.h"
+#include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
 #include "TessmateConfig.h"
 #include "inputParas.h"
@@ -22,6 +24,7 @@
 #include "thresholdParas.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 
@@ -71,6 +74,9 @@ private:
     };
     DeviceSendCardParas* paras(const QString& port) const { return m_map.value(port).value(0); }
     Outcome run(const QString& port, enum_TagApply tag, const Prepare& prepare);
+    // Nothing more can come: no setting queued or running, no delayed step of
+    // the accessors, no EDID operation, no request out on the link.
+    bool idle() const;
 
     Environment m_env;
     QTemporaryDir m_config;
@@ -115,6 +121,26 @@ void tst_krelay_ops_results::cleanup()
     QVERIFY(QTest::qWaitFor([this] { return !m_adapter->getSettingThread()->isBusy(); }, 20000));
 }
 
+bool tst_krelay_ops_results::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
+                return false;
+            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
+            for (const QObject* owner : owners) {
+                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (timer->isActive())
+                        return false;
+                }
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
+}
+
 tst_krelay_ops_results::Outcome tst_krelay_ops_results::run(const QString& port, enum_TagApply tag, const Prepare& prepare)
 {
     Outcome out;
@@ -145,8 +171,8 @@ tst_krelay_ops_results::Outcome tst_krelay_ops_results::run(const QString& port,
             return out;
     }
     (void)QTest::qWaitFor([&] { return !ends.isEmpty(); }, 30000);
-    // Time for a second report or end that must not come.
-    QTest::qWait(500);
+    // A second report or end that must not come would have come by now.
+    QTest::qVerify(idle(), "idle()", "", __FILE__, __LINE__);
     for (const QList<QVariant>& e : qAsConst(ends))
         out.ends.append(e.at(1).toBool());
     for (const QList<QVariant>& e : qAsConst(reports)) {

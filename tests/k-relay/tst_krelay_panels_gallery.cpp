@@ -290,9 +290,10 @@ void tst_krelay_panels_gallery::arrangement()
         if (!dialog)
             return int(QDialog::Rejected);
         dialog->show();
-        QTest::qWait(20);
+        const bool exposed = QTest::qWaitForWindowExposed(dialog);
+        QCoreApplication::processEvents();
         saveShot(dialog, QStringLiteral("krelay_input_arrangement_dialog_%1.png").arg(lang));
-        shot = dialog->layoutBox()->count() == 3;
+        shot = exposed && dialog->layoutBox()->count() == 3;
         dialog->reject();
         return int(QDialog::Rejected);
     });

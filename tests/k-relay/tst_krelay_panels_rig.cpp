@@ -20,12 +20,13 @@
 #include "KRelayEdidCodec.h"
 #include "KRelayGlobals.h"
 #include "KRelayPanelSupport.h"
-#include "SendCardforKrelayAccessor.h"
-#include "controlParas.h"
-#include "colorParas.h"
-#include "inputParas.h"
 #include "MirrorFlipParas.h"
 #include "ModalSeam.h"
+#include "PaxServerMessageProxy.h"
+#include "SendCardforKrelayAccessor.h"
+#include "colorParas.h"
+#include "controlParas.h"
+#include "inputParas.h"
 #include "systemParas.h"
 
 #include "CheckBoxEx.h"
@@ -63,6 +64,9 @@ private:
     DeviceSendCardParas* device() const { return m_map.value(QStringLiteral("COM6")).value(0, nullptr); }
     // The panel on COM6's DVI in custom view with the operator's size typed in.
     void typeCustom(BrowsePropertyInputWidget& panel, DeviceSendCardAssociateBase& handle, int w, int h);
+    // Nothing of the adapter's can still come: no setting queued or running,
+    // no request out on the link (an answered one is in the rig's log).
+    bool idle() const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -98,6 +102,17 @@ void tst_krelay_panels_rig::cleanupTestCase()
     for (auto& port : m_map)
         qDeleteAll(port);
     m_folder.killServers();
+}
+
+bool tst_krelay_panels_rig::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            return !worker->isBusy() && worker->queuedCount() == 0
+                   && m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
 }
 
 void tst_krelay_panels_rig::typeCustom(BrowsePropertyInputWidget& panel, DeviceSendCardAssociateBase& handle, int w, int h)
@@ -181,7 +196,7 @@ void tst_krelay_panels_rig::applyFaults()
     QVERIFY(panel.isEnabled());
     QCOMPARE(panel.customWidget()->widthBox()->value(), 1024);
     QVERIFY(ends.wait(20000));
-    QTest::qWait(200);
+    QVERIFY(idle());
     QCOMPARE(ends.count(), 1);
     QVERIFY(!ends.first().at(1).toBool());
     int failures = 0;
@@ -214,7 +229,7 @@ void tst_krelay_panels_rig::offlineEditsSendNothing()
     system.greyBox()->click();
     audio.audioBox()->click();
     audio.usbBox()->click();
-    QTest::qWait(300);
+    QVERIFY(idle());
     QVERIFY(requestsOf(QStringLiteral("COM6")).isEmpty());
     QCOMPARE(current->getColorParas()->getContrast(), 77);
     KRelayGlobals::setOnline(true);
@@ -265,14 +280,15 @@ void tst_krelay_panels_rig::mirrorInterlock()
     QVERIFY(!panel.zeroDelayBox()->isChecked());
     panel.zeroDelayBox()->click();
     if (blocked) {
-        QTest::qWait(500);
+        QVERIFY(idle());
         QCOMPARE(boxes, 1);
         QVERIFY(!panel.zeroDelayBox()->isChecked());
         QCOMPARE(device()->getSystemParas()->property("ZeroDelay").toInt(), 0);
         QVERIFY(writes().isEmpty());
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(writes().size(), 1, 10000);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(writes().size(), 1, 30000);
+        // The write's operation has ended: a second write would be logged by now.
+        QVERIFY(idle());
         QCOMPARE(boxes, 0);
         QCOMPARE(writes(), QList<QByteArray>{QByteArray(1, char(120))});
         QCOMPARE(peek(m_folder, RigTarget::deviceSpace(QStringLiteral("COM6"), 0), ZeroDelay, 1), QByteArray(1, char(120)));

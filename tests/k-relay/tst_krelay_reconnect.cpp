@@ -7,9 +7,11 @@
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
+#include "PaxServerMessageProxy.h"
 #include "SendCardforKrelayAccessor.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace krelay;
 
@@ -50,6 +52,9 @@ private slots:
 
 private:
     QList<ST_OperationRes> reconnect(const ProgramFolder& folder, const QByteArray& title, int waitMs);
+    // Nothing of the reconnection can still come: connect all is not in
+    // flight, no delayed call of the adapter's (a retry) waits, no request is out.
+    bool settled() const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -96,17 +101,35 @@ QList<ST_OperationRes> tst_krelay_reconnect::reconnect(const ProgramFolder& fold
         },
         waitMs);
     Q_UNUSED(ended)
-    QTest::qWait(300); // nothing more should follow
+    const bool quiet = settled(); // nothing more should follow
+    if (!quiet)
+        qWarning("the reconnection never settled");
     disconnect(m_adapter, &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, this, nullptr);
-    return registered ? reports : QList<ST_OperationRes>();
+    return registered && quiet ? reports : QList<ST_OperationRes>();
+}
+
+bool tst_krelay_reconnect::settled() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            if (m_adapter->getSendCardAccessor()->isConnecting())
+                return false;
+            // The step timer repeats; a retry or a watchdog is a single shot.
+            for (const QTimer* timer : m_adapter->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (timer->isActive() && timer->isSingleShot())
+                    return false;
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
 }
 
 void tst_krelay_reconnect::noDeviceRetriesTwiceThenFails()
 {
     ProgramFolder folder;
     QVERIFY(folder.create(rigWith({}, onePort(true))));
-    const QList<ST_OperationRes> reports =
-        reconnect(folder, "tessmate-krelay-nodevice-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces), 10000);
+    const QList<ST_OperationRes> reports
+        = reconnect(folder, "tessmate-krelay-nodevice-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces), 30000);
     QList<ST_OperationRes> ends;
     int starts = 0;
     for (const ST_OperationRes& r : reports) {
@@ -129,7 +152,7 @@ void tst_krelay_reconnect::silentConnectAllFailsOnceByTheWatchdog()
     QVERIFY(folder.create(rigWith({{QStringLiteral("enumerateMs"), 600000}}, onePort(false))));
     const int watchdog = KRelayTimeScale::scaled(DeviceDataAdapterForKrelay::LinkWaits().watchdogMs);
     const QList<ST_OperationRes> reports = reconnect(
-        folder, "tessmate-krelay-silent-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces), watchdog + 5000);
+        folder, "tessmate-krelay-silent-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces), watchdog + 30000);
     QCOMPARE(reports.size(), 2);
     QVERIFY(reports.at(0).m_bInProgress);
     QVERIFY(!reports.at(1).m_bInProgress && !reports.at(1).m_bSuccess);

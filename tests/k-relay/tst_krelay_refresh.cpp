@@ -10,8 +10,10 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
 #include "MosaicParas.h"
+#include "PaxServerMessageProxy.h"
 #include "PipParas.h"
 #include "ScalingParas.h"
+#include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
 #include "controlParas.h"
 #include "infoParas.h"
@@ -23,6 +25,7 @@
 #include "thresholdParas.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace krelay;
 
@@ -75,6 +78,9 @@ private:
     };
     DeviceSendCardParas* paras(const QString& port, int device = 0) const { return m_map.value(port).value(device); }
     Run refresh(const QString& port, int device = 0);
+    // Nothing more of the accessor can come: no delayed step of it or of
+    // its EDID accessor waits, and no request is out on the link.
+    bool quiet() const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -123,6 +129,25 @@ void tst_krelay_refresh::cleanup()
     clearFaults();
 }
 
+bool tst_krelay_refresh::quiet() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+            if (accessor->edidAccessor()->isRunning())
+                return false;
+            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
+            for (const QObject* owner : owners) {
+                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (timer->isActive())
+                        return false;
+                }
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
+}
+
 tst_krelay_refresh::Run tst_krelay_refresh::refresh(const QString& port, int device)
 {
     Run r;
@@ -131,10 +156,13 @@ tst_krelay_refresh::Run tst_krelay_refresh::refresh(const QString& port, int dev
     QSignalSpy reports(accessor, &IKrelayAccessor::signal_NotifyCompletedApply);
     clearRequestLog();
     accessor->refreshDevice(paras(port, device));
-    if (!ends.wait(15000))
+    if (!ends.wait(30000))
         return r;
     // Anything after the end would be a second signal or a stray request.
-    QTest::qWait(150);
+    if (!quiet()) {
+        qWarning("the refresh never came to rest");
+        return r;
+    }
     for (const QList<QVariant>& e : qAsConst(ends))
         r.ends.append(e.at(1).toBool());
     for (const QList<QVariant>& e : qAsConst(reports))

@@ -10,11 +10,13 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayGlobals.h"
 #include "KRelayGlyphs.h"
+#include "PaxServerMessageProxy.h"
 #include "SendCardforKrelayAccessor.h"
 #include "propertyParas.h"
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace krelay;
 
@@ -77,6 +79,9 @@ private:
     };
     DeviceSendCardParas* paras() const { return m_map.value(QStringLiteral("COM6")).value(0); }
     Run rename(const QString& name);
+    // Nothing more can come: no setting queued or running, no delayed step of
+    // the accessor, no request out on the link.
+    bool idle() const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -214,6 +219,23 @@ void tst_krelay_rename::threshold()
 
 // ---- on the rig ---------------------------------------------------------------------------
 
+bool tst_krelay_rename::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+            if (worker->isBusy() || worker->queuedCount() > 0)
+                return false;
+            for (const QTimer* timer : accessor->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (timer->isActive())
+                    return false;
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
+}
+
 tst_krelay_rename::Run tst_krelay_rename::rename(const QString& name)
 {
     Run r;
@@ -228,9 +250,12 @@ tst_krelay_rename::Run tst_krelay_rename::rename(const QString& name)
     QSignalSpy ends(m_adapter->getSettingThread(), &AdapterSettingThread::sig_compltedExcuteAdapter);
     QSignalSpy reports(m_adapter->getSendCardAccessor(), &IKrelayAccessor::signal_NotifyCompletedApply);
     clearRequestLog();
-    if (!m_adapter->queueAdapterSetting(setting) || !ends.wait(15000))
+    if (!m_adapter->queueAdapterSetting(setting) || !ends.wait(30000))
         return r;
-    QTest::qWait(100);
+    if (!idle()) {
+        qWarning("the rename never came to rest");
+        return r;
+    }
     for (const QList<QVariant>& e : qAsConst(ends))
         r.ends.append(e.at(1).toBool());
     for (const QList<QVariant>& e : qAsConst(reports)) {

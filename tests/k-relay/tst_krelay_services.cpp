@@ -5,6 +5,7 @@
 #include "../fixtures/FullDisk.h"
 
 #include "ComboBoxEx.h"
+#include "ConfigWatcher.h"
 #include "GUserDataLogUtils.h"
 #include "InitSystemCfgFile.h"
 #include "KRelayGlobals.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace krelay;
 
@@ -45,6 +48,21 @@ LOG_CONFIG_INFO logConfig(const QString& folder, unsigned int level = 0, unsigne
     config.printDebug = false;
     config.keepDays = 3;
     return config;
+}
+
+// The identity of a file's content as a watch tells it apart: a file
+// replaced whole has a new inode, one written in place a new time or size.
+QString stampOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    return QStringLiteral("%1:%2:%3.%4:%5")
+        .arg(quint64(st.st_dev))
+        .arg(quint64(st.st_ino))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec))
+        .arg(qint64(st.st_size));
 }
 
 } // namespace
@@ -232,12 +250,19 @@ void tst_krelay_services::settingsFilesFollowEveryOutsideWrite()
         QTRY_COMPARE_WITH_TIMEOUT(device.size(), i, 5000);
         QVERIFY(device.last().first().toString().contains(QStringLiteral("COM%1").arg(i)));
     }
-    // An emptied key says nothing.
+    // An emptied key says nothing: the file's watch has taken the change up.
+    ConfigWatcher* watch = nullptr;
+    for (ConfigWatcher* w : files.findChildren<ConfigWatcher*>()) {
+        if (w->watchedFile() == files.deviceFilePath())
+            watch = w;
+    }
+    QVERIFY(watch);
+    QSignalSpy taken(watch, &ConfigWatcher::signal_dataChanged);
     {
         QSettings settings(files.deviceFilePath(), QSettings::IniFormat);
         settings.remove(QStringLiteral("Device"));
     }
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!taken.isEmpty(), 30000);
     QCOMPARE(device.size(), 3);
 }
 
@@ -249,9 +274,12 @@ void tst_krelay_services::languageChoiceIsWrittenOnce()
     files.slot_WriteCurNewLanguage(QStringLiteral("Deutsch(de)"));
     QTRY_COMPARE_WITH_TIMEOUT(language.size(), 1, 5000);
     QCOMPARE(language.first().first().toString(), QStringLiteral("Deutsch(de)"));
-    // The same label again writes nothing, so nothing echoes.
+    // The same label again writes nothing, so nothing echoes: the watch
+    // tells only a file that changed.
+    const QString untouched = stampOf(files.languageFilePath());
+    QVERIFY(!untouched.isEmpty());
     files.slot_WriteCurNewLanguage(QStringLiteral("Deutsch(de)"));
-    QTest::qWait(300);
+    QCOMPARE(stampOf(files.languageFilePath()), untouched);
     QCOMPARE(language.size(), 1);
     // On a full disk the shared file keeps the choice before, whole.
     const QByteArray before = FullDisk::bytesOf(files.languageFilePath());

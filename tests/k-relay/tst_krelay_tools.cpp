@@ -40,7 +40,6 @@
 #include "thresholdParas.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -48,8 +47,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace krelay;
 
@@ -485,16 +486,24 @@ void tst_krelay_tools::restoreFiles()
     } else if (kind == QLatin1String("zero")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     }
-    // A reader stuck in the FIFO's open would come back after the bound.
+    // The read runs beside the test: one stuck in the FIFO's open has no
+    // result within the bound, and the rescue, later, lets it come back.
+    constexpr int Bound = 30000;
     std::unique_ptr<FifoRescue> rescue;
     if (kind == QLatin1String("fifo"))
-        rescue = std::make_unique<FifoRescue>(path, 5000);
-    QElapsedTimer clock;
-    clock.start();
+        rescue = std::make_unique<FifoRescue>(path, 2 * Bound);
     QByteArray bytes;
-    QTEST(int(readRestoreFile(path, 0x6105, &bytes)), "error");
+    RestoreFileError error = RestoreFileError::None;
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        error = readRestoreFile(path, 0x6105, &bytes);
+        done = true;
+    });
+    const bool ended = QTest::qWaitFor([&done] { return done.load(); }, Bound);
+    reader.join();
     rescue.reset();
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(ended);
+    QTEST(int(error), "error");
     if (kind == QLatin1String("whole"))
         QCOMPARE(bytes, good);
     else

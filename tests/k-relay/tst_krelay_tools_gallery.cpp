@@ -121,7 +121,10 @@ void tst_krelay_tools_gallery::dialogs()
         d.pictureList()->showPopup();
         QWidget* popup = d.pictureList()->view()->window();
         QTRY_VERIFY(popup->isVisible());
-        QTest::qWait(50);
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        // The list lays its rows out and paints from the event loop.
+        QTRY_VERIFY(!d.pictureList()->view()->visualRect(d.pictureList()->model()->index(0, 0)).isEmpty());
+        QCoreApplication::processEvents();
         const QPixmap screens = popup->grab();
         QVERIFY(screens.save(gallery::path(Area, QStringLiteral("selftest_screens_%1.png").arg(suffix))));
         QVERIFY(gallery::distinctColours(screens) > 8);

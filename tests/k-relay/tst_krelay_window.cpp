@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -97,16 +98,21 @@ void tst_krelay_window::statusBarClearsTwentySecondsAfterItsFirstResult()
     QCOMPARE(bar.text(), QStringLiteral("设备未就绪"));
     QCOMPARE(bar.textColor(), QStringLiteral("#e6e6e6"));
     QVERIFY(bar.isClearTimerRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(bar.text().isEmpty(), ClearMs * 5);
-    // A second result at 15 s goes with the first one's timer, at 20 s.
-    QElapsedTimer clock;
-    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(bar.text().isEmpty(), 30000);
+    // A second result while the first one's timer runs goes with that timer:
+    // a timer as long, started after the first result, runs out after the
+    // clear (timers of one length fire in the order they were started).
     bar.setStatusBarMsgResult(QStringLiteral("刷新设备-成功"), false);
-    QTest::qWait(ClearMs * 3 / 4);
+    QTimer reference;
+    reference.setSingleShot(true);
+    QString atReference = QStringLiteral("(not run out)");
+    connect(&reference, &QTimer::timeout, this, [&] { atReference = bar.text(); });
+    reference.start(ClearMs);
     bar.setStatusBarMsgResult(QStringLiteral("参数固化-成功"), false);
     QCOMPARE(bar.text(), QStringLiteral("参数固化-成功"));
-    QTRY_VERIFY_WITH_TIMEOUT(bar.text().isEmpty(), ClearMs * 5);
-    QVERIFY2(clock.elapsed() < ClearMs * 3 / 4 + ClearMs, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!reference.isActive(), 30000);
+    QCOMPARE(atReference, QString());
+    QVERIFY(bar.text().isEmpty());
 }
 
 void tst_krelay_window::statusBarColoursAndPrefix_data()

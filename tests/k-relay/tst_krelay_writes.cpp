@@ -11,16 +11,21 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
+#include "InputSourceParam.h"
 #include "KRelayGlobals.h"
+#include "KRelayTimeScale.h"
 #include "MirrorFlipParas.h"
 #include "MosaicParas.h"
+#include "PackageRequestReadData.h"
+#include "PaxServerMessageProxy.h"
 #include "PipParas.h"
+#include "RequestLane.h"
 #include "ScalingParas.h"
 #include "SendCardAccessOperation.h"
+#include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
+#include "TGProtocolParser.h"
 #include "colorParas.h"
-#include "InputSourceParam.h"
-#include "KRelayTimeScale.h"
 #include "controlParas.h"
 #include "inputParas.h"
 #include "outputParas.h"
@@ -32,6 +37,7 @@
 #include "thresholdParas.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 
@@ -91,6 +97,12 @@ private:
     };
     DeviceSendCardParas* paras(const QString& port) const { return m_map.value(port).value(0); }
     Run apply(const QString& port, enum_TagApply tag, const Prepare& prepare);
+    // Nothing more can come: no setting queued or running, no delayed step of
+    // the accessors, no EDID operation, no request out on the link.
+    bool idle() const;
+    // The rig's port has let its request in flight go: a read sent behind it
+    // has been answered.
+    bool portFree(const QString& port) const;
 
     Environment m_env;
     Descriptions m_descriptions;
@@ -133,6 +145,36 @@ void tst_krelay_writes::cleanup()
     clearFaults();
 }
 
+bool tst_krelay_writes::idle() const
+{
+    return QTest::qWaitFor(
+        [this] {
+            const AdapterSettingThread* worker = m_adapter->getSettingThread();
+            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
+            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
+                return false;
+            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
+            for (const QObject* owner : owners) {
+                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (timer->isActive())
+                        return false;
+                }
+            }
+            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
+        },
+        30000);
+}
+
+bool tst_krelay_writes::portFree(const QString& port) const
+{
+    QObject owner; // its handler goes with it
+    auto* lane = new RequestLane(m_adapter->getServerProxy(), &owner);
+    bool answered = false;
+    lane->send(TGProtocolParser::readHDEnable(port, 0, 30000, QStringLiteral("portFree")),
+               [&answered](const RequestReply& reply) { answered = reply.succeeded(); });
+    return QTest::qWaitFor([&answered] { return answered; }, 60000);
+}
+
 tst_krelay_writes::Run tst_krelay_writes::apply(const QString& port, enum_TagApply tag, const Prepare& prepare)
 {
     Run r;
@@ -150,9 +192,12 @@ tst_krelay_writes::Run tst_krelay_writes::apply(const QString& port, enum_TagApp
     clearRequestLog();
     if (!m_adapter->queueAdapterSetting(setting))
         return r;
-    if (!ends.wait(15000))
+    if (!ends.wait(30000))
         return r;
-    QTest::qWait(100);
+    if (!idle()) {
+        qWarning("the setting never came to rest");
+        return r;
+    }
     for (const QList<QVariant>& e : qAsConst(ends))
         r.ends.append(e.at(1).toBool());
     for (const QList<QVariant>& e : qAsConst(reports))
@@ -599,7 +644,7 @@ void tst_krelay_writes::failures()
     clearFaults();
     // A silent request holds the rig's port until its own time-out.
     if (fault.contains("silence"))
-        QTest::qWait(SendCardforKrelayAccessor::RequestTimeoutMs);
+        QVERIFY(portFree(port));
     // The worker is free for the next setting.
     QCOMPARE(apply(QStringLiteral("COM6"), Tag_Solidify, nullptr).ends, QList<bool>{true});
 }

@@ -66,7 +66,9 @@ private slots:
         thread.stop();
         QTRY_COMPARE(receiver.ticks.last(), true);
         const int count = receiver.ticks.size();
-        QTest::qWait(30);
+        // The thread has ended, and what it sent before is delivered: no tick is left to come.
+        QVERIFY(thread.wait(30000));
+        QCoreApplication::sendPostedEvents(&receiver);
         QCOMPARE(receiver.ticks.size(), count);
     }
 

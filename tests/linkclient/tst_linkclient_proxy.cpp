@@ -539,11 +539,11 @@ void TestLinkClientProxy::highSpeedCarriesABurst()
 
 // In the paced mode a reply is handed on when it arrives, not at the notify
 // worker's next tick, while the sends still leave one per send tick. The
-// notify tick is made far longer than the whole exchange, so that waiting
-// for it would show.
+// notify tick is made far longer than the wait for the replies, so that
+// waiting for it would show.
 void TestLinkClientProxy::pacedRepliesAreNotifiedOnArrival()
 {
-    constexpr int kNotifyTickMs = 8000;
+    constexpr int kNotifyTickMs = 10 * kWaitMs;
     constexpr int kSendTickMs = 150;
     constexpr int kRequests = 4;
     LinkSettings::setNotifyTickMs(kNotifyTickMs);
@@ -558,7 +558,7 @@ void TestLinkClientProxy::pacedRepliesAreNotifiedOnArrival()
         done.watch(request, [&](PackageBase*) { completedAt.append(clock.elapsed()); });
         QVERIFY(m_proxy->SendRequestReadData(request));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), kRequests, kNotifyTickMs / 2);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), kRequests, kWaitMs);
     for (int i = 0; i < kRequests; ++i) {
         QVERIFY(done.reply(i)->isPackageSuccess());
         QCOMPARE(done.reply(i)->getTag(), QString::number(i));

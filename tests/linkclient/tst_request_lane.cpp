@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -114,6 +115,14 @@ struct Call
     QString packageTag; // empty: no package
     bool insideSend = false;
 };
+
+// The lane's watchdog (its only timer) has run out: every time-out of what
+// was sent is past, reported or not.
+bool watchdogDone(const RequestLane* lane)
+{
+    const QTimer* watchdog = lane ? lane->findChild<QTimer*>() : nullptr;
+    return watchdog && !watchdog->isActive();
+}
 
 PackageRequestReadData* readRequest(const QString& tag)
 {
@@ -337,8 +346,10 @@ void TestRequestLane::everySendEndsOnce()
         QCOMPARE(m_proxy->held.size(), 1);
         reply(1);
     }
-    // Nothing more comes: not the second or late completion, not a time-out after a reply.
-    QTest::qWait(60);
+    // Nothing more comes: not a time-out after a reply (the watchdog is past
+    // it), not the second or late completion (posted by now).
+    QTRY_VERIFY(watchdogDone(m_lane));
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(m_calls.size(), 1);
     const Call& c = m_calls.first();
     QVERIFY(!c.insideSend);
@@ -388,8 +399,9 @@ void TestRequestLane::olderRunIsDropped()
     QCOMPARE(idle.count(), 1);
     QCOMPARE(alive(), 0);
 
-    // Nor does the old run time out later.
-    QTest::qWait(60);
+    // Nor does the old run time out later: the watchdog is past it.
+    QTRY_VERIFY(watchdogDone(m_lane));
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(m_calls.size(), 1);
 }
 
@@ -414,7 +426,8 @@ void TestRequestLane::ownerGoes()
     // The refusal is freed without a report; the lane waits for the proxy.
     QVERIFY(m_calls.isEmpty());
     QCOMPARE(alive(), 1);
-    QTest::qWait(60); // past the time-out: still no report
+    // Past the time-out (the watchdog has run out): still no report.
+    QTRY_VERIFY(m_lane.isNull() || watchdogDone(m_lane));
     QVERIFY(m_calls.isEmpty());
     QVERIFY(!m_lane.isNull());
 

@@ -34,7 +34,9 @@ void shoot(QWidget* widget, const QString& name, const QString& suffix)
 {
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
-    QTest::qWait(50);
+    // The layouts and repaints the last changes posted, done before the picture.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     gallery::saveShot(widget, QStringLiteral("monitorhub"), QStringLiteral("%1_%2.png").arg(name, suffix));
 }
 

@@ -20,13 +20,29 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace monitorhub;
 
 using namespace screenfixture;
 
 Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+// The page's own wait timer (its only one) is stopped: no time-out can
+// report again.
+bool waitTimerStopped(const QObject& page)
+{
+    const QList<QTimer*> timers = page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return !timers.isEmpty()
+           && std::none_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); });
+}
+
+} // namespace
 
 class TestMonitorHubErrorRate : public QObject
 {
@@ -330,7 +346,8 @@ void TestMonitorHubErrorRate::checkEndsOnce()
     if (answerFails)
         p.controller.slot_receiveMPNotifyData(false, Cmd_ErrorRateData);
     QTRY_COMPARE(results.count(), 1);
-    QTest::qWait(120);
+    // No second result: the time-out that could bring one is stopped.
+    QVERIFY(waitTimerStopped(p.page));
     QCOMPARE(results.count(), 1);
     QCOMPARE(results.first().at(0).toBool(), false);
     QCOMPARE(results.first().at(1).toString(), QStringLiteral("误码率信息刷新失败！"));

@@ -70,7 +70,9 @@ void TestMonitorHubPagesGallery::realTimePage()
     QCOMPARE(hub.screenPage()->getScreenName(), screenfixture::Screen);
     // The newest tab is current; the configured screen is the first.
     hub.realTimePage()->findChild<QTabBar*>(QStringLiteral("TabBarRd"))->setCurrentIndex(0);
-    QTest::qWait(50);
+    // The tab change's layout and repaint, done before the picture.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     gallery::saveShot(&hub, QStringLiteral("monitorhub"), QStringLiteral("hub_screens_%1.png").arg(suffix));
 }
 

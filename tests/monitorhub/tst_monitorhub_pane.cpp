@@ -476,7 +476,8 @@ void TestMonitorhubPane::clickAfterModelReplaced()
     QCOMPARE(pane.deviceRows()->deviceButtons().at(0)->getDeviceModelData()->getDeviceId(), 1);
     pane.deviceRows()->deviceButtons().at(0)->toolButton()->click();
     deliverPorts(&controller, {{QStringLiteral("COM3"), {0}, {}}});
-    QTest::qWait(20);
+    // The click's queued call has run.
+    QCoreApplication::sendPostedEvents(&pane, QEvent::MetaCall);
     QVERIFY(!pane.isDetailShown());
     QVERIFY(!pane.rowsScrollArea()->isHidden());
 }

@@ -24,16 +24,32 @@
 #include "ScreenMonitorWidget.h"
 
 #include <QSignalSpy>
-#include <QToolButton>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace monitorhub;
 
 using screenfixture::Screen;
+
+namespace {
+
+// The page's own wait timer (its only one) is stopped: no time-out can
+// report again.
+bool waitTimerStopped(const QObject& page)
+{
+    const QList<QTimer*> timers = page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return !timers.isEmpty()
+           && std::none_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); });
+}
+
+} // namespace
 
 class TestMonitorHubRealTime : public QObject
 {
@@ -431,7 +447,8 @@ void TestMonitorHubRealTime::waitsEnd()
     if (answer >= 0)
         controller.slot_receiveMPNotifyData(ok, enum_socket_cmd_Type(answer));
     QTRY_COMPARE(results.count(), 1);
-    QTest::qWait(120);
+    // No second result: the time-out that could bring one is stopped.
+    QVERIFY(waitTimerStopped(page));
     QCOMPARE(results.count(), 1);
     QCOMPARE(results.first().at(0).toBool(), result);
     QCOMPARE(results.first().at(1).toString(),

@@ -18,8 +18,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace monitorhub;
 
@@ -32,6 +35,15 @@ struct Program
 Q_DECLARE_METATYPE(Program)
 
 namespace {
+
+// The page's own wait timer (its only one) is stopped: no time-out can
+// report again.
+bool waitTimerStopped(const QObject& page)
+{
+    const QList<QTimer*> timers = page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return !timers.isEmpty()
+           && std::none_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); });
+}
 
 FirmwareVersionInfo* entry(int type, const QString& name, int device, const QList<Program>& programs, int model = 0,
                            int netPort = 0, int connect = 0)
@@ -400,8 +412,9 @@ void TestMonitorhubVersions::failedAnswerOnce()
     QVERIFY(!page.processingDialog()->isVisible());
     // The earlier versions are back, drawn from the page's own copies.
     QCOMPARE(column(page.sendingTable(), 0), QStringList{"Lobby-1"});
-    // No second result when the time-out would have come.
-    QTest::qWait(80);
+    // No second result: the time-out that could bring one is stopped.
+    QVERIFY(!page.isWaiting());
+    QVERIFY(waitTimerStopped(page));
     QCOMPARE(results.count(), 1);
 }
 

@@ -16,7 +16,11 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceModelData.h"
 #include "HWDataControllerBase.h"
+#include "IPaxServerBaseProxy.h"
 #include "MonitorDataModel.h"
+#include "PaxServerMessageProxy.h"
+#include "Rig.h"
+#include "RigTestProxy.h"
 #include "ScreenModelData.h"
 #include "ScreenUnitModelData.h"
 #include "SendCardModelData.h"
@@ -30,6 +34,9 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace PollTest {
 
@@ -206,6 +213,42 @@ inline MonitorDataModel* monitorCard(StatusModelController* model, const char* n
     return c ? c->getMonitorDataModel()->monitorCardMonitorData() : nullptr;
 }
 
+// Until the proxy (the in-process rig's or the link to the server program)
+// has nothing in flight and every completion on its way has been handled
+// here, also what handling it sent on: after it, nothing sent so far can
+// report again. Whether it got there within the bound.
+inline bool settle(IPaxServerBaseProxy* proxy, int boundMs = 30000)
+{
+    auto* rig = qobject_cast<RigTestProxy*>(proxy);
+    auto* link = qobject_cast<PaxServerMessageProxy*>(proxy);
+    const auto inFlight = [rig, link] {
+        return rig ? rig->pendingRequestCount() : link ? link->pendingRequestCount() : 0;
+    };
+    const QDeadlineTimer bound(boundMs);
+    for (;;) {
+        if (!QTest::qWaitFor([&] { return inFlight() == 0; }, int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = rig ? rig->rig()->log().size() : 0;
+        // An answer leaves the pending count before the proxy's thread emits
+        // it: a call queued there after it runs once it has been.
+        if (rig) {
+            rig->flushWorker();
+        } else if (link) {
+            auto passed = std::make_shared<std::atomic<bool>>(false);
+            QMetaObject::invokeMethod(
+                link, [passed] { passed->store(true); }, Qt::QueuedConnection);
+            if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
+                return false;
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (inFlight() == 0 && (!rig || rig->rig()->log().size() == seen))
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
+
 // Starts a pass and waits for its end; false unless exactly one completion
 // of the poller's own kind came. *success gets its verdict.
 inline bool runPass(HWDataControllerBase* poller, bool* success, int boundMs = 30000)
@@ -214,8 +257,10 @@ inline bool runPass(HWDataControllerBase* poller, bool* success, int boundMs = 3
     poller->readDeviceInfo(poller->kind());
     if (spy.isEmpty() && !spy.wait(boundMs))
         return false;
-    // A second completion would come right behind the first.
-    QTest::qWait(100);
+    // A second completion would come from what is still out, or from the
+    // handling of what came back.
+    if (!settle(poller->proxy(), boundMs))
+        return false;
     if (spy.size() != 1 || spy.at(0).at(1).value<en_dev_Factory_Type>() != poller->kind())
         return false;
     *success = spy.at(0).at(0).toBool();

@@ -496,7 +496,7 @@ void TestPollTables::everyPollerEndsOnceWhenRefused()
     // Another kind is ignored: nothing is sent, nothing reported.
     QSignalSpy other(poller.get(), &HWDataControllerBase::signal_completedReadData);
     poller->readDeviceInfo(k == en_Factory_SoftwareSpace ? en_Factory_HotbackStatus : en_Factory_SoftwareSpace);
-    QTest::qWait(20);
+    QVERIFY(settle(&proxy));
     QVERIFY(other.isEmpty());
 
     bool ok = !success;

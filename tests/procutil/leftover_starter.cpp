@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -68,12 +69,14 @@ void LeftoverStarter::detachedThenAborts()
     std::abort();
 }
 
-// Until killed, as ctest kills a test at its time-out.
+// Until killed, as ctest kills a test at its time-out; should its wrapper
+// go alone, the program goes as well (it is then another's child).
 void LeftoverStarter::detachedThenWaits()
 {
     QVERIFY(startDetached());
     qInfo("server running");
-    QTest::qWait(120000);
+    const pid_t wrapper = ::getppid();
+    QVERIFY(QTest::qWaitFor([wrapper] { return ::getppid() != wrapper; }, 120000));
 }
 
 QTEST_MAIN(LeftoverStarter)

@@ -7,9 +7,43 @@
 
 #include <cerrno>
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// Blocks, without the event loop, until pid has ended or boundMs have
+// passed; whether it ended. The process's pidfd reads ready once it has;
+// one gone already has no pidfd to open. Without pidfds (kernels before
+// 5.3) the end is looked for as ProcessWatch looks then.
+bool endsWithoutEvents(qint64 pid, int boundMs)
+{
+    int fd = -1;
+    errno = ENOSYS;
+#ifdef SYS_pidfd_open
+    fd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+#endif
+    if (fd < 0 && errno == ESRCH)
+        return true;
+    if (fd >= 0) {
+        pollfd entry{fd, POLLIN, 0};
+        int ready = 0;
+        do
+            ready = ::poll(&entry, 1, boundMs);
+        while (ready < 0 && errno == EINTR);
+        ::close(fd);
+        return ready > 0;
+    }
+    const QDeadlineTimer bound(boundMs);
+    while (ProcessControl::isRunning(pid) && !bound.hasExpired())
+        QThread::msleep(1);
+    return !ProcessControl::isRunning(pid);
+}
+
+} // namespace
 
 // Sibling programs are stood in for by copies of sleep under the names the
 // system looks for, in a program folder of the test's own and outside it.
@@ -372,13 +406,10 @@ void tst_procutil::watchReportsTheWatchedEndOnly()
     QTRY_VERIFY(!running(first));
     // Asked at once, before the event loop hears of it.
     ::kill(pid_t(second), SIGKILL);
-    QElapsedTimer bound;
-    bound.start();
-    while (running(second) && !bound.hasExpired(5000))
-        QThread::msleep(1);
+    QVERIFY(endsWithoutEvents(second, 30000));
     QVERIFY(watch.isWatching());
     QVERIFY(!watch.isAlive());
-    QVERIFY(exited.wait(5000));
+    QVERIFY(exited.wait(30000));
     QCoreApplication::processEvents();
     QCOMPARE(exited.size(), 1);
     QCOMPARE(exited.first().first().toLongLong(), second);

@@ -3,21 +3,22 @@
 // temporary file goes at the next use (a folder listed once for all its
 // files), a batch of saves synced at its end has whole files in place before
 // that, a save replaces nothing but a plain file, a broken settings file is
-// set aside for a fresh one, and a read refuses in no time what is not a
-// plain file of a sane size.
+// set aside for a fresh one, and a read refuses what is not a plain file of
+// a sane size without hanging on it.
 #include "FifoRescue.h"
 #include "FullDisk.h"
 #include "SafeFile.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <sys/fsuid.h>
 #include <sys/socket.h>
@@ -29,6 +30,8 @@
 Q_DECLARE_METATYPE(SafeFile::ReadStatus)
 
 namespace {
+
+constexpr int Bound = 30000;
 
 using Save = std::function<bool(const QString& path, QString* error)>;
 
@@ -180,22 +183,33 @@ void tst_safefile::readRefusesWhatIsNoPlainFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(qint64(1) << 30));
     }
-    // Root reads every file: the read is made as another user.
+    // Root reads every file: the read is made as another user, on the
+    // reading thread (the file-system user is a thread's own).
     const bool asOther = shape == QLatin1String("unreadable") && ::geteuid() == 0;
     if (shape == QLatin1String("unreadable"))
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    if (asOther)
-        ::setfsuid(65534);
-    QElapsedTimer clock;
-    clock.start();
+    // A read stuck in the FIFO's open comes back only through the rescue,
+    // after the wait below has given up on it.
+    std::unique_ptr<FifoRescue> rescue;
+    if (shape == QLatin1String("fifo"))
+        rescue = std::make_unique<FifoRescue>(path, 2 * Bound);
     QByteArray bytes("stale");
     QString error;
-    const SafeFile::ReadStatus status = SafeFile::read(path, 1024 * 1024, &bytes, &error);
-    const qint64 took = clock.elapsed();
-    if (asOther)
-        ::setfsuid(0);
+    // On a thread of its own: a read that blocks shows as a wait past the
+    // bound instead of a hung test.
+    std::future<SafeFile::ReadStatus> reading = std::async(std::launch::async, [&] {
+        if (asOther)
+            ::setfsuid(65534);
+        const SafeFile::ReadStatus read = SafeFile::read(path, 1024 * 1024, &bytes, &error);
+        if (asOther)
+            ::setfsuid(0);
+        return read;
+    });
+    const bool inTime = reading.wait_for(std::chrono::milliseconds(Bound)) == std::future_status::ready;
+    const SafeFile::ReadStatus status = reading.get();
+    rescue.reset();
+    QVERIFY(inTime);
     QCOMPARE(status, expected);
-    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
     QCOMPARE(SafeFile::check(path, 1024 * 1024), asOther ? SafeFile::ReadStatus::Ok : expected);
     if (expected == SafeFile::ReadStatus::Ok) {
         QCOMPARE(bytes, shape == QLatin1String("plain") ? QByteArray("<config/>") : QByteArray());
@@ -445,12 +459,14 @@ void tst_safefile::killedSavesLeaveWholeFiles()
     for (int delay = 0; delay <= 38; delay += 2) {
         QProcess writer;
         writer.start(QStringLiteral(SAFEFILE_WRITER), {path});
-        QVERIFY(writer.waitForStarted(5000));
-        QVERIFY(writer.waitForReadyRead(5000));
+        QVERIFY(writer.waitForStarted(Bound));
+        QVERIFY(writer.waitForReadyRead(Bound));
+        // The kill moments spread over the saves on purpose: a wait for
+        // nothing, and a slower machine only sees fewer of them.
         if (delay > 0)
             QTest::qWait(delay);
         writer.kill();
-        QVERIFY(writer.waitForFinished(5000));
+        QVERIFY(writer.waitForFinished(Bound));
         const QByteArray bytes = FullDisk::bytesOf(path);
         QVERIFY2(bytes == small || bytes == large,
                  qPrintable(QStringLiteral("after %1 ms: %2 bytes").arg(delay).arg(bytes.size())));

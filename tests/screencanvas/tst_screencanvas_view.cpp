@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -224,10 +225,15 @@ void TestCanvasView::heldZoomButtonRepeats()
     ScreenCanvasView view;
     QToolButton* zoomIn = button(view, "ZoomInBtn");
     QMetaObject::invokeMethod(zoomIn, "pressed");
-    QTRY_VERIFY_WITH_TIMEOUT(view.zoomLevel() >= 5.0, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.zoomLevel() >= 5.0, 30000);
     QMetaObject::invokeMethod(zoomIn, "released");
     const double held = view.zoomLevel();
-    QTest::qWait(250);
+    // Released: the repeat timers are stopped, no further step can come.
+    const QList<QTimer*> repeats = view.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(!repeats.isEmpty());
+    for (const QTimer* repeat : repeats)
+        QVERIFY(!repeat->isActive());
+    QCoreApplication::processEvents();
     QCOMPARE(view.zoomLevel(), held);
 }
 

@@ -142,18 +142,18 @@ public:
         m_process.start();
         if (!m_process.waitForStarted(10000))
             return false;
-        // Listening once a client gets through.
-        const QDeadlineTimer deadline(15000);
-        while (!deadline.hasExpired()) {
-            QLocalSocket probe;
-            probe.connectToServer(MonitorSocketName::path());
-            if (probe.waitForConnected(200))
-                return true;
-            if (m_process.state() == QProcess::NotRunning)
-                return false;
-            QTest::qWait(50);
-        }
-        return false;
+        // Listening once a client gets through; a program that ended never will.
+        bool listening = false;
+        if (!QTest::qWaitFor(
+                [&] {
+                    QLocalSocket probe;
+                    probe.connectToServer(MonitorSocketName::path());
+                    listening = probe.waitForConnected(200);
+                    return listening || m_process.state() == QProcess::NotRunning;
+                },
+                60000))
+            return false;
+        return listening;
     }
 
     qint64 pid() const { return m_process.processId(); }

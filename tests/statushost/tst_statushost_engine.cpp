@@ -324,9 +324,10 @@ void TestStatusHostEngine::reconnectDuringAPassIsAnswered()
     poller(en_Factory_SenderCardInfo)->finish(true);
     QVERIFY(waitIdle());
     QTRY_VERIFY(numbers().contains(9));
-    // Answered once: a later connect of its own brings no second answer.
+    // Answered once: a later connect of its own brings no second answer, also
+    // once the ticks have dealt with every command left.
     m_engine->slot_CompleteConnectAllController(nullptr, nullptr);
-    QTest::qWait(50);
+    QTRY_VERIFY(m_engine->queuedCommands().isEmpty() && !m_engine->isBusy());
     QCOMPARE(numbers().count(9), 1);
 }
 

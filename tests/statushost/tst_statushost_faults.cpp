@@ -9,9 +9,29 @@
 
 #include <QRandomGenerator>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 using namespace StatusHostTest;
 
 namespace {
+
+constexpr int Bound = 30000;
+
+// Bytes the client wrote that the server has not read yet; -1 when unknown.
+int unreadByServer(QLocalSocket& socket)
+{
+    int bytes = 0;
+    if (socket.bytesToWrite() > 0)
+        return int(socket.bytesToWrite());
+    return ::ioctl(int(socket.socketDescriptor()), SIOCOUTQ, &bytes) == 0 ? bytes : -1;
+}
+
+// The lines of the server's log that say so.
+int linesSaying(HostProcess& host, const char* text)
+{
+    return host.output().count(text);
+}
 
 // Far above what the server needs for the default rig, far below what an
 // unchecked length or an unbounded backlog would take.
@@ -120,11 +140,14 @@ void TestStatusHostFaults::frameInSingleBytes()
     const QByteArray frame = Client::frameOf(Cmd_UserConfigure) + Client::frameOf(Cmd_UserConfigure);
     for (char byte : frame) {
         client.writeRaw(QByteArray(1, byte));
-        QTest::qWait(2);
+        // Read by the server before the next one goes: it gets them one by one.
+        QVERIFY(QTest::qWaitFor([&] { return unreadByServer(client.socket()) == 0; }, Bound));
     }
     // Both frames, each cut once whole.
-    QVERIFY(client.waitFor(Cmd_UserConfigure, 2, 5000));
-    QTest::qWait(200);
+    QVERIFY(client.waitFor(Cmd_UserConfigure, 2, Bound));
+    // Whatever those bytes made is answered before a command sent after them.
+    client.send(Cmd_MonitorConfig, configPayload(60000, 0, false));
+    QVERIFY(client.waitFor(Cmd_MonitorConfig, 1, Bound));
     QCOMPARE(client.count(Cmd_UserConfigure), 2);
 }
 
@@ -176,6 +199,8 @@ void TestStatusHostFaults::twentyClientsAtOnce()
         QVERIFY2(client->waitFor(Cmd_ScreenData, 1, 60000), m_host.output().constData());
         QCOMPARE(screensOf(client->answersOf(Cmd_ScreenData).last()).value(0).cabinets, 6);
     }
+    // A refresh left queued shows no sign of itself before it runs: time for
+    // more to show, which on a slower machine can only show fewer.
     QTest::qWait(2000);
     for (auto& client : clients)
         QVERIFY(client->count(Cmd_ScreenData) <= 3);
@@ -185,9 +210,11 @@ void TestStatusHostFaults::communicationServerRestarted()
 {
     Client client;
     QVERIFY(client.connectToHost());
+    const char* const lost = "the communication server reported a registration error";
+    const int lostBefore = linesSaying(m_host, lost);
     m_server.kill();
     // The link notices the silence (handshakes of 250 ms) and reports it.
-    QTest::qWait(3000);
+    QVERIFY(QTest::qWaitFor([&] { return linesSaying(m_host, lost) > lostBefore; }, Bound));
     QVERIFY(m_server.start(m_programs.env));
     // Registered again in the background; a full refresh then answers with data.
     const bool refreshed = QTest::qWaitFor(
@@ -208,22 +235,31 @@ void TestStatusHostFaults::pauseLeftByADeadMainProgram()
 {
     Client client;
     QVERIFY(client.connectToHost());
+    const char* const outlived = "a pause outlived its limit";
+    const int outlivedBefore = linesSaying(m_host, outlived);
     // The main program paused monitoring and died before it resumed.
     QVERIFY(MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                               QStringLiteral("StopMonitorDataSend")));
-    QVERIFY(client.waitFor(Cmd_MonitorStopped, 1, 2000));
+    QVERIFY(client.waitFor(Cmd_MonitorStopped, 1, Bound));
     // The pause ends by itself after its limit (4 s here) ...
-    QVERIFY(client.waitFor(Cmd_MonitorResumed, 1, 8000));
+    QVERIFY(client.waitFor(Cmd_MonitorResumed, 1, Bound));
+    QVERIFY(QTest::qWaitFor([&] { return linesSaying(m_host, outlived) == outlivedBefore + 1; }, Bound));
     client.send(Cmd_ScreenData);
-    QVERIFY(client.waitFor(Cmd_ScreenData, 1, 30000));
+    QVERIFY(client.waitFor(Cmd_ScreenData, 1, Bound));
 
-    // ... and at once when the next main program starts (it writes a resume).
+    // ... and at once when the next main program starts (it writes a resume):
+    // by that, not by the limit, which the server's log would name.
+    const int stopped = client.count(Cmd_MonitorStopped);
     QVERIFY(MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                               QStringLiteral("StopMonitorDataSend")));
-    QVERIFY(client.waitFor(Cmd_MonitorStopped, 2, 2000));
+    QVERIFY(client.waitFor(Cmd_MonitorStopped, stopped + 1, Bound));
     QVERIFY(MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                               QStringLiteral("ResumeMonitorDataSend")));
-    QVERIFY(client.waitFor(Cmd_MonitorResumed, 2, 1000));
+    QVERIFY(client.waitFor(Cmd_MonitorResumed, 2, Bound));
+    // The log written before the resume's answer is read by the time a later
+    // answer has come.
+    QVERIFY(stillServes());
+    QCOMPARE(linesSaying(m_host, outlived), outlivedBefore + 1);
 }
 
 QTEST_GUILESS_MAIN(TestStatusHostFaults)

@@ -8,6 +8,27 @@
 
 using namespace StatusHostTest;
 
+namespace {
+
+constexpr int Bound = 30000;
+
+// Whether a full refresh has begun and not yet ended in what the client got:
+// one begins with its first progress report (sent with its first request)
+// and ends with its screens, also when it fails.
+bool refreshRunning(const Client& client)
+{
+    const QList<Answer> answers = client.answers();
+    for (auto it = answers.crbegin(); it != answers.crend(); ++it) {
+        if (it->number == Cmd_ScreenData)
+            return false;
+        if (it->number == Cmd_RefreshResult)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 class TestStatusHostProcess : public QObject
 {
     Q_OBJECT
@@ -90,25 +111,29 @@ void TestStatusHostProcess::pauseAndResume()
     QVERIFY(MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                               QStringLiteral("StopMonitorDataSend")));
     // Within a tick or two of the watcher's report.
-    QVERIFY(client.waitFor(Cmd_MonitorStopped, 1, 2000));
-    // A refresh already running may still end; then nothing more is polled.
-    QTest::qWait(1500);
+    QVERIFY(client.waitFor(Cmd_MonitorStopped, 1, Bound));
+    // A refresh already running may still end; then nothing more is polled
+    // (no refresh begins on a paused tick).
+    QVERIFY(QTest::qWaitFor([&] { return !refreshRunning(client); }, Bound));
     const int refreshesBefore = client.count(Cmd_ScreenData);
     const int stoppedBefore = client.count(Cmd_MonitorStopped);
     client.send(Cmd_ScreenData);
-    QTest::qWait(3000);
+    // Answer 15 on every tick, and twenty ticks go by without the refresh
+    // asked for.
+    QVERIFY(client.waitFor(Cmd_MonitorStopped, stoppedBefore + 20, Bound));
     QCOMPARE(client.count(Cmd_ScreenData), refreshesBefore);
-    // Answer 15 on every tick: about 20 a second.
-    QVERIFY(client.count(Cmd_MonitorStopped) - stoppedBefore >= 20);
 
     QVERIFY(MonitorConfig::writeMonitorConfig(MonitorConfig::getMonitorConfigFilePath(),
                                               QStringLiteral("ResumeMonitorDataSend")));
-    QVERIFY(client.waitFor(Cmd_MonitorResumed, 1, 2000));
+    QVERIFY(client.waitFor(Cmd_MonitorResumed, 1, Bound));
     QCOMPARE(client.count(Cmd_MonitorResumed), 1);
     // The queued refresh and the timer's go on.
-    QVERIFY(client.waitFor(Cmd_ScreenData, refreshesBefore + 1, 30000));
+    QVERIFY(client.waitFor(Cmd_ScreenData, refreshesBefore + 1, Bound));
     const int stoppedAtEnd = client.count(Cmd_MonitorStopped);
-    QTest::qWait(300);
+    // No answer 15 on the ticks since: a command is answered on one of them.
+    const int configured = client.count(Cmd_UserConfigure);
+    client.send(Cmd_UserConfigure);
+    QVERIFY(client.waitFor(Cmd_UserConfigure, configured + 1, Bound));
     QCOMPARE(client.count(Cmd_MonitorStopped), stoppedAtEnd);
     client.send(Cmd_MonitorConfig, configPayload(60000, 0, false));
     QVERIFY(client.waitFor(Cmd_MonitorConfig, 2));

@@ -2,13 +2,12 @@
 // frame is dropped once a send's time is up and its bytes freed, stalled
 // peers that together hold more than the cap lose the one holding the most
 // at once, and hundreds leaving at once hold up nobody; the other links to
-// the window are answered within a second meanwhile.
+// the window are answered meanwhile.
 
 #include "RecordingWindow.h"
 #include "SocketFolder.h"
 #include "WireFormat.h"
 
-#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -22,29 +21,29 @@ using namespace winmsgtest;
 
 namespace {
 
-// Asks the window over a link of its own for Double of 21; the time to the
-// answer in ms, -1 without one within a second.
-qint64 askOver(QLocalSocket& link)
+constexpr int Bound = 30000;
+
+// Asks the window over a link of its own for Double of 21; whether the
+// right answer came within the bound.
+bool askOver(QLocalSocket& link)
 {
     WireRequest ask;
     ask.seq = 7;
     ask.message = Control;
     ask.wParam = Double;
     ask.lParam = 21;
-    QElapsedTimer clock;
-    clock.start();
     link.write(WireFormat::encode(ask));
     link.flush();
     QByteArray replies;
     WireReply reply;
-    bool answered = false;
-    while (!answered && !clock.hasExpired(1000)) {
-        QTest::qWait(2);
-        QString why;
-        replies += link.readAll();
-        answered = WireFormat::take(replies, &reply, &why) == WireFormat::Take::Taken;
-    }
-    return answered && reply.seq == 7 && reply.result == 42 ? clock.elapsed() : -1;
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            QString why;
+            replies += link.readAll();
+            return WireFormat::take(replies, &reply, &why) == WireFormat::Take::Taken;
+        },
+        Bound);
+    return answered && reply.seq == 7 && reply.result == 42;
 }
 
 } // namespace
@@ -73,6 +72,10 @@ void TestWinMsgStall::initTestCase()
 
 void TestWinMsgStall::stalledFrameDropsItsLink()
 {
+    // The stall's drop held off until the other link has its answer: the
+    // answer cannot have waited for the stalled links to go.
+    setSendTimeout(60000);
+    const auto restore = qScopeGuard([] { setSendTimeout(300); });
     RecordingWindow window(QStringLiteral("tst_winmsg_stall-%1").arg(QCoreApplication::applicationPid()));
     QVERIFY(window.handle());
     const QString path = SocketFolder::socketPath(window.handle());
@@ -85,22 +88,24 @@ void TestWinMsgStall::stalledFrameDropsItsLink()
     for (int i = 0; i < 10; ++i) {
         auto socket = std::make_unique<QLocalSocket>();
         socket->connectToServer(path);
-        QVERIFY(socket->waitForConnected(2000));
+        QVERIFY(socket->waitForConnected(Bound));
         socket->write(start);
-        QVERIFY(socket->waitForBytesWritten(2000));
+        QVERIFY(socket->waitForBytesWritten(Bound));
         stalled.push_back(std::move(socket));
     }
 
     // Another link is answered while they stall.
     QLocalSocket other;
     other.connectToServer(path);
-    QVERIFY(other.waitForConnected(2000));
-    const qint64 answered = askOver(other);
-    QVERIFY2(answered >= 0 && answered < 1000, qPrintable(QString::number(answered)));
+    QVERIFY(other.waitForConnected(Bound));
+    QVERIFY(askOver(other));
+    for (const auto& socket : stalled)
+        QCOMPARE(socket->state(), QLocalSocket::ConnectedState);
 
     // The send's time up, each stalled link is gone; the other one stays.
+    setSendTimeout(300);
     for (const auto& socket : stalled)
-        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, Bound);
     QCOMPARE(other.state(), QLocalSocket::ConnectedState);
 }
 
@@ -124,10 +129,10 @@ void TestWinMsgStall::stalledPeersOverTheCapLoseTheLargest()
     const auto stallWith = [&](int bytes) {
         auto socket = std::make_unique<QLocalSocket>();
         socket->connectToServer(path);
-        if (!socket->waitForConnected(2000))
+        if (!socket->waitForConnected(Bound))
             return std::unique_ptr<QLocalSocket>();
         socket->write(frame.left(bytes));
-        while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(2000)) {}
+        while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(Bound)) {}
         return socket;
     };
     // Whenever the two hold more than 4 MiB together, the first holds the most.
@@ -135,15 +140,14 @@ void TestWinMsgStall::stalledPeersOverTheCapLoseTheLargest()
     QVERIFY(largest);
     const std::unique_ptr<QLocalSocket> smaller = stallWith(2 * 1024 * 1024);
     QVERIFY(smaller);
-    QTRY_COMPARE_WITH_TIMEOUT(largest->state(), QLocalSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(largest->state(), QLocalSocket::UnconnectedState, Bound);
     QCOMPARE(smaller->state(), QLocalSocket::ConnectedState);
 
     // Under the cap again: the others are answered, the smaller one kept.
     QLocalSocket other;
     other.connectToServer(path);
-    QVERIFY(other.waitForConnected(2000));
-    const qint64 answered = askOver(other);
-    QVERIFY2(answered >= 0 && answered < 1000, qPrintable(QString::number(answered)));
+    QVERIFY(other.waitForConnected(Bound));
+    QVERIFY(askOver(other));
     QCOMPARE(smaller->state(), QLocalSocket::ConnectedState);
 }
 
@@ -154,17 +158,16 @@ void TestWinMsgStall::manyLinksLeavingAtOnce()
     const QString path = SocketFolder::socketPath(window.handle());
     QLocalSocket other;
     other.connectToServer(path);
-    QVERIFY(other.waitForConnected(2000));
+    QVERIFY(other.waitForConnected(Bound));
     std::vector<std::unique_ptr<QLocalSocket>> leaving;
     for (int i = 0; i < 500; ++i) {
         auto socket = std::make_unique<QLocalSocket>();
         socket->connectToServer(path);
-        QVERIFY(socket->waitForConnected(2000));
+        QVERIFY(socket->waitForConnected(Bound));
         leaving.push_back(std::move(socket));
     }
     leaving.clear();
-    const qint64 answered = askOver(other);
-    QVERIFY2(answered >= 0 && answered < 1000, qPrintable(QString::number(answered)));
+    QVERIFY(askOver(other));
 }
 
 QTEST_MAIN(TestWinMsgStall)

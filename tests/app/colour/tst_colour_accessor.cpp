@@ -85,12 +85,34 @@ private:
     Rig* rig() const { return m_proxy->rig(); }
     bool armFault(const char* json) { return rig()->armFault(QJsonDocument::fromJson(json).object()) > 0; }
     void addCabinet(int output, int index);
+    // The rig has answered everything it was given and the answers were
+    // handled, also what that handling sent: a later signal would have come.
+    bool settled() const;
 
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::unique_ptr<ColourGamutAccessor> m_accessor;
     std::unique_ptr<DeviceBaseInfo> m_device;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
 };
+
+bool TestColourAccessor::settled() const
+{
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([this] { return m_proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = m_proxy->events.size();
+        // An answer leaves the pending count before the worker emits it.
+        m_proxy->flushWorker();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (m_proxy->pendingRequestCount() == 0 && m_proxy->events.size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
 
 void TestColourAccessor::init()
 {
@@ -201,7 +223,7 @@ void TestColourAccessor::sendReportsTheWholeRun()
     QVERIFY(m_accessor->sendColorRestore(info.get(), false));
     QVERIFY(done.wait(Bound));
     QCOMPARE(done.first().at(1).toBool(), false);
-    QTest::qWait(50);
+    QVERIFY(settled());
     QCOMPARE(done.size(), 1);
     QVERIFY(!m_accessor->isBusy());
 
@@ -359,7 +381,8 @@ void TestColourAccessor::secondReadRefusedWhileOneRuns()
     QVERIFY(!m_accessor->readColorRestore(m_cabinets[1].get()));
     QVERIFY(read.wait(Bound));
     QCOMPARE(read.size(), 1);
-    QTest::qWait(50);
+    // The refused second read sent nothing: nothing more comes.
+    QVERIFY(settled());
     QCOMPARE(read.size(), 1);
     QVERIFY(m_accessor->readColorRestore(m_cabinets[1].get()));
     QVERIFY(read.wait(Bound));
@@ -419,7 +442,7 @@ void TestColourAccessor::hardwareSendSaveRead()
 
     QVERIFY(hardware.read(m_cabinets[0].get()));
     QVERIFY(read.wait(Bound));
-    QTest::qWait(50);
+    QVERIFY(settled());
     QCOMPARE(sent.size(), 1);
     QCOMPARE(saved.size(), 1);
     QCOMPARE(read.size(), 1);
@@ -451,7 +474,7 @@ void TestColourAccessor::hardwareReadFaults()
     QVERIFY(hardware.read(m_cabinets[0].get()));
     QVERIFY(hardware.isReading());
     QVERIFY(read.wait(Bound));
-    QTest::qWait(50);
+    QVERIFY(settled());
     QCOMPARE(read.size(), 1);
     QCOMPARE(read.first().at(0).toBool(), false);
     QVERIFY(!hardware.isBusy());

@@ -58,12 +58,12 @@ void TestColourGallery::colourPage()
     ColourPage* page = window.widgets().colourPage();
 
     window.setOnlineMode(true);
-    QTest::qWait(50);
+    gallery::settle();
     QVERIFY(content->grab().save(gallery::path(QStringLiteral("colour"), QStringLiteral("page_online_folded_%1.png").arg(suffix))));
     page->colorAdjustFrame()->customColorTempButton()->click();
     QVERIFY(!page->customAdjustGain()->isHidden());
     page->adjustRecvingParam()->crispViewBox()->setChecked(true);
-    QTest::qWait(50);
+    gallery::settle();
     QCOMPARE(content->height(), 269 + 144 + 187 + 105 + 36 + 81 + 133);
     const QPixmap open = content->grab();
     QVERIFY(open.save(gallery::path(QStringLiteral("colour"), QStringLiteral("page_online_open_crispview_gain_%1.png").arg(suffix))));
@@ -76,11 +76,11 @@ void TestColourGallery::colourPage()
     record.setScanBoardParam(QStringLiteral("0-0"), param);
     page->showCabinetParameters(record, QStringLiteral("0-0"));
     QVERIFY(page->customAdjustGain()->isHidden());
-    QTest::qWait(50);
+    gallery::settle();
     QVERIFY(content->grab().save(gallery::path(QStringLiteral("colour"), QStringLiteral("page_online_open_nogain_%1.png").arg(suffix))));
 
     window.setOnlineMode(false);
-    QTest::qWait(50);
+    gallery::settle();
     QCOMPARE(content->height(), 269);
     QVERIFY(content->grab().save(gallery::path(QStringLiteral("colour"), QStringLiteral("page_offline_%1.png").arg(suffix))));
 }

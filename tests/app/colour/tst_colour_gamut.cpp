@@ -325,7 +325,9 @@ void TestColourGamut::customEntriesAndLimit()
     QTimer::singleShot(0, dialog.addCustomDialog(), &QDialog::reject);
     dialog.addButton()->click();
     QCOMPARE(dialog.customGamuts().size(), 2);
-    QTest::qWait(10);
+    // Nor does what the cancel left queued.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(m_boxes->warnings.isEmpty());
     for (int i = 0; i < 8; ++i) {
         QTimer::singleShot(0, dialog.addCustomDialog(), [&dialog, i] {

@@ -83,6 +83,10 @@ private slots:
 
 private:
     bool waitFor(const RigTarget& target, quint32 address, const QByteArray& bytes);
+    // Until the rig has answered everything sent to it and the answers have
+    // been handled, also what that handling sent: whatever a step sent is in
+    // the rig's log by then.
+    bool settled() const;
     // Gamma and gain are sent on top of a card's read-back parameters.
     bool refresh();
     ColorParamConfig* addScreenRecord(const QString& uuid);
@@ -133,6 +137,28 @@ void TestColourPanels::cleanup()
 bool TestColourPanels::waitFor(const RigTarget& target, quint32 address, const QByteArray& bytes)
 {
     return QTest::qWaitFor([&] { return m_rig->rig()->peek(target, address, bytes.size()) == bytes; }, Bound);
+}
+
+bool TestColourPanels::settled() const
+{
+    RigTestProxy* proxy = m_rig->proxy();
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = m_rig->rig()->log().size();
+        // An answer leaves the pending count before the worker emits it.
+        proxy->flushWorker();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && m_rig->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
 }
 
 bool TestColourPanels::refresh()
@@ -244,7 +270,7 @@ void TestColourPanels::offlineStoresButSendsNothing()
     emit frame.colorTempSlider()->sliderMouseRealse();
     QCOMPARE(record->getGlobalBrightness(), 99);
     QCOMPARE(rgb.size(), 0);
-    QTest::qWait(100);
+    QVERIFY(settled());
     QVERIFY(m_rig->rig()->log().isEmpty());
 }
 
@@ -261,10 +287,11 @@ void TestColourPanels::restoreDefaultsSendsBoth()
     QVERIFY(waitFor(card(0, 3), Block, QByteArray::fromHex("1880")));
     // Set-default keeps the current values as the defaults, sends nothing.
     frame.brightnessSlider()->setValue(77);
+    QVERIFY(settled());
     m_rig->rig()->clearLog();
     frame.setDefaultButton()->click();
     QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getGlobalBrightnessValue(), 77);
-    QTest::qWait(50);
+    QVERIFY(settled());
     QVERIFY(m_rig->rig()->log().isEmpty());
 }
 
@@ -276,10 +303,11 @@ void TestColourPanels::commitWithoutChangeSendsNothing()
     frame.brightnessSlider()->setValue(150);
     emit frame.brightnessSlider()->sliderMouseRealse();
     QVERIFY(waitFor(card(0, 0), Block + 1, QByteArray(1, char(150))));
+    QVERIFY(settled());
     m_rig->rig()->clearLog();
     emit frame.brightnessSpinBox()->editingFinished();
     emit frame.brightnessSlider()->sliderMouseRealse();
-    QTest::qWait(100);
+    QVERIFY(settled());
     QVERIFY(m_rig->rig()->log().isEmpty());
     // New targets have not got the value yet.
     frame.setPortList({m_port1.get()});
@@ -342,7 +370,7 @@ void TestColourPanels::showReadBackValues()
     // An absent key shows nothing new.
     frame.showScanBoardParam(QStringLiteral("9-9"), data);
     QCOMPARE(frame.globalBrightnessValue(), 180);
-    QTest::qWait(50);
+    QVERIFY(settled());
     QVERIFY(m_rig->rig()->log().isEmpty());
 }
 
@@ -419,7 +447,7 @@ void TestColourPanels::gainPanelSteps()
     panel.slider(CustomAdjustGain::Red)->setValue(10);
     emit panel.slider(CustomAdjustGain::Red)->sliderMouseRealse();
     panel.resetButton()->click();
-    QTest::qWait(50);
+    QVERIFY(settled());
     QVERIFY(m_rig->rig()->log().isEmpty());
 
     DevicePropertyData data;
@@ -433,7 +461,7 @@ void TestColourPanels::gainPanelSteps()
     QCOMPARE(panel.redStep(), 43);
     QVERIFY(panel.valueBox(CustomAdjustGain::Red)->value() > 0);
     QVERIFY(!panel.valueBox(CustomAdjustGain::Red)->isEnabled());
-    QTest::qWait(50);
+    QVERIFY(settled());
     QVERIFY(m_rig->rig()->log().isEmpty());
 
     QVERIFY(refresh());
@@ -459,7 +487,7 @@ void TestColourPanels::receivingParamsCrispAndBitMode()
     QVERIFY(!panel.levelSlider()->isHidden());
     panel.crispViewBox()->setChecked(false);
     QCOMPARE(crisp.last().at(0).toBool(), false);
-    QTest::qWait(50);
+    QVERIFY(settled());
     QVERIFY(m_rig->rig()->log().isEmpty());
 
     panel.setOnline(true);
@@ -470,9 +498,10 @@ void TestColourPanels::receivingParamsCrispAndBitMode()
     QCOMPARE(panel.levelSpinBox()->value(), 4);
     emit panel.levelSlider()->sliderMouseRealse();
     QVERIFY(waitFor(card(1, 1), Block + 0x19D, QByteArray(1, 0x05)));
+    QVERIFY(settled());
     m_rig->rig()->clearLog();
     emit panel.levelSlider()->sliderMouseRealse();
-    QTest::qWait(50);
+    QVERIFY(settled());
     QVERIFY(m_rig->rig()->log().isEmpty());
     panel.crispViewBox()->setChecked(false);
     QVERIFY(waitFor(card(0, 0), Block + 0x19D, QByteArray(1, 0x00)));

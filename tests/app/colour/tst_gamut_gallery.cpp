@@ -58,7 +58,7 @@ void TestGamutGallery::dialog()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.slot_buttonToggled(0);
-    QTest::qWait(50);
+    gallery::settle();
     const QPixmap locked = dialog.grab();
     QVERIFY(gallery::distinctColours(locked) > 8);
     QVERIFY(locked.save(gallery::path(QStringLiteral("colour"), QStringLiteral("gamut_dialog_pal_locked_%1.png").arg(suffix))));
@@ -74,21 +74,21 @@ void TestGamutGallery::dialog()
     dialog.slot_targetTableWidgetItemDoubleClicked(red);
     red->setText(QStringLiteral("5000"));
     QVERIFY(!dialog.isTargetRowValid(0));
-    QTest::qWait(50);
+    gallery::settle();
     QVERIFY(dialog.grab().save(
         gallery::path(QStringLiteral("colour"), QStringLiteral("gamut_dialog_custom_red_cell_%1.png").arg(suffix))));
 
     dialog.notEnableButton()->click();
     QCOMPARE(dialog.notEnableButton()->objectName(), QStringLiteral("NotEnableBtnOpen"));
     dialog.slot_zoomInBtnClicked();
-    QTest::qWait(50);
+    gallery::settle();
     QVERIFY(dialog.grab().save(gallery::path(QStringLiteral("colour"), QStringLiteral("gamut_dialog_dragging_%1.png").arg(suffix))));
 
     AddColourGamutCustomDialog& name = *dialog.addCustomDialog();
     name.setName(QStringLiteral("Custom"));
     name.show();
     QVERIFY(QTest::qWaitForWindowExposed(&name));
-    QTest::qWait(50);
+    gallery::settle();
     QVERIFY(name.grab().save(gallery::path(QStringLiteral("colour"), QStringLiteral("gamut_name_dialog_%1.png").arg(suffix))));
     name.hide();
     dialog.hide();
@@ -120,7 +120,7 @@ void TestGamutGallery::panel()
         }
         panel->resize(400, panel->panelHeight());
         QCOMPARE(panel->panelHeight(), 133 + 46 * r);
-        QTest::qWait(50);
+        gallery::settle();
         QVERIFY(panel->grab().save(
             gallery::path(QStringLiteral("colour"), QStringLiteral("gamut_panel_%1_rows_%2.png").arg(r + 1).arg(suffix))));
     }

@@ -89,7 +89,7 @@ void TestAddCabinetsGallery::shots()
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWait(50);
+    gallery::settle();
     const QPixmap shot = dialog.grab();
     const QString file = galleryPath(QString("addcabinets_%1.png").arg(suffix));
     QVERIFY2(shot.save(file), qPrintable(file));

@@ -32,7 +32,7 @@ void TestAlignmentDialogGallery::shots()
     dialog.retranslate();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWait(50);
+    gallery::settle();
     const QPixmap shot = dialog.grab();
     const QString file = gallery::path(QStringLiteral("editor"), QStringLiteral("alignment_%1.png").arg(suffix));
     QVERIFY2(shot.save(file), qPrintable(file));
@@ -40,7 +40,7 @@ void TestAlignmentDialogGallery::shots()
 
     // The same with the buttons disabled (fewer than two cabinets selected).
     dialog.setButtonsEnabled(false);
-    QTest::qWait(20);
+    gallery::settle();
     const QString disabled = gallery::path(QStringLiteral("editor"), QStringLiteral("alignment_disabled_%1.png").arg(suffix));
     QVERIFY2(dialog.grab().save(disabled), qPrintable(disabled));
     m_language.install(QString());

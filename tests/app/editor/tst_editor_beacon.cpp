@@ -152,7 +152,7 @@ void TestEditorBeacon::blinkStepsInStep()
         QVERIFY(!m_row.at(2)->isBeaconStatus());
     }
     // The timer drives the steps.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_row.at(0)->isBeaconStatus(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_row.at(0)->isBeaconStatus(), 30000);
     m_scene->stopBeacon();
     QCOMPARE(statusAt(*m_spy, m_spy->count() - 1).count, 3);
     QVERIFY(!m_row.at(0)->isBeaconStatus());
@@ -273,10 +273,13 @@ void TestEditorBeacon::stopWithoutStart()
 void TestEditorBeacon::sceneDestroyedWhileBlinking()
 {
     QList<CabinetInfo*> reported;
-    connect(m_scene.get(), &ScreenScene::signal_setBeaconStatus, this,
-            [&reported](const QList<CabinetInfo*>& records, bool, BeaconStatus status) {
+    ScreenScene* scene = m_scene.get();
+    bool blinking = true;
+    connect(scene, &ScreenScene::signal_setBeaconStatus, this,
+            [&reported, &blinking, scene](const QList<CabinetInfo*>& records, bool, BeaconStatus status) {
                 if (status != BeaconStopped)
                     return;
+                blinking = scene->isBeaconRunning();
                 for (CabinetInfo* r : records)
                     reported << r;
                 // Read while the scene goes down.
@@ -289,8 +292,11 @@ void TestEditorBeacon::sceneDestroyedWhileBlinking()
     m_scene.reset();
     QCOMPARE(QSet<CabinetInfo*>(reported.cbegin(), reported.cend()), expected);
     QCOMPARE(reported.size(), 2);
-    // No tick reaches the freed scene.
-    QTest::qWait(600);
+    // No tick reaches the freed scene: its timer stood still before the end
+    // went out, and went with it; nothing left queued may touch it either.
+    QVERIFY(!blinking);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void TestEditorBeacon::releasedTimerStillReports()

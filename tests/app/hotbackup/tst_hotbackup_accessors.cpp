@@ -38,65 +38,85 @@ QStringList describe(const PortStates& states)
     return out;
 }
 
+// Everything the rig was given has come back and been handled: a second end
+// of a run could only come from a reply still out.
+bool settle(Bench& bench)
+{
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([&] { return bench.proxy.pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = bench.proxy.rig()->log().size();
+        // An answer leaves the pending count before the worker emits it;
+        // its handler runs here from a queued call, and may send the next step.
+        bench.proxy.flushWorker();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (bench.proxy.pendingRequestCount() == 0 && bench.proxy.rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
+
 // Runs a port-state read and returns the one result; *ends counts them.
 PortStates readStates(Bench& bench, const QList<DeviceBaseInfo*>& devices, int* ends)
 {
-    auto* accessor = new SenderPortStateAccessor(&bench.proxy);
+    // Kept until the rig is done, so that a second end would still be heard.
+    std::unique_ptr<SenderPortStateAccessor> accessor(new SenderPortStateAccessor(&bench.proxy));
     accessor->setGraceMs(100);
     PortStates result;
     *ends = 0;
-    QObject::connect(accessor, &SenderPortStateAccessor::signal_allPortMesReturn, accessor,
+    QObject::connect(accessor.get(), &SenderPortStateAccessor::signal_allPortMesReturn, accessor.get(),
                      [&](PortStates& states) {
                          result = states;
                          ++*ends;
-                         accessor->deleteLater();
                      });
     accessor->setDeviceList(devices);
     accessor->startReadRedundancy();
     (void)QTest::qWaitFor([&] { return *ends > 0; }, Bound);
-    QTest::qWait(50); // a second signal would come now
+    (void)settle(bench);
     return result;
 }
 
 QMap<DeviceBaseInfo*, enumDevMStypeReult> readRoles(Bench& bench, const QList<DeviceBaseInfo*>& devices,
                                                     int* ends)
 {
-    auto* accessor = new SingleSenderRedunantAccessor(&bench.proxy);
+    std::unique_ptr<SingleSenderRedunantAccessor> accessor(new SingleSenderRedunantAccessor(&bench.proxy));
     accessor->setGraceMs(100);
     QMap<DeviceBaseInfo*, enumDevMStypeReult> result;
     *ends = 0;
-    QObject::connect(accessor, &SingleSenderRedunantAccessor::signal_allMesReturn, accessor,
+    QObject::connect(accessor.get(), &SingleSenderRedunantAccessor::signal_allMesReturn, accessor.get(),
                      [&](QMap<DeviceBaseInfo*, enumDevMStypeReult> roles) {
                          result = roles;
                          ++*ends;
-                         accessor->deleteLater();
                      });
     accessor->setDeviceList(devices);
     accessor->startRead();
     (void)QTest::qWaitFor([&] { return *ends > 0; }, Bound);
-    QTest::qWait(50);
+    (void)settle(bench);
     return result;
 }
 
 QMap<DeviceBaseInfo*, bool> writeRoles(Bench& bench, const QMap<DeviceBaseInfo*, enumDevMStypeReult>& roles,
                                        int* ends, int* failed = nullptr)
 {
-    auto* accessor = new SingleSenderRedunantAccessor(&bench.proxy);
+    std::unique_ptr<SingleSenderRedunantAccessor> accessor(new SingleSenderRedunantAccessor(&bench.proxy));
     accessor->setGraceMs(100);
     QMap<DeviceBaseInfo*, bool> result;
     *ends = 0;
-    QObject::connect(accessor, &SingleSenderRedunantAccessor::signal_allSetMesReturn, accessor,
+    QObject::connect(accessor.get(), &SingleSenderRedunantAccessor::signal_allSetMesReturn, accessor.get(),
                      [&](QMap<DeviceBaseInfo*, bool> results) {
                          result = results;
                          ++*ends;
                          if (failed)
                              *failed = accessor->failedRequests();
-                         accessor->deleteLater();
                      });
     accessor->setDevMStypeMap(roles);
     accessor->startWrite();
     (void)QTest::qWaitFor([&] { return *ends > 0; }, Bound);
-    QTest::qWait(50);
+    (void)settle(bench);
     return result;
 }
 
@@ -253,7 +273,8 @@ void TestHotBackupAccessors::emptyListsStartNothing()
             [&](QMap<DeviceBaseInfo*, bool> results) { written = results.size(); });
     writer.startWrite();
     QCOMPARE(written, 0);
-    QTest::qWait(50);
+    // Nothing went out, and nothing queued is left undelivered.
+    QVERIFY(settle(*m_bench));
     QCOMPARE(ends, 0);
     QVERIFY(m_bench->proxy.rig()->log().isEmpty());
 }

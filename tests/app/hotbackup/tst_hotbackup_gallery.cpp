@@ -32,6 +32,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMimeData>
+#include <QMovie>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -199,9 +200,14 @@ void TestHotBackupGallery::guide()
     QVERIFY(lang.install(language));
     HotBackUpGuiderWidget guide;
     guide.show();
+    const QMovie* movie = guide.findChild<QMovie*>();
+    QVERIFY(movie);
     for (int page = 0; page < HotBackUpGuiderWidget::PageCount; ++page) {
         guide.showPage(page);
-        QTest::qWait(60);
+        // The page's animation running, with a frame to show.
+        QTRY_VERIFY_WITH_TIMEOUT(movie->fileName() == HotBackUpGuiderWidget::animationOf(page)
+                                     && movie->state() == QMovie::Running && !movie->currentPixmap().isNull(),
+                                 30000);
         gallery::saveShot(&guide, QStringLiteral("hotbackup"),
                           QStringLiteral("guide_page%1_%2.png").arg(page).arg(gallery::suffixOf(language)));
     }

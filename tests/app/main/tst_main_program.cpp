@@ -9,7 +9,6 @@
 #include "ModalSeam.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
@@ -40,31 +39,35 @@ bool asked(const QStringList& question, const QStringList& expected)
 }
 
 // Whether the program's main thread sleeps in an event loop (in poll): read
-// three times in a row 100 ms apart. Without /proc/<pid>/syscall to read,
-// the program still running 300 ms on.
+// three times in a row, each a pass of this loop apart. Without
+// /proc/<pid>/syscall to read, the program still running 300 ms on.
 bool sleepsInALoop(QProcess* program)
 {
     const QString path = QStringLiteral("/proc/%1/syscall").arg(program->processId());
-    QElapsedTimer timer;
-    timer.start();
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
+        // Nothing to read the loop by: only that it does not end by itself,
+        // which a slow machine can only make more likely.
+        QTest::qWait(300);
+        return program->state() == QProcess::Running;
+    }
     int polls = 0;
-    while (polls < 3 && timer.elapsed() < 10000 && program->state() == QProcess::Running) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            QTest::qWait(300);
-            return program->state() == QProcess::Running;
-        }
-        const long number = file.readAll().split(' ').value(0).toLong();
-        bool poll = false;
+    (void)QTest::qWaitFor(
+        [&] {
+            if (program->state() != QProcess::Running)
+                return true;
+            QFile file(path);
+            const long number = file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toLong() : -1;
+            bool poll = false;
 #ifdef SYS_poll
-        poll = poll || number == SYS_poll;
+            poll = poll || number == SYS_poll;
 #endif
 #ifdef SYS_ppoll
-        poll = poll || number == SYS_ppoll;
+            poll = poll || number == SYS_ppoll;
 #endif
-        polls = poll ? polls + 1 : 0;
-        QTest::qWait(100);
-    }
+            polls = poll ? polls + 1 : 0;
+            return polls >= 3;
+        },
+        MainTest::ProcessBoundMs);
     return polls >= 3 && program->state() == QProcess::Running;
 }
 
@@ -196,7 +199,7 @@ void TestMainProgram::secondInstance()
 
     QByteArray output;
     const int code = run.run(arguments, &output);
-    const bool delivered = MainTest::waitForLine(&first, "message raise_window_noop", &firstOutput, 10000);
+    const bool delivered = MainTest::waitForLine(&first, "message raise_window_noop", &firstOutput);
     first.kill();
     first.waitForFinished(5000);
 
@@ -275,13 +278,13 @@ void TestMainProgram::interactiveRunIsBroughtForward()
         const int at = firstOutput.indexOf("start window shown");
         qInfo("%s", firstOutput.mid(at, firstOutput.indexOf('\n', at) - at).constData());
         code = run.run({});
-        reached = MainTest::waitForLine(&first, "message from a later start: raise_window_noop", &firstOutput, 10000);
+        reached = MainTest::waitForLine(&first, "message from a later start: raise_window_noop", &firstOutput);
     }
     first.kill();
     first.waitForFinished(5000);
     // The server the program started, with this process's title.
     const bool serverStarted = MainTest::quitServer();
-    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), MainTest::ProcessBoundMs);
 
     QVERIFY2(shown, firstOutput.right(4000).constData());
     QVERIFY(serverStarted);
@@ -301,9 +304,9 @@ void TestMainProgram::interactiveRunIsBroughtForward()
 }
 
 // The program as it ships, the one scripts/run.sh starts, has no test hook:
-// with the transcript variable set, its question still waits for the user
-// long after the program under test was answered and ended. Nothing is
-// recorded, and the running instance hears nothing.
+// with the transcript variable set, its question waits for the user where
+// the program under test was answered and ended. Nothing is recorded, and
+// the running instance hears nothing.
 void TestMainProgram::shippedProgramAsks()
 {
     Run run;
@@ -313,27 +316,28 @@ void TestMainProgram::shippedProgramAsks()
     QByteArray firstOutput;
     QVERIFY2(run.startFirstInstance(&first, &firstOutput), firstOutput.constData());
 
-    QElapsedTimer timer;
-    timer.start();
     const int code = run.run({});
-    const qint64 answeredMs = timer.elapsed();
-    const bool heard = MainTest::waitForLine(&first, "message raise_window_noop", &firstOutput, 10000);
+    const bool heard = MainTest::waitForLine(&first, "message raise_window_noop", &firstOutput);
     const int recorded = int(run.questions().size());
     QFile::remove(run.transcriptPath());
 
     QProcess shipped;
     shipped.setProcessChannelMode(QProcess::MergedChannels);
     run.start(&shipped, {}, QStringLiteral(TESSMATE_SHIPPED_PROGRAM));
-    const bool started = shipped.waitForStarted(10000);
-    shipped.waitForFinished(int(qBound<qint64>(3000, 3 * answeredMs, 20000)));
-    const bool stillAsking = shipped.state() == QProcess::Running;
-    const QByteArray shippedOutput = shipped.readAll();
+    const bool started = shipped.waitForStarted(MainTest::ProcessBoundMs);
+    // At its question and waiting there, in the box's event loop, where the
+    // program under test went on at once.
+    QByteArray shippedOutput;
+    const bool stillAsking
+        = MainTest::waitForLine(&shipped, "another instance runs", &shippedOutput) && sleepsInALoop(&shipped);
+    shippedOutput += shipped.readAll();
     shipped.kill();
     shipped.waitForFinished(5000);
-    first.waitForReadyRead(200);
-    firstOutput += first.readAll();
+    // Ended in its box, before it could tell the running instance anything;
+    // all the instance printed is in once it has ended.
     first.kill();
     first.waitForFinished(5000);
+    firstOutput += first.readAll();
 
     QCOMPARE(code, 0);
     QVERIFY2(heard, firstOutput.constData());
@@ -378,7 +382,7 @@ void TestMainProgram::quitSignalEndsTheProgramNormally()
     // The communication server is shared with the monitor server and
     // outlives the program, as after any quit.
     MainTest::quitServer();
-    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), MainTest::ProcessBoundMs);
 
     QVERIFY2(shown, output.right(4000).constData());
     QVERIFY2(ended, output.right(4000).constData());
@@ -461,7 +465,7 @@ void TestMainProgram::quitSignalEndsTheProgramWhileABoxWaits()
     output += program.readAll();
     endAll();
     MainTest::quitServer();
-    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), MainTest::ProcessBoundMs);
 
     QVERIFY2(waits, output.right(4000).constData());
     QVERIFY2(ended, output.right(4000).constData());

@@ -1,7 +1,7 @@
 // The real program started over start files that once hung or aborted it:
 // a FIFO, a link to /dev/zero or a 1 GB sparse file as config.cfg,
 // Language.ini or the cabinet library index. The start window is shown
-// within 5 s and the broken file is still there (in place or kept aside).
+// (no hang) and the broken file is still there (in place or kept aside).
 // A broken Language.ini is set aside and written afresh without a word to
 // the user, an unreadable config.cfg is set aside before the settings are
 // written, and a second broken cabinet index keeps the first one's copy.
@@ -15,17 +15,18 @@
 
 namespace {
 
-// The start window within 5 s; a sanitized program starts three times slower.
+// The start window's bound, against a hang on the broken file; a sanitized
+// program starts three times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int StartBoundMs = 15000;
+constexpr int StartBoundMs = 3 * MainTest::ProcessBoundMs;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int StartBoundMs = 15000;
+constexpr int StartBoundMs = 3 * MainTest::ProcessBoundMs;
 #else
-constexpr int StartBoundMs = 5000;
+constexpr int StartBoundMs = MainTest::ProcessBoundMs;
 #endif
 #else
-constexpr int StartBoundMs = 5000;
+constexpr int StartBoundMs = MainTest::ProcessBoundMs;
 #endif
 
 const QString Chinese = QStringLiteral("中文(zh-cn)");
@@ -75,10 +76,7 @@ QByteArray startWindow(const MainTest::Run& run, QProcess* program)
     program->kill();
     program->waitForFinished(5000);
     MainTest::quitServer();
-    QElapsedTimer clock;
-    clock.start();
-    while (MainTest::serverRunning() && clock.elapsed() < 10000)
-        QTest::qWait(20);
+    (void)QTest::qWaitFor([] { return !MainTest::serverRunning(); }, MainTest::ProcessBoundMs);
     if (!shown)
         qWarning("%s", output.right(2000).constData());
     return shown ? output : QByteArray();
@@ -146,7 +144,7 @@ void TestMainStartFiles::startsOverABrokenFile()
     program.kill();
     program.waitForFinished(5000);
     MainTest::quitServer();
-    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MainTest::serverRunning(), MainTest::ProcessBoundMs);
     QVERIFY2(shown, output.right(2000).constData());
     qInfo("start window after %lld ms", took);
     const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);

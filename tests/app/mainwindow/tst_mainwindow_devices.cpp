@@ -47,6 +47,8 @@ namespace {
 
 using namespace devicerig;
 
+constexpr int Bound = 30000; // upper bound of every wait; no assertion on speed
+
 CabinetInfo* cabinet(int port, int connect, int width = 128, int height = 128)
 {
     auto* info = new CabinetInfo;
@@ -75,10 +77,7 @@ int rowCount(const DrawerItem* item)
 
 bool waitFor(const std::function<bool()>& ready, int ms)
 {
-    QDeadlineTimer deadline(ms);
-    while (!ready() && !deadline.hasExpired())
-        QTest::qWait(20);
-    return ready();
+    return QTest::qWaitFor(ready, ms);
 }
 
 } // namespace
@@ -320,7 +319,7 @@ void TestMainWindowDevices::refreshRequestsAreCoalesced()
     w->widgets().cabinetUpdateTimer()->start();
     QCOMPARE(w->widgets().cabinetUpdateTimer()->interval(), 100);
     w->deviceRefresh()->requestCabinetRefresh();
-    QVERIFY(waitFor([w, before] { return w->deviceRefresh()->cabinetRefreshCount() == before + 2; }, 2000));
+    QVERIFY(waitFor([w, before] { return w->deviceRefresh()->cabinetRefreshCount() == before + 2; }, Bound));
 }
 
 void TestMainWindowDevices::offlineDevicesAreNamedAddedAndDeleted()
@@ -775,7 +774,7 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     // The rig has three cards on that output: the fourth cabinet is offline.
     QVERIFY(waitFor(
         [w] { return w->deviceRefresh()->cabinetRefreshCount() > 0 && !w->deviceRefresh()->isCabinetRefreshPending(); },
-        2000));
+        Bound));
     const QList<bool> states = onlineStates(scene, &places);
     QCOMPARE(states, expectedFromRig(places));
     QCOMPARE(states.count(true), 3);
@@ -806,7 +805,7 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
         QCOMPARE(w->projectDeviceOfDrawerItem(w->widgets().deviceDrawer()->drawerItemList().at(i)), w->deviceList().at(i));
     const int runs = w->deviceRefresh()->cabinetRefreshCount();
     w->deviceRefresh()->requestCabinetRefresh();
-    QVERIFY(waitFor([w, runs] { return w->deviceRefresh()->cabinetRefreshCount() > runs; }, 2000));
+    QVERIFY(waitFor([w, runs] { return w->deviceRefresh()->cabinetRefreshCount() > runs; }, Bound));
     QCOMPARE(onlineStates(scene, &places), states);
 
     // A refresh by the ribbon reads the devices again and ends.
@@ -852,9 +851,9 @@ void TestMainWindowDevices::undoKeepsTheOnlineMarksTrue()
     QVERIFY2(graphics->viewport()->rect().contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
     // A click on empty canvas first ends the selection left by the design.
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QTRY_VERIFY(scene->selectedItems().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(scene->selectedItems().isEmpty(), Bound);
     QTest::mouseClick(graphics->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(online->isSelected());
+    QTRY_VERIFY_WITH_TIMEOUT(online->isSelected(), Bound);
     QCOMPARE(scene->selectedItems().size(), 1);
     const auto settled = [w](int runs) {
         return waitFor(
@@ -862,7 +861,7 @@ void TestMainWindowDevices::undoKeepsTheOnlineMarksTrue()
                 return w->deviceRefresh()->cabinetRefreshCount() > runs
                        && !w->deviceRefresh()->isCabinetRefreshPending();
             },
-            2000);
+            Bound);
     };
     int runs = w->deviceRefresh()->cabinetRefreshCount();
     QTest::mouseClick(w->currentView()->findChild<QToolButton*>(QStringLiteral("DeleteToolButton")), Qt::LeftButton);
@@ -901,7 +900,7 @@ void TestMainWindowDevices::leavingTheViewOverAFrameKeepsNoHand()
     const QPoint band = graphics->mapFromScene(QPointF(rect.left() + 50, rect.top() - frame->getBandThickness() / 2));
     QVERIFY(graphics->viewport()->rect().contains(band));
     QTest::mouseMove(graphics->viewport(), band);
-    QTRY_COMPARE(graphics->viewport()->cursor().shape(), Qt::OpenHandCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(graphics->viewport()->cursor().shape(), Qt::OpenHandCursor, Bound);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(graphics->viewport(), &leave);
     QCOMPARE(graphics->viewport()->cursor().shape(), Qt::ArrowCursor);
@@ -913,7 +912,7 @@ void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
     QVERIFY(w);
     // The server goes; the rig gets a fourth card on the first output.
     m_folder.killServers();
-    QVERIFY(waitFor([this] { return m_folder.servers().isEmpty(); }, 5000));
+    QVERIFY(waitFor([this] { return m_folder.servers().isEmpty(); }, Bound));
     QVERIFY(m_folder.writeRig(devicerig::rigText(4)));
     w->setServerConnected(false);
 
@@ -938,8 +937,11 @@ void TestMainWindowDevices::reconnectAfterTheServerWasKilled()
              QList<bool>({false, true, true, true}));
     QCOMPARE(QList<int>({rowCount(items.at(1)), rowCount(items.at(2)), rowCount(items.at(3))}),
              QList<int>({8, 4, 4}));
-    QVERIFY(waitFor([w] { return !w->deviceRefresh()->isCabinetRefreshPending(); }, 2000));
-    QTest::qWait(250);
+    QVERIFY(waitFor([w] { return !w->deviceRefresh()->isCabinetRefreshPending(); }, Bound));
+    // What the read set going (the backup tables) is over, and the
+    // cabinet refresh it may have asked for has run.
+    QVERIFY(AdapterTest::settleLink(DeviceDataAdapter::getInstance(), Bound));
+    QVERIFY(waitFor([w] { return !w->deviceRefresh()->isCabinetRefreshPending(); }, Bound));
     QList<QList<int>> places;
     const QList<bool> states = onlineStates(w->currentScene(), &places);
     QCOMPARE(states, expectedFromRig(places));

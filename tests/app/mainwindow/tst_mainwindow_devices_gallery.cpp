@@ -101,14 +101,18 @@ void TestMainWindowDevicesGallery::drawerFromTheRig()
     window.updateLanguage();
     window.setLeftPanelShown(true);
     window.selectDeviceByIndex(0);
-    QTest::qWait(300);
+    // The drawer fills from the refresh's end; the panel's layout is posted.
+    (void)QTest::qWaitFor([&] { return window.widgets().deviceDrawer()->drawerItemList().size() == 3; }, 30000);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     window.zoomAllViewsToFit();
     QCOMPARE(window.widgets().deviceDrawer()->drawerItemList().size(), 3);
     gallery::saveShot(&window, Area, QStringLiteral("window_drawer_from_rig_%1.png").arg(suffix));
 
     // The eight-port card: four rows shown, the rest scroll.
     window.selectDeviceByIndex(2);
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     gallery::saveShot(&window, Area, QStringLiteral("window_drawer_eight_ports_%1.png").arg(suffix));
     m_language.install(QString());
     window.close();

@@ -194,7 +194,7 @@ void TestMainWindowDeviceTab::offlineShowsOnlyHotBackup()
     QVERIFY(!tab.getConnectGroup()->isVisibleTo(&tab));
     QVERIFY(!tab.getScreenToolGroup()->isVisibleTo(&tab));
     // The hot backup tool sits at the left of the tab in its group.
-    QTRY_VERIFY(tab.getBackupGroup()->x() < 20);
+    QTRY_VERIFY_WITH_TIMEOUT(tab.getBackupGroup()->x() < 20, Bound);
     applyOnlineState(&tab, true);
     QCOMPARE(shown(), QList<bool>({true, true, true, true, true, true, true, true, true}));
     // No group frame shows a caption or a line.
@@ -249,7 +249,7 @@ void TestMainWindowDeviceTab::hardwareToolsSwitch()
     tab.getTestDisplayComboBox()->addImageItem(QStringLiteral(":/Resource/Image/deviceTab/testImage/0.png"),
                                                QStringLiteral("normal"));
     QTest::mouseClick(tab.getTestDisplayBtn(), Qt::LeftButton);
-    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), Bound);
     tab.getTestDisplayComboBox()->hidePopup();
 }
 
@@ -314,7 +314,7 @@ void TestMainWindowDeviceTab::controlsMoveTogetherAndSendNothing()
     QTest::keyClick(dialog.brightnessSlider(), Qt::Key_Right);
     QCOMPARE(dialog.brightnessSpinBox()->value(), 81);
     dialog.hide();
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QVERIFY(m_rig->rig()->log().isEmpty());
 }
 
@@ -409,7 +409,7 @@ void TestMainWindowDeviceTab::readBackBrightnessIsShown()
     // A card never read back leaves the controls alone.
     tab.setBrightnessData(QStringLiteral("3-7"), record);
     QCOMPARE(dialog->brightnessSlider()->value(), 128);
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QVERIFY(m_rig->rig()->log().isEmpty());
 
     tab.setScreenUuid(QStringLiteral("{uuid}"));

@@ -986,7 +986,7 @@ void TestMainWindowFirmware::refusedActionsStartNothing()
     QVERIFY(!m_window->firmwareJob()->isBusy());
     QVERIFY(!m_window->processingDialog()->isVisible());
     QVERIFY(answers.questions.isEmpty());
-    QTest::qWait(50);
+    QVERIFY(AdapterTest::settleLink(DeviceDataAdapter::getInstance(), Bound));
     QCOMPARE(probe.now(), Marker);
     QVERIFY(probe.commands().isEmpty());
 }
@@ -1014,7 +1014,7 @@ void TestMainWindowFirmware::cancelledChooserStartsNothing()
     QCOMPARE(answers.questions.size(), 1);
     QVERIFY(!m_window->firmwareJob()->isBusy());
     QCOMPARE(m_window->statusText(), QStringLiteral("before"));
-    QTest::qWait(50);
+    QVERIFY(AdapterTest::settleLink(DeviceDataAdapter::getInstance(), Bound));
     QCOMPARE(probe.now(), Marker);
     QVERIFY(probe.commands().isEmpty());
     checkProgramsUnchanged();

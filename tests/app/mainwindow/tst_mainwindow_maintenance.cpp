@@ -124,12 +124,11 @@ public:
         return adapter;
     }
 
+    // Nothing in flight, every completion handled, also the steps it sent on.
     void settle()
     {
-        QDeadlineTimer bound(5000);
-        while (m_proxy.pendingRequestCount() > 0 && !bound.hasExpired())
-            QTest::qWait(5);
-        QCoreApplication::processEvents();
+        if (!AdapterTest::settle(&m_proxy, Bound))
+            qWarning("RecordingRig: the rig did not answer everything in time");
     }
 
     void detach()
@@ -501,8 +500,6 @@ void TestMainWindowMaintenance::screenRemovedDuringTheBlink()
     w->slot_beaconBtnClicked();
     w->on_removeTable(1); // before the all-cards write has come back
     QCOMPARE(w->screenCount(), 1);
-    m_rig->settle();
-    QTest::qWait(50);
     m_rig->settle();
     const QList<RigRequest> writes = m_rig->cardWrites(BeaconRegister);
     QCOMPARE(writes.size(), 1);
@@ -1608,7 +1605,7 @@ void TestMainWindowMaintenance::hotBackupChainFaults()
     m_rig->proxy().refuseTag = refused;
     w->slot_backInfoData(devicePair(2), roles);
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, Bound);
-    QTest::qWait(50);
+    m_rig->settle();
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(QStringLiteral("发送并固化备份信息到硬件失败!")), qPrintable(asked.first()));
     QVERIFY(!w->widgets().isHotBackupWriting());

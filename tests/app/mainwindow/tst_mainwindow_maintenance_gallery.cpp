@@ -112,7 +112,9 @@ void TestMainWindowMaintenanceGallery::maintenance()
         window.setBottomPanelShown(true);
         window.updatePortLoads(false);
         window.zoomAllViewsToFit();
-        QTest::qWait(100);
+        // The panel's layout and the scene's repaint are posted: done before the picture.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(window.overloadedPortCount() == 1);
         gallery::saveShot(&window, Area, QStringLiteral("maintenance_port_load_%1.png").arg(suffix));
 
@@ -144,10 +146,7 @@ void TestMainWindowMaintenanceGallery::maintenance()
         QTRY_VERIFY_WITH_TIMEOUT(shots >= 2, 15000);
         QVERIFY(waited);
         PacedWait::setHandler({});
-        QDeadlineTimer settle(5000);
-        while (rig.proxy()->pendingRequestCount() > 0 && !settle.hasExpired())
-            QTest::qWait(5);
-        QCoreApplication::processEvents();
+        QVERIFY(rig.settle());
     }
     m_language.install(QString());
     rig.detach();

@@ -55,7 +55,9 @@ void TestMonitorServiceController::startsOnceWithoutAServer()
     QCOMPARE(started.count(), 0);
     service.start();
     QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
-    QTest::qWait(50);
+    // An end of the second start, had it made one, is posted by now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.first().at(0).toBool(), false);
     QCOMPARE(messages.count(), 1);
@@ -65,7 +67,9 @@ void TestMonitorServiceController::startsOnceWithoutAServer()
     QVERIFY(service.client());
     QVERIFY(service.failedConnections().isEmpty());
     service.start();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(service.state(), MonitorServiceController::State::Started);
     QCOMPARE(started.count(), 1);
 }
 

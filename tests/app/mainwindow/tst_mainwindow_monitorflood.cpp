@@ -142,7 +142,7 @@ void TestMainWindowMonitorFlood::floodAfterARefreshIsNotLive()
     QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
     QCOMPARE(started.first().at(0).toBool(), true);
     // The start's requests, the server's answer 9 and the full refresh it asks for.
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), Refreshed, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), Refreshed, 30000);
     QVERIFY(window.monitorService()->isLinkUp());
     QVERIFY(!hub->graphicsEffect());
 
@@ -157,20 +157,21 @@ void TestMainWindowMonitorFlood::floodAfterARefreshIsNotLive()
     QVERIFY(!window.monitorService()->isLinkUp());
     // The user asks again while the flood goes on.
     refresh->click();
-    QElapsedTimer clock;
-    clock.start();
+    // A fixed span, kept: the reconnections counted in it have no last one to wait for.
     bool refreshedAgain = false;
-    while (!clock.hasExpired(FloodWindowMs)) {
-        QTest::qWait(5);
-        refreshedAgain = refreshedAgain || window.statusText() == Refreshed || window.monitorService()->isLinkUp();
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            refreshedAgain = refreshedAgain || window.statusText() == Refreshed || window.monitorService()->isLinkUp();
+            return refreshedAgain;
+        },
+        FloodWindowMs);
     const int made = server.connections() - before;
     qInfo("%d connections from the flood's start to %d ms after its first fault, %lld bytes sent", made, FloodWindowMs,
           server.sent());
     QVERIFY(!refreshedAgain);
     QVERIFY2(made <= 5, qPrintable(QString::number(made)));
     // The refresh asked for meanwhile ended by its wait, as failed.
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), RefreshFailed, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), RefreshFailed, 30000);
     QCOMPARE(window.statusColor(), QColor(240, 70, 70));
     QVERIFY(!window.monitorService()->isLinkUp());
     QVERIFY(qobject_cast<QGraphicsColorizeEffect*>(hub->graphicsEffect()));

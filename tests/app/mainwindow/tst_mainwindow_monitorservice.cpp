@@ -49,6 +49,16 @@ QList<ProcessEntry> serversUnder(const QString& folder)
     return ProcessControl::findByNameUnder(ProcessControl::executableName(QStringLiteral("statushost")), folder);
 }
 
+// Once what was asked of the service so far has been taken up and no start
+// of it is under way: a start those asks made has ended by then.
+bool noStartUnderWay(const MonitorServiceController* service)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return QTest::qWaitFor([service] { return service->state() != MonitorServiceController::State::Starting; },
+                           MonitorServiceController::ServerStartBoundMs + 30000);
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -204,7 +214,7 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
 
     // The ribbon's real-time button chooses a page and starts nothing.
     realTime->click();
-    QTest::qWait(100);
+    QVERIFY(noStartUnderWay(window.monitorService()));
     QVERIFY(!window.monitorService()->isStarted());
     QVERIFY(!window.widgets().monitorHub());
 
@@ -218,12 +228,10 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
             hint = label;
     }
     QVERIFY(hint);
-    QElapsedTimer clock;
-    clock.start();
     emit hint->signal_mouseclicked();
-    // Back at once, before the server could answer: the window is not held
-    // while the server comes up.
-    QVERIFY(clock.elapsed() < 2000);
+    // Back before the server could answer: the window is not held while the
+    // server comes up.
+    QVERIFY(!window.monitorService()->isStarted());
     QCOMPARE(started.count(), 0);
     QSignalSpy steps(window.monitorService(), &MonitorServiceController::progressMessage);
     QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
@@ -275,8 +283,8 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(progressShown(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("实时监控刷新成功!"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(progressShown(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusText(), QStringLiteral("实时监控刷新成功!"), 30000);
     QCOMPARE(window.statusColor(), QColor(230, 230, 230));
     QCOMPARE(window.widgets().monitorHub()->realTimePage()->findChildren<QTabBar*>(QStringLiteral("TabBarRd")).value(0)->count(), 1);
 
@@ -285,7 +293,7 @@ void TestMainWindowMonitorService::startsTheServerOnceAndReceivesTheModel()
     realTime->click();
     emit window.widgets().monitorHub()->signal_startService();
     window.slot_startService();
-    QTest::qWait(300);
+    QVERIFY(noStartUnderWay(window.monitorService()));
     QCOMPARE(started.count(), 1);
     QCOMPARE(window.monitorService()->client(), link);
     QCOMPARE(programFolderServers().size(), 1);

@@ -94,10 +94,7 @@ QString monitorCommand()
 
 bool waitFor(const std::function<bool()>& done, int ms)
 {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QTest::qWait(10);
-    return done();
+    return QTest::qWaitFor(done, ms);
 }
 
 } // namespace
@@ -412,7 +409,7 @@ void TestMainWindowPlacementRig::refusedSendEndsWithOneFailure()
     QCOMPARE(loadArea(Com3, 0), QByteArray("0000018000"));
     // Exactly one message: nothing reports the send again later.
     w->setStatusBarMsg(QStringLiteral("after"), false);
-    QTest::qWait(500);
+    QVERIFY(AdapterTest::settleLink(DeviceDataAdapter::getInstance()));
     QCOMPARE(w->statusText(), QStringLiteral("after"));
 }
 

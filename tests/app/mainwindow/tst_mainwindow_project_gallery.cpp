@@ -16,10 +16,12 @@
 #include "StyleHelper.h"
 
 #include <QApplication>
-#include <QScrollArea>
-#include <QToolButton>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -97,8 +99,12 @@ void TestMainWindowProjectGallery::openProject()
     QFileDialog chooser(&window, MainWindow::tr("打开文件"), m_dir.path(),
                         MainWindow::tr("工程文件") + QStringLiteral(" (*.srcx)"));
     chooser.setOption(QFileDialog::DontUseNativeDialog);
+    // It lists its folder from a thread of its own: listed whole before the picture.
+    auto* files = chooser.findChild<QFileSystemModel*>();
+    QVERIFY(files);
+    QSignalSpy listed(files, &QFileSystemModel::directoryLoaded);
     chooser.resize(860, 460);
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(listed.contains(QVariantList{chooser.directory().absolutePath()}), 30000);
     gallery::saveShot(&chooser, Area, QStringLiteral("project_open_chooser_%1.png").arg(suffix));
     chooser.hide();
 
@@ -113,7 +119,10 @@ void TestMainWindowProjectGallery::openProject()
     QVERIFY(!guider.isVisible());
     QCOMPARE(window.getProjectName(), QStringLiteral("展厅.大屏"));
     QCOMPARE(window.screenCount(), 3);
-    QTest::qWait(600);
+    // Fitted here rather than by the window's own late fit, once it is laid out.
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     window.zoomAllViewsToFit();
     gallery::saveShot(&window, Area, QStringLiteral("project_opened_window_%1.png").arg(suffix));
     // Every device's header buttons lie inside the device pane, also under

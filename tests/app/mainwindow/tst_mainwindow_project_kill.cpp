@@ -56,23 +56,38 @@ void TestMainWindowProjectKill::killedSaveLeavesTheEarlierArchive()
     const QStringList names = entryNames(archive);
     QVERIFY(names.contains(QStringLiteral("SceneInfo_1.xml")));
 
-    for (int delayMs : {100, 400, 900}) {
+    // The temporary archive the save packs beside the target: its size, -1
+    // while there is none.
+    const auto packed = [&folder] {
+        qint64 bytes = -1;
+        const QFileInfoList found
+            = QDir(folder.path()).entryInfoList({QStringLiteral(".big.srcx.*")}, QDir::Files | QDir::Hidden);
+        for (const QFileInfo& file : found)
+            bytes = qMax(bytes, file.size());
+        return bytes;
+    };
+    // Where in a save the kill comes: as it starts (the records are being
+    // written), once its temporary archive exists, once that holds half of
+    // the archive's bytes.
+    const qint64 archiveBytes = QFileInfo(archive).size();
+    QVERIFY(archiveBytes > 0);
+    for (const qint64 packedBytes : {qint64(-1), qint64(0), archiveBytes / 2}) {
         QProcess helper;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(ModalTranscript::Variable), folder.path() + QStringLiteral("/modal.txt"));
         helper.setProcessEnvironment(environment);
         helper.start(QStringLiteral(SAVE_HELPER), {archive});
         QVERIFY(helper.waitForStarted(10000));
-        // Past the open and into the saves, then killed at some point of one.
+        // Past the open and into the saves, then killed at its point of one.
         QByteArray said;
-        QElapsedTimer waited;
-        waited.start();
-        while (said.count("saving") < 2 && waited.elapsed() < 60000 && helper.state() == QProcess::Running) {
-            helper.waitForReadyRead(200);
-            said += helper.readAllStandardOutput();
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                said += helper.readAllStandardOutput();
+                return said.count("saving") >= 2 || helper.state() != QProcess::Running;
+            },
+            60000);
         QVERIFY2(said.count("saving") >= 2, said.constData());
-        QTest::qWait(delayMs);
+        QVERIFY(QTest::qWaitFor([&] { return packed() >= packedBytes || helper.state() != QProcess::Running; }, 60000));
         ::kill(pid_t(helper.processId()), SIGKILL);
         QVERIFY(helper.waitForFinished(10000));
         QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
@@ -80,7 +95,9 @@ void TestMainWindowProjectKill::killedSaveLeavesTheEarlierArchive()
         // the archive, never in its place.
         const QStringList leftovers =
             QDir(folder.path()).entryList({QStringLiteral(".big.srcx.*")}, QDir::Files | QDir::Hidden);
-        qInfo("killed after %d ms; half-written archives beside the target: %d", delayMs, int(leftovers.size()));
+        qInfo("killed once the temporary archive held %lld bytes (-1: before there was one); half-written "
+              "archives beside the target: %d",
+              packedBytes, int(leftovers.size()));
         for (const QString& leftover : leftovers)
             QFile::remove(folder.filePath(leftover));
 

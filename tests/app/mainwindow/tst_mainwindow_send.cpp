@@ -247,7 +247,9 @@ void TestMainWindowSend::faultMatrix()
 
     // The next send works.
     m_bench.rig()->disarmFault(id);
-    QTest::qWait(100);
+    // Whatever the failed send left with the rig is over before the next one.
+    QVERIFY(QTest::qWaitFor([this] { return m_bench.rig()->pendingCount() == 0; }, Bound));
+    QVERIFY(AdapterTest::settle(qobject_cast<RigTestProxy*>(m_bench.adapter()->serverProxy()), Bound));
     boxes.clear();
     window->on_sendToHW();
     QVERIFY(sendtest::waitIdle(window));

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMovie>
 #include <QScreen>
 
 namespace {
@@ -72,7 +73,8 @@ void TestMainWindowSendGallery::send()
     window->resize(1280, 800);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(300);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     window->zoomAllViewsToFit();
 
     // Every message box is shown and photographed before it is answered.
@@ -84,7 +86,8 @@ void TestMainWindowSendGallery::send()
             return 1;
         dialog->show();
         if (QTest::qWaitForWindowExposed(dialog)) {
-            QTest::qWait(100);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             const QPixmap shot = dialog->grab();
             if (shot.save(gallery::path(Area, boxFile)) && gallery::distinctColours(shot) > 8)
                 saved << boxFile;
@@ -107,7 +110,12 @@ void TestMainWindowSendGallery::send()
     Dialog_Processing* wait = window->processingDialog();
     QVERIFY(wait->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(wait));
-    QTest::qWait(300);
+    // Its wait image running, held at its first frame for the pictures.
+    QTRY_VERIFY_WITH_TIMEOUT(wait->movie()->state() == QMovie::Running, sendtest::Bound);
+    wait->movie()->setPaused(true);
+    QVERIFY(wait->movie()->jumpToFrame(0));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     gallery::saveShot(wait, Area, QStringLiteral("send_wait_dialog_%1.png").arg(suffix));
     // The window with the dialog over it, as the screen shows them.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -115,13 +123,16 @@ void TestMainWindowSendGallery::send()
                                                 window->frameGeometry().width(), window->frameGeometry().height());
         QVERIFY(both.save(gallery::path(Area, QStringLiteral("send_wait_window_%1.png").arg(suffix))));
     }
+    wait->movie()->setPaused(false);
     QVERIFY(sendtest::waitIdle(window));
     QCOMPARE(boxes.texts().size(), 1);
     QVERIFY(!wait->isVisible());
 
     // Released: the next send succeeds.
     m_bench.rig()->disarmFault(id);
-    QTest::qWait(100);
+    // Whatever the failed send left with the rig is over before the next one.
+    QVERIFY(QTest::qWaitFor([this] { return m_bench.rig()->pendingCount() == 0; }, sendtest::Bound));
+    QVERIFY(AdapterTest::settle(qobject_cast<RigTestProxy*>(m_bench.adapter()->serverProxy()), sendtest::Bound));
     boxFile = QStringLiteral("send_success_message_%1.png").arg(suffix);
     window->on_sendToHW();
     QVERIFY(sendtest::waitIdle(window));

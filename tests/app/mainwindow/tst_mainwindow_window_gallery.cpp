@@ -84,7 +84,10 @@ void TestMainWindowWindowGallery::wholeWindow()
     QVERIFY(window.isVisible());
     QVERIFY2(m_language.install(language), qPrintable(language));
     window.updateLanguage();
-    QTest::qWait(100);
+    // Fitted once shown and laid out in the new language.
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     window.zoomAllViewsToFit();
 
     gallery::saveShot(&window, Area, QStringLiteral("window_new_design_%1.png").arg(suffix));

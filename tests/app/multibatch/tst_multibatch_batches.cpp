@@ -25,8 +25,30 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+namespace {
+
+constexpr int Bound = 30000; // upper bound of every wait; no assertion on speed
+
+// Returns once a selection the rows' delay timer would make from a press
+// before this call has come in. That timer is a coarse one, off by up to 5%
+// of its period; this one is exact and fires after it.
+bool pastSelectDelay()
+{
+    QObject context;
+    bool passed = false;
+    QTimer::singleShot(BatchItemWidget::SelectDelayMs * 21 / 20 + 1, Qt::PreciseTimer, &context,
+                       [&passed] { passed = true; });
+    const bool done = QTest::qWaitFor([&passed] { return passed; }, Bound);
+    // The selection reaches the list queued.
+    QCoreApplication::sendPostedEvents();
+    return done;
+}
+
+} // namespace
 
 class TestMultiBatchBatches : public QObject
 {
@@ -387,8 +409,10 @@ void TestMultiBatchBatches::selectingEmitsFiveSignalsInOrder()
     second->setFixed(true);
     emit second->signal_selectedCurrentItem(second);
     QVERIFY(order.isEmpty());
-    QTRY_COMPARE(order, (QStringList{"rectListShow", "updateItemColorValue", "useIsFix 1", "updateAreaState",
-                                     "updateAdjustValue"}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        order,
+        (QStringList{"rectListShow", "updateItemColorValue", "useIsFix 1", "updateAreaState", "updateAdjustValue"}),
+        Bound);
     QVERIFY(second->isSelected() && second->isChecked() && !list.rows()[0]->isSelected());
     QCOMPARE(second->objectName(), QStringLiteral("BatchItemWidgetPressed"));
     QCOMPARE(list.rows()[0]->objectName(), QStringLiteral("BatchItemWidgetNormal"));
@@ -426,7 +450,9 @@ void TestMultiBatchBatches::queuedSelectionOfADeletedRowIsIgnored()
     // A press on the row, then a reset before the queued selection arrives.
     emit third->signal_selectedCurrentItem(third);
     list.slot_resetBtnClicked();
-    QTest::qWait(BatchItemWidget::SelectDelayMs + 50);
+    // The queued selection comes in with the posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(shown.count(), 0);
     QCOMPARE(list.rows().size(), 2);
     QCOMPARE(BatchModelManager::getInstance()->getSelectedBatchUuid(), list.rows()[0]->uuid());
@@ -500,11 +526,11 @@ void TestMultiBatchBatches::rowClicksRenameAndMenu()
     QSignalSpy shown(&list, &MultiBatchInfoListWidget::signal_rectListShow);
     // A click selects after the delay; the check box does not select.
     QTest::mouseClick(second->checkBox(), Qt::LeftButton);
-    QTest::qWait(BatchItemWidget::SelectDelayMs + 50);
+    QVERIFY(pastSelectDelay());
     QVERIFY(!second->isSelected());
     QTest::mousePress(second->lineEdit(), Qt::LeftButton);
     QVERIFY(!second->isSelected());
-    QTRY_VERIFY(second->isSelected());
+    QTRY_VERIFY_WITH_TIMEOUT(second->isSelected(), Bound);
     QTest::mouseRelease(second->lineEdit(), Qt::LeftButton);
 
     // Double-click on the name: full name, editing, selected at once (queued).

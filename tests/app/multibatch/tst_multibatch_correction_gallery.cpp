@@ -7,6 +7,7 @@
 #include "../RecordingRigProxy.h"
 
 #include "BalanceAdjustDialog.h"
+#include "BatchItemWidget.h"
 
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
@@ -72,6 +73,32 @@ ScanBoardSelectedAreaInfo* area(const QString& port, int card, const QRect& rect
     return a;
 }
 
+// Until nothing is in flight and every answer on its way has been handled,
+// also what handling it sent on: what was sent so far reports no more.
+bool settled(RigTestProxy* proxy)
+{
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = proxy->rig()->log().size();
+        proxy->flushWorker();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
+
+// The layouts and repaints a change posted, done before a picture.
+void flushPosted()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 } // namespace
 
 class TestMultiBatchCorrectionGallery : public QObject
@@ -201,26 +228,34 @@ void TestMultiBatchCorrectionGallery::shots()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (auto* previewer : window.previewers())
             previewer->hide();
-        QTest::qWait(50);
+        flushPosted();
         save(&window, QStringLiteral("correction_window"));
 
         // A run as the panel shows it once the cards answered.
         MultiBatchCoefficientAdjustWidget* panel = window.parameterPanel();
+        // What the panel sent the cards is done: its pictures as the answers
+        // left it, and a button that takes a click.
+        auto idle = [this, panel] {
+            QVERIFY(QTest::qWaitFor(
+                [panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound));
+            QVERIFY(settled(m_proxy.get()));
+            flushPosted();
+        };
         panel->startCheckBox()->setChecked(true);
         panel->setAllAdjustControlsDisabled(false);
         panel->initCoefLimits();
         panel->updateAdjustMode();
-        QTest::qWait(30);
+        idle();
         save(panel, QStringLiteral("correction_panel_rgb"));
         panel->hsiRadio()->click();
-        QTest::qWait(30);
+        idle();
         save(panel, QStringLiteral("correction_panel_hsi"));
         panel->rgbRadio()->click();
         panel->slot_toTempAdjustBtnClicked();
-        QTest::qWait(30);
+        idle();
         save(panel, QStringLiteral("correction_panel_temperature"));
         panel->slot_toParamAdjustBtnClicked();
-        QTest::qWait(30);
+        idle();
 
         // The balance dialog, step by step, over the rig.
         BalanceAdjustDialog* balance = panel->balanceDialog();
@@ -233,10 +268,11 @@ void TestMultiBatchCorrectionGallery::shots()
             return 1;
         };
         ModalSeam::setDialogAnswerer(others);
-        auto settle = [balance] {
+        auto settle = [this, balance] {
             QVERIFY(QTest::qWaitFor(
-                [balance] { return !balance->isUploading() && !balance->processingWidget()->isVisible(); }, 20000));
-            QTest::qWait(50);
+                [balance] { return !balance->isUploading() && !balance->processingWidget()->isVisible(); }, Bound));
+            QVERIFY(settled(m_proxy.get()));
+            flushPosted();
         };
         // The batch whose sample card the rig has.
         BatchModelManager* model = BatchModelManager::getInstance();
@@ -244,7 +280,7 @@ void TestMultiBatchCorrectionGallery::shots()
             if (model->getBatchData(uuid)->getBatchName() == QLatin1String("Sample Batches1"))
                 model->setSelectedBatchUuid(QUuid(uuid));
         panel->balanceButton()->click();
-        QVERIFY(QTest::qWaitForWindowExposed(balance));
+        QVERIFY(QTest::qWaitForWindowExposed(balance, Bound));
         settle();
         save(balance, QStringLiteral("balance_step_rgb"));
         balance->nextButton()->click();
@@ -257,14 +293,14 @@ void TestMultiBatchCorrectionGallery::shots()
         settle();
         save(balance, QStringLiteral("balance_step_match_automatic"));
         balance->autoBalanceCheckBox()->click();
-        QTest::qWait(30);
+        flushPosted();
         save(balance, QStringLiteral("balance_step_match_manual"));
         balance->autoBalanceCheckBox()->click();
         ModalSeam::setDialogAnswerer([this](QDialog* box) {
             box->show();
             if (!QTest::qWaitForWindowExposed(box))
                 qWarning("question not exposed");
-            QTest::qWait(30);
+            flushPosted();
             save(box, QStringLiteral("balance_question"));
             return 0;
         });
@@ -303,10 +339,12 @@ void TestMultiBatchCorrectionGallery::shots()
         window.resize(1366, 765);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The list selects its first row a moment after it is rebuilt.
-        QTest::qWait(300);
+        // The list shows its first row selected once it is rebuilt.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.batchList()->rows().isEmpty() && window.batchList()->rows().first()->isSelected(), Bound);
         for (auto* previewer : window.previewers())
             previewer->hide();
+        flushPosted();
         save(&window, QStringLiteral("correction_window_running"));
     }
 
@@ -321,7 +359,7 @@ void TestMultiBatchCorrectionGallery::shots()
             dialog->show();
             if (!QTest::qWaitForWindowExposed(dialog))
                 qWarning("refusal box not exposed");
-            QTest::qWait(30);
+            flushPosted();
             save(dialog, QStringLiteral("hardware_check_refusal%1").arg(n));
             return 1;
         });

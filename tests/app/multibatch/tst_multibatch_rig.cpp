@@ -101,14 +101,34 @@ CabinetInfo cabinet(int modelId, const QString& port, int output, int card)
     return c;
 }
 
-// Waits for the end of a run, then a while longer: true when exactly one
-// signal came.
-bool waitForOneEnd(QSignalSpy& spy, int settleMs = 50)
+// Until nothing is in flight and every completion on its way has been
+// handled, also the steps and paced waits that handling set going: what was
+// sent so far can report no more.
+bool settle(RigTestProxy* proxy)
+{
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = proxy->rig()->log().size();
+        proxy->flushWorker();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
+
+// Waits for the end of a run and for what it left in flight: true when
+// exactly one signal came.
+bool waitForOneEnd(QSignalSpy& spy, RigTestProxy* proxy)
 {
     if (!QTest::qWaitFor([&spy] { return spy.count() > 0; }, Bound))
         return false;
-    QTest::qWait(settleMs);
-    return spy.count() == 1;
+    return settle(proxy) && spy.count() == 1;
 }
 
 using Results = QMap<QString, bool>;
@@ -235,7 +255,7 @@ bool TestMultiBatchRig::startEndsOnce(bool ok)
 {
     MultiBatchController* controller = MultiBatchController::getInstance();
     QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
-    return controller->startAdjust() && waitForOneEnd(done) && done.first().at(0).toBool() == ok;
+    return controller->startAdjust() && waitForOneEnd(done, m_proxy.get()) && done.first().at(0).toBool() == ok;
 }
 
 void TestMultiBatchRig::recordBytesAndWaits()
@@ -314,7 +334,7 @@ void TestMultiBatchRig::oneBatchIsNoStart()
     model->removeBatch(m_batches.value("B").toString());
     QCOMPARE(model->batchCount(), 1);
     QVERIFY(!MultiBatchController::getInstance()->startAdjust());
-    QTest::qWait(50);
+    QVERIFY(settle(m_proxy.get()));
     QVERIFY(requests().isEmpty());
 }
 
@@ -329,7 +349,7 @@ void TestMultiBatchRig::originalAsTargetGivesIdentity()
     SingleBatchData* a = batchOn("A");
     QSignalSpy update(controller, &MultiBatchController::signal_completeUpdateAdjust);
     QVERIFY(controller->updateBatchCoef(a->getUuidStr(), *a->getOriginalCoef(), MultiBatchController::RgbAdjust));
-    QVERIFY(waitForOneEnd(update));
+    QVERIFY(waitForOneEnd(update, m_proxy.get()));
     QCOMPARE(update.first().at(0).toBool(), true);
     QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::RgbAdjust));
     const QList<RigRequest> writes = requests(RigCoefficientAreas::AreaRegister);
@@ -346,12 +366,12 @@ void TestMultiBatchRig::resetRestoresOriginalsThenApplyAreas()
     MultiBatchController* controller = MultiBatchController::getInstance();
     QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
     QVERIFY(controller->startAdjust());
-    QVERIFY(waitForOneEnd(done));
+    QVERIFY(waitForOneEnd(done, m_proxy.get()));
     rig()->clearLog();
 
     QSignalSpy update(controller, &MultiBatchController::signal_completeUpdateAdjust);
     QVERIFY(controller->resetToOriginalCoef());
-    QVERIFY(waitForOneEnd(update));
+    QVERIFY(waitForOneEnd(update, m_proxy.get()));
     QCOMPARE(update.first().at(0).toBool(), true);
     QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::RestoreAllApplyAreas));
     // Each card shows its original matrix again on the written rectangle.
@@ -395,7 +415,7 @@ void TestMultiBatchRig::applyIsFourRestoreIsFive()
     MultiBatchController* controller = MultiBatchController::getInstance();
     QSignalSpy update(controller, &MultiBatchController::signal_completeUpdateAdjust);
     QVERIFY(controller->applyAdjust(a->getUuidStr(), false));
-    QVERIFY(waitForOneEnd(update));
+    QVERIFY(waitForOneEnd(update, m_proxy.get()));
     QCOMPARE(update.first().at(0).toBool(), true);
     QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::ApplyAreas));
     // The apply area's own matrix was read; the card now shows the result relative to it.
@@ -408,7 +428,7 @@ void TestMultiBatchRig::applyIsFourRestoreIsFive()
 
     update.clear();
     QVERIFY(controller->applyAdjust(a->getUuidStr(), true));
-    QVERIFY(waitForOneEnd(update));
+    QVERIFY(waitForOneEnd(update, m_proxy.get()));
     QCOMPARE(update.first().at(0).toBool(), true);
     QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::RestoreApplyAreas));
     QCOMPARE(RigCoefficientAreas::matrixAt(*rig(), applyCard.target(), 5, 5),
@@ -418,7 +438,7 @@ void TestMultiBatchRig::applyIsFourRestoreIsFive()
     m_proxy->refuseTag = QStringLiteral("ReadAverMatrix");
     update.clear();
     QVERIFY(controller->applyAdjust(a->getUuidStr(), false));
-    QVERIFY(waitForOneEnd(update));
+    QVERIFY(waitForOneEnd(update, m_proxy.get()));
     QCOMPARE(update.first().at(0).toBool(), false);
     QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::ApplyAreas));
     QVERIFY(!rig()->specialMode().open);
@@ -429,7 +449,7 @@ void TestMultiBatchRig::applyIsFourRestoreIsFive()
     rig()->clearLog();
     update.clear();
     QVERIFY(controller->applyAdjust(a->getUuidStr(), false));
-    QVERIFY(waitForOneEnd(update));
+    QVERIFY(waitForOneEnd(update, m_proxy.get()));
     QCOMPARE(update.first().at(0).toBool(), false);
     QCOMPARE(update.first().at(1).toInt(), int(MultiBatchController::ApplyAreas));
     QVERIFY(requests(RigCoefficientAreas::AreaRegister).size() == 1); // the calculation only
@@ -587,7 +607,7 @@ void TestMultiBatchRig::failedStartEndsOnce()
     MultiBatchController* controller = MultiBatchController::getInstance();
     QSignalSpy done(controller, &MultiBatchController::signal_readOriginalCoefResult);
     QVERIFY(controller->startAdjust());
-    QVERIFY(waitForOneEnd(done, 300));
+    QVERIFY(waitForOneEnd(done, m_proxy.get()));
     QCOMPARE(done.first().at(0).toBool(), false);
     if (specialBusy) {
         // Refused at the first opening: nothing sent, nothing to close.
@@ -635,7 +655,7 @@ void TestMultiBatchRig::singularOriginalWritesNothing()
     BatchCoefficient coefs;
     coefs.setValues(CoefValues::identity());
     QVERIFY(controller->updateBatchCoef(m_batches.value("B").toString(), coefs, MultiBatchController::RgbAdjust));
-    QVERIFY(waitForOneEnd(update));
+    QVERIFY(waitForOneEnd(update, m_proxy.get()));
     QCOMPARE(update.first().at(0).toBool(), false);
     QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
 }
@@ -659,7 +679,7 @@ void TestMultiBatchRig::solidifyAndReloadReachEveryPort()
     QCOMPARE(solid.devices().size(), 2);
     QSignalSpy saved(&solid, &Multibatchsolidcontroller::signal_completedSaveScanBoardParameters);
     QVERIFY(solid.saveCoefficientToSpiFlash());
-    QVERIFY(waitForOneEnd(saved));
+    QVERIFY(waitForOneEnd(saved, m_proxy.get()));
     QCOMPARE(saved.first().at(1).toBool(), true);
     const QList<RigRequest> stores = requests(RigCoefficientAreas::StoreRegister);
     QCOMPARE(stores.size(), 2);
@@ -690,7 +710,7 @@ void TestMultiBatchRig::solidifyAndReloadReachEveryPort()
                                 PortInfo(0x0101, PortA, 0, true, 4, 1), PortInfo(0x0102, PortB, 0, true, 4, 0)};
     QSignalSpy reloaded(CoefAdjuestCmd::getInstance(), &CoefAdjuestCmd::signal_notifyReloadCoefsResult);
     CoefAdjuestCmd::getInstance()->reloadCoefsFromSpiFlash(ports);
-    QVERIFY(waitForOneEnd(reloaded));
+    QVERIFY(waitForOneEnd(reloaded, m_proxy.get()));
     QCOMPARE(reloaded.first().at(0).toBool(), true);
     const QList<RigRequest> reloads = requests(RigCoefficientAreas::ReloadRegister);
     QCOMPARE(reloads.size(), 3);
@@ -715,7 +735,7 @@ void TestMultiBatchRig::solidifyAndReloadReachEveryPort()
             > 0);
     saved.clear();
     QVERIFY(solid.saveCoefficientToSpiFlash());
-    QVERIFY(waitForOneEnd(saved));
+    QVERIFY(waitForOneEnd(saved, m_proxy.get()));
     QCOMPARE(saved.first().at(1).toBool(), false);
 }
 
@@ -736,7 +756,7 @@ void TestMultiBatchRig::correctionSwitchReachesEveryCard()
         switched.clear();
         rig()->clearLog();
         cmd->setCorrectionOn(ports, step.on, step.mode);
-        QVERIFY(waitForOneEnd(switched));
+        QVERIFY(waitForOneEnd(switched, m_proxy.get()));
         QCOMPARE(switched.first().at(0).toBool(), true);
         QCOMPARE(requests(CorrectionRegister).size(), 2);
         for (const CardPlace& place : m_allCards)
@@ -748,7 +768,7 @@ void TestMultiBatchRig::correctionSwitchReachesEveryCard()
             > 0);
     switched.clear();
     cmd->setCorrectionOn(ports, true, CoefAdjuestCmd::ChromaMode);
-    QVERIFY(waitForOneEnd(switched, 300));
+    QVERIFY(waitForOneEnd(switched, m_proxy.get()));
     QCOMPARE(switched.first().at(0).toBool(), false);
 }
 
@@ -763,7 +783,7 @@ void TestMultiBatchRig::emptyListsEndOnce()
     QSignalSpy saved(&solid, &Multibatchsolidcontroller::signal_completedSaveScanBoardParameters);
     QVERIFY(solid.saveCoefficientToSpiFlash());
     QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, Bound);
-    QTest::qWait(50);
+    QVERIFY(settle(m_proxy.get()));
     QCOMPARE(switched.count(), 1);
     QCOMPARE(switched.first().at(0).toBool(), false);
     QCOMPARE(reloaded.count(), 1);
@@ -780,7 +800,7 @@ void TestMultiBatchRig::emptyListsEndOnce()
     QVERIFY(controller->startAdjust());
     BatchModelManager* model = BatchModelManager::getInstance();
     model->getBatchData(model->getBatchUuidList().last())->clearListAreaInfo();
-    QVERIFY(waitForOneEnd(done));
+    QVERIFY(waitForOneEnd(done, m_proxy.get()));
     QCOMPARE(done.first().at(0).toBool(), false);
     QCOMPARE(requests(RigCoefficientAreas::AverageAt).size(), 2);
     QVERIFY(!m_proxy->events.contains(QStringLiteral("write setAreaCoefsOperate")));
@@ -814,7 +834,7 @@ void TestMultiBatchRig::preprocessingRestoresWhatItRead()
     QSignalSpy entered(&accessor, &CorrectionPreprocessingAccessor::signal_enterCorrectionPreprocessing);
     QSignalSpy exited(&accessor, &CorrectionPreprocessingAccessor::signal_exitCorrectionProcessing);
     accessor.enterCorrectionPreprocessing();
-    QVERIFY(waitForOneEnd(entered));
+    QVERIFY(waitForOneEnd(entered, m_proxy.get()));
     const QMap<QString, bool> ok{{"S1", true}, {"S2", true}};
     QCOMPARE(resultsOf(entered), ok);
 
@@ -840,7 +860,7 @@ void TestMultiBatchRig::preprocessingRestoresWhatItRead()
             QCOMPARE(r.data.size(), 1024);
 
     accessor.exitCorrectionPreprocessing();
-    QVERIFY(waitForOneEnd(exited));
+    QVERIFY(waitForOneEnd(exited, m_proxy.get()));
     QCOMPARE(resultsOf(exited), ok);
     for (const CardPlace& place : m_allCards) {
         QCOMPARE(rig()->peek(place.target(), ParameterBlock, 2), QByteArray::fromHex("16c8"));
@@ -871,7 +891,7 @@ void TestMultiBatchRig::failedEnterRestoresTheReadScreens()
     accessor.setModelHas3D([](int) { return false; });
     QSignalSpy entered(&accessor, &CorrectionPreprocessingAccessor::signal_enterCorrectionPreprocessing);
     accessor.enterCorrectionPreprocessing();
-    QVERIFY(waitForOneEnd(entered));
+    QVERIFY(waitForOneEnd(entered, m_proxy.get()));
     const QMap<QString, bool> results{{"S1", true}, {"S2", false}};
     QCOMPARE(resultsOf(entered), results);
     // Screen 1 went neutral and came back; screen 2 was never written.

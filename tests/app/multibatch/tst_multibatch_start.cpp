@@ -142,6 +142,25 @@ QString goldenPath()
     return QStringLiteral(TESSMATE_TEST_DATA "/three_batches.lxy");
 }
 
+// Until nothing is in flight and every answer on its way has been handled,
+// also what handling it sent on: what was sent so far reports no more.
+bool settled(RigTestProxy* proxy)
+{
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = proxy->rig()->log().size();
+        proxy->flushWorker();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
 } // namespace
 
 class TestMultiBatchStart : public QObject
@@ -296,8 +315,7 @@ bool TestMultiBatchStart::pressOk(MultiBatchAdjustDialog& dialog, QSignalSpy& st
     const int boxes = m_boxes.size();
     dialog.okButton()->click();
     const bool ended = QTest::qWaitFor([&] { return started.count() > 0 || m_boxes.size() > boxes; }, Bound);
-    QTest::qWait(100);
-    return ended;
+    return settled(m_proxy.get()) && ended;
 }
 
 // ---- the store -------------------------------------------------------------
@@ -542,7 +560,7 @@ void TestMultiBatchStart::manualStartSetsNeutralAndEndRestores()
     QSignalSpy exited(&dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
     dialog.exitCorrectionPreprocessing();
     QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
-    QTest::qWait(50);
+    QVERIFY(settled(m_proxy.get()));
     QCOMPARE(exited.count(), 1);
     QCOMPARE(exited.first().at(0).toBool(), true);
     verifyOriginals();
@@ -704,7 +722,7 @@ void TestMultiBatchStart::faultsEndOnceAndRestore()
     QVERIFY2(rig()->armFault(json, &error) > 0, qPrintable(error));
     dialog.exitCorrectionPreprocessing();
     QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
-    QTest::qWait(100);
+    QVERIFY(settled(m_proxy.get()));
     QCOMPARE(exited.count(), 1);
     QCOMPARE(exited.first().at(0).toBool(), false);
     QVERIFY(dialog.holdsCapture());

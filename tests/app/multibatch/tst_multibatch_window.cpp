@@ -102,6 +102,25 @@ CoefValues values(const BatchCoefficient* c)
     return c ? c->toValues() : CoefValues();
 }
 
+// Until nothing is in flight and every answer on its way has been handled,
+// also what handling it sent on: what was sent so far reports no more.
+bool settled(RigTestProxy* proxy)
+{
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = proxy->rig()->log().size();
+        proxy->flushWorker();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
 } // namespace
 
 class TestMultiBatchWindow : public QObject
@@ -286,8 +305,7 @@ bool TestMultiBatchWindow::waitForIdle()
 {
     const bool done = QTest::qWaitFor(
         [this] { return !panel()->isUploading() && !panel()->processingWidget()->isVisible(); }, Bound);
-    QTest::qWait(30);
-    return done;
+    return settled(m_proxy.get()) && done;
 }
 
 bool TestMultiBatchWindow::startRun()
@@ -677,7 +695,7 @@ void TestMultiBatchWindow::runOnTheRig()
     // Solid: flash equals RAM on every card.
     m_window->solidButton()->click();
     QVERIFY(QTest::qWaitFor([this] { return !m_window->processingWidget()->isVisible(); }, Bound));
-    QTRY_VERIFY(!m_boxes.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_boxes.isEmpty(), Bound);
     QVERIFY(m_boxes.last().contains(QStringLiteral("Solid success!")));
     for (const CardPlace& place : AllCards)
         QCOMPARE(RigCoefficientAreas::areas(*rig(), place.target(), RigStore::Flash).size(),
@@ -784,7 +802,7 @@ void TestMultiBatchWindow::faultsKeepTheLastConfirmedMatrix()
     } else {
         m_window->solidButton()->click();
         QVERIFY(QTest::qWaitFor([this] { return !m_window->processingWidget()->isVisible(); }, Bound));
-        QTRY_COMPARE(m_boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.size(), 1, Bound);
         QVERIFY(m_boxes.first().contains(QStringLiteral("Solid failure!")));
     }
     // The batches and their areas are kept; the card still shows what it had.
@@ -809,7 +827,7 @@ void TestMultiBatchWindow::typeButtonsShowTheConfirmedType()
                  {2, '\x01', {"ColseCorrect_close", "BrightnessCorrect_close", "ChormaCorrect_open"}}};
     for (const auto& step : steps) {
         buttons.at(step.id)->click();
-        QTRY_COMPARE(m_window->confirmedCorrectionType(), step.id);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->confirmedCorrectionType(), step.id, Bound);
         for (const CardPlace& place : AllCards)
             QCOMPARE(rig()->peek(place.target(), CorrectionRegister, 1), QByteArray(1, step.byte));
         for (int i = 0; i < 3; ++i)
@@ -819,7 +837,7 @@ void TestMultiBatchWindow::typeButtonsShowTheConfirmedType()
     // Refused: red status, the buttons go back to chroma, the cards keep 0x01.
     m_proxy->refuseTag = QStringLiteral("setCorrectionOn");
     buttons.at(0)->click();
-    QTRY_VERIFY(m_window->statusLabel()->styleSheet().contains(QStringLiteral("#f04646")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->statusLabel()->styleSheet().contains(QStringLiteral("#f04646")), Bound);
     QCOMPARE(m_window->confirmedCorrectionType(), 2);
     QCOMPARE(buttons.at(2)->objectName(), QStringLiteral("ChormaCorrect_open"));
     QCOMPARE(buttons.at(0)->objectName(), QStringLiteral("ColseCorrect_close"));
@@ -1121,7 +1139,7 @@ void TestMultiBatchWindow::dialogsOpenAboveThePreviewer()
     QVERIFY(seen.onTop);
     const QString placed = ModalLook::centredOn(seen, m_window.get());
     QVERIFY2(placed.isEmpty(), qPrintable(placed));
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Bound);
     if (action == QLatin1String("stop")) {
         // Escape answered no: the run goes on.
         QVERIFY(waitForIdle());

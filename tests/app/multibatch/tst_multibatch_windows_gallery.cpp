@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMovie>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
@@ -70,6 +71,12 @@ private slots:
     }
 
 private:
+    // The layouts and repaints a change posted, done before a picture.
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     void save(QWidget* widget, const QString& name)
     {
         const QPixmap shot = widget->grab();
@@ -107,7 +114,14 @@ void TestMultiBatchWindowsGallery::shots()
     QVERIFY(!fileButton->text().isEmpty() || !fileButton->icon().isNull());
     start.processingWidget()->setProcessingText(MultiBatchAdjustDialog::tr("正在初始化..."));
     start.processingWidget()->show();
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(start.processingWidget()));
+    // Its animation running, held at its first frame for the picture.
+    auto* movie = start.processingWidget()->findChild<QMovie*>();
+    QVERIFY(movie);
+    QTRY_VERIFY_WITH_TIMEOUT(start.processingWidget()->isAnimating(), 30000);
+    movie->setPaused(true);
+    QVERIFY(movie->jumpToFrame(0));
+    settle();
     save(start.processingWidget(), QStringLiteral("wait_window"));
     start.processingWidget()->hide();
     start.hide();
@@ -129,7 +143,7 @@ void TestMultiBatchWindowsGallery::shots()
     list.rows()[1]->setFixed(true);
     list.rows()[1]->setFixBtnVisible(true);
     list.show();
-    QTest::qWait(50);
+    settle();
     save(&list, QStringLiteral("batch_list"));
 
     std::vector<std::unique_ptr<CabinetInfo>> cabinets;
@@ -151,10 +165,10 @@ void TestMultiBatchWindowsGallery::shots()
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.slot_zoomToFitToolButtonClicked();
-    QTest::qWait(50);
+    settle();
     save(&page, QStringLiteral("page_states"));
     page.slot_itemDoubleClick(items[0], pointers[0]);
-    QTest::qWait(50);
+    settle();
     save(&page, QStringLiteral("page_detail"));
 
     const QUuid uuid = QUuid::createUuid();
@@ -168,7 +182,7 @@ void TestMultiBatchWindowsGallery::shots()
     QVERIFY(QTest::qWaitForWindowExposed(&values));
     save(&values, QStringLiteral("measured_values"));
     values.colorimeterChoice()->setCurrentIndex(1);
-    QTest::qWait(30);
+    settle();
     save(&values, QStringLiteral("measured_values_colorimeter"));
 
     DeviceBaseInfo key(0x0101, QStringLiteral("net/10.0.0.5,2"), 0, true, 4);
@@ -179,7 +193,7 @@ void TestMultiBatchWindowsGallery::shots()
     QVERIFY(QTest::qWaitForWindowExposed(&previewer));
     save(&previewer, QStringLiteral("previewer_colour"));
     previewer.showSelectAreas({QRect(140, 0, 128, 128)});
-    QTest::qWait(30);
+    settle();
     save(&previewer, QStringLiteral("previewer_selection"));
     m_language.install(QString());
 }

@@ -169,10 +169,17 @@ public:
                 return;
             }
             const int seen = m_rig->rig()->log().size();
+            // An answer leaves the pending count before the worker emits it;
+            // its handler runs here from a queued call.
             m_rig->proxy()->flushWorker();
-            QTest::qWait(20);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             if (idle() && m_rig->rig()->log().size() == seen)
                 return;
+            if (bound.hasExpired()) {
+                qWarning("the rig did not come to rest in time");
+                return;
+            }
         }
     }
     bool waitForWriteTo(quint32 address, int count = 1) const

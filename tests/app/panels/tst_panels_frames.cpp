@@ -249,11 +249,14 @@ void TestPanelsFrames::loadRowsStayInView()
     for (int i = 0; i < 12; ++i)
         frame.addPortRow(QStringLiteral("p%1").arg(i), 0, 100, i * 10);
     frame.setLastRowText(QStringLiteral("last"));
-    QTest::qWait(50);
+    // Laid out, fitted and scrolled to the newest row.
+    QScrollBar* bar = frame.scrollArea()->verticalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0 && bar->value() == bar->maximum(), 30000);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     // The area ends inside the frame and scrolls to the newest row.
     const QRect area = frame.scrollArea()->geometry();
     QVERIFY(area.bottom() < frame.height());
-    QScrollBar* bar = frame.scrollArea()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
     QLabel* newest = frame.getNameLabelList().last();

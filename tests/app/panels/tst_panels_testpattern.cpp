@@ -79,6 +79,9 @@ private:
     void markCards();
     // Waits until results replies have come back.
     bool waitForResults(int results);
+    // Until the rig has answered everything sent to it and the answers have
+    // been handled, also what that handling sent.
+    bool settled() const;
 
     AdapterTest::Environment m_env;
     QTemporaryDir m_capsDir;
@@ -140,6 +143,28 @@ int TestPanelsTestPattern::selfTestWrites() const
 bool TestPanelsTestPattern::waitForResults(int results)
 {
     return QTest::qWaitFor([&] { return m_sink->results.size() >= results; }, Bound);
+}
+
+bool TestPanelsTestPattern::settled() const
+{
+    RigTestProxy* proxy = m_rig->proxy();
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = m_rig->rig()->log().size();
+        // An answer leaves the pending count before the worker emits it.
+        proxy->flushWorker();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && m_rig->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
 }
 
 void TestPanelsTestPattern::patternCodesReachTheCards_data()
@@ -224,7 +249,8 @@ void TestPanelsTestPattern::nothingIsSentWithoutTargetOrFlag()
     m_pane->setDeviceList({});
     m_pane->setTestDisplayEnabled(true);
     m_pane->controls().testPatterns->setCurrentIndex(5);
-    QTest::qWait(200);
+    // Whatever the choices sent has been answered and handled.
+    QVERIFY(settled());
     QCOMPARE(selfTestWrites(), 0);
     QVERIFY(m_sink->results.isEmpty());
     for (const auto& card : Cards)

@@ -12,6 +12,7 @@
 //   QByteArray bytes = AdapterTest::peek(folder, RigTarget::deviceSpace("COM3", 0), 0x02000000, 16);
 //   AdapterTest::armFault(R"({...})");   // a rig fault in the running server
 //   AdapterTest::requestLog();           // what reached the running server's rig, in order
+//   AdapterTest::settleLink(a);          // nothing in flight, every completion handled
 //   AdapterTest::stopAdapter(folder);    // unregister, delete the adapter, stop the servers of the folder
 //
 // In-process rig (no server program, completions from the test proxy's worker thread):
@@ -19,6 +20,7 @@
 //   QVERIFY(rig.load(AdapterTest::defaultRigText()));
 //   DeviceDataAdapter* a = rig.attach();  // the adapter over the test proxy, registered, connected
 //   rig.rig()->peek(...);
+//   rig.settle();                         // nothing in flight, every completion handled
 //   rig.detach();                         // deletes the adapter
 //
 // The fixture's API is kept stable: other adapter tests include it.
@@ -29,6 +31,7 @@
 #include "HWScreenDataAccessor.h"
 #include "IPaxServerBaseProxy.h"
 #include "LinkSettings.h"
+#include "PaxServerMessageProxy.h"
 #include "ProcessControl.h"
 #include "ProcessWatch.h"
 #include "Rig.h"
@@ -51,6 +54,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 #include <csignal>
@@ -225,7 +229,7 @@ public:
     // event loop. The process list drops a server while its memory is still
     // torn down, before a watcher of the process hears of its end: a test
     // acting on the list alone can beat it.
-    bool killServersOutright(int boundMs = 5000) const
+    bool killServersOutright(int boundMs = 30000) const
     {
         const QList<ProcessEntry> found = servers();
         if (found.isEmpty())
@@ -499,6 +503,57 @@ inline void stopAdapter(const ProgramFolder& folder)
     folder.killServers();
 }
 
+// Until the proxy has nothing in flight and every completion on its way has
+// been handled here, also the later steps that handling sent: after it,
+// nothing sent so far can report again. Whether it got there in time.
+inline bool settle(RigTestProxy* proxy, int boundMs = 30000)
+{
+    QDeadlineTimer bound(boundMs);
+    for (;;) {
+        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = proxy->rig()->log().size();
+        // An answer leaves the pending count before the worker emits it;
+        // its handler runs here from a queued call, and a refusal's too.
+        proxy->flushWorker();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
+
+// The same over the server program's link: until the adapter's link has
+// nothing in flight and what its thread completed has been handled here.
+inline bool settleLink(DeviceDataAdapter* adapter, int boundMs = 30000)
+{
+    auto* link = qobject_cast<PaxServerMessageProxy*>(adapter->serverProxy());
+    if (!link)
+        return false;
+    QDeadlineTimer bound(boundMs);
+    for (;;) {
+        if (!QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        // A completion leaves the pending list before the link's thread
+        // emits it: a call queued there after it runs once it has been.
+        auto passed = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(
+            link, [passed] { passed->store(true); }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (link->pendingRequestCount() == 0)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
+
 // The adapter over the in-process rig: the test proxy registered and
 // connected, handed to the adapter with setServerProxyForTest.
 class InProcessRig
@@ -536,15 +591,16 @@ public:
         if (!m_attached)
             return;
         m_attached = false;
-        QDeadlineTimer settle(5000);
-        while (m_proxy->pendingRequestCount() > 0 && !settle.hasExpired())
-            QTest::qWait(5);
-        QCoreApplication::processEvents();
+        if (!AdapterTest::settle(m_proxy.get()))
+            qWarning("InProcessRig: the rig did not answer everything in time");
         QCoreApplication::sendPostedEvents();
         DeviceDataAdapter::deleteInstance();
         m_proxy->UnRegister();
         m_proxy->Terminate();
     }
+
+    // See AdapterTest::settle().
+    bool settle(int boundMs = 30000) const { return AdapterTest::settle(m_proxy.get(), boundMs); }
 
     RigTestProxy* proxy() const { return m_proxy.get(); }
     Rig* rig() const { return m_proxy->rig(); }

@@ -242,7 +242,8 @@ void TestScreenSendAdapter::secondInitKeepsAccessorsAndConnections()
     connected.clear();
     adapter->ConnectController();
     QTRY_VERIFY_WITH_TIMEOUT(connected.count() >= 1, Bound);
-    QTest::qWait(300);
+    // A second relay would be queued with the first.
+    QVERIFY(settleLink(adapter));
     QCOMPARE(connected.count(), 1);
 
     // One read through the sending-card accessor gives one result signal.
@@ -253,7 +254,7 @@ void TestScreenSendAdapter::secondInitKeepsAccessorsAndConnections()
     sender->setSendCardDataInfo(SenderDataInfo());
     sender->ReadSourceInfo();
     QTRY_VERIFY_WITH_TIMEOUT(!sink.results.isEmpty(), Bound);
-    QTest::qWait(300);
+    QVERIFY(settleLink(adapter));
     QCOMPARE(sink.results.size(), 1);
     QCOMPARE(sink.results.first().type, int(ResultSuccess));
     QCOMPARE(sink.results.first().kinds, QList<int>{ResultOperationFlags::DeviceInfoReadIndex});

@@ -363,7 +363,7 @@ void TestScreenSendCardOps::notConnectedSendsNothing()
     m_adapter->setListDeviceBase({unknown.get()}, {}, {});
     QVERIFY(!m_adapter->setAudioControlMode(1));
     QVERIFY(!m_adapter->setContrast(0x10, 5, 0, 0));
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QVERIFY(m_rig->rig()->log().isEmpty());
     QVERIFY(m_results.isEmpty());
 }
@@ -484,7 +484,7 @@ void TestScreenSendCardOps::sendingCardSetters()
         QCOMPARE(result.flags, QList<int>({flag}));
     } else {
         QVERIFY(QTest::qWaitFor([&] { return !requestsTo(writes.first().first).isEmpty(); }, Bound));
-        QTest::qWait(20);
+        QVERIFY(m_rig->settle());
         QVERIFY(m_results.isEmpty());
     }
     for (const auto& write : writes)
@@ -493,7 +493,7 @@ void TestScreenSendCardOps::sendingCardSetters()
     for (const RigLogEntry& e : m_rig->rig()->log())
         QVERIFY(!e.request.isWrite() || (e.request.portName == Com3 && e.request.desAddr == 0));
     // Only one report per setter.
-    QTest::qWait(20);
+    QVERIFY(m_rig->settle());
     QCOMPARE(m_results.size(), flag >= 0 ? 1 : 0);
 }
 
@@ -642,7 +642,7 @@ void TestScreenSendCardOps::setterDuringAnEdidChainWaitsForIt()
             audioAt = i;
     }
     QVERIFY(edidAt >= 0 && audioAt > edidAt);
-    QTest::qWait(20);
+    QVERIFY(m_rig->settle());
     QCOMPARE(m_results.size(), 2);
 }
 
@@ -704,7 +704,7 @@ void TestScreenSendCardOps::receivingCardCommands()
             QCOMPARE(peekCard(0, output, card, address, bytes.size()).toHex(), bytes.toHex());
     }
     QVERIFY(peekCard(1, 0, 0, address, bytes.size()) != bytes);
-    QTest::qWait(20);
+    QVERIFY(m_rig->settle());
     QCOMPARE(m_results.size(), 1);
 }
 
@@ -844,7 +844,7 @@ void TestScreenSendCardOps::commandDuringARunningSendIsRefused()
     QTimer::singleShot(0, m_context, [&] { second = m_adapter->SendRBrightness(0x66); });
     QVERIFY(m_adapter->SendGlobalBrightness(0x31));
     QVERIFY(nextResult(0).ok);
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QVERIFY(!second);
     QCOMPARE(m_results.size(), 1);
     QVERIFY(peekCard(0, 0, 0, 0x02000002, 1) != hex("66"));
@@ -881,7 +881,7 @@ void TestScreenSendCardOps::saveAndSyncControl()
 
     QVERIFY(!m_adapter->sendSaveFlashCommand(nullptr));
     QVERIFY(!m_adapter->sendSyncControlInfo(nullptr, false, 0x80, 0x80));
-    QTest::qWait(20);
+    QVERIFY(m_rig->settle());
     QCOMPARE(requestsTo(0x01000001).size(), 1);
     QCOMPARE(requestsTo(0x020000D4).size(), 2);
     // These report nothing of their own.
@@ -909,7 +909,7 @@ void TestScreenSendCardOps::scannerSaveCommandsPerCommPort()
         QCOMPARE(int(save.request.outputPort), 0xFF);
         QCOMPARE(int(save.request.cardIndex), 0xFFFF);
     }
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QCOMPARE(completed, 1);
 
     // Nothing to save still ends.
@@ -951,7 +951,7 @@ void TestScreenSendCardOps::mirrorReadWalk()
     connect(m_adapter, &DeviceDataAdapter::signal_readMirrorEnd, m_context, [&](bool ok) { ends << ok; });
     m_adapter->readMirrorData({{Com3, {m_device0, device1}}});
     QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, Bound));
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QCOMPARE(ends, QList<bool>({true}));
     QCOMPARE(data.size(), 1);
     const MirrorMap expected{{Com3, {{0, {0x11, 0x22}}, {1, {0x33, 0x44}}}}};
@@ -969,7 +969,7 @@ void TestScreenSendCardOps::mirrorWriteWalk()
     connect(m_adapter, &DeviceDataAdapter::signal_writeMirrorEnd, m_context, [&](bool ok) { ends << ok; });
     m_adapter->writeMirrorData({{Com3, {{0, {0x01, 0x02}}, {1, {0x03, 0x04}}}}, {Com4, {{0, {0x05, 0x06}}}}});
     QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, Bound));
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QCOMPARE(ends, QList<bool>({true}));
     QCOMPARE(peekDevice(0, 0x0200003A, 1).toHex() + peekDevice(0, 0x02000087, 1).toHex(), QByteArray("0102"));
     QCOMPARE(peekDevice(1, 0x0200003A, 1).toHex() + peekDevice(1, 0x02000087, 1).toHex(), QByteArray("0304"));
@@ -1029,7 +1029,7 @@ void TestScreenSendCardOps::mirrorWalkFailures()
         m_adapter->readMirrorData({{Com3, devices}});
     }
     QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, Bound));
-    QTest::qWait(100);
+    QVERIFY(m_rig->settle());
     QCOMPARE(ends, QList<bool>({false}));
     if (write) {
         QCOMPARE(peekDevice(1, 0x0200003A, 1).toHex(), afterwards.toLatin1());
@@ -1062,7 +1062,7 @@ void TestScreenSendCardOps::secondMirrorWalkIsRefused()
     m_adapter->readMirrorData({{Com3, {m_device0}}});
     m_adapter->writeMirrorData({{Com3, {{0, {0x09, 0x09}}}}});
     QVERIFY(QTest::qWaitFor([&] { return ends.size() == 2; }, Bound));
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QCOMPARE(ends, QStringList({QStringLiteral("write 0"), QStringLiteral("read 1")}));
     QCOMPARE(peekDevice(0, 0x0200003A, 1).toHex(), QByteArray("11"));
 }
@@ -1085,7 +1085,7 @@ void TestScreenSendCardOps::mirrorWalkWithALostReportEnds()
     connect(m_adapter, &DeviceDataAdapter::signal_readMirrorEnd, m_context, [&](bool ok) { ends << ok; });
     m_adapter->readMirrorData({{Com3, {m_device0}}});
     QVERIFY(QTest::qWaitFor([&] { return !ends.isEmpty(); }, Bound));
-    QTest::qWait(50);
+    QVERIFY(m_rig->settle());
     QCOMPARE(ends, QList<bool>({false}));
 }
 
@@ -1140,7 +1140,9 @@ void TestScreenSendCardOps::refusedSendsEndOnce()
     QVERIFY(QTest::qWaitFor([&] { return results.size() == 2; }, Bound));
     adapter->readMirrorData({{Com3, {device.get()}}});
     QVERIFY(QTest::qWaitFor([&] { return !walkEnds.isEmpty(); }, Bound));
-    QTest::qWait(100);
+    // The walk's failure report too, and nothing after it.
+    QVERIFY(QTest::qWaitFor([&] { return results.size() >= 3; }, Bound));
+    QVERIFY(AdapterTest::settle(&proxy));
     QCOMPARE(walkEnds, QList<bool>({false}));
     QCOMPARE(results.size(), 3);
     QCOMPARE(results.at(0).flags, QList<int>({ResultOperationFlags::AudioControlSetIndex}));

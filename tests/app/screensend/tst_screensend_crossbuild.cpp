@@ -13,6 +13,7 @@
 #include "ScreenDataInEditZone.h"
 #include "ScreenDataInSoftSpace.h"
 
+#include <QPointer>
 #include <QProcess>
 
 namespace {
@@ -193,6 +194,7 @@ void TestScreenSendCrossBuild::libraryWritesMainBuildReads()
     DeviceBaseInfo card1(Model, Port, 1, true, 4);
     HWScreenDataAccessor::DeviceScreenMap read;
     auto* accessor = new HWScreenDataAccessor(&read);
+    QPointer<HWScreenDataAccessor> alive(accessor);
     int reports = 0;
     bool success = false;
     QList<int> failures;
@@ -205,8 +207,8 @@ void TestScreenSendCrossBuild::libraryWritesMainBuildReads()
                 accessor->deleteLater();
             });
     accessor->readScreenDataFromSoftwareSpace({&card0, &card1});
-    QTRY_VERIFY_WITH_TIMEOUT(reports > 0, Bound);
-    QTest::qWait(50);
+    // Gone after its first report: it can give no second one.
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), Bound);
     QCOMPARE(reports, 1);
     QCOMPARE(failures, QList<int>());
     QVERIFY(success);

@@ -10,7 +10,6 @@
 #include "ResultDataOfDevice.h"
 
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <csignal>
 #include <memory>
@@ -55,6 +54,18 @@ QByteArray rigText()
     edid[61] = char(((vActive >> 8) & 0x0F) << 4 | ((vBlank >> 8) & 0x0F));
     return AdapterTest::withBlobs(AdapterTest::defaultRigText(),
                                   QJsonArray{AdapterTest::blob(QStringLiteral("COM3|0"), 0x08000000, edid)});
+}
+
+// Whether the running server's rig holds a request that a silence fault caught.
+bool rigHoldsASilencedRequest()
+{
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        for (const QString& fault : e.faults) {
+            if (fault.endsWith(QLatin1String(" silence")))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -249,7 +260,7 @@ void TestScreenSendFaults::setterFaultEndsOnce()
     QCOMPARE(m_outcomes.at(1).resultType, int(ResultSuccess));
     QCOMPARE(audioByte().toHex(), QByteArray(1, char(second)).toHex());
     // One report per operation, none from a late or repeated reply.
-    QTest::qWait(200);
+    QVERIFY(AdapterTest::settleLink(m_adapter));
     QCOMPARE(m_outcomes.size(), 2);
 }
 
@@ -304,24 +315,18 @@ void TestScreenSendFaults::refreshFaultEndsOnce()
         QCOMPARE(m_outcomes.size(), 0);
     }
     bool killed = false;
-    QMetaObject::Connection killer;
-    if (disturbance == Disturbance::KillServerInRun) {
-        // Soon after the first device's start: its first request has left
-        // by then (the link ticks every 10 ms) and the rig holds it.
-        killer = connect(m_adapter, &DeviceDataAdapter::signals_updateDeviceStart, this, [this, &killed](void*, int) {
-            if (killed)
-                return;
-            killed = true;
-            QTimer::singleShot(300, this, [this] {
-                for (const ProcessEntry& e : m_folder.servers())
-                    ::kill(pid_t(e.pid), SIGKILL);
-            });
-        });
-    }
+    if (disturbance == Disturbance::KillServerInRun)
+        QVERIFY(AdapterTest::clearRequestLog());
 
     m_adapter->updateAllDevice();
+    if (disturbance == Disturbance::KillServerInRun) {
+        // Once the rig holds the run's first request, unanswered.
+        QVERIFY(QTest::qWaitFor([] { return rigHoldsASilencedRequest(); }, Bound));
+        for (const ProcessEntry& e : m_folder.servers())
+            ::kill(pid_t(e.pid), SIGKILL);
+        killed = true;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(runsEnded.count(), 1, Bound * 4);
-    disconnect(killer);
     // Every device ended once, failed or not.
     QCOMPARE(devicesDone.count(), devices);
     if (disturbance == Disturbance::KillServerInRun) {
@@ -366,7 +371,7 @@ void TestScreenSendFaults::refreshFaultEndsOnce()
     for (const QString& key : {QStringLiteral("0-0"), QStringLiteral("0-1"), QStringLiteral("0-3"),
                                QStringLiteral("1-1")})
         QVERIFY2(data->getScanBoardParams().contains(key), qPrintable(key));
-    QTest::qWait(200);
+    QVERIFY(AdapterTest::settleLink(m_adapter));
     QCOMPARE(runsEnded.count(), 2);
     QCOMPARE(devicesDone.count(), 2 * devices);
 }

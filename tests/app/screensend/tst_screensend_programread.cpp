@@ -169,7 +169,11 @@ private:
         device.modelId = 0x4509;
         accessor.startReadProgram(target, 0x1A2B, device, QStringLiteral("B"));
         QTRY_VERIFY_WITH_TIMEOUT(!m_results.isEmpty(), Bound);
-        QTest::qWait(50);
+        // A second end could only come from what is still in flight, or
+        // from its answer on its way here.
+        QVERIFY(QTest::qWaitFor([&] { return !accessor.isRunning() && m_proxy->pendingRequestCount() == 0; }, Bound));
+        m_proxy->flushWorker();
+        QCoreApplication::processEvents();
         QCOMPARE(m_results.size(), 1);
     }
     QList<Read> cardReads() const

@@ -297,8 +297,8 @@ void TestScreenSendRefresh::runFillsPropertyData()
     QCOMPARE(QList<int>({sizes.at(1).getWidth(), sizes.at(1).getHeight(), sizes.at(1).getCount()}),
              QList<int>({256, 128, 1}));
 
-    // Nothing more comes after the end.
-    QTest::qWait(200);
+    // Nothing more comes after the end, once nothing is left in flight.
+    QVERIFY(rig.settle());
     QCOMPARE(run.allCompleted.count(), 1);
     QCOMPARE(run.completed.count(), 1);
 }
@@ -328,7 +328,7 @@ void TestScreenSendRefresh::failedReadStillEndsTheRunOnce()
     QVERIFY(sink.results.first().type != int(ResultSuccess));
     QCOMPARE(run.completed.count(), 1);
     QCOMPARE(record->getPortCabinetList(0).size(), 3);
-    QTest::qWait(200);
+    QVERIFY(rig.settle());
     QCOMPARE(run.allCompleted.count(), 1);
 }
 
@@ -360,7 +360,7 @@ void TestScreenSendRefresh::secondStartDuringRunIsRefused()
     // The running run keeps its records and steps.
     QCOMPARE(adapter->findDevicePropertyData(QStringLiteral("COM5-0")), during);
     QTRY_COMPARE_WITH_TIMEOUT(run.allCompleted.count(), 1, Bound);
-    QTest::qWait(300);
+    QVERIFY(rig.settle());
     QCOMPARE(run.allCompleted.count(), 1);
     QCOMPARE(run.started.count(), 1);
     QCOMPARE(run.completed.count(), 1);
@@ -389,7 +389,7 @@ void TestScreenSendRefresh::loneCoaxialReadMovesNoRun()
     adapter->readCoaxialportState(&device);
     QTRY_VERIFY_WITH_TIMEOUT(adapter->findDevicePropertyData(QStringLiteral("COM5-0")), Bound);
     QTRY_VERIFY_WITH_TIMEOUT(adapter->findDevicePropertyData(QStringLiteral("COM5-0"))->isCoaxial(), Bound);
-    QTest::qWait(200);
+    QVERIFY(rig.settle());
     QCOMPARE(requestsAt(rig.rig(), 0x02200116), 1);
     // No receiving-card read and no run signal follow a lone read.
     QCOMPARE(cardRequests(rig.rig()), 0);
@@ -452,7 +452,7 @@ void TestScreenSendRefresh::runThroughServerProgram()
     QCOMPARE(record->getPortCabinetList(1).value(1).getWidth(), 256);
     QVERIFY(adapter->findDevicePropertyData(QStringLiteral("net/192.168.0.10,5200-0")));
 
-    QTest::qWait(200);
+    QVERIFY(settleLink(adapter));
     QCOMPARE(run.allCompleted.count(), 1);
     stopAdapter(folder);
     QVERIFY(folder.servers().isEmpty());

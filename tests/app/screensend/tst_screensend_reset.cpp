@@ -52,6 +52,18 @@ QByteArray hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
+// Until nothing is in flight and every completion on its way has been
+// handled: a second end could only come from those.
+bool settled(RigTestProxy* proxy)
+{
+    if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; }, Bound))
+        return false;
+    proxy->flushWorker();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return proxy->pendingRequestCount() == 0;
+}
+
 } // namespace
 
 class TestScreenSendReset : public QObject
@@ -122,7 +134,7 @@ void TestScreenSendReset::resetRunsItsStepsInOrder()
     reset.setTargetDevices(&m_device);
     QVERIFY(reset.startReset());
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, Bound);
-    QTest::qWait(50);
+    QVERIFY(settled(m_proxy.get()));
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().at(0).toBool(), true);
     QCOMPARE(done.first().at(1).value<DeviceBaseInfo*>(), &m_device);
@@ -225,7 +237,7 @@ void TestScreenSendReset::failedStepEndsOnce()
     reset.setTargetDevices(&m_device);
     QVERIFY(reset.startReset());
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, Bound);
-    QTest::qWait(50);
+    QVERIFY(settled(m_proxy.get()));
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().at(0).toBool(), false);
     QCOMPARE(done.first().at(1).value<DeviceBaseInfo*>(), &m_device);
@@ -256,7 +268,7 @@ void TestScreenSendReset::refusedFirstWriteEndsAtTheStart()
     reset.setTargetDevices(&m_device);
     // The refusal is the result: the caller reports it, no signal follows.
     QVERIFY(!reset.startReset());
-    QTest::qWait(50);
+    QVERIFY(settled(m_proxy.get()));
     QCOMPARE(done.count(), 0);
     QCOMPARE(m_proxy->events, (QStringList{"write " + SoftSpaceTag, "close 7/5"}));
     QVERIFY(requests().isEmpty());
@@ -276,7 +288,7 @@ void TestScreenSendReset::withoutTargetNothingIsSent()
     HWResetDevice reset(m_proxy.get());
     QSignalSpy done(&reset, &HWResetDevice::signal_resetComplete);
     QVERIFY(!reset.startReset());
-    QTest::qWait(50);
+    QVERIFY(settled(m_proxy.get()));
     QCOMPARE(done.count(), 0);
     QVERIFY(m_proxy->events.isEmpty());
     QVERIFY(requests().isEmpty());

@@ -149,7 +149,8 @@ struct Outcome
     QStringList ports;
 };
 
-Outcome awaitResult(HWAccessorResData* accessor, const std::function<void()>& start)
+// One operation of accessor over rig (or a proxy in front of it).
+Outcome awaitResult(RigTestProxy* rig, HWAccessorResData* accessor, const std::function<void()>& start)
 {
     Outcome out;
     QObject guard;
@@ -163,9 +164,10 @@ Outcome awaitResult(HWAccessorResData* accessor, const std::function<void()>& st
                          }
                      });
     start();
-    // The callers check the count: exactly one, none after it.
-    if (QTest::qWaitFor([&out] { return out.reports > 0; }, Bound))
-        QTest::qWait(50);
+    // The callers check the count: exactly one, none after it once nothing
+    // is left in flight.
+    if (QTest::qWaitFor([&out] { return out.reports > 0; }, Bound) && !AdapterTest::settle(rig, Bound))
+        qWarning("awaitResult: the rig did not answer everything in time");
     return out;
 }
 
@@ -312,7 +314,8 @@ void TestScreenSendRoads::readRoadCollectsEveryDevice()
     toWrite.insert(&m_a2, new QList<ScreenDataInSoftSpace*>{storedScreen(stage, QStringLiteral("Stage"), 2)});
     {
         HWScreenDataAccessor writer(m_proxy.get(), &toWrite, {});
-        const Outcome written = awaitResult(&writer, [&writer] { writer.writeScreenDataToSoftwareSpace(); });
+        const Outcome written
+            = awaitResult(m_proxy.get(), &writer, [&writer] { writer.writeScreenDataToSoftwareSpace(); });
         QCOMPARE(written.reports, 1);
         QVERIFY(written.success);
     }
@@ -330,7 +333,7 @@ void TestScreenSendRoads::readRoadCollectsEveryDevice()
         auto* stale = new DeviceBaseInfo(m_b0);
         read.insert(stale, nullptr); // the caller's; the read drops the entry, not the record
         HWScreenDataAccessor accessor(m_proxy.get(), &read);
-        const Outcome out = awaitResult(&accessor, [&] {
+        const Outcome out = awaitResult(m_proxy.get(), &accessor, [&] {
             accessor.readScreenDataFromSoftwareSpace({&m_a0, &m_a1, &m_a2});
         });
         QCOMPARE(out.reports, 1);
@@ -359,7 +362,7 @@ void TestScreenSendRoads::readRoadCollectsEveryDevice()
             > 0);
     {
         HWScreenDataAccessor accessor(m_proxy.get(), &read);
-        const Outcome out = awaitResult(&accessor, [&] {
+        const Outcome out = awaitResult(m_proxy.get(), &accessor, [&] {
             accessor.readScreenDataFromSoftwareSpace({&m_a1, &m_a0, &m_a2});
         });
         QCOMPARE(out.reports, 1);
@@ -390,7 +393,9 @@ void TestScreenSendRoads::readRoadCountsRefusedStarts()
     RefusingProxy refusing(m_proxy.get(), 1000);
     HWScreenDataAccessor::DeviceScreenMap read;
     HWScreenDataAccessor accessor(&refusing, &read);
-    const Outcome out = awaitResult(&accessor, [&] { accessor.readScreenDataFromSoftwareSpace({&m_a0, &m_b0}); });
+    const Outcome out = awaitResult(m_proxy.get(), &accessor, [&] {
+        accessor.readScreenDataFromSoftwareSpace({&m_a0, &m_b0});
+    });
     QCOMPARE(out.reports, 1);
     QVERIFY(!out.success);
     QCOMPARE(out.kinds, (QList<int>{DataSendRes::SoftSpaceReadFailed, DataSendRes::SoftSpaceReadFailed}));
@@ -404,14 +409,15 @@ void TestScreenSendRoads::processProxyConstructorsReport()
     // Over the process-wide proxy, which has no link here: the read still ends once.
     HWScreenDataAccessor::DeviceScreenMap read;
     HWScreenDataAccessor accessor(&read);
-    const Outcome out = awaitResult(&accessor, [&] { accessor.readScreenDataFromSoftwareSpace({&m_a0}); });
+    const Outcome out
+        = awaitResult(m_proxy.get(), &accessor, [&] { accessor.readScreenDataFromSoftwareSpace({&m_a0}); });
     QCOMPARE(out.reports, 1);
     QVERIFY(!out.success);
     QCOMPARE(out.kinds, QList<int>{DataSendRes::SoftSpaceReadFailed});
     QVERIFY(read.isEmpty());
 
     HWScreenDataAccessor sender(&read, HWScreenDataAccessor::ScreenParamMap());
-    const Outcome none = awaitResult(&sender, [&] { sender.writeScreenDataToSoftwareSpace(); });
+    const Outcome none = awaitResult(m_proxy.get(), &sender, [&] { sender.writeScreenDataToSoftwareSpace(); });
     QCOMPARE(none.reports, 1);
     QVERIFY(none.success);
 }
@@ -465,7 +471,7 @@ void TestScreenSendRoads::backupRoadsReportThroughTheMainCallbacks()
     BackupMap sent{{PortA, new QList<BackInfo*>{pair(0, 0, 0, 1)}}};
     {
         HWDeviceBkDataAccessor sender(m_proxy.get(), devices, &sent);
-        const Outcome out = awaitResult(&sender, [&sender] { sender.sendDeviceBkDataToHW(); });
+        const Outcome out = awaitResult(m_proxy.get(), &sender, [&sender] { sender.sendDeviceBkDataToHW(); });
         QCOMPARE(out.reports, 1);
         QVERIFY(out.success);
     }
@@ -477,7 +483,8 @@ void TestScreenSendRoads::backupRoadsReportThroughTheMainCallbacks()
     BackupMap read{{PortA, new QList<BackInfo*>{pair(2, 2, 1, 1)}}};
     {
         HWDeviceBkDataAccessor reader(m_proxy.get(), devices, &read);
-        const Outcome out = awaitResult(&reader, [&reader] { reader.readDeviceBkDataFromSoftwareSpace(); });
+        const Outcome out
+            = awaitResult(m_proxy.get(), &reader, [&reader] { reader.readDeviceBkDataFromSoftwareSpace(); });
         QCOMPARE(out.reports, 1);
         QVERIFY(out.success);
         // The table operators went with deferred deletion, after their reports.
@@ -498,7 +505,7 @@ void TestScreenSendRoads::backupRoadFailuresEndOnce()
     BackupMap pairs{{PortA, new QList<BackInfo*>{pair(0, 0, 0, 1)}}};
     {
         HWDeviceBkDataAccessor sender(m_proxy.get(), devices, &pairs);
-        const Outcome out = awaitResult(&sender, [&sender] { sender.sendDeviceBkDataToHW(); });
+        const Outcome out = awaitResult(m_proxy.get(), &sender, [&sender] { sender.sendDeviceBkDataToHW(); });
         QCOMPARE(out.reports, 1);
         QVERIFY(!out.success);
         QCOMPARE(out.kinds, QList<int>{DataSendRes::RedundancySettingsFailed});
@@ -509,7 +516,8 @@ void TestScreenSendRoads::backupRoadFailuresEndOnce()
     BackupMap read;
     {
         HWDeviceBkDataAccessor reader(m_proxy.get(), devices, &read);
-        const Outcome out = awaitResult(&reader, [&reader] { reader.readDeviceBkDataFromSoftwareSpace(); });
+        const Outcome out
+            = awaitResult(m_proxy.get(), &reader, [&reader] { reader.readDeviceBkDataFromSoftwareSpace(); });
         QCOMPARE(out.reports, 1);
         QVERIFY(!out.success);
         QCOMPARE(out.kinds, QList<int>{DataSendRes::BackupTableReadFailed});
@@ -538,7 +546,8 @@ void TestScreenSendRoads::hardwareConfigurationBecomesEditableScreen()
 
     HWScreenDataAccessor::DeviceScreenMap read;
     HWScreenDataAccessor accessor(m_proxy.get(), &read);
-    const Outcome out = awaitResult(&accessor, [&] { accessor.readScreenDataFromSoftwareSpace({&m_b0}); });
+    const Outcome out
+        = awaitResult(m_proxy.get(), &accessor, [&] { accessor.readScreenDataFromSoftwareSpace({&m_b0}); });
     QCOMPARE(out.reports, 1);
     QVERIFY(out.success);
     QCOMPARE(read.size(), 1);
@@ -879,7 +888,7 @@ void TestScreenSendRoads::realTimeSendDeviceByDevice()
     HWScreenTPDOAccessor::OffsetMap offsets{{&m_a1, QPoint(64, 0)}};
     accessor.sendScreenData(&data.map, &offsets);
     QVERIFY(done.wait(Bound));
-    QTest::qWait(50);
+    QVERIFY(AdapterTest::settle(m_proxy.get(), Bound));
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().at(0).value<void*>(), static_cast<void*>(&accessor));
     QVERIFY(done.first().at(1).toBool());
@@ -943,7 +952,7 @@ void TestScreenSendRoads::realTimeSendEnds()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("HWScreenTPDOAccessor: the .* the send ends"));
     accessor->sendScreenData(&data.map, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(done.count() > 0, Bound);
-    QTest::qWait(100);
+    QVERIFY(AdapterTest::settle(m_proxy.get(), Bound));
     QCOMPARE(done.count(), 1);
     QVERIFY(!done.first().at(1).toBool());
     QVERIFY(!accessor->isSending());
@@ -988,7 +997,7 @@ void TestScreenSendRoads::montageControlCountsEveryWrite()
     QCOMPARE(done.count(), 0);
     QCOMPARE(refusing.sends(), 3); // all at once
     QTRY_VERIFY_WITH_TIMEOUT(done.count() > 0, Bound);
-    QTest::qWait(50);
+    QVERIFY(AdapterTest::settle(m_proxy.get(), Bound));
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().at(0).toBool(), success);
     QVERIFY(!sender->isBusy());

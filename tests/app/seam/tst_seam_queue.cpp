@@ -25,7 +25,6 @@
 #include "RigCoefficientAreas.h"
 #include "RigTarget.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -45,6 +44,7 @@ const QString PortA = QStringLiteral("net/10.0.0.5,2");
 const QString PortB = QStringLiteral("net/10.0.0.6,2");
 constexpr quint32 GammaRegister = 0x05000000;
 constexpr quint32 SwitchRegister = 0x02000051;
+constexpr int Bound = 30000;
 
 // Port A: one sending card, output 0 with two receiving cards, output 1
 // with one. Port B: one sending card, output 0 with one receiving card.
@@ -136,14 +136,32 @@ private:
     // Runs a command to its one finished signal; the signal's ok.
     bool runs(QSignalSpy& spy, int count = 1)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (spy.count() < count && clock.elapsed() < 10000)
-            QTest::qWait(5);
-        QTest::qWait(50); // nothing more may follow
+        (void)QTest::qWaitFor([&] { return spy.count() >= count; }, Bound);
+        settled(); // nothing more may follow
         if (spy.count() != count)
             return false;
         return spy.last().at(1).toBool();
+    }
+    // The rig has answered everything it was given and the answers were
+    // handled, with what they queued: a later signal would have come by now.
+    bool settled()
+    {
+        QDeadlineTimer bound(Bound);
+        for (;;) {
+            if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; },
+                                 int(qMax<qint64>(0, bound.remainingTime()))))
+                return false;
+            const int seen = m_proxy->rig()->log().size();
+            // An answer leaves the pending count before the worker emits it;
+            // its handler runs here from a queued call, and may send the next step.
+            m_proxy->flushWorker();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (m_proxy->pendingRequestCount() == 0 && m_proxy->rig()->log().size() == seen)
+                return true;
+            if (bound.hasExpired())
+                return false;
+        }
     }
     QVector<RigCoefficientAreas::Area> areasOf(const QString& port, int out, int card,
                                                RigStore::Image image = RigStore::Ram) const
@@ -559,7 +577,7 @@ void TestSeamQueue::failureEndsOnce()
     m_clock.waits.clear();
     QCOMPARE(start(), returns);
     if (stopServer) {
-        QTRY_COMPARE(requests(address).size(), sent);
+        QTRY_COMPARE_WITH_TIMEOUT(requests(address).size(), sent, Bound);
         m_proxy->Terminate();
     }
     // The initialisation reports the gamma reads first (true) once its
@@ -570,7 +588,7 @@ void TestSeamQueue::failureEndsOnce()
         if (endings == 2)
             QCOMPARE(done->first().at(1).toBool(), true);
     } else {
-        QTest::qWait(300);
+        QVERIFY(settled());
         QCOMPARE(done->count(), 0);
     }
     QCOMPARE(requests(address).size(), sent); // after a failure the third never goes out
@@ -836,7 +854,7 @@ void TestSeamQueue::nothingToWriteReturnsFalse()
     addCabinet(20, 10, 0, 0, PortA, 0, 0);
     build();
     QVERIFY(!m_control->applySelectedSeamData()); // zones without targets
-    QTest::qWait(50);
+    QVERIFY(settled());
     QVERIFY(requests().isEmpty());
 }
 

@@ -43,6 +43,7 @@ namespace {
 const QString PortA = QStringLiteral("net/10.0.0.5,2");
 const QString PortB = QStringLiteral("net/10.0.0.6,2");
 const QUuid ScreenId = QUuid(QStringLiteral("{6f1c2a3e-0000-4000-8000-00000000a001}"));
+constexpr int Bound = 30000;
 
 QJsonObject rigDescription()
 {
@@ -166,14 +167,30 @@ private:
         });
         return dialog;
     }
-    // Runs until the dialog's run ended (its last message), at most 10 s.
+    // Runs until the dialog's run ended (its last message) and the run is
+    // gone: the rig has answered all it was given, the answers were handled,
+    // and the ended queue went with its models and its pause.
     bool settle(SeamAdjustRestoreDialog& dialog)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (dialog.isBusy() && clock.elapsed() < 10000)
-            QTest::qWait(5);
-        QTest::qWait(30);
+        if (!QTest::qWaitFor([&] { return !dialog.isBusy(); }, Bound))
+            return false;
+        QDeadlineTimer bound(Bound);
+        for (;;) {
+            if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; },
+                                 int(qMax<qint64>(0, bound.remainingTime()))))
+                return false;
+            const int seen = m_proxy->rig()->log().size();
+            // An answer leaves the pending count before the worker emits it;
+            // its handler runs here from a queued call, and may send the next step.
+            m_proxy->flushWorker();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (m_proxy->pendingRequestCount() == 0 && m_proxy->rig()->log().size() == seen)
+                break;
+            if (bound.hasExpired())
+                return false;
+        }
         return !dialog.isBusy();
     }
 
@@ -504,7 +521,7 @@ void TestSeamRestore::faults()
     dialog->slot_RecoverClicked();
     if (stopServer) {
         const QString tag = action == "restore" ? "RestoreAreaAdjustMatrix" : "SaveToFlash";
-        QTRY_VERIFY(m_proxy->events.contains(QStringLiteral("write ") + tag));
+        QTRY_VERIFY_WITH_TIMEOUT(m_proxy->events.contains(QStringLiteral("write ") + tag), Bound);
         m_proxy->Terminate();
     }
     QVERIFY(settle(*dialog));

@@ -41,6 +41,7 @@ namespace {
 
 const QString Port = QStringLiteral("COM3");
 constexpr quint32 GammaRegister = 0x05000000;
+constexpr int Bound = 30000;
 
 QByteArray tableOf(char seed)
 {
@@ -116,6 +117,28 @@ private:
     std::unique_ptr<SeamAdjustSession> open(int screens, int cabinets = 2, bool loadCopies = false, int lastCard = -1);
     // Initialises every screen of the session to its end.
     bool initialised(SeamAdjustSession* session);
+    // The rig has answered everything it was given, and the answers and what
+    // they left queued were handled.
+    bool settled()
+    {
+        QDeadlineTimer bound(Bound);
+        for (;;) {
+            if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; },
+                                 int(qMax<qint64>(0, bound.remainingTime()))))
+                return false;
+            const int seen = m_proxy->rig()->log().size();
+            // An answer leaves the pending count before the worker emits it;
+            // its handler runs here from a queued call, and may send the next step.
+            m_proxy->flushWorker();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (m_proxy->pendingRequestCount() == 0 && m_proxy->rig()->log().size() == seen)
+                return true;
+            if (bound.hasExpired())
+                return false;
+        }
+    }
     static void select(SeamAdjustDataModel* model, int zone, Seam::SeamType seam)
     {
         QVERIFY(model->getRectZoneList().at(zone)->setSeamTarget(seam));
@@ -185,7 +208,7 @@ bool TestSeamSession::initialised(SeamAdjustSession* session)
                            return false;
                    return true;
                },
-               5000)
+               Bound)
            && session->control(0)->isInitialized();
 }
 
@@ -605,7 +628,7 @@ void TestSeamSession::sendReachesTheShownScreensCards()
     QSignalSpy applied(session->control(1), &SeamDataControl::signal_applyFinished);
     QVERIFY(session->sendSelected(0.9));
     QCOMPARE(session->sendingScreen(), 1);
-    QVERIFY(applied.wait(5000));
+    QVERIFY(applied.wait(Bound));
     QVERIFY(applied.first().at(1).toBool());
     QVERIFY(session->isSent(1));
     QVERIFY(!session->isSent(0));
@@ -669,7 +692,7 @@ void TestSeamSession::solidifyCountsWhenEveryCardAnswered()
     QCOMPARE(session->applyToTargets(0.9), 1);
     QSignalSpy applied(session->control(0), &SeamDataControl::signal_applyFinished);
     QVERIFY(session->sendSelected(0.9));
-    QVERIFY(applied.wait(5000));
+    QVERIFY(applied.wait(Bound));
     session->writeSavedCopy(0);
     QVERIFY(QFile::exists(savedCopy));
     const RigTarget card = RigTarget::cardSpace(Port, 0, 0, 0);
@@ -686,7 +709,7 @@ void TestSeamSession::solidifyCountsWhenEveryCardAnswered()
     }
     QVERIFY(session->solidify(false));
     QVERIFY(session->isSolidified(0));
-    QVERIFY(saved.wait(5000));
+    QVERIFY(saved.wait(Bound));
     QVERIFY(saved.first().at(1).toBool());
     const bool ok = answer;
     int reports = 0;
@@ -697,7 +720,7 @@ void TestSeamSession::solidifyCountsWhenEveryCardAnswered()
         got = int(result);
         names = cards;
     });
-    QTRY_COMPARE_WITH_TIMEOUT(reports, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(reports, 1, Bound);
     QCOMPARE(got, outcome);
     QCOMPARE(names, unanswered);
 
@@ -709,7 +732,8 @@ void TestSeamSession::solidifyCountsWhenEveryCardAnswered()
     QCOMPARE(QFile::exists(savedCopy), !stored);
     // Read back: the save reached the card's flash.
     QVERIFY(!RigCoefficientAreas::areas(*rig(), card, RigStore::Flash).isEmpty());
-    QTest::qWait(20);
+    // The cards' check is over: a second report would have come by now.
+    QVERIFY(settled());
     QCOMPARE(reports, 1);
 }
 
@@ -734,7 +758,7 @@ void TestSeamSession::gammaWrittenBackOnClosing()
         // Gamma on: the cards take the linear table.
         QSignalSpy written(session->control(1), &SeamDataControl::signal_writeGammaTableFinished);
         session->setGammaEnabled(true);
-        QVERIFY(written.wait(5000));
+        QVERIFY(written.wait(Bound));
         QCOMPARE(rig()->peek(cards[1], GammaRegister, SeamAreaRecord::GammaTableSize),
                  SeamAreaRecord::linearGammaTable());
     }
@@ -742,8 +766,9 @@ void TestSeamSession::gammaWrittenBackOnClosing()
     int waits = 0;
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(session->writeBackGamma(5000, [&waits] { ++waits; }), 0);
-    QVERIFY(clock.elapsed() < 4000);
+    QCOMPARE(session->writeBackGamma(Bound, [&waits] { ++waits; }), 0);
+    // Back with the answers, not at its limit.
+    QVERIFY(clock.elapsed() < Bound);
     QCOMPARE(waits, initialised ? 1 : 0);
     // Each card holds the table it had before the window opened.
     for (int s = 0; s < 2; ++s)

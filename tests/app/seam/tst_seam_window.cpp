@@ -37,18 +37,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using Seam = SeamAdjustDataInLine;
 
 namespace {
 
 const QString Port = QStringLiteral("COM3");
+constexpr int Bound = 30000;
 const QUuid ScreenId(QStringLiteral("{5eaa0001-0000-4000-8000-0000000000f1}"));
 
 // Records the last text of every modal box and answers 1.
@@ -112,12 +115,16 @@ private slots:
 
 private:
     SeamAdjustMainWidget* open(int cabinets = 2, int screens = 1);
+    bool opened();
     bool idle();
+    bool settled();
     Rig* rig() const { return m_proxy->rig(); }
 
     std::unique_ptr<RecordingRigProxy> m_proxy;
     std::vector<std::unique_ptr<CabinetInfo>> m_cabinets;
     std::unique_ptr<SeamAdjustMainWidget> m_window;
+    // The initialisation answers of each screen's control since open().
+    std::vector<std::unique_ptr<QSignalSpy>> m_inits;
     InstantWaits m_clock;
     QTemporaryDir m_home;
 };
@@ -148,6 +155,7 @@ void TestSeamWindow::cleanup()
         m_window->close();
         ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     }
+    m_inits.clear();
     m_window.reset();
     m_cabinets.clear();
     m_proxy.reset();
@@ -177,16 +185,56 @@ SeamAdjustMainWidget* TestSeamWindow::open(int cabinets, int screens)
     if (screens > 1)
         list << &second;
     m_window->initScreens(&list);
+    // The answers come from the event loop, never inside initScreens.
+    m_inits.clear();
+    for (int s = 0; s < screens; ++s)
+        m_inits.push_back(
+            std::make_unique<QSignalSpy>(m_window->control(s), &SeamDataControl::signal_initializeFinished));
     first.cabinets.clear();
     second.cabinets.clear();
     return m_window.get();
 }
 
+// Every screen's opening is over: the gamma read, then the switch and its
+// parameters, two answers (a failure ends it early). A command started before
+// would cut its last steps off.
+bool TestSeamWindow::opened()
+{
+    return QTest::qWaitFor(
+        [this] {
+            for (const auto& spy : m_inits)
+                if (spy->count() < 2 && (spy->isEmpty() || spy->last().at(1).toBool()))
+                    return false;
+            return true;
+        },
+        Bound);
+}
+
+// The value controls are back (the send is over) and the rig is done.
 bool TestSeamWindow::idle()
 {
-    const bool done = QTest::qWaitFor([this] { return m_window->spinBox()->isEnabled(); }, 10000);
-    QTest::qWait(30);
-    return done;
+    return QTest::qWaitFor([this] { return m_window->spinBox()->isEnabled(); }, Bound) && settled();
+}
+
+// The rig has answered everything it was given, and the answers were handled.
+bool TestSeamWindow::settled()
+{
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        const int seen = m_proxy->rig()->log().size();
+        // An answer leaves the pending count before the worker emits it;
+        // its handler runs here from a queued call, and may send the next step.
+        m_proxy->flushWorker();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (m_proxy->pendingRequestCount() == 0 && m_proxy->rig()->log().size() == seen)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
 }
 
 void TestSeamWindow::startState()
@@ -259,8 +307,8 @@ void TestSeamWindow::busyMessageFromSevenTargets()
     QFETCH(int, targets);
     QFETCH(bool, busy);
     SeamAdjustMainWidget* window = open();
-    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, Bound));
+    QVERIFY(opened());
     const QList<AdjustRectZone*> zones = window->model(0)->getRectZoneList();
     const Seam::SeamType edges[4] = {Seam::LeftBorder, Seam::TopBorder, Seam::RightBorder, Seam::BottomBorder};
     for (int i = 0; i < targets; ++i)
@@ -296,12 +344,12 @@ void TestSeamWindow::correctionTypeBytes()
     QFETCH(int, index);
     QFETCH(int, byte);
     SeamAdjustMainWidget* window = open();
-    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, Bound));
+    QVERIFY(opened());
     rig()->clearLog();
     Boxes boxes;
     emit window->correctionCombo()->signal_clickedItem(index);
-    QVERIFY(QTest::qWaitFor([this] { return !rigRequests(rig(), 0x02000051).isEmpty(); }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return !rigRequests(rig(), 0x02000051).isEmpty(); }, Bound));
     const QList<RigRequest> writes = rigRequests(rig(), 0x02000051);
     QCOMPARE(writes.first().tag, QStringLiteral("CorrectionOn"));
     QCOMPARE(writes.first().data, QByteArray(1, char(byte)));
@@ -310,7 +358,7 @@ void TestSeamWindow::correctionTypeBytes()
 void TestSeamWindow::exportRefusals()
 {
     SeamAdjustMainWidget* window = open();
-    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, Bound));
     Boxes boxes;
     bool asked = false;
     ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion&) {
@@ -327,7 +375,7 @@ void TestSeamWindow::exportRefusals()
     QVERIFY(window->isAdministratorMode());
     boxes.texts.clear();
     QTest::mouseClick(window->bottomButton(QStringLiteral("solidToFactoryButton")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化至工厂区成功！")); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化至工厂区成功！")); }, Bound));
     QVERIFY(!window->isSolidRequested());
     boxes.texts.clear();
     QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
@@ -342,14 +390,14 @@ void TestSeamWindow::exportOnAFullDiskKeepsTheFile()
     FullDisk disk;
     QVERIFY(disk.isValid());
     SeamAdjustMainWidget* window = open();
-    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, Bound));
+    QVERIFY(opened());
     window->model(0)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
     window->spinBox()->setValue(1.04);
     QVERIFY(idle());
     Boxes boxes;
     QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, Bound));
     const QString target = disk.filePath(QStringLiteral("screen.saj"));
     ModalSeam::setFileAnswerer([&target](const ModalSeam::FileQuestion&) { return target; });
     boxes.texts.clear();
@@ -363,7 +411,7 @@ void TestSeamWindow::exportOnAFullDiskKeepsTheFile()
     QVERIFY(idle());
     boxes.texts.clear();
     QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, Bound));
     boxes.texts.clear();
     disk.fill();
     QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
@@ -392,8 +440,8 @@ void TestSeamWindow::workingCopiesOnAFullDiskAreSaid()
 {
     QFETCH(bool, solidified);
     SeamAdjustMainWidget* window = open();
-    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, Bound));
+    QVERIFY(opened());
     window->model(0)->getRectZoneList().first()->setSeamTarget(Seam::TopBorder);
     Boxes boxes;
     const auto act = [&](double value) {
@@ -401,7 +449,7 @@ void TestSeamWindow::workingCopiesOnAFullDiskAreSaid()
         QVERIFY(idle());
         if (solidified) {
             QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
-            QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, Bound));
         }
     };
     act(1.04);
@@ -458,8 +506,8 @@ void TestSeamWindow::accessWord()
 void TestSeamWindow::autoRepeatAndEmptyChord()
 {
     SeamAdjustMainWidget* window = open();
-    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, Bound));
+    QVERIFY(opened());
     int splitAsked = 0;
     ModalSeam::setDialogAnswerer([&](QDialog*) {
         ++splitAsked;
@@ -582,8 +630,8 @@ void TestSeamWindow::twoScreens()
     QCOMPARE(window->screenTabs()->tabText(0), QStringLiteral("屏幕1"));
     QCOMPARE(window->screenTabs()->tabText(1), QStringLiteral("East"));
     QVERIFY(QTest::qWaitFor(
-        [window] { return window->control(0)->isInitialized() && window->control(1)->isInitialized(); }, 10000));
-    QTest::qWait(100);
+        [window] { return window->control(0)->isInitialized() && window->control(1)->isInitialized(); }, Bound));
+    QVERIFY(opened());
 
     // Each screen's hardware-data file; a solidify of screen 1 removes only its own.
     SeamWorkFolders* folders = window->folders();
@@ -594,7 +642,7 @@ void TestSeamWindow::twoScreens()
     }
     Boxes boxes;
     QTest::mouseClick(window->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(QStringLiteral("固化成功！")); }, Bound));
     QVERIFY(!QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), window->zoneView(0)->getScreenId())));
     QVERIFY(QFile::exists(SeamWorkFolders::fileIn(folders->hwDataFolder(), secondId)));
 
@@ -653,15 +701,16 @@ void TestSeamWindow::areaLoadsReportTheCards()
     QFETCH(QString, refuse);
     QFETCH(QString, text);
     SeamAdjustMainWidget* window = open();
-    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, Bound));
+    QVERIFY(opened());
     for (QChar letter : QStringLiteral("QORVY"))
         QTest::keyClick(window, Qt::Key(letter.unicode()));
     Boxes boxes;
     m_proxy->refuseTag = refuse;
     QTest::mouseClick(window->bottomButton(button), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 10000));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, Bound));
+    // Every card has answered: a second box would have come by now.
+    QVERIFY(settled());
     QCOMPARE(boxes.texts, QStringList{text});
     QVERIFY(!window->waitDialog()->isVisible());
     m_proxy->refuseTag.clear();
@@ -670,8 +719,8 @@ void TestSeamWindow::areaLoadsReportTheCards()
 void TestSeamWindow::modifyAllWritesItsValue()
 {
     SeamAdjustMainWidget* window = open();
-    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, 10000));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([window] { return window->control(0)->isInitialized(); }, Bound));
+    QVERIFY(opened());
     rig()->clearLog();
     window->model(0)->getRectZoneList().first()->setSeamTarget(Seam::RightBorder);
     window->slot_ModifyValueToAllLine(1.1);
@@ -707,6 +756,7 @@ void TestSeamWindow::dialogsOpenAboveThePattern()
     QFETCH(QString, button);
     QFETCH(QString, kind);
     SeamAdjustMainWidget* window = open();
+    QVERIFY(opened());
     QVERIFY(idle());
     QWidget* pattern = window->previewer(0)->getSeamDataWidget();
     QVERIFY(pattern->isVisible());
@@ -724,7 +774,7 @@ void TestSeamWindow::dialogsOpenAboveThePattern()
     const QString placed = ModalLook::centredOn(seen, window);
     QVERIFY2(placed.isEmpty(), qPrintable(placed));
     // The window takes its keys again.
-    QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window, Bound);
 }
 
 QTEST_MAIN(TestSeamWindow)

@@ -101,11 +101,16 @@ std::unique_ptr<SeamAdjustMainWidget> TestSeamWindowGallery::openWindow()
     window->updateLanguage();
     QList<ScreenDataInEditZone*> list{&screen};
     window->initScreens(&list);
+    // The answers come from the event loop, never inside initScreens.
+    QSignalSpy answers(window->control(0), &SeamDataControl::signal_initializeFinished);
     window->updateScreenNames({{ScreenId.toString(), QStringLiteral("LED-A")}});
     screen.cabinets.clear();
-    if (!QTest::qWaitFor([&] { return window->control(0)->isInitialized(); }, 10000))
+    if (!QTest::qWaitFor([&] { return window->control(0)->isInitialized(); }, 30000))
         return nullptr;
-    QTest::qWait(100);
+    // The opening's last steps (the switch and its parameters) are over
+    // before a send starts: the gamma read, then them, two answers.
+    if (!QTest::qWaitFor([&] { return answers.count() >= 2; }, 30000))
+        return nullptr;
     window->previewer(0)->getSeamDataWidget()->hide();
     return window;
 }
@@ -124,7 +129,7 @@ void TestSeamWindowGallery::window()
     zones.at(1)->setSeamTarget(Seam::RightBorder);
     zones.at(5)->setSeamTarget(Seam::TopBorder);
     seam->spinBox()->setValue(1.05);
-    QVERIFY(QTest::qWaitFor([&] { return seam->spinBox()->isEnabled(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return seam->spinBox()->isEnabled(); }, 30000));
     seam->zoneView(0)->slot_Scale();
     gallery::saveShot(seam.get(), QStringLiteral("seam"), QStringLiteral("window_%1.png").arg(suffix));
     QCOMPARE(seam->screenTabs()->tabText(0), QStringLiteral("LED-A"));

@@ -132,7 +132,8 @@ void TestShellAppGuiderGallery::shots()
     QFETCH(QString, suffix);
     m_guider->applyLanguage(language);
     QCOMPARE(m_guider->currentLanguage(), language);
-    QTest::qWait(100);
+    // Laid out and painted in the new language.
+    gallery::settle();
     const QPixmap shot = m_guider->grab();
     QCOMPARE(shot.size(), QSize(803, 713));
     const QString file = galleryPath(QStringLiteral("appguider_%1.png").arg(suffix));
@@ -146,7 +147,8 @@ void TestShellAppGuiderGallery::shots()
         if (auto* tree = dialog->findChild<QTreeWidget*>())
             makers = tree->topLevelItemCount();
         dialog->show();
-        QTest::qWait(100);
+        (void)QTest::qWaitForWindowExposed(dialog);
+        gallery::settle();
         dialogFile = galleryPath(QStringLiteral("appguider_newonline_%1.png").arg(suffix));
         dialog->grab().save(dialogFile);
         dialog->hide();

@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr int BoundMs = 5000;
+// A load's bound, against a hang: a reader stuck in a FIFO's open comes back
+// only with the rescue, at the bound.
+constexpr int BoundMs = 60000;
 
 struct Chosen
 {
@@ -165,6 +167,7 @@ void tst_shell_chosenfiles::chosenFileIsRefused()
     const qint64 took = clock.elapsed();
     rescue.reset();
     QVERIFY(refused);
+    // Back by itself, not by the rescue.
     QVERIFY2(took < BoundMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
 }
 

@@ -341,8 +341,15 @@ void TestShellDialogs::scrollLabel()
     label.setText("short");
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(&label));
-    QTest::qWait(600);
+    // A label shown after it with a long text starts and scrolls on: the
+    // short one's start, were it due, would have come before.
+    vScrollLabel later;
+    later.resize(200, 100);
+    later.setText(QString(1500, QLatin1Char('W')));
+    later.show();
+    QTRY_VERIFY_WITH_TIMEOUT(later.scrollOffset() > 2, 30000);
     QVERIFY(!label.isScrolling());
+    later.hide();
     label.hide();
 
     // Line feeds are kept and each starts a line.
@@ -361,8 +368,8 @@ void TestShellDialogs::scrollLabel()
     }
     label.show();
     QVERIFY(label.cycleHeight() > 424);
-    QTRY_VERIFY_WITH_TIMEOUT(label.isScrolling(), 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(label.scrollOffset() > 2, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(label.isScrolling(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(label.scrollOffset() > 2, 30000);
     label.hide();
     QCOMPARE(label.scrollOffset(), 0);
     QVERIFY(!label.isScrolling());
@@ -423,7 +430,9 @@ void TestShellDialogs::statusBarAreas()
     QCOMPARE(bar.getRightWidget()->width(), 336);
     QVERIFY(bar.getRightWidget()->x() > 1000 + 200);
     bar.resize(1200, 46);
-    QTest::qWait(20);
+    // Laid out again.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(bar.getLeftWidget()->width(), 1000);
     QCOMPARE(bar.getRightWidget()->width(), 336);
 }

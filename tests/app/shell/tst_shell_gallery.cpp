@@ -294,7 +294,7 @@ void TestShellGallery::cabinetStripAndBoard(const QString& suffix)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(board, &enter);
     board->board()->getDropDownButton()->click();
-    QTest::qWait(50);
+    gallery::settle();
     saveShot(board->board(), QString("cabinetboard_%1.png").arg(suffix));
 }
 

@@ -317,8 +317,10 @@ void TestShellLanguage::outsideRewritesSwitchTheTranslator()
         // The toolkit's dialogs follow the program's language.
         QCOMPARE(toolkitWord(), change.toolkit);
         QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getLangType(), change.language);
-        // Applied without writing the file back.
-        QTest::qWait(100);
+        // Applied without writing the file back, also by what the apply
+        // left queued.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(contents(path), written);
     }
 }

@@ -24,7 +24,9 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -36,6 +38,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr int Bound = 30000;
 
 // Takes frames from every client and answers with what the test gives it.
 class FakeMonitorServer : public QObject
@@ -216,16 +220,19 @@ void TestShellMonitorLink::startUpRequestsWaitForTheServer()
     controller.getMonitorConfigData()->setRefreshCycle(7000);
     MonitorClientProxy proxy;
     proxy.setModelController(&controller);
+    QSignalSpy reported(&proxy, &MonitorClientProxy::linkStateChanged);
     proxy.sendCmd(Cmd_UserConfigure);
     proxy.sendCmd(Cmd_MonitorConfig);
     proxy.sendCmd(Cmd_ReconnectDevice);
-    // No server: nothing is lost while the ticks go by.
-    QTest::qWait(300);
+    // No server: nothing is lost while the ticks go by (a tick found none
+    // and said so).
+    QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, Bound);
+    QVERIFY(!proxy.isLinkLive());
     QCOMPARE(proxy.queuedRequests(), 3);
 
     FakeMonitorServer server;
     QVERIFY(server.listen());
-    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 3, Bound);
     QCOMPARE(proxy.queuedRequests(), 0);
     QCOMPARE(commandOf(server.bodies.at(0)), int(Cmd_UserConfigure));
     QCOMPARE(commandOf(server.bodies.at(1)), int(Cmd_MonitorConfig));
@@ -249,7 +256,7 @@ void TestShellMonitorLink::answersReachTheController()
     proxy.setModelController(&controller);
     QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
     proxy.sendCmd(Cmd_MonitorData);
-    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 1, Bound);
 
     StatusModelController serverModel;
     serverModel.getMonitorConfigData()->setRefreshCycle(5000);
@@ -259,7 +266,7 @@ void TestShellMonitorLink::answersReachTheController()
     // A body that is no frame body first: dropped, the next one still comes.
     server.sendRaw(MonitorFrameBuffer::frame(QByteArray("\x01garbage")));
     server.answer(Cmd_MonitorConfig, serverSide.serializeServerMonitorData(Cmd_MonitorConfig));
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, Bound);
     QCOMPARE(announced.first().at(0).toBool(), true);
     QCOMPARE(announced.first().at(1).value<enum_socket_cmd_Type>(), Cmd_MonitorConfig);
     QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 5000);
@@ -272,7 +279,7 @@ void TestShellMonitorLink::answersReachTheController()
     SocketPackageData failed = SocketPackageData::forPayload(uchar(Cmd_SenderVersion), QByteArray("{}"));
     failed.PackageACK = 1;
     server.sendRaw(MonitorFrameBuffer::frame(failed.packSendRequest(failed.OffsetCode)));
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, Bound);
     QCOMPARE(announced.at(1).at(0).toBool(), false);
     QCOMPARE(announced.at(1).at(1).value<enum_socket_cmd_Type>(), Cmd_SenderVersion);
 
@@ -289,7 +296,7 @@ void TestShellMonitorLink::answersReachTheController()
         answer.PackageACK = 1;
         server.sendRaw(MonitorFrameBuffer::frame(answer.packSendRequest(answer.OffsetCode)));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 5, Bound);
     for (int i = 2; i < 5; ++i)
         QCOMPARE(announced.at(i).at(0).toBool(), false);
     QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 5000);
@@ -297,7 +304,7 @@ void TestShellMonitorLink::answersReachTheController()
     // The same bodies answered as done are taken.
     server.answer(Cmd_MonitorConfig, serverSide.serializeServerMonitorData(Cmd_MonitorConfig));
     server.answer(Cmd_ScreenData, serverSide.serializeServerMonitorData(Cmd_ScreenData));
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 7, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 7, Bound);
     QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 9000);
     QCOMPARE(controller.getScreenModeData()->getListScreenUnitModelData().size(), 1);
     QCOMPARE(controller.getScreenModeData()->getListScreenUnitModelData().first()->getStrScreenName(),
@@ -313,14 +320,14 @@ void TestShellMonitorLink::brokenLengthReconnects()
     proxy.setModelController(&controller);
     QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
     proxy.sendCmd(Cmd_MonitorData);
-    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 1, Bound);
     server.sendRaw(QByteArray::fromHex("ffffff7f") + QByteArray(64, 'x'));
     // The client drops the connection and comes back on a new one.
-    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.clients(), 2, Bound);
     proxy.sendCmd(Cmd_MonitorData);
-    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 2, Bound);
     server.answer(Cmd_RefreshResult, QByteArray("{\"MonitorRefreshResultMode\":[{\"Refreshing\":true}]}"));
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, Bound);
 }
 
 // A server that sends answers faster than they are taken (one per tick)
@@ -339,7 +346,7 @@ void TestShellMonitorLink::floodingServerIsDropped()
         proxy.sendCmd(Cmd_MonitorData);
         QTRY_VERIFY_WITH_TIMEOUT(server.reconnected() || server.sent() >= budget, 60000);
         QVERIFY2(server.dropped(), qPrintable(QStringLiteral("%1 bytes taken in").arg(server.sent())));
-        QTRY_VERIFY_WITH_TIMEOUT(server.reconnected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.reconnected(), 60000);
     }
     const qint64 grown = peakResident() - before;
     qInfo("flooded with %lld bytes; the peak resident size grew by %lld bytes", server.sent(), grown);
@@ -372,7 +379,8 @@ QByteArray paddedPayload(const QByteArray& json, int bytes)
     return padded;
 }
 
-constexpr int FloodWindowMs = 3000;
+// Answers of each kind a flood hands on before its queue is judged.
+constexpr int FloodRounds = 2;
 
 } // namespace
 
@@ -391,8 +399,9 @@ void TestShellMonitorLink::hostileServerIsMetWithBackOff_data()
 }
 
 // Every connection of a server that never delivers a valid answer costs a
-// wait that doubles: a handful of connections in the seconds after the first
-// fault, not hundreds, and the link is reported down from there on, never up.
+// wait that doubles: the third connection no earlier than the first two
+// waits allow, not hundreds in that time, and the link is reported down
+// from there on, never up.
 void TestShellMonitorLink::hostileServerIsMetWithBackOff()
 {
     QFETCH(QByteArray, prefix);
@@ -412,19 +421,27 @@ void TestShellMonitorLink::hostileServerIsMetWithBackOff()
         MonitorClientProxy proxy;
         proxy.setModelController(&controller);
         QSignalSpy reported(&proxy, &MonitorClientProxy::linkStateChanged);
+        // Started before the first connection: the waits all lie after it.
+        QElapsedTimer clock;
+        clock.start();
         proxy.sendCmd(Cmd_MonitorConfig);
-        // The first fault, however long reading up to it takes on a loaded machine.
-        QTRY_VERIFY_WITH_TIMEOUT(!proxy.isLinkLive(), 30000);
-        QElapsedTimer window;
-        window.start();
+        // The faults, however long reading up to each takes on a loaded
+        // machine (64 MiB of the endless frame).
+        QTRY_VERIFY_WITH_TIMEOUT(!proxy.isLinkLive(), 4 * Bound);
         bool liveAgain = false;
-        while (!window.hasExpired(FloodWindowMs)) {
-            QTest::qWait(5);
-            liveAgain = liveAgain || proxy.isLinkLive();
-        }
+        const bool third = QTest::qWaitFor(
+            [&] {
+                liveAgain = liveAgain || proxy.isLinkLive();
+                return server.connections() >= 3;
+            },
+            4 * Bound);
+        const qint64 took = clock.elapsed();
         made = server.connections();
-        qInfo("%d connections, %d ms after the first fault; %lld bytes sent", made, FloodWindowMs, server.sent());
+        qInfo("%d connections in %lld ms; %lld bytes sent", made, took, server.sent());
+        QVERIFY2(third, qPrintable(QString::number(made)));
         QVERIFY2(made <= 5, qPrintable(QString::number(made)));
+        // A wait of the first's length before the second, of twice it before the third.
+        QVERIFY2(took >= 3 * MonitorMsgSocketClient::RetryFirstMs, qPrintable(QString::number(took)));
         QVERIFY(!liveAgain);
         QVERIFY(!reported.isEmpty());
         for (const QList<QVariant>& change : reported)
@@ -457,14 +474,16 @@ void TestShellMonitorLink::largeAnswersWaitOnePerKind()
         proxy.setModelController(&controller);
         QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
         proxy.sendCmd(Cmd_MonitorData);
-        QTRY_VERIFY_WITH_TIMEOUT(server.connections() >= 1, 5000);
-        QElapsedTimer window;
-        window.start();
+        QTRY_VERIFY_WITH_TIMEOUT(server.connections() >= 1, Bound);
+        // Watched until the flood has handed on a few answers of each kind.
         int mostWaiting = 0;
-        while (!window.hasExpired(FloodWindowMs)) {
-            QTest::qWait(5);
-            mostWaiting = qMax(mostWaiting, proxy.queuedReplies());
-        }
+        const bool handedOn = QTest::qWaitFor(
+            [&] {
+                mostWaiting = qMax(mostWaiting, proxy.queuedReplies());
+                return announced.size() >= 4 * FloodRounds;
+            },
+            Bound);
+        QVERIFY2(handedOn, qPrintable(QString::number(announced.size())));
         qInfo("%d connections, %lld bytes sent, %d answers handed on, at most %d waiting (%lld bytes)",
               server.connections(), server.sent(), int(announced.size()), mostWaiting, proxy.peakQueuedReplyBytes());
         QVERIFY(mostWaiting <= 4);
@@ -501,8 +520,9 @@ void TestShellMonitorLink::newerAnswerReplacesTheWaitingOne()
     proxy.slot_receiveMsg(QByteArray("\x01garbage"));
     proxy.slot_receiveMsg(answerBody(80, "{}"));
     QCOMPARE(proxy.queuedReplies(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 5000);
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, Bound);
+    // Nothing else waits to be handed on.
+    QCOMPARE(proxy.queuedReplies(), 0);
     QCOMPARE(announced.size(), 2);
     QCOMPARE(announced.at(0).at(1).value<enum_socket_cmd_Type>(), Cmd_RefreshResult);
     QCOMPARE(announced.at(1).at(1).value<enum_socket_cmd_Type>(), Cmd_MonitorConfig);
@@ -531,13 +551,15 @@ void TestShellMonitorLink::fullReplyQueueIsALinkFault()
     QCOMPARE(proxy.queuedReplies(), 0);
     QCOMPARE(proxy.queuedReplyBytes(), 0);
     QVERIFY(proxy.peakQueuedReplyBytes() <= MonitorClientProxy::MaxQueuedReplyBytes);
-    QTest::qWait(200);
     QVERIFY(announced.isEmpty());
     proxy.slot_receiveMsg(answerBody(Cmd_RefreshResult, "{\"MonitorRefreshResultMode\":[]}"));
     QCOMPARE(reported.size(), 2);
     QCOMPARE(reported.last().at(0).toBool(), true);
     QVERIFY(proxy.isLinkLive());
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+    // The next answer is the first handed on: nothing of what was dropped came before it.
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, Bound);
+    QCOMPARE(announced.first().at(1).value<enum_socket_cmd_Type>(), Cmd_RefreshResult);
+    QCOMPARE(proxy.queuedReplies(), 0);
 }
 
 // A server that goes in the middle of a frame: the whole answers before it
@@ -552,21 +574,21 @@ void TestShellMonitorLink::unfinishedFrameEndsWithItsLink()
     proxy.setModelController(&controller);
     QSignalSpy announced(&proxy, &MonitorClientProxy::singal_sendToModel);
     proxy.sendCmd(Cmd_MonitorConfig);
-    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 1, Bound);
     server.sendRaw(answerFrame(Cmd_RefreshResult, "{\"MonitorRefreshResultMode\":[]}")
                    + HostileMonitorServer::lengthField(1000) + QByteArray(10, 'x'));
     server.hangUp();
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, Bound);
     QCOMPARE(announced.first().at(1).value<enum_socket_cmd_Type>(), Cmd_RefreshResult);
     // The configuration goes again on the next link, and its answer comes.
-    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bodies.size(), 2, Bound);
     QCOMPARE(server.clients(), 2);
     StatusModelController serverModel;
     serverModel.getMonitorConfigData()->setRefreshCycle(4321);
     SerializeController serverSide;
     serverSide.modelController = &serverModel;
     server.sendToNewest(answerFrame(Cmd_MonitorConfig, serverSide.serializeServerMonitorData(Cmd_MonitorConfig)));
-    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, Bound);
     QCOMPARE(announced.at(1).at(1).value<enum_socket_cmd_Type>(), Cmd_MonitorConfig);
     QCOMPARE(controller.getMonitorConfigData()->getRefreshCycle(), 4321);
     QVERIFY(proxy.isLinkLive());
@@ -579,12 +601,14 @@ void TestShellMonitorLink::findsProcessesByExactName()
     QVERIFY(starter->findProcess(self));
     QVERIFY(!starter->findProcess(self.toUpper()));
     QVERIFY(!starter->findProcess(QStringLiteral("no-such-program-here")));
-    // Running already: nothing is started and there is no wait.
+    // Running already: nothing is started and there is no wait (the wait
+    // would run what is queued here).
     starter->setStartWaitRounds(1000);
-    QElapsedTimer timer;
-    timer.start();
+    QObject context;
+    bool ranMeanwhile = false;
+    QTimer::singleShot(0, &context, [&ranMeanwhile] { ranMeanwhile = true; });
     QVERIFY(starter->startZizezizAderod(self));
-    QVERIFY(timer.elapsed() < 2000);
+    QVERIFY(!ranMeanwhile);
     ProcessInitiation::deleteInstance();
 }
 

@@ -14,11 +14,15 @@
 #include "DeviceBaseInfo.h"
 #include "DevicePropertyData.h"
 #include "HWScreenDataAccessor.h"
+#include "PaxServerMessageProxy.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenDataInSoftSpace.h"
 #include "ScreenInfPublisher.h"
 
 #include <QSignalSpy>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -113,13 +117,84 @@ Announcement announcement(const QSignalSpy& spy, int index)
     return {args.at(0).value<void*>(), args.at(1).value<void*>(), args.at(2).toBool(), args.at(3).toBool()};
 }
 
-// Waits for the count-th announcement, then a little longer so that a
-// second one of the same cycle would show.
-bool awaitAnnouncements(QSignalSpy& spy, int count)
+// The connect notifications of a link, counted on its thread as they come:
+// the server begins a connect at once when it takes the command, and
+// completes it after its enumeration.
+class ConnectCounts
 {
-    const bool reached = QTest::qWaitFor([&] { return spy.count() >= count; }, Bound);
-    QTest::qWait(300);
-    return reached;
+public:
+    ~ConnectCounts() { detach(); }
+    void attach(IPaxServerBaseProxy* link)
+    {
+        detach();
+        m_begun = std::make_shared<std::atomic<int>>(0);
+        m_completed = std::make_shared<std::atomic<int>>(0);
+        if (!link)
+            return;
+        const std::shared_ptr<std::atomic<int>> begun = m_begun;
+        const std::shared_ptr<std::atomic<int>> completed = m_completed;
+        // Without a context: called on the link's thread.
+        m_connections << QObject::connect(link, &IPaxServerBaseProxy::BeginConnectAllController,
+                                          [begun](void*, EventArgs*) { ++*begun; });
+        m_connections << QObject::connect(link, &IPaxServerBaseProxy::CompleteConnectAllController,
+                                          [completed](void*, EventArgs*) { ++*completed; });
+    }
+    void detach()
+    {
+        for (const QMetaObject::Connection& c : qAsConst(m_connections))
+            QObject::disconnect(c);
+        m_connections.clear();
+    }
+    // Every connect begun since attach() has completed (one begun before it
+    // may complete after).
+    bool allCompleted() const { return m_completed->load() >= m_begun->load(); }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_begun = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> m_completed = std::make_shared<std::atomic<int>>(0);
+    QList<QMetaObject::Connection> m_connections;
+};
+
+// The adapter's link has nothing in flight, and what its thread completed
+// has been handled here, also the requests that handling sent.
+bool linkSettled(DeviceDataAdapter* adapter)
+{
+    auto* link = qobject_cast<PaxServerMessageProxy*>(adapter->serverProxy());
+    if (!link)
+        return true;
+    QDeadlineTimer bound(Bound);
+    for (;;) {
+        if (!QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; },
+                             int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        // A completion leaves the pending list before the link's thread
+        // emits it: a call queued there after it runs once it has been.
+        auto passed = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(
+            link, [passed] { passed->store(true); }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (link->pendingRequestCount() == 0)
+            return true;
+        if (bound.hasExpired())
+            return false;
+    }
+}
+
+// Nothing more can reach a publisher: every request answered and handled
+// (a connect command sent before them has reached the server, which begins
+// it at once), and every connect begun completed and handed on.
+bool quiet(DeviceDataAdapter* adapter, const ConnectCounts& connects)
+{
+    if (!linkSettled(adapter))
+        return false;
+    if (!QTest::qWaitFor([&] { return connects.allCompleted(); }, Bound))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return linkSettled(adapter);
 }
 
 } // namespace
@@ -139,11 +214,15 @@ private slots:
 
 private:
     void writeStoredScreens();
+    // Waits for the count-th announcement, and until a second one of the
+    // same cycle would have shown.
+    bool awaitAnnouncements(QSignalSpy& spy, int count);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
     QTemporaryDir m_files;
     DeviceDataAdapter* m_adapter = nullptr;
+    ConnectCounts m_connects;
     QList<DeviceBaseInfo> m_heldDevices; // handed out by an earlier cycle
     const QUuid m_stage = QUuid::createUuid();
     const QUuid m_side = QUuid::createUuid();
@@ -158,18 +237,26 @@ void TestShellPublisher::initTestCase()
     bool linked = false;
     m_adapter = AdapterTest::startAdapter(m_folder, caps, &linked);
     QVERIFY(linked);
+    m_connects.attach(m_adapter->serverProxy());
     // The link's own connect request at registration: its completion must not
     // reach a publisher made by a test.
     QSignalSpy connected(m_adapter, &DeviceDataAdapter::signals_completeConnectAllController);
     QVERIFY(connected.count() > 0 || connected.wait(Bound));
-    QTest::qWait(200);
+    QVERIFY(quiet(m_adapter, m_connects));
 }
 
 void TestShellPublisher::cleanupTestCase()
 {
+    m_connects.detach();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AdapterTest::stopAdapter(m_folder);
     DeviceCapabilityCollection::deleteInstance();
+}
+
+bool TestShellPublisher::awaitAnnouncements(QSignalSpy& spy, int count)
+{
+    const bool reached = QTest::qWaitFor([&] { return spy.count() >= count; }, Bound);
+    return quiet(m_adapter, m_connects) && reached;
 }
 
 void TestShellPublisher::writeStoredScreens()
@@ -292,6 +379,8 @@ void TestShellPublisher::changedRigRebuildsTheDevices()
     // after the reconnect rebuilds the list, and the screens go.
     QVERIFY(m_folder.writeRig(rigText(1)));
     QVERIFY(m_adapter->reconnectServer(m_folder.serverPath()));
+    // The reconnect's link is a new one.
+    m_connects.attach(m_adapter->serverProxy());
     QVERIFY(awaitAnnouncements(changed, 2));
     QCOMPARE(changed.count(), 2);
     const Announcement a = announcement(changed, 1);
@@ -327,7 +416,8 @@ void TestShellPublisher::readThatNeverEndsEndsItsCycle()
     QVERIFY(!publisher.isReading());
     QVERIFY(publisher.getScreenDataList()->isEmpty());
     QCOMPARE(AdapterTest::control(QJsonObject{{"cmd", "disarm"}, {"id", fault}}), qint64(1));
-    QTest::qWait(HWScreenDataAccessor::RequestTimeout + 500);
+    // The abandoned read's requests have all come back, late or timed out.
+    QVERIFY(quiet(m_adapter, m_connects));
     QCOMPARE(changed.count(), 1);
 
     // The next cycle reads again.

@@ -27,7 +27,9 @@
 
 namespace {
 
-constexpr int BoundMs = 5000;
+// A load's bound, against a hang: a reader stuck in a FIFO's open comes back
+// only with the rescue, at the bound.
+constexpr int BoundMs = 60000;
 
 struct StartFile
 {
@@ -178,6 +180,7 @@ void tst_shell_startfiles::brokenStartFile()
         ::setfsuid(0);
     const qint64 took = clock.elapsed();
     rescue.reset();
+    // Back by itself, not by the rescue.
     QVERIFY2(took < BoundMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
     QFile kept(neighbour);
     QVERIFY(kept.open(QIODevice::ReadOnly));

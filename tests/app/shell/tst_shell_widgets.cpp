@@ -259,7 +259,9 @@ void TestShellWidgets::stripScrolling()
     strip.setContentWidget(wide);
     QVERIFY(strip.isContentWiderThanView());
     QVERIFY(!strip.rightButton()->isHidden());
-    QTest::qWait(20);
+    // The scroll area laid out for the new row.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QScrollBar* bar = strip.findChild<QScrollArea*>("scrollArea")->horizontalScrollBar();
     const int maximum = bar->maximum();
     QVERIFY(maximum > 54);
@@ -304,7 +306,9 @@ void TestShellWidgets::boardShowsOnlyWhenTheRowOverflows()
     board.setCabinetSizeItems(true);
     board.setCabinetDataList(cabinetButtons(8));
     QCOMPARE(board.copies().size(), 8);
-    QTest::qWait(20);
+    // The strip laid out for the new row.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(board.strip()->isContentWiderThanView());
     QApplication::sendEvent(&board, &enter);
     QVERIFY(!board.board()->isHidden());
@@ -332,7 +336,9 @@ void TestShellWidgets::boardClickAndAutoHide()
     board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&board));
     board.setCabinetDataList(cabinetButtons(8));
-    QTest::qWait(20);
+    // The strip laid out for the new row.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&board, &enter);
     board.board()->getDropDownButton()->click();
@@ -352,7 +358,7 @@ void TestShellWidgets::boardClickAndAutoHide()
     board.board()->getDropDownButton()->click();
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&board, &leave);
-    QTRY_VERIFY_WITH_TIMEOUT(board.board()->isHidden(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(board.board()->isHidden(), 30000);
     QVERIFY(!board.hideTimer()->isActive());
 }
 

@@ -133,13 +133,32 @@ public:
         ports.clear();
         backups.clear();
     }
+    // Until the rig has answered everything it was given and the answers
+    // have been handled, also the later steps that handling sent.
     void settle() const
     {
         if (!proxy)
             return;
-        if (!QTest::qWaitFor([this] { return proxy->pendingRequestCount() == 0; }, Bound))
-            qWarning("the rig did not answer everything in time");
-        QTest::qWait(10);
+        QDeadlineTimer bound(Bound);
+        for (;;) {
+            if (!QTest::qWaitFor([this] { return proxy->pendingRequestCount() == 0; },
+                                 int(qMax<qint64>(0, bound.remainingTime())))) {
+                qWarning("the rig did not answer everything in time");
+                return;
+            }
+            const int seen = proxy->rig()->log().size();
+            // An answer leaves the pending count before the worker emits it;
+            // its handler runs here from a queued call.
+            proxy->flushWorker();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
+                return;
+            if (bound.hasExpired()) {
+                qWarning("the rig did not come to rest in time");
+                return;
+            }
+        }
     }
     Rig* rig() const { return proxy->rig(); }
 

@@ -66,7 +66,7 @@ void TestLibraryGallery::shoot(QWidget* widget, const QString& name, const QStri
 {
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
-    QTest::qWait(50);
+    gallery::settle();
     const QPixmap shot = widget->grab();
     const QString file = gallery::path(QStringLiteral("tools"), QStringLiteral("%1_%2.png").arg(name, suffix));
     QVERIFY2(shot.save(file), qPrintable(file));

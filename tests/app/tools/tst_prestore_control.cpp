@@ -331,7 +331,10 @@ void TestPrestoreControl::saveOverTwoCommPortsGivesOneOutcome()
     Listener listener(*control);
     QVERIFY(control->settingSaveToHW({port(), port()}));
     QVERIFY(listener.waitForMessages(1));
-    QTest::qWait(50);
+    // The task is over and the rig has answered all of it: a second outcome
+    // would have come by now.
+    QVERIFY(QTest::qWaitFor([&] { return !control->isBusy(); }, Bound));
+    m_rig.settle();
     QCOMPARE(listener.out.messages.size(), 1);
     QCOMPARE(listener.out.closes, 1);
     QCOMPARE(m_rig.proxy->events,
@@ -435,7 +438,8 @@ void TestPrestoreControl::faultsEndWithOneFailure()
         control->settingSaveToHW({port()});
     QVERIFY(listener.waitForMessages(1));
     QVERIFY(QTest::qWaitFor([&] { return !control->isBusy(); }, Bound));
-    QTest::qWait(30);
+    // The rig has answered all of it: a second message would have come by now.
+    m_rig.settle();
     QCOMPARE(listener.out.messages, (QList<QPair<QString, bool>>{{message, true}}));
     QCOMPARE(listener.out.closes, task == 0 ? 0 : 1);
     QCOMPARE(listener.out.hides, task == 1 ? 1 : 0);
@@ -506,10 +510,14 @@ void TestPrestoreControl::deletedDuringTheLongWait()
     QSignalSpy hides(control.get(), &PrestoreDataControl::signal_hideDataWidget);
     QVERIFY(control->savePictureToHW(m_rig.devices, m_rig.ports));
     QVERIFY(QTest::qWaitFor([&] { return m_rig.tags().contains(QStringLiteral("SendResetHDModeComplete")); }, Bound));
-    QTest::qWait(50);
+    // Its answer handled: the long wait runs.
+    m_rig.settle();
     QCOMPARE(hides.count(), 0);
     control.reset();
-    QTest::qWait(50);
+    // Nothing of the deleted control is left to run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    m_rig.settle();
 }
 
 QTEST_MAIN(TestPrestoreControl)

@@ -157,7 +157,8 @@ void TestPrestoreGallery::besidePrimaryScreen()
     window.setEffectType(PrestorePicDataWidget::TileEffect);
     window.showDataWidget(true, true);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(100);
+    // Placed, laid out and painted.
+    gallery::settle();
     const int primaryWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
     QCOMPARE(window.pos(), QPoint(primaryWidth, 0));
     const QString suffix = gallery::suffixOf(language);
@@ -173,7 +174,7 @@ void TestPrestoreGallery::previewer()
     QCOMPARE(previewer.size(), QSize(640, 180));
     previewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&previewer));
-    QTest::qWait(50);
+    gallery::settle();
     QVERIFY(previewer.grab().save(gallery::path(Area, QStringLiteral("prestore_previewer.png"))));
 }
 

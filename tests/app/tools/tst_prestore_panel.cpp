@@ -395,7 +395,8 @@ void TestPrestorePanel::storeFailureKeepsTheSettings()
     panel.widgets().pathEdit->setText(writePicture(QStringLiteral("logo.bmp"), encoded(picture(), "BMP")));
     panel.widgets().applyPicture->click();
     QVERIFY(messages.wait(Bound));
-    QTest::qWait(50);
+    // The rig has answered all of the store: a second message would have come by now.
+    m_rig.settle();
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first().at(0).toString(), QStringLiteral("保存图片失败！请重试！"));
     QCOMPARE(messages.first().at(1).toBool(), true);

@@ -32,6 +32,7 @@
 #include "LinkSettings.h"
 #include "LogFolder.h"
 #include "MainWindowWidgets.h"
+#include "MonitorClientProxy.h"
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
@@ -621,7 +622,7 @@ void TestEndToEndUserFolders::monitoringConfiguration()
     }
     QVERIFY(hint);
     emit hint->signal_mouseclicked();
-    QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + 5000));
+    QVERIFY(started.wait(MonitorServiceController::ServerStartBoundMs + Bound));
     QCOMPARE(started.first().at(0).toBool(), true);
     const QString host = ProcessControl::executableName(QStringLiteral("statushost"));
     QCOMPARE(ProcessControl::findByNameUnder(host, m_programs).size(), 1);
@@ -642,8 +643,13 @@ void TestEndToEndUserFolders::monitoringConfiguration()
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(w->statusText(), QStringLiteral("监控配置信息保存成功！"));
     QVERIFY2(underHome(MainWindow::monitorConfigFilePath()), qPrintable(MainWindow::monitorConfigFilePath()));
-    // The server took the configuration and runs on.
-    QTest::qWait(300);
+    // The server takes the configuration and runs on: it answers the next one.
+    int configAnswers = 0;
+    QObject context;
+    connect(w->monitorService(), &MonitorServiceController::answerReceived, &context,
+            [&configAnswers](bool, enum_socket_cmd_Type cmd) { configAnswers += cmd == Cmd_MonitorConfig ? 1 : 0; });
+    w->monitorService()->client()->sendCmd(Cmd_MonitorConfig);
+    QTRY_VERIFY_WITH_TIMEOUT(configAnswers > 0, Bound);
     QCOMPARE(ProcessControl::findByNameUnder(host, m_programs).size(), 1);
 }
 
@@ -684,7 +690,7 @@ void TestEndToEndUserFolders::pluginParameterFile()
     QVERIFY(!QFileInfo::exists(shared));
     QTRY_VERIFY_WITH_TIMEOUT(QMetaObject::invokeMethod(central, "slot_saveMainForm", Qt::DirectConnection)
                                  && QFileInfo::exists(shared),
-                             10000);
+                             Bound);
     QVERIFY2(underHome(shared), qPrintable(shared));
     // The plug-in's log, in the users' log folder.
     QVERIFY(LogFolder::path().startsWith(m_home + QStringLiteral("/.local/state/")));
