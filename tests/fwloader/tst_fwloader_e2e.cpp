@@ -4,6 +4,8 @@
 // a program read-back reads it (header, then the data it announces) and
 // from the rig's flash image.
 
+#include "../fixtures/ProxySettle.h"
+
 #include "FirmwareTestSupport.h"
 #include "ServerLinkSupport.h"
 
@@ -72,32 +74,6 @@ QByteArray rigText()
                            .object();
     root.insert(QStringLiteral("blobs"), blobs);
     return QJsonDocument(root).toJson();
-}
-
-// Until the link has nothing in flight and what its thread completed has
-// been handled here, also what handling it sent on: after it, nothing sent
-// so far reports again. Whether it got there within the bound.
-bool settle(PaxServerMessageProxy* link)
-{
-    const QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        // A completion leaves the pending list before the link's thread emits
-        // it: a call queued there after it runs once it has been.
-        auto passed = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(
-            link, [passed] { passed->store(true); }, Qt::QueuedConnection);
-        if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (link->pendingRequestCount() == 0)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
 }
 
 load_DeviceBase cardDevice()
@@ -201,7 +177,7 @@ Outcome TestFwLoaderE2e::load(const QString& dir, const load_DeviceBase& device,
     if (out.started == 4 && !QTest::qWaitFor([&] { return !out.results.isEmpty(); }, Bound))
         qWarning("the load did not end");
     // No second result comes.
-    if (!settle(m_link.proxy()))
+    if (!ProxySettle::settle(m_link.proxy(), Bound))
         qWarning("requests are still out");
     return out;
 }

@@ -4,6 +4,8 @@
 // model check, the handshakes, cancellation, and the one result of every
 // load that fails, with its code.
 
+#include "../fixtures/ProxySettle.h"
+
 #include "FirmwareTestSupport.h"
 
 #include "IupdatCommand.h"
@@ -50,29 +52,6 @@ QJsonObject rigDescription()
                  { "name": "COMB", "maxPacket": 2048, "devices": [ { "model": "sc" } ] } ]
     })")
         .object();
-}
-
-// Until nothing is in flight and every completion on its way has been
-// handled, also what handling it sent on: what was sent so far reports no
-// more. Whether it got there within the bound.
-bool settle(RigTestProxy* proxy)
-{
-    const QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        // An answer leaves the pending count before the worker emits it; its
-        // handler runs here from a queued call.
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
 }
 
 load_DeviceBase device(const QString& port, int index, int model = 0x0101)
@@ -279,7 +258,7 @@ Outcome TestFwLoaderSequence::run(const Package& package, const QMap<QString, QB
             qWarning("the load did not end");
     }
     // Whatever is still out comes back, and no second result follows.
-    if (!settle(m_proxy.get()))
+    if (!ProxySettle::settle(m_proxy.get(), Bound))
         qWarning("requests are still out");
     return out;
 }
@@ -425,7 +404,7 @@ void TestFwLoaderSequence::brokenImageSendsNothing()
     loader.setUpdataDevList({device(PortA, 0, 0x4509)});
     QCOMPARE(loader.update(dir), 4);
     QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }, Bound));
-    QVERIFY(settle(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(seen, QList<bool>{false});
     QCOMPARE(int(loader.lastResultCode()), int(Kv::NCDEFINE::Load_FileOpenError));
     QCOMPARE(loader.accessor()->lastProblem().fileName, file);
@@ -765,7 +744,7 @@ void TestFwLoaderSequence::failureEndsOnce()
         QCOMPARE(loader.update(dir), started);
         if (!results.isEmpty())
             QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }, Bound));
-        QVERIFY(settle(m_proxy.get()));
+        QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
         QCOMPARE(seen, results);
         if (code >= 0)
             QCOMPARE(int(loader.lastResultCode()), code);

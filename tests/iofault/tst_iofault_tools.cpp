@@ -5,6 +5,8 @@
 // and the next use without the fault is a normal one. One row helper runs
 // every writer over every fault kind; a writer gives its folder, the files
 // its fault concerns, the use and what a whole file of its is.
+#include "../fixtures/ProxySettle.h"
+
 #include "FaultRow.h"
 
 #include "CabinetData.h"
@@ -108,24 +110,9 @@ QToolButton* toolButtonOf(QWidget* dialog, const QString& tip)
     return nullptr;
 }
 
-// Until nothing is in flight and every answer on its way has been handled,
-// also what handling it sent on: what was sent so far reports no more.
 bool settled(RigTestProxy* proxy, int boundMs)
 {
-    const QDeadlineTimer bound(boundMs);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
+    return ProxySettle::settle(proxy, boundMs);
 }
 
 // What one use of a writer showed the user.

@@ -3,6 +3,7 @@
 // all gives the aggregates of exactly the rig's video processors,
 // reconnection reports, the server's exit, and which server a start touches.
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -135,18 +136,7 @@ QList<qint64> tst_krelay_adapter::serverPids(const ProgramFolder& folder) const
 
 bool tst_krelay_adapter::settled() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            if (m_adapter->getSendCardAccessor()->isConnecting())
-                return false;
-            // The step timer repeats; a retry or a watchdog is a single shot.
-            for (const QTimer* timer : m_adapter->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (timer->isActive() && timer->isSingleShot())
-                    return false;
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::connectionAtRest(m_adapter);
 }
 
 void tst_krelay_adapter::registersBesideTheMainProgram()

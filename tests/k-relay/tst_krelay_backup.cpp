@@ -5,6 +5,7 @@
 // before any write; a device without receiving cards or a broken transfer
 // ends once, with no file left behind.
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "../fixtures/FullDisk.h"
@@ -148,22 +149,7 @@ void tst_krelay_backup::cleanup()
 
 bool tst_krelay_backup::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
-            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
-                return false;
-            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
-            for (const QObject* owner : owners) {
-                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                    if (timer->isActive())
-                        return false;
-                }
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::adapterAtRest(m_adapter);
 }
 
 tst_krelay_backup::Run tst_krelay_backup::queue(const QString& port, int device, enum_TagApply tag, int value)

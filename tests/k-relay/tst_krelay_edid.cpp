@@ -2,6 +2,7 @@
 // read, a switch and a write, and what the rig's EDID banks, selection byte,
 // splice block and bit depth hold afterwards.
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -143,19 +144,7 @@ DeviceSendCardParas* tst_krelay_edid::paras(const QString& port, int device) con
 
 bool tst_krelay_edid::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            const SendCardAccessorEDID* edid = m_adapter->getSendCardAccessor()->edidAccessor();
-            if (worker->isBusy() || worker->queuedCount() > 0 || edid->isRunning())
-                return false;
-            for (const QTimer* timer : edid->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (timer->isActive())
-                    return false;
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::adapterAtRest(m_adapter);
 }
 
 tst_krelay_edid::Run tst_krelay_edid::run(const QString& port, int device, Kind kind, int source,

@@ -3,6 +3,7 @@
 // report with its text, one end signal, a free worker, and nothing is sent
 // after the failing step.
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -87,22 +88,7 @@ void tst_krelay_edid_faults::init()
 
 bool tst_krelay_edid_faults::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
-            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
-                return false;
-            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
-            for (const QObject* owner : owners) {
-                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                    if (timer->isActive())
-                        return false;
-                }
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::adapterAtRest(m_adapter);
 }
 
 void tst_krelay_edid_faults::readFaults_data()

@@ -6,6 +6,7 @@
 // exchange the same. Fault rows of the picture Apply and of a preset: one
 // failed report, nothing written after the failing step, the operator's
 // values kept in panels and canvas.
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -171,13 +172,7 @@ void tst_krelay_layout_rig::cleanupTestCase()
 
 bool tst_krelay_layout_rig::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            return !worker->isBusy() && worker->queuedCount() == 0
-                   && m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::workerAtRest(m_adapter);
 }
 
 ST_OperationRes tst_krelay_layout_rig::waitForEnd(QSignalSpy& reports, enum_TagApply tag, int ms)

@@ -4,6 +4,7 @@
 // refresh's side reads (DVI offsets, temperature, voltage and limits), the
 // records' apply operations, and the firmware update through its loader.
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -158,13 +159,7 @@ QList<QPair<int, bool>> tst_krelay_ops::run(const std::function<void()>& action,
 
 bool tst_krelay_ops::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            return !worker->isBusy() && worker->queuedCount() == 0
-                   && m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::workerAtRest(m_adapter);
 }
 
 void tst_krelay_ops::select(DeviceSendCardParas* p)

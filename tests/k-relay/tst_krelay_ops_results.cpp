@@ -4,6 +4,7 @@
 // said "not supported"), the worker ends once and is free, and the main
 // program waiting on an apply hears once.
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -123,22 +124,7 @@ void tst_krelay_ops_results::cleanup()
 
 bool tst_krelay_ops_results::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
-            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
-                return false;
-            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
-            for (const QObject* owner : owners) {
-                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                    if (timer->isActive())
-                        return false;
-                }
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::adapterAtRest(m_adapter);
 }
 
 tst_krelay_ops_results::Outcome tst_krelay_ops_results::run(const QString& port, enum_TagApply tag, const Prepare& prepare)

@@ -4,6 +4,7 @@
 // with the operator's values, and offline edits send nothing at all. The
 // system tab's zero delay reaches its register unless a mirror code of 2
 // or 3 blocks it, which writes nothing.
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -106,13 +107,7 @@ void tst_krelay_panels_rig::cleanupTestCase()
 
 bool tst_krelay_panels_rig::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            return !worker->isBusy() && worker->queuedCount() == 0
-                   && m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::workerAtRest(m_adapter);
 }
 
 void tst_krelay_panels_rig::typeCustom(BrowsePropertyInputWidget& panel, DeviceSendCardAssociateBase& handle, int w, int h)

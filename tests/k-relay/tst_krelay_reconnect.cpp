@@ -2,6 +2,7 @@
 // back (two retries, then one failure), and connect all never completes
 // (the watchdog's one failure, after which a reconnection can start again).
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "DeviceDataAdapterForKrelay.h"
@@ -110,18 +111,7 @@ QList<ST_OperationRes> tst_krelay_reconnect::reconnect(const ProgramFolder& fold
 
 bool tst_krelay_reconnect::settled() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            if (m_adapter->getSendCardAccessor()->isConnecting())
-                return false;
-            // The step timer repeats; a retry or a watchdog is a single shot.
-            for (const QTimer* timer : m_adapter->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (timer->isActive() && timer->isSingleShot())
-                    return false;
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::connectionAtRest(m_adapter);
 }
 
 void tst_krelay_reconnect::noDeviceRetriesTwiceThenFails()

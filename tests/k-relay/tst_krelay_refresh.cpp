@@ -3,6 +3,7 @@
 // rig's video block (derived port states, presets), the version match, the
 // block decoder and the refresh's failures.
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AudioParas.h"
@@ -131,21 +132,7 @@ void tst_krelay_refresh::cleanup()
 
 bool tst_krelay_refresh::quiet() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
-            if (accessor->edidAccessor()->isRunning())
-                return false;
-            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
-            for (const QObject* owner : owners) {
-                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                    if (timer->isActive())
-                        return false;
-                }
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::adapterAtRest(m_adapter, false);
 }
 
 tst_krelay_refresh::Run tst_krelay_refresh::refresh(const QString& port, int device)

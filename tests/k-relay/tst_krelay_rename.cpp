@@ -2,6 +2,7 @@
 // threshold) and the rename against the server program, whose name block
 // and glyph file are read back from the rig and through a refresh.
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -221,19 +222,7 @@ void tst_krelay_rename::threshold()
 
 bool tst_krelay_rename::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
-            if (worker->isBusy() || worker->queuedCount() > 0)
-                return false;
-            for (const QTimer* timer : accessor->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (timer->isActive())
-                    return false;
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::adapterAtRest(m_adapter);
 }
 
 tst_krelay_rename::Run tst_krelay_rename::rename(const QString& name)

@@ -4,6 +4,7 @@
 // operation, and the failures (refused, not supported, silent, a preset that
 // never finishes loading).
 
+#include "KRelayAdapterRest.h"
 #include "KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
@@ -147,22 +148,7 @@ void tst_krelay_writes::cleanup()
 
 bool tst_krelay_writes::idle() const
 {
-    return QTest::qWaitFor(
-        [this] {
-            const AdapterSettingThread* worker = m_adapter->getSettingThread();
-            const SendCardforKrelayAccessor* accessor = m_adapter->getSendCardAccessor();
-            if (worker->isBusy() || worker->queuedCount() > 0 || accessor->edidAccessor()->isRunning())
-                return false;
-            const QList<const QObject*> owners{accessor, accessor->edidAccessor()};
-            for (const QObject* owner : owners) {
-                for (const QTimer* timer : owner->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-                    if (timer->isActive())
-                        return false;
-                }
-            }
-            return m_adapter->getServerProxy()->pendingRequestCount() == 0;
-        },
-        30000);
+    return KRelayTest::adapterAtRest(m_adapter);
 }
 
 bool tst_krelay_writes::portFree(const QString& port) const

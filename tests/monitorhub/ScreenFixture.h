@@ -29,7 +29,11 @@
 #include "VoltageModelData.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace screenfixture {
 
@@ -231,6 +235,15 @@ inline void addScreen(StatusModelController& controller, const QString& name)
     units << unit;
     model.setListScreenUnitModelData(units, false);
     controller.setScreenModeData(&model);
+}
+
+// The page's own wait timer (its only one) is stopped: no time-out can
+// report again.
+inline bool waitTimerStopped(const QObject& page)
+{
+    const QList<QTimer*> timers = page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return !timers.isEmpty()
+           && std::none_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); });
 }
 
 } // namespace screenfixture

@@ -31,19 +31,6 @@ using namespace screenfixture;
 
 Q_DECLARE_METATYPE(QList<int>)
 
-namespace {
-
-// The page's own wait timer (its only one) is stopped: no time-out can
-// report again.
-bool waitTimerStopped(const QObject& page)
-{
-    const QList<QTimer*> timers = page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
-    return !timers.isEmpty()
-           && std::none_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); });
-}
-
-} // namespace
-
 class TestMonitorHubErrorRate : public QObject
 {
     Q_OBJECT

@@ -37,19 +37,7 @@
 using namespace monitorhub;
 
 using screenfixture::Screen;
-
-namespace {
-
-// The page's own wait timer (its only one) is stopped: no time-out can
-// report again.
-bool waitTimerStopped(const QObject& page)
-{
-    const QList<QTimer*> timers = page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
-    return !timers.isEmpty()
-           && std::none_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); });
-}
-
-} // namespace
+using screenfixture::waitTimerStopped;
 
 class TestMonitorHubRealTime : public QObject
 {

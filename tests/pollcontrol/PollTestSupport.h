@@ -11,6 +11,8 @@
 //                   only over the partner's port COM10; output 1 carries D,
 //                   which never answers.
 
+#include "../fixtures/ProxySettle.h"
+
 #include "BackInfoModelData.h"
 #include "CabinetInScreenModelData.h"
 #include "DeviceCapabilityCollection.h"
@@ -213,40 +215,10 @@ inline MonitorDataModel* monitorCard(StatusModelController* model, const char* n
     return c ? c->getMonitorDataModel()->monitorCardMonitorData() : nullptr;
 }
 
-// Until the proxy (the in-process rig's or the link to the server program)
-// has nothing in flight and every completion on its way has been handled
-// here, also what handling it sent on: after it, nothing sent so far can
-// report again. Whether it got there within the bound.
+// See ProxySettle::settle().
 inline bool settle(IPaxServerBaseProxy* proxy, int boundMs = 30000)
 {
-    auto* rig = qobject_cast<RigTestProxy*>(proxy);
-    auto* link = qobject_cast<PaxServerMessageProxy*>(proxy);
-    const auto inFlight = [rig, link] {
-        return rig ? rig->pendingRequestCount() : link ? link->pendingRequestCount() : 0;
-    };
-    const QDeadlineTimer bound(boundMs);
-    for (;;) {
-        if (!QTest::qWaitFor([&] { return inFlight() == 0; }, int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = rig ? rig->rig()->log().size() : 0;
-        // An answer leaves the pending count before the proxy's thread emits
-        // it: a call queued there after it runs once it has been.
-        if (rig) {
-            rig->flushWorker();
-        } else if (link) {
-            auto passed = std::make_shared<std::atomic<bool>>(false);
-            QMetaObject::invokeMethod(
-                link, [passed] { passed->store(true); }, Qt::QueuedConnection);
-            if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
-                return false;
-        }
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (inFlight() == 0 && (!rig || rig->rig()->log().size() == seen))
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
+    return ProxySettle::settle(proxy, boundMs);
 }
 
 // Starts a pass and waits for its end; false unless exactly one completion

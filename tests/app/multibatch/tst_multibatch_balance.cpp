@@ -4,6 +4,8 @@
 // opening matrix back on the cards), the withdrawal question, and a refused
 // upload that puts the set back on what the cards hold.
 
+#include "../../fixtures/ProxySettle.h"
+
 #include "AreaCoefRecord.h"
 #include "BalanceAdjustDialog.h"
 #include "BatchCoefficient.h"
@@ -97,25 +99,6 @@ CoefValues matrix(std::initializer_list<int> list)
     return c;
 }
 
-// Until nothing is in flight and every answer on its way has been handled,
-// also what handling it sent on: what was sent so far reports no more.
-bool settled(RigTestProxy* proxy)
-{
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
-}
 } // namespace
 
 class TestMultiBatchBalance : public QObject
@@ -274,7 +257,7 @@ bool TestMultiBatchBalance::idle()
                 && !dialog()->processingWidget()->isVisible();
         },
         Bound);
-    return done && settled(m_proxy.get());
+    return done && ProxySettle::settle(m_proxy.get(), Bound);
 }
 
 bool TestMultiBatchBalance::startRun()

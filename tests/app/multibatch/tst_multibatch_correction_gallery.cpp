@@ -3,6 +3,8 @@
 // parameter panel in RGB, HSI and colour temperature mode, the balance
 // dialog's steps and its guided run's question, and the three refusals of
 // the hardware screen check.
+#include "../../fixtures/ProxySettle.h"
+
 #include "../GallerySupport.h"
 #include "../RecordingRigProxy.h"
 
@@ -71,26 +73,6 @@ ScanBoardSelectedAreaInfo* area(const QString& port, int card, const QRect& rect
     a->SelectedRectInSB = {rect};
     a->SelectedSbPosInScreen = QPoint(cardX + rect.x(), rect.y());
     return a;
-}
-
-// Until nothing is in flight and every answer on its way has been handled,
-// also what handling it sent on: what was sent so far reports no more.
-bool settled(RigTestProxy* proxy)
-{
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
 }
 
 // The layouts and repaints a change posted, done before a picture.
@@ -238,7 +220,7 @@ void TestMultiBatchCorrectionGallery::shots()
         auto idle = [this, panel] {
             QVERIFY(QTest::qWaitFor(
                 [panel] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound));
-            QVERIFY(settled(m_proxy.get()));
+            QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
             flushPosted();
         };
         panel->startCheckBox()->setChecked(true);
@@ -271,7 +253,7 @@ void TestMultiBatchCorrectionGallery::shots()
         auto settle = [this, balance] {
             QVERIFY(QTest::qWaitFor(
                 [balance] { return !balance->isUploading() && !balance->processingWidget()->isVisible(); }, Bound));
-            QVERIFY(settled(m_proxy.get()));
+            QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
             flushPosted();
         };
         // The batch whose sample card the rig has.

@@ -7,6 +7,8 @@
 // the batch's. The rig's whole state is held against what the apply may
 // change, and the status line says what happened.
 
+#include "../../fixtures/ProxySettle.h"
+
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
 #include "BatchStateData.h"
@@ -102,25 +104,6 @@ QString text(const CoefValues& c)
     return parts.join(QLatin1Char(' '));
 }
 
-// Until nothing is in flight and every answer on its way has been handled,
-// also what handling it sent on: what was sent so far reports no more.
-bool settled(RigTestProxy* proxy)
-{
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
-}
 } // namespace
 
 class TestMultiBatchResumed : public QObject
@@ -317,7 +300,7 @@ void TestMultiBatchResumed::applyToCabinetsHoldingTheBatch()
     const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
     QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound));
-    QVERIFY(settled(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(m_boxes, QStringList());
 
     // Correction goes on everywhere; the apply card is asked for the average

@@ -5,6 +5,8 @@
 // neutral and give their values back. Every run ends with one signal, and
 // the cards hold exactly what was written.
 
+#include "../../fixtures/ProxySettle.h"
+
 #include "AreaCoefRecord.h"
 #include "BatchAdjustColorGamut.h"
 #include "BatchCoefficient.h"
@@ -101,34 +103,13 @@ CabinetInfo cabinet(int modelId, const QString& port, int output, int card)
     return c;
 }
 
-// Until nothing is in flight and every completion on its way has been
-// handled, also the steps and paced waits that handling set going: what was
-// sent so far can report no more.
-bool settle(RigTestProxy* proxy)
-{
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
-}
-
 // Waits for the end of a run and for what it left in flight: true when
 // exactly one signal came.
 bool waitForOneEnd(QSignalSpy& spy, RigTestProxy* proxy)
 {
     if (!QTest::qWaitFor([&spy] { return spy.count() > 0; }, Bound))
         return false;
-    return settle(proxy) && spy.count() == 1;
+    return ProxySettle::settle(proxy, Bound) && spy.count() == 1;
 }
 
 using Results = QMap<QString, bool>;
@@ -334,7 +315,7 @@ void TestMultiBatchRig::oneBatchIsNoStart()
     model->removeBatch(m_batches.value("B").toString());
     QCOMPARE(model->batchCount(), 1);
     QVERIFY(!MultiBatchController::getInstance()->startAdjust());
-    QVERIFY(settle(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QVERIFY(requests().isEmpty());
 }
 
@@ -783,7 +764,7 @@ void TestMultiBatchRig::emptyListsEndOnce()
     QSignalSpy saved(&solid, &Multibatchsolidcontroller::signal_completedSaveScanBoardParameters);
     QVERIFY(solid.saveCoefficientToSpiFlash());
     QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, Bound);
-    QVERIFY(settle(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(switched.count(), 1);
     QCOMPARE(switched.first().at(0).toBool(), false);
     QCOMPARE(reloaded.count(), 1);

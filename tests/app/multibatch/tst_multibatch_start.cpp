@@ -5,6 +5,8 @@
 // back. Every fault, wherever it hits, ends with one failure message, the
 // wait window down, the batch model as it was and no card left neutral.
 
+#include "../../fixtures/ProxySettle.h"
+
 #include "AdjustFileBatches.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
@@ -142,25 +144,6 @@ QString goldenPath()
     return QStringLiteral(TESSMATE_TEST_DATA "/three_batches.lxy");
 }
 
-// Until nothing is in flight and every answer on its way has been handled,
-// also what handling it sent on: what was sent so far reports no more.
-bool settled(RigTestProxy* proxy)
-{
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
-}
 } // namespace
 
 class TestMultiBatchStart : public QObject
@@ -315,7 +298,7 @@ bool TestMultiBatchStart::pressOk(MultiBatchAdjustDialog& dialog, QSignalSpy& st
     const int boxes = m_boxes.size();
     dialog.okButton()->click();
     const bool ended = QTest::qWaitFor([&] { return started.count() > 0 || m_boxes.size() > boxes; }, Bound);
-    return settled(m_proxy.get()) && ended;
+    return ProxySettle::settle(m_proxy.get(), Bound) && ended;
 }
 
 // ---- the store -------------------------------------------------------------
@@ -560,7 +543,7 @@ void TestMultiBatchStart::manualStartSetsNeutralAndEndRestores()
     QSignalSpy exited(&dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
     dialog.exitCorrectionPreprocessing();
     QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
-    QVERIFY(settled(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(exited.count(), 1);
     QCOMPARE(exited.first().at(0).toBool(), true);
     verifyOriginals();
@@ -722,7 +705,7 @@ void TestMultiBatchStart::faultsEndOnceAndRestore()
     QVERIFY2(rig()->armFault(json, &error) > 0, qPrintable(error));
     dialog.exitCorrectionPreprocessing();
     QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
-    QVERIFY(settled(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(exited.count(), 1);
     QCOMPARE(exited.first().at(0).toBool(), false);
     QVERIFY(dialog.holdsCapture());

@@ -7,6 +7,8 @@
 // message or a red status, the wait window down, and the panel on the
 // matrix the cards last confirmed.
 
+#include "../../fixtures/ProxySettle.h"
+
 #include "../../fixtures/FullDisk.h"
 #include "../../fixtures/ModalLook.h"
 #include "AreaCoefRecord.h"
@@ -102,25 +104,6 @@ CoefValues values(const BatchCoefficient* c)
     return c ? c->toValues() : CoefValues();
 }
 
-// Until nothing is in flight and every answer on its way has been handled,
-// also what handling it sent on: what was sent so far reports no more.
-bool settled(RigTestProxy* proxy)
-{
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
-}
 } // namespace
 
 class TestMultiBatchWindow : public QObject
@@ -305,7 +288,7 @@ bool TestMultiBatchWindow::waitForIdle()
 {
     const bool done = QTest::qWaitFor(
         [this] { return !panel()->isUploading() && !panel()->processingWidget()->isVisible(); }, Bound);
-    return settled(m_proxy.get()) && done;
+    return ProxySettle::settle(m_proxy.get(), Bound) && done;
 }
 
 bool TestMultiBatchWindow::startRun()

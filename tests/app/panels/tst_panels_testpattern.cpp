@@ -147,24 +147,7 @@ bool TestPanelsTestPattern::waitForResults(int results)
 
 bool TestPanelsTestPattern::settled() const
 {
-    RigTestProxy* proxy = m_rig->proxy();
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = m_rig->rig()->log().size();
-        // An answer leaves the pending count before the worker emits it.
-        proxy->flushWorker();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && m_rig->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
+    return m_rig->settle(Bound);
 }
 
 void TestPanelsTestPattern::patternCodesReachTheCards_data()

@@ -41,6 +41,7 @@
 #include "ScreenDataInSoftSpace.h"
 #include "WinMsg.h"
 
+#include "../../fixtures/ProxySettle.h"
 #include "../../fixtures/RigStateDiff.h"
 
 #include <QDir>
@@ -503,55 +504,16 @@ inline void stopAdapter(const ProgramFolder& folder)
     folder.killServers();
 }
 
-// Until the proxy has nothing in flight and every completion on its way has
-// been handled here, also the later steps that handling sent: after it,
-// nothing sent so far can report again. Whether it got there in time.
+// Until the rig or the adapter's link has nothing in flight and every
+// completion on its way has been handled here (ProxySettle::settle()).
 inline bool settle(RigTestProxy* proxy, int boundMs = 30000)
 {
-    QDeadlineTimer bound(boundMs);
-    for (;;) {
-        if (!QTest::qWaitFor([proxy] { return proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = proxy->rig()->log().size();
-        // An answer leaves the pending count before the worker emits it;
-        // its handler runs here from a queued call, and a refusal's too.
-        proxy->flushWorker();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (proxy->pendingRequestCount() == 0 && proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
+    return ProxySettle::settle(proxy, boundMs);
 }
-
-// The same over the server program's link: until the adapter's link has
-// nothing in flight and what its thread completed has been handled here.
 inline bool settleLink(DeviceDataAdapter* adapter, int boundMs = 30000)
 {
     auto* link = qobject_cast<PaxServerMessageProxy*>(adapter->serverProxy());
-    if (!link)
-        return false;
-    QDeadlineTimer bound(boundMs);
-    for (;;) {
-        if (!QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        // A completion leaves the pending list before the link's thread
-        // emits it: a call queued there after it runs once it has been.
-        auto passed = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(
-            link, [passed] { passed->store(true); }, Qt::QueuedConnection);
-        if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (link->pendingRequestCount() == 0)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
+    return link && ProxySettle::settle(link, boundMs);
 }
 
 // The adapter over the in-process rig: the test proxy registered and

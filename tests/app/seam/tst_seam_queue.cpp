@@ -7,6 +7,7 @@
 // failing or silent package.
 
 #include "../../fixtures/InstantWaits.h"
+#include "../../fixtures/ProxySettle.h"
 #include "AdjustRectInfo.h"
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
@@ -144,25 +145,7 @@ private:
     }
     // The rig has answered everything it was given and the answers were
     // handled, with what they queued: a later signal would have come by now.
-    bool settled()
-    {
-        QDeadlineTimer bound(Bound);
-        for (;;) {
-            if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; },
-                                 int(qMax<qint64>(0, bound.remainingTime()))))
-                return false;
-            const int seen = m_proxy->rig()->log().size();
-            // An answer leaves the pending count before the worker emits it;
-            // its handler runs here from a queued call, and may send the next step.
-            m_proxy->flushWorker();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            if (m_proxy->pendingRequestCount() == 0 && m_proxy->rig()->log().size() == seen)
-                return true;
-            if (bound.hasExpired())
-                return false;
-        }
-    }
+    bool settled() { return ProxySettle::settle(m_proxy.get(), Bound); }
     QVector<RigCoefficientAreas::Area> areasOf(const QString& port, int out, int card,
                                                RigStore::Image image = RigStore::Ram) const
     {

@@ -8,6 +8,7 @@
 // a neighbour on the same output holds seams in RAM that were never saved.
 
 #include "../../fixtures/InstantWaits.h"
+#include "../../fixtures/ProxySettle.h"
 #include "../../fixtures/RigStateDiff.h"
 #include "AdjustRectInfo.h"
 #include "CabinetAdjustKeeper.h"
@@ -174,24 +175,7 @@ private:
     {
         if (!QTest::qWaitFor([&] { return !dialog.isBusy(); }, Bound))
             return false;
-        QDeadlineTimer bound(Bound);
-        for (;;) {
-            if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; },
-                                 int(qMax<qint64>(0, bound.remainingTime()))))
-                return false;
-            const int seen = m_proxy->rig()->log().size();
-            // An answer leaves the pending count before the worker emits it;
-            // its handler runs here from a queued call, and may send the next step.
-            m_proxy->flushWorker();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-            if (m_proxy->pendingRequestCount() == 0 && m_proxy->rig()->log().size() == seen)
-                break;
-            if (bound.hasExpired())
-                return false;
-        }
-        return !dialog.isBusy();
+        return ProxySettle::settle(m_proxy.get(), Bound) && !dialog.isBusy();
     }
 
     std::unique_ptr<RecordingRigProxy> m_proxy;

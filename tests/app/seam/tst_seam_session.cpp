@@ -3,6 +3,8 @@
 // working copies across two runs (and a failing write told once), and a
 // send from the screen shown, read back from the in-process rig's cards.
 
+#include "../../fixtures/ProxySettle.h"
+
 #include "AdjustRectZone.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustSession.h"
@@ -119,26 +121,7 @@ private:
     bool initialised(SeamAdjustSession* session);
     // The rig has answered everything it was given, and the answers and what
     // they left queued were handled.
-    bool settled()
-    {
-        QDeadlineTimer bound(Bound);
-        for (;;) {
-            if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; },
-                                 int(qMax<qint64>(0, bound.remainingTime()))))
-                return false;
-            const int seen = m_proxy->rig()->log().size();
-            // An answer leaves the pending count before the worker emits it;
-            // its handler runs here from a queued call, and may send the next step.
-            m_proxy->flushWorker();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-            if (m_proxy->pendingRequestCount() == 0 && m_proxy->rig()->log().size() == seen)
-                return true;
-            if (bound.hasExpired())
-                return false;
-        }
-    }
+    bool settled() { return ProxySettle::settle(m_proxy.get(), Bound); }
     static void select(SeamAdjustDataModel* model, int zone, Seam::SeamType seam)
     {
         QVERIFY(model->getRectZoneList().at(zone)->setSeamTarget(seam));

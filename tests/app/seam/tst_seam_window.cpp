@@ -5,6 +5,7 @@
 
 #include "../../fixtures/FullDisk.h"
 #include "../../fixtures/ModalLook.h"
+#include "../../fixtures/ProxySettle.h"
 
 #include "AdjustRectZone.h"
 #include "SeamAccessWord.h"
@@ -219,22 +220,7 @@ bool TestSeamWindow::idle()
 // The rig has answered everything it was given, and the answers were handled.
 bool TestSeamWindow::settled()
 {
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([&] { return m_proxy->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        const int seen = m_proxy->rig()->log().size();
-        // An answer leaves the pending count before the worker emits it;
-        // its handler runs here from a queued call, and may send the next step.
-        m_proxy->flushWorker();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (m_proxy->pendingRequestCount() == 0 && m_proxy->rig()->log().size() == seen)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
+    return ProxySettle::settle(m_proxy.get(), Bound);
 }
 
 void TestSeamWindow::startState()

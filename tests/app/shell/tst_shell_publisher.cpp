@@ -6,6 +6,8 @@
 // next cycle runs, rebuilds on a changed rig and ends its cycle also when the
 // server is gone.
 
+#include "../../fixtures/ProxySettle.h"
+
 #include "AdapterTestSupport.h"
 
 #include "CabinetInDevice.h"
@@ -155,46 +157,18 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
-// The adapter's link has nothing in flight, and what its thread completed
-// has been handled here, also the requests that handling sent.
-bool linkSettled(DeviceDataAdapter* adapter)
-{
-    auto* link = qobject_cast<PaxServerMessageProxy*>(adapter->serverProxy());
-    if (!link)
-        return true;
-    QDeadlineTimer bound(Bound);
-    for (;;) {
-        if (!QTest::qWaitFor([link] { return link->pendingRequestCount() == 0; },
-                             int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        // A completion leaves the pending list before the link's thread
-        // emits it: a call queued there after it runs once it has been.
-        auto passed = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(
-            link, [passed] { passed->store(true); }, Qt::QueuedConnection);
-        if (!QTest::qWaitFor([passed] { return passed->load(); }, int(qMax<qint64>(0, bound.remainingTime()))))
-            return false;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (link->pendingRequestCount() == 0)
-            return true;
-        if (bound.hasExpired())
-            return false;
-    }
-}
-
 // Nothing more can reach a publisher: every request answered and handled
 // (a connect command sent before them has reached the server, which begins
 // it at once), and every connect begun completed and handed on.
 bool quiet(DeviceDataAdapter* adapter, const ConnectCounts& connects)
 {
-    if (!linkSettled(adapter))
+    if (!ProxySettle::settle(adapter->serverProxy(), Bound))
         return false;
     if (!QTest::qWaitFor([&] { return connects.allCompleted(); }, Bound))
         return false;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    return linkSettled(adapter);
+    return ProxySettle::settle(adapter->serverProxy(), Bound);
 }
 
 } // namespace

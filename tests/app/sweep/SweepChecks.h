@@ -575,6 +575,17 @@ private:
         m_shot = QImage();
     }
 
+    // Selected text on the desktop's own selection colour (the application
+    // palette's, where no style sheet of the program sets its own), in the
+    // text colour the style pairs with it: not the program's choice, and
+    // drawn as the box has focus or not, which may change before the look.
+    static bool desktopSelection(const QWidget* widget, QRgb ground)
+    {
+        const QPalette desktop = QApplication::palette(widget);
+        return ground == desktop.color(QPalette::Active, QPalette::Highlight).rgb()
+               || ground == desktop.color(QPalette::Inactive, QPalette::Highlight).rgb();
+    }
+
     // The ground is the colour most pixels of the text's rectangle have; the
     // text is the pixel that stands out from it most (the full colour of a
     // stroke; the edges are blended into the ground).
@@ -610,7 +621,7 @@ private:
                 ink = it.key();
             }
         }
-        if (best < 4.5)
+        if (best < 4.5 && !desktopSelection(widget, ground))
             add(QStringLiteral("contrast"), widget,
                 QStringLiteral("%1 on %2: %3:1").arg(QColor(ink).name(), QColor(ground).name()).arg(best, 0, 'f', 2));
     }

@@ -90,6 +90,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <kvwidgets/TitleBar.h>
@@ -778,6 +779,8 @@ private slots:
     void cleanupTestCase();
     void windows_data();
     void windows();
+    void selectedTextContrast_data();
+    void selectedTextContrast();
 
 private:
     // Inspects, pictures and closes by each road a dialog the user met.
@@ -1084,6 +1087,65 @@ void TestSweepWindows::windows()
                             .arg(m_context.window->isVisible() ? m_context.window->statusText() : QString())));
     // One line: a run's log summary keeps only the first line of a failure.
     QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QStringLiteral(" | "))));
+}
+
+// Selected text is read in the selection colours of the desktop (the
+// application's palette), which the program leaves to it; selection colours a
+// style sheet of the program sets are its own, and checked. Focus, and with it
+// the active selection colours, may come before or after the look: the same
+// findings either way.
+void TestSweepWindows::selectedTextContrast_data()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::addColumn<QString>("ground");
+    QTest::addColumn<bool>("found");
+    QTest::addRow("the desktop's, pale") << true << QStringLiteral("#b0b0b0") << false;
+    QTest::addRow("the program's own, pale") << false << QStringLiteral("#b0b0b0") << true;
+    QTest::addRow("the program's own, dark enough") << false << QStringLiteral("#202060") << false;
+}
+
+void TestSweepWindows::selectedTextContrast()
+{
+    QFETCH(bool, desktop);
+    QFETCH(QString, ground);
+    QFETCH(bool, found);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QDialog dialog;
+    if (desktop) {
+        QPalette look = before;
+        look.setColor(QPalette::Highlight, QColor(ground));
+        look.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(look);
+    } else {
+        dialog.setStyleSheet(
+            QStringLiteral("QSpinBox{selection-background-color:%1;selection-color:#ffffff;}").arg(ground));
+    }
+    // A spin box, whose box the application's style sheet leaves in the
+    // palette's selection colours, as the brightness dialog's.
+    auto* spin = new QSpinBox(&dialog);
+    spin->setRange(0, 255);
+    spin->setValue(100);
+    spin->setGeometry(20, 20, 120, 28);
+    dialog.resize(200, 80);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const bool focused : {false, true}) {
+        if (focused) {
+            dialog.activateWindow();
+            spin->setFocus();
+            QVERIFY(QTest::qWaitFor([&] { return spin->hasFocus(); }));
+        }
+        spin->selectAll();
+        sweep::Inspector inspector(false);
+        inspector.inspect(&dialog);
+        QStringList contrasts;
+        for (const sweep::Finding& f : inspector.findings) {
+            if (f.kind == QLatin1String("contrast"))
+                contrasts << f.where + QLatin1Char(' ') + f.text;
+        }
+        QVERIFY2(contrasts.isEmpty() == !found, qPrintable(contrasts.join(QLatin1Char('\n'))));
+    }
 }
 
 void TestSweepWindows::switchLanguage(const QString& name)
