@@ -665,14 +665,17 @@ void TestMultiBatchStart::faultsEndOnceAndRestore_data()
     QTest::newRow("enter: refused") << false
                                     << QStringLiteral(
                                            R"({"kind":"refuse","select":{"addr":"0x05000000","op":"read"},"nth":3})");
+    // One card silent: every card is written by its own address, and each
+    // silent request holds its port until its time-out.
     QTest::newRow("reload: silent") << false
-                                    << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_ReloadCoefs"}})");
+                                    << QStringLiteral(
+                                           R"({"kind":"silence","select":{"tag":"tag_m_ReloadCoefs"},"count":1})");
     QTest::newRow("reload: failure code")
         << false << QStringLiteral(R"({"kind":"reply","comm":2,"select":{"tag":"tag_m_ReloadCoefs"},"nth":2})");
     QTest::newRow("reload: refused") << false
                                      << QStringLiteral(R"({"kind":"refuse","select":{"tag":"tag_m_ReloadCoefs"}})");
     QTest::newRow("correction off: silent")
-        << false << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_setCorrectionOn"}})");
+        << false << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_setCorrectionOn"},"count":1})");
     QTest::newRow("correction off: failure code")
         << false << QStringLiteral(R"({"kind":"reply","comm":2,"select":{"tag":"tag_m_setCorrectionOn"}})");
     QTest::newRow("correction off: refused")
