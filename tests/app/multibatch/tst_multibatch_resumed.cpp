@@ -41,6 +41,7 @@
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "ScreenDataInEditZone.h"
+#include "kvwidgets/TitleBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -414,12 +415,12 @@ void TestMultiBatchResumed::runOnSomeCardsOfTheirOutputs()
     QCOMPARE(text(cardMatrix(*rig(), applyCard, 60, 30)), text(Result));
     QCOMPARE(text(cardMatrix(*rig(), sampleCard, 60, 30)), text(Result));
 
-    // Closed as the user closes it; the main window then has the start
+    // Closed with the title bar's close; the main window then has the start
     // dialog give the settings back.
     QSignalSpy exited(m_dialog.get(), &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
     connect(m_window.get(), &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed, m_dialog.get(),
             &MultiBatchAdjustDialog::exitCorrectionPreprocessing);
-    m_window->close();
+    QTest::mouseClick(m_window->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
     QVERIFY(settled(m_proxy.get()));
     QCOMPARE(exited.count(), 1);
