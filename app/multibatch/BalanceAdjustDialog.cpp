@@ -644,8 +644,8 @@ void BalanceAdjustDialog::enterBalanceStep()
     applyBalanceValues();
     updateDifferences();
     m_awaitingSwitch = true;
-    CoefAdjuestCmd::getInstance()->setCorrectionOn(MultiBatchScreenStore::getInstance()->getAllPorts(), true,
-                                                  CoefAdjuestCmd::ChromaMode);
+    CoefAdjuestCmd::getInstance()->setCorrectionOn(MultiBatchScreenStore::getInstance()->getAllCards(), true,
+                                                   CoefAdjuestCmd::ChromaMode);
 }
 
 void BalanceAdjustDialog::slot_notifyCorrectionSwitchResult(bool)

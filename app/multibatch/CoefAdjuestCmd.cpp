@@ -146,3 +146,67 @@ void CoefAdjuestCmd::sendReloadCommands()
         });
     }
 }
+
+void CoefAdjuestCmd::setCorrectionOn(const QList<ReceivingCardAddress>& cards, bool on, int mode)
+{
+    m_on = on;
+    m_mode = mode;
+    if (cards.isEmpty()) {
+        emit signal_notifyCorrectionSwitchResult(false);
+        return;
+    }
+    sendCardCorrectionCommands(cards);
+}
+
+void CoefAdjuestCmd::reloadCoefsFromSpiFlash(const QList<ReceivingCardAddress>& cards)
+{
+    if (cards.isEmpty()) {
+        emit signal_notifyReloadCoefsResult(false);
+        return;
+    }
+    sendCardReloadCommands(cards);
+}
+
+void CoefAdjuestCmd::sendCardCorrectionCommands(const QList<ReceivingCardAddress>& cards)
+{
+    m_switchLane->setProxy(proxy());
+    auto run = std::make_shared<Run>();
+    run->pending = cards.size();
+    const QByteArray data(1, char(correctionByte(m_on, m_mode)));
+    for (int i = 0; i < cards.size(); ++i) {
+        const ReceivingCardAddress& c = cards.at(i);
+        const QString tag = i + 1 == cards.size() ? m_finalSwitchTag : m_switchTag;
+        PackageRequestWriteData* package
+            = TGProtocolParser::setCorrectionOn(c.portName, c.sender, c.output, c.card, RequestTimeout, tag, data);
+        m_switchLane->send(package, [this, run, tag](const RequestReply& reply) {
+            if (!reply.succeeded()) {
+                run->ok = false;
+                qCWarning(lcMultiBatch).noquote() << "CoefAdjuestCmd: a correction switch failed," << tag;
+            }
+            if (--run->pending == 0)
+                emit signal_notifyCorrectionSwitchResult(run->ok);
+        });
+    }
+}
+
+void CoefAdjuestCmd::sendCardReloadCommands(const QList<ReceivingCardAddress>& cards)
+{
+    m_reloadLane->setProxy(proxy());
+    auto run = std::make_shared<Run>();
+    run->pending = cards.size();
+    const QByteArray data(1, '\0');
+    for (int i = 0; i < cards.size(); ++i) {
+        const ReceivingCardAddress& c = cards.at(i);
+        const QString tag = i + 1 == cards.size() ? m_finalReloadTag : m_reloadTag;
+        PackageRequestWriteData* package = TGProtocolParser::setCoefficientReloadFromSpiFlash(
+            c.portName, c.sender, c.output, c.card, RequestTimeout, tag, data);
+        m_reloadLane->send(package, [this, run, tag](const RequestReply& reply) {
+            if (!reply.succeeded()) {
+                run->ok = false;
+                qCWarning(lcMultiBatch).noquote() << "CoefAdjuestCmd: a coefficient reload failed," << tag;
+            }
+            if (--run->pending == 0)
+                emit signal_notifyReloadCoefsResult(run->ok);
+        });
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PortInfo.h"
+#include "ReceivingCardAddress.h"
 
 #include <QList>
 #include <QObject>
@@ -11,7 +12,8 @@ class IPaxServerBaseProxy;
 class RequestLane;
 
 // Switches the correction of every receiving card behind a list of ports
-// (off, chroma, brightness) and reloads their coefficients from SPI flash.
+// (off, chroma, brightness) and reloads their coefficients from SPI flash,
+// or does the same to each card of a list of cards, and to no other.
 // Each run ends with exactly one signal once all its requests are back,
 // true only when every one succeeded; an empty list ends at once with
 // false. A reload and a switch may run together.
@@ -30,6 +32,8 @@ public:
 
     void setCorrectionOn(const QList<PortInfo>& ports, bool on, int mode);
     void reloadCoefsFromSpiFlash(const QList<PortInfo>& ports);
+    void setCorrectionOn(const QList<ReceivingCardAddress>& cards, bool on, int mode);
+    void reloadCoefsFromSpiFlash(const QList<ReceivingCardAddress>& cards);
     // bit 0 = on, the mode above it.
     static unsigned char correctionByte(bool on, int mode);
 
@@ -43,6 +47,8 @@ private:
 
     void sendCorrectionCommands();
     void sendReloadCommands();
+    void sendCardCorrectionCommands(const QList<ReceivingCardAddress>& cards);
+    void sendCardReloadCommands(const QList<ReceivingCardAddress>& cards);
     IPaxServerBaseProxy* proxy() const;
 
     static CoefAdjuestCmd* s_instance;

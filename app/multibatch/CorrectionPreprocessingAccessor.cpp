@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr unsigned short AllCards = 0xFFFF;
-
 bool capabilityHas3D(int modelId)
 {
     const DeviceCapabilityCollection* collection = DeviceCapabilityCollection::getInstance();
@@ -275,41 +273,13 @@ void CorrectionPreprocessingAccessor::writeScreen(Pass pass)
     const QString endTag = enter ? QStringLiteral("EndWriteData_Enter") : QStringLiteral("EndWriteData_Exit");
     QList<PackageBase*> writes;
     QList<QString> written;
-    // The neutral values once per output port, to all its cards; the
-    // originals the same way where every card of the port held the same,
-    // else to each card, its own.
-    const auto outputOf = [](const ScreenPreprocessInfo::CardTarget& t) {
-        return t.portName + QLatin1Char('|') + QString::number(t.sender) + QLatin1Char('|')
-            + QString::number(t.output);
-    };
-    const auto sameValues = [](const ScreenPreprocessInfo::CardTarget& a, const ScreenPreprocessInfo::CardTarget& b) {
-        return a.gamma == b.gamma && a.globalBrightness == b.globalBrightness
-            && a.correctionSwitch == b.correctionSwitch && a.redGammaTable == b.redGammaTable;
-    };
-    QMap<QString, bool> outputUniform;
-    QMap<QString, const ScreenPreprocessInfo::CardTarget*> outputFirst;
-    for (const ScreenPreprocessInfo::CardTarget& t : info.cardTargets) {
-        const QString output = outputOf(t);
-        if (!outputFirst.contains(output)) {
-            outputFirst.insert(output, &t);
-            outputUniform.insert(output, true);
-        } else if (!sameValues(*outputFirst.value(output), t)) {
-            outputUniform[output] = false;
-        }
-    }
-    QList<const ScreenPreprocessInfo::CardTarget*> targets;
-    QList<unsigned short> cards;
-    for (const ScreenPreprocessInfo::CardTarget& t : info.cardTargets) {
-        const QString output = outputOf(t);
-        const bool whole = enter || outputUniform.value(output);
-        if (whole && outputFirst.value(output) != &t)
-            continue;
-        targets << &t;
-        cards << (whole ? AllCards : t.card);
-    }
+    // Each card of the screen by its own address: a write to all cards of an
+    // output would reach cards of it that no screen holds, and give them
+    // values that are not theirs.
+    const QList<ScreenPreprocessInfo::CardTarget>& targets = info.cardTargets;
     for (int i = 0; i < targets.size(); ++i) {
-        const ScreenPreprocessInfo::CardTarget& t = *targets.at(i);
-        const unsigned short card = cards.at(i);
+        const ScreenPreprocessInfo::CardTarget& t = targets.at(i);
+        const unsigned short card = t.card;
         writes << TGProtocolParser::writeGamma(t.portName, t.sender, t.output, card, ShortTimeout,
                                                QStringLiteral("SetGammaBright_Gamma"), false,
                                                enter ? NeutralGamma : t.gamma);

@@ -19,9 +19,9 @@ struct RequestReply;
 // pass): receiving-card gamma, global brightness and red gamma table,
 // sending-card 3D (on models that have it) and HD. Each receiving card is
 // read once and gets its own values back, its correction switch included
-// (the start switches correction off on every card); the neutral values,
-// and the originals of a port whose cards all held the same, go to all
-// cards of the output port at once.
+// (the start switches correction off on every card). Every write goes to
+// one card of the screens; other cards of the same output keep what they
+// hold.
 //
 // Each pass ends with exactly one signal carrying screen name -> success.
 // When the enter pass fails for a screen, every screen that was read gets

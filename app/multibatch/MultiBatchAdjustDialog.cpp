@@ -308,7 +308,7 @@ void MultiBatchAdjustDialog::slot_enterCorrectionPreprocessing(QMap<QString, boo
 
 void MultiBatchAdjustDialog::startReload()
 {
-    m_ports = MultiBatchScreenStore::getInstance()->getAllPorts();
+    m_ports = MultiBatchScreenStore::getInstance()->getAllCards();
     if (m_ports.isEmpty()) {
         // Nothing wired: no card to reload or switch.
         finishStart();

@@ -3,6 +3,7 @@
 #include "EdgelessDialog.h"
 #include "IPaxServerBaseProxy.h"
 #include "PortInfo.h"
+#include "ReceivingCardAddress.h"
 
 #include <QList>
 #include <QMap>
@@ -107,6 +108,6 @@ private:
     ModelHas3D m_has3D;
     Stage m_stage = Stage::Idle;
     bool m_captured = false;
-    QList<PortInfo> m_ports;
+    QList<ReceivingCardAddress> m_ports;
     QList<SingleBatchData*> m_pendingBatches;
 };

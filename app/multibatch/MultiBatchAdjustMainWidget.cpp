@@ -489,7 +489,7 @@ void MultiBatchAdjustMainWidget::slot_correctTypebuttonClicked(int id)
     m_requestedType = id;
     const bool on = id != 0;
     const int mode = id == 1 ? CoefAdjuestCmd::BrightnessMode : CoefAdjuestCmd::ChromaMode;
-    CoefAdjuestCmd::getInstance()->setCorrectionOn(MultiBatchScreenStore::getInstance()->getAllPorts(), on, mode);
+    CoefAdjuestCmd::getInstance()->setCorrectionOn(MultiBatchScreenStore::getInstance()->getAllCards(), on, mode);
 }
 
 // --- previewers ------------------------------------------------------------

@@ -613,8 +613,8 @@ SingleBatchData* MultiBatchCoefficientAdjustWidget::selectedBatch() const
 
 void MultiBatchCoefficientAdjustWidget::switchCorrectionOn()
 {
-    CoefAdjuestCmd::getInstance()->setCorrectionOn(MultiBatchScreenStore::getInstance()->getAllPorts(), true,
-                                                  CoefAdjuestCmd::ChromaMode);
+    CoefAdjuestCmd::getInstance()->setCorrectionOn(MultiBatchScreenStore::getInstance()->getAllCards(), true,
+                                                   CoefAdjuestCmd::ChromaMode);
 }
 
 void MultiBatchCoefficientAdjustWidget::showWait(const QString& text)

@@ -236,10 +236,26 @@ void MultiBatchController::slot_completeReadResult(bool ok)
     m_update->updateCoefs(StartAdjust, 0, false, false);
 }
 
+bool MultiBatchController::writesHeldMatrices()
+{
+    // A run resumed from a file starts by writing the file's coefficients as
+    // the cards' own matrices (the sample areas get them as they are). Its
+    // further writes are the same kind of record: the matrix the cards are
+    // to hold. A matrix relative to what a card holds would be taken as
+    // that card's matrix, so cards that already hold the batch would get
+    // the identity in its place.
+    return BatchModelManager::getInstance()->getOpreType() == BatchModelManager::ResumedAdjustment;
+}
+
 bool MultiBatchController::updateBatchCoef(const QString& uuid, const BatchCoefficient& coefs, update_type type)
 {
     m_failure = Failure::None;
     SingleBatchData* batch = BatchModelManager::getInstance()->getBatchData(uuid);
+    if (batch && writesHeldMatrices()) {
+        batch->getSendToScanner().setValues(coefs.toValues());
+        m_update->updateCoefs(type, batch->getBatchIndex(), true, false);
+        return true;
+    }
     if (!batch || !isCoefMatrixInvertible(batch->getOriginalCoef()->toValues())) {
         qCWarning(lcMultiBatch).noquote() << "no relative matrix for batch" << uuid << "; nothing is written";
         m_failure = Failure::OriginalSingular;
@@ -299,6 +315,13 @@ void MultiBatchController::slot_completeReadApplyAreaResult(bool ok)
     if (m_restore) {
         batch->getSendToScanner() = *batch->getOriginalCoefToApply();
         m_update->updateCoefs(RestoreApplyAreas, batch->getBatchIndex(), true, true);
+        return;
+    }
+    if (writesHeldMatrices()) {
+        // The apply areas get the record the sample areas got; the matrix
+        // read from them stays for Withdraw.
+        batch->getSendToScanner() = *batch->getResultBatchCoef();
+        m_update->updateCoefs(ApplyAreas, batch->getBatchIndex(), true, true);
         return;
     }
     if (!isCoefMatrixInvertible(batch->getOriginalCoefToApply()->toValues())) {

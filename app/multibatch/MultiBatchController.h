@@ -67,6 +67,9 @@ private:
     ~MultiBatchController() override;
 
     bool prepareApplyResultCoef(SingleBatchData* batch);
+    // The run writes each card the matrix it is to hold, not one relative
+    // to what it holds (a run resumed from a file).
+    static bool writesHeldMatrices();
     void restoreApplyAreas();
     // The end of an operation that sent nothing, after the caller returned.
     void failLater(update_type type);

@@ -71,6 +71,31 @@ QList<PortInfo> MultiBatchScreenStore::getAllPorts() const
     return ports;
 }
 
+QList<ReceivingCardAddress> MultiBatchScreenStore::getAllCards() const
+{
+    QList<ReceivingCardAddress> cards;
+    if (!m_screens)
+        return cards;
+    for (const ScreenDataInEditZone* screen : *m_screens) {
+        if (!screen)
+            continue;
+        for (const CabinetInfo* cabinet : screen->cabinets) {
+            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
+            if (!device)
+                continue;
+            ReceivingCardAddress card;
+            card.portName = device->getCommPortName();
+            card.sender = static_cast<unsigned char>(device->getDeviceID());
+            card.output = static_cast<unsigned char>(cabinet->getUnPortID());
+            card.card = cabinet->getUnConnectID();
+            if (card.sender == 0xFF || card.output == 0xFF || card.card == 0xFFFF || cards.contains(card))
+                continue;
+            cards.append(card);
+        }
+    }
+    return cards;
+}
+
 QPoint MultiBatchScreenStore::getCabinetDevicePoint(CabinetInfo* cabinet) const
 {
     if (!m_screens || !cabinet || !cabinet->getDeviceInfo())

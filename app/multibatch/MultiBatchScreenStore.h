@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PortInfo.h"
+#include "ReceivingCardAddress.h"
 
 #include <QList>
 #include <QPoint>
@@ -31,6 +32,11 @@ public:
     // that link, screens outside the run included. By value, so that a
     // command still running keeps its ports whatever the next call does.
     QList<PortInfo> getAllPorts() const;
+    // One record per distinct receiving card of the cabinets, in order of
+    // first use, leaving out cabinets without a device, port or place
+    // (0xFF, 0xFFFF). The run's commands go to these cards only: a card of
+    // the same output that no screen holds is not the run's to change.
+    QList<ReceivingCardAddress> getAllCards() const;
     QPoint getCabinetDevicePoint(CabinetInfo* cabinet) const;
 
 private:

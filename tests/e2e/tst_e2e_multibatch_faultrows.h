@@ -400,7 +400,13 @@ void TestEndToEndMultiBatchFaults::faultsEndOnceAndKeepTheRun()
 
     QVERIFY(AdapterTest::clearRequestLog());
     QString fault;
-    if (kind == QLatin1String("card silent") || kill)
+    if (kill)
+        fault = QStringLiteral(R"({"kind":"silence","select":{"tag":"%1"}})").arg(tag);
+    else if (kind == QLatin1String("card silent") && road == QLatin1String("exit"))
+        // One card: the exit writes every card by its own address, and each
+        // silent request holds the port until its time-out.
+        fault = QStringLiteral(R"({"kind":"silence","select":{"tag":"%1"},"count":1})").arg(tag);
+    else if (kind == QLatin1String("card silent"))
         fault = QStringLiteral(R"({"kind":"silence","select":{"tag":"%1"}})").arg(tag);
     else if (kind == QLatin1String("refused"))
         fault = QStringLiteral(R"({"kind":"refuse","select":{"tag":"%1"}})").arg(tag);

@@ -61,8 +61,8 @@ namespace {
 constexpr quint32 FirstSeed = 20240611;
 constexpr int Sequences = 200;
 constexpr int Bound = 5000;
-// A relative matrix this far past 0..2047 still goes to the cards (the
-// rounding of the matrices read back puts it there), an element below 0 as 0.
+// A matrix this far past 0..2047 still goes to the cards (the rounding of
+// the matrices read back puts it there), an element below 0 as 0.
 constexpr int Tolerance = 4;
 constexpr int CardWidth = 32;
 constexpr int CardHeight = 16;
@@ -869,9 +869,10 @@ QString TestCalibrationWrites::gammaRound()
 // --- the multi-batch runs --------------------------------------------------------
 
 // A new batch, or one already there, gets random apply areas (whole cards or
-// parts) and a random result; Apply reads the present matrix of its first
-// area and writes the matrix relative to it into every apply area, or, when
-// no card can take that matrix, writes nothing.
+// parts) and a random result; Apply (the run resumed from a file) reads the
+// present matrix of its first area, kept for Withdraw, and writes the result
+// as the cards' matrix into every apply area, or, when no card can take
+// that matrix, writes nothing.
 QString TestCalibrationWrites::applyBatch(QRandomGenerator& random)
 {
     BatchModelManager* model = BatchModelManager::getInstance();
@@ -946,14 +947,13 @@ QString TestCalibrationWrites::applyBatch(QRandomGenerator& random)
     if (!AreaCoefRecord::parseAverageMatrix(averaged, words) || words.size() < 9)
         return QStringLiteral("no average on %1").arg(placed.first().first.text());
     const CoefValues present = AreaCoefRecord::cardToFieldOrder(words);
-    const CoefValues relative = calcRelativeCoefMatrix(present, result);
-    const bool takes = isCoefMatrixInvertible(present) && cardsTake(relative);
+    const bool takes = cardsTake(result);
     if (ok != takes)
-        return QStringLiteral("the apply ended %1 for the relative matrix %2 of %3")
-            .arg(ok ? "well" : "badly", text(relative), text(present));
+        return QStringLiteral("the apply ended %1 for the result %2 over %3")
+            .arg(ok ? "well" : "badly", text(result), text(present));
     m_readAtApply.insert(uuid, present);
     if (ok) {
-        const CoefValues written = raisedToZero(relative);
+        const CoefValues written = raisedToZero(result);
         for (const auto& p : qAsConst(placed))
             for (const QPoint& at : {p.second.topLeft(), p.second.bottomRight(), p.second.center()})
                 if (shownAt(*rig(), p.first, at) != written)

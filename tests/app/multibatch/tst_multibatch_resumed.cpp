@@ -2,10 +2,11 @@
 // operator runs it: the start dialog in file mode with the file chosen, the
 // correction window opened on the run, a cabinet clicked on the screen page
 // and added as an application area, Apply. The apply card already holds
-// the batch (what an earlier apply left there, a unit off per element), or
-// holds a matrix no relative matrix within the cards' range can turn into
-// the batch's. The rig's whole state is held against what the apply may
-// change, and the status line says what happened.
+// the batch (what an earlier apply left there, a unit off per element, or
+// exactly), or another matrix; it ends holding the batch's. A screen that
+// holds some cards of its outputs only is run and closed: the other cards
+// end as they began. The rig's whole state is held against what each step
+// may change.
 
 #include "../../fixtures/ProxySettle.h"
 
@@ -42,6 +43,7 @@
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "ScreenDataInEditZone.h"
+#include "kvwidgets/TitleBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -115,9 +117,12 @@ private slots:
     void cleanup();
     void applyToCabinetsHoldingTheBatch_data();
     void applyToCabinetsHoldingTheBatch();
+    void runOnSomeCardsOfTheirOutputs();
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
+    void buildScreen(const QList<int>& cards);
+    QPushButton* addApplyButton(MultiBatchViewContentWidget* page) const;
     QString writeFile();
     bool startFromFile(const QString& path);
     bool clickCabinet(MultiBatchViewContentWidget* page, int x);
@@ -155,10 +160,21 @@ void TestMultiBatchResumed::init()
         return 1;
     });
     ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion&) { return m_fileAnswer; });
+    buildScreen({0, 1, 2, 3, 4, 5});
+}
+
+// One screen of the given cards of AllCards, side by side in that order.
+void TestMultiBatchResumed::buildScreen(const QList<int>& cards)
+{
+    for (ScreenDataInEditZone* s : qAsConst(m_screens)) {
+        qDeleteAll(s->cabinets);
+        delete s;
+    }
+    m_screens.clear();
     auto* screen = new ScreenDataInEditZone;
     screen->uuid = QUuid::createUuid();
-    for (int i = 0; i < AllCards.size(); ++i) {
-        const CardPlace& place = AllCards.at(i);
+    for (int i = 0; i < cards.size(); ++i) {
+        const CardPlace& place = AllCards.at(cards.at(i));
         auto* c = new CabinetInfo(nullptr);
         DeviceBaseInfo device(place.port == PortA ? 0x0101 : 0x0102, place.port, 0, true, 4);
         c->setDeviceinfo(&device);
@@ -172,6 +188,14 @@ void TestMultiBatchResumed::init()
         screen->cabinets << c;
     }
     m_screens << screen;
+}
+
+QPushButton* TestMultiBatchResumed::addApplyButton(MultiBatchViewContentWidget* page) const
+{
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        if (button->text() == MultiBatchViewContentWidget::tr("添加应用区域"))
+            return button;
+    return nullptr;
 }
 
 void TestMultiBatchResumed::cleanup()
@@ -254,23 +278,16 @@ bool TestMultiBatchResumed::clickCabinet(MultiBatchViewContentWidget* page, int 
 void TestMultiBatchResumed::applyToCabinetsHoldingTheBatch_data()
 {
     QTest::addColumn<CoefValues>("held");
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QString>("status");
-    // What an earlier apply left: the batch, each diagonal a unit lower. The
-    // relative matrix has 2048 on its diagonal; the identity goes.
-    QTest::newRow("holds the batch") << coefs({1899, 30, 0, 0, 1949, 0, 0, 0, 1799}) << true << QString();
-    QTest::newRow("holds the batch exactly") << Result << true << QString();
-    // Nothing within the cards' range turns this into the batch: nothing is
-    // written, and the cards are not blamed for it.
-    QTest::newRow("far from the batch") << coefs({1000, 0, 0, 0, 1000, 0, 0, 0, 1000}) << false
-                                        << QStringLiteral("Nothing was written");
+    // The run writes the cards the batch's matrix as the file keeps it,
+    // whatever they hold: the same values where they hold it already.
+    QTest::newRow("holds the batch, a unit off") << coefs({1899, 30, 0, 0, 1949, 0, 0, 0, 1799});
+    QTest::newRow("holds the batch exactly") << Result;
+    QTest::newRow("holds another matrix") << coefs({1000, 0, 0, 0, 1000, 0, 0, 0, 1000});
 }
 
 void TestMultiBatchResumed::applyToCabinetsHoldingTheBatch()
 {
     QFETCH(CoefValues, held);
-    QFETCH(bool, written);
-    QFETCH(QString, status);
     const CardPlace applyCard = AllCards.at(ApplyCard);
     // In flash: the start reloads every card's RAM from it.
     QVERIFY(rig()->poke(applyCard.target(), RigCoefficientAreas::BaseAt, cardWords(held), RigStore::Flash));
@@ -287,10 +304,7 @@ void TestMultiBatchResumed::applyToCabinetsHoldingTheBatch()
     QCOMPARE(model->getSelectedBatchUuid().toString(), batch->getUuidStr());
     MultiBatchViewContentWidget* page = m_window->viewWidget()->pages().first();
     QVERIFY(clickCabinet(page, ApplyCard * CardWidth));
-    QPushButton* addApply = nullptr;
-    for (QPushButton* button : page->findChildren<QPushButton*>())
-        if (button->text() == MultiBatchViewContentWidget::tr("添加应用区域"))
-            addApply = button;
+    QPushButton* addApply = addApplyButton(page);
     QVERIFY(addApply && addApply->isEnabled());
     QTest::mouseClick(addApply, Qt::LeftButton);
     QCOMPARE(batch->getListApplyAreaInfo().size(), 1);
@@ -303,35 +317,111 @@ void TestMultiBatchResumed::applyToCabinetsHoldingTheBatch()
     QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(m_boxes, QStringList());
 
-    // Correction goes on everywhere; the apply card is asked for the average
-    // of its area (area record 0, answered at 0x02000110); the batch's
-    // matrix, relative to that average, goes into the area's coefficients.
+    // Correction goes on on the screen's cards; the apply card is asked for
+    // the average of its area (area record 0, answered at 0x02000110); the
+    // batch's matrix goes into the area's coefficients.
     RigStateDiff::Expect expect;
     for (const CardPlace& place : AllCards)
         expect.may(place.target().toString(), CorrectionRegister, 1);
     expect.may(applyCard.target().toString(), RigCoefficientAreas::AreaRegister, 64);
     expect.may(applyCard.target().toString(), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
     expect.may(applyCard.target().toString(), RigCoefficientAreas::AdjustStateAt, 1);
-    if (written)
-        expect.must(applyCard.target().toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    expect.must(applyCard.target().toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
     const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
     QVERIFY2(why.isEmpty(), qPrintable(why));
 
     const QString line = m_window->statusLabel()->text();
     QVERIFY2(!line.contains(QStringLiteral("did not take")), qPrintable(line));
-    QVERIFY2(line.contains(status), qPrintable(line));
-    QCOMPARE(batch->getIsApplied(), written);
-    QCOMPARE(panel->applyButton()->isEnabled(), !written);
-    if (written) {
-        // The relative matrix: the identity, to the unit the cards' matrix
-        // was off from the batch's.
-        const CoefValues shown = cardMatrix(*rig(), applyCard, 60, 30);
-        const CoefValues identity = CoefValues::identity();
-        for (int i = 0; i < 9; ++i)
-            QVERIFY2(qAbs(shown[i] - identity[i]) <= 1, qPrintable(text(shown)));
-    } else {
-        QCOMPARE(cardMatrix(*rig(), applyCard, 60, 30), held);
+    QVERIFY2(!line.contains(QStringLiteral("Nothing was written")), qPrintable(line));
+    QVERIFY(batch->getIsApplied());
+    QVERIFY(!panel->applyButton()->isEnabled());
+    QCOMPARE(text(cardMatrix(*rig(), applyCard, 60, 30)), text(Result));
+}
+
+// A screen that holds some cards of its outputs only, resumed from a file on
+// cards that hold the batch, the batch applied to a second cabinet, the
+// window closed. The cards of those outputs that no screen holds, and every
+// flash, end as they began; the screen's cards get their own settings back
+// and hold the batch's matrix, not the identity.
+void TestMultiBatchResumed::runOnSomeCardsOfTheirOutputs()
+{
+    // Port A output 0: cards 0 and 2 in the screen, card 1 between them not;
+    // port A output 1: its card in no screen; port B output 0: card 0 in the
+    // screen, card 1 not.
+    const QList<int> inScreen{0, 2, 4};
+    buildScreen(inScreen);
+    const CoefValues neighbourMatrix = coefs({1820, 6, 4, 3, 1790, 2, 5, 1, 1850});
+    for (int i = 0; i < AllCards.size(); ++i) {
+        const RigTarget target = AllCards.at(i).target();
+        const bool screenCard = inScreen.contains(i);
+        // Each card its own gamma, brightness and red table; correction on
+        // for the screen's cards, off for the others.
+        QVERIFY(rig()->poke(target, ParameterBlock, QByteArray(1, char(0x21 + i)) + QByteArray(1, char(0xC1 + i))));
+        QByteArray table(1024, '\0');
+        for (int k = 0; k < table.size(); ++k)
+            table[k] = char((k * (3 + i)) & 0xFF);
+        QVERIFY(rig()->poke(target, RedGammaTable, table));
+        QVERIFY(rig()->poke(target, CorrectionRegister, QByteArray(1, screenCard ? '\x01' : '\x00')));
+        const QByteArray matrix = cardWords(screenCard ? Result : neighbourMatrix);
+        QVERIFY(rig()->poke(target, RigCoefficientAreas::BaseAt, matrix, RigStore::Flash));
+        QVERIFY(rig()->poke(target, RigCoefficientAreas::BaseAt, matrix));
     }
+    QVERIFY(rig()->poke(RigTarget::deviceSpace(PortA, 0), HdEnable, QByteArray::fromHex("07")));
+    QVERIFY(rig()->poke(RigTarget::deviceSpace(PortB, 0), HdEnable, QByteArray::fromHex("06")));
+    const RigStateDiff::Snapshot begin = RigStateDiff::take(*rig());
+
+    const QString path = writeFile();
+    QVERIFY(!path.isEmpty());
+    QVERIFY(startFromFile(path));
+    QCOMPARE(m_boxes, QStringList());
+    QVERIFY(settled(m_proxy.get()));
+    const CardPlace sampleCard = AllCards.at(0);
+    const CardPlace applyCard = AllCards.at(2);
+    QCOMPARE(text(cardMatrix(*rig(), sampleCard, 60, 30)), text(Result));
+
+    // The second cabinet of the screen (card 2) as the application area.
+    BatchModelManager* model = BatchModelManager::getInstance();
+    SingleBatchData* batch = model->getBatchData(model->getBatchUuidList().first());
+    MultiBatchViewContentWidget* page = m_window->viewWidget()->pages().first();
+    QVERIFY(clickCabinet(page, CardWidth));
+    QPushButton* addApply = addApplyButton(page);
+    QVERIFY(addApply && addApply->isEnabled());
+    QTest::mouseClick(addApply, Qt::LeftButton);
+    QCOMPARE(batch->getListApplyAreaInfo().size(), 1);
+    MultiBatchCoefficientAdjustWidget* panel = m_window->parameterPanel();
+    QVERIFY(panel->applyButton()->isEnabled());
+    QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound));
+    QVERIFY(settled(m_proxy.get()));
+    QCOMPARE(m_boxes, QStringList());
+    QVERIFY(batch->getIsApplied());
+    QCOMPARE(text(cardMatrix(*rig(), applyCard, 60, 30)), text(Result));
+    QCOMPARE(text(cardMatrix(*rig(), sampleCard, 60, 30)), text(Result));
+
+    // Closed with the title bar's close; the main window then has the start
+    // dialog give the settings back.
+    QSignalSpy exited(m_dialog.get(), &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
+    connect(m_window.get(), &MultiBatchAdjustMainWidget::signal_multiBatchAdjustMainWidgetClosed, m_dialog.get(),
+            &MultiBatchAdjustDialog::exitCorrectionPreprocessing);
+    QTest::mouseClick(m_window->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
+    QVERIFY(settled(m_proxy.get()));
+    QCOMPARE(exited.count(), 1);
+    QCOMPARE(exited.first().at(0).toBool(), true);
+
+    // Only the coefficients of the screen's two cards that the run wrote
+    // (their matrices the same as before), in RAM; nothing else anywhere.
+    RigStateDiff::Expect expect;
+    for (const CardPlace& place : {sampleCard, applyCard}) {
+        expect.may(place.target().toString(), RigCoefficientAreas::AreaRegister, 64);
+        expect.may(place.target().toString(), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
+        expect.may(place.target().toString(), RigCoefficientAreas::AdjustStateAt, 1);
+        expect.may(place.target().toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    }
+    const QString why = RigStateDiff::check(begin, RigStateDiff::take(*rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(text(cardMatrix(*rig(), applyCard, 60, 30)), text(Result));
+    QCOMPARE(text(cardMatrix(*rig(), sampleCard, 60, 30)), text(Result));
 }
 
 QTEST_MAIN(TestMultiBatchResumed)

@@ -758,8 +758,8 @@ void TestMultiBatchRig::emptyListsEndOnce()
     CoefAdjuestCmd* cmd = CoefAdjuestCmd::getInstance();
     QSignalSpy switched(cmd, &CoefAdjuestCmd::signal_notifyCorrectionSwitchResult);
     QSignalSpy reloaded(cmd, &CoefAdjuestCmd::signal_notifyReloadCoefsResult);
-    cmd->setCorrectionOn({}, true, 0);
-    cmd->reloadCoefsFromSpiFlash({});
+    cmd->setCorrectionOn(QList<ReceivingCardAddress>(), true, 0);
+    cmd->reloadCoefsFromSpiFlash(QList<ReceivingCardAddress>());
     Multibatchsolidcontroller solid(m_proxy.get());
     QSignalSpy saved(&solid, &Multibatchsolidcontroller::signal_completedSaveScanBoardParameters);
     QVERIFY(solid.saveCoefficientToSpiFlash());
@@ -831,11 +831,13 @@ void TestMultiBatchRig::preprocessingRestoresWhatItRead()
     QCOMPARE(rig()->peek(RigTarget::deviceSpace(PortB, 0), HdEnable, 1), QByteArray::fromHex("05"));
     for (const RigRequest& r : requests(Switch3D))
         QCOMPARE(r.portName, PortA);
-    // Each card read once (each gets its own values back), the neutral
-    // values written once per output to all its cards.
-    QCOMPARE(requests(ParameterBlock).size(), 6 + 3);
-    QCOMPARE(requests(ParameterBlock + 1).size(), 3);
-    QCOMPARE(requests(RedGammaTable).size(), 6 + 3);
+    // Each card read once (each gets its own values back) and written by
+    // its own address, never to all cards of its output.
+    QCOMPARE(requests(ParameterBlock).size(), 6 + 6);
+    QCOMPARE(requests(ParameterBlock + 1).size(), 6);
+    QCOMPARE(requests(RedGammaTable).size(), 6 + 6);
+    for (const RigRequest& r : requests(RedGammaTable))
+        QVERIFY(r.cardIndex != 0xFFFF);
     for (const RigRequest& r : requests(RedGammaTable))
         if (r.isWrite())
             QCOMPARE(r.data.size(), 1024);

@@ -22,6 +22,7 @@
 #include "ProcessingWidget.h"
 #include "SingleBatchData.h"
 
+#include "../../fixtures/RigStateDiff.h"
 #include "../RecordingRigProxy.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -166,6 +167,7 @@ private slots:
     void fileSampleAreasComeBack();
 
     void manualStartSetsNeutralAndEndRestores();
+    void cardsInNoScreenAreLeftAlone();
     void fileStartLoadsTheGoldenFile();
     void badFileTouchesNothing();
     void faultsEndOnceAndRestore_data();
@@ -558,6 +560,57 @@ void TestMultiBatchStart::manualStartSetsNeutralAndEndRestores()
     QVERIFY(!dialog.isInitialised());
 }
 
+// Screens that hold some cards of their outputs only: card 1 of port A's
+// output 0 and card 1 of port B's are in no screen. Neither the start nor
+// the end writes them, in RAM or flash; the screens' cards end with their
+// own settings, their RAM coefficients reloaded from flash.
+void TestMultiBatchStart::cardsInNoScreenAreLeftAlone()
+{
+    m_screens = std::make_unique<Screens>();
+    m_screens->add({newCabinet(Model3D, PortA, 0, 0, 0, "S1"), newCabinet(Model3D, PortA, 0, 0, 2, "S1"),
+                    newCabinet(Model3D, PortA, 0, 1, 0, "S1")});
+    m_screens->add({newCabinet(ModelPlain, PortB, 0, 0, 0, "S2")});
+    const QList<CardPlace> inScreens{{PortA, 0, 0}, {PortA, 0, 2}, {PortA, 1, 0}, {PortB, 0, 0}};
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    QWidget window;
+    MultiBatchAdjustDialog dialog(&window);
+    dialog.setServerProxy(m_proxy.get());
+    dialog.setModelHas3D([](int model) { return model == Model3D; });
+    dialog.setScreenCabinets(&m_screens->list);
+    QSignalSpy started(&dialog, &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked);
+    QVERIFY(pressOk(dialog, started));
+    QCOMPARE(m_boxes, QStringList());
+    QCOMPARE(started.count(), 1);
+    for (const CardPlace& place : inScreens)
+        QCOMPARE(rig()->peek(place.target(), CorrectionRegister, 1), QByteArray(1, '\0'));
+    RigStateDiff::Expect reloaded;
+    for (const CardPlace& place : inScreens)
+        reloaded.may(place.target().toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    // Neutral, switched off and reloaded: the screens' cards and their sending cards only.
+    RigStateDiff::Expect running = reloaded;
+    for (const CardPlace& place : inScreens) {
+        running.may(place.target().toString(), ParameterBlock, 2);
+        running.may(place.target().toString(), CorrectionRegister, 1);
+        running.may(place.target().toString(), RedGammaTable, 1024);
+    }
+    running.may(RigTarget::deviceSpace(PortA, 0).toString(), Switch3D, 1);
+    running.may(RigTarget::deviceSpace(PortA, 0).toString(), HdEnable, 1);
+    running.may(RigTarget::deviceSpace(PortB, 0).toString(), HdEnable, 1);
+    QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), running);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    QSignalSpy exited(&dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
+    dialog.exitCorrectionPreprocessing();
+    QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
+    QVERIFY(settled(m_proxy.get()));
+    QCOMPARE(exited.first().at(0).toBool(), true);
+    why = RigStateDiff::check(before, RigStateDiff::take(*rig()), reloaded);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    for (const CardPlace& place : inScreens)
+        QCOMPARE(RigCoefficientAreas::baseMatrix(*rig(), place.target()),
+                 RigCoefficientAreas::baseMatrix(*rig(), place.target(), RigStore::Flash));
+}
+
 void TestMultiBatchStart::fileStartLoadsTheGoldenFile()
 {
     QVERIFY(QFile::exists(goldenPath()));
@@ -648,14 +701,17 @@ void TestMultiBatchStart::faultsEndOnceAndRestore_data()
     QTest::newRow("enter: refused") << false
                                     << QStringLiteral(
                                            R"({"kind":"refuse","select":{"addr":"0x05000000","op":"read"},"nth":3})");
+    // One card silent: every card is written by its own address, and each
+    // silent request holds its port until its time-out.
     QTest::newRow("reload: silent") << false
-                                    << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_ReloadCoefs"}})");
+                                    << QStringLiteral(
+                                           R"({"kind":"silence","select":{"tag":"tag_m_ReloadCoefs"},"count":1})");
     QTest::newRow("reload: failure code")
         << false << QStringLiteral(R"({"kind":"reply","comm":2,"select":{"tag":"tag_m_ReloadCoefs"},"nth":2})");
     QTest::newRow("reload: refused") << false
                                      << QStringLiteral(R"({"kind":"refuse","select":{"tag":"tag_m_ReloadCoefs"}})");
     QTest::newRow("correction off: silent")
-        << false << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_setCorrectionOn"}})");
+        << false << QStringLiteral(R"({"kind":"silence","select":{"tag":"tag_m_setCorrectionOn"},"count":1})");
     QTest::newRow("correction off: failure code")
         << false << QStringLiteral(R"({"kind":"reply","comm":2,"select":{"tag":"tag_m_setCorrectionOn"}})");
     QTest::newRow("correction off: refused")
