@@ -17,7 +17,10 @@
 
 #include "SeamAdjustValue.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -66,8 +69,21 @@ void SeamAdjustMainWidget::enterAdministratorMode()
         widget->show();
 }
 
+bool SeamAdjustMainWidget::typedIntoBox() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus)
+           && (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus));
+}
+
 void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
 {
+    // Keys typed into a box are text, no shortcuts: the box keeps the focus
+    // (and the text typed so far), and its Enter goes to no button.
+    if (typedIntoBox()) {
+        event->accept();
+        return;
+    }
     // A held key repeats presses: chords and steps count once.
     if (event->isAutoRepeat()) {
         event->accept();
@@ -108,6 +124,10 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
 
 void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
 {
+    if (typedIntoBox()) {
+        event->accept();
+        return;
+    }
     if (event->isAutoRepeat()) {
         event->accept();
         return;

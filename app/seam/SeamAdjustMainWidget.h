@@ -229,6 +229,8 @@ private:
     void toggleSeamDataScreen();
 
     // keys
+    // The keyboard focus is in a text box of the window (the value box).
+    bool typedIntoBox() const;
     void takeShortcutKeys();
     void handOnDirectionKey(QKeyEvent* event);
     void enterAdministratorMode();

@@ -5,11 +5,13 @@
 
 #include "../../fixtures/FullDisk.h"
 #include "../../fixtures/ModalLook.h"
+#include "../../fixtures/RigStateDiff.h"
 
 #include "AdjustRectZone.h"
 #include "SeamAccessWord.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustMainWidget.h"
+#include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
 #include "SeamDataPreviewer.h"
 #include "SeamDataWidget.h"
@@ -26,6 +28,7 @@
 #include "PushButtonEx.h"
 #include "RecordingRigProxy.h"
 #include "Rig.h"
+#include "RigCoefficientAreas.h"
 #include "RigRequests.h"
 #include "ScreenDataInEditZone.h"
 #include "Dialog_Processing.h"
@@ -110,6 +113,8 @@ private slots:
     void areaLoadsReportTheCards_data();
     void areaLoadsReportTheCards();
     void modifyAllWritesItsValue();
+    void typedFactorIsWritten_data();
+    void typedFactorIsWritten();
     void dialogsOpenAboveThePattern_data();
     void dialogsOpenAboveThePattern();
 
@@ -732,6 +737,77 @@ void TestSeamWindow::modifyAllWritesItsValue()
         const int coefficient = quint8(r.data.at(9)) | (quint8(r.data.at(10)) << 8);
         QCOMPARE(coefficient, 2252);
     }
+    QVERIFY(window->session()->isSent(0));
+}
+
+// A factor typed into the value box as a user types it (a click into the
+// box, Ctrl+A with the Ctrl key pressed on its own first, the digits, then
+// Enter or Tab) reaches the selected seam's card like a step, and nothing
+// else on the rig changes. The keys typed are text: no shortcut (the
+// digit 2 is the mode chord) switches the view or drops the selection.
+void TestSeamWindow::typedFactorIsWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("end");
+    QTest::newRow("1.02 and Enter") << QStringLiteral("1.02") << int(Qt::Key_Return);
+    QTest::newRow("0.95 and Tab") << QStringLiteral("0.95") << int(Qt::Key_Tab);
+    QTest::newRow("0.872 and keypad Enter") << QStringLiteral("0.872") << int(Qt::Key_Enter);
+}
+
+void TestSeamWindow::typedFactorIsWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, end);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(opened());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_Down);
+    AdjustRectZone* first = window->model(0)->getRectZoneList().first();
+    const int targets = first->getTargetSeamList().size();
+    QVERIFY(targets > 0);
+    QVERIFY(settled());
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    Boxes boxes;
+
+    SeamSpinBox* box = window->spinBox();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    QCOMPARE(QApplication::focusWidget(), box);
+    // The keyboard types into whatever holds the focus.
+    const auto type = [](int key, Qt::KeyboardModifiers modifiers, bool press, bool release) {
+        QWidget* focus = QApplication::focusWidget();
+        if (press)
+            QTest::keyPress(focus, Qt::Key(key), modifiers);
+        if (release)
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    };
+    type(Qt::Key_Control, Qt::ControlModifier, true, false);
+    type(Qt::Key_A, Qt::ControlModifier, true, true);
+    type(Qt::Key_Control, Qt::NoModifier, false, true);
+    for (QChar c : typed)
+        type(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), Qt::NoModifier, true, true);
+    type(end, end == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, true, true);
+    QVERIFY(idle());
+
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(!window->session()->isPanelMode());
+    QCOMPARE(first->getTargetSeamList().size(), targets);
+    QCOMPARE(box->text(), typed.leftJustified(5, QLatin1Char('0')));
+    const RigTarget card = RigTarget::cardSpace(Port, 0, 0, 0);
+    const int coefficient = SeamAreaRecord::coefficient(typed.toFloat());
+    const QVector<RigCoefficientAreas::Area> held = RigCoefficientAreas::areas(*rig(), card);
+    QVERIFY(!held.isEmpty());
+    for (const RigCoefficientAreas::Area& area : held) {
+        QCOMPARE(int(area.matrix[0]), coefficient);
+        QCOMPARE(area.rect.top(), 0);
+        QCOMPARE(area.rect.height(), 1);
+    }
+    // The top seam's card alone, in RAM: nothing in flash, no other card.
+    RigStateDiff::Expect expect;
+    expect.must(card.toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    expect.may(card.toString(), RigCoefficientAreas::AreaRegister, 64);
+    expect.may(card.toString(), RigCoefficientAreas::AdjustStateAt, 1);
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY(window->session()->isSent(0));
 }
 
