@@ -181,6 +181,10 @@ void SeamAdjustMainWidget::initScreens(QList<ScreenDataInEditZone*>* screenList)
         // shows what was written.
         const QSignalBlocker block(correctionTypeCombo);
         correctionTypeCombo->setCurrentIndex(1);
+        // No value goes out before the cards' own are read back: a step
+        // would start from 1.0 over what they hold.
+        setValueControlsEnabled(false);
+        m_session->setAdjustReady(false);
     }
 }
 
@@ -236,6 +240,24 @@ void SeamAdjustMainWidget::buildScreen(int index)
     connect(control, &SeamDataControl::signal_closeAdjustFinished, this, &W::slot_closeAdjustFinished);
     connect(control, &SeamDataControl::signal_initializeFinished, this, &W::slot_initFinish);
     connect(control, &SeamDataControl::signal_recoverInitializeFinished, this, &W::slot_uninitFinish);
+    connect(control, &SeamDataControl::signal_heldFactorsRead, this, [this](QObject* sender, bool ok) {
+        const int screen = m_session->takeHeldFactors(sender);
+        if (screen < 0 || screen != m_session->current())
+            return;
+        // A seam selected meanwhile shows what its card holds.
+        double value = 1.0;
+        if (m_session->selectedValue(&value))
+            setPanelValue(value);
+        if (!ok)
+            showRedMessage(tr("提示：读取接收卡的边缝系数失败。"));
+    });
+    connect(control, &SeamDataControl::signal_openingEnded, this, [this] {
+        // The value controls come back when every opening is over.
+        if (m_session->isOpeningOver()) {
+            m_session->setAdjustReady(true);
+            setValueControlsEnabled(true);
+        }
+    });
 
     previewers << new SeamDataPreviewer(model);
 }
