@@ -208,6 +208,8 @@ private:
     void setPrecision(int button);
     void setValueControlsEnabled(bool enabled);
     void setPanelValue(double value);
+    // Steps only where the factors the cards hold are known.
+    void updateStepping();
     void showWait(const QString& text);
     void hideWait();
     void showRedMessage(const QString& text);

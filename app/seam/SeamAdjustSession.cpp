@@ -33,6 +33,7 @@ struct SeamAdjustSession::Screen
     bool solidified = false;
     bool saved = false;
     bool opening = false; // its opening started
+    bool heldUnknown = false; // the factors its cards hold were not all read
 
     ~Screen()
     {
@@ -273,13 +274,20 @@ bool SeamAdjustSession::isOpeningOver() const
     return true;
 }
 
-int SeamAdjustSession::takeHeldFactors(QObject* sender)
+bool SeamAdjustSession::areHeldFactorsUnknown(int index) const
+{
+    const Screen* record = screen(index);
+    return record && record->heldUnknown;
+}
+
+int SeamAdjustSession::takeHeldFactors(QObject* sender, bool complete)
 {
     const int index = indexOfControl(sender);
     SeamDataControl* queue = control(index);
     SeamAdjustDataModel* shown = model(index);
     if (!queue || !shown)
         return -1;
+    screen(index)->heldUnknown = !complete;
     const QList<AdjustRectZone*> zones = shown->getRectZoneList();
     QList<AdjustRectZone*> changed;
     for (const SeamDataControl::HeldFactor& held : queue->heldFactors()) {

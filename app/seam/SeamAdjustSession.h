@@ -119,7 +119,10 @@ public:
     // After the read of the factors a screen's cards hold: the edges and
     // corners of its zones that have no value of this run take the card's,
     // so that a step starts from it. The screen's index, -1 for no screen.
-    int takeHeldFactors(QObject* control);
+    // complete false: not every factor was read; the screen's values are
+    // unknown for this opening, and no step starts from them.
+    int takeHeldFactors(QObject* control, bool complete);
+    bool areHeldFactorsUnknown(int screen) const;
     // The value of the shown screen's first selected seam (1.0 when
     // unadjusted); false when nothing is selected.
     bool selectedValue(double* value) const;

@@ -241,15 +241,16 @@ void SeamAdjustMainWidget::buildScreen(int index)
     connect(control, &SeamDataControl::signal_initializeFinished, this, &W::slot_initFinish);
     connect(control, &SeamDataControl::signal_recoverInitializeFinished, this, &W::slot_uninitFinish);
     connect(control, &SeamDataControl::signal_heldFactorsRead, this, [this](QObject* sender, bool ok) {
-        const int screen = m_session->takeHeldFactors(sender);
+        const int screen = m_session->takeHeldFactors(sender, ok);
         if (screen < 0 || screen != m_session->current())
             return;
+        updateStepping();
         // A seam selected meanwhile shows what its card holds.
         double value = 1.0;
         if (m_session->selectedValue(&value))
             setPanelValue(value);
         if (!ok)
-            showRedMessage(tr("提示：读取接收卡的边缝系数失败。"));
+            showRedMessage(tr("提示：读取接收卡的边缝系数失败，请输入调节值。"));
     });
     connect(control, &SeamDataControl::signal_openingEnded, this, [this] {
         // The value controls come back when every opening is over.
@@ -274,11 +275,17 @@ void SeamAdjustMainWidget::updateScreenNames(const QMap<QString, QString>& names
     }
 }
 
+void SeamAdjustMainWidget::updateStepping()
+{
+    adjustSpinBox->setSteppingAllowed(!m_session->areHeldFactorsUnknown(m_session->current()));
+}
+
 void SeamAdjustMainWidget::slot_ScreenTabIndexChange(int index)
 {
     if (index < 0 || index >= previewers.size())
         return;
     m_session->setCurrent(index);
+    updateStepping();
     if (currentPreviewer)
         currentPreviewer->showAdjustWidget(false, currentPreviewer->isExtendedDisplay());
     currentPreviewer = previewers.value(index);

@@ -41,6 +41,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -115,6 +116,7 @@ private slots:
     void modifyAllWritesItsValue();
     void typedFactorIsWritten_data();
     void typedFactorIsWritten();
+    void unreadFactorsAreNoStart();
     void dialogsOpenAboveThePattern_data();
     void dialogsOpenAboveThePattern();
 
@@ -809,6 +811,66 @@ void TestSeamWindow::typedFactorIsWritten()
     const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY(window->session()->isSent(0));
+}
+
+// The cards' factors cannot be read back at opening (the average read
+// refused): the opening still stands, the LED screen says so, and nothing
+// steps from a value nobody knows: 1+Up and the box's arrow leave every
+// card as it was; a typed factor still goes, to the seam's card alone.
+void TestSeamWindow::unreadFactorsAreNoStart()
+{
+    m_proxy->refuseTag = QStringLiteral("ReadAverMatrix");
+    Boxes boxes;
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(opened());
+    QVERIFY(idle());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(window->control(0)->isInitialized());
+    const QLabel* message = window->previewer(0)->getSeamDataWidget()->messageLabelWidget();
+    QVERIFY(!message->isHidden());
+    QCOMPARE(message->text(), QStringLiteral("提示：读取接收卡的边缝系数失败，请输入调节值。"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(window->hasTargetSeams());
+    QVERIFY(settled());
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+
+    QTest::keyPress(window, Qt::Key_1);
+    QTest::keyPress(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_1);
+    SeamSpinBox* box = window->spinBox();
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    option.buttonSymbols = box->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = box->hasFrame();
+    const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, up.center());
+    QVERIFY(idle());
+    QCOMPARE(box->text(), QStringLiteral("1.000"));
+    QCOMPARE(message->text(), QStringLiteral("提示：接收卡的边缝系数未知，请输入调节值。"));
+    QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.95"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(idle());
+    const RigTarget card = RigTarget::cardSpace(Port, 0, 0, 0);
+    const QVector<RigCoefficientAreas::Area> held = RigCoefficientAreas::areas(*rig(), card);
+    QVERIFY(!held.isEmpty());
+    for (const RigCoefficientAreas::Area& area : held)
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(0.95f));
+    RigStateDiff::Expect expect;
+    expect.must(card.toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    expect.may(card.toString(), RigCoefficientAreas::AreaRegister, 64);
+    expect.may(card.toString(), RigCoefficientAreas::AdjustStateAt, 1);
+    why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    m_proxy->refuseTag.clear();
 }
 
 // Each dialog the window opens, through the control a user uses, while
