@@ -280,6 +280,14 @@ bool SeamAdjustSession::areHeldFactorsUnknown(int index) const
     return record && record->heldUnknown;
 }
 
+int SeamAdjustSession::openingEnded(QObject* sender)
+{
+    const int index = indexOfControl(sender);
+    if (SeamDataControl* queue = control(index))
+        screen(index)->heldUnknown = !queue->hasReadHeldFactors();
+    return index;
+}
+
 int SeamAdjustSession::takeHeldFactors(QObject* sender, bool complete)
 {
     const int index = indexOfControl(sender);

@@ -123,6 +123,10 @@ public:
     // unknown for this opening, and no step starts from them.
     int takeHeldFactors(QObject* control, bool complete);
     bool areHeldFactorsUnknown(int screen) const;
+    // After a screen's opening ended: unless it read every factor (it
+    // failed, or another command cut it short) they are unknown. The
+    // screen's index, -1 for no screen.
+    int openingEnded(QObject* control);
     // The value of the shown screen's first selected seam (1.0 when
     // unadjusted); false when nothing is selected.
     bool selectedValue(double* value) const;

@@ -252,7 +252,9 @@ void SeamAdjustMainWidget::buildScreen(int index)
         if (!ok)
             showRedMessage(tr("提示：读取接收卡的边缝系数失败，请输入调节值。"));
     });
-    connect(control, &SeamDataControl::signal_openingEnded, this, [this] {
+    connect(control, &SeamDataControl::signal_openingEnded, this, [this](QObject* sender) {
+        if (m_session->openingEnded(sender) == m_session->current())
+            updateStepping();
         // The value controls come back when every opening is over.
         if (m_session->isOpeningOver()) {
             m_session->setAdjustReady(true);

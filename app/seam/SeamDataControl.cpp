@@ -435,6 +435,7 @@ void SeamDataControl::finish(Command command, bool ok)
     case Command::ReadHeld:
         // The switch and the parameters went well: factors not read are
         // only unknown, the opening itself stands.
+        m_heldRead = ok;
         emit signal_heldFactorsRead(this, ok);
         emit signal_initializeFinished(this, true);
         endOpening();
@@ -490,6 +491,7 @@ bool SeamDataControl::initialize()
 {
     cutOpening();
     m_opened = false;
+    m_heldRead = false;
     m_heldFactors.clear();
     if (!proxy() || cabinetList.isEmpty())
         return false;

@@ -120,6 +120,8 @@ public:
     QVector<HeldFactor> heldFactors() const { return m_heldFactors; }
     // The opening has run to its end (well or not).
     bool hasOpened() const { return m_opened; }
+    // The last opening read every factor it asked for.
+    bool hasReadHeldFactors() const { return m_heldRead; }
 
     bool initialize();
     bool recoverInitialize();
@@ -303,6 +305,7 @@ private:
     bool m_initialized = false;
     bool m_readsHeldFactors = false;
     bool m_opened = false;
+    bool m_heldRead = false;
     QVector<Probe> m_probes;
     QVector<HeldFactor> m_heldFactors;
     double m_currentAdjustValue = 1.0;

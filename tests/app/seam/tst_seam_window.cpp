@@ -117,6 +117,7 @@ private slots:
     void typedFactorIsWritten_data();
     void typedFactorIsWritten();
     void unreadFactorsAreNoStart();
+    void openingCutShortGivesTheValueBack();
     void dialogsOpenAboveThePattern_data();
     void dialogsOpenAboveThePattern();
 
@@ -871,6 +872,48 @@ void TestSeamWindow::unreadFactorsAreNoStart()
     why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     m_proxy->refuseTag.clear();
+}
+
+// "启用Gamma" ticked while the opening still runs cuts it short: the value
+// controls come back all the same (nothing waits for a read that was
+// dropped); the factors the cards hold were not all read, so 1+Up steps
+// from nothing and changes no card, and a typed factor goes.
+void TestSeamWindow::openingCutShortGivesTheValueBack()
+{
+    SeamAdjustMainWidget* window = open();
+    // The click comes as the gamma tables are read, with the switch on its way.
+    QMetaObject::Connection cut = connect(window->control(0), &SeamDataControl::signal_initializeFinished, this,
+                                          [&cut, window](QObject*, bool) {
+                                              QObject::disconnect(cut);
+                                              QTest::mouseClick(window->gammaBox(), Qt::LeftButton);
+                                          });
+    QVERIFY(QTest::qWaitFor([window] { return window->gammaBox()->isChecked(); }, Bound));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(idle());
+    QVERIFY(window->control(0)->hasOpened());
+    QVERIFY(!window->control(0)->hasReadHeldFactors());
+    QVERIFY(window->slider()->isEnabled());
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(window->hasTargetSeams());
+    QVERIFY(settled());
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    QTest::keyPress(window, Qt::Key_1);
+    QTest::keyPress(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_1);
+    QVERIFY(idle());
+    QCOMPARE(window->spinBox()->text(), QStringLiteral("1.000"));
+    QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    SeamSpinBox* box = window->spinBox();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.01"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(idle());
+    for (const RigCoefficientAreas::Area& area : RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)))
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(1.01f));
+    QVERIFY(!RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)).isEmpty());
 }
 
 // Each dialog the window opens, through the control a user uses, while
