@@ -72,8 +72,7 @@ void SeamAdjustMainWidget::enterAdministratorMode()
 bool SeamAdjustMainWidget::typedIntoBox() const
 {
     QWidget* focus = QApplication::focusWidget();
-    return focus && isAncestorOf(focus)
-           && (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus));
+    return focus && isAncestorOf(focus) && (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus));
 }
 
 void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
@@ -142,8 +141,7 @@ void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
         else
             slot_SelectPanel();
     }
-    if (release.step != 0 && m_session->isAdjustReady()
-        && m_session->areHeldFactorsUnknown(m_session->current())) {
+    if (release.step != 0 && m_session->isAdjustReady() && m_session->areHeldFactorsUnknown(m_session->current())) {
         // Nothing to step from: a step would write over what the cards hold.
         showRedMessage(tr("提示：接收卡的边缝系数未知，请输入调节值。"));
         slot_updateDashLine();

@@ -308,8 +308,7 @@ int SeamAdjustSession::takeHeldFactors(QObject* sender, bool complete)
         // A value of this run (a working copy loaded) stays.
         if (valued)
             continue;
-        held.zone->appendAdjustSeams(
-            {new SeamAdjustDataInLine(type, 0, held.zone->wholeEdgeEnd(type), held.factor)});
+        held.zone->appendAdjustSeams({new SeamAdjustDataInLine(type, 0, held.zone->wholeEdgeEnd(type), held.factor)});
         if (!changed.contains(held.zone))
             changed << held.zone;
     }

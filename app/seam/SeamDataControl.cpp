@@ -599,14 +599,13 @@ void SeamDataControl::probeAt(int index)
         record[2 + 2 * i] = char((fields[i] >> 8) & 0xFF);
     }
     const Address& a = probe.address;
-    auto* package = new PackageRequestWriteData(a.port, SourceAddress, a.sender, ReceivingCard, a.outPort, a.card,
-                                                0x0100, 0x0024, 0, PackageTimeoutMs, TagCalculateAverage, false,
-                                                record, record.size());
+    auto* package
+        = new PackageRequestWriteData(a.port, SourceAddress, a.sender, ReceivingCard, a.outPort, a.card, 0x0100, 0x0024,
+                                      0, PackageTimeoutMs, TagCalculateAverage, false, record, record.size());
     const int generation = m_generation;
     // A refusal comes back through the lane as a failure.
-    m_lane->send(package, [this, generation, index](const RequestReply& reply) {
-        onProbeCalculated(generation, index, reply);
-    });
+    m_lane->send(package,
+                 [this, generation, index](const RequestReply& reply) { onProbeCalculated(generation, index, reply); });
 }
 
 void SeamDataControl::onProbeCalculated(int generation, int index, const RequestReply& reply)
@@ -629,9 +628,9 @@ void SeamDataControl::onProbeCalculated(int generation, int index, const Request
         if (generation != m_generation)
             return;
         const Address& a = m_probes.at(index).address;
-        auto* package = new PackageRequestReadData(a.port, SourceAddress, a.sender, ReceivingCard, a.outPort, a.card,
-                                                   0x0200, 0x0110, 0, PackageTimeoutMs, TagReadAverage,
-                                                   AverageMatrixSize);
+        auto* package
+            = new PackageRequestReadData(a.port, SourceAddress, a.sender, ReceivingCard, a.outPort, a.card, 0x0200,
+                                         0x0110, 0, PackageTimeoutMs, TagReadAverage, AverageMatrixSize);
         m_lane->send(package,
                      [this, generation, index](const RequestReply& reply) { onProbeRead(generation, index, reply); });
     });
@@ -646,16 +645,14 @@ void SeamDataControl::onProbeRead(int generation, int index, const RequestReply&
             probeNext(index, true);
             return;
         }
-        qCWarning(lcSeam) << "SeamDataControl: reading the average of seam area" << m_probes.at(index).area
-                          << "failed";
+        qCWarning(lcSeam) << "SeamDataControl: reading the average of seam area" << m_probes.at(index).area << "failed";
         finish(Command::ReadHeld, false);
         return;
     }
     const auto* read = dynamic_cast<const PackageRequestReadData*>(reply.package);
     if (!read || read->data().size() != AverageMatrixSize) {
-        qCWarning(lcSeam) << "SeamDataControl: the average of seam area" << m_probes.at(index).area
-                          << "came back with" << (read ? read->data().size() : -1) << "bytes, not"
-                          << AverageMatrixSize;
+        qCWarning(lcSeam) << "SeamDataControl: the average of seam area" << m_probes.at(index).area << "came back with"
+                          << (read ? read->data().size() : -1) << "bytes, not" << AverageMatrixSize;
         finish(Command::ReadHeld, false);
         return;
     }

@@ -1397,9 +1397,7 @@ void TestEndToEndSeam::reopenedWindowStartsFromTheCards()
         before = state();
         return before.ok;
     };
-    const auto judge = [&](const RigStateDiff::Expect& expect) {
-        return RigStateDiff::check(before, state(), expect);
-    };
+    const auto judge = [&](const RigStateDiff::Expect& expect) { return RigStateDiff::check(before, state(), expect); };
     // The opening: the switch on and the seams' areas averaged, in RAM.
     RigStateDiff::Expect opening;
     for (const auto& card : screen) {
@@ -1425,9 +1423,8 @@ void TestEndToEndSeam::reopenedWindowStartsFromTheCards()
         return row;
     };
     sendtest::Boxes boxes;
-    boxes.answer([](const QString& text, QDialog*) {
-        return text.contains(QStringLiteral("固化至用户区还是工厂区")) ? 0 : 1;
-    });
+    boxes.answer(
+        [](const QString& text, QDialog*) { return text.contains(QStringLiteral("固化至用户区还是工厂区")) ? 0 : 1; });
 
     QVERIFY(mark());
     SeamAdjustMainWidget* seam = seamOnTopSeam(window);

@@ -23,6 +23,7 @@
 
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
+#include "Dialog_Processing.h"
 #include "LinkSettings.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
@@ -31,7 +32,6 @@
 #include "RigCoefficientAreas.h"
 #include "RigRequests.h"
 #include "ScreenDataInEditZone.h"
-#include "Dialog_Processing.h"
 #include "TableWidgetEx.h"
 
 #include <QApplication>
@@ -911,7 +911,8 @@ void TestSeamWindow::openingCutShortGivesTheValueBack()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.01"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(idle());
-    for (const RigCoefficientAreas::Area& area : RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)))
+    for (const RigCoefficientAreas::Area& area :
+         RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)))
         QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(1.01f));
     QVERIFY(!RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)).isEmpty());
 }
