@@ -17,7 +17,10 @@
 
 #include "SeamAdjustValue.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -66,8 +69,20 @@ void SeamAdjustMainWidget::enterAdministratorMode()
         widget->show();
 }
 
+bool SeamAdjustMainWidget::typedIntoBox() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus) && (qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus));
+}
+
 void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
 {
+    // Keys typed into a box are text, no shortcuts: the box keeps the focus
+    // (and the text typed so far), and its Enter goes to no button.
+    if (typedIntoBox()) {
+        event->accept();
+        return;
+    }
     // A held key repeats presses: chords and steps count once.
     if (event->isAutoRepeat()) {
         event->accept();
@@ -108,6 +123,10 @@ void SeamAdjustMainWidget::keyPressEvent(QKeyEvent* event)
 
 void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
 {
+    if (typedIntoBox()) {
+        event->accept();
+        return;
+    }
     if (event->isAutoRepeat()) {
         event->accept();
         return;
@@ -122,7 +141,11 @@ void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
         else
             slot_SelectPanel();
     }
-    if (release.step != 0 && m_session->isAdjustReady()) {
+    if (release.step != 0 && m_session->isAdjustReady() && m_session->areHeldFactorsUnknown(m_session->current())) {
+        // Nothing to step from: a step would write over what the cards hold.
+        showRedMessage(tr("提示：接收卡的边缝系数未知，请输入调节值。"));
+        slot_updateDashLine();
+    } else if (release.step != 0 && m_session->isAdjustReady()) {
         m_session->setAdjustReady(false);
         double after = 0.0;
         if (SeamAdjustValue::chordStep(adjustSpinBox->value(), release.step, adjustSpinBox->singleStep(), after)) {

@@ -208,6 +208,8 @@ private:
     void setPrecision(int button);
     void setValueControlsEnabled(bool enabled);
     void setPanelValue(double value);
+    // Steps only where the factors the cards hold are known.
+    void updateStepping();
     void showWait(const QString& text);
     void hideWait();
     void showRedMessage(const QString& text);
@@ -229,6 +231,8 @@ private:
     void toggleSeamDataScreen();
 
     // keys
+    // The keyboard focus is in a text box of the window (the value box).
+    bool typedIntoBox() const;
     void takeShortcutKeys();
     void handOnDirectionKey(QKeyEvent* event);
     void enterAdministratorMode();

@@ -32,6 +32,8 @@ struct SeamAdjustSession::Screen
     bool sent = false;
     bool solidified = false;
     bool saved = false;
+    bool opening = false; // its opening started
+    bool heldUnknown = false; // the factors its cards hold were not all read
 
     ~Screen()
     {
@@ -150,6 +152,8 @@ SeamDataControl* SeamAdjustSession::buildControl(int index)
         keeper->setParent(savedModel);
     delete record->control;
     auto* control = new SeamDataControl(model, sentModel, savedModel, m_proxy);
+    // The window starts from what the cards hold, not from 1.0.
+    control->setReadsHeldFactors(true);
     record->control = control;
     // Each step of the initialisation says whether the screen is ready.
     connect(control, &SeamDataControl::signal_initializeFinished, this,
@@ -254,10 +258,81 @@ int SeamAdjustSession::initialize()
 {
     m_initReplies = 0;
     int started = 0;
-    for (const Screen* record : qAsConst(m_screens))
-        if (record->control && record->control->initialize())
+    for (Screen* record : qAsConst(m_screens)) {
+        record->opening = record->control && record->control->initialize();
+        if (record->opening)
             ++started;
+    }
     return started;
+}
+
+bool SeamAdjustSession::isOpeningOver() const
+{
+    for (const Screen* record : qAsConst(m_screens))
+        if (record->opening && record->control && !record->control->hasOpened())
+            return false;
+    return true;
+}
+
+bool SeamAdjustSession::areHeldFactorsUnknown(int index) const
+{
+    const Screen* record = screen(index);
+    return record && record->heldUnknown;
+}
+
+int SeamAdjustSession::openingEnded(QObject* sender)
+{
+    const int index = indexOfControl(sender);
+    if (SeamDataControl* queue = control(index))
+        screen(index)->heldUnknown = !queue->hasReadHeldFactors();
+    return index;
+}
+
+int SeamAdjustSession::takeHeldFactors(QObject* sender, bool complete)
+{
+    const int index = indexOfControl(sender);
+    SeamDataControl* queue = control(index);
+    SeamAdjustDataModel* shown = model(index);
+    if (!queue || !shown)
+        return -1;
+    screen(index)->heldUnknown = !complete;
+    const QList<AdjustRectZone*> zones = shown->getRectZoneList();
+    QList<AdjustRectZone*> changed;
+    for (const SeamDataControl::HeldFactor& held : queue->heldFactors()) {
+        if (!zones.contains(held.zone) || qFuzzyCompare(held.factor, 1.0f))
+            continue;
+        const auto type = static_cast<SeamAdjustDataInLine::SeamType>(held.seamType);
+        bool valued = false;
+        for (const SeamAdjustDataInLine* seam : held.zone->getAdjustSeamList())
+            valued = valued || seam->Type == type;
+        // A value of this run (a working copy loaded) stays.
+        if (valued)
+            continue;
+        held.zone->appendAdjustSeams({new SeamAdjustDataInLine(type, 0, held.zone->wholeEdgeEnd(type), held.factor)});
+        if (!changed.contains(held.zone))
+            changed << held.zone;
+    }
+    for (AdjustRectZone* zone : qAsConst(changed))
+        emit zone->signal_adjustDataChanged(zone);
+    return index;
+}
+
+bool SeamAdjustSession::selectedValue(double* value) const
+{
+    SeamAdjustDataModel* shown = currentModel();
+    if (!shown)
+        return false;
+    for (const AdjustRectZone* zone : shown->getRectZoneList()) {
+        if (zone->getTargetSeamList().isEmpty())
+            continue;
+        const SeamAdjustDataInLine* target = zone->getTargetSeamList().first();
+        *value = 1.0;
+        for (const SeamAdjustDataInLine* seam : zone->getAdjustSeamList())
+            if (seam->Type == target->Type)
+                *value = double(seam->AdjustValue);
+        return true;
+    }
+    return false;
 }
 
 bool SeamAdjustSession::takeInitFailure()

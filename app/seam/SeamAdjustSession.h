@@ -113,6 +113,23 @@ public:
     // True for the first failure of an opening only: one report however
     // many cards failed.
     bool takeInitFailure();
+    // Every opening started has run to its end (the factors the cards hold
+    // read back, or the opening failed).
+    bool isOpeningOver() const;
+    // After the read of the factors a screen's cards hold: the edges and
+    // corners of its zones that have no value of this run take the card's,
+    // so that a step starts from it. The screen's index, -1 for no screen.
+    // complete false: not every factor was read; the screen's values are
+    // unknown for this opening, and no step starts from them.
+    int takeHeldFactors(QObject* control, bool complete);
+    bool areHeldFactorsUnknown(int screen) const;
+    // After a screen's opening ended: unless it read every factor (it
+    // failed, or another command cut it short) they are unknown. The
+    // screen's index, -1 for no screen.
+    int openingEnded(QObject* control);
+    // The value of the shown screen's first selected seam (1.0 when
+    // unadjusted); false when nothing is selected.
+    bool selectedValue(double* value) const;
 
     // --- the value ---
     // The value on the shown screen's selected seams; how many there are.

@@ -181,6 +181,10 @@ void SeamAdjustMainWidget::initScreens(QList<ScreenDataInEditZone*>* screenList)
         // shows what was written.
         const QSignalBlocker block(correctionTypeCombo);
         correctionTypeCombo->setCurrentIndex(1);
+        // No value goes out before the cards' own are read back: a step
+        // would start from 1.0 over what they hold.
+        setValueControlsEnabled(false);
+        m_session->setAdjustReady(false);
     }
 }
 
@@ -236,6 +240,27 @@ void SeamAdjustMainWidget::buildScreen(int index)
     connect(control, &SeamDataControl::signal_closeAdjustFinished, this, &W::slot_closeAdjustFinished);
     connect(control, &SeamDataControl::signal_initializeFinished, this, &W::slot_initFinish);
     connect(control, &SeamDataControl::signal_recoverInitializeFinished, this, &W::slot_uninitFinish);
+    connect(control, &SeamDataControl::signal_heldFactorsRead, this, [this](QObject* sender, bool ok) {
+        const int screen = m_session->takeHeldFactors(sender, ok);
+        if (screen < 0 || screen != m_session->current())
+            return;
+        updateStepping();
+        // A seam selected meanwhile shows what its card holds.
+        double value = 1.0;
+        if (m_session->selectedValue(&value))
+            setPanelValue(value);
+        if (!ok)
+            showRedMessage(tr("提示：读取接收卡的边缝系数失败，请输入调节值。"));
+    });
+    connect(control, &SeamDataControl::signal_openingEnded, this, [this](QObject* sender) {
+        if (m_session->openingEnded(sender) == m_session->current())
+            updateStepping();
+        // The value controls come back when every opening is over.
+        if (m_session->isOpeningOver()) {
+            m_session->setAdjustReady(true);
+            setValueControlsEnabled(true);
+        }
+    });
 
     previewers << new SeamDataPreviewer(model);
 }
@@ -252,11 +277,17 @@ void SeamAdjustMainWidget::updateScreenNames(const QMap<QString, QString>& names
     }
 }
 
+void SeamAdjustMainWidget::updateStepping()
+{
+    adjustSpinBox->setSteppingAllowed(!m_session->areHeldFactorsUnknown(m_session->current()));
+}
+
 void SeamAdjustMainWidget::slot_ScreenTabIndexChange(int index)
 {
     if (index < 0 || index >= previewers.size())
         return;
     m_session->setCurrent(index);
+    updateStepping();
     if (currentPreviewer)
         currentPreviewer->showAdjustWidget(false, currentPreviewer->isExtendedDisplay());
     currentPreviewer = previewers.value(index);

@@ -51,6 +51,9 @@ const QString TagEraseSelected = QStringLiteral("eraseSelectSeamEffect");
 const QString TagEraseAll = QStringLiteral("eraseAreaAdjustMatrix");
 const QString TagRestore = QStringLiteral("RestoreAreaAdjustMatrix");
 const QString TagBackOut = QStringLiteral("BackOutRestoreAreaAdjustMatrix");
+const QString TagCalculateAverage = QStringLiteral("CaculateAreaCoefs");
+const QString TagReadAverage = QStringLiteral("ReadAverMatrix");
+constexpr int AverageMatrixSize = 32;
 
 // The rectangle of lamp points a seam covers in its cabinet.
 QRect seamRect(const AdjustRectZone* zone, const SeamAdjustDataInLine* seam, bool* known)
@@ -259,8 +262,33 @@ bool SeamDataControl::passesOver(const RequestReply& reply) const
     return m_passOver && reply.completed() && reply.comm == CommResults::timeout;
 }
 
+void SeamDataControl::endOpening()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    emit signal_openingEnded(this);
+}
+
+void SeamDataControl::cutOpening()
+{
+    // A command started while the opening runs ends the opening there.
+    switch (m_command) {
+    case Command::ReadGamma:
+    case Command::OpenSwitch:
+    case Command::SavePara:
+    case Command::ReadHeld:
+        qCWarning(lcSeam) << "SeamDataControl: the opening was cut short by another command";
+        endOpening();
+        break;
+    default:
+        break;
+    }
+}
+
 bool SeamDataControl::startQueue(Command command)
 {
+    cutOpening();
     // Whatever an earlier command still has out is dropped when it comes back.
     m_lane->newRun();
     ++m_generation;
@@ -356,14 +384,21 @@ void SeamDataControl::onQueueDone()
     switch (command) {
     case Command::OpenSwitch:
         m_command = Command::None;
-        if (!savePara())
+        if (!savePara()) {
             emit signal_initializeFinished(this, false);
+            endOpening();
+        }
         return;
     case Command::SaveToFlash:
     case Command::SaveToFactory:
     case Command::CloseAdjust:
     case Command::CorrectionOn:
         hold(command);
+        return;
+    case Command::SavePara:
+        if (m_readsHeldFactors && startHeldRead())
+            return;
+        finish(command, true);
         return;
     default:
         finish(command, true);
@@ -395,6 +430,15 @@ void SeamDataControl::finish(Command command, bool ok)
     case Command::OpenSwitch:
     case Command::SavePara:
         emit signal_initializeFinished(this, ok);
+        endOpening();
+        break;
+    case Command::ReadHeld:
+        // The switch and the parameters went well: factors not read are
+        // only unknown, the opening itself stands.
+        m_heldRead = ok;
+        emit signal_heldFactorsRead(this, ok);
+        emit signal_initializeFinished(this, true);
+        endOpening();
         break;
     case Command::WriteGamma:
         emit signal_writeGammaTableFinished(this, ok);
@@ -445,6 +489,10 @@ void SeamDataControl::finish(Command command, bool ok)
 
 bool SeamDataControl::initialize()
 {
+    cutOpening();
+    m_opened = false;
+    m_heldRead = false;
+    m_heldFactors.clear();
     if (!proxy() || cabinetList.isEmpty())
         return false;
     rebuildTargets(cabinetList);
@@ -507,6 +555,135 @@ void SeamDataControl::onGammaRead(int generation, int card, const RequestReply& 
     m_command = Command::None;
     const bool started = openCorrectSwitch(true, false);
     emit signal_initializeFinished(this, started);
+}
+
+// --- the factors the cards hold ---------------------------------------------
+
+bool SeamDataControl::startHeldRead()
+{
+    m_probes.clear();
+    m_heldFactors.clear();
+    if (!zoneList)
+        return false;
+    for (AdjustRectZone* zone : qAsConst(*zoneList)) {
+        const CabinetInfo* cabinet = zone->getCabinetInfo();
+        if (!SeamCabinetKey::isWired(cabinet))
+            continue;
+        for (int type = SeamAdjustDataInLine::LeftBorder; type <= SeamAdjustDataInLine::RightBottomPos; ++type) {
+            const auto seamType = static_cast<SeamAdjustDataInLine::SeamType>(type);
+            const SeamAdjustDataInLine whole(seamType, 0, zone->wholeEdgeEnd(seamType), 1.0f);
+            bool known = false;
+            const QRect area = seamRect(zone, &whole, &known);
+            if (known && area.width() > 0 && area.height() > 0)
+                m_probes.append(Probe{addressOf(cabinet), area, zone, type});
+        }
+    }
+    if (m_probes.isEmpty())
+        return false;
+    clearQueue();
+    m_lane->newRun();
+    ++m_generation;
+    m_command = Command::ReadHeld;
+    probeAt(0);
+    return true;
+}
+
+void SeamDataControl::probeAt(int index)
+{
+    const Probe& probe = m_probes.at(index);
+    // Area operation 0: the card computes the average matrix of the area.
+    QByteArray record(SeamAreaRecord::RestoreSize, '\0');
+    const int fields[4] = {probe.area.x(), probe.area.y(), probe.area.width(), probe.area.height()};
+    for (int i = 0; i < 4; ++i) {
+        record[1 + 2 * i] = char(fields[i] & 0xFF);
+        record[2 + 2 * i] = char((fields[i] >> 8) & 0xFF);
+    }
+    const Address& a = probe.address;
+    auto* package
+        = new PackageRequestWriteData(a.port, SourceAddress, a.sender, ReceivingCard, a.outPort, a.card, 0x0100, 0x0024,
+                                      0, PackageTimeoutMs, TagCalculateAverage, false, record, record.size());
+    const int generation = m_generation;
+    // A refusal comes back through the lane as a failure.
+    m_lane->send(package,
+                 [this, generation, index](const RequestReply& reply) { onProbeCalculated(generation, index, reply); });
+}
+
+void SeamDataControl::onProbeCalculated(int generation, int index, const RequestReply& reply)
+{
+    if (generation != m_generation)
+        return;
+    if (!reply.succeeded()) {
+        if (reply.completed() && reply.comm == CommResults::timeout) {
+            probeNext(index, true);
+            return;
+        }
+        qCWarning(lcSeam) << "SeamDataControl: the card refused to average seam area" << m_probes.at(index).area;
+        finish(Command::ReadHeld, false);
+        return;
+    }
+    // The card's time for the area (about 6 ms per 1024 lamp points).
+    const QRect& area = m_probes.at(index).area;
+    const int ms = qMax(SeamAreaRecord::MinimumDelayMs, area.width() * area.height() * 6 / 1024);
+    waitPrecisely(ms, this, [this, generation, index] {
+        if (generation != m_generation)
+            return;
+        const Address& a = m_probes.at(index).address;
+        auto* package
+            = new PackageRequestReadData(a.port, SourceAddress, a.sender, ReceivingCard, a.outPort, a.card, 0x0200,
+                                         0x0110, 0, PackageTimeoutMs, TagReadAverage, AverageMatrixSize);
+        m_lane->send(package,
+                     [this, generation, index](const RequestReply& reply) { onProbeRead(generation, index, reply); });
+    });
+}
+
+void SeamDataControl::onProbeRead(int generation, int index, const RequestReply& reply)
+{
+    if (generation != m_generation)
+        return;
+    if (!reply.succeeded()) {
+        if (reply.completed() && reply.comm == CommResults::timeout) {
+            probeNext(index, true);
+            return;
+        }
+        qCWarning(lcSeam) << "SeamDataControl: reading the average of seam area" << m_probes.at(index).area << "failed";
+        finish(Command::ReadHeld, false);
+        return;
+    }
+    const auto* read = dynamic_cast<const PackageRequestReadData*>(reply.package);
+    if (!read || read->data().size() != AverageMatrixSize) {
+        qCWarning(lcSeam) << "SeamDataControl: the average of seam area" << m_probes.at(index).area << "came back with"
+                          << (read ? read->data().size() : -1) << "bytes, not" << AverageMatrixSize;
+        finish(Command::ReadHeld, false);
+        return;
+    }
+    // The seam records put one coefficient on the diagonal: its first word
+    // over 2048, to the window's three decimals.
+    const QByteArray& data = read->data();
+    const int coefficient = quint8(data.at(0)) | (quint8(data.at(1)) << 8);
+    const int thousandths = qRound(coefficient * 1000.0 / 2048.0);
+    const Probe& probe = m_probes.at(index);
+    if (thousandths >= 300 && thousandths <= 1200)
+        m_heldFactors.append(HeldFactor{probe.zone, probe.seamType, float(thousandths / 1000.0)});
+    else
+        qCWarning(lcSeam) << "SeamDataControl: seam area" << probe.area << "holds coefficient" << coefficient
+                          << ", outside the window's factors; left unknown";
+    probeNext(index, false);
+}
+
+void SeamDataControl::probeNext(int index, bool cardAbsent)
+{
+    int next = index + 1;
+    if (cardAbsent) {
+        const Address absent = m_probes.at(index).address;
+        qCWarning(lcSeam).noquote() << "SeamDataControl: card" << absent.port << absent.sender << absent.outPort
+                                    << absent.card << "did not answer the seam read; passed over";
+        while (next < m_probes.size() && m_probes.at(next).address.sameCard(absent))
+            ++next;
+    }
+    if (next < m_probes.size())
+        probeAt(next);
+    else
+        finish(Command::ReadHeld, true);
 }
 
 bool SeamDataControl::recoverInitialize()
@@ -599,6 +776,7 @@ bool SeamDataControl::recoverToUser()
         return false;
     clearQueue();
     appendToCards(0x0100, 0x0006, TagRecoverToUser, {QByteArray(1, char(0xA2))});
+    cutOpening();
     m_lane->newRun();
     ++m_generation;
     m_command = Command::RecoverToUser;
@@ -616,6 +794,7 @@ bool SeamDataControl::recoverToFactory()
         return false;
     clearQueue();
     appendToCards(0x0100, 0x0006, TagRecoverToFactory, {QByteArray(1, char(0xA1))});
+    cutOpening();
     m_lane->newRun();
     ++m_generation;
     m_command = Command::RecoverToFactory;

@@ -65,6 +65,15 @@ class SendHWInfo;
 // gamma table is read on its own and only a card whose table was read gets
 // a table written.
 //
+// The window's opening also reads back what the cards hold on the seams
+// (setReadsHeldFactors): for every edge and corner of every zone the card
+// computes the average coefficient of the area (area operation 0) and it is
+// read from 0x02000110. The factors read are the start of the window's
+// values; a screen reopened after a solidify steps from what its cards
+// show, not from 1.0. The opening ends (signal_initializeFinished true, the
+// second time) once the read is over; a failed read does not fail the
+// opening, it leaves the factors unknown (signal_heldFactorsRead false).
+//
 // Cabinets wired to no output port or chain position are skipped with a
 // warning: their key would merge them and their records would go to port
 // 0xFF, card 0xFFFF.
@@ -96,6 +105,23 @@ public:
     QList<CabinetInfo*> cabinets() const { return cabinetList; }
     IPaxServerBaseProxy* serverProxy() const { return proxy(); }
     QByteArray defaultGammaTable() const { return m_defaultGamma; }
+
+    // What the cards hold on one edge or corner of a zone, read at opening.
+    struct HeldFactor
+    {
+        AdjustRectZone* zone = nullptr;
+        int seamType = 0; // SeamAdjustDataInLine::SeamType
+        float factor = 1.0f;
+    };
+    // Whether initialize goes on, after the parameters, to read the factors
+    // the cards hold on the zones' edges and corners.
+    void setReadsHeldFactors(bool read) { m_readsHeldFactors = read; }
+    // The factors of the last read, of the edges whose cards answered.
+    QVector<HeldFactor> heldFactors() const { return m_heldFactors; }
+    // The opening has run to its end (well or not).
+    bool hasOpened() const { return m_opened; }
+    // The last opening read every factor it asked for.
+    bool hasReadHeldFactors() const { return m_heldRead; }
 
     bool initialize();
     bool recoverInitialize();
@@ -133,6 +159,12 @@ signals:
     void signal_recoverInitializeFinished(QObject* sender, bool ok);
     // Every writeGammaTable ends here, apart from the initialisation.
     void signal_writeGammaTableFinished(QObject* sender, bool ok);
+    // The factors held by the cards were read at opening (ok false: not all
+    // of them); just before the opening's last signal_initializeFinished.
+    void signal_heldFactorsRead(QObject* sender, bool ok);
+    // The opening is over: run to its end, failed, or cut short by another
+    // command; after its last other signal.
+    void signal_openingEnded(QObject* sender);
 
 private:
     enum class Command {
@@ -141,6 +173,7 @@ private:
         WriteGamma,
         OpenSwitch,
         SavePara,
+        ReadHeld,
         CorrectionOn,
         SaveToFlash,
         SaveToFactory,
@@ -211,6 +244,23 @@ private:
     bool readGammaAt(int card);
     void onGammaRead(int generation, int card, const RequestReply& reply);
 
+    // The read of the held factors: one probe an edge or corner of a zone.
+    struct Probe
+    {
+        Address address;
+        QRect area;
+        AdjustRectZone* zone = nullptr;
+        int seamType = 0;
+    };
+    bool startHeldRead();
+    void probeAt(int index);
+    void onProbeCalculated(int generation, int index, const RequestReply& reply);
+    void onProbeRead(int generation, int index, const RequestReply& reply);
+    // A probe's card did not answer: its other probes are passed over.
+    void probeNext(int index, bool cardAbsent);
+    void endOpening();
+    void cutOpening();
+
     // The rectangles of the chosen seams, zone by zone, into rects.
     QVector<SeamAdjustHWDataSaveModel::ZoneRects> buildZoneRects(bool useAdjustSeams,
                                                                  CabinetAdjustKeeper::Rects& rects) const;
@@ -253,6 +303,11 @@ private:
     bool m_recoverInitialize = false;
     bool useDefaultGamma = false;
     bool m_initialized = false;
+    bool m_readsHeldFactors = false;
+    bool m_opened = false;
+    bool m_heldRead = false;
+    QVector<Probe> m_probes;
+    QVector<HeldFactor> m_heldFactors;
     double m_currentAdjustValue = 1.0;
     Command m_command = Command::None;
     // What a running area command wrote, per cabinet key, for the copies.

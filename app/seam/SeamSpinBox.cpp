@@ -87,3 +87,14 @@ void SeamSpinBox::keyPressEvent(QKeyEvent* event)
     }
     QAbstractSpinBox::keyPressEvent(event);
 }
+
+void SeamSpinBox::setSteppingAllowed(bool allowed)
+{
+    m_steppingAllowed = allowed;
+    update();
+}
+
+QAbstractSpinBox::StepEnabled SeamSpinBox::stepEnabled() const
+{
+    return m_steppingAllowed ? QDoubleSpinBox::stepEnabled() : StepNone;
+}

@@ -27,6 +27,10 @@ public:
     int styleSize() const { return m_styleSize; }
     bool showValue() const { return m_showValue; }
     void setShowValue(bool show) { m_showValue = show; }
+    // Without a value to step from, the arrows, the wheel and Page Up/Down
+    // do nothing; a typed value still goes.
+    void setSteppingAllowed(bool allowed);
+    bool isSteppingAllowed() const { return m_steppingAllowed; }
 
     double valueFromText(const QString& text) const override;
     QString textFromValue(double value) const override;
@@ -37,6 +41,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    StepEnabled stepEnabled() const override;
 
 private:
     void applyStyleSheet();
@@ -46,5 +51,6 @@ private:
     QColor m_styleColor3 = QColor(255, 255, 255);
     QColor m_styleColor4 = QColor(112, 112, 112);
     bool m_showValue = true;
+    bool m_steppingAllowed = true;
     int m_styleSize = 10;
 };

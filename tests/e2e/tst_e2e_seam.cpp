@@ -113,6 +113,7 @@ private slots:
     void commandsReachOnlyTheScreensCards();
     void hostileWorkingCopiesAreRefused_data();
     void hostileWorkingCopiesAreRefused();
+    void reopenedWindowStartsFromTheCards();
 
 private:
     MainWindow* onlineWindow();
@@ -134,6 +135,9 @@ private:
     RigStateDiff::Snapshot state();
     bool poke(int out, int card, quint32 address, const QByteArray& bytes);
     bool doubleClickTopLine(SeamAdjustMainWidget* seam, int zoneIndex);
+    // A factor typed as a user types it: a click into the value box,
+    // Ctrl+A, the digits, Enter; each key to whatever holds the focus.
+    void typeFactor(SeamAdjustMainWidget* seam, const QString& factor);
 
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
@@ -180,6 +184,9 @@ void TestEndToEndSeam::init()
     if (!m_adapter->isServerConnected() || AdapterTest::control(clear) != 1)
         QVERIFY(serverBack());
     QCOMPARE(AdapterTest::control(clear), 1);
+    // Every case starts from the rig as described: the window starts from
+    // what the cards hold.
+    QCOMPARE(AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}}), 1);
     // Every case starts without working files of an earlier one.
     SeamWorkFolders folders;
     if (folders.prepare())
@@ -256,7 +263,7 @@ bool TestEndToEndSeam::initialised(SeamAdjustMainWidget* seam)
     return QTest::qWaitFor(
         [seam] {
             for (int i = 0; i < seam->screenCount(); ++i)
-                if (!seam->control(i) || !seam->control(i)->isInitialized())
+                if (!seam->control(i) || !seam->control(i)->isInitialized() || !seam->control(i)->hasOpened())
                     return false;
             // The opening ends with the parameters saved where the switch went.
             const QVector<RigLogEntry> log = AdapterTest::requestLog();
@@ -728,8 +735,11 @@ void TestEndToEndSeam::workingFilesAfterAKill()
     QVERIFY(seam);
     QVERIFY(initialised(seam));
     QCOMPARE(seam->model(0)->getRectZoneList().size(), 3);
+    // The zones hold what the cards hold (the 1.08 of the first run), not
+    // the file's 0.5.
     for (const AdjustRectZone* zone : seam->model(0)->getRectZoneList())
-        QVERIFY(zone->getAdjustSeamList().isEmpty());
+        for (const SeamAdjustDataInLine* line : zone->getAdjustSeamList())
+            QCOMPARE(line->AdjustValue, 1.08f);
     seam->spinBox()->setValue(0.5);
     // Whatever the change sent would be in the rig's log once nothing is left on the link.
     QVERIFY(AdapterTest::settleLink(m_adapter, Bound));
@@ -1062,11 +1072,14 @@ void TestEndToEndSeam::commandsReachOnlyTheScreensCards()
     QVERIFY(seam);
     QVERIFY(initialised(seam));
     QVERIFY(QTest::qWaitForWindowExposed(seam));
-    // The switch on and the card's parameters kept: its RAM into its flash.
+    // The switch on in RAM, and the seams' areas averaged for the read
+    // back; nothing goes into flash (the byte the window writes to the save
+    // register is no save command).
     judge(QStringLiteral("the opening"), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
               e.may(card, SwitchAt, 1);
               e.may(card, SaveParametersAt, 1);
-              e.may(card, 0, 0xFFFFFFFFu, RigStateDiff::FlashOnly);
+              e.may(card, RigCoefficientAreas::AreaRegister, 64);
+              e.may(card, RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
           }));
 
     QVERIFY(mark());
@@ -1343,6 +1356,164 @@ void TestEndToEndSeam::hostileWorkingCopiesAreRefused()
                            : "a hostile working copy is refused with its reason; nothing reaches the cards");
     boxes.answer([](const QString&, QDialog*) { return 0; });
     seam->close();
+}
+
+void TestEndToEndSeam::typeFactor(SeamAdjustMainWidget* seam, const QString& factor)
+{
+    SeamSpinBox* box = seam->spinBox();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    const auto type = [](int key, Qt::KeyboardModifiers modifiers, bool press, bool release) {
+        if (press)
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        if (release)
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    };
+    type(Qt::Key_Control, Qt::ControlModifier, true, false);
+    type(Qt::Key_A, Qt::ControlModifier, true, true);
+    type(Qt::Key_Control, Qt::NoModifier, false, true);
+    for (QChar c : factor)
+        type(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), Qt::NoModifier, true, true);
+    type(Qt::Key_Return, Qt::NoModifier, true, true);
+}
+
+// What an earlier road left on the cards is where the next one starts, and
+// no opening makes RAM permanent. The top seam of cabinet 0|0 typed to
+// 0.898 and solidified; the window reopened shows 0.898 on it (read back
+// from the card), 1+Up writes 0.903; closed by the title bar with "关闭不固化";
+// the next opening leaves the declined 0.903 in RAM only, 0.898 in flash,
+// and shows 0.903. The rig's whole state after every step: exactly the
+// chosen change on the chosen cards (the outputs' other cards belong to no
+// screen), nothing in flash but the solidify.
+void TestEndToEndSeam::reopenedWindowStartsFromTheCards()
+{
+    MainWindow* window = onlineWindow();
+    QVERIFY(window);
+    const QList<QPair<int, int>> screen{{0, 0}, {0, 1}, {1, 0}};
+    const auto text
+        = [](const QPair<int, int>& card) { return RigTarget::cardSpace(Port, 0, card.first, card.second).toString(); };
+    const QString first = text({0, 0});
+    RigStateDiff::Snapshot before;
+    const auto mark = [&] {
+        before = state();
+        return before.ok;
+    };
+    const auto judge = [&](const RigStateDiff::Expect& expect) { return RigStateDiff::check(before, state(), expect); };
+    // The opening: the switch on and the seams' areas averaged, in RAM.
+    RigStateDiff::Expect opening;
+    for (const auto& card : screen) {
+        opening.may(text(card), 0x02000051, 1);
+        opening.may(text(card), 0x01000011, 1);
+        opening.may(text(card), RigCoefficientAreas::AreaRegister, 64);
+        opening.may(text(card), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
+    }
+    // A value on the top seam of cabinet 0|0: its card's RAM alone.
+    RigStateDiff::Expect value;
+    value.must(first, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    value.may(first, RigCoefficientAreas::AreaRegister, 64);
+    value.may(first, RigCoefficientAreas::AdjustStateAt, 1);
+    // A close: every card of the screen gets the gamma table read at opening.
+    RigStateDiff::Expect closing;
+    for (const auto& card : screen)
+        closing.may(text(card), RigModel::GammaTableAt, RigModel::GammaTableSize);
+    const auto topRow = [&](RigStore::Image image) {
+        QList<int> row;
+        for (const auto& a : AdapterTest::peekAreas(m_folder, RigTarget::cardSpace(Port, 0, 0, 0), 0, 0, image).areas)
+            if (a.rect.top() == 0 && a.rect.height() == 1)
+                row << a.matrix[0];
+        return row;
+    };
+    sendtest::Boxes boxes;
+    boxes.answer(
+        [](const QString& text, QDialog*) { return text.contains(QStringLiteral("固化至用户区还是工厂区")) ? 0 : 1; });
+
+    QVERIFY(mark());
+    SeamAdjustMainWidget* seam = seamOnTopSeam(window);
+    QVERIFY(seam);
+    QCOMPARE(seam->spinBox()->text(), QStringLiteral("1.000"));
+    QString why = judge(opening);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("the first opening: RAM of the screen's cards only; the top seam of a fresh card shows 1.000");
+
+    QVERIFY(mark());
+    typeFactor(seam, QStringLiteral("0.898"));
+    QVERIFY(settled(seam));
+    QCOMPARE(seam->spinBox()->text(), QStringLiteral("0.898"));
+    QCOMPARE(topRow(RigStore::Ram), QList<int>{1839});
+    why = judge(value);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("0.898 typed into the box: the top row of card 0|0 holds 1839 in RAM, nothing else changed");
+
+    QVERIFY(mark());
+    QTest::mouseClick(seam->bottomButton(QStringLiteral("solidButton")), Qt::LeftButton);
+    QVERIFY2(QTest::qWaitFor([&] { return boxes.count(QStringLiteral("固化成功！")) == 1; }, 60000),
+             qPrintable(boxes.texts().join('|')));
+    RigStateDiff::Expect solid;
+    for (const auto& card : screen) {
+        solid.may(text(card), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize, RigStateDiff::FlashOnly);
+        solid.may(text(card), RigCoefficientAreas::StoreRegister, 1);
+    }
+    solid.must(first, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize, RigStateDiff::FlashOnly);
+    why = judge(solid);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(topRow(RigStore::Flash), QList<int>{1839});
+    check("\"固化\": 0.898 (1839) in the flash of card 0|0");
+
+    QVERIFY(mark());
+    boxes.clear();
+    QTest::mouseClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
+    QVERIFY(!seam->isVisible());
+    QCOMPARE(boxes.texts(), QStringList());
+    why = judge(closing);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("the title bar's close after the solidify asks nothing and changes nothing");
+
+    QVERIFY(mark());
+    seam = seamOnTopSeam(window);
+    QVERIFY(seam);
+    why = judge(opening);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(seam->spinBox()->text(), QStringLiteral("0.898"));
+    check("reopened: the top seam shows the card's 0.898, the opening changed RAM only");
+
+    QVERIFY(mark());
+    QTest::keyPress(seam, Qt::Key_1);
+    QTest::keyPress(seam, Qt::Key_Up);
+    QTest::keyRelease(seam, Qt::Key_Up);
+    QTest::keyRelease(seam, Qt::Key_1);
+    QVERIFY(settled(seam));
+    QCOMPARE(seam->spinBox()->text(), QStringLiteral("0.903"));
+    QCOMPARE(topRow(RigStore::Ram), QList<int>{1849});
+    QCOMPARE(topRow(RigStore::Flash), QList<int>{1839});
+    why = judge(value);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("1+Up steps from the card's value: 0.903 (1849) in RAM, the flash keeps 0.898");
+
+    QVERIFY(mark());
+    boxes.clear();
+    QTest::mouseClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
+    QVERIFY(!seam->isVisible());
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("发送数据未固化，固化至用户区还是工厂区？")});
+    why = judge(closing);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("the title bar's close, \"关闭不固化\": no flash change");
+
+    QVERIFY(mark());
+    seam = seamOnTopSeam(window);
+    QVERIFY(seam);
+    why = judge(opening);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(topRow(RigStore::Ram), QList<int>{1849});
+    QCOMPARE(topRow(RigStore::Flash), QList<int>{1839});
+    QCOMPARE(seam->spinBox()->text(), QStringLiteral("0.903"));
+    check("opened again: the declined 0.903 stays in RAM only, 0.898 in flash; the window shows 0.903");
+
+    QVERIFY(mark());
+    boxes.clear();
+    QTest::mouseClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton), Qt::LeftButton);
+    QVERIFY(!seam->isVisible());
+    QCOMPARE(boxes.texts(), QStringList());
+    why = judge(closing);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 QTEST_MAIN(TestEndToEndSeam)

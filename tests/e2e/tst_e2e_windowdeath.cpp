@@ -27,6 +27,7 @@
 #include "MultiBatchAdjustMainWidget.h"
 #include "MultiBatchJob.h"
 #include "ProgramFolder.h"
+#include "RigCoefficientAreas.h"
 #include "RigModel.h"
 #include "RigTarget.h"
 #include "ScreenInfPublisher.h"
@@ -274,11 +275,14 @@ void TestEndToEndWindowDeath::seamWindow()
     m_operator->boxes.clear();
     QVERIFY(serverBackThroughTheStartWindow());
     // What the window's own close leaves too: the correction switch it
-    // turned on and the parameters it kept (RAM into flash).
+    // turned on and the byte it wrote to the save register (no save
+    // command: nothing goes into flash), and the seams' areas the cards
+    // averaged for the read back, all in RAM.
     RigStateDiff::Expect opening;
     opening.may(QStringLiteral("COM3|0|0|*"), 0x02000051, 1);
     opening.may(QStringLiteral("COM3|0|0|*"), 0x01000011, 1);
-    opening.may(QStringLiteral("COM3|0|0|*"), 0, 0xFFFFFFFFu, RigStateDiff::FlashOnly);
+    opening.may(QStringLiteral("COM3|0|0|*"), RigCoefficientAreas::AreaRegister, 64);
+    opening.may(QStringLiteral("COM3|0|0|*"), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
     if (refusing >= 0) {
         // Which of the others got theirs before the refusal is the queue's
         // affair; the refusing card keeps the straight table.

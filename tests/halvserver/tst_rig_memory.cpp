@@ -472,6 +472,15 @@ void TestRigMemory::saveCardParameters()
     QCOMPARE(rig.peek(second, 0x06000000, 2, RigStore::Flash), QByteArray(2, '\0'));
     // The sending card's own save register is another one.
     QCOMPARE(rig.peek(RigTarget::deviceSpace(PortA, 0), 0x01000011, 1, RigStore::Flash), QByteArray(1, '\0'));
+    // Only 0x00 is the save command: another byte there (the seam window's
+    // 0x01) stores nothing, on the card told or any other.
+    QVERIFY(rig.execute(RigRequest::writeCard(PortA, 0, 0, 0, 0x06000000, "\x66\x77")).isSuccess());
+    for (const char* other : {"\x01", "\xA2", "\xFF"}) {
+        QVERIFY(rig.execute(RigRequest::writeCard(PortA, 0, 0, 0, 0x01000011, QByteArray(other, 1))).isSuccess());
+        QVERIFY(rig.execute(RigRequest::writeCard(PortA, 0, 0, 1, 0x01000011, QByteArray(other, 1))).isSuccess());
+        QCOMPARE(rig.peek(first, 0x06000000, 2, RigStore::Flash), QByteArray("\x5A\xA5"));
+        QCOMPARE(rig.peek(second, 0x06000000, 2, RigStore::Flash), QByteArray(2, '\0'));
+    }
     rig.powerCycle();
     QCOMPARE(rig.peek(first, 0x06000000, 2, RigStore::Ram), QByteArray("\x5A\xA5"));
     QCOMPARE(rig.peek(second, 0x06000000, 2, RigStore::Ram), QByteArray(2, '\0'));

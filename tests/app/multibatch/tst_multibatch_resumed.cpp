@@ -374,7 +374,7 @@ void TestMultiBatchResumed::runOnSomeCardsOfTheirOutputs()
     QVERIFY(!path.isEmpty());
     QVERIFY(startFromFile(path));
     QCOMPARE(m_boxes, QStringList());
-    QVERIFY(settled(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     const CardPlace sampleCard = AllCards.at(0);
     const CardPlace applyCard = AllCards.at(2);
     QCOMPARE(text(cardMatrix(*rig(), sampleCard, 60, 30)), text(Result));
@@ -392,7 +392,7 @@ void TestMultiBatchResumed::runOnSomeCardsOfTheirOutputs()
     QVERIFY(panel->applyButton()->isEnabled());
     QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound));
-    QVERIFY(settled(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(m_boxes, QStringList());
     QVERIFY(batch->getIsApplied());
     QCOMPARE(text(cardMatrix(*rig(), applyCard, 60, 30)), text(Result));
@@ -405,7 +405,7 @@ void TestMultiBatchResumed::runOnSomeCardsOfTheirOutputs()
             &MultiBatchAdjustDialog::exitCorrectionPreprocessing);
     QTest::mouseClick(m_window->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
-    QVERIFY(settled(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(exited.count(), 1);
     QCOMPARE(exited.first().at(0).toBool(), true);
 

@@ -602,7 +602,7 @@ void TestMultiBatchStart::cardsInNoScreenAreLeftAlone()
     QSignalSpy exited(&dialog, &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
     dialog.exitCorrectionPreprocessing();
     QVERIFY(QTest::qWaitFor([&] { return exited.count() > 0; }, Bound));
-    QVERIFY(settled(m_proxy.get()));
+    QVERIFY(ProxySettle::settle(m_proxy.get(), Bound));
     QCOMPARE(exited.first().at(0).toBool(), true);
     why = RigStateDiff::check(before, RigStateDiff::take(*rig()), reloaded);
     QVERIFY2(why.isEmpty(), qPrintable(why));

@@ -6,11 +6,13 @@
 #include "../../fixtures/FullDisk.h"
 #include "../../fixtures/ModalLook.h"
 #include "../../fixtures/ProxySettle.h"
+#include "../../fixtures/RigStateDiff.h"
 
 #include "AdjustRectZone.h"
 #include "SeamAccessWord.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustMainWidget.h"
+#include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
 #include "SeamDataPreviewer.h"
 #include "SeamDataWidget.h"
@@ -22,14 +24,15 @@
 
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
+#include "Dialog_Processing.h"
 #include "LinkSettings.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
 #include "RecordingRigProxy.h"
 #include "Rig.h"
+#include "RigCoefficientAreas.h"
 #include "RigRequests.h"
 #include "ScreenDataInEditZone.h"
-#include "Dialog_Processing.h"
 #include "TableWidgetEx.h"
 
 #include <QApplication>
@@ -39,6 +42,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -111,6 +115,10 @@ private slots:
     void areaLoadsReportTheCards_data();
     void areaLoadsReportTheCards();
     void modifyAllWritesItsValue();
+    void typedFactorIsWritten_data();
+    void typedFactorIsWritten();
+    void unreadFactorsAreNoStart();
+    void openingCutShortGivesTheValueBack();
     void dialogsOpenAboveThePattern_data();
     void dialogsOpenAboveThePattern();
 
@@ -719,6 +727,180 @@ void TestSeamWindow::modifyAllWritesItsValue()
         QCOMPARE(coefficient, 2252);
     }
     QVERIFY(window->session()->isSent(0));
+}
+
+// A factor typed into the value box as a user types it (a click into the
+// box, Ctrl+A with the Ctrl key pressed on its own first, the digits, then
+// Enter or Tab) reaches the selected seam's card like a step, and nothing
+// else on the rig changes. The keys typed are text: no shortcut (the
+// digit 2 is the mode chord) switches the view or drops the selection.
+void TestSeamWindow::typedFactorIsWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("end");
+    QTest::newRow("1.02 and Enter") << QStringLiteral("1.02") << int(Qt::Key_Return);
+    QTest::newRow("0.95 and Tab") << QStringLiteral("0.95") << int(Qt::Key_Tab);
+    QTest::newRow("0.872 and keypad Enter") << QStringLiteral("0.872") << int(Qt::Key_Enter);
+}
+
+void TestSeamWindow::typedFactorIsWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, end);
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(opened());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_Down);
+    AdjustRectZone* first = window->model(0)->getRectZoneList().first();
+    const int targets = first->getTargetSeamList().size();
+    QVERIFY(targets > 0);
+    QVERIFY(settled());
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    Boxes boxes;
+
+    SeamSpinBox* box = window->spinBox();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    QCOMPARE(QApplication::focusWidget(), box);
+    // The keyboard types into whatever holds the focus.
+    const auto type = [](int key, Qt::KeyboardModifiers modifiers, bool press, bool release) {
+        QWidget* focus = QApplication::focusWidget();
+        if (press)
+            QTest::keyPress(focus, Qt::Key(key), modifiers);
+        if (release)
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    };
+    type(Qt::Key_Control, Qt::ControlModifier, true, false);
+    type(Qt::Key_A, Qt::ControlModifier, true, true);
+    type(Qt::Key_Control, Qt::NoModifier, false, true);
+    for (QChar c : typed)
+        type(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), Qt::NoModifier, true, true);
+    type(end, end == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, true, true);
+    QVERIFY(idle());
+
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(!window->session()->isPanelMode());
+    QCOMPARE(first->getTargetSeamList().size(), targets);
+    QCOMPARE(box->text(), typed.leftJustified(5, QLatin1Char('0')));
+    const RigTarget card = RigTarget::cardSpace(Port, 0, 0, 0);
+    const int coefficient = SeamAreaRecord::coefficient(typed.toFloat());
+    const QVector<RigCoefficientAreas::Area> held = RigCoefficientAreas::areas(*rig(), card);
+    QVERIFY(!held.isEmpty());
+    for (const RigCoefficientAreas::Area& area : held) {
+        QCOMPARE(int(area.matrix[0]), coefficient);
+        QCOMPARE(area.rect.top(), 0);
+        QCOMPARE(area.rect.height(), 1);
+    }
+    // The top seam's card alone, in RAM: nothing in flash, no other card.
+    RigStateDiff::Expect expect;
+    expect.must(card.toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    expect.may(card.toString(), RigCoefficientAreas::AreaRegister, 64);
+    expect.may(card.toString(), RigCoefficientAreas::AdjustStateAt, 1);
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(window->session()->isSent(0));
+}
+
+// The cards' factors cannot be read back at opening (the average read
+// refused): the opening still stands, the LED screen says so, and nothing
+// steps from a value nobody knows: 1+Up and the box's arrow leave every
+// card as it was; a typed factor still goes, to the seam's card alone.
+void TestSeamWindow::unreadFactorsAreNoStart()
+{
+    m_proxy->refuseTag = QStringLiteral("ReadAverMatrix");
+    Boxes boxes;
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(opened());
+    QVERIFY(idle());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(boxes.texts, QStringList());
+    QVERIFY(window->control(0)->isInitialized());
+    const QLabel* message = window->previewer(0)->getSeamDataWidget()->messageLabelWidget();
+    QVERIFY(!message->isHidden());
+    QCOMPARE(message->text(), QStringLiteral("提示：读取接收卡的边缝系数失败，请输入调节值。"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(window->hasTargetSeams());
+    QVERIFY(settled());
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+
+    QTest::keyPress(window, Qt::Key_1);
+    QTest::keyPress(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_1);
+    SeamSpinBox* box = window->spinBox();
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    option.buttonSymbols = box->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = box->hasFrame();
+    const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, up.center());
+    QVERIFY(idle());
+    QCOMPARE(box->text(), QStringLiteral("1.000"));
+    QCOMPARE(message->text(), QStringLiteral("提示：接收卡的边缝系数未知，请输入调节值。"));
+    QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.95"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(idle());
+    const RigTarget card = RigTarget::cardSpace(Port, 0, 0, 0);
+    const QVector<RigCoefficientAreas::Area> held = RigCoefficientAreas::areas(*rig(), card);
+    QVERIFY(!held.isEmpty());
+    for (const RigCoefficientAreas::Area& area : held)
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(0.95f));
+    RigStateDiff::Expect expect;
+    expect.must(card.toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    expect.may(card.toString(), RigCoefficientAreas::AreaRegister, 64);
+    expect.may(card.toString(), RigCoefficientAreas::AdjustStateAt, 1);
+    why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    m_proxy->refuseTag.clear();
+}
+
+// "启用Gamma" ticked while the opening still runs cuts it short: the value
+// controls come back all the same (nothing waits for a read that was
+// dropped); the factors the cards hold were not all read, so 1+Up steps
+// from nothing and changes no card, and a typed factor goes.
+void TestSeamWindow::openingCutShortGivesTheValueBack()
+{
+    SeamAdjustMainWidget* window = open();
+    // The click comes as the gamma tables are read, with the switch on its way.
+    QMetaObject::Connection cut = connect(window->control(0), &SeamDataControl::signal_initializeFinished, this,
+                                          [&cut, window](QObject*, bool) {
+                                              QObject::disconnect(cut);
+                                              QTest::mouseClick(window->gammaBox(), Qt::LeftButton);
+                                          });
+    QVERIFY(QTest::qWaitFor([window] { return window->gammaBox()->isChecked(); }, Bound));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(idle());
+    QVERIFY(window->control(0)->hasOpened());
+    QVERIFY(!window->control(0)->hasReadHeldFactors());
+    QVERIFY(window->slider()->isEnabled());
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(window->hasTargetSeams());
+    QVERIFY(settled());
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    QTest::keyPress(window, Qt::Key_1);
+    QTest::keyPress(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_1);
+    QVERIFY(idle());
+    QCOMPARE(window->spinBox()->text(), QStringLiteral("1.000"));
+    QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    SeamSpinBox* box = window->spinBox();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.01"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(idle());
+    for (const RigCoefficientAreas::Area& area :
+         RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)))
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(1.01f));
+    QVERIFY(!RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)).isEmpty());
 }
 
 // Each dialog the window opens, through the control a user uses, while

@@ -83,6 +83,7 @@
 #include "WidgetControllBoard.h"
 #include "cabinetlibrary/CabinetManageFrame.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGraphicsView>
@@ -251,22 +252,31 @@ void clickMonitorRow(Context& c, int row)
         clickMonitorItem(page->rowCheckBox(row), page->rowButton(row));
 }
 
-// The seam window as the device page's button opens it, and one of its
-// buttons by name.
-void clickSeamButton(Context& c, const char* name)
+// The seam window as the device page's button opens it, once its opening
+// has read back the cards' values (its value box is given back then).
+QWidget* openSeamWindow(Context& c)
 {
     showPage(c, c.window->widgets().deviceToolWidget());
     c.window->widgets().deviceToolWidget()->getApertureBtn()->click();
     QWidget* seams = nullptr;
-    QVERIFY(QTest::qWaitFor(
+    const bool opened = QTest::qWaitFor(
         [&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (top->isVisible() && top->inherits("SeamAdjustMainWidget"))
                     seams = top;
             }
-            return seams != nullptr;
+            const auto* box = seams ? seams->findChild<QAbstractSpinBox*>() : nullptr;
+            return box && box->isEnabled();
         },
-        20000));
+        20000);
+    return opened ? seams : nullptr;
+}
+
+// One of the seam window's buttons by name.
+void clickSeamButton(Context& c, const char* name)
+{
+    QWidget* seams = openSeamWindow(c);
+    QVERIFY(seams);
     auto* button = seams->findChild<QAbstractButton*>(QLatin1String(name));
     QVERIFY2(button && button->isEnabled(), name);
     button->click();
@@ -562,8 +572,7 @@ const QList<Row>& windows()
         {"main_window", Stage::Main, nullptr},
         {"save_as", Stage::Main, [](Context& c) { c.window->widgets().projectToolWidget()->getSaveasBtn()->click(); }},
         {"export", Stage::Main, [](Context& c) { c.window->widgets().projectToolWidget()->getExportBtn()->click(); }},
-        {"seams", Stage::Main, [](Context& c) { c.window->widgets().deviceToolWidget()->getApertureBtn()->click(); },
-         "SeamAdjustMainWidget", true},
+        {"seams", Stage::Main, [](Context& c) { QVERIFY(openSeamWindow(c)); }, "SeamAdjustMainWidget", true},
         {"hot_backup", Stage::Main,
          [](Context& c) { c.window->widgets().deviceToolWidget()->getHotBackBtn()->click(); }},
         {"user_guide", Stage::Main,
