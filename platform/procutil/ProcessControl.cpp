@@ -249,6 +249,11 @@ QString ProcessControl::exePath(qint64 pid)
     return path;
 }
 
+QString ProcessControl::startPath(qint64 pid)
+{
+    return validPid(pid) ? commandName(pid) : QString();
+}
+
 QList<ProcessEntry> ProcessControl::findByName(const QString& name)
 {
     return matching(name, QString());

@@ -31,6 +31,11 @@ public:
     // The full path of the executable of pid; empty when unknown.
     static QString exePath(qint64 pid);
 
+    // The path pid was started by (its argv[0]), links kept as given; empty
+    // when unknown. Two programs started through a link and through its
+    // target run the same executable but were started by different paths.
+    static QString startPath(qint64 pid);
+
     // The current user's processes whose executable's file name is name
     // exactly, in ascending pid order.
     static QList<ProcessEntry> findByName(const QString& name);

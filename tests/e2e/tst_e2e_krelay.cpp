@@ -166,6 +166,7 @@ private slots:
     void modelMismatchFailsOnce();
     void serverKilledWhileOpen();
     void startWindowDoubleClickOpensIt();
+    void standAloneBesideTheMainProgram_data();
     void standAloneBesideTheMainProgram();
     void standAloneProgram_data();
     void standAloneProgram();
@@ -778,7 +779,9 @@ static bool keepSendingCardOnly(const QString& serverFolder)
 // rig under KRelayRC/HalvServerProvider.
 // The program laid out as installed in a folder of its own, with a copy of
 // the road's server (its state file stays the road's).
-static bool layOutStandAlone(const QTemporaryDir& app, const QString& roadFolder)
+// Installed, the plug-in's server folder is a link to the server folder
+// beside the main program (linked).
+static bool layOutStandAlone(const QTemporaryDir& app, const QString& roadFolder, bool linked = false)
 {
     const QString built = QStringLiteral(TESSMATE_BIN_DIR);
     const QString program = app.filePath(QStringLiteral("K-Relay"));
@@ -786,21 +789,34 @@ static bool layOutStandAlone(const QTemporaryDir& app, const QString& roadFolder
         return false;
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
     return QDir().mkpath(app.filePath(QStringLiteral("KRelayRC")))
-        && QFile::link(built + QStringLiteral("/KRelayRC/Devices"), app.filePath(QStringLiteral("KRelayRC/Devices")))
-        && QFile::link(built + QStringLiteral("/KRelayRC/Lang"), app.filePath(QStringLiteral("KRelayRC/Lang")))
-        && copyFolder(roadFolder + QStringLiteral("/HalvServerProvider"),
-                      app.filePath(QStringLiteral("KRelayRC/HalvServerProvider")));
+           && QFile::link(built + QStringLiteral("/KRelayRC/Devices"), app.filePath(QStringLiteral("KRelayRC/Devices")))
+           && QFile::link(built + QStringLiteral("/KRelayRC/Lang"), app.filePath(QStringLiteral("KRelayRC/Lang")))
+           && (linked ? QFile::link(roadFolder + QStringLiteral("/HalvServerProvider"),
+                                    app.filePath(QStringLiteral("KRelayRC/HalvServerProvider")))
+                      : copyFolder(roadFolder + QStringLiteral("/HalvServerProvider"),
+                                   app.filePath(QStringLiteral("KRelayRC/HalvServerProvider"))));
+}
+
+void TestEndToEndKRelay::standAloneBesideTheMainProgram_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("a server program of its own") << false;
+    QTest::newRow("its server folder a link to the main program's, as installed") << true;
 }
 
 // Started while the main program's server runs, the program registers with
-// that one: no second server, and the main program keeps its link.
+// that one: no second server, the main program keeps its link, and the rig
+// is left as it was.
 void TestEndToEndKRelay::standAloneBesideTheMainProgram()
 {
+    QFETCH(bool, linked);
     m_road.release();
     const QList<ProcessEntry> before = m_road.folder().servers();
     QCOMPARE(before.size(), 1);
+    const RigStateDiff::Snapshot rigBefore = AdapterTest::rigState(m_road.folder());
+    QVERIFY2(rigBefore.ok, qPrintable(rigBefore.why));
     QTemporaryDir app;
-    QVERIFY(layOutStandAlone(app, m_road.folder().path()));
+    QVERIFY(layOutStandAlone(app, m_road.folder().path(), linked));
     const QString serverName = ProcessControl::executableName(QStringLiteral("HalvServerProvider"));
     QProcess standAlone;
     standAlone.setProcessChannelMode(QProcess::MergedChannels);
@@ -823,6 +839,10 @@ void TestEndToEndKRelay::standAloneBesideTheMainProgram()
     QCOMPARE(m_road.folder().servers().size(), 1);
     QCOMPARE(m_road.folder().servers().first().pid, before.first().pid);
     check("its end left the main program's server running");
+    QVERIFY(m_road.adapter()->isServerConnected());
+    const QString why = RigStateDiff::check(rigBefore, AdapterTest::rigState(m_road.folder()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("the main program still linked, nothing written to the rig");
 }
 
 void TestEndToEndKRelay::standAloneProgram()

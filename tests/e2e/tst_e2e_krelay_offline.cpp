@@ -53,8 +53,15 @@ private slots:
     void cleanupTestCase();
     void offlineProcessorOpensFromItsSettingsButton();
     void openPluginTakesTheOfflineProcessor();
+    void savedParametersShownWhenReopened_data();
+    void savedParametersShownWhenReopened();
+    void brokenParameterFileToldAndKept_data();
+    void brokenParameterFileToldAndKept();
 
 private:
+    QWidget* openOffline(DrawerItem* item);
+    QSpinBox* outputWidthBox(QWidget* tabs) const;
+
     KRelayE2E::Road m_road;
     KRelayE2E::PluginFolder m_plugin;
 };
@@ -181,6 +188,161 @@ void TestEndToEndKRelayOffline::openPluginTakesTheOfflineProcessor()
     const QString why = RigStateDiff::check(before, after, RigStateDiff::Expect());
     QVERIFY2(why.isEmpty(), qPrintable(why));
     check("the running plug-in went offline and shows the offline design's processor; nothing written to the rig");
+    m_road.release();
+}
+
+// The plug-in opened offline for the design's processor from its settings
+// button, with the property tabs of its window.
+QWidget* TestEndToEndKRelayOffline::openOffline(DrawerItem* item)
+{
+    QToolButton* settings = settingsButton(item);
+    if (!settings || !QTest::qWaitFor([&] { return settings->isVisible(); }, sendtest::Bound))
+        return nullptr;
+    QTest::mouseClick(settings, Qt::LeftButton);
+    if (!m_road.waitForWindow()
+        || !QTest::qWaitFor([this] { return !m_road.selectedDevice().isEmpty(); }, sendtest::Bound))
+        return nullptr;
+    return KRelayE2E::hostPropertyTabs(m_road);
+}
+
+// The main picture's custom output width box of the output tab, the tab shown.
+QSpinBox* TestEndToEndKRelayOffline::outputWidthBox(QWidget* tabs) const
+{
+    QWidget* output = KRelayE2E::widgetOfClass(tabs, "krelay::BrowsePropertyOutputWidget");
+    auto* pages = tabs ? tabs->findChild<KvTabWidget*>() : nullptr;
+    for (int i = 0; output && pages && i < pages->count(); ++i) {
+        if (pages->widget(i)->isAncestorOf(output))
+            pages->setCurrentIndex(i);
+    }
+    QWidget* custom = KRelayE2E::widgetOfClass(tabs, "krelay::OutPutCustomWidget");
+    const QList<QSpinBox*> boxes = custom ? custom->findChildren<QSpinBox*>() : QList<QSpinBox*>();
+    // Cut W H X Y, then the output window's W H X Y.
+    return boxes.size() == 8 ? boxes.at(4) : nullptr;
+}
+
+void TestEndToEndKRelayOffline::savedParametersShownWhenReopened_data()
+{
+    QTest::addColumn<bool>("released");
+    QTest::newRow("its window closed from the title bar") << false;
+    QTest::newRow("the plug-in released by the main program") << true;
+}
+
+// Output W typed and saved offline, then edited without a save, the window
+// closed, the processor's settings button pressed again: the panel shows
+// what the file holds.
+void TestEndToEndKRelayOffline::savedParametersShownWhenReopened()
+{
+    QFETCH(bool, released);
+    sendtest::Boxes boxes;
+    const QString path = KRelaySharedFiles::parameterFilePath();
+    QFile::remove(path);
+    MainWindow* w = m_road.design(false, 0x6116, 0);
+    QVERIFY(w);
+    DrawerItem* item = w->widgets().deviceDrawer()->drawerItemList().value(0);
+    const RigStateDiff::Snapshot before = AdapterTest::rigState(m_road.folder());
+    QVERIFY2(before.ok, qPrintable(before.why));
+    QWidget* tabs = openOffline(item);
+    QVERIFY(tabs);
+    QSpinBox* width = outputWidthBox(tabs);
+    QVERIFY(width);
+    const int shown = width->value();
+    const int typed = shown == 200 ? 160 : 200;
+    const int unsaved = 240;
+    QVERIFY2(width->maximum() >= unsaved && width->minimum() <= typed && shown != unsaved,
+             qPrintable(QStringLiteral("%1..%2").arg(width->minimum()).arg(width->maximum())));
+    const auto type = [width](int value) {
+        width->setFocus();
+        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(width, QString::number(value));
+        QTest::keyClick(width, Qt::Key_Return);
+    };
+    QAbstractButton* custom = nullptr;
+    for (QAbstractButton* b :
+         KRelayE2E::widgetOfClass(tabs, "krelay::OutPutMainScreenWidget")->findChildren<QAbstractButton*>())
+        custom = b->text() == QStringLiteral("自定义缩放") ? b : custom;
+    QVERIFY(custom);
+    custom->click();
+    QTRY_VERIFY_WITH_TIMEOUT(width->isVisible(), sendtest::Bound);
+    type(typed);
+    QCOMPARE(width->value(), typed);
+    QWidget* top = m_road.pluginWindow();
+    QTest::mouseClick(toolButton(top, QStringLiteral("保存")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_road.statusText(), QStringLiteral("文件保存成功"), sendtest::Bound);
+    const QByteArray saved = KRelayE2E::commandText(path).toUtf8();
+    QVERIFY2(saved.contains("<m_iWindowWidth>" + QByteArray::number(typed) + "</m_iWindowWidth>"),
+             saved.left(400).constData());
+    qInfo("check: offline, Output W %d (shown %d) typed and saved into the parameter file", typed, shown);
+    // A later edit is not saved: the reopened window shows the file, not the edit.
+    type(unsaved);
+    QCOMPARE(width->value(), unsaved);
+
+    QAbstractButton* close = nullptr;
+    for (QAbstractButton* b :
+         top->findChild<QWidget*>(QStringLiteral("MainTiltleBar"))->findChildren<QAbstractButton*>())
+        close = b->toolTip() == QStringLiteral("关闭") ? b : close;
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!top->isVisible(), sendtest::Bound);
+    if (released)
+        m_road.release();
+    tabs = openOffline(item);
+    QVERIFY(tabs);
+    width = outputWidthBox(tabs);
+    QVERIFY(width);
+    QTRY_COMPARE_WITH_TIMEOUT(width->value(), typed, sendtest::Bound);
+    check("reopened, the output pane shows the width the parameter file holds");
+    QCOMPARE(KRelayE2E::commandText(path).toUtf8(), saved);
+    QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('|'))));
+    const QString why = RigStateDiff::check(before, AdapterTest::rigState(m_road.folder()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("the file as saved, no message, nothing written to the rig");
+    m_road.release();
+}
+
+void TestEndToEndKRelayOffline::brokenParameterFileToldAndKept_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("cut off") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QObject>\n <DeviceSendCardParas>\n  <outputParas>");
+    QTest::newRow("another root") << QByteArray(
+        "<?xml version=\"1.0\"?>\n<Project><m_iWindowWidth>200</m_iWindowWidth></Project>\n");
+}
+
+// A parameter file that cannot be read: opened offline, the plug-in says so,
+// shows its own values and leaves the file as it is.
+void TestEndToEndKRelayOffline::brokenParameterFileToldAndKept()
+{
+    QFETCH(QByteArray, content);
+    sendtest::Boxes boxes;
+    const QString path = KRelaySharedFiles::parameterFilePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    MainWindow* w = m_road.design(false, 0x6116, 0);
+    QVERIFY(w);
+    const RigStateDiff::Snapshot before = AdapterTest::rigState(m_road.folder());
+    QVERIFY2(before.ok, qPrintable(before.why));
+    QWidget* tabs = openOffline(w->widgets().deviceDrawer()->drawerItemList().value(0));
+    QVERIFY(tabs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        boxes.count(QStringLiteral("参数文件未载入-参数文件格式错误，已拒绝。\n") + QDir::toNativeSeparators(path))
+            == 1,
+        qPrintable(boxes.texts().join(QLatin1Char('|'))), sendtest::Bound);
+    check("opened offline on a broken parameter file, the plug-in said it was not loaded, and where it lies");
+    QSpinBox* width = outputWidthBox(tabs);
+    QVERIFY(width);
+    QVERIFY(width->value() != 200);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList({QStringLiteral("*.bad*")}, QDir::Files), QStringList());
+    const QString why = RigStateDiff::check(before, AdapterTest::rigState(m_road.folder()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("the file kept byte for byte, nothing set aside, nothing written to the rig");
+    QFile::remove(path);
     m_road.release();
 }
 

@@ -68,6 +68,7 @@ private slots:
     void otherUsersProcessesAreNoneOfOurs();
     void otherSessionsProcessesAreNoneOfOurs();
     void watchReportsTheWatchedEndOnly();
+    void startPathTellsALinkFromItsTarget();
 
 private:
     QString copySleep(const QString& folder, const QString& name);
@@ -422,6 +423,26 @@ void tst_procutil::watchReportsTheWatchedEndOnly()
     QVERIFY(ProcessControl::terminate(third, 1000));
     QCoreApplication::processEvents();
     QCOMPARE(exited.size(), 1);
+}
+
+// Started through a link to its folder, a program runs the same file as one
+// started from the folder itself: only the path it was started by differs.
+void tst_procutil::startPathTellsALinkFromItsTarget()
+{
+    const QString link = m_root.filePath(QStringLiteral("linked"));
+    QVERIFY(QFile::link(m_programDir, link));
+    const QString through = link + QLatin1Char('/') + QFileInfo(m_insideTuner).fileName();
+    const qint64 linked = start(through);
+    const qint64 direct = start(m_insideTuner);
+    QVERIFY(linked > 0 && direct > 0);
+    QTRY_COMPARE(ProcessControl::exePath(linked), m_insideTuner);
+    QTRY_COMPARE(ProcessControl::exePath(direct), m_insideTuner);
+    QCOMPARE(ProcessControl::startPath(linked), through);
+    QCOMPARE(ProcessControl::startPath(direct), m_insideTuner);
+    QVERIFY(ProcessControl::startPath(0).isEmpty());
+    QVERIFY(ProcessControl::terminate(linked, 2000));
+    QVERIFY(ProcessControl::terminate(direct, 2000));
+    QVERIFY(ProcessControl::startPath(linked).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_procutil)

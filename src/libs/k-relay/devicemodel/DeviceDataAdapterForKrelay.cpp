@@ -141,19 +141,54 @@ void DeviceDataAdapterForKrelay::initServerLink(QString serverPath, bool standal
     setupServerLink();
 }
 
+namespace {
+
+// A program's path with the folders above its own folder resolved, its own
+// folder and file as named: the plug-in's server folder may be a link to
+// the main program's, and only the path a server was started by then tells
+// whose it is.
+QString startIdentity(const QString& path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isAbsolute())
+        return QString();
+    const QFileInfo folder(file.absolutePath());
+    const QString above = QFileInfo(folder.absolutePath()).canonicalFilePath();
+    if (above.isEmpty())
+        return QDir::cleanPath(file.absoluteFilePath());
+    return QDir::cleanPath(above + QLatin1Char('/') + folder.fileName() + QLatin1Char('/') + file.fileName());
+}
+
+} // namespace
+
+void DeviceDataAdapterForKrelay::serversOf(const QString& serverPath, QList<ProcessEntry>* own,
+                                           QList<ProcessEntry>* others)
+{
+    const QFileInfo server(serverPath);
+    const QString mine = startIdentity(server.absoluteFilePath());
+    for (const ProcessEntry& entry : ProcessControl::findByNameUnder(server.fileName(), server.absolutePath())) {
+        // One whose start path cannot be read is taken for another's.
+        const QString started = startIdentity(ProcessControl::startPath(entry.pid));
+        ((!mine.isEmpty() && started == mine) ? own : others)->append(entry);
+    }
+}
+
 bool DeviceDataAdapterForKrelay::sharedServerRuns(const QString& serverPath) const
 {
-    if (winmsg::FindWindowW(LinkSettings::serverWindowTitle()) == 0)
-        return false;
-    const QFileInfo server(serverPath);
-    return ProcessControl::findByNameUnder(server.fileName(), server.absolutePath()).isEmpty();
+    QList<ProcessEntry> own;
+    QList<ProcessEntry> others;
+    serversOf(serverPath, &own, &others);
+    if (!others.isEmpty())
+        return true;
+    return own.isEmpty() && winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0;
 }
 
 void DeviceDataAdapterForKrelay::startOwnServerUnlessShared(const QString& serverPath)
 {
     // The main program of this user already runs a server under the same
-    // title: a second one would take the title over and leave the main
-    // program's link behind, so the plug-in registers with that one.
+    // title, or one from the program file the plug-in's server folder links
+    // to: ending it would cut the main program off, and a second one would
+    // take the title over, so the plug-in registers with that one.
     if (sharedServerRuns(serverPath)) {
         qCInfo(lcKRelay, "K-Relay: the running communication server of this user is shared");
         return;
@@ -375,11 +410,17 @@ void DeviceDataAdapterForKrelay::restartServerProgram(const QString& serverPath)
     const QString serverFolder = QFileInfo(serverPath).absolutePath();
     QString toolPath;
     QString monitorPath;
-    QString found;
     const bool toolRan = stopProcessesByName(ProcessControl::executableName(ToolProgram), serverFolder, &toolPath);
     const bool monitorRan =
         stopProcessesByName(ProcessControl::executableName(MonitorProgram), serverFolder, &monitorPath);
-    stopProcessesByName(QFileInfo(serverPath).fileName(), serverFolder, &found);
+    // Only the plug-in's own: another program's server is never ended here.
+    QList<ProcessEntry> own;
+    QList<ProcessEntry> others;
+    serversOf(serverPath, &own, &others);
+    for (const ProcessEntry& entry : qAsConst(own)) {
+        if (!ProcessControl::terminate(entry.pid, m_waits.stopGraceMs))
+            qCWarning(lcKRelay).noquote() << "K-Relay: could not stop" << entry.exePath << entry.pid;
+    }
     QString warning;
     const QStringList rigArguments = LinkSettings::rigArguments(serverFolder, &warning);
     if (!warning.isEmpty())

@@ -23,6 +23,7 @@ class DeviceCapability;
 class EventArgs;
 class NotifyRegisterErrorEventArgs;
 class PaxServerMessageProxy;
+struct ProcessEntry;
 class QThread;
 class QTimer;
 
@@ -261,12 +262,16 @@ private:
     void setLinkFailure(LinkFailure failure);
     void reportReconnect(bool success, bool inProgress, const QString& message = QString());
     bool waitUntil(int ms, const std::function<bool()>& ready);
-    // Stops this user's server (and its tools) running from the folder of
-    // the server program, then starts the server there.
-    // A server of this user under the link's title runs, not from the
-    // plug-in's own folder (the main program's).
+    // This user's servers running the plug-in's server program: those
+    // started from the plug-in's own server path, and the others (the main
+    // program's, when the plug-in's server folder links to its own).
+    static void serversOf(const QString& serverPath, QList<ProcessEntry>* own, QList<ProcessEntry>* others);
+    // A server of another program serves this user under the link's title,
+    // or runs the same program file: the plug-in registers with it.
     bool sharedServerRuns(const QString& serverPath) const;
     void startOwnServerUnlessShared(const QString& serverPath);
+    // Stops the plug-in's own servers (and the tools of the server's folder),
+    // then starts the server there.
     void restartServerProgram(const QString& serverPath);
     bool stopProcessesByName(const QString& name, const QString& folder, QString* path);
     bool startProgramDetached(const QString& path, const QStringList& arguments = {});

@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -702,14 +703,42 @@ void MainWindow::slot_NotifyDeviceAdd(QString json)
         m_pBrowseWidget->updateDeviceList(devices);
         return;
     }
-    if (QFileInfo(KRelayParamFile::defaultPath()).exists())
-        applyConfigFile(false);
+    // The list first: resetting it gives the named device a current
+    // aggregate of its own, which would replace what the file put into an
+    // earlier one.
     m_pBrowseWidget->resetDeviceList(devices);
-    // The selected device's aggregate shows what the file holds for it.
+    showParameterFile();
+}
+
+void MainWindow::showParameterFile()
+{
+    const QString path = KRelayParamFile::defaultPath();
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return;
+    const KRelayParamFile::Status status = applyConfigFile(false);
+    if (status == KRelayParamFile::Status::NoDevice)
+        return;
+    if (status != KRelayParamFile::Status::Ok) {
+        // The operator is told; the file stays as it is until a Save puts it aside.
+        const QString message = tr("参数文件未载入") + QStringLiteral("-") + KRelayParamFile::statusText(status);
+        KRELAY_LOG(message + QLatin1Char(' ') + path);
+        GUserDataLogUtils::writeUserResultLog(message, true);
+        const QString boxText = message + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+        // Not inside the caller: the entry function or a file watch.
+        krelayLater(this, 0,
+                    [this, boxText] { CustomMegBox::waringMessageBox(this, tr("提示"), boxText, tr("确定")); });
+        return;
+    }
+    // The selected device's aggregate and the panels show what the file holds for it.
     DeviceDataAdapterForKrelay* adapter = DeviceDataAdapterForKrelay::getInstance();
     DeviceSendCardParas* current = adapter->getCurrentDeviceSendCardParas();
-    if (current && m_pCurrentParas && KRelayParamFile::sameDevice(current->getDeviceBaseInfo(), m_pCurrentParas->getDeviceBaseInfo()))
-        *m_pCurrentParas = *current;
+    if (!current || !m_pCurrentParas
+        || !KRelayParamFile::sameDevice(current->getDeviceBaseInfo(), m_pCurrentParas->getDeviceBaseInfo()))
+        return;
+    *m_pCurrentParas = *current;
+    DeviceSendCardAssociateBase handle;
+    handle.setParas(m_pCurrentParas);
+    m_pBrowseWidget->refreshCurrentDevice(&handle);
 }
 
 void MainWindow::answerSend(const QString& answer)

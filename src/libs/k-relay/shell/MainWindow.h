@@ -172,6 +172,9 @@ private:
     void clearSendList();
     void dropApplyList();
     void releaseSendListLater();
+    // Offline, once the device list is set: the parameter file's values for
+    // the current device, shown; a file that cannot be read is told.
+    void showParameterFile();
 
     CapabilityMap m_capabilityMap;
     addDeviceDialog* m_pAddDeviceDialog = nullptr;

@@ -2807,6 +2807,11 @@
         <translation>Speichern der Datei fehlgeschlagen</translation>
     </message>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="723"/>
+        <source>参数文件未载入</source>
+        <translation>Die Parameterdatei wurde nicht geladen</translation>
+    </message>
+    <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
         <source>是否确认备份</source>
         <translation>Systemkonfiguration sichern für </translation>

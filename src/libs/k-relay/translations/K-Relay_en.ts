@@ -2807,6 +2807,11 @@
         <translation>Saving the file failed</translation>
     </message>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="723"/>
+        <source>参数文件未载入</source>
+        <translation>The parameter file was not loaded</translation>
+    </message>
+    <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
         <source>是否确认备份</source>
         <translation>Back up the system configuration of </translation>

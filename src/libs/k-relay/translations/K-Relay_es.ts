@@ -2807,6 +2807,11 @@
         <translation>Error al guardar el archivo</translation>
     </message>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="723"/>
+        <source>参数文件未载入</source>
+        <translation>No se cargó el archivo de parámetros</translation>
+    </message>
+    <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
         <source>是否确认备份</source>
         <translation>Respaldar la configuración del sistema de </translation>

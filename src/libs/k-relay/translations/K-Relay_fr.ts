@@ -2807,6 +2807,11 @@
         <translation>Échec de l&apos;enregistrement du fichier</translation>
     </message>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="723"/>
+        <source>参数文件未载入</source>
+        <translation>Le fichier de paramètres n&apos;a pas été chargé</translation>
+    </message>
+    <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
         <source>是否确认备份</source>
         <translation>Sauvegarder la configuration système de </translation>

@@ -2807,6 +2807,11 @@
         <translation>Не удалось сохранить файл</translation>
     </message>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="723"/>
+        <source>参数文件未载入</source>
+        <translation>Файл параметров не загружен</translation>
+    </message>
+    <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
         <source>是否确认备份</source>
         <translation>Создать резервную копию конфигурации системы </translation>

@@ -2807,6 +2807,11 @@
         <translation>文件保存失败</translation>
     </message>
     <message>
+        <location filename="../shell/MainWindow.cpp" line="723"/>
+        <source>参数文件未载入</source>
+        <translation>参数文件未载入</translation>
+    </message>
+    <message>
         <location filename="../shell/MainWindowToolDialogs.cpp" line="102"/>
         <source>是否确认备份</source>
         <translation>是否确认备份</translation>
