@@ -97,6 +97,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
         m_targets.forgetSent(QStringLiteral("brightness"));
         on_globalBrightnessSliderReleased();
     });
+    m_typed.watch(m_brightnessSpin);
 
     m_gammaLabel = rowLabel(this, 60);
     m_gammaSlider = new SliderEx(this);
@@ -123,6 +124,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
         m_targets.forgetSent(QStringLiteral("gamma"));
         on_gammaSliderReleased();
     });
+    m_typed.watch(m_gammaSpin);
 
     m_setDefaultButton = new PushButtonEx(this);
     m_setDefaultButton->setObjectName(QStringLiteral("NoActivedPushButton"));
@@ -164,6 +166,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
         m_targets.forgetSent(QStringLiteral("colourTemperature"));
         slot_colorTemperatureSliderReleased();
     });
+    m_typed.watch(m_colorTempSpin);
     m_kelvinLabel = new LabelEx(this);
     m_kelvinLabel->setFixedSize(20, 20);
 

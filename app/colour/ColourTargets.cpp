@@ -2,6 +2,9 @@
 
 #include "DeviceDataAdapter.h"
 
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <algorithm>
@@ -67,6 +70,67 @@ void ColourTargets::onSendEnd(QObject* context, std::function<void()> hook)
     pruneSendEndHooks();
     if (context && hook)
         sendEndHooks().append({context, std::move(hook)});
+}
+
+// The key events of the watched boxes reach the box or its line edit
+// (which the box also hands keys to); either way the box is the user's.
+class ColourTypedBoxes::KeyWatch : public QObject
+{
+public:
+    explicit KeyWatch(ColourTypedBoxes& boxes)
+        : m_boxes(boxes)
+    {
+    }
+
+    void watch(QAbstractSpinBox* box)
+    {
+        box->installEventFilter(this);
+        if (QLineEdit* edit = box->findChild<QLineEdit*>())
+            edit->installEventFilter(this);
+        connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] { m_boxes.m_editing.remove(box); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        // A lone modifier or a move to the next box edits nothing.
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        default:
+            break;
+        }
+        auto* box = qobject_cast<QAbstractSpinBox*>(watched);
+        if (!box)
+            box = qobject_cast<QAbstractSpinBox*>(watched->parent());
+        if (box)
+            m_boxes.m_editing.insert(box);
+        return false;
+    }
+
+private:
+    ColourTypedBoxes& m_boxes;
+};
+
+ColourTypedBoxes::ColourTypedBoxes() = default;
+
+ColourTypedBoxes::~ColourTypedBoxes() = default;
+
+void ColourTypedBoxes::watch(QAbstractSpinBox* box)
+{
+    if (!box)
+        return;
+    if (!m_keys)
+        m_keys = std::make_unique<KeyWatch>(*this);
+    m_keys->watch(box);
 }
 
 void ColourTypedBoxes::changed(const QAbstractSpinBox* box)

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QAbstractSpinBox;
 class CabinetInfo;
@@ -75,10 +76,18 @@ private:
 // yet. The end of an edit commits only such a value: leaving a box that
 // shows what the cards hold writes nothing. While the panel shows values it
 // did not get from the user (Showing), changes are not the user's, and a
-// box holding the user's value keeps it.
+// box holding the user's value keeps it. A watched box is also the user's
+// from his first key in it to the end of the edit, while its text is not a
+// value yet ("65" on the way to 6500): a value shown then would replace
+// what he typed so far, and Return would commit the shown value.
 class ColourTypedBoxes
 {
 public:
+    ColourTypedBoxes();
+    ~ColourTypedBoxes();
+    ColourTypedBoxes(const ColourTypedBoxes&) = delete;
+    ColourTypedBoxes& operator=(const ColourTypedBoxes&) = delete;
+
     class Showing
     {
     public:
@@ -101,10 +110,17 @@ public:
     bool isTyped(const QAbstractSpinBox* box) const { return m_typed.contains(box); }
     void clear(const QAbstractSpinBox* box) { m_typed.remove(box); }
     bool isShowing() const { return m_showing > 0; }
+    // Follows the user's keys in the box; connect the box's commit on
+    // editingFinished before, so that the commit still finds it his.
+    void watch(QAbstractSpinBox* box);
     // A value the panel shows may go into the box: not into one the user is still typing in.
-    bool mayShow(const QAbstractSpinBox* box) const { return !isTyped(box); }
+    bool mayShow(const QAbstractSpinBox* box) const { return !isTyped(box) && !m_editing.contains(box); }
 
 private:
+    class KeyWatch;
+
     QSet<const QAbstractSpinBox*> m_typed;
+    QSet<const QAbstractSpinBox*> m_editing;
     int m_showing = 0;
+    std::unique_ptr<KeyWatch> m_keys;
 };

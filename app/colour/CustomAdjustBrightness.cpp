@@ -60,6 +60,7 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget* parent)
             m_targets.forgetSent(QStringLiteral("rgb"));
             (this->*slot)();
         });
+        m_typed.watch(spin);
         m_spins[c]->setRange(0, 255);
         m_spins[c]->setSingleStep(1);
         m_percents[c] = new LabelEx(this);

@@ -159,6 +159,29 @@ public:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
+    // The same at a user's pace: between the keys the window shows the
+    // cards' values on the page, as its cabinet timer does while the rig
+    // answers.
+    void typeAtUsersPace(QAbstractSpinBox* box, const QString& text)
+    {
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        refresh();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        refresh();
+        for (const QChar key : text) {
+            QTest::keyClick(edit, key.toLatin1());
+            refresh();
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // The window's refresh of the cabinets and of the page.
+    void refresh()
+    {
+        m_window->updateDeviceList();
+        m_window->on_timerUpdateCanbinet();
+        QCoreApplication::processEvents();
+    }
     // A click into the box, and nothing typed.
     static void clickInto(QAbstractSpinBox* box)
     {

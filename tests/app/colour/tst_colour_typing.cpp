@@ -3,9 +3,12 @@
 // answering at a serial line's pace, so that the window's refreshes come
 // while a write is on its way. Every box of the page: its value reaches the
 // screen's cards once, at its own addresses, and nothing else on the rig
-// changes; the box shows what was typed. The colour temperature box after a
-// custom red, green and blue shows the temperature of the white the cards
-// hold, also after a refresh; the gamut row shows the choice that was sent.
+// changes; the box shows what was typed. Twenty temperatures typed in a row
+// at a user's pace, the window refreshing the page between the keys, each
+// reach the cards as typed. The colour temperature box after a custom red,
+// green and blue, or after one channel changed, shows the temperature of the
+// white the cards hold, also after a refresh; the gamut row shows the choice
+// that was sent.
 
 #include "ColourPageBench.h"
 
@@ -16,6 +19,8 @@
 #include "ToolButtonCombine.h"
 
 #include <QtTest>
+
+#include <iterator>
 
 using namespace colourbench;
 
@@ -44,6 +49,8 @@ private slots:
     void typedValueWrittenOnce_data();
     void typedValueWrittenOnce();
     void temperatureAfterCustomRgb();
+    void typedTemperatureAtUsersPace();
+    void temperatureFollowsOneChannel();
     void gamutRowShowsTheSentChoice();
 
 private:
@@ -225,6 +232,119 @@ void TestColourTyping::temperatureAfterCustomRgb()
     QTest::keyClick(box(Box::Brightness)->findChild<QLineEdit*>(), Qt::Key_Control);
     QVERIFY(m_bench.settle());
     QCOMPARE(temperature->text(), QStringLiteral("4300"));
+}
+
+// Twenty temperatures typed one after another at a user's pace, the window
+// showing the cards' values between the keys: each reaches the screen's
+// cards as typed, once, and nothing else changes; from Return on the box
+// shows what was typed, also while the rig answers and after leaving it.
+void TestColourTyping::typedTemperatureAtUsersPace()
+{
+    QVERIFY(openAll());
+    QSpinBox* temperature = m_bench.frame()->colorTempSpinBox();
+    // The delivered table's whites: red, green, blue at 0x02000002, red
+    // again at 0x02000005.
+    const struct
+    {
+        const char* typed;
+        const char* bytes;
+    } whites[] = {{"6500", "fefefefe"}, {"4000", "fed26efe"}, {"7000", "e9ecfee9"}, {"9400", "afbafeaf"},
+                  {"5500", "fef3c9fe"}, {"5000", "feebabfe"}, {"8000", "cad2feca"}, {"4500", "fee08dfe"}};
+    constexpr int Typings = 20;
+    bool returned = false;
+    QStringList shownAfterReturn;
+    // Ends with the test, however it ends.
+    QObject watch;
+    connect(temperature, QOverload<int>::of(&QSpinBox::valueChanged), &watch, [&](int value) {
+        if (returned)
+            shownAfterReturn << QString::number(value);
+    });
+    for (int i = 0; i < Typings; ++i) {
+        const auto& white = whites[i % int(std::size(whites))];
+        const QString typed = QLatin1String(white.typed);
+        const QByteArray bytes = QByteArray::fromHex(white.bytes);
+        const QString step = QStringLiteral("typing %1 (%2): ").arg(i + 1).arg(typed);
+        m_bench.rig()->clearLog();
+        const RigStateDiff::Snapshot before = m_bench.snapshot();
+        returned = false;
+        shownAfterReturn.clear();
+
+        m_bench.typeAtUsersPace(temperature, typed);
+        returned = true;
+        QVERIFY(m_bench.settle());
+        Bench::clickInto(box(Box::Brightness));
+        QVERIFY(m_bench.settle());
+
+        RigStateDiff::Expect expect;
+        for (const Place& place : OnScreen)
+            expect.must(cardText(place), Block + 2, quint32(bytes.size()));
+        const QString why = unexpected(before, expect);
+        QVERIFY2(why.isEmpty(), qPrintable(step + why));
+        for (const Place& place : OnScreen) {
+            QVERIFY2(m_bench.held(place, Block + 2, bytes.size()) == bytes,
+                     qPrintable(step + m_bench.held(place, Block + 2, bytes.size()).toHex()));
+            QVERIFY2(m_bench.writesAt(place, Block + 2) == 1,
+                     qPrintable(step + QString::number(m_bench.writesAt(place, Block + 2)) + " writes"));
+        }
+        QVERIFY2(temperature->text() == typed, qPrintable(step + temperature->text()));
+        for (const QString& shown : qAsConst(shownAfterReturn))
+            QVERIFY2(shown == typed, qPrintable(step + QStringLiteral("the box showed ") + shown));
+    }
+}
+
+// A change of one channel of the custom area shows the temperature of the
+// white the cards then hold: 5500 K typed, then red 200, shows 6700 K (the
+// white of 200, 243, 201 with the delivered primaries is 6759 K, cut to its
+// hundred); red back at 254 shows 5500 K again. Each channel's write is the
+// only change on the rig; the window's refreshes and leaving the
+// temperature box write nothing and keep the box.
+void TestColourTyping::temperatureFollowsOneChannel()
+{
+    QVERIFY(openAll());
+    QAbstractSpinBox* temperature = box(Box::Temperature);
+    const RigStateDiff::Snapshot start = m_bench.snapshot();
+    Bench::type(temperature, "5500");
+    QVERIFY(m_bench.settle());
+    RigStateDiff::Expect white;
+    for (const Place& place : OnScreen)
+        white.must(cardText(place), Block + 2, 4);
+    QString why = unexpected(start, white);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    for (const Place& place : OnScreen)
+        QCOMPARE(m_bench.held(place, Block + 2, 4).toHex(), QByteArray("fef3c9fe"));
+    QCOMPARE(temperature->text(), QStringLiteral("5500"));
+
+    const struct
+    {
+        const char* red;
+        const char* held;
+        const char* shown;
+    } steps[] = {{"200", "c8f3c9fe", "6700"}, {"254", "fef3c9fe", "5500"}};
+    for (const auto& step : steps) {
+        const QString what = QStringLiteral("red %1: ").arg(QLatin1String(step.red));
+        const RigStateDiff::Snapshot before = m_bench.snapshot();
+        Bench::type(box(Box::Red), QLatin1String(step.red));
+        QVERIFY(m_bench.settle());
+        QVERIFY2(temperature->text() == QLatin1String(step.shown), qPrintable(what + temperature->text()));
+        // The user looks into the temperature box and goes on; the window refreshes.
+        Bench::clickInto(temperature);
+        QVERIFY(m_bench.settle());
+        Bench::clickInto(box(Box::Brightness));
+        QVERIFY(m_bench.settle());
+        m_bench.refresh();
+        QVERIFY(m_bench.settle());
+        RigStateDiff::Expect expect;
+        for (const Place& place : OnScreen)
+            expect.must(cardText(place), Block + 2, 1);
+        why = unexpected(before, expect);
+        QVERIFY2(why.isEmpty(), qPrintable(what + why));
+        for (const Place& place : OnScreen)
+            QCOMPARE(m_bench.held(place, Block + 2, 4).toHex(), QByteArray(step.held));
+        QVERIFY2(temperature->text() == QLatin1String(step.shown), qPrintable(what + temperature->text()));
+        QCOMPARE(box(Box::Red)->text(), QLatin1String(step.red));
+        QCOMPARE(box(Box::Green)->text(), QStringLiteral("243"));
+        QCOMPARE(box(Box::Blue)->text(), QStringLiteral("201"));
+    }
 }
 
 // PAL, NTSC and "不启用" clicked in turn: each reaches the screen's cards
