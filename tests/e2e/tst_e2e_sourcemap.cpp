@@ -1,7 +1,8 @@
 // The last dialogs before a send, end to end against the communication
 // server that the device data adapter starts from the program folder, every
 // write read back from the rig: the source mapping of a device's two
-// screens (typed and dragged, confirmed and sent, or cancelled), the
+// screens (typed and dragged, confirmed and sent, or cancelled) and of one
+// screen through a saved and reopened project to the send, the
 // parameter update of two cabinets from a chosen ".rcfgx", and an offline
 // project matched to the rig's card and sent; with the faults of the update
 // and of the matched send. Every check is listed (qInfo).
