@@ -492,13 +492,15 @@ void TestEndToEndSourceMap::mappingCancelled()
     QCOMPARE(int(le16(AdapterTest::peek(m_folder, sender, 0x0200002A, 2))), 40);
     check("cancelled after moving both areas: the frames and the card's registers are unchanged");
     // The next run starts from the areas where they were.
+    QList<QPoint> at;
     openMapping(window, modal, [&](sourceMapDialog* dialog) {
-        const QList<RectItem*> rects = dialog->sourceView()->rectItems();
-        QList<QPoint> at;
-        for (const RectItem* rect : rects)
+        for (const RectItem* rect : dialog->sourceView()->rectItems())
             at.append(rect->pos().toPoint());
-        return at.contains(m_first) && at.contains(m_second) ? 0 : -1;
+        return 0;
     });
+    QCOMPARE(at.size(), 2);
+    QVERIFY(at.contains(m_first) && at.contains(m_second));
+    check("the next run opens on the confirmed positions");
 }
 
 void TestEndToEndSourceMap::backgroundSurvivesARestart()
