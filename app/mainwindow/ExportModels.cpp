@@ -10,10 +10,13 @@
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
+#include "DeviceDataAdapter.h"
+#include "DevicePropertyData.h"
 #include "Dialog_Processing.h"
 #include "JobHost.h"
 #include "ModalSeam.h"
 #include "PortInfo.h"
+#include "ReadBackCabinetInfo.h"
 #include "SceneView.h"
 #include "ScreenDataInEditZone.h"
 #include "ScreenScene.h"
@@ -252,6 +255,37 @@ void ExportModels::slot_getMaxScanCardAreaValue()
     releaseScreenRecords(records);
 }
 
+void ExportModels::slot_getOffScreenCardCount()
+{
+    m_offScreenCardCount = 0;
+    bool conflict = false;
+    QList<ScreenDataInEditZone*> records = collectScreenCabinets(m_devices, conflict);
+    if (const ScreenDataInEditZone* record = currentScreenRecord(records)) {
+        DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
+        for (auto it = record->devicePoints.cbegin(); it != record->devicePoints.cend(); ++it) {
+            DeviceBaseInfo* device = it.key();
+            // The screen's cards of this device: their places by output port.
+            QMap<int, QSet<int>> placed;
+            for (const CabinetInfo* cabinet : record->cabinets) {
+                if (sameDeviceAddress(*cabinet->getDeviceInfo(), *device))
+                    placed[cabinet->getUnPortID()].insert(cabinet->getUnConnectID());
+            }
+            DevicePropertyData* property = nullptr;
+            if (adapter)
+                adapter->getDevicePropertyData(device, property);
+            if (!property)
+                continue;
+            for (auto port = placed.cbegin(); port != placed.cend(); ++port) {
+                for (const ReadBackCabinetInfo& card : property->getPortCabinetList(port.key())) {
+                    if (!port.value().contains(card.getScannerIndex()))
+                        ++m_offScreenCardCount;
+                }
+            }
+        }
+    }
+    releaseScreenRecords(records);
+}
+
 // The panel keeps the record: it holds copies of the cabinets, owned by the
 // window until the next answer, so that a screen removed meanwhile leaves
 // the panel nothing dangling.
@@ -281,6 +315,7 @@ void ExportModels::releaseExportModels()
     m_deviceInfoModel.clear();
     m_commPortInfoModel.clear();
     m_maxScanCardAreaValue = 0;
+    m_offScreenCardCount = 0;
     if (m_pScreenDataModel) {
         qDeleteAll(m_pScreenDataModel->cabinets);
         delete m_pScreenDataModel;

@@ -45,6 +45,9 @@ public:
     void slot_getScreenDataModel();
     void slot_getCommPortInfoModel();
     void slot_getMaxScanCardAreaValue();
+    // The receiving cards that the devices last read back behind the current
+    // screen's output ports and that the screen does not hold.
+    void slot_getOffScreenCardCount();
     void releaseExportModels();
     // The picture export dialog, the window's child, made at the first use;
     // its outcome goes to the status bar.
@@ -57,6 +60,7 @@ public:
     ScreenDataInEditZone* screenDataModel() const { return m_pScreenDataModel; }
     QStringList commPortInfoModel() const { return m_commPortInfoModel; }
     int maxScanCardAreaValue() const { return m_maxScanCardAreaValue; }
+    int offScreenCardCount() const { return m_offScreenCardCount; }
 
 private:
     const ScreenDataInEditZone* currentScreenRecord(const QList<ScreenDataInEditZone*>& records) const;
@@ -70,5 +74,6 @@ private:
     ScreenDataInEditZone* m_pScreenDataModel = nullptr;
     QStringList m_commPortInfoModel;
     int m_maxScanCardAreaValue = 0;
+    int m_offScreenCardCount = 0;
     QPointer<ExportImage> m_pExportImage;
 };

@@ -254,8 +254,16 @@ void MainWindow::applyMapPositions(DeviceBaseInfo* device, const QList<ScreenInf
             ScreenScene* scene = view ? view->getScreenScene() : nullptr;
             if (!scene || scene->getUuid() != area->screenUuid)
                 continue;
-            if (DeviceControl* frame = view->deviceControl(device))
-                frame->setMapPosition(QPoint(area->x, area->y));
+            if (DeviceControl* frame = view->deviceControl(device)) {
+                const QPoint position(area->x, area->y);
+                frame->setMapPosition(position);
+                // The frame's cabinets carry the position: the next mapping,
+                // the project file and the send read it from them.
+                for (CabinetInfo* cabinet : frame->getCabinetInfos()) {
+                    cabinet->setOffsetX(position.x());
+                    cabinet->setOffsetY(position.y());
+                }
+            }
             break;
         }
     }

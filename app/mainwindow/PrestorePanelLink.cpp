@@ -98,6 +98,12 @@ PrestorePictureSettingFrame* PrestorePanelLink::create()
                                                 panel->setScreenDataModel(models->screenDataModel());
                                             }),
                            "signal_getScreenDataModel");
+    m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_getOffScreenCardCount, panel,
+                                            [models, panel] {
+                                                models->slot_getOffScreenCardCount();
+                                                panel->setOffScreenCardCount(models->offScreenCardCount());
+                                            }),
+                           "signal_getOffScreenCardCount");
     m_host.checkConnection(QObject::connect(panel, &PrestorePictureSettingFrame::signal_monitorPause, panel,
                                             [host](bool hold) {
                                                 if (hold)

@@ -4768,6 +4768,14 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <source>正在保存参数，请稍候。</source>
         <translation>Parameter werden gespeichert, bitte warten.</translation>
     </message>
+    <message>
+        <source>预存画面按输出口保存：这些输出口上的全部接收卡都会保存该画面，其中%1张接收卡不在当前显示屏中。是否继续？</source>
+        <translation>Das vorgespeicherte Bild wird je Ausgangsport gespeichert: alle Empfangskarten dieser Ports übernehmen es, davon %1 außerhalb des aktuellen Bildschirms. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ProjectArchive</name>

@@ -4768,6 +4768,14 @@ The default settings are used this time and the recent projects list is empty; t
         <source>正在保存参数，请稍候。</source>
         <translation>Saving the parameters, please wait.</translation>
     </message>
+    <message>
+        <source>预存画面按输出口保存：这些输出口上的全部接收卡都会保存该画面，其中%1张接收卡不在当前显示屏中。是否继续？</source>
+        <translation>The pre-stored picture is stored per output port: every receiving card on these ports keeps it, %1 of them not in the current screen. Continue?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ProjectArchive</name>

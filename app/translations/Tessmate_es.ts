@@ -4768,6 +4768,14 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <source>正在保存参数，请稍候。</source>
         <translation>Guardando los parámetros, espere.</translation>
     </message>
+    <message>
+        <source>预存画面按输出口保存：这些输出口上的全部接收卡都会保存该画面，其中%1张接收卡不在当前显示屏中。是否继续？</source>
+        <translation>La imagen prealmacenada se guarda por puerto de salida: todas las tarjetas receptoras de estos puertos la guardan, %1 de ellas fuera de la pantalla actual. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ProjectArchive</name>

@@ -4768,6 +4768,14 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
         <source>正在保存参数，请稍候。</source>
         <translation>Enregistrement des paramètres, veuillez patienter.</translation>
     </message>
+    <message>
+        <source>预存画面按输出口保存：这些输出口上的全部接收卡都会保存该画面，其中%1张接收卡不在当前显示屏中。是否继续？</source>
+        <translation>L&apos;image préenregistrée est enregistrée par port de sortie : toutes les cartes de réception de ces ports la conservent, dont %1 hors de l&apos;écran actuel. Continuer ?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>ProjectArchive</name>

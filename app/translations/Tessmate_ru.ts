@@ -4768,6 +4768,14 @@
         <source>正在保存参数，请稍候。</source>
         <translation>Сохранение параметров, подождите.</translation>
     </message>
+    <message>
+        <source>预存画面按输出口保存：这些输出口上的全部接收卡都会保存该画面，其中%1张接收卡不在当前显示屏中。是否继续？</source>
+        <translation>Предварительно сохранённое изображение записывается по выходным портам: его сохранят все приёмные карты этих портов, из них %1 вне текущего экрана. Продолжить?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>ProjectArchive</name>

@@ -4,7 +4,10 @@
 // Advanced tab the panel shows what the cards keep for its countdown,
 // stores a chosen picture (HD mode 5 while storing, the read byte after),
 // sends hold 180 with modes 2 and 1 and makes them permanent; then the
-// configuration file holds the settings. Every check reads the rig. Then
+// configuration file holds the settings. A store on a screen that leaves
+// cards of the rig in no screen: the operator is told that the cards behind
+// the screen's ports store by port, and the rig's whole state changes on
+// exactly those cards. Every check reads the rig. Then
 // the view and the save under faults (tst_e2e_prestore_fixture.h; the rows
 // of the store and of the settings sent before the save in
 // tst_e2e_prestore_faults).
@@ -19,6 +22,7 @@ private slots:
     void initTestCase() { setUp(); }
     void cleanupTestCase() { tearDown(); }
     void viewStoreSendAndSaveOnTheCards();
+    void storeReachesTheScreensPortsOnly();
     void faultsEndWithOneFailure_data() { addFaultRows({QStringLiteral("view"), QStringLiteral("save")}); }
     void faultsEndWithOneFailure() { runFault(); }
 };
@@ -158,6 +162,78 @@ void TestEndToEndPrestore::viewStoreSendAndSaveOnTheCards()
     }
     check("config.cfg holds the picture and the function settings");
     QVERIFY(boxes.texts().isEmpty());
+}
+
+// Device 0's output 1 holds a card in no screen, and so does device 1's
+// output 1 beside the screen's card there. The cards store by output port:
+// the operator is told first that the one in no screen behind the screen's
+// ports takes the picture too, and may stop; after OK the store reaches
+// exactly the cards of the screen's ports, in RAM and flash.
+void TestEndToEndPrestore::storeReachesTheScreensPortsOnly()
+{
+    const QList<Card> placed{{0, 0, 0}, {0, 0, 1}, {1, 1, 0}};
+    MainWindow* window = onlineWindow(placed);
+    QVERIFY(window);
+    PrestorePictureSettingFrame* panel = advancedPanel(window);
+    QVERIFY(panel);
+    const QString path = m_files.filePath(QStringLiteral("ports.png"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngBytes());
+    }
+    ModalSeam::setFileAnswerer([path](const ModalSeam::FileQuestion&) { return path; });
+    QTest::mouseClick(panel->widgets().browseButton, Qt::LeftButton);
+    const QString notice = QStringLiteral("预存画面按输出口保存：这些输出口上的全部接收卡都会保存该画面，"
+                                          "其中1张接收卡不在当前显示屏中。是否继续？");
+    const auto clickButton = [](QDialog* dialog, const QString& text) {
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+            if (button->text() == text) {
+                button->click();
+                return dialog->result();
+            }
+        }
+        return -1;
+    };
+    sendtest::Boxes boxes;
+    const QString configBefore = configText();
+    const RigStateDiff::Snapshot before = AdapterTest::rigState(m_folder);
+    QVERIFY2(before.ok, qPrintable(before.why));
+
+    // Told, and cancelled: nothing goes out.
+    boxes.answer([&](const QString&, QDialog* dialog) { return clickButton(dialog, QStringLiteral("取消")); });
+    AdapterTest::clearRequestLog();
+    QTest::mouseClick(panel->widgets().applyPicture, Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{notice});
+    QVERIFY(!panel->waitDialog()->isWaitShown());
+    QVERIFY(!panel->hardwareRoad()->isBusy());
+    QVERIFY(AdapterTest::settleLink(m_adapter, 60000));
+    for (const RigLogEntry& e : AdapterTest::requestLog()) {
+        QVERIFY2(e.request.address != SelfTest && e.request.address != HdMode
+                     && e.request.address != RigStorePicture::Register,
+                 qPrintable(e.request.tag));
+    }
+    QString why = RigStateDiff::check(before, AdapterTest::rigState(m_folder), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(configText(), configBefore);
+    check("the operator is told that a card in no screen stores too; Cancel sends nothing, the rig as it was");
+
+    // Told, and OK: the screen's two ports, the card in no screen behind one of them included.
+    boxes.clear();
+    boxes.answer([&](const QString&, QDialog* dialog) { return clickButton(dialog, QStringLiteral("确定")); });
+    QTest::mouseClick(panel->widgets().applyPicture, Qt::LeftButton);
+    QVERIFY(waitForStatus(window, QStringLiteral("保存图片成功！")));
+    QCOMPARE(boxes.texts(), QStringList{notice});
+    QVERIFY(AdapterTest::settleLink(m_adapter, 60000));
+    RigStateDiff::Expect stored;
+    for (const char* card : {"COM3|0|0|0", "COM3|0|0|1", "COM3|1|1|0", "COM3|1|1|1"}) {
+        stored.must(QLatin1String(card), RigStorePicture::GenerationAddress, 4, RigStateDiff::RamOnly)
+            .must(QLatin1String(card), RigStorePicture::GenerationAddress, 4, RigStateDiff::FlashOnly);
+    }
+    why = RigStateDiff::check(before, AdapterTest::rigState(m_folder), stored);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(SystemConfigManager::getInstance()->getSystemConfig()->getPrestorePicture()->getPicPath(), path);
+    check("OK: every card of the screen's ports stores the picture, device 0's output 1 keeps its own");
 }
 
 QTEST_MAIN(TestEndToEndPrestore)

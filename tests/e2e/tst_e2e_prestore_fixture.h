@@ -112,7 +112,8 @@ protected:
     // One row of addFaultRows.
     void runFault();
 
-    MainWindow* onlineWindow();
+    // The screen holds the cabinets of `placed`; the rig's other cards are in no screen.
+    MainWindow* onlineWindow(const QList<Card>& placed = cards());
     PrestorePictureSettingFrame* advancedPanel(MainWindow* window);
     std::unique_ptr<Rig> rigCopy(QTemporaryDir& dir);
     QByteArray cardByte(const Card& card, quint32 address, RigStore::Image image = RigStore::Ram);
@@ -172,7 +173,7 @@ inline void PrestoreEndToEnd::tearDown()
 
 // The rig's screen: 128 x 128 cabinets on device 0 outputs 0 (two) and 1
 // (one), and on device 1 output 1 (two), device 1's part beside device 0's.
-inline MainWindow* PrestoreEndToEnd::onlineWindow()
+inline MainWindow* PrestoreEndToEnd::onlineWindow(const QList<Card>& placed)
 {
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -192,7 +193,7 @@ inline MainWindow* PrestoreEndToEnd::onlineWindow()
         screen->devicePoints.insert(device, QPoint(i == 0 ? 0 : 384, 0));
     }
     int x = 0;
-    for (const Card& c : cards()) {
+    for (const Card& c : placed) {
         auto* cabinet = new CabinetInfo(128, 128);
         cabinet->setPositionX(x);
         x += 128;

@@ -1,7 +1,8 @@
 // The last dialogs before a send, end to end against the communication
 // server that the device data adapter starts from the program folder, every
 // write read back from the rig: the source mapping of a device's two
-// screens (typed and dragged, confirmed and sent, or cancelled), the
+// screens (typed and dragged, confirmed and sent, or cancelled) and of one
+// screen through a saved and reopened project to the send, the
 // parameter update of two cabinets from a chosen ".rcfgx", and an offline
 // project matched to the rig's card and sent; with the faults of the update
 // and of the matched send. Every check is listed (qInfo).
@@ -9,7 +10,9 @@
 #include "SendTestSupport.h"
 #include "RibbonTestSupport.h"
 
+#include "CabinetButton.h"
 #include "CabinetData.h"
+#include "CabinetInDevice.h"
 #include "CabinetInfo.h"
 #include "CabinetLibraryManager.h"
 #include "CabinetPropertyFrame.h"
@@ -18,6 +21,7 @@
 #include "DeviceControl.h"
 #include "DevicesMacthing.h"
 #include "Dialog_Processing.h"
+#include "EditToolWidget.h"
 #include "HWBinDataBlockInfo.h"
 #include "MainWindowWidgets.h"
 #include "MonitorServerPause.h"
@@ -36,7 +40,6 @@
 #include "sourcemap/RectItem.h"
 #include "sourcemap/SourceGraphicsView.h"
 #include "sourcemap/SourceScene.h"
-#include "CabinetButton.h"
 #include "sourcemap/SourceView.h"
 #include "sourcemap/sourceMapDialog.h"
 
@@ -197,6 +200,7 @@ private slots:
     void mappingConfirmedAndSent();
     void mappingCancelled();
     void backgroundSurvivesARestart();
+    void mappedPositionIsKeptSavedAndSent();
     void parameterUpdateOfTwoCabinets();
     void parameterUpdateFaults_data();
     void parameterUpdateFaults();
@@ -212,6 +216,10 @@ private:
     void openMapping(MainWindow* window, Modal& modal, const std::function<int(sourceMapDialog*)>& drive);
     QString markedTypeFile(QList<HWBinDataBlockInfo*>* blocks, quint32* markerRegister);
     QList<ScreenDataInSoftSpace*> readStoredScreens(const QString& port);
+    // The mapping dialog's area and position boxes as it opens, then Cancel.
+    QStringList shownMapping(MainWindow* window);
+    // The send from the ribbon, ended with its success message.
+    bool sendFromRibbon(MainWindow* window);
     static void freeScreens(QList<ScreenDataInSoftSpace*>& screens);
     bool ensureServer();
 
@@ -484,13 +492,15 @@ void TestEndToEndSourceMap::mappingCancelled()
     QCOMPARE(int(le16(AdapterTest::peek(m_folder, sender, 0x0200002A, 2))), 40);
     check("cancelled after moving both areas: the frames and the card's registers are unchanged");
     // The next run starts from the areas where they were.
+    QList<QPoint> at;
     openMapping(window, modal, [&](sourceMapDialog* dialog) {
-        const QList<RectItem*> rects = dialog->sourceView()->rectItems();
-        QList<QPoint> at;
-        for (const RectItem* rect : rects)
+        for (const RectItem* rect : dialog->sourceView()->rectItems())
             at.append(rect->pos().toPoint());
-        return at.contains(m_first) && at.contains(m_second) ? 0 : -1;
+        return 0;
     });
+    QCOMPARE(at.size(), 2);
+    QVERIFY(at.contains(m_first) && at.contains(m_second));
+    check("the next run opens on the confirmed positions");
 }
 
 void TestEndToEndSourceMap::backgroundSurvivesARestart()
@@ -517,6 +527,126 @@ void TestEndToEndSourceMap::backgroundSurvivesARestart()
     QCOMPARE(type, 1);
     QCOMPARE(colour, QColor(200, 10, 10));
     check("the background settings survive a restart in the system configuration");
+}
+
+QStringList TestEndToEndSourceMap::shownMapping(MainWindow* window)
+{
+    Modal modal;
+    QStringList shown;
+    openMapping(window, modal, [&](sourceMapDialog* dialog) {
+        for (const RectItem* rect : dialog->sourceView()->rectItems())
+            shown << QStringLiteral("area %1,%2").arg(rect->pos().x()).arg(rect->pos().y());
+        shown << QStringLiteral("boxes %1,%2").arg(dialog->xBox()->value()).arg(dialog->yBox()->value());
+        dialog->cancelButton()->click();
+        return dialog->result();
+    });
+    return shown;
+}
+
+bool TestEndToEndSourceMap::sendFromRibbon(MainWindow* window)
+{
+    sendtest::Boxes boxes;
+    QTest::mouseClick(window->widgets().editToolWidget()->getSendBtn(), Qt::LeftButton);
+    if (!sendtest::waitIdle(window, 60000) || !AdapterTest::settleLink(m_adapter, 60000))
+        return false;
+    if (boxes.texts() != QStringList{QStringLiteral("屏体信息发送成功!")}) {
+        qWarning() << "send messages:" << boxes.texts();
+        return false;
+    }
+    return true;
+}
+
+// One screen on COM3's output 1; output 2's cards are in no screen and COM4
+// has a card of its own. The position typed for the area is what the dialog
+// shows again, what the project keeps, and what the send writes.
+void TestEndToEndSourceMap::mappedPositionIsKeptSavedAndSent()
+{
+    MainWindow* window = onlineDesign();
+    QVERIFY(window);
+    DeviceBaseInfo* device = window->currentDevice();
+    QVERIFY(device);
+    QCOMPARE(device->getCommPortName(), Com3);
+    QVERIFY(sendFromRibbon(window));
+    const RigStateDiff::Snapshot sent = AdapterTest::rigState(m_folder);
+    QVERIFY2(sent.ok, qPrintable(sent.why));
+    // The frame starts where the card's offsets stand (an earlier road may have moved them).
+    const RigTarget sender = RigTarget::deviceSpace(Com3, 0);
+    const QPoint start = window->sceneViews().first()->deviceControl(device)->getMapPosition();
+    QCOMPARE(int(le16(AdapterTest::peek(m_folder, sender, 0x02000028, 2))), start.x());
+    QCOMPARE(int(le16(AdapterTest::peek(m_folder, sender, 0x0200002A, 2))), start.y());
+    QVERIFY(start != QPoint(100, 50));
+    check("a first send: the screen on the rig, COM3's DVI offsets those of the device's frame");
+
+    Modal modal;
+    openMapping(window, modal, [&](sourceMapDialog* dialog) {
+        const QList<RectItem*> rects = dialog->sourceView()->rectItems();
+        if (rects.size() != 1)
+            return 0;
+        dialog->sourceView()->sourceScene()->clearSelection();
+        rects.first()->setSelected(true);
+        typeInto(dialog->xBox(), 100);
+        typeInto(dialog->yBox(), 50);
+        dialog->okButton()->click();
+        return dialog->result();
+    });
+    QCOMPARE(modal.dialogs(), 1);
+    QCOMPARE(window->sceneViews().first()->deviceControl(device)->getMapPosition(), QPoint(100, 50));
+    const QStringList mapped{QStringLiteral("area 100,50"), QStringLiteral("boxes 100,50")};
+    QCOMPARE(shownMapping(window), mapped);
+    QString why = RigStateDiff::check(sent, AdapterTest::rigState(m_folder), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("typed 100, 50 and OK: the dialog opens on 100, 50 again; nothing went to the rig");
+
+    // Saved, closed and opened again.
+    QVERIFY2(window->saveProjectFile(), qPrintable(window->lastProjectError()));
+    window->close();
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window = std::make_unique<MainWindow>(nullptr);
+    window = m_window.get();
+    window->setServerConnected(true);
+    QList<DeviceBaseInfo> online;
+    for (int i = 0; DeviceBaseInfo* known = m_adapter->getDevice(i); ++i)
+        online << *known;
+    window->takeOnlineDevices(online);
+    QVERIFY2(window->openProject(m_projects.filePath(QStringLiteral("map.srcx"))),
+             qPrintable(window->lastProjectError()));
+    QVERIFY(QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound));
+    device = window->currentDevice();
+    QVERIFY(device);
+    QCOMPARE(device->getCommPortName(), Com3);
+    QCOMPARE(window->sceneViews().first()->deviceControl(device)->getMapPosition(), QPoint(100, 50));
+    for (const CabinetInfo* cabinet : window->currentScene()->getAllCabinetInfos())
+        QCOMPARE(QPoint(cabinet->getOffsetX(), cabinet->getOffsetY()), QPoint(100, 50));
+    QCOMPARE(shownMapping(window), mapped);
+    // Opening an online project reads the cards' base information, which
+    // the cards' flag announces; nothing else is written.
+    RigStateDiff::Expect reading;
+    reading.may(QStringLiteral("*|*|*|*"), 0x0100009D, 1);
+    why = RigStateDiff::check(sent, AdapterTest::rigState(m_folder), reading);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("saved, closed and reopened: the project's cabinets and the dialog hold 100, 50");
+
+    QVERIFY(sendFromRibbon(window));
+    QCOMPARE(int(le16(AdapterTest::peek(m_folder, sender, 0x02000028, 2))), 100);
+    QCOMPARE(int(le16(AdapterTest::peek(m_folder, sender, 0x0200002A, 2))), 50);
+    QList<ScreenDataInSoftSpace*> screens = readStoredScreens(Com3);
+    QCOMPARE(screens.size(), 1);
+    QCOMPARE(screens.first()->cabinetInDeviceList.size(), 4);
+    for (const CabinetInDevice* cabinet : qAsConst(screens.first()->cabinetInDeviceList))
+        QCOMPARE(QPoint(cabinet->getScreenOffsetX(), cabinet->getScreenOffsetY()), QPoint(100, 50));
+    freeScreens(screens);
+    // Against the first send: the DVI offsets, the stored screen in the
+    // card's software space and the screen's colour values on its four
+    // cards; output 2's cards and COM4 as they were, nothing in flash.
+    RigStateDiff::Expect resent;
+    resent.must(sender.toString(), 0x02000028, 4)
+        .may(sender.toString(), 0x05000000, 0x10000)
+        .may(QStringLiteral("COM3|0|0|*"), 0x02000002, 3)
+        .may(QStringLiteral("*|*|*|*"), 0x0100009D, 1);
+    why = RigStateDiff::check(sent, AdapterTest::rigState(m_folder), resent);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    check("sent: DVI offsets 100 / 50, the stored screen's cabinets at offset 100, 50, nothing else changed");
 }
 
 // ---- (b) parameter update ----------------------------------------------------------

@@ -746,6 +746,19 @@ void PrestorePictureSettingFrame::slot_pictureSaveToHWBtnClicked()
 {
     if (!checkPicture())
         return;
+    // The cards store by output port: every card behind the screen's ports
+    // keeps the picture, those in no screen too. The operator hears of them
+    // before anything is sent, and may stop here, a running view untouched.
+    m_offScreenCards = 0;
+    emit signal_getOffScreenCardCount();
+    if (m_offScreenCards > 0) {
+        const QString text = tr("预存画面按输出口保存：这些输出口上的全部接收卡都会保存该画面，"
+                                "其中%1张接收卡不在当前显示屏中。是否继续？")
+                                 .arg(m_offScreenCards);
+        if (CustomMegBox::questionMessageBox(QApplication::activeWindow(), tr("提示"), text, tr("确定"), tr("取消"))
+            != 1)
+            return;
+    }
     endView();
     if (!checkScreenData()) {
         m_pDataWidget->hide();

@@ -76,6 +76,7 @@ public:
     void setCommPortInfoModel(QStringList ports) { m_commPorts = ports; }
     void setScreenDataModel(ScreenDataInEditZone* screen) { m_pScreen = screen; }
     void setMaxScanCardAreaValue(int area) { m_maxCardArea = area; }
+    void setOffScreenCardCount(int count) { m_offScreenCards = count; }
 
     // Tests shorten the countdown's second.
     void setCountdownIntervalMs(int ms);
@@ -114,6 +115,9 @@ signals:
     void signal_getCommPortInfoModel();
     void signal_getMaxScanCardAreaValue();
     void signal_getScreenDataModel();
+    // The receiving cards behind the current screen's output ports that the
+    // screen does not hold (answered with setOffScreenCardCount).
+    void signal_getOffScreenCardCount();
     // The store and the settings with their save run inside the window's
     // monitoring pause: true when the wait dialog opens, false when it closes.
     void signal_monitorPause(bool hold);
@@ -199,6 +203,7 @@ private:
     QStringList m_commPorts;
     ScreenDataInEditZone* m_pScreen = nullptr;
     int m_maxCardArea = 0;
+    int m_offScreenCards = 0;
     QString m_styleSheet;
     bool m_pauseHeld = false;
     // The last picture that loaded, so that a preview decodes it once.
