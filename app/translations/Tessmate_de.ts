@@ -5625,6 +5625,14 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <translation>Hinweis: Senden fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>提示：接收卡的边缝系数未知，请输入调节值。</source>
+        <translation>Hinweis: Die Nahtfaktoren der Empfangskarten sind unbekannt; bitte einen Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>提示：读取接收卡的边缝系数失败，请输入调节值。</source>
+        <translation>Hinweis: Die Nahtfaktoren konnten nicht von den Empfangskarten gelesen werden; bitte einen Wert eingeben.</translation>
+    </message>
+    <message>
         <source>正在发送请稍候。</source>
         <translation>Wird gesendet, bitte warten.</translation>
     </message>

@@ -5625,6 +5625,14 @@ The default settings are used this time and the recent projects list is empty; t
         <translation>Tip: sending failed.</translation>
     </message>
     <message>
+        <source>提示：接收卡的边缝系数未知，请输入调节值。</source>
+        <translation>Tip: the seam factors the receiving cards hold are unknown; type a value.</translation>
+    </message>
+    <message>
+        <source>提示：读取接收卡的边缝系数失败，请输入调节值。</source>
+        <translation>Tip: the seam factors could not be read from the receiving cards; type a value.</translation>
+    </message>
+    <message>
         <source>正在发送请稍候。</source>
         <translation>Sending, please wait.</translation>
     </message>

@@ -5625,6 +5625,14 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <translation>Nota: error al enviar.</translation>
     </message>
     <message>
+        <source>提示：接收卡的边缝系数未知，请输入调节值。</source>
+        <translation>Nota: se desconocen los factores de junta de las tarjetas receptoras; introduzca un valor.</translation>
+    </message>
+    <message>
+        <source>提示：读取接收卡的边缝系数失败，请输入调节值。</source>
+        <translation>Nota: no se pudieron leer los factores de junta de las tarjetas receptoras; introduzca un valor.</translation>
+    </message>
+    <message>
         <source>正在发送请稍候。</source>
         <translation>Enviando, espere.</translation>
     </message>

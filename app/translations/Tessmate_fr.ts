@@ -5625,6 +5625,14 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
         <translation>Information : échec de l&apos;envoi.</translation>
     </message>
     <message>
+        <source>提示：接收卡的边缝系数未知，请输入调节值。</source>
+        <translation>Information : les facteurs de jointure des cartes de réception sont inconnus ; saisissez une valeur.</translation>
+    </message>
+    <message>
+        <source>提示：读取接收卡的边缝系数失败，请输入调节值。</source>
+        <translation>Information : impossible de lire les facteurs de jointure des cartes de réception ; saisissez une valeur.</translation>
+    </message>
+    <message>
         <source>正在发送请稍候。</source>
         <translation>Envoi en cours, veuillez patienter.</translation>
     </message>

@@ -5625,6 +5625,14 @@
         <translation>Подсказка: ошибка отправки.</translation>
     </message>
     <message>
+        <source>提示：接收卡的边缝系数未知，请输入调节值。</source>
+        <translation>Подсказка: коэффициенты швов приёмных карт неизвестны; введите значение.</translation>
+    </message>
+    <message>
+        <source>提示：读取接收卡的边缝系数失败，请输入调节值。</source>
+        <translation>Подсказка: не удалось прочитать коэффициенты швов приёмных карт; введите значение.</translation>
+    </message>
+    <message>
         <source>正在发送请稍候。</source>
         <translation>Отправка, подождите.</translation>
     </message>

@@ -5625,6 +5625,14 @@
         <translation>提示：发送失败。</translation>
     </message>
     <message>
+        <source>提示：接收卡的边缝系数未知，请输入调节值。</source>
+        <translation>提示：接收卡的边缝系数未知，请输入调节值。</translation>
+    </message>
+    <message>
+        <source>提示：读取接收卡的边缝系数失败，请输入调节值。</source>
+        <translation>提示：读取接收卡的边缝系数失败，请输入调节值。</translation>
+    </message>
+    <message>
         <source>正在发送请稍候。</source>
         <translation>正在发送请稍候。</translation>
     </message>
