@@ -1,0 +1,584 @@
+// Send and update, as runs of operator actions: the edit tab's Send and
+// Solidify, the cabinet menu's parameter update of a selection, the
+// project saved and reopened. After every action the rig's whole state
+// (RAM and flash of every target) is held against a model of what the
+// operator chose: the send puts the design's screen into the sending cards'
+// RAM, the update puts the type file's blocks into the selected cards and
+// keeps them there, the solidify keeps every online card's RAM in its
+// flash, saving and reopening a project writes nothing.
+
+#include "../../fixtures/InstantWaits.h"
+#include "../../fixtures/RigSequence.h"
+#include "ParameterUpdateSupport.h"
+#include "RibbonTestSupport.h"
+
+#include "DeviceDataAdapter.h"
+#include "EditToolWidget.h"
+#include "MainWindowWidgets.h"
+#include "ProgramFolder.h"
+#include "ProjectToolWidget.h"
+#include "ScreenCreateParam.h"
+#include "SystemConfigManager.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <memory>
+
+using sendtest::Bound;
+
+namespace {
+
+// One output's chain: the cards the rig has and the cabinets of the design on it.
+struct Chain
+{
+    QString port;
+    int device = 0;
+    int output = 0;
+    int cards = 0;
+    int designed = 0;
+};
+
+struct Shape
+{
+    QString name;
+    QList<Chain> chains;
+    bool processor = false; // the default rig's video processor on a port of its own
+};
+
+const QList<Shape>& shapes()
+{
+    static const QList<Shape> all = {
+        {QStringLiteral("two sending cards on COM3, one on COM4, cards on some outputs only, cards in no screen"),
+         {{QStringLiteral("COM3"), 0, 0, 4, 3},
+          {QStringLiteral("COM3"), 0, 2, 3, 3},
+          {QStringLiteral("COM3"), 1, 1, 2, 2},
+          {QStringLiteral("COM3"), 1, 3, 3, 2},
+          {QStringLiteral("COM4"), 0, 0, 2, 2}},
+         false},
+        {QStringLiteral("one sending card beside a video processor, a card in no screen"),
+         {{QStringLiteral("COM3"), 0, 0, 3, 2}, {QStringLiteral("COM3"), 0, 1, 2, 2}},
+         true},
+    };
+    return all;
+}
+
+QByteArray rigText(const Shape& shape)
+{
+    QJsonObject root = QJsonDocument::fromJson(AdapterTest::defaultRigText()).object();
+    root.remove(QStringLiteral("blobs"));
+    QMap<QString, QMap<int, QJsonArray>> byDevice;
+    for (const Chain& chain : shape.chains) {
+        byDevice[chain.port][chain.device].append(QJsonObject{{QStringLiteral("out"), chain.output},
+                                                              {QStringLiteral("model"), QStringLiteral("rc")},
+                                                              {QStringLiteral("count"), chain.cards}});
+    }
+    QJsonArray ports;
+    for (auto port = byDevice.cbegin(); port != byDevice.cend(); ++port) {
+        QJsonArray devices;
+        for (const QJsonArray& deviceChains : port.value())
+            devices.append(QJsonObject{{QStringLiteral("model"), QStringLiteral("sc4")},
+                                       {QStringLiteral("chains"), deviceChains}});
+        ports.append(QJsonObject{{QStringLiteral("name"), port.key()},
+                                 {QStringLiteral("maxPacket"), 512},
+                                 {QStringLiteral("firstSN"), port.key() + QStringLiteral("-0001")},
+                                 {QStringLiteral("devices"), devices}});
+    }
+    if (shape.processor) {
+        for (const QJsonValue& port :
+             QJsonDocument::fromJson(AdapterTest::defaultRigText()).object().value(QStringLiteral("ports")).toArray()) {
+            if (port.toObject().value(QStringLiteral("name")).toString().startsWith(QLatin1String("net/")))
+                ports.append(port);
+        }
+    }
+    root.insert(QStringLiteral("ports"), ports);
+    return QJsonDocument(root).toJson();
+}
+
+QString deviceOf(const QString& card)
+{
+    return card.section(QLatin1Char('|'), 0, 1);
+}
+
+QString cardOf(const CabinetInfo* cabinet)
+{
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(device->getCommPortName())
+        .arg(int(device->getDeviceID()))
+        .arg(int(cabinet->getUnPortID()))
+        .arg(int(cabinet->getUnConnectID()));
+}
+
+// The actions of this family whose faults are known, each with what it does
+// against the model; empty once they are mended.
+QMap<QString, QString> knownSendUpdateFaults()
+{
+    return {
+        {QStringLiteral("reopen project"),
+         QStringLiteral("the reopened design sends another screen than it did before the save: the software space's "
+                        "screen record gives each cabinet a rotation centre (the fresh design sent 0, 0)")},
+    };
+}
+
+} // namespace
+
+// The family: its actions, each driven from the user's side.
+class SendUpdateFamily : public RigSequence::Family
+{
+public:
+    enum Action { Send, Solidify, Update, SaveProject, ReopenProject, PowerCycle, ActionCount };
+
+    int shapeCount() const override { return shapes().size(); }
+    QString shapeName(int shape) const override { return shapes().at(shape).name; }
+    QStringList actionNames() const override
+    {
+        return {QStringLiteral("send"),         QStringLiteral("solidify"),       QStringLiteral("update"),
+                QStringLiteral("save project"), QStringLiteral("reopen project"), QStringLiteral("power cycle")};
+    }
+
+    // Actions with a known fault, not drawn in the normal runs (TESSMATE_SEQUENCE_KNOWN=1 draws them).
+    QMap<QString, QString> knownFaults() const override { return knownSendUpdateFaults(); }
+
+    QString begin(int shape) override;
+    bool enabled(int action) const override;
+    QString describe(const RigSequence::Step& step) const override;
+    QString perform(const RigSequence::Step& step) override;
+    QString check() override { return m_model.check(RigStateDiff::take(*m_bench.rig())); }
+    Rig* rig() const { return m_bench.rig(); }
+    void end() override;
+
+    // The design's cabinets (of the current window) in wiring order, by output.
+    QMap<QString, QList<CabinetControl*>> byOutput() const;
+    // The cabinets a step's argument selects: 0 the first cabinet, else one
+    // of several kinds of selection.
+    QList<CabinetControl*> selection(quint32 argument, QString* kind) const;
+
+private:
+    QString send();
+    QString solidify();
+    QString update(quint32 argument);
+    QString saveProject();
+    QString reopenProject();
+    bool settled();
+    // The sending devices ("COM3|0") the design's cabinets are wired to.
+    QStringList designDevices() const;
+    // What a sending card holds of a screen: its parameters, the hardware
+    // screen record, the cards' positions and counts, the software space.
+    static const QVector<RigSequence::Region>& screenRegions();
+    // A receiving card's gamma, brightness and colour temperature bytes.
+    static RigSequence::Region colourRegion() { return {QStringLiteral("colour"), 0x02000000, 6}; }
+    MainWindow* window() const { return m_window.get(); }
+
+    sendtest::Bench m_bench;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_projectFile;
+    bool m_saved = false;
+    bool m_colourPending = false;
+    int m_shape = 0;
+    int m_attached = -1; // the shape whose rig the bench holds
+    RigSequence::Model m_model;
+    // The type file's receiving-card blocks, as regions of a card's space.
+    QVector<RigSequence::Region> m_blocks;
+    // The regions of the sending card the send writes, learnt from the rig.
+    QStringList m_onlineDevices;
+};
+
+QString SendUpdateFamily::begin(int shape)
+{
+    end();
+    const Shape& s = shapes().at(shape);
+    // The rig of the shape back to its description; the program over it is new.
+    if (m_attached == shape && m_bench.rig()) {
+        m_bench.rig()->reset();
+    } else {
+        m_bench.detach();
+        m_attached = -1;
+        if (!m_bench.attach(rigText(s)))
+            return QStringLiteral("the rig did not attach");
+        m_attached = shape;
+    }
+    m_shape = shape;
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_projectFile = m_folder->filePath(QStringLiteral("runs.srcx"));
+    m_saved = false;
+    m_colourPending = false;
+    int designed = 0;
+    for (const Chain& chain : s.chains)
+        designed += chain.designed;
+    m_window = std::make_unique<MainWindow>(nullptr);
+    ScreenCreateParam param;
+    param.projectFile = m_projectFile;
+    param.isOnline = true;
+    param.columnCount = quint16(designed);
+    param.rowCount = 1;
+    param.hasLineDirection = false;
+    param.lineDirection = -1;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    if (!param.cabinetList.first() || !m_window->createNewProject(param, false, true))
+        return QStringLiteral("the design was refused");
+    if (!updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound))
+        return QStringLiteral("the window's device reads did not end");
+    QList<CabinetControl*> cabinets = m_window->currentScene()->cabinetsInScene();
+    if (cabinets.size() != designed)
+        return QStringLiteral("%1 cabinets, not %2").arg(cabinets.size()).arg(designed);
+    std::sort(cabinets.begin(), cabinets.end(), [](CabinetControl* a, CabinetControl* b) {
+        return a->getCabinetInfo()->getPositionX() < b->getCabinetInfo()->getPositionX();
+    });
+    int next = 0;
+    for (const Chain& chain : s.chains) {
+        const DeviceBaseInfo* device = nullptr;
+        for (const DeviceBaseInfo* d : m_window->deviceList()) {
+            if (d->getCommPortName() == chain.port && d->getDeviceID() == chain.device)
+                device = d;
+        }
+        if (!device)
+            return QStringLiteral("no device %1|%2 in the drawer").arg(chain.port).arg(chain.device);
+        const QList<CabinetControl*> group = cabinets.mid(next, chain.designed);
+        next += chain.designed;
+        if (!updatetest::wireTo(m_window.get(), group, device, chain.output))
+            return QStringLiteral("the cabinets did not take %1|%2 output %3")
+                .arg(chain.port)
+                .arg(chain.device)
+                .arg(chain.output);
+    }
+    m_onlineDevices.clear();
+    for (const DeviceBaseInfo* d : m_window->deviceList())
+        m_onlineDevices << QStringLiteral("%1|%2").arg(d->getCommPortName()).arg(int(d->getDeviceID()));
+    if (!settled())
+        return QStringLiteral("the window's reads did not end");
+    const QList<HWBinDataBlockInfo*> blocks
+        = updatetest::blocksOfFile(updatetest::typeFileOf(cabinets.first()->getCabinetInfo()));
+    m_blocks.clear();
+    for (const HWBinDataBlockInfo* block : blocks) {
+        const quint32 length = quint32(qMax(block->Data.size(), block->RealDataLength));
+        if (length > 0)
+            m_blocks << RigSequence::Region{
+                QStringLiteral("block 0x%1").arg(quint32(block->Register), 8, 16, QLatin1Char('0')),
+                quint32(block->Register), length};
+    }
+    qDeleteAll(blocks);
+    if (m_blocks.isEmpty())
+        return QStringLiteral("the type file has no receiving-card blocks");
+    m_model = RigSequence::Model(RigStateDiff::take(*m_bench.rig()));
+
+    return QString();
+}
+
+void SendUpdateFamily::end()
+{
+    if (m_window) {
+        m_window->markProjectSaved();
+        m_window.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_folder.reset();
+}
+
+bool SendUpdateFamily::settled()
+{
+    return updatetest::waitFor(
+        [this] { return !m_bench.adapter()->isUpdating() && !m_window->sendJob()->isSendRunning(); }, Bound);
+}
+
+QStringList SendUpdateFamily::designDevices() const
+{
+    QStringList out;
+    for (const QString& output : byOutput().keys()) {
+        const QString device = output.section(QLatin1Char('|'), 0, 1);
+        if (!out.contains(device))
+            out << device;
+    }
+    return out;
+}
+
+const QVector<RigSequence::Region>& SendUpdateFamily::screenRegions()
+{
+    static const QVector<RigSequence::Region> regions = {
+        {QStringLiteral("parameters"), 0x02000000, 0x200},       {QStringLiteral("screen record"), 0x02100000, 0x10},
+        {QStringLiteral("card positions"), 0x03000000, 0x10000}, {QStringLiteral("card counts"), 0x03100000, 0x400},
+        {QStringLiteral("software space"), 0x05000000, 0x80000},
+    };
+    return regions;
+}
+
+bool SendUpdateFamily::enabled(int action) const
+{
+    switch (action) {
+    case ReopenProject:
+        return m_saved;
+    default:
+        return m_window != nullptr;
+    }
+}
+
+QMap<QString, QList<CabinetControl*>> SendUpdateFamily::byOutput() const
+{
+    QMap<QString, QList<CabinetControl*>> out;
+    for (CabinetControl* item : m_window->currentScene()->cabinetsInScene()) {
+        const CabinetInfo* info = item->getCabinetInfo();
+        if (!info->getDeviceInfo())
+            continue;
+        out[cardOf(info).section(QLatin1Char('|'), 0, 2)] << item;
+    }
+    for (QList<CabinetControl*>& output : out)
+        std::sort(output.begin(), output.end(), [](CabinetControl* a, CabinetControl* b) {
+            return a->getCabinetInfo()->getUnConnectID() < b->getCabinetInfo()->getUnConnectID();
+        });
+    return out;
+}
+
+QList<CabinetControl*> SendUpdateFamily::selection(quint32 argument, QString* kind) const
+{
+    const QMap<QString, QList<CabinetControl*>> outputs = byOutput();
+    QList<CabinetControl*> chosen;
+    if (argument == 0 || outputs.isEmpty()) {
+        *kind = QStringLiteral("the first cabinet");
+        if (!outputs.isEmpty())
+            chosen << outputs.first().first();
+        return chosen;
+    }
+    QRandomGenerator random(argument);
+    const QStringList keys = outputs.keys();
+    switch (random.bounded(4)) {
+    case 0: {
+        const QList<CabinetControl*> output = outputs.value(keys.at(int(random.bounded(quint32(keys.size())))));
+        chosen << output.at(int(random.bounded(quint32(output.size()))));
+        *kind = QStringLiteral("one cabinet");
+        break;
+    }
+    case 1:
+        *kind = QStringLiteral("outputs");
+        for (const QString& key : keys) {
+            if (random.bounded(2))
+                chosen << outputs.value(key);
+        }
+        break;
+    case 2: {
+        *kind = QStringLiteral("a sending card");
+        const QString device = keys.at(int(random.bounded(quint32(keys.size())))).section(QLatin1Char('|'), 0, 1);
+        for (const QString& key : keys) {
+            if (key.section(QLatin1Char('|'), 0, 1) == device)
+                chosen << outputs.value(key);
+        }
+        break;
+    }
+    default:
+        *kind = QStringLiteral("any cabinets");
+        for (const QList<CabinetControl*>& output : outputs) {
+            for (CabinetControl* item : output) {
+                if (random.bounded(2))
+                    chosen << item;
+            }
+        }
+        break;
+    }
+    if (chosen.isEmpty())
+        chosen << outputs.first().first();
+    return chosen;
+}
+
+QString SendUpdateFamily::describe(const RigSequence::Step& step) const
+{
+    const QString name = actionNames().value(step.action);
+    if (step.action != Update || !m_window)
+        return name;
+    QString kind;
+    QStringList cards;
+    for (CabinetControl* item : selection(step.argument, &kind))
+        cards << cardOf(item->getCabinetInfo());
+    cards.sort();
+    return QStringLiteral("%1 (argument 0x%2, %3: %4)").arg(name).arg(step.argument, 0, 16).arg(kind, cards.join(' '));
+}
+
+QString SendUpdateFamily::perform(const RigSequence::Step& step)
+{
+    switch (step.action) {
+    case Send:
+        return send();
+    case Solidify:
+        return solidify();
+    case Update:
+        return update(step.argument);
+    case SaveProject:
+        return saveProject();
+    case ReopenProject:
+        return reopenProject();
+    case PowerCycle:
+        // The screen switched off and on: what is not in flash is gone.
+        m_bench.rig()->powerCycle();
+        m_model.powerCycle();
+        return QString();
+    default:
+        return QStringLiteral("no action %1").arg(step.action);
+    }
+}
+
+QString SendUpdateFamily::send()
+{
+    sendtest::Boxes boxes;
+    QAbstractButton* button = m_window->widgets().editToolWidget()->getSendBtn();
+    if (!button->isEnabled())
+        return QStringLiteral("Send is not enabled");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!updatetest::waitFor([&] { return !boxes.texts().isEmpty(); }, Bound) || !settled())
+        return QStringLiteral("the send did not end");
+    if (boxes.texts() != QStringList{QStringLiteral("屏体信息发送成功!")})
+        return QStringLiteral("the send said: ") + boxes.texts().join(QLatin1Char('|'));
+    // The design's screen goes to the RAM of the sending cards that drive it.
+    for (const QString& device : designDevices()) {
+        for (const RigSequence::Region& region : screenRegions())
+            m_model.write(device + QStringLiteral("|sender"), region, QStringLiteral("the design's screen"));
+    }
+    // An opened project's colour settings go to its cards with the first send after it.
+    if (m_colourPending) {
+        for (const QList<CabinetControl*>& output : byOutput()) {
+            for (CabinetControl* item : output)
+                m_model.write(cardOf(item->getCabinetInfo()), colourRegion(), QStringLiteral("the project's colour"));
+        }
+        m_colourPending = false;
+    }
+    return QString();
+}
+
+QString SendUpdateFamily::solidify()
+{
+    sendtest::Boxes boxes;
+    QAbstractButton* button = m_window->widgets().editToolWidget()->getSolidifyBtn();
+    if (!button->isEnabled())
+        return QStringLiteral("Solidify is not enabled");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!updatetest::waitFor([&] { return !boxes.texts().isEmpty(); }, Bound) || !settled())
+        return QStringLiteral("the solidify did not end");
+    if (boxes.texts() != QStringList{QStringLiteral("固化成功！")})
+        return QStringLiteral("the solidify said: ") + boxes.texts().join(QLatin1Char('|'));
+    // Every online device keeps its RAM, and so does every card behind it.
+    for (const QString& target : m_model.targets()) {
+        if (m_onlineDevices.contains(deviceOf(target)))
+            m_model.save(target);
+    }
+    return QString();
+}
+
+QString SendUpdateFamily::update(quint32 argument)
+{
+    QString kind;
+    const QList<CabinetControl*> chosen = selection(argument, &kind);
+    if (chosen.isEmpty())
+        return QStringLiteral("nothing to select");
+    if (!updatetest::pressDrawerPortOf(m_window.get(), chosen.first()))
+        return QStringLiteral("the drawer has no output for the cabinet");
+    updatetest::select(m_window.get(), chosen);
+    sendtest::Boxes boxes;
+    QString why;
+    if (!updatetest::chooseFromCabinetMenu(m_window.get(), chosen.first(), QStringLiteral("更新参数"), &why))
+        return why;
+    if (!updatetest::waitFor([&] { return !boxes.texts().isEmpty(); }, Bound) || !settled())
+        return QStringLiteral("the update did not end");
+    if (boxes.texts() != QStringList{QStringLiteral("更新参数成功。")})
+        return QStringLiteral("the update said: ") + boxes.texts().join(QLatin1Char('|'));
+    // The selected cards take the blocks and keep what they hold.
+    for (CabinetControl* item : chosen) {
+        const QString card = cardOf(item->getCabinetInfo());
+        for (const RigSequence::Region& block : m_blocks)
+            m_model.write(card, block, QStringLiteral("blocks"));
+        m_model.save(card);
+    }
+    return QString();
+}
+
+QString SendUpdateFamily::saveProject()
+{
+    sendtest::Boxes boxes;
+    m_window->widgets().projectToolWidget()->getSaveBtn()->click();
+    if (!QFileInfo(m_projectFile).isFile())
+        return QStringLiteral("no project at %1 (%2)").arg(m_projectFile, boxes.texts().join(QLatin1Char('|')));
+    m_saved = true;
+    return settled() ? QString() : QStringLiteral("the save did not end");
+}
+
+QString SendUpdateFamily::reopenProject()
+{
+    {
+        sendtest::Boxes boxes;
+        // The title bar's close; the question of an unsaved change is not saved.
+        boxes.answer([](const QString&, QDialog*) { return 2; });
+        m_window->close();
+        if (m_window->isVisible())
+            return QStringLiteral("the window stayed: ") + boxes.texts().join(QLatin1Char('|'));
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // As the program hands a window the devices it found and the server's state.
+    sendtest::Boxes boxes;
+    m_window = std::make_unique<MainWindow>(nullptr);
+    m_window->setServerConnected(true);
+    QList<DeviceBaseInfo*> found;
+    m_bench.adapter()->updateDeviceList(&found);
+    QList<DeviceBaseInfo> online;
+    for (const DeviceBaseInfo* device : qAsConst(found))
+        online << *device;
+    qDeleteAll(found);
+    m_window->takeOnlineDevices(online);
+    if (!m_window->openProject(m_projectFile))
+        return QStringLiteral("the project did not open: ") + m_window->lastProjectError();
+    if (!settled())
+        return QStringLiteral("the reopened project's reads did not end");
+    m_colourPending = true;
+    return QString();
+}
+
+class TestSequenceSendUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void runs();
+
+private:
+    InstantWaits m_instantWaits;
+    AdapterTest::Environment m_env;
+    QTemporaryDir m_config;
+};
+
+void TestSequenceSendUpdate::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    // The rig answers at once; only the cards' save settle is waited out.
+    AdapterTest::shortTimeouts(0.01);
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_config.isValid());
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    QVERIFY(sendtest::Bench::deliveredType());
+    ScreenSendJob::setSendStageTimeoutMs(8000);
+}
+
+void TestSequenceSendUpdate::cleanupTestCase()
+{
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    SystemConfigManager::deleteInstance();
+}
+
+void TestSequenceSendUpdate::runs()
+{
+    SendUpdateFamily family;
+    RigSequence::Runner runner(&family);
+    const RigSequence::Settings settings = RigSequence::Settings::fromEnvironment(0x5E0D01u, 30, 20);
+    qint64 ms = 0;
+    const QStringList failures = runner.runAll(settings, &ms);
+    qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
+    for (const QString& failure : failures)
+        qWarning().noquote() << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).section(QStringLiteral("then:"), 0, 0)));
+}
+
+QTEST_MAIN(TestSequenceSendUpdate)
+#include "tst_sequence_sendupdate.moc"
