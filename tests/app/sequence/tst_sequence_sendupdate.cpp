@@ -113,18 +113,28 @@ QString cardOf(const CabinetInfo* cabinet)
         .arg(int(cabinet->getUnConnectID()));
 }
 
-// The actions of this family whose faults are known, each with what it does
-// against the model; empty once they are mended.
+// The actions of this family with known faults, not drawn in the normal
+// runs; the table empties as they are mended, and the rows of knownFaults()
+// then pass.
+//  - The reopened design sends another screen record than the same design
+//    sent before it was saved: every cabinet has a rotation centre now (the
+//    fresh design sent 0, 0). Found by these runs.
+//  - The reopened project's colour goes to its cards' RAM with the next
+//    send; a parameter update of one card after it keeps the RAM of every
+//    card of the communication port in flash, selected or not (the save goes
+//    to sending card 255, output 255, card 0xFFFF). Mended elsewhere.
 QMap<QString, QString> knownSendUpdateFaults()
 {
     return {
         {QStringLiteral("reopen project"),
-         QStringLiteral("the reopened design sends another screen than it did before the save: the software space's "
-                        "screen record gives each cabinet a rotation centre (the fresh design sent 0, 0)")},
+         QStringLiteral("the reopened design sends another screen record; an update after its colour went out "
+                        "keeps every card of the port in flash")},
     };
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(QVector<RigSequence::Step>)
 
 // The family: its actions, each driven from the user's side.
 class SendUpdateFamily : public RigSequence::Family
@@ -142,6 +152,9 @@ public:
 
     // Actions with a known fault, not drawn in the normal runs (TESSMATE_SEQUENCE_KNOWN=1 draws them).
     QMap<QString, QString> knownFaults() const override { return knownSendUpdateFaults(); }
+    // The reopened design's screen taken as a screen of its own, so that a
+    // run shows what follows it (the known fault of "reopen project").
+    bool setReopenedScreenAside = false;
 
     QString begin(int shape) override;
     bool enabled(int action) const override;
@@ -179,6 +192,7 @@ private:
     QString m_projectFile;
     bool m_saved = false;
     bool m_colourPending = false;
+    bool m_reopened = false;
     int m_shape = 0;
     int m_attached = -1; // the shape whose rig the bench holds
     RigSequence::Model m_model;
@@ -207,6 +221,7 @@ QString SendUpdateFamily::begin(int shape)
     m_projectFile = m_folder->filePath(QStringLiteral("runs.srcx"));
     m_saved = false;
     m_colourPending = false;
+    m_reopened = false;
     int designed = 0;
     for (const Chain& chain : s.chains)
         designed += chain.designed;
@@ -432,7 +447,9 @@ QString SendUpdateFamily::send()
     // The design's screen goes to the RAM of the sending cards that drive it.
     for (const QString& device : designDevices()) {
         for (const RigSequence::Region& region : screenRegions())
-            m_model.write(device + QStringLiteral("|sender"), region, QStringLiteral("the design's screen"));
+            m_model.write(device + QStringLiteral("|sender"), region,
+                          m_reopened && setReopenedScreenAside ? QStringLiteral("the design's screen, reopened")
+                                                               : QStringLiteral("the design's screen"));
     }
     // An opened project's colour settings go to its cards with the first send after it.
     if (m_colourPending) {
@@ -529,6 +546,7 @@ QString SendUpdateFamily::reopenProject()
     if (!settled())
         return QStringLiteral("the reopened project's reads did not end");
     m_colourPending = true;
+    m_reopened = true;
     return QString();
 }
 
@@ -540,6 +558,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void runs();
+    void knownFaults_data();
+    void knownFaults();
 
 private:
     InstantWaits m_instantWaits;
@@ -578,6 +598,48 @@ void TestSequenceSendUpdate::runs()
     for (const QString& failure : failures)
         qWarning().noquote() << failure;
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).section(QStringLiteral("then:"), 0, 0)));
+}
+
+// The shrunk runs that showed each known fault: expected to fail until it is
+// mended, when they pass and the fault leaves the family's table.
+void TestSequenceSendUpdate::knownFaults_data()
+{
+    // The action of the family's table whose fault the row shows.
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QVector<RigSequence::Step>>("steps");
+    QTest::addColumn<bool>("reopenedScreenAside");
+    using A = SendUpdateFamily;
+    // Shrunk from seed 0x5e0d01 with the known actions drawn.
+    const QVector<RigSequence::Step> reopenedSend{{A::Send, 0}, {A::SaveProject, 0}, {A::ReopenProject, 0}, {A::Send, 0}};
+    QTest::newRow("the reopened design sends another screen record")
+        << QStringLiteral("reopen project") << 0 << reopenedSend << false;
+    // The update of the first cabinet's card flashes the colour every card of COM3 holds in RAM.
+    QTest::newRow("an update keeps the unselected cards' RAM in flash")
+        << QStringLiteral("reopen project") << 0
+        << (QVector<RigSequence::Step>(reopenedSend) << RigSequence::Step{A::Update, 0}) << true;
+}
+
+void TestSequenceSendUpdate::knownFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, shape);
+    QFETCH(QVector<RigSequence::Step>, steps);
+    QFETCH(bool, reopenedScreenAside);
+    SendUpdateFamily family;
+    family.setReopenedScreenAside = reopenedScreenAside;
+    RigSequence::Runner runner(&family);
+    const RigSequence::Runner::Outcome outcome = runner.replay(shape, steps);
+    QCOMPARE(outcome.taken.size(), outcome.failedAt < 0 ? steps.size() : outcome.failedAt + 1);
+    if (outcome.failedAt >= 0)
+        qWarning().noquote() << QStringLiteral("step %1 (%2):").arg(outcome.failedAt + 1).arg(
+            family.actionNames().value(steps.at(outcome.failedAt).action))
+                             << outcome.why;
+    // Only the last step, the one with the known fault, may fail.
+    QVERIFY(outcome.failedAt < 0 || outcome.failedAt == steps.size() - 1);
+    if (knownSendUpdateFaults().contains(fault))
+        QEXPECT_FAIL("", "a known fault of the family's table", Abort);
+    QVERIFY2(outcome.failedAt < 0, qPrintable(outcome.why));
 }
 
 QTEST_MAIN(TestSequenceSendUpdate)
