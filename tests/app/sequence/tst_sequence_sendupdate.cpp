@@ -1,11 +1,19 @@
 // Send and update, as runs of operator actions: the edit tab's Send and
 // Solidify, the cabinet menu's parameter update of a selection, the
-// project saved and reopened. After every action the rig's whole state
-// (RAM and flash of every target) is held against a model of what the
-// operator chose: the send puts the design's screen into the sending cards'
-// RAM, the update puts the type file's blocks into the selected cards and
-// keeps them there, the solidify keeps every online card's RAM in its
-// flash, saving and reopening a project writes nothing.
+// project saved, closed by the title bar and reopened, the screen switched
+// off and on. After every action the rig's whole state (RAM and flash of
+// every target) is held against a model of what the operator chose: the
+// send puts the design's screen into the RAM of the sending cards that drive
+// it (and, first after a reopen, the project's colour into its cards), the
+// update puts the type file's blocks into the selected cards and keeps those
+// cards in flash, the solidify keeps every online card's RAM in its flash,
+// saving and reopening write nothing, and a power cycle leaves what flash
+// holds. The rigs have cards on some outputs only, cards no cabinet stands
+// for, a second sending card on a port, a video processor.
+//
+// The normal pass runs 30 runs of 20 steps; TESSMATE_SEQUENCE_COUNT,
+// _LENGTH and _SEED choose others (the long job: 300 of 30), and
+// TESSMATE_SEQUENCE_KNOWN=1 draws the actions of the known faults too.
 
 #include "../../fixtures/InstantWaits.h"
 #include "../../fixtures/RigSequence.h"
@@ -129,6 +137,7 @@ QMap<QString, QString> knownSendUpdateFaults()
         {QStringLiteral("reopen project"),
          QStringLiteral("the reopened design sends another screen record; an update after its colour went out "
                         "keeps every card of the port in flash")},
+        {QStringLiteral("restart and reopen"), QStringLiteral("as \"reopen project\"")},
     };
 }
 
@@ -140,14 +149,15 @@ Q_DECLARE_METATYPE(QVector<RigSequence::Step>)
 class SendUpdateFamily : public RigSequence::Family
 {
 public:
-    enum Action { Send, Solidify, Update, SaveProject, ReopenProject, PowerCycle, ActionCount };
+    enum Action { Send, Solidify, Update, SaveProject, ReopenProject, PowerCycle, Restart, ActionCount };
 
     int shapeCount() const override { return shapes().size(); }
     QString shapeName(int shape) const override { return shapes().at(shape).name; }
     QStringList actionNames() const override
     {
         return {QStringLiteral("send"),         QStringLiteral("solidify"),       QStringLiteral("update"),
-                QStringLiteral("save project"), QStringLiteral("reopen project"), QStringLiteral("power cycle")};
+                QStringLiteral("save project"), QStringLiteral("reopen project"), QStringLiteral("power cycle"),
+                QStringLiteral("restart and reopen")};
     }
 
     // Actions with a known fault, not drawn in the normal runs (TESSMATE_SEQUENCE_KNOWN=1 draws them).
@@ -175,7 +185,9 @@ private:
     QString solidify();
     QString update(quint32 argument);
     QString saveProject();
-    QString reopenProject();
+    // The window closed by its title bar, the program restarted when asked,
+    // the project opened from its file.
+    QString reopenProject(bool restart);
     bool settled();
     // The sending devices ("COM3|0") the design's cabinets are wired to.
     QStringList designDevices() const;
@@ -325,6 +337,7 @@ bool SendUpdateFamily::enabled(int action) const
 {
     switch (action) {
     case ReopenProject:
+    case Restart:
         return m_saved;
     default:
         return m_window != nullptr;
@@ -422,7 +435,9 @@ QString SendUpdateFamily::perform(const RigSequence::Step& step)
     case SaveProject:
         return saveProject();
     case ReopenProject:
-        return reopenProject();
+        return reopenProject(false);
+    case Restart:
+        return reopenProject(true);
     case PowerCycle:
         // The screen switched off and on: what is not in flash is gone.
         m_bench.rig()->powerCycle();
@@ -518,7 +533,7 @@ QString SendUpdateFamily::saveProject()
     return settled() ? QString() : QStringLiteral("the save did not end");
 }
 
-QString SendUpdateFamily::reopenProject()
+QString SendUpdateFamily::reopenProject(bool restart)
 {
     {
         sendtest::Boxes boxes;
@@ -530,6 +545,8 @@ QString SendUpdateFamily::reopenProject()
         m_window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    if (restart && !m_bench.restart())
+        return QStringLiteral("the program did not start again over the rig");
     // As the program hands a window the devices it found and the server's state.
     sendtest::Boxes boxes;
     m_window = std::make_unique<MainWindow>(nullptr);
@@ -618,6 +635,13 @@ void TestSequenceSendUpdate::knownFaults_data()
     QTest::newRow("an update keeps the unselected cards' RAM in flash")
         << QStringLiteral("reopen project") << 0
         << (QVector<RigSequence::Step>(reopenedSend) << RigSequence::Step{A::Update, 0}) << true;
+    // With that screen set aside, the rest of a restart holds: the colour
+    // goes out once, the solidify keeps it, the power cycle leaves it.
+    QTest::newRow("a restarted program's project, its colour solidified, the screen switched off and on")
+        << QString() << 1
+        << QVector<RigSequence::Step>{{A::Send, 0},     {A::SaveProject, 0}, {A::Restart, 0}, {A::Send, 0},
+                                      {A::Solidify, 0}, {A::PowerCycle, 0},  {A::Send, 0},    {A::Update, 1}}
+        << true;
 }
 
 void TestSequenceSendUpdate::knownFaults()
@@ -637,7 +661,7 @@ void TestSequenceSendUpdate::knownFaults()
                              << outcome.why;
     // Only the last step, the one with the known fault, may fail.
     QVERIFY(outcome.failedAt < 0 || outcome.failedAt == steps.size() - 1);
-    if (knownSendUpdateFaults().contains(fault))
+    if (!fault.isEmpty() && knownSendUpdateFaults().contains(fault))
         QEXPECT_FAIL("", "a known fault of the family's table", Abort);
     QVERIFY2(outcome.failedAt < 0, qPrintable(outcome.why));
 }
