@@ -612,9 +612,7 @@ void TestSequenceSendUpdate::runs()
     qint64 ms = 0;
     const QStringList failures = runner.runAll(settings, &ms);
     qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
-    for (const QString& failure : failures)
-        qWarning().noquote() << failure;
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).section(QStringLiteral("then:"), 0, 0)));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
 }
 
 // The shrunk runs that showed each known fault: expected to fail until it is
