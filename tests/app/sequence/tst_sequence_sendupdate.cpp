@@ -567,6 +567,15 @@ QString SendUpdateFamily::reopenProject(bool restart)
     return QString();
 }
 
+// A long job (a count of its own) runs past QtTest's five minutes for a
+// function; the program's bound is then the caller's. Read before the
+// first test function starts.
+static const bool longJobBound = [] {
+    if (qEnvironmentVariableIsSet("TESSMATE_SEQUENCE_COUNT") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    return true;
+}();
+
 class TestSequenceSendUpdate : public QObject
 {
     Q_OBJECT
