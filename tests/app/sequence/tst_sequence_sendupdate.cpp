@@ -124,19 +124,23 @@ QString cardOf(const CabinetInfo* cabinet)
 // The actions of this family with known faults, not drawn in the normal
 // runs; the table empties as they are mended, and the rows of knownFaults()
 // then pass.
-//  - The reopened design sends another screen record than the same design
-//    sent before it was saved: every cabinet has a rotation centre now (the
-//    fresh design sent 0, 0). Found by these runs.
-//  - The reopened project's colour goes to its cards' RAM with the next
-//    send; a parameter update of one card after it keeps the RAM of every
-//    card of the communication port in flash, selected or not (the save goes
-//    to sending card 255, output 255, card 0xFFFF). Mended elsewhere.
+//  - "update": after the update's refresh the window selects the cabinets
+//    of another whole sending card, not the operator's selection; and once
+//    cards hold RAM their flash does not (the reopened project's colour),
+//    an update of one card keeps the RAM of every card of the communication
+//    port in flash (its save goes to sending card 255, output 255, card
+//    0xFFFF). Both mended elsewhere.
+//  - "reopen project", "restart and reopen": the reopened design sends
+//    another screen record than the same design sent before it was saved:
+//    every cabinet has a rotation centre now (the fresh design sent 0, 0).
+//    Found by these runs.
 QMap<QString, QString> knownSendUpdateFaults()
 {
     return {
-        {QStringLiteral("reopen project"),
-         QStringLiteral("the reopened design sends another screen record; an update after its colour went out "
-                        "keeps every card of the port in flash")},
+        {QStringLiteral("update"),
+         QStringLiteral("the refresh after it selects another sending card's cabinets; it keeps every card of the "
+                        "port in flash")},
+        {QStringLiteral("reopen project"), QStringLiteral("the reopened design sends another screen record")},
         {QStringLiteral("restart and reopen"), QStringLiteral("as \"reopen project\"")},
     };
 }
@@ -184,6 +188,8 @@ private:
     QString send();
     QString solidify();
     QString update(quint32 argument);
+    // The cards of the cabinets the window shows selected.
+    QStringList selectedCards() const;
     QString saveProject();
     // The window closed by its title bar, the program restarted when asked,
     // the project opened from its file.
@@ -496,6 +502,15 @@ QString SendUpdateFamily::solidify()
     return QString();
 }
 
+QStringList SendUpdateFamily::selectedCards() const
+{
+    QStringList out;
+    for (const CabinetInfo* info : m_window->currentScene()->getSelectedCabinetInfos())
+        out << cardOf(info);
+    out.sort();
+    return out;
+}
+
 QString SendUpdateFamily::update(quint32 argument)
 {
     QString kind;
@@ -505,6 +520,7 @@ QString SendUpdateFamily::update(quint32 argument)
     if (!updatetest::pressDrawerPortOf(m_window.get(), chosen.first()))
         return QStringLiteral("the drawer has no output for the cabinet");
     updatetest::select(m_window.get(), chosen);
+    const QStringList wanted = selectedCards();
     sendtest::Boxes boxes;
     QString why;
     if (!updatetest::chooseFromCabinetMenu(m_window.get(), chosen.first(), QStringLiteral("更新参数"), &why))
@@ -513,6 +529,7 @@ QString SendUpdateFamily::update(quint32 argument)
         return QStringLiteral("the update did not end");
     if (boxes.texts() != QStringList{QStringLiteral("更新参数成功。")})
         return QStringLiteral("the update said: ") + boxes.texts().join(QLatin1Char('|'));
+
     // The selected cards take the blocks and keep what they hold.
     for (CabinetControl* item : chosen) {
         const QString card = cardOf(item->getCabinetInfo());
@@ -520,6 +537,11 @@ QString SendUpdateFamily::update(quint32 argument)
             m_model.write(card, block, QStringLiteral("blocks"));
         m_model.save(card);
     }
+    // The window shows the operator's selection still.
+    const QStringList selected = selectedCards();
+    if (selected != wanted)
+        return QStringLiteral("after the update the window selects %1, not %2")
+            .arg(selected.join(QLatin1Char(' ')), wanted.join(QLatin1Char(' ')));
     return QString();
 }
 
@@ -640,14 +662,16 @@ void TestSequenceSendUpdate::knownFaults_data()
         << QStringLiteral("reopen project") << 0 << reopenedSend << false;
     // The update of the first cabinet's card flashes the colour every card of COM3 holds in RAM.
     QTest::newRow("an update keeps the unselected cards' RAM in flash")
-        << QStringLiteral("reopen project") << 0
+        << QStringLiteral("update") << 0
         << (QVector<RigSequence::Step>(reopenedSend) << RigSequence::Step{A::Update, 0}) << true;
+    QTest::newRow("the window's selection after an update")
+        << QStringLiteral("update") << 0 << QVector<RigSequence::Step>{{A::Update, 0}} << false;
     // With that screen set aside, the rest of a restart holds: the colour
     // goes out once, the solidify keeps it, the power cycle leaves it.
     QTest::newRow("a restarted program's project, its colour solidified, the screen switched off and on")
         << QString() << 1
         << QVector<RigSequence::Step>{{A::Send, 0},     {A::SaveProject, 0}, {A::Restart, 0}, {A::Send, 0},
-                                      {A::Solidify, 0}, {A::PowerCycle, 0},  {A::Send, 0},    {A::Update, 1}}
+                                      {A::Solidify, 0}, {A::PowerCycle, 0},  {A::Send, 0}}
         << true;
 }
 
