@@ -28,6 +28,7 @@
 #include "ScreenCreateParam.h"
 #include "SystemConfigManager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -104,6 +105,17 @@ QByteArray rigText(const Shape& shape)
     }
     root.insert(QStringLiteral("ports"), ports);
     return QJsonDocument(root).toJson();
+}
+
+// The ✕ of the window's own title bar.
+QAbstractButton* titleBarClose(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive)
+            && button->mapTo(window, QPoint()).y() < 60)
+            return button;
+    }
+    return nullptr;
 }
 
 QString deviceOf(const QString& card)
@@ -254,6 +266,7 @@ QString SendUpdateFamily::begin(int shape)
     param.cabinetList = {sendtest::Bench::deliveredType()};
     if (!param.cabinetList.first() || !m_window->createNewProject(param, false, true))
         return QStringLiteral("the design was refused");
+    m_window->show();
     if (!updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound))
         return QStringLiteral("the window's device reads did not end");
     QList<CabinetControl*> cabinets = m_window->currentScene()->cabinetsInScene();
@@ -561,7 +574,10 @@ QString SendUpdateFamily::reopenProject(bool restart)
         sendtest::Boxes boxes;
         // The title bar's close; the question of an unsaved change is not saved.
         boxes.answer([](const QString&, QDialog*) { return 2; });
-        m_window->close();
+        QAbstractButton* close = titleBarClose(m_window.get());
+        if (!close)
+            return QStringLiteral("the window has no close button in its title bar");
+        QTest::mouseClick(close, Qt::LeftButton);
         if (m_window->isVisible())
             return QStringLiteral("the window stayed: ") + boxes.texts().join(QLatin1Char('|'));
         m_window.reset();
