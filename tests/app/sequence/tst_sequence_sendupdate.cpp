@@ -434,6 +434,7 @@ QString SendUpdateFamily::describe(const RigSequence::Step& step) const
     const QString name = actionNames().value(step.action);
     if (step.action != Update || !m_window)
         return name;
+    // Said before the step is taken: the selection it will make.
     QString kind;
     QStringList cards;
     for (CabinetControl* item : selection(step.argument, &kind))
