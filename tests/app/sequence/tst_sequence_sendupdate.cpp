@@ -212,6 +212,7 @@ private:
     // What a sending card holds of a screen: its parameters, the hardware
     // screen record, the cards' positions and counts, the software space.
     static const QVector<RigSequence::Region>& screenRegions();
+    static constexpr quint32 SoftwareSpace = 0x05000000;
     // A receiving card's gamma, brightness and colour temperature bytes.
     static RigSequence::Region colourRegion() { return {QStringLiteral("colour"), 0x02000000, 6}; }
     MainWindow* window() const { return m_window.get(); }
@@ -347,7 +348,7 @@ const QVector<RigSequence::Region>& SendUpdateFamily::screenRegions()
     static const QVector<RigSequence::Region> regions = {
         {QStringLiteral("parameters"), 0x02000000, 0x200},       {QStringLiteral("screen record"), 0x02100000, 0x10},
         {QStringLiteral("card positions"), 0x03000000, 0x10000}, {QStringLiteral("card counts"), 0x03100000, 0x400},
-        {QStringLiteral("software space"), 0x05000000, 0x80000},
+        {QStringLiteral("software space"), SoftwareSpace, 0x80000},
     };
     return regions;
 }
@@ -484,7 +485,11 @@ QString SendUpdateFamily::send()
         for (const RigSequence::Region& region : screenRegions())
             m_model.write(device + QStringLiteral("|sender"), region,
                           m_reopened && setReopenedScreenAside ? QStringLiteral("the design's screen, reopened")
-                                                               : QStringLiteral("the design's screen"));
+                                                               : QStringLiteral("the design's screen"),
+                          RigStateDiff::RamOnly,
+                          // The run's rigs start with a blank software space.
+                          region.address == SoftwareSpace ? RigSequence::Model::Changes
+                                                          : RigSequence::Model::MayKeep);
     }
     // An opened project's colour settings go to its cards with the first send after it.
     if (m_colourPending) {
@@ -547,8 +552,10 @@ QString SendUpdateFamily::update(quint32 argument)
     // The selected cards take the blocks and keep what they hold.
     for (CabinetControl* item : chosen) {
         const QString card = cardOf(item->getCabinetInfo());
+        // The type file's first block is not what the rig's cards start with.
         for (const RigSequence::Region& block : m_blocks)
-            m_model.write(card, block, QStringLiteral("blocks"));
+            m_model.write(card, block, QStringLiteral("blocks"), RigStateDiff::RamOnly,
+                          &block == &m_blocks.first() ? RigSequence::Model::Changes : RigSequence::Model::MayKeep);
         m_model.save(card);
     }
     // The window shows the operator's selection still.
