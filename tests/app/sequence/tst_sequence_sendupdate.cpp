@@ -580,8 +580,9 @@ QString SendUpdateFamily::reopenProject(bool restart)
 {
     {
         sendtest::Boxes boxes;
-        // The title bar's close; the question of an unsaved change is not saved.
-        boxes.answer([](const QString&, QDialog*) { return 2; });
+        // The title bar's close; a change since the save is not saved ("不保存"):
+        // the project opened again is the one saved.
+        boxes.answer([](const QString&, QDialog*) { return 1; });
         QAbstractButton* close = titleBarClose(m_window.get());
         if (!close)
             return QStringLiteral("the window has no close button in its title bar");
