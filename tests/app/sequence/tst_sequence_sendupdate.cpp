@@ -171,8 +171,12 @@ public:
     QString shapeName(int shape) const override { return shapes().at(shape).name; }
     QStringList actionNames() const override
     {
-        return {QStringLiteral("send"),         QStringLiteral("solidify"),       QStringLiteral("update"),
-                QStringLiteral("save project"), QStringLiteral("reopen project"), QStringLiteral("power cycle"),
+        return {QStringLiteral("send"),
+                QStringLiteral("solidify"),
+                QStringLiteral("update"),
+                QStringLiteral("save project"),
+                QStringLiteral("reopen project"),
+                QStringLiteral("power cycle"),
                 QStringLiteral("restart and reopen")};
     }
 
@@ -346,8 +350,8 @@ QStringList SendUpdateFamily::designDevices() const
 const QVector<RigSequence::Region>& SendUpdateFamily::screenRegions()
 {
     static const QVector<RigSequence::Region> regions = {
-        {QStringLiteral("parameters"), 0x02000000, 0x200},       {QStringLiteral("screen record"), 0x02100000, 0x10},
-        {QStringLiteral("card positions"), 0x03000000, 0x10000}, {QStringLiteral("card counts"), 0x03100000, 0x400},
+        {QStringLiteral("parameters"), 0x02000000, 0x200},          {QStringLiteral("screen record"), 0x02100000, 0x10},
+        {QStringLiteral("card positions"), 0x03000000, 0x10000},    {QStringLiteral("card counts"), 0x03100000, 0x400},
         {QStringLiteral("software space"), SoftwareSpace, 0x80000},
     };
     return regions;
@@ -488,8 +492,7 @@ QString SendUpdateFamily::send()
                                                                : QStringLiteral("the design's screen"),
                           RigStateDiff::RamOnly,
                           // The run's rigs start with a blank software space.
-                          region.address == SoftwareSpace ? RigSequence::Model::Changes
-                                                          : RigSequence::Model::MayKeep);
+                          region.address == SoftwareSpace ? RigSequence::Model::Changes : RigSequence::Model::MayKeep);
     }
     // An opened project's colour settings go to its cards with the first send after it.
     if (m_colourPending) {
@@ -682,7 +685,8 @@ void TestSequenceSendUpdate::knownFaults_data()
     QTest::addColumn<bool>("reopenedScreenAside");
     using A = SendUpdateFamily;
     // Shrunk from seed 0x5e0d01 with the known actions drawn.
-    const QVector<RigSequence::Step> reopenedSend{{A::Send, 0}, {A::SaveProject, 0}, {A::ReopenProject, 0}, {A::Send, 0}};
+    const QVector<RigSequence::Step> reopenedSend{
+        {A::Send, 0}, {A::SaveProject, 0}, {A::ReopenProject, 0}, {A::Send, 0}};
     QTest::newRow("the reopened design sends another screen record")
         << QStringLiteral("reopen project") << 0 << reopenedSend << false;
     // The update of the first cabinet's card flashes the colour every card of COM3 holds in RAM.
@@ -712,8 +716,9 @@ void TestSequenceSendUpdate::knownFaults()
     const RigSequence::Runner::Outcome outcome = runner.replay(shape, steps);
     QCOMPARE(outcome.taken.size(), outcome.failedAt < 0 ? steps.size() : outcome.failedAt + 1);
     if (outcome.failedAt >= 0)
-        qWarning().noquote() << QStringLiteral("step %1 (%2):").arg(outcome.failedAt + 1).arg(
-            family.actionNames().value(steps.at(outcome.failedAt).action))
+        qWarning().noquote() << QStringLiteral("step %1 (%2):")
+                                    .arg(outcome.failedAt + 1)
+                                    .arg(family.actionNames().value(steps.at(outcome.failedAt).action))
                              << outcome.why;
     // Only the last step, the one with the known fault, may fail.
     QVERIFY(outcome.failedAt < 0 || outcome.failedAt == steps.size() - 1);
