@@ -203,6 +203,21 @@ public:
         return !m_senders.isEmpty();
     }
 
+    // The program ended and started again over the same rig: a new adapter
+    // over the test proxy, the rig as the last program left it.
+    bool restart(const QList<AdapterTest::CapabilityModel>& models = {})
+    {
+        if (!m_rig)
+            return false;
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qDeleteAll(m_senders);
+        m_senders.clear();
+        m_rig->detach();
+        m_adapter = nullptr;
+        return attachLoaded(models, [](const DeviceBaseInfo* device) { return device->getDevModelID() == 0x0101; });
+    }
+
     void detach()
     {
         m_window.reset();

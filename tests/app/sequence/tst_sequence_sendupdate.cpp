@@ -1,0 +1,731 @@
+// Send and update, as runs of operator actions: the edit tab's Send and
+// Solidify, the cabinet menu's parameter update of a selection, the
+// project saved, closed by the title bar and reopened, the screen switched
+// off and on. After every action the rig's whole state (RAM and flash of
+// every target) is held against a model of what the operator chose: the
+// send puts the design's screen into the RAM of the sending cards that drive
+// it (and, first after a reopen, the project's colour into its cards), the
+// update puts the type file's blocks into the selected cards and keeps those
+// cards in flash, the solidify keeps every online card's RAM in its flash,
+// saving and reopening write nothing, and a power cycle leaves what flash
+// holds. The rigs have cards on some outputs only, cards no cabinet stands
+// for, a second sending card on a port, a video processor.
+//
+// The normal pass runs 30 runs of 20 steps; TESSMATE_SEQUENCE_COUNT,
+// _LENGTH and _SEED choose others (the long job: 300 of 30), and
+// TESSMATE_SEQUENCE_KNOWN=1 draws the actions of the known faults too.
+
+#include "../../fixtures/InstantWaits.h"
+#include "../../fixtures/RigSequence.h"
+#include "ParameterUpdateSupport.h"
+#include "RibbonTestSupport.h"
+
+#include "DeviceDataAdapter.h"
+#include "EditToolWidget.h"
+#include "MainWindowWidgets.h"
+#include "ProgramFolder.h"
+#include "ProjectToolWidget.h"
+#include "ScreenCreateParam.h"
+#include "SystemConfigManager.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <memory>
+
+using sendtest::Bound;
+
+namespace {
+
+// One output's chain: the cards the rig has and the cabinets of the design on it.
+struct Chain
+{
+    QString port;
+    int device = 0;
+    int output = 0;
+    int cards = 0;
+    int designed = 0;
+};
+
+struct Shape
+{
+    QString name;
+    QList<Chain> chains;
+    bool processor = false; // the default rig's video processor on a port of its own
+};
+
+const QList<Shape>& shapes()
+{
+    static const QList<Shape> all = {
+        {QStringLiteral("two sending cards on COM3, one on COM4, cards on some outputs only, cards in no screen"),
+         {{QStringLiteral("COM3"), 0, 0, 4, 3},
+          {QStringLiteral("COM3"), 0, 2, 3, 3},
+          {QStringLiteral("COM3"), 1, 1, 2, 2},
+          {QStringLiteral("COM3"), 1, 3, 3, 2},
+          {QStringLiteral("COM4"), 0, 0, 2, 2}},
+         false},
+        {QStringLiteral("one sending card beside a video processor, a card in no screen"),
+         {{QStringLiteral("COM3"), 0, 0, 3, 2}, {QStringLiteral("COM3"), 0, 1, 2, 2}},
+         true},
+    };
+    return all;
+}
+
+QByteArray rigText(const Shape& shape)
+{
+    QJsonObject root = QJsonDocument::fromJson(AdapterTest::defaultRigText()).object();
+    root.remove(QStringLiteral("blobs"));
+    QMap<QString, QMap<int, QJsonArray>> byDevice;
+    for (const Chain& chain : shape.chains) {
+        byDevice[chain.port][chain.device].append(QJsonObject{{QStringLiteral("out"), chain.output},
+                                                              {QStringLiteral("model"), QStringLiteral("rc")},
+                                                              {QStringLiteral("count"), chain.cards}});
+    }
+    QJsonArray ports;
+    for (auto port = byDevice.cbegin(); port != byDevice.cend(); ++port) {
+        QJsonArray devices;
+        for (const QJsonArray& deviceChains : port.value())
+            devices.append(QJsonObject{{QStringLiteral("model"), QStringLiteral("sc4")},
+                                       {QStringLiteral("chains"), deviceChains}});
+        ports.append(QJsonObject{{QStringLiteral("name"), port.key()},
+                                 {QStringLiteral("maxPacket"), 512},
+                                 {QStringLiteral("firstSN"), port.key() + QStringLiteral("-0001")},
+                                 {QStringLiteral("devices"), devices}});
+    }
+    if (shape.processor) {
+        for (const QJsonValue& port :
+             QJsonDocument::fromJson(AdapterTest::defaultRigText()).object().value(QStringLiteral("ports")).toArray()) {
+            if (port.toObject().value(QStringLiteral("name")).toString().startsWith(QLatin1String("net/")))
+                ports.append(port);
+        }
+    }
+    root.insert(QStringLiteral("ports"), ports);
+    return QJsonDocument(root).toJson();
+}
+
+// The ✕ of the window's own title bar.
+QAbstractButton* titleBarClose(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive)
+            && button->mapTo(window, QPoint()).y() < 60)
+            return button;
+    }
+    return nullptr;
+}
+
+QString deviceOf(const QString& card)
+{
+    return card.section(QLatin1Char('|'), 0, 1);
+}
+
+QString cardOf(const CabinetInfo* cabinet)
+{
+    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(device->getCommPortName())
+        .arg(int(device->getDeviceID()))
+        .arg(int(cabinet->getUnPortID()))
+        .arg(int(cabinet->getUnConnectID()));
+}
+
+// The actions of this family with known faults, not drawn in the normal
+// runs; the table empties as they are mended, and the rows of knownFaults()
+// then pass.
+//  - "update": after the update's refresh the window selects the cabinets
+//    of another whole sending card, not the operator's selection; and once
+//    cards hold RAM their flash does not (the reopened project's colour),
+//    an update of one card keeps the RAM of every card of the communication
+//    port in flash (its save goes to sending card 255, output 255, card
+//    0xFFFF). Both mended elsewhere.
+//  - "reopen project", "restart and reopen": the reopened design sends
+//    another screen record than the same design sent before it was saved:
+//    every cabinet has a rotation centre now (the fresh design sent 0, 0).
+//    Found by these runs.
+QMap<QString, QString> knownSendUpdateFaults()
+{
+    return {
+        {QStringLiteral("update"),
+         QStringLiteral("the refresh after it selects another sending card's cabinets; it keeps every card of the "
+                        "port in flash")},
+        {QStringLiteral("reopen project"), QStringLiteral("the reopened design sends another screen record")},
+        {QStringLiteral("restart and reopen"), QStringLiteral("as \"reopen project\"")},
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<RigSequence::Step>)
+
+// The family: its actions, each driven from the user's side.
+class SendUpdateFamily : public RigSequence::Family
+{
+public:
+    enum Action { Send, Solidify, Update, SaveProject, ReopenProject, PowerCycle, Restart, ActionCount };
+
+    int shapeCount() const override { return shapes().size(); }
+    QString shapeName(int shape) const override { return shapes().at(shape).name; }
+    QStringList actionNames() const override
+    {
+        return {QStringLiteral("send"),
+                QStringLiteral("solidify"),
+                QStringLiteral("update"),
+                QStringLiteral("save project"),
+                QStringLiteral("reopen project"),
+                QStringLiteral("power cycle"),
+                QStringLiteral("restart and reopen")};
+    }
+
+    // Actions with a known fault, not drawn in the normal runs (TESSMATE_SEQUENCE_KNOWN=1 draws them).
+    QMap<QString, QString> knownFaults() const override { return knownSendUpdateFaults(); }
+    // The reopened design's screen taken as a screen of its own, so that a
+    // run shows what follows it (the known fault of "reopen project").
+    bool setReopenedScreenAside = false;
+
+    QString begin(int shape) override;
+    bool enabled(int action) const override;
+    QString describe(const RigSequence::Step& step) const override;
+    QString perform(const RigSequence::Step& step) override;
+    QString check() override { return m_model.check(RigStateDiff::take(*m_bench.rig())); }
+    Rig* rig() const { return m_bench.rig(); }
+    void end() override;
+
+    // The design's cabinets (of the current window) in wiring order, by output.
+    QMap<QString, QList<CabinetControl*>> byOutput() const;
+    // The cabinets a step's argument selects: 0 the first cabinet, else one
+    // of several kinds of selection.
+    QList<CabinetControl*> selection(quint32 argument, QString* kind) const;
+
+private:
+    QString send();
+    QString solidify();
+    QString update(quint32 argument);
+    // The cards of the cabinets the window shows selected.
+    QStringList selectedCards() const;
+    QString saveProject();
+    // The window closed by its title bar, the program restarted when asked,
+    // the project opened from its file.
+    QString reopenProject(bool restart);
+    bool settled();
+    // The sending devices ("COM3|0") the design's cabinets are wired to.
+    QStringList designDevices() const;
+    // What a sending card holds of a screen: its parameters, the hardware
+    // screen record, the cards' positions and counts, the software space.
+    static const QVector<RigSequence::Region>& screenRegions();
+    static constexpr quint32 SoftwareSpace = 0x05000000;
+    // A receiving card's gamma, brightness and colour temperature bytes.
+    static RigSequence::Region colourRegion() { return {QStringLiteral("colour"), 0x02000000, 6}; }
+    MainWindow* window() const { return m_window.get(); }
+
+    sendtest::Bench m_bench;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_projectFile;
+    bool m_saved = false;
+    bool m_colourPending = false;
+    bool m_reopened = false;
+    int m_shape = 0;
+    int m_attached = -1; // the shape whose rig the bench holds
+    RigSequence::Model m_model;
+    // The type file's receiving-card blocks, as regions of a card's space.
+    QVector<RigSequence::Region> m_blocks;
+    // The regions of the sending card the send writes, learnt from the rig.
+    QStringList m_onlineDevices;
+};
+
+QString SendUpdateFamily::begin(int shape)
+{
+    end();
+    const Shape& s = shapes().at(shape);
+    // The rig of the shape back to its description; the program over it is new.
+    if (m_attached == shape && m_bench.rig()) {
+        m_bench.rig()->reset();
+    } else {
+        m_bench.detach();
+        m_attached = -1;
+        if (!m_bench.attach(rigText(s)))
+            return QStringLiteral("the rig did not attach");
+        m_attached = shape;
+    }
+    m_shape = shape;
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_projectFile = m_folder->filePath(QStringLiteral("runs.srcx"));
+    m_saved = false;
+    m_colourPending = false;
+    m_reopened = false;
+    int designed = 0;
+    for (const Chain& chain : s.chains)
+        designed += chain.designed;
+    m_window = std::make_unique<MainWindow>(nullptr);
+    ScreenCreateParam param;
+    param.projectFile = m_projectFile;
+    param.isOnline = true;
+    param.columnCount = quint16(designed);
+    param.rowCount = 1;
+    param.hasLineDirection = false;
+    param.lineDirection = -1;
+    param.cabinetList = {sendtest::Bench::deliveredType()};
+    if (!param.cabinetList.first() || !m_window->createNewProject(param, false, true))
+        return QStringLiteral("the design was refused");
+    m_window->show();
+    if (!updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound))
+        return QStringLiteral("the window's device reads did not end");
+    QList<CabinetControl*> cabinets = m_window->currentScene()->cabinetsInScene();
+    if (cabinets.size() != designed)
+        return QStringLiteral("%1 cabinets, not %2").arg(cabinets.size()).arg(designed);
+    std::sort(cabinets.begin(), cabinets.end(), [](CabinetControl* a, CabinetControl* b) {
+        return a->getCabinetInfo()->getPositionX() < b->getCabinetInfo()->getPositionX();
+    });
+    int next = 0;
+    for (const Chain& chain : s.chains) {
+        const DeviceBaseInfo* device = nullptr;
+        for (const DeviceBaseInfo* d : m_window->deviceList()) {
+            if (d->getCommPortName() == chain.port && d->getDeviceID() == chain.device)
+                device = d;
+        }
+        if (!device)
+            return QStringLiteral("no device %1|%2 in the drawer").arg(chain.port).arg(chain.device);
+        const QList<CabinetControl*> group = cabinets.mid(next, chain.designed);
+        next += chain.designed;
+        if (!updatetest::wireTo(m_window.get(), group, device, chain.output))
+            return QStringLiteral("the cabinets did not take %1|%2 output %3")
+                .arg(chain.port)
+                .arg(chain.device)
+                .arg(chain.output);
+    }
+    m_onlineDevices.clear();
+    for (const DeviceBaseInfo* d : m_window->deviceList())
+        m_onlineDevices << QStringLiteral("%1|%2").arg(d->getCommPortName()).arg(int(d->getDeviceID()));
+    if (!settled())
+        return QStringLiteral("the window's reads did not end");
+    const QList<HWBinDataBlockInfo*> blocks
+        = updatetest::blocksOfFile(updatetest::typeFileOf(cabinets.first()->getCabinetInfo()));
+    m_blocks.clear();
+    for (const HWBinDataBlockInfo* block : blocks) {
+        const quint32 length = quint32(qMax(block->Data.size(), block->RealDataLength));
+        if (length > 0)
+            m_blocks << RigSequence::Region{
+                QStringLiteral("block 0x%1").arg(quint32(block->Register), 8, 16, QLatin1Char('0')),
+                quint32(block->Register), length};
+    }
+    qDeleteAll(blocks);
+    if (m_blocks.isEmpty())
+        return QStringLiteral("the type file has no receiving-card blocks");
+    m_model = RigSequence::Model(RigStateDiff::take(*m_bench.rig()));
+
+    return QString();
+}
+
+void SendUpdateFamily::end()
+{
+    if (m_window) {
+        m_window->markProjectSaved();
+        m_window.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_folder.reset();
+}
+
+bool SendUpdateFamily::settled()
+{
+    return updatetest::waitFor(
+        [this] { return !m_bench.adapter()->isUpdating() && !m_window->sendJob()->isSendRunning(); }, Bound);
+}
+
+QStringList SendUpdateFamily::designDevices() const
+{
+    QStringList out;
+    for (const QString& output : byOutput().keys()) {
+        const QString device = output.section(QLatin1Char('|'), 0, 1);
+        if (!out.contains(device))
+            out << device;
+    }
+    return out;
+}
+
+const QVector<RigSequence::Region>& SendUpdateFamily::screenRegions()
+{
+    static const QVector<RigSequence::Region> regions = {
+        {QStringLiteral("parameters"), 0x02000000, 0x200},          {QStringLiteral("screen record"), 0x02100000, 0x10},
+        {QStringLiteral("card positions"), 0x03000000, 0x10000},    {QStringLiteral("card counts"), 0x03100000, 0x400},
+        {QStringLiteral("software space"), SoftwareSpace, 0x80000},
+    };
+    return regions;
+}
+
+bool SendUpdateFamily::enabled(int action) const
+{
+    switch (action) {
+    case ReopenProject:
+    case Restart:
+        return m_saved;
+    default:
+        return m_window != nullptr;
+    }
+}
+
+QMap<QString, QList<CabinetControl*>> SendUpdateFamily::byOutput() const
+{
+    QMap<QString, QList<CabinetControl*>> out;
+    for (CabinetControl* item : m_window->currentScene()->cabinetsInScene()) {
+        const CabinetInfo* info = item->getCabinetInfo();
+        if (!info->getDeviceInfo())
+            continue;
+        out[cardOf(info).section(QLatin1Char('|'), 0, 2)] << item;
+    }
+    for (QList<CabinetControl*>& output : out)
+        std::sort(output.begin(), output.end(), [](CabinetControl* a, CabinetControl* b) {
+            return a->getCabinetInfo()->getUnConnectID() < b->getCabinetInfo()->getUnConnectID();
+        });
+    return out;
+}
+
+QList<CabinetControl*> SendUpdateFamily::selection(quint32 argument, QString* kind) const
+{
+    const QMap<QString, QList<CabinetControl*>> outputs = byOutput();
+    QList<CabinetControl*> chosen;
+    if (argument == 0 || outputs.isEmpty()) {
+        *kind = QStringLiteral("the first cabinet");
+        if (!outputs.isEmpty())
+            chosen << outputs.first().first();
+        return chosen;
+    }
+    QRandomGenerator random(argument);
+    const QStringList keys = outputs.keys();
+    switch (random.bounded(4)) {
+    case 0: {
+        const QList<CabinetControl*> output = outputs.value(keys.at(int(random.bounded(quint32(keys.size())))));
+        chosen << output.at(int(random.bounded(quint32(output.size()))));
+        *kind = QStringLiteral("one cabinet");
+        break;
+    }
+    case 1:
+        *kind = QStringLiteral("outputs");
+        for (const QString& key : keys) {
+            if (random.bounded(2))
+                chosen << outputs.value(key);
+        }
+        break;
+    case 2: {
+        *kind = QStringLiteral("a sending card");
+        const QString device = keys.at(int(random.bounded(quint32(keys.size())))).section(QLatin1Char('|'), 0, 1);
+        for (const QString& key : keys) {
+            if (key.section(QLatin1Char('|'), 0, 1) == device)
+                chosen << outputs.value(key);
+        }
+        break;
+    }
+    default:
+        *kind = QStringLiteral("any cabinets");
+        for (const QList<CabinetControl*>& output : outputs) {
+            for (CabinetControl* item : output) {
+                if (random.bounded(2))
+                    chosen << item;
+            }
+        }
+        break;
+    }
+    if (chosen.isEmpty())
+        chosen << outputs.first().first();
+    return chosen;
+}
+
+QString SendUpdateFamily::describe(const RigSequence::Step& step) const
+{
+    const QString name = actionNames().value(step.action);
+    if (step.action != Update || !m_window)
+        return name;
+    // Said before the step is taken: the selection it will make.
+    QString kind;
+    QStringList cards;
+    for (CabinetControl* item : selection(step.argument, &kind))
+        cards << cardOf(item->getCabinetInfo());
+    cards.sort();
+    return QStringLiteral("%1 (argument 0x%2, %3: %4)").arg(name).arg(step.argument, 0, 16).arg(kind, cards.join(' '));
+}
+
+QString SendUpdateFamily::perform(const RigSequence::Step& step)
+{
+    switch (step.action) {
+    case Send:
+        return send();
+    case Solidify:
+        return solidify();
+    case Update:
+        return update(step.argument);
+    case SaveProject:
+        return saveProject();
+    case ReopenProject:
+        return reopenProject(false);
+    case Restart:
+        return reopenProject(true);
+    case PowerCycle:
+        // The screen switched off and on: what is not in flash is gone.
+        m_bench.rig()->powerCycle();
+        m_model.powerCycle();
+        return QString();
+    default:
+        return QStringLiteral("no action %1").arg(step.action);
+    }
+}
+
+QString SendUpdateFamily::send()
+{
+    sendtest::Boxes boxes;
+    QAbstractButton* button = m_window->widgets().editToolWidget()->getSendBtn();
+    if (!button->isEnabled())
+        return QStringLiteral("Send is not enabled");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!updatetest::waitFor([&] { return !boxes.texts().isEmpty(); }, Bound) || !settled())
+        return QStringLiteral("the send did not end");
+    if (boxes.texts() != QStringList{QStringLiteral("屏体信息发送成功!")})
+        return QStringLiteral("the send said: ") + boxes.texts().join(QLatin1Char('|'));
+    // The design's screen goes to the RAM of the sending cards that drive it.
+    for (const QString& device : designDevices()) {
+        for (const RigSequence::Region& region : screenRegions())
+            m_model.write(device + QStringLiteral("|sender"), region,
+                          m_reopened && setReopenedScreenAside ? QStringLiteral("the design's screen, reopened")
+                                                               : QStringLiteral("the design's screen"),
+                          RigStateDiff::RamOnly,
+                          // The run's rigs start with a blank software space.
+                          region.address == SoftwareSpace ? RigSequence::Model::Changes : RigSequence::Model::MayKeep);
+    }
+    // An opened project's colour settings go to its cards with the first send after it.
+    if (m_colourPending) {
+        for (const QList<CabinetControl*>& output : byOutput()) {
+            for (CabinetControl* item : output)
+                m_model.write(cardOf(item->getCabinetInfo()), colourRegion(), QStringLiteral("the project's colour"));
+        }
+        m_colourPending = false;
+    }
+    return QString();
+}
+
+QString SendUpdateFamily::solidify()
+{
+    sendtest::Boxes boxes;
+    QAbstractButton* button = m_window->widgets().editToolWidget()->getSolidifyBtn();
+    if (!button->isEnabled())
+        return QStringLiteral("Solidify is not enabled");
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!updatetest::waitFor([&] { return !boxes.texts().isEmpty(); }, Bound) || !settled())
+        return QStringLiteral("the solidify did not end");
+    if (boxes.texts() != QStringList{QStringLiteral("固化成功！")})
+        return QStringLiteral("the solidify said: ") + boxes.texts().join(QLatin1Char('|'));
+    // Every online device keeps its RAM, and so does every card behind it.
+    for (const QString& target : m_model.targets()) {
+        if (m_onlineDevices.contains(deviceOf(target)))
+            m_model.save(target);
+    }
+    return QString();
+}
+
+QStringList SendUpdateFamily::selectedCards() const
+{
+    QStringList out;
+    for (const CabinetInfo* info : m_window->currentScene()->getSelectedCabinetInfos())
+        out << cardOf(info);
+    out.sort();
+    return out;
+}
+
+QString SendUpdateFamily::update(quint32 argument)
+{
+    QString kind;
+    const QList<CabinetControl*> chosen = selection(argument, &kind);
+    if (chosen.isEmpty())
+        return QStringLiteral("nothing to select");
+    if (!updatetest::pressDrawerPortOf(m_window.get(), chosen.first()))
+        return QStringLiteral("the drawer has no output for the cabinet");
+    updatetest::select(m_window.get(), chosen);
+    const QStringList wanted = selectedCards();
+    sendtest::Boxes boxes;
+    QString why;
+    if (!updatetest::chooseFromCabinetMenu(m_window.get(), chosen.first(), QStringLiteral("更新参数"), &why))
+        return why;
+    if (!updatetest::waitFor([&] { return !boxes.texts().isEmpty(); }, Bound) || !settled())
+        return QStringLiteral("the update did not end");
+    if (boxes.texts() != QStringList{QStringLiteral("更新参数成功。")})
+        return QStringLiteral("the update said: ") + boxes.texts().join(QLatin1Char('|'));
+
+    // The selected cards take the blocks and keep what they hold.
+    for (CabinetControl* item : chosen) {
+        const QString card = cardOf(item->getCabinetInfo());
+        // The type file's first block is not what the rig's cards start with.
+        for (const RigSequence::Region& block : m_blocks)
+            m_model.write(card, block, QStringLiteral("blocks"), RigStateDiff::RamOnly,
+                          &block == &m_blocks.first() ? RigSequence::Model::Changes : RigSequence::Model::MayKeep);
+        m_model.save(card);
+    }
+    // The window shows the operator's selection still.
+    const QStringList selected = selectedCards();
+    if (selected != wanted)
+        return QStringLiteral("after the update the window selects %1, not %2")
+            .arg(selected.join(QLatin1Char(' ')), wanted.join(QLatin1Char(' ')));
+    return QString();
+}
+
+QString SendUpdateFamily::saveProject()
+{
+    sendtest::Boxes boxes;
+    m_window->widgets().projectToolWidget()->getSaveBtn()->click();
+    if (!QFileInfo(m_projectFile).isFile())
+        return QStringLiteral("no project at %1 (%2)").arg(m_projectFile, boxes.texts().join(QLatin1Char('|')));
+    m_saved = true;
+    return settled() ? QString() : QStringLiteral("the save did not end");
+}
+
+QString SendUpdateFamily::reopenProject(bool restart)
+{
+    {
+        sendtest::Boxes boxes;
+        // The title bar's close; a change since the save is not saved ("不保存"):
+        // the project opened again is the one saved.
+        boxes.answer([](const QString&, QDialog*) { return 1; });
+        QAbstractButton* close = titleBarClose(m_window.get());
+        if (!close)
+            return QStringLiteral("the window has no close button in its title bar");
+        QTest::mouseClick(close, Qt::LeftButton);
+        if (m_window->isVisible())
+            return QStringLiteral("the window stayed: ") + boxes.texts().join(QLatin1Char('|'));
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (restart && !m_bench.restart())
+        return QStringLiteral("the program did not start again over the rig");
+    // As the program hands a window the devices it found and the server's state.
+    sendtest::Boxes boxes;
+    m_window = std::make_unique<MainWindow>(nullptr);
+    m_window->setServerConnected(true);
+    QList<DeviceBaseInfo*> found;
+    m_bench.adapter()->updateDeviceList(&found);
+    QList<DeviceBaseInfo> online;
+    for (const DeviceBaseInfo* device : qAsConst(found))
+        online << *device;
+    qDeleteAll(found);
+    m_window->takeOnlineDevices(online);
+    if (!m_window->openProject(m_projectFile))
+        return QStringLiteral("the project did not open: ") + m_window->lastProjectError();
+    if (!settled())
+        return QStringLiteral("the reopened project's reads did not end");
+    m_colourPending = true;
+    m_reopened = true;
+    return QString();
+}
+
+// A long job (a count of its own) runs past QtTest's five minutes for a
+// function; the program's bound is then the caller's. Read before the
+// first test function starts.
+static const bool longJobBound = [] {
+    if (qEnvironmentVariableIsSet("TESSMATE_SEQUENCE_COUNT") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    return true;
+}();
+
+class TestSequenceSendUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void runs();
+    void knownFaults_data();
+    void knownFaults();
+
+private:
+    InstantWaits m_instantWaits;
+    AdapterTest::Environment m_env;
+    QTemporaryDir m_config;
+};
+
+void TestSequenceSendUpdate::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    // The rig answers at once; only the cards' save settle is waited out.
+    AdapterTest::shortTimeouts(0.01);
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_config.isValid());
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    QVERIFY(ribbon::freshSystemConfig(m_config));
+    QVERIFY(sendtest::Bench::deliveredType());
+    ScreenSendJob::setSendStageTimeoutMs(8000);
+}
+
+void TestSequenceSendUpdate::cleanupTestCase()
+{
+    ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
+    SystemConfigManager::deleteInstance();
+}
+
+void TestSequenceSendUpdate::runs()
+{
+    SendUpdateFamily family;
+    RigSequence::Runner runner(&family);
+    const RigSequence::Settings settings = RigSequence::Settings::fromEnvironment(0x5E0D01u, 30, 20);
+    qint64 ms = 0;
+    const QStringList failures = runner.runAll(settings, &ms);
+    qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+}
+
+// The shrunk runs that showed each known fault: expected to fail until it is
+// mended, when they pass and the fault leaves the family's table.
+void TestSequenceSendUpdate::knownFaults_data()
+{
+    // The action of the family's table whose fault the row shows.
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QVector<RigSequence::Step>>("steps");
+    QTest::addColumn<bool>("reopenedScreenAside");
+    using A = SendUpdateFamily;
+    // Shrunk from seed 0x5e0d01 with the known actions drawn.
+    const QVector<RigSequence::Step> reopenedSend{
+        {A::Send, 0}, {A::SaveProject, 0}, {A::ReopenProject, 0}, {A::Send, 0}};
+    QTest::newRow("the reopened design sends another screen record")
+        << QStringLiteral("reopen project") << 0 << reopenedSend << false;
+    // The update of the first cabinet's card flashes the colour every card of COM3 holds in RAM.
+    QTest::newRow("an update keeps the unselected cards' RAM in flash")
+        << QStringLiteral("update") << 0
+        << (QVector<RigSequence::Step>(reopenedSend) << RigSequence::Step{A::Update, 0}) << true;
+    QTest::newRow("the window's selection after an update")
+        << QStringLiteral("update") << 0 << QVector<RigSequence::Step>{{A::Update, 0}} << false;
+    // With that screen set aside, the rest of a restart holds: the colour
+    // goes out once, the solidify keeps it, the power cycle leaves it.
+    QTest::newRow("a restarted program's project, its colour solidified, the screen switched off and on")
+        << QString() << 1
+        << QVector<RigSequence::Step>{{A::Send, 0},     {A::SaveProject, 0}, {A::Restart, 0}, {A::Send, 0},
+                                      {A::Solidify, 0}, {A::PowerCycle, 0},  {A::Send, 0}}
+        << true;
+}
+
+void TestSequenceSendUpdate::knownFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, shape);
+    QFETCH(QVector<RigSequence::Step>, steps);
+    QFETCH(bool, reopenedScreenAside);
+    SendUpdateFamily family;
+    family.setReopenedScreenAside = reopenedScreenAside;
+    RigSequence::Runner runner(&family);
+    const RigSequence::Runner::Outcome outcome = runner.replay(shape, steps);
+    QCOMPARE(outcome.taken.size(), outcome.failedAt < 0 ? steps.size() : outcome.failedAt + 1);
+    if (outcome.failedAt >= 0)
+        qWarning().noquote() << QStringLiteral("step %1 (%2):")
+                                    .arg(outcome.failedAt + 1)
+                                    .arg(family.actionNames().value(steps.at(outcome.failedAt).action))
+                             << outcome.why;
+    // Only the last step, the one with the known fault, may fail.
+    QVERIFY(outcome.failedAt < 0 || outcome.failedAt == steps.size() - 1);
+    if (!fault.isEmpty() && knownSendUpdateFaults().contains(fault))
+        QEXPECT_FAIL("", "a known fault of the family's table", Abort);
+    QVERIFY2(outcome.failedAt < 0, qPrintable(outcome.why));
+}
+
+QTEST_MAIN(TestSequenceSendUpdate)
+#include "tst_sequence_sendupdate.moc"
