@@ -914,8 +914,8 @@ void TestScreenSendCardOps::scannerSaveCommandsToTheCardsGiven()
     std::unique_ptr<CabinetInfo> c(makeCabinet(com4.get(), 0, 0));
     m_adapter->sendScannerSaveCmd({a.get(), b.get(), again.get(), c.get()});
     QVERIFY(QTest::qWaitFor([&] { return completed > 0; }, Bound));
-    QCOMPARE(saves(), (QStringList{QStringLiteral("COM3/0/0/0"), QStringLiteral("COM3/0/1/1"),
-                                   QStringLiteral("COM4/0/0/0")}));
+    QCOMPARE(saves(),
+             (QStringList{QStringLiteral("COM3/0/0/0"), QStringLiteral("COM3/0/1/1"), QStringLiteral("COM4/0/0/0")}));
     QVERIFY(m_rig->settle());
     QCOMPARE(completed, 1);
 
