@@ -6,6 +6,7 @@
 #include "BackInfo.h"
 #include "BackupRecords.h"
 #include "CabinetButton.h"
+#include "CabinetControl.h"
 #include "ColourPage.h"
 #include "DeviceDrawerController.h"
 #include "DevicePlacement.h"
@@ -16,6 +17,7 @@
 #include "Ui_MainWindow.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QTimer>
 
 MainWindowDeviceWindow::MainWindowDeviceWindow(MainWindowPrivate& shared)
@@ -148,7 +150,30 @@ void MainWindowDeviceWindow::pressSelectedPort()
     const int selected = d.m_pDeviceDrawer ? d.m_pDeviceDrawer->getSelectItem() : -1;
     if (selected < 0)
         return;
+    // Pressing the port shows the device's frame with all its cabinets
+    // selected; the operator's own selection stays, so that the next
+    // command on it (a second parameter update) goes to the same cards.
+    QList<QPair<ScreenScene*, QList<QPointer<CabinetControl>>>> kept;
+    for (SceneView* view : qAsConst(d.m_sceneViews)) {
+        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
+        if (!scene)
+            continue;
+        QList<QPointer<CabinetControl>> cabinets;
+        for (QGraphicsItem* item : scene->selectedItems()) {
+            if (auto* cabinet = dynamic_cast<CabinetControl*>(item))
+                cabinets.append(cabinet);
+        }
+        if (!cabinets.isEmpty())
+            kept.append(qMakePair(scene, cabinets));
+    }
     d.q->pressPortItem(selected, d.m_currentPortIndex >= 0 ? d.m_currentPortIndex : d.q->firstEnabledPortIndex());
+    for (const auto& entry : qAsConst(kept)) {
+        entry.first->clearSelection();
+        for (const QPointer<CabinetControl>& cabinet : entry.second) {
+            if (cabinet && cabinet->scene() == entry.first)
+                cabinet->setSelected(true);
+        }
+    }
     d.q->updateBackupPortItems();
 }
 

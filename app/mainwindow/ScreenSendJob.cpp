@@ -302,8 +302,7 @@ void ScreenSendJob::freeAllData()
     }
     qDeleteAll(m_cabinetConfigBlocks);
     m_cabinetConfigBlocks.clear();
-    qDeleteAll(m_configFilePorts);
-    m_configFilePorts.clear();
+    releaseConfigFileTargets();
     qDeleteAll(m_colourPorts);
     m_colourPorts.clear();
     qDeleteAll(m_updatedCabinets);
@@ -905,8 +904,11 @@ bool ScreenSendJob::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, c
     QList<PortInfo*> ports;
     QList<CabinetInfo*> targets;
     m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
-    qDeleteAll(m_configFilePorts);
+    releaseConfigFileTargets();
     m_configFilePorts = ports;
+    for (DeviceBaseInfo* device : qAsConst(devices))
+        m_configFileDevices.append(device);
+    m_configFileTargets = targets;
     const bool started = m_pSendFileAccessor->sendAllScannerDataPackage(m_cabinetConfigBlocks, devices, ports, targets);
     if (!started) {
         qDeleteAll(m_cabinetConfigBlocks);
@@ -926,9 +928,8 @@ void ScreenSendJob::sendCabinetConfigFileComplete(bool success)
     m_configFileSendRunning = false;
     qDeleteAll(m_cabinetConfigBlocks);
     m_cabinetConfigBlocks.clear();
-    qDeleteAll(m_configFilePorts);
-    m_configFilePorts.clear();
     if (m_sendStage == SendStage::ConfigFiles) {
+        releaseConfigFileTargets();
         if (!success) {
             m_sendConfigFiles = false;
             failScreenSend(QCoreApplication::translate("MainWindow", "更新参数失败"));
@@ -941,6 +942,7 @@ void ScreenSendJob::sendCabinetConfigFileComplete(bool success)
     }
     // A parameter update of selected cabinets.
     if (!success) {
+        releaseConfigFileTargets();
         reportUpdateFailure();
         hideWait();
         CommonFunction::deleteCabinetList(m_updatedCabinets);
@@ -953,12 +955,32 @@ void ScreenSendJob::sendCabinetConfigFileComplete(bool success)
 void ScreenSendJob::saveUpdatedCabinetParameters()
 {
     if (m_updatedCabinets.isEmpty()) {
+        releaseConfigFileTargets();
         resumeMonitoring();
         hideWait();
         return;
     }
     connectAdapter();
-    DeviceDataAdapter::getInstance()->sendScannerSaveCmd(m_updatedCabinets);
+    // The save goes where the file went, not to every card of the port: a
+    // card outside the update keeps unsaved what other roads left in it.
+    QList<DeviceBaseInfo*> devices;
+    for (const QPointer<DeviceBaseInfo>& device : qAsConst(m_configFileDevices)) {
+        if (device)
+            devices.append(device.data());
+    }
+    if (devices.isEmpty() && m_configFilePorts.isEmpty() && m_configFileTargets.isEmpty())
+        DeviceDataAdapter::getInstance()->sendScannerSaveCmd(m_updatedCabinets);
+    else
+        DeviceDataAdapter::getInstance()->sendScannerSaveCmd(devices, m_configFilePorts, m_configFileTargets);
+    releaseConfigFileTargets();
+}
+
+void ScreenSendJob::releaseConfigFileTargets()
+{
+    qDeleteAll(m_configFilePorts);
+    m_configFilePorts.clear();
+    m_configFileDevices.clear();
+    m_configFileTargets.clear();
 }
 
 void ScreenSendJob::slot_refreshDeviceInfo(void* sender)

@@ -141,6 +141,7 @@ signals:
     void sendFinished(bool success);
 
 private:
+    void releaseConfigFileTargets();
     // The adapter is the process's and may be replaced (a reconnect, a
     // test's rig): the job connects to the one it is about to use.
     void connectAdapter();
@@ -190,8 +191,12 @@ private:
     QList<CabinetInfo*> m_updatedCabinets;
     QPointer<ParametricUpdate> m_pParametricUpdate;
     bool m_configFileSendRunning = false;
-    // The port targets of the file being sent; the accessor reads them until it ends.
+    // The targets of the file being sent (whole devices, output ports,
+    // single cabinets of m_updatedCabinets); the accessor reads them until it
+    // ends, the save after it goes to them. The ports are owned.
     QList<PortInfo*> m_configFilePorts;
+    QList<QPointer<DeviceBaseInfo>> m_configFileDevices;
+    QList<CabinetInfo*> m_configFileTargets;
     QList<PortInfo*> m_colourPorts;
     ScannerCardFileAccessor* m_pSendFileAccessor = nullptr;
     bool m_sendCardSaveDone = false;

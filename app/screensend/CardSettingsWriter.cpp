@@ -23,7 +23,6 @@ namespace {
 
 constexpr quint8 kAllPorts = 0xFF;
 constexpr quint16 kAllCards = 0xFFFF;
-constexpr quint8 kAllSenders = 0xFF;
 constexpr quint8 kUnknownByte = 0xFF;
 constexpr int kSaveTimeoutMs = 3000;
 constexpr int kSyncControlTimeoutMs = 3000;
@@ -749,23 +748,48 @@ void CardSettingsWriter::saveScanBoardParameters(const QList<DeviceBaseInfo*>& d
 
 void CardSettingsWriter::sendScannerSaveCmd(const QList<CabinetInfo*>& cabinets)
 {
-    QStringList portNames;
+    sendScannerSaveCmd({}, {}, cabinets);
+}
+
+void CardSettingsWriter::sendScannerSaveCmd(const QList<DeviceBaseInfo*>& devices, const QList<PortInfo*>& ports,
+                                            const QList<CabinetInfo*>& cabinets)
+{
+    // Exactly the cards written, addressed as the write addressed them: a
+    // save to every card of the port would also put into flash what other
+    // roads left unsaved on cards outside the update, behind other sending
+    // devices of the port too.
+    QList<DeviceBase> addresses;
+    const auto add = [&addresses](const DeviceBase& address) {
+        for (const DeviceBase& known : qAsConst(addresses)) {
+            if (known.portName == address.portName && known.senderIndex == address.senderIndex
+                && known.portIndex == address.portIndex && known.scannerIndex == address.scannerIndex)
+                return;
+        }
+        addresses.append(address);
+    };
+    for (const DeviceBaseInfo* device : devices) {
+        if (device)
+            add(wholeDevice(device));
+    }
+    for (const PortInfo* port : ports) {
+        if (port)
+            add(SendCardFields::deviceAddress(port->getCommPortName(), quint8(port->getDeviceID()),
+                                              port->getPortIndex(), kAllCards));
+    }
     for (const CabinetInfo* cabinet : cabinets) {
-        const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-        if (device && !portNames.contains(device->getCommPortName()))
-            portNames.append(device->getCommPortName());
+        if (const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr)
+            add(cabinetAddress(cabinet, device));
     }
     ScannerAccessor* accessor = m_link->scannerAccessor();
-    if (!accessor || portNames.isEmpty()) {
+    if (!accessor || addresses.isEmpty()) {
         // Nothing to save: the caller still hears the end, from the event loop.
         QTimer::singleShot(0, this, [this]() {
             emit m_adapter->signal_scannerSaveParamCompleted(m_link->scannerAccessor());
         });
         return;
     }
-    for (int i = 0; i < portNames.size(); ++i)
-        accessor->sendScannerSaveCmd(SendCardFields::deviceAddress(portNames.at(i), kAllSenders, kAllPorts, kAllCards),
-                                     i == portNames.size() - 1);
+    for (int i = 0; i < addresses.size(); ++i)
+        accessor->sendScannerSaveCmd(addresses.at(i), i == addresses.size() - 1);
 }
 
 bool CardSettingsWriter::sendCardOperationRequest(PackageBase* request, const QString& tag)

@@ -79,7 +79,11 @@ public:
     void saveParametersToHW(const QList<DeviceBaseInfo*>& devices, const QList<CabinetInfo*>& cabinets);
     void saveParametersToHW(const QList<DeviceBaseInfo*>& senders, const QList<DeviceBaseInfo*>& wholeDevices,
                             const QList<PortInfo*>& ports, const QList<CabinetInfo*>& cabinets);
+    // The receiving cards' save, to each cabinet's own card, or to the
+    // targets a write went to (whole devices, output ports, cabinets).
     void sendScannerSaveCmd(const QList<CabinetInfo*>& cabinets);
+    void sendScannerSaveCmd(const QList<DeviceBaseInfo*>& devices, const QList<PortInfo*>& ports,
+                            const QList<CabinetInfo*>& cabinets);
     // False when nothing was sent. A reply that fails (or none in time)
     // comes back as a failed result with senderParamsSaved; a card that
     // took it is not reported.

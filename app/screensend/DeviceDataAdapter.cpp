@@ -448,6 +448,12 @@ void DeviceDataAdapter::sendScannerSaveCmd(QList<CabinetInfo*> cabinets)
     m_cards->sendScannerSaveCmd(cabinets);
 }
 
+void DeviceDataAdapter::sendScannerSaveCmd(const QList<DeviceBaseInfo*>& devices, const QList<PortInfo*>& ports,
+                                           const QList<CabinetInfo*>& cabinets)
+{
+    m_cards->sendScannerSaveCmd(devices, ports, cabinets);
+}
+
 bool DeviceDataAdapter::sendSaveFlashCommand(DeviceBaseInfo* device)
 {
     return m_cards->sendSaveFlashCommand(device);

@@ -173,7 +173,11 @@ public:
     // devices and ports given whole, and single cabinets' cards.
     void saveParametersToHW(const QList<DeviceBaseInfo*>& senders, const QList<DeviceBaseInfo*>& wholeDevices,
                             const QList<PortInfo*>& ports, const QList<CabinetInfo*>& cabinets);
+    // The receiving cards' save: each cabinet's card, or exactly the targets
+    // a write went to (whole devices, output ports, single cabinets).
     void sendScannerSaveCmd(QList<CabinetInfo*> cabinets);
+    void sendScannerSaveCmd(const QList<DeviceBaseInfo*>& devices, const QList<PortInfo*>& ports,
+                            const QList<CabinetInfo*>& cabinets);
     bool sendSaveFlashCommand(DeviceBaseInfo* device) override;
     bool sendSyncControlInfo(DeviceBaseInfo* device, bool enable, int first, int second) override;
 

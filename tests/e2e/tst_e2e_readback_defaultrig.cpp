@@ -4,11 +4,14 @@
 // file as an installed program does), an online design on the rig's sending
 // card, a cabinet chosen, the cabinet pane's read-back button, the file
 // chooser answered. The package written there opens as a firmware package
-// and holds the card's programs as the rig holds them.
+// and holds the card's programs as the rig holds them; given back to the
+// pane's upgrade button, it restores the card it came from byte for byte,
+// for every kind of receiving card the delivered rigs hold.
 
 #include "SendTestSupport.h"
 #include "RibbonTestSupport.h"
 
+#include "../fixtures/RigStateDiff.h"
 #include "../fwloader/FirmwareTestSupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
@@ -55,6 +58,24 @@ QByteArray decrypted(const QString& path)
     return FirmwareTest::readFile(plain);
 }
 
+// The sending cards of the delivered rigs.
+QMap<int, DeviceCapability*> deliveredCapabilities(const QString& folder)
+{
+    AdapterTest::CapabilityModel s16;
+    s16.modelId = 0x6106;
+    s16.netPorts = 16;
+    AdapterTest::CapabilityModel vp;
+    vp.modelId = 0x1103;
+    vp.deviceType = 1;
+    return AdapterTest::loadCapabilities(folder, {AdapterTest::CapabilityModel(), s16, vp});
+}
+
+QByteArray deliveredRig(const QString& name)
+{
+    QFile file(AdapterTest::builtServerFolder() + QStringLiteral("/rigs/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestEndToEndReadBackDefaultRig : public QObject
@@ -65,8 +86,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void readBackButtonWritesTheCardsPackage();
+    void readBackPackageRestoresItsCard_data();
+    void readBackPackageRestoresItsCard();
 
 private:
+    // Presses a button of the cabinet pane with the file chooser answering
+    // path; the status line once the job has ended.
+    QString pressPaneButton(const QString& button, const QString& path);
+
     AdapterTest::Environment m_env;
     AdapterTest::ProgramFolder m_folder;
     QTemporaryDir m_caps;
@@ -185,6 +212,118 @@ void TestEndToEndReadBackDefaultRig::readBackButtonWritesTheCardsPackage()
     }
     labels.sort();
     QCOMPARE(labels, (QStringList{QStringLiteral("FPGA"), QStringLiteral("MCU")}));
+}
+
+QString TestEndToEndReadBackDefaultRig::pressPaneButton(const QString& button, const QString& path)
+{
+    const ModalSeam::FileAnswerer previous
+        = ModalSeam::setFileAnswerer([&path](const ModalSeam::FileQuestion&) { return path; });
+    CabinetAdvanceInfoFrame* frame = m_window->widgets().cabinetPropertyFrame()->getCabinetAdvanceInfoFrame();
+    auto* pressed = frame->findChild<QPushButton*>(button);
+    if (!pressed || !pressed->isEnabled()) {
+        ModalSeam::setFileAnswerer(previous);
+        return QStringLiteral("no button %1").arg(button);
+    }
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    const bool ended = QTest::qWaitFor([this] { return !m_window->firmwareJob()->isBusy(); }, sendtest::Bound);
+    ModalSeam::setFileAnswerer(previous);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ended ? m_window->statusText() : QStringLiteral("%1: the job did not end").arg(button);
+}
+
+void TestEndToEndReadBackDefaultRig::readBackPackageRestoresItsCard_data()
+{
+    QTest::addColumn<QString>("rig");
+    QTest::addColumn<int>("devices"); // sending devices the rig lists
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("senderModel");
+    QTest::addColumn<int>("senderPorts");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("card");
+
+    QTest::newRow("default rig, second card of the first output")
+        << QStringLiteral("default.json") << 2 << Com3 << 0x0101 << 4 << 0 << 1;
+    QTest::newRow("monitoring rig, a card with a monitor card")
+        << QStringLiteral("monitor.json") << 4 << QStringLiteral("COM5") << 0x6106 << 16 << 3 << 0;
+    QTest::newRow("monitoring rig, a plain card behind a backed-up output")
+        << QStringLiteral("monitor.json") << 4 << QStringLiteral("COM6") << 0x0101 << 4 << 1 << 1;
+}
+
+void TestEndToEndReadBackDefaultRig::readBackPackageRestoresItsCard()
+{
+    QFETCH(QString, rig);
+    QFETCH(int, devices);
+    QFETCH(QString, port);
+    QFETCH(int, senderModel);
+    QFETCH(int, senderPorts);
+    QFETCH(int, output);
+    QFETCH(int, card);
+
+    // The server on the delivered rig, as it starts.
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AdapterTest::stopAdapter(m_folder);
+    QVERIFY(m_folder.writeRig(deliveredRig(rig)));
+    bool linked = false;
+    m_adapter = AdapterTest::startAdapter(m_folder, deliveredCapabilities(m_caps.path()), &linked);
+    QVERIFY(linked);
+    QVERIFY(AdapterTest::waitForDevices(m_adapter, devices, sendtest::Bound));
+
+    // An online screen of one cabinet on the card, its model as the
+    // hardware's read-back gives it.
+    m_window = std::make_unique<MainWindow>(nullptr);
+    m_window->setOnlineMode(true);
+    QVERIFY(m_window->addDefaultScreen());
+    ScreenScene* scene = m_window->currentScene();
+    auto* record = new CabinetInfo(128, 128);
+    DeviceBaseInfo sender(senderModel, port, 0, true, senderPorts);
+    sender.setDevOnlineState(1);
+    record->setDeviceinfo(&sender);
+    record->setUnPortID(static_cast<signed char>(output));
+    record->setUnConnectID(quint16(card));
+    record->setToOnLine(true);
+    scene->loadCabinets({record});
+    scene->updateScreenData();
+    delete record;
+    QCOMPARE(scene->cabinetsInScene().size(), 1);
+    CabinetControl* chosen = scene->cabinetsInScene().first();
+    chosen->getCabinetInfo()->setModelId(RigCardModel);
+    m_window->show();
+    scene->clearSelection();
+    chosen->setSelected(true);
+    QCoreApplication::processEvents();
+
+    const RigStateDiff::Snapshot before = AdapterTest::rigState(m_folder);
+    QVERIFY2(before.ok, qPrintable(before.why));
+    const QString saved = m_files.filePath(QStringLiteral("round-trip-%1").arg(QTest::currentDataTag()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QCOMPARE(pressPaneButton(QStringLiteral("rightTabDownloadBtn"), saved), QStringLiteral("接收卡固件程序回读成功"));
+    QString package;
+    for (const QString& file : filesUnder(saved)) {
+        if (QFileInfo(file).fileName() == QLatin1String("Config.xml"))
+            package = saved + QLatin1Char('/') + QFileInfo(file).path();
+    }
+    QVERIFY2(!package.isEmpty(), qPrintable(filesUnder(saved).join(QLatin1Char(' '))));
+
+    const QString text = pressPaneButton(QStringLiteral("rightTabUploadBtn"), package);
+    QVERIFY2(text.startsWith(QStringLiteral("接收卡固件程序更新成功")), qPrintable(text));
+
+    // The card holds what it held, RAM and flash; only the program-save and
+    // restart registers took their commands.
+    const QString target = QStringLiteral("%1|0|%2|%3").arg(port).arg(output).arg(card);
+    RigStateDiff::Expect expect;
+    expect.may(target, FirmwareTest::SaveRegister, 4);
+    const RigStateDiff::Snapshot after = AdapterTest::rigState(m_folder);
+    QVERIFY2(after.ok, qPrintable(after.why));
+    const QString why = RigStateDiff::check(before, after, expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    // And it takes its own package again: its model is still its own.
+    QVERIFY2(pressPaneButton(QStringLiteral("rightTabUploadBtn"), package)
+                 .startsWith(QStringLiteral("接收卡固件程序更新成功")),
+             qPrintable(m_window->statusText()));
+    const QString again = RigStateDiff::check(before, AdapterTest::rigState(m_folder), expect);
+    QVERIFY2(again.isEmpty(), qPrintable(again));
 }
 
 QTEST_MAIN(TestEndToEndReadBackDefaultRig)

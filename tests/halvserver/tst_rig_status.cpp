@@ -83,6 +83,9 @@ void TestRigStatus::cardValuesAsDescribed_data()
     QTest::newRow("supply states") << 1 << 0x14000420u << 4 << QByteArray::fromHex("01000201");
     QTest::newRow("bit errors") << 1 << 0x0200014Bu << 2 << QByteArray::fromHex("1027");
     QTest::newRow("fpga version") << 2 << 0x08000004u << 6 << QByteArray::fromHex("01020a10") + "RC";
+    // After the header (length 0), the check bytes a burnt program carries:
+    // 0x5555 plus the header's bytes, low byte first.
+    QTest::newRow("fpga check bytes") << 2 << 0x08000100u << 3 << QByteArray::fromHex("075600");
 }
 
 void TestRigStatus::cardValuesAsDescribed()

@@ -2,6 +2,7 @@
 
 #include "RigBitErrorReads.h"
 #include "RigJson.h"
+#include "RigProgramFlash.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -118,7 +119,9 @@ struct Writer
             fail(error, QStringLiteral("status.%1.version: up to four hex numbers joined by dots").arg(where));
             return false;
         }
-        put(address, block);
+        // Laid as an upgrade burns a program (header, data, check bytes), so
+        // that the card's programs read back and burnt again are the same bytes.
+        put(address, block + RigProgramFlash::checkBytes(block));
         return true;
     }
 };

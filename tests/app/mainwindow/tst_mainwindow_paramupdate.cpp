@@ -2,8 +2,12 @@
 // rig, read back as the rig's whole state before and after: COM5's sending
 // card drives one receiving card on each of its first eight outputs, so a
 // design on one output leaves seven cards outside it; COM6's first card has
-// two cards on each of two outputs. Exactly the cards of the selection take
-// the type file's blocks, whatever the selection counts.
+// two cards on each of two outputs. A rig with two sending devices on one
+// port has cards behind the second that no design holds. Exactly the cards
+// of the selection take the type file's blocks, whatever the selection
+// counts; every other card holds unsaved settings of an earlier road, which
+// the update keeps out of its flash. The same update chosen again, after
+// the refresh that ends the first, writes the same cards and no others.
 
 #include "../../fixtures/InstantWaits.h"
 #include "ParameterUpdateSupport.h"
@@ -33,6 +37,37 @@ QList<AdapterTest::CapabilityModel> monitorRigModels()
     vp.deviceType = 1;
     vp.setInput = true; // as the delivered description says
     return {s16, sc4, vp};
+}
+
+// The delivered rig's models, COM3 with two sending devices: the first
+// feeds two cards on its first output and one on its second, the one
+// behind it on the same port two more.
+QByteArray twoSendersRig()
+{
+    QFile file(QStringLiteral(TESSMATE_BIN_DIR "/rigs/default.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QJsonObject rig = QJsonDocument::fromJson(file.readAll()).object();
+    rig.remove(QStringLiteral("blobs")); // the delivered screen, a file beside the description
+    rig.insert(QStringLiteral("ports"), QJsonDocument::fromJson(R"([
+      { "name": "COM3", "maxPacket": 512, "firstSN": "SN-3",
+        "devices": [ { "model": "sc4", "chains": [ { "out": 0, "model": "rc", "count": 2 },
+                                                  { "out": 1, "model": "rc", "count": 1 } ] },
+                     { "model": "sc4", "chains": [ { "out": 0, "model": "rc", "count": 2 } ] } ] } ])")
+                                            .array());
+    return QJsonDocument(rig).toJson();
+}
+
+// Every card but the chosen ones holds a setting in RAM that it did not save.
+void leaveUnsavedSettings(Rig* rig, const QStringList& chosen)
+{
+    constexpr quint32 GlobalBrightness = 0x02000001;
+    for (const RigTarget& target : rig->topology().targets()) {
+        if (!target.isCard() || chosen.contains(target.toString()))
+            continue;
+        const QByteArray saved = rig->peek(target, GlobalBrightness, 1, RigStore::Flash);
+        rig->poke(target, GlobalBrightness, QByteArray(1, char(quint8(saved.at(0)) ^ 0x5A)));
+    }
 }
 
 } // namespace
@@ -83,6 +118,8 @@ void TestMainWindowParamUpdate::cleanup()
 
 void TestMainWindowParamUpdate::menuUpdateWritesTheSelectedCardsOnly_data()
 {
+    // The rig: the delivered monitoring rig, or two sending devices on one port.
+    QTest::addColumn<bool>("twoSenders");
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("output");
     QTest::addColumn<int>("columns");
@@ -92,27 +129,38 @@ void TestMainWindowParamUpdate::menuUpdateWritesTheSelectedCardsOnly_data()
     QTest::addColumn<QStringList>("cards");
     // 25 cabinets against the 8 cards COM5's card drives: one card is theirs.
     QTest::newRow("5 x 5 on COM5's output 2, all selected")
-        << QStringLiteral("COM5") << 1 << 5 << 5 << QList<int>() << QStringList{QStringLiteral("COM5|0|1|0")};
+        << false << QStringLiteral("COM5") << 1 << 5 << 5 << QList<int>() << QStringList{QStringLiteral("COM5|0|1|0")};
     // Two of COM6's four cards, both on the first output: that output whole.
     QTest::newRow("COM6's first output whole")
-        << QStringLiteral("COM6") << 0 << 2 << 1 << QList<int>()
+        << false << QStringLiteral("COM6") << 0 << 2 << 1 << QList<int>()
         << QStringList{QStringLiteral("COM6|0|0|0"), QStringLiteral("COM6|0|0|1")};
     // Its neighbour on the output is not in the design.
     QTest::newRow("one of two cards of an output")
-        << QStringLiteral("COM6") << 1 << 1 << 1 << QList<int>() << QStringList{QStringLiteral("COM6|0|1|0")};
+        << false << QStringLiteral("COM6") << 1 << 1 << 1 << QList<int>() << QStringList{QStringLiteral("COM6|0|1|0")};
     QTest::newRow("the second card of an output, the first not selected")
-        << QStringLiteral("COM6") << 1 << 2 << 1 << QList<int>{1} << QStringList{QStringLiteral("COM6|0|1|1")};
+        << false << QStringLiteral("COM6") << 1 << 2 << 1 << QList<int>{1} << QStringList{QStringLiteral("COM6|0|1|1")};
+    // The first device's output whole; a card of its other output and the
+    // second device's cards are in no screen.
+    QTest::newRow("first of two sending devices, one output whole")
+        << true << QStringLiteral("COM3") << 0 << 2 << 1 << QList<int>()
+        << QStringList{QStringLiteral("COM3|0|0|0"), QStringLiteral("COM3|0|0|1")};
+    QTest::newRow("first of two sending devices, one card")
+        << true << QStringLiteral("COM3") << 0 << 1 << 1 << QList<int>() << QStringList{QStringLiteral("COM3|0|0|0")};
 }
 
 void TestMainWindowParamUpdate::menuUpdateWritesTheSelectedCardsOnly()
 {
+    QFETCH(bool, twoSenders);
     QFETCH(QString, port);
     QFETCH(int, output);
     QFETCH(int, columns);
     QFETCH(int, rows);
     QFETCH(QList<int>, selected);
     QFETCH(QStringList, cards);
-    QVERIFY(m_bench.attachFile(QStringLiteral(TESSMATE_BIN_DIR "/rigs/monitor.json"), monitorRigModels()));
+    if (twoSenders)
+        QVERIFY(m_bench.attach(twoSendersRig()));
+    else
+        QVERIFY(m_bench.attachFile(QStringLiteral(TESSMATE_BIN_DIR "/rigs/monitor.json"), monitorRigModels()));
     MainWindow* window = m_bench.design(columns, rows, -1);
     QVERIFY(window);
     const DeviceBaseInfo* device = nullptr;
@@ -136,21 +184,27 @@ void TestMainWindowParamUpdate::menuUpdateWritesTheSelectedCardsOnly()
     QVERIFY(!blocks.isEmpty());
     // The window's own reads after the design are over.
     QVERIFY(QTest::qWaitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound));
+    leaveUnsavedSettings(m_bench.rig(), cards);
     const RigStateDiff::Snapshot before = RigStateDiff::take(*m_bench.rig());
     m_bench.rig()->clearLog();
 
-    sendtest::Boxes boxes;
-    QString why;
-    QVERIFY2(updatetest::chooseFromCabinetMenu(window, chosen.first(), QStringLiteral("更新参数"), &why),
-             qPrintable(why));
-    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, Bound));
-    // The devices are read again afterwards.
-    QVERIFY(QTest::qWaitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound));
-    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("更新参数成功。")});
-    QVERIFY(!window->processingDialog()->isVisible());
+    // The update, then the same again over the same cabinet: the selection
+    // is the operator's, whatever the first update's refresh read back.
+    for (const QString& round : {QStringLiteral("first update"), QStringLiteral("second update")}) {
+        sendtest::Boxes boxes;
+        QString why;
+        QVERIFY2(updatetest::chooseFromCabinetMenu(window, chosen.first(), QStringLiteral("更新参数"), &why),
+                 qPrintable(round + QStringLiteral(": ") + why));
+        QVERIFY(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, Bound));
+        // The devices are read again afterwards.
+        QVERIFY(QTest::qWaitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("更新参数成功。")});
+        QVERIFY(!window->processingDialog()->isVisible());
 
-    why = RigStateDiff::check(before, RigStateDiff::take(*m_bench.rig()), updatetest::cardsTakeBlocks(cards, blocks));
-    QVERIFY2(why.isEmpty(), qPrintable(why));
+        why = RigStateDiff::check(before, RigStateDiff::take(*m_bench.rig()),
+                                  updatetest::cardsTakeBlocks(cards, blocks));
+        QVERIFY2(why.isEmpty(), qPrintable(round + QStringLiteral(":\n") + why));
+    }
     qDeleteAll(blocks);
 }
 

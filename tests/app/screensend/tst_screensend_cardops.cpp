@@ -195,7 +195,7 @@ private slots:
     void commandDuringARunningSendIsRefused();
 
     void saveAndSyncControl();
-    void scannerSaveCommandsPerCommPort();
+    void scannerSaveCommandsToTheCardsGiven();
     void saveParametersToHardware();
 
     void mirrorReadWalk();
@@ -888,34 +888,52 @@ void TestScreenSendCardOps::saveAndSyncControl()
     QVERIFY(m_results.isEmpty());
 }
 
-void TestScreenSendCardOps::scannerSaveCommandsPerCommPort()
+void TestScreenSendCardOps::scannerSaveCommandsToTheCardsGiven()
 {
     QVERIFY(start());
     int completed = 0;
     connect(m_adapter, &DeviceDataAdapter::signal_scannerSaveParamCompleted, m_context, [&](void*) { ++completed; });
+    const auto saves = [this] {
+        QStringList out;
+        for (const RigLogEntry& e : requestsTo(0x01000011))
+            out << QStringLiteral("%1/%2/%3/%4")
+                       .arg(e.request.portName)
+                       .arg(e.request.desAddr)
+                       .arg(e.request.outputPort)
+                       .arg(e.request.cardIndex);
+        // Ports are served side by side: the log's order is not the sending order.
+        out.sort();
+        return out;
+    };
 
+    // Each cabinet's own card, once; never every card of the port.
     std::unique_ptr<DeviceBaseInfo> com4(makeDevice(Com4, 0));
     std::unique_ptr<CabinetInfo> a(makeCabinet(m_device0, 0, 0));
     std::unique_ptr<CabinetInfo> b(makeCabinet(m_device0, 1, 1));
+    std::unique_ptr<CabinetInfo> again(makeCabinet(m_device0, 1, 1));
     std::unique_ptr<CabinetInfo> c(makeCabinet(com4.get(), 0, 0));
-    m_adapter->sendScannerSaveCmd({a.get(), b.get(), c.get()});
+    m_adapter->sendScannerSaveCmd({a.get(), b.get(), again.get(), c.get()});
     QVERIFY(QTest::qWaitFor([&] { return completed > 0; }, Bound));
-    const QList<RigLogEntry> saves = requestsTo(0x01000011);
-    QCOMPARE(saves.size(), 2);
-    QCOMPARE(saves.at(0).request.portName, Com3);
-    QCOMPARE(saves.at(1).request.portName, Com4);
-    for (const RigLogEntry& save : saves) {
-        QCOMPARE(int(save.request.desAddr), 0xFF);
-        QCOMPARE(int(save.request.outputPort), 0xFF);
-        QCOMPARE(int(save.request.cardIndex), 0xFFFF);
-    }
+    QCOMPARE(saves(),
+             (QStringList{QStringLiteral("COM3/0/0/0"), QStringLiteral("COM3/0/1/1"), QStringLiteral("COM4/0/0/0")}));
     QVERIFY(m_rig->settle());
     QCOMPARE(completed, 1);
 
-    // Nothing to save still ends.
-    m_adapter->sendScannerSaveCmd({});
+    // The targets of a write: a whole device, an output port, a cabinet.
+    m_rig->rig()->clearLog();
+    std::unique_ptr<PortInfo> port(new PortInfo(0x0101, Com3, 0, false, 4, 2));
+    m_adapter->sendScannerSaveCmd({com4.get()}, {port.get()}, {b.get()});
     QVERIFY(QTest::qWaitFor([&] { return completed == 2; }, Bound));
-    QCOMPARE(requestsTo(0x01000011).size(), 2);
+    QCOMPARE(saves(), (QStringList{QStringLiteral("COM3/0/1/1"), QStringLiteral("COM3/0/2/65535"),
+                                   QStringLiteral("COM4/0/255/65535")}));
+    QVERIFY(m_rig->settle());
+    QCOMPARE(completed, 2);
+
+    // Nothing to save still ends.
+    m_rig->rig()->clearLog();
+    m_adapter->sendScannerSaveCmd({});
+    QVERIFY(QTest::qWaitFor([&] { return completed == 3; }, Bound));
+    QVERIFY(saves().isEmpty());
 }
 
 void TestScreenSendCardOps::saveParametersToHardware()
