@@ -149,9 +149,6 @@ QString cardOf(const CabinetInfo* cabinet)
 QMap<QString, QString> knownSendUpdateFaults()
 {
     return {
-        {QStringLiteral("update"),
-         QStringLiteral("the refresh after it selects another sending card's cabinets; it keeps every card of the "
-                        "port in flash")},
         {QStringLiteral("reopen project"), QStringLiteral("the reopened design sends another screen record")},
         {QStringLiteral("restart and reopen"), QStringLiteral("as \"reopen project\"")},
     };
