@@ -35,7 +35,10 @@
 #include "RigEdidBanks.h"
 #include "SourceTypeDisplay.h"
 #include "SpliceShowWidget.h"
+#include "InputSourceEDIDParam.h"
+#include "InputSourceParam.h"
 #include "controlParas.h"
+#include "inputParas.h"
 
 #include "CabinetButton.h"
 #include "CheckBoxEx.h"
@@ -221,6 +224,8 @@ private slots:
     void readingLeavesTheProcessorAsItWas();
     void writeRoads_data();
     void writeRoads();
+    void timingBeyondItsFieldIsNotWritten_data();
+    void timingBeyondItsFieldIsNotWritten();
 
 private:
     Bench m_bench;
@@ -1053,6 +1058,64 @@ void tst_krelay_writeroads::writeRoads()
         }
         QVERIFY2(r.m_bSuccess, qPrintable(r.m_strMessage));
     }
+}
+
+void tst_krelay_writeroads::timingBeyondItsFieldIsNotWritten_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<int>("value");
+    // A porch of -1 went out as 1023, a sync of 64 as 0.
+    QTest::newRow("front porch -1") << QByteArray("ValHFrontProch") << -1;
+    QTest::newRow("vertical sync 64") << QByteArray("ValVSync") << 64;
+}
+
+// The editor's boxes keep each timing value within its EDID field, but the
+// records also take what a parameter file holds. The operator's Apply of a
+// preset resolution then builds the EDID with that value: it is refused with
+// the value named, and nothing of the processor changes.
+void tst_krelay_writeroads::timingBeyondItsFieldIsNotWritten()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(int, value);
+    KRelayInProcess::Road& rig = m_bench.road;
+    const QString com7 = QStringLiteral("COM7");
+    DeviceSendCardParas* paras = rig.paras(com7);
+    QVERIFY(paras);
+    QVERIFY(rig.refresh(paras));
+    m_bench.choose(paras);
+    m_bench.answers.clear();
+    QVERIFY(rig.settle());
+    const QMap<int, InputSourceParam*> sources = paras->getInputParas()->getInputSourceParamMap();
+    for (InputSourceParam* source : sources) {
+        for (InputSourceEDIDParam* timing : source->edidMap())
+            QVERIFY(timing->setProperty(member.constData(), value));
+    }
+
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig.rig());
+    rig.rig()->clearLog();
+    rig.clearReports();
+    QVERIFY(m_bench.window->showTab(BrowsePropertyWidget::Input));
+    BrowsePropertyInputWidget* input = m_bench.pane()->inputWidget();
+    QTest::mouseClick(input->presetRadio(), Qt::LeftButton);
+    QComboBox* resolution = input->presetWidget()->resolutionBox();
+    QVERIFY(usable(resolution) && resolution->count() > 1);
+    const int hd = resolution->findText(QStringLiteral("1280x720"), Qt::MatchStartsWith);
+    chooseEntry(resolution, hd >= 0 ? hd : 0);
+    QTest::mouseClick(input->applyButton(), Qt::LeftButton);
+    QVERIFY(rig.settle());
+
+    // The source selection the write makes may stay; no EDID, no other byte.
+    RigStateDiff::Expect expect;
+    expect.may(device(com7), RigEdidBanks::Selector, 1);
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig.rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    for (const RigLogEntry& e : rig.rig()->log())
+        QVERIFY2(!(e.request.isWrite() && e.request.address == RigEdidBanks::Window), "an EDID went out");
+    QCOMPARE(rig.finalTags(), QList<enum_TagApply>{Tag_SetEDID});
+    const ST_OperationRes end = rig.reports().last();
+    QVERIFY(!end.m_bSuccess);
+    const QString named = QStringLiteral("%1=%2").arg(QString::fromLatin1(member)).arg(value);
+    QVERIFY2(end.m_strMessage.contains(named), qPrintable(end.m_strMessage));
 }
 
 QTEST_MAIN(tst_krelay_writeroads)
