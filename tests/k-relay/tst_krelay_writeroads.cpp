@@ -226,6 +226,7 @@ private slots:
     void writeRoads();
     void timingBeyondItsFieldIsNotWritten_data();
     void timingBeyondItsFieldIsNotWritten();
+    void secondPictureApplyShowsSplicingOff();
 
 private:
     Bench m_bench;
@@ -1116,6 +1117,52 @@ void tst_krelay_writeroads::timingBeyondItsFieldIsNotWritten()
     QVERIFY(!end.m_bSuccess);
     const QString named = QStringLiteral("%1=%2").arg(QString::fromLatin1(member)).arg(value);
     QVERIFY2(end.m_strMessage.contains(named), qPrintable(end.m_strMessage));
+}
+
+// Splicing on, as another road left it. The second picture's Apply writes
+// the picture chain, which switches splicing off first: the processor's
+// splicing ends off, and the output tab says so.
+void tst_krelay_writeroads::secondPictureApplyShowsSplicingOff()
+{
+    KRelayInProcess::Road& rig = m_bench.road;
+    const QString com8 = QStringLiteral("COM8");
+    DeviceSendCardParas* paras = rig.paras(com8);
+    QVERIFY(paras);
+    QVERIFY(rig.rig()->poke(RigTarget::deviceSpace(com8, 0), Block + 0x15, QByteArray(1, '\x01')));
+    QVERIFY(rig.refresh(paras));
+    m_bench.choose(paras);
+    m_bench.answers.clear();
+    QVERIFY(rig.settle());
+    QVERIFY(m_bench.window->showTab(BrowsePropertyWidget::Output));
+    BrowsePropertyOutputWidget* output = m_bench.pane()->outputWidget();
+    QVERIFY(usable(output->spliceBox()));
+    QVERIFY(output->spliceBox()->isChecked());
+
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig.rig());
+    rig.rig()->clearLog();
+    rig.clearReports();
+    if (output->secondBox()->isChecked())
+        clickBox(output->secondBox());
+    QVERIFY(usable(output->secondApplyButton()));
+    QTest::mouseClick(output->secondApplyButton(), Qt::LeftButton);
+    QVERIFY(rig.settle());
+
+    // Splicing and the second picture off, the layout the chain starts from;
+    // the rest of the chain writes what the processor holds.
+    RigStateDiff::Expect expect;
+    expect.must(device(com8), Block + 0x15, 1)
+        .may(device(com8), Block + 0x30, 1)
+        .may(device(com8), Block + 0x44, 1);
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig.rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(rig.finalTags(), QList<enum_TagApply>{Tag_SetPipParas});
+    QVERIFY2(rig.reports().last().m_bSuccess, qPrintable(rig.reports().last().m_strMessage));
+    QVERIFY(!output->spliceBox()->isChecked());
+    QVERIFY(!output->spliceWidget()->isVisible());
+    // As a new selection reads it.
+    QVERIFY(rig.refresh(paras));
+    m_bench.choose(paras);
+    QVERIFY(!output->spliceBox()->isChecked());
 }
 
 QTEST_MAIN(tst_krelay_writeroads)
