@@ -184,7 +184,8 @@ void tst_krelay_codec::valuesBeyondTheirFieldsAreRefused_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("named"); // how the refusal names it
     QTest::newRow("front porch -1") << QByteArray("ValHFrontProch") << -1.0 << QStringLiteral("ValHFrontProch=-1");
-    QTest::newRow("front porch 1024") << QByteArray("ValHFrontProch") << 1024.0 << QStringLiteral("ValHFrontProch=1024");
+    QTest::newRow("front porch 1024") << QByteArray("ValHFrontProch") << 1024.0
+                                      << QStringLiteral("ValHFrontProch=1024");
     QTest::newRow("horizontal sync 1024") << QByteArray("ValHSync") << 1024.0 << QStringLiteral("ValHSync=1024");
     QTest::newRow("vertical porch 64") << QByteArray("ValVFrontProch") << 64.0 << QStringLiteral("ValVFrontProch=64");
     QTest::newRow("vertical sync -1") << QByteArray("ValVSync") << -1.0 << QStringLiteral("ValVSync=-1");
@@ -192,7 +193,8 @@ void tst_krelay_codec::valuesBeyondTheirFieldsAreRefused_data()
     QTest::newRow("horizontal blanking 4096") << QByteArray("ValHBlank") << 4096.0 << QStringLiteral("ValHBlank=4096");
     QTest::newRow("rate not a number") << QByteArray("rate") << qQNaN() << QStringLiteral("ValRate=nan");
     // The total would not even fit an int: refused by its clock.
-    QTest::newRow("width at the int limit") << QByteArray("ValWidth") << 2147483647.0 << QStringLiteral("hBlanking=280");
+    QTest::newRow("width at the int limit")
+        << QByteArray("ValWidth") << 2147483647.0 << QStringLiteral("hBlanking=280");
 }
 
 // The boxes of the editor keep each value within its field; a record loaded

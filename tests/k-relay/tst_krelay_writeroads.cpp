@@ -28,6 +28,8 @@
 #include "BrowseThresholdWidget.h"
 #include "BrowseViewPipBtnWidget.h"
 #include "CustomWidget.h"
+#include "InputSourceEDIDParam.h"
+#include "InputSourceParam.h"
 #include "OutPutCustomWidget.h"
 #include "OutPutMainScreenWidget.h"
 #include "OutPutSecondScreenWidget.h"
@@ -35,8 +37,6 @@
 #include "RigEdidBanks.h"
 #include "SourceTypeDisplay.h"
 #include "SpliceShowWidget.h"
-#include "InputSourceEDIDParam.h"
-#include "InputSourceParam.h"
 #include "controlParas.h"
 #include "inputParas.h"
 
@@ -1150,9 +1150,7 @@ void tst_krelay_writeroads::secondPictureApplyShowsSplicingOff()
     // Splicing and the second picture off, the layout the chain starts from;
     // the rest of the chain writes what the processor holds.
     RigStateDiff::Expect expect;
-    expect.must(device(com8), Block + 0x15, 1)
-        .may(device(com8), Block + 0x30, 1)
-        .may(device(com8), Block + 0x44, 1);
+    expect.must(device(com8), Block + 0x15, 1).may(device(com8), Block + 0x30, 1).may(device(com8), Block + 0x44, 1);
     const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig.rig()), expect);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE(rig.finalTags(), QList<enum_TagApply>{Tag_SetPipParas});

@@ -97,8 +97,8 @@ bool fieldFits(const char* name, int value, int bits, QString* detail)
 
 int totalOf(int active, int blank)
 {
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), qint64(active) + blank,
-                              std::numeric_limits<int>::max()));
+    return int(
+        qBound<qint64>(std::numeric_limits<int>::min(), qint64(active) + blank, std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -25,7 +25,19 @@ class DeviceSendCardParas;
 class KRELAY_EXPORT KRelayParamFile
 {
 public:
-    enum class Status { Ok, Missing, Link, TooLarge, NotXml, TooDeep, BadRoot, NotWritable, NoDevice, Unreadable, OutOfRange };
+    enum class Status {
+        Ok,
+        Missing,
+        Link,
+        TooLarge,
+        NotXml,
+        TooDeep,
+        BadRoot,
+        NotWritable,
+        NoDevice,
+        Unreadable,
+        OutOfRange
+    };
 
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
     static constexpr int MaxDepth = 32;

@@ -6,11 +6,11 @@
 #include "DeviceSendCardParas.h"
 #include "KRelayPanelSupport.h"
 #include "MosaicParas.h"
-#include "PipParas.h"
-#include "controlParas.h"
 #include "OutPutMainScreenWidget.h"
 #include "OutPutSecondScreenWidget.h"
+#include "PipParas.h"
 #include "SpliceShowWidget.h"
+#include "controlParas.h"
 #include "outputParas.h"
 
 #include "CheckBoxEx.h"
