@@ -3,8 +3,8 @@
 #include <QDeadlineTimer>
 
 namespace {
-// A tick the receiver never takes (it was destroyed, or its thread hangs)
-// must not hold the worker for good.
+// In high-speed mode a tick the receiver never takes (it was destroyed, or
+// its thread hangs) must not hold the worker for good.
 constexpr int kTickTakenBoundMs = 1000;
 } // namespace
 
@@ -59,13 +59,6 @@ bool MsgThread::isHighSpeed() const
     return m_highSpeed;
 }
 
-void MsgThread::setNormalWake(NormalWake wake)
-{
-    QMutexLocker lock(&m_mutex);
-    m_normalWake = wake;
-    m_wakeUp.wakeAll();
-}
-
 void MsgThread::wake()
 {
     QMutexLocker lock(&m_mutex);
@@ -76,7 +69,8 @@ void MsgThread::wake()
 void MsgThread::tickDone(bool moreWork)
 {
     QMutexLocker lock(&m_mutex);
-    m_outstanding = false;
+    if (m_outstanding > 0)
+        --m_outstanding;
     if (moreWork)
         m_work = true;
     m_wakeUp.wakeAll();
@@ -92,23 +86,26 @@ void MsgThread::run()
     emit begionRunEvent();
     QMutexLocker lock(&m_mutex);
     while (!m_stop) {
-        m_outstanding = true;
+        ++m_outstanding;
         m_work = false;
         lock.unlock();
         emit doInfo(false);
         lock.relock();
         if (m_highSpeed) {
             const QDeadlineTimer taken(kTickTakenBoundMs);
-            while (!m_stop && m_highSpeed && m_outstanding && !taken.hasExpired())
+            while (!m_stop && m_highSpeed && m_outstanding > 0 && !taken.hasExpired())
                 m_wakeUp.wait(&m_mutex, taken);
             if (!m_stop && m_highSpeed && !m_work)
                 m_wakeUp.wait(&m_mutex, QDeadlineTimer(m_interval));
         } else {
-            // Work ends the wait only once the last tick was taken, so that
-            // ticks never pile up in the receiver's queue.
-            const QDeadlineTimer next(m_interval);
-            while (!m_stop && !m_highSpeed && !next.hasExpired()
-                   && !(m_normalWake == NormalWake::IntervalOrWork && m_work && !m_outstanding))
+            // The interval counts from the moment the receiver has taken the
+            // tick (its command has left by then), so two ticks' work is
+            // never closer than the interval, however late the receiver's
+            // thread takes them, and ticks never pile up in its queue.
+            while (!m_stop && !m_highSpeed && m_outstanding > 0)
+                m_wakeUp.wait(&m_mutex);
+            const QDeadlineTimer next(m_interval, Qt::PreciseTimer);
+            while (!m_stop && !m_highSpeed && !next.hasExpired())
                 m_wakeUp.wait(&m_mutex, next);
         }
     }

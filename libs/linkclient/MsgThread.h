@@ -11,23 +11,17 @@
 // doInfo(true) once when it stops. The receiver does the work on its own
 // thread (queued connection).
 //
-// Normal mode: a tick every interval milliseconds. High-speed mode: the
-// next tick follows as soon as the receiver has taken the last one
-// (tickDone) while there is work (tickDone(true) or wake()); without work
-// the worker waits on a condition for at most interval milliseconds, so it
-// never spins a core. Stopping wakes it at once.
-//
-// A worker whose work must not wait for the next tick can be told to tick
-// on wake() in normal mode too, once the receiver has taken the last tick;
-// the interval stays the upper bound between ticks.
+// Normal mode: the next tick follows interval milliseconds after the
+// receiver has taken the last one (tickDone), never earlier: at most one
+// tick's work per interval. High-speed mode: the next tick follows as soon
+// as the receiver has taken the last one while there is work (tickDone(true)
+// or wake()); without work the worker waits on a condition for at most
+// interval milliseconds, so it never spins a core. Stopping wakes it at once.
 class LINKCLIENT_EXPORT MsgThread : public QThread
 {
     Q_OBJECT
 
 public:
-    // What ends the wait between two ticks in normal mode.
-    enum class NormalWake { IntervalOnly, IntervalOrWork };
-
     explicit MsgThread(int interval);
     ~MsgThread() override;
 
@@ -37,7 +31,6 @@ public:
     void setInterval(int interval);
     void IsHighSpeed(bool on);
     bool isHighSpeed() const;
-    void setNormalWake(NormalWake wake);
 
     // Any thread: work has arrived for the receiver.
     void wake();
@@ -61,9 +54,8 @@ private:
     bool m_stop = false;
     int m_interval;
     bool m_highSpeed = false;
-    NormalWake m_normalWake = NormalWake::IntervalOnly;
     bool m_work = false;
-    bool m_outstanding = false;
+    int m_outstanding = 0; // ticks emitted and not yet taken
 };
 
 #endif // MSGTHREAD_H

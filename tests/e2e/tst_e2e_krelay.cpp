@@ -29,6 +29,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 
@@ -163,6 +164,7 @@ private slots:
     void sendWhoseRequestCannotBeWrittenStops();
     void faultsEndWithOneResult_data();
     void faultsEndWithOneResult();
+    void timingBeyondItsFieldFailsTheSend();
     void modelMismatchFailsOnce();
     void serverKilledWhileOpen();
     void startWindowDoubleClickOpensIt();
@@ -622,6 +624,50 @@ void TestEndToEndKRelay::faultsEndWithOneResult()
         QVERIFY(writesHeld(m_road.folder(), &writes));
     }
     check("after the fault the same operation ended with success, read back on the rig");
+}
+
+// A parameter file whose timing holds a value beyond its EDID field (the
+// editor's boxes never make one; a file may): the send is answered with the
+// plug-in's failure, the main program says so once, and not a byte of the rig
+// changes.
+void TestEndToEndKRelay::timingBeyondItsFieldFailsTheSend()
+{
+    MainWindow* w = m_road.design(true);
+    QVERIFY(w);
+    const QString shared = KRelaySharedFiles::parameterFilePath();
+    const QString saved = KRelayE2E::commandText(shared);
+    const auto restore = qScopeGuard([&] {
+        QFile file(shared);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(saved.toUtf8());
+    });
+    const QRegularExpression porch(QStringLiteral("<ValHFrontProch>\\d+</ValHFrontProch>"));
+    QVERIFY2(saved.contains(porch), "the saved parameters hold a timing");
+    QString text = saved;
+    text.replace(porch, QStringLiteral("<ValHFrontProch>-1</ValHFrontProch>"));
+    {
+        QFile file(shared);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+    QVERIFY(m_road.openFromSettingsButton(w, QStringLiteral("COM5"), 0));
+    QVERIFY(m_road.scalePluginTime(0.05));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road.selectedDevice().isEmpty(), sendtest::Bound);
+    QVERIFY(m_rest.wait());
+    const RigStateDiff::Snapshot before = AdapterTest::rigState(m_road.folder());
+    QVERIFY2(before.why.isEmpty(), qPrintable(before.why));
+    sendtest::Boxes boxes;
+    QFile::remove(TessmateConfig::getTessmateConfigFilePath());
+    w->slot_toolSendClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(KRelayE2E::commandText(TessmateConfig::getTessmateConfigFilePath()),
+                              KRelaySharedFiles::sendFailed(), sendtest::Bound);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.count(QStringLiteral("离线参数发送失败！")), 1, sendtest::Bound);
+    QVERIFY(sendtest::waitIdle(w));
+    QVERIFY(m_rest.wait());
+    const QString why = RigStateDiff::check(before, AdapterTest::rigState(m_road.folder()), RigStateDiff::Expect());
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(KRelayE2E::commandText(shared), text);
+    check("a file with a porch of -1 failed the send (\"离线参数发送失败！\") and left the rig as it was");
 }
 
 void TestEndToEndKRelay::modelMismatchFailsOnce()

@@ -44,6 +44,8 @@ private slots:
     void zeroClockIsRefused_data();
     void zeroClockIsRefused();
     void zeroTotalsGiveNoRate();
+    void valuesBeyondTheirFieldsAreRefused_data();
+    void valuesBeyondTheirFieldsAreRefused();
     void spliceBlock_data();
     void spliceBlock();
     void spliceBlockRoundTrip();
@@ -174,6 +176,45 @@ void tst_krelay_codec::zeroClockIsRefused()
     QCOMPARE(built, QByteArray("untouched"));
     QVERIFY2(detail.startsWith(QStringLiteral("hBlanking=280,vBlanking=45,pixl=")), qPrintable(detail));
     QCOMPARE(buildWriteEDID(example(), nullptr, &built, &detail), BuildResult::NoRecord);
+}
+
+void tst_krelay_codec::valuesBeyondTheirFieldsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("named"); // how the refusal names it
+    QTest::newRow("front porch -1") << QByteArray("ValHFrontProch") << -1.0 << QStringLiteral("ValHFrontProch=-1");
+    QTest::newRow("front porch 1024") << QByteArray("ValHFrontProch") << 1024.0
+                                      << QStringLiteral("ValHFrontProch=1024");
+    QTest::newRow("horizontal sync 1024") << QByteArray("ValHSync") << 1024.0 << QStringLiteral("ValHSync=1024");
+    QTest::newRow("vertical porch 64") << QByteArray("ValVFrontProch") << 64.0 << QStringLiteral("ValVFrontProch=64");
+    QTest::newRow("vertical sync -1") << QByteArray("ValVSync") << -1.0 << QStringLiteral("ValVSync=-1");
+    QTest::newRow("width 4096") << QByteArray("ValWidth") << 4096.0 << QStringLiteral("ValWidth=4096");
+    QTest::newRow("horizontal blanking 4096") << QByteArray("ValHBlank") << 4096.0 << QStringLiteral("ValHBlank=4096");
+    QTest::newRow("rate not a number") << QByteArray("rate") << qQNaN() << QStringLiteral("ValRate=nan");
+    // The total would not even fit an int: refused by its clock.
+    QTest::newRow("width at the int limit")
+        << QByteArray("ValWidth") << 2147483647.0 << QStringLiteral("hBlanking=280");
+}
+
+// The boxes of the editor keep each value within its field; a record loaded
+// otherwise must not go out cut to the field's low bits.
+void tst_krelay_codec::valuesBeyondTheirFieldsAreRefused()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(double, value);
+    QFETCH(QString, named);
+    InputSourceEDIDParam record;
+    QVERIFY(storeReadEDID(example(), &record, false));
+    if (member == "rate")
+        record.setValRate(value);
+    else
+        QVERIFY(record.setProperty(member.constData(), int(value)));
+    QByteArray built("untouched");
+    QString detail;
+    QVERIFY(buildWriteEDID(example(), &record, &built, &detail) != BuildResult::Built);
+    QCOMPARE(built, QByteArray("untouched"));
+    QVERIFY2(detail.startsWith(named), qPrintable(detail));
 }
 
 void tst_krelay_codec::zeroTotalsGiveNoRate()

@@ -76,6 +76,8 @@ private slots:
     void inputSourcesStayApart();
     void refusedFiles_data();
     void refusedFiles();
+    void timingsBeyondTheirFieldsAreRefused_data();
+    void timingsBeyondTheirFieldsAreRefused();
     void keptWhenItCannotBeSavedOver_data();
     void keptWhenItCannotBeSavedOver();
     void aLinkIsNeverWrittenThrough();
@@ -361,6 +363,48 @@ void tst_krelay_shell::refusedFiles()
     QCOMPARE(KRelayParamFile::save(path, *current(a, 6), a), KRelayParamFile::Status::Ok);
     QCOMPARE(readAll(path + QStringLiteral(".bad")).left(content.size()), content);
     QCOMPARE(readAll(path + QStringLiteral(".bad.2")), QByteArray("second <"));
+}
+
+void tst_krelay_shell::timingsBeyondTheirFieldsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("front porch -1") << QByteArray("ValHFrontProch") << QByteArray("-1");
+    QTest::newRow("vertical porch 64") << QByteArray("ValVFrontProch") << QByteArray("64");
+    QTest::newRow("width beyond an int") << QByteArray("ValWidth") << QByteArray("99999999999");
+    QTest::newRow("rate not a number") << QByteArray("ValRate") << QByteArray("nan");
+}
+
+// Whatever int a file holds lands in the timing records, which the EDID
+// write would send cut to the field's bits: a file to be used is refused,
+// and a save of another device keeps it as it was.
+void tst_krelay_shell::timingsBeyondTheirFieldsAreRefused()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(QByteArray, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("K-RelayConfigFile.xml"));
+    const DeviceBaseInfo a = device(24837, QStringLiteral("COM3"), 0);
+    auto paras = current(a, 10);
+    paras->getInputParas()->sourceRecord(17)->edidRecord(17)->setProperty(member.constData(), 7);
+    QCOMPARE(KRelayParamFile::save(path, *paras, a), KRelayParamFile::Status::Ok);
+    QByteArray content = readAll(path);
+    const QByteArray field = "<" + member + ">7</" + member + ">";
+    QCOMPARE(content.count(field), 1);
+    content.replace(field, "<" + member + ">" + text + "</" + member + ">");
+    QVERIFY(writeAll(path, content));
+
+    QList<DeviceSendCardParas*> entries;
+    const KRelayParamFile::Status status = KRelayParamFile::read(path, &entries);
+    QVERIFY(status != KRelayParamFile::Status::Ok);
+    QVERIFY(entries.isEmpty());
+    QVERIFY(!KRelayParamFile::statusText(status).isEmpty());
+    QCOMPARE(readAll(path), content);
+
+    const DeviceBaseInfo b = device(24837, QStringLiteral("COM3"), 1);
+    QCOMPARE(KRelayParamFile::save(path, *current(b, 20), b), KRelayParamFile::Status::Ok);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bad")));
+    QCOMPARE(readAll(path).count("<DeviceSendCardParas>"), 2);
 }
 
 void tst_krelay_shell::keptWhenItCannotBeSavedOver_data()

@@ -28,6 +28,8 @@
 #include "BrowseThresholdWidget.h"
 #include "BrowseViewPipBtnWidget.h"
 #include "CustomWidget.h"
+#include "InputSourceEDIDParam.h"
+#include "InputSourceParam.h"
 #include "OutPutCustomWidget.h"
 #include "OutPutMainScreenWidget.h"
 #include "OutPutSecondScreenWidget.h"
@@ -36,6 +38,7 @@
 #include "SourceTypeDisplay.h"
 #include "SpliceShowWidget.h"
 #include "controlParas.h"
+#include "inputParas.h"
 
 #include "CabinetButton.h"
 #include "CheckBoxEx.h"
@@ -221,6 +224,9 @@ private slots:
     void readingLeavesTheProcessorAsItWas();
     void writeRoads_data();
     void writeRoads();
+    void timingBeyondItsFieldIsNotWritten_data();
+    void timingBeyondItsFieldIsNotWritten();
+    void secondPictureApplyShowsSplicingOff();
 
 private:
     Bench m_bench;
@@ -1053,6 +1059,108 @@ void tst_krelay_writeroads::writeRoads()
         }
         QVERIFY2(r.m_bSuccess, qPrintable(r.m_strMessage));
     }
+}
+
+void tst_krelay_writeroads::timingBeyondItsFieldIsNotWritten_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<int>("value");
+    // A porch of -1 went out as 1023, a sync of 64 as 0.
+    QTest::newRow("front porch -1") << QByteArray("ValHFrontProch") << -1;
+    QTest::newRow("vertical sync 64") << QByteArray("ValVSync") << 64;
+}
+
+// The editor's boxes keep each timing value within its EDID field, but the
+// records also take what a parameter file holds. The operator's Apply of a
+// preset resolution then builds the EDID with that value: it is refused with
+// the value named, and nothing of the processor changes.
+void tst_krelay_writeroads::timingBeyondItsFieldIsNotWritten()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(int, value);
+    KRelayInProcess::Road& rig = m_bench.road;
+    const QString com7 = QStringLiteral("COM7");
+    DeviceSendCardParas* paras = rig.paras(com7);
+    QVERIFY(paras);
+    QVERIFY(rig.refresh(paras));
+    m_bench.choose(paras);
+    m_bench.answers.clear();
+    QVERIFY(rig.settle());
+    const QMap<int, InputSourceParam*> sources = paras->getInputParas()->getInputSourceParamMap();
+    for (InputSourceParam* source : sources) {
+        for (InputSourceEDIDParam* timing : source->edidMap())
+            QVERIFY(timing->setProperty(member.constData(), value));
+    }
+
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig.rig());
+    rig.rig()->clearLog();
+    rig.clearReports();
+    QVERIFY(m_bench.window->showTab(BrowsePropertyWidget::Input));
+    BrowsePropertyInputWidget* input = m_bench.pane()->inputWidget();
+    QTest::mouseClick(input->presetRadio(), Qt::LeftButton);
+    QComboBox* resolution = input->presetWidget()->resolutionBox();
+    QVERIFY(usable(resolution) && resolution->count() > 1);
+    const int hd = resolution->findText(QStringLiteral("1280x720"), Qt::MatchStartsWith);
+    chooseEntry(resolution, hd >= 0 ? hd : 0);
+    QTest::mouseClick(input->applyButton(), Qt::LeftButton);
+    QVERIFY(rig.settle());
+
+    // The source selection the write makes may stay; no EDID, no other byte.
+    RigStateDiff::Expect expect;
+    expect.may(device(com7), RigEdidBanks::Selector, 1);
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig.rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    for (const RigLogEntry& e : rig.rig()->log())
+        QVERIFY2(!(e.request.isWrite() && e.request.address == RigEdidBanks::Window), "an EDID went out");
+    QCOMPARE(rig.finalTags(), QList<enum_TagApply>{Tag_SetEDID});
+    const ST_OperationRes end = rig.reports().last();
+    QVERIFY(!end.m_bSuccess);
+    const QString named = QStringLiteral("%1=%2").arg(QString::fromLatin1(member)).arg(value);
+    QVERIFY2(end.m_strMessage.contains(named), qPrintable(end.m_strMessage));
+}
+
+// Splicing on, as another road left it. The second picture's Apply writes
+// the picture chain, which switches splicing off first: the processor's
+// splicing ends off, and the output tab says so.
+void tst_krelay_writeroads::secondPictureApplyShowsSplicingOff()
+{
+    KRelayInProcess::Road& rig = m_bench.road;
+    const QString com8 = QStringLiteral("COM8");
+    DeviceSendCardParas* paras = rig.paras(com8);
+    QVERIFY(paras);
+    QVERIFY(rig.rig()->poke(RigTarget::deviceSpace(com8, 0), Block + 0x15, QByteArray(1, '\x01')));
+    QVERIFY(rig.refresh(paras));
+    m_bench.choose(paras);
+    m_bench.answers.clear();
+    QVERIFY(rig.settle());
+    QVERIFY(m_bench.window->showTab(BrowsePropertyWidget::Output));
+    BrowsePropertyOutputWidget* output = m_bench.pane()->outputWidget();
+    QVERIFY(usable(output->spliceBox()));
+    QVERIFY(output->spliceBox()->isChecked());
+
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig.rig());
+    rig.rig()->clearLog();
+    rig.clearReports();
+    if (output->secondBox()->isChecked())
+        clickBox(output->secondBox());
+    QVERIFY(usable(output->secondApplyButton()));
+    QTest::mouseClick(output->secondApplyButton(), Qt::LeftButton);
+    QVERIFY(rig.settle());
+
+    // Splicing and the second picture off, the layout the chain starts from;
+    // the rest of the chain writes what the processor holds.
+    RigStateDiff::Expect expect;
+    expect.must(device(com8), Block + 0x15, 1).may(device(com8), Block + 0x30, 1).may(device(com8), Block + 0x44, 1);
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig.rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(rig.finalTags(), QList<enum_TagApply>{Tag_SetPipParas});
+    QVERIFY2(rig.reports().last().m_bSuccess, qPrintable(rig.reports().last().m_strMessage));
+    QVERIFY(!output->spliceBox()->isChecked());
+    QVERIFY(!output->spliceWidget()->isVisible());
+    // As a new selection reads it.
+    QVERIFY(rig.refresh(paras));
+    m_bench.choose(paras);
+    QVERIFY(!output->spliceBox()->isChecked());
 }
 
 QTEST_MAIN(tst_krelay_writeroads)

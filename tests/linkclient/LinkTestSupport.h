@@ -17,11 +17,13 @@
 #include "WinMsg.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <functional>
 #include <memory>
@@ -74,6 +76,7 @@ struct ServerCopyData
     quint32 cbData = 0;
     quint64 dwData = 0;
     QByteArray bytes;
+    qint64 receivedNs = 0; // monotonic clock, when the server took it
 };
 
 // The server's message window; it lives on the server thread.
@@ -92,6 +95,15 @@ public:
     void setHandshakeAnswers(std::function<int(int)> answer) { QMutexLocker l(&m_mutex); m_handshake = std::move(answer); }
     void setControlAnswer(int answer) { QMutexLocker l(&m_mutex); m_controlAnswer = answer; }
     void setReplyData(const QByteArray& data) { QMutexLocker l(&m_mutex); m_replyData = data; }
+    // Every n-th copy-data message from now on (0: none) is held ms before
+    // the server takes it, as a busy server does; its sender waits as long.
+    void setSlowTake(int every, int ms)
+    {
+        QMutexLocker l(&m_mutex);
+        m_slowEvery = every;
+        m_slowMs = ms;
+        m_slowCount = 0;
+    }
 
     QList<ServerControl> controls() const { QMutexLocker l(&m_mutex); return m_controls; }
     QList<ServerCopyData> copies() const { QMutexLocker l(&m_mutex); return m_copies; }
@@ -141,6 +153,8 @@ protected:
         if (msg->message == WM_COPYDATA) {
             const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(msg->lParam);
             ServerCopyData got;
+            got.receivedNs = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+            holdIfSlow();
             got.id = int(msg->wParam);
             got.cbData = cds->cbData;
             got.dwData = cds->dwData;
@@ -162,6 +176,24 @@ protected:
     }
 
 private:
+    void holdIfSlow()
+    {
+        int ms;
+        {
+            QMutexLocker l(&m_mutex);
+            if (m_slowEvery <= 0 || ++m_slowCount % m_slowEvery != 0)
+                return;
+            ms = m_slowMs;
+        }
+        // Nothing wakes this condition: the server is simply busy.
+        QMutex held;
+        QMutexLocker l(&held);
+        QWaitCondition busy;
+        const QDeadlineTimer taken(ms, Qt::PreciseTimer);
+        while (!taken.hasExpired())
+            busy.wait(&held, taken);
+    }
+
     void sendNotify(int type, const QString& text)
     {
         QByteArray payload = text.toUtf8();
@@ -241,6 +273,9 @@ private:
     std::function<int(int)> m_handshake;
     int m_controlAnswer = 1;
     QByteArray m_replyData;
+    int m_slowEvery = 0;
+    int m_slowMs = 0;
+    int m_slowCount = 0;
     QList<ServerControl> m_controls;
     QList<ServerCopyData> m_copies;
     int m_handshakes = 0;

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace linktest;
 
 class TestLinkClientProxy : public QObject
@@ -40,6 +42,8 @@ private slots:
     void broadcastReplyGoesOnlyToBroadcastSignal();
     void highSpeedCarriesABurst();
     void pacedRepliesAreNotifiedOnArrival();
+    void normalModeSendsOneCommandPerTick_data();
+    void normalModeSendsOneCommandPerTick();
     void proxyOnAThreadOfItsOwn();
 
 private:
@@ -570,6 +574,64 @@ void TestLinkClientProxy::pacedRepliesAreNotifiedOnArrival()
         times << QString::number(ms);
     QVERIFY2(completedAt.last() - completedAt.first() >= (kRequests - 1) * kSendTickMs * 8 / 10,
              qPrintable(times.join(QLatin1Char(','))));
+}
+
+void TestLinkClientProxy::normalModeSendsOneCommandPerTick_data()
+{
+    QTest::addColumn<bool>("chained");
+    QTest::addColumn<int>("slowEvery");
+    QTest::newRow("each completion sends the next step") << true << 0;
+    QTest::newRow("a queue sent at once") << false << 0;
+    // The proxy's thread stays in the send while the server takes its time:
+    // ticks that came meanwhile must not go out back to back.
+    QTest::newRow("a server slow to take some commands") << false << 7;
+}
+
+// Measured where the hardware would feel it: the server's own receive
+// times. A lower bound on the gaps, which no load can break.
+void TestLinkClientProxy::normalModeSendsOneCommandPerTick()
+{
+    QFETCH(bool, chained);
+    QFETCH(int, slowEvery);
+    constexpr int kTickMs = 50;
+    constexpr int kTimerSlackMs = 1;
+    constexpr int kCommands = 36;
+    LinkSettings::setSendTickMs(kTickMs);
+    startLink();
+    const int before = m_server->window()->copies().size();
+    m_server->window()->setSlowTake(slowEvery, 3 * kTickMs);
+
+    Completions done;
+    std::function<void(int)> send = [&](int i) {
+        PackageRequestWriteData* request = newWrite(QByteArray(1, char(i)), QString::number(i));
+        done.watch(request, [&, i](PackageBase*) {
+            if (chained && i + 1 < kCommands)
+                send(i + 1);
+        });
+        QVERIFY(m_proxy->SendRequestWriteData(request));
+    };
+    if (chained) {
+        send(0);
+    } else {
+        for (int i = 0; i < kCommands; ++i)
+            send(i);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), kCommands, kWaitMs * 3);
+
+    const QList<ServerCopyData> copies = m_server->window()->copies().mid(before);
+    QCOMPARE(copies.size(), kCommands);
+    QStringList gaps;
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < kCommands; ++i) {
+        QCOMPARE(done.reply(i)->getTag(), QString::number(i));
+        if (i == 0)
+            continue;
+        const qint64 gapUs = (copies.at(i).receivedNs - copies.at(i - 1).receivedNs) / 1000;
+        least = qMin(least, gapUs);
+        gaps << QString::number(gapUs);
+    }
+    QVERIFY2(least >= (kTickMs - kTimerSlackMs) * 1000,
+             qPrintable(QStringLiteral("gaps in us: ") + gaps.join(QLatin1Char(','))));
 }
 
 void TestLinkClientProxy::proxyOnAThreadOfItsOwn()

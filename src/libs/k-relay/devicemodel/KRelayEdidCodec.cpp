@@ -4,6 +4,7 @@
 #include "InputSourceParam.h"
 
 #include <cmath>
+#include <limits>
 
 namespace krelay {
 
@@ -83,22 +84,61 @@ bool storeReadEDID(const QByteArray& edid, InputSourceEDIDParam* record, bool wr
     return true;
 }
 
+namespace {
+
+bool fieldFits(const char* name, int value, int bits, QString* detail)
+{
+    if (value >= 0 && value < (1 << bits))
+        return true;
+    if (detail)
+        *detail = QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value);
+    return false;
+}
+
+int totalOf(int active, int blank)
+{
+    return int(
+        qBound<qint64>(std::numeric_limits<int>::min(), qint64(active) + blank, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+bool timingFitsFields(const InputSourceEDIDParam& record, QString* detail)
+{
+    const InputSourceEDIDParam::Timing t = record.timing();
+    if (!std::isfinite(t.rate) || t.rate < 0) {
+        if (detail)
+            *detail = QStringLiteral("ValRate=%1").arg(t.rate);
+        return false;
+    }
+    return fieldFits("ValWidth", t.width, 12, detail) && fieldFits("ValHBlank", t.hBlank, 12, detail)
+           && fieldFits("ValHeight", t.height, 12, detail) && fieldFits("ValVBlank", t.vBlank, 12, detail)
+           && fieldFits("ValHFrontProch", t.hFrontPorch, 10, detail) && fieldFits("ValHSync", t.hSync, 10, detail)
+           && fieldFits("ValVFrontProch", t.vFrontPorch, 6, detail) && fieldFits("ValVSync", t.vSync, 6, detail);
+}
+
 BuildResult buildWriteEDID(const QByteArray& readEdid, InputSourceEDIDParam* record, QByteArray* out,
                            QString* failureDetail)
 {
     if (!record || !out || readEdid.size() < EdidSize)
         return BuildResult::NoRecord;
     InputSourceEDIDParam::Timing t = record->timing();
-    t.hTotal = t.width + t.hBlank;
-    t.vTotal = t.height + t.vBlank;
+    t.hTotal = totalOf(t.width, t.hBlank);
+    t.vTotal = totalOf(t.height, t.vBlank);
     record->setTiming(t);
+    if (!std::isfinite(t.rate)) {
+        timingFitsFields(*record, failureDetail);
+        return BuildResult::OutOfField;
+    }
     const double clock = double(t.hTotal) * double(t.vTotal) * t.rate / 10000.0;
-    const qint64 clockWord = qint64(clock); // toward zero
+    const qint64 clockWord = qint64(qBound(-1e15, clock, 1e15)); // toward zero, within qint64
     if (clockWord <= 0 || clockWord > 0xFFFF) {
         if (failureDetail)
             *failureDetail = QStringLiteral("hBlanking=%1,vBlanking=%2,pixl=%3").arg(t.hBlank).arg(t.vBlank).arg(clockWord);
         return BuildResult::ZeroClock;
     }
+    if (!timingFitsFields(*record, failureDetail))
+        return BuildResult::OutOfField;
     QByteArray edid = readEdid.left(EdidSize);
     putLe16(&edid, Dtd, int(clockWord));
     edid[56] = char(t.width & 0xFF);

@@ -54,12 +54,20 @@ KRELAY_EXPORT bool decodeTiming(const QByteArray& edid, DetailedTiming* out);
 // blankings the device's again.
 KRELAY_EXPORT bool storeReadEDID(const QByteArray& edid, InputSourceEDIDParam* record, bool writing);
 
-enum class BuildResult { Built, NoRecord, ZeroClock };
+enum class BuildResult { Built, NoRecord, ZeroClock, OutOfField };
+
+// Whether every timing value the descriptor carries fits its field: active
+// and blanking 12 bits, horizontal porch and sync 10, vertical porch and
+// sync 6 (none negative), and a finite, non-negative rate. Otherwise detail
+// names the first that does not ("ValHFrontProch=-1").
+KRELAY_EXPORT bool timingFitsFields(const InputSourceEDIDParam& record, QString* detail);
 
 // The EDID to write: the read one with the descriptor and (for digital
 // separate sync) the polarities from the record, both checksums set. The
 // record's totals are recomputed first. failure gets the report text of a
-// zero clock ("读取EDID错误hBlanking=..,vBlanking=..,pixl=..", untranslated head).
+// zero clock ("读取EDID错误hBlanking=..,vBlanking=..,pixl=..", untranslated head)
+// or names the value that does not fit its field (OutOfField): nothing is
+// built from a value that would go out cut to its low bits.
 KRELAY_EXPORT BuildResult buildWriteEDID(const QByteArray& readEdid, InputSourceEDIDParam* record, QByteArray* out,
                                          QString* failureDetail);
 

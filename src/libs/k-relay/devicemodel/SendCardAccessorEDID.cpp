@@ -437,7 +437,7 @@ void SendCardAccessorEDID::completedReadEDIDInfos(const RequestReply& reply)
         // just read, the totals built from them.
         if (record)
             record->edidRecord(channelKey())->setTiming(channel->timing());
-        if (built == KRelayEdidCodec::BuildResult::ZeroClock) {
+        if (built == KRelayEdidCodec::BuildResult::ZeroClock || built == KRelayEdidCodec::BuildResult::OutOfField) {
             notifyFailure(tr("读取EDID错误") + detail);
             return;
         }

@@ -327,6 +327,7 @@ private:
         int deviceType = 0;        // 1: every receiving card of the device
         int timeoutMs = RequestTimeoutMs;
         int waitBeforeMs = 0; // the device needs this long after the step before
+        bool switchesSplicingOff = false; // once written, the device's record shows splicing off
     };
     void runWrites(const QList<WriteStep>& steps);
     void runWriteStep();

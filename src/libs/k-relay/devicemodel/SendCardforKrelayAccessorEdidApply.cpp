@@ -142,7 +142,7 @@ bool SendCardforKrelayAccessor::buildEDIDTiming()
     QString detail;
     const KRelayEdidCodec::BuildResult built =
         KRelayEdidCodec::buildWriteEDID(m_baReadEDID, timing, &m_baWriteEDID, &detail);
-    if (built == KRelayEdidCodec::BuildResult::ZeroClock) {
+    if (built == KRelayEdidCodec::BuildResult::ZeroClock || built == KRelayEdidCodec::BuildResult::OutOfField) {
         // The timing cannot be announced: the apply of the device fails with the values.
         RequestReply none;
         applyEdidFailed(none, tr("读取EDID错误") + detail);

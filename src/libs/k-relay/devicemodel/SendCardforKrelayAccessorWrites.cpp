@@ -119,6 +119,12 @@ void SendCardforKrelayAccessor::runWriteStep()
             writeFailed(reply, step.failText);
             return;
         }
+        if (step.switchesSplicingOff) {
+            // The panels show what the device now has, whatever the later steps do.
+            outputParas* output = m_pDeviceParas ? m_pDeviceParas->getOutputParas() : nullptr;
+            if (MosaicParas* mosaic = output ? output->getMosaicParas() : nullptr)
+                mosaic->setMosaicMode(0);
+        }
         ++m_iWriteIndex;
         if (m_iWriteIndex < m_listWrites.size()) {
             runWriteStep();
@@ -480,7 +486,7 @@ void SendCardforKrelayAccessor::applyPipParas(PipParas* paras)
     QByteArray crop = one(pip->property("PIPCropDisabl").toBool() ? 1 : 0)
                       + words(pip, {"PIPCropWidth", "PIPCropHeight", "PIPCropOffsetX", "PIPCropOffsetY"});
     runWrites({
-        {Block + 0x15, noSplice, QStringLiteral("ReadDisableSplice")},
+        {Block + 0x15, noSplice, QStringLiteral("ReadDisableSplice"), "", 0, RequestTimeoutMs, 0, true},
         {Block + 0x44, one(0), QStringLiteral("PIPLayout")},
         {Block + 0x33, words(pip, {"IPWindowWidth", "IPWindowHeight", "IPWindowOffsetX", "IPWindowOffsetY"}),
          QStringLiteral("PIPWindowRect"),

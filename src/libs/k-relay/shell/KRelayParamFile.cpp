@@ -4,6 +4,8 @@
 #include "DeviceSendCardParas.h"
 #include "InputSourceEDIDParam.h"
 #include "InputSourceParam.h"
+#include "KRelayEdidCodec.h"
+#include "KRelayLog.h"
 #include "KRelaySharedFiles.h"
 #include "MirrorFlipParas.h"
 #include "MosaicParas.h"
@@ -233,6 +235,30 @@ DeviceSendCardParas* entryFrom(const Node& node)
     return entry;
 }
 
+// The first timing of the entries that does not fit its EDID field.
+bool timingsFit(const QList<DeviceSendCardParas*>& entries, QString* detail)
+{
+    for (const DeviceSendCardParas* entry : entries) {
+        const inputParas* input = entry->getInputParas();
+        if (!input)
+            continue;
+        const QMap<int, InputSourceParam*> sources = input->getInputSourceParamMap();
+        for (auto source = sources.cbegin(); source != sources.cend(); ++source) {
+            const QMap<int, InputSourceEDIDParam*>& timings = qAsConst(*source.value()).edidMap();
+            for (auto timing = timings.cbegin(); timing != timings.cend(); ++timing) {
+                QString field;
+                if (timing.value() && !KRelayEdidCodec::timingFitsFields(*timing.value(), &field)) {
+                    *detail = QStringLiteral("source %1 timing %2: %3").arg(source.key()).arg(timing.key()).arg(field);
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+KRelayParamFile::Status readEntries(const QString& path, QList<DeviceSendCardParas*>* entries);
+
 } // namespace
 
 QString KRelayParamFile::defaultPath()
@@ -270,15 +296,35 @@ KRelayParamFile::Status KRelayParamFile::parse(const QByteArray& xml, QList<Devi
 
 KRelayParamFile::Status KRelayParamFile::read(const QString& path, QList<DeviceSendCardParas*>* entries)
 {
+    QList<DeviceSendCardParas*> read;
+    const Status status = readEntries(path, &read);
+    QString detail;
+    if (status == Status::Ok && !timingsFit(read, &detail)) {
+        qCWarning(lcKRelay) << "parameter file" << path << "refused:" << detail;
+        qDeleteAll(read);
+        return Status::OutOfRange;
+    }
+    if (entries)
+        entries->append(read);
+    else
+        qDeleteAll(read);
+    return status;
+}
+
+namespace {
+
+KRelayParamFile::Status readEntries(const QString& path, QList<DeviceSendCardParas*>* entries)
+{
+    using Status = KRelayParamFile::Status;
     const QFileInfo info(path);
     if (path.isEmpty())
         return Status::Missing;
     if (info.isSymLink())
         return Status::Link;
     QByteArray bytes;
-    switch (SafeFile::read(path, MaxFileBytes, &bytes)) {
+    switch (SafeFile::read(path, KRelayParamFile::MaxFileBytes, &bytes)) {
     case SafeFile::ReadStatus::Ok:
-        return parse(bytes, entries);
+        return KRelayParamFile::parse(bytes, entries);
     case SafeFile::ReadStatus::Missing:
         return Status::Missing;
     case SafeFile::ReadStatus::TooLarge:
@@ -290,6 +336,8 @@ KRelayParamFile::Status KRelayParamFile::read(const QString& path, QList<DeviceS
     }
     return Status::Unreadable;
 }
+
+} // namespace
 
 QByteArray KRelayParamFile::toXml(const QList<const DeviceSendCardParas*>& entries)
 {
@@ -329,8 +377,10 @@ KRelayParamFile::Status KRelayParamFile::save(const QString& path, const DeviceS
         return Status::NotWritable;
     if (QFileInfo(path).isSymLink())
         return Status::Link;
+    // The other entries go back as they are, values that would be refused
+    // for use included: a save replaces this device's entry only.
     QList<DeviceSendCardParas*> entries;
-    const Status readStatus = read(path, &entries);
+    const Status readStatus = readEntries(path, &entries);
     if (readStatus == Status::Unreadable)
         return readStatus;
     if (readStatus != Status::Ok && readStatus != Status::Missing) {
@@ -381,6 +431,7 @@ QString KRelayParamFile::statusText(Status status)
     case Status::NotXml:
     case Status::TooDeep:
     case Status::BadRoot:
+    case Status::OutOfRange:
         return QCoreApplication::translate("krelay::MainWindow", "参数文件格式错误，已拒绝。");
     case Status::NotWritable:
         return QCoreApplication::translate("krelay::MainWindow", "参数文件无法写入。");

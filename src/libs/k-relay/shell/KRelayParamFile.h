@@ -18,12 +18,26 @@ class DeviceSendCardParas;
 // element of its own, so neither two devices nor two input sources share one.
 // Reading refuses a link, a file above MaxFileBytes, one that is not
 // well-formed XML, carries a document type or nests deeper than MaxDepth,
-// and another root: the file is then left as it is. Writes replace the file
+// and another root: the file is then left as it is. Reading for use also
+// refuses a timing value that does not fit its EDID field (OutOfRange): it
+// would reach the processor cut to its low bits. Writes replace the file
 // whole (SafeFile) or not at all.
 class KRELAY_EXPORT KRelayParamFile
 {
 public:
-    enum class Status { Ok, Missing, Link, TooLarge, NotXml, TooDeep, BadRoot, NotWritable, NoDevice, Unreadable };
+    enum class Status {
+        Ok,
+        Missing,
+        Link,
+        TooLarge,
+        NotXml,
+        TooDeep,
+        BadRoot,
+        NotWritable,
+        NoDevice,
+        Unreadable,
+        OutOfRange
+    };
 
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
     static constexpr int MaxDepth = 32;

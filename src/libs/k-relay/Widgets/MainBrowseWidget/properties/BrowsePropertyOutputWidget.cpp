@@ -2,14 +2,15 @@
 #include "KRelaySnapshot.h"
 
 #include "DeviceCapability.h"
+#include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"
 #include "KRelayPanelSupport.h"
 #include "MosaicParas.h"
-#include "PipParas.h"
-#include "controlParas.h"
 #include "OutPutMainScreenWidget.h"
 #include "OutPutSecondScreenWidget.h"
+#include "PipParas.h"
 #include "SpliceShowWidget.h"
+#include "controlParas.h"
 #include "outputParas.h"
 
 #include "CheckBoxEx.h"
@@ -210,6 +211,9 @@ void BrowsePropertyOutputWidget::slotCurrentDeviceChange(DeviceSendCardAssociate
     }
     setEnabled(true);
     m_pCapability = m_pParas->getDeviceCapability();
+    if (DeviceDataAdapterForKrelay::hasInstance())
+        connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply,
+                this, &BrowsePropertyOutputWidget::slot_operationResult, Qt::UniqueConnection);
     DeviceSendCardParas* paras = edited();
     outputParas* out = paras ? paras->getOutputParas() : nullptr;
     if (m_pCapability && m_pCapability->DeviceType == 0) {
@@ -272,6 +276,24 @@ void BrowsePropertyOutputWidget::slot_secondScreenApplyBtnClicked()
     own->setShowPipParas(own, false);
     if (PipParas* pip = own->getPipParas())
         requestOperation(m_pParas, Tag_SetPipParas, [pip](ST_AdapterSetting& s) { s.m_pPipParas = KRelaySnapshot::snapshot(s, pip); });
+}
+
+// The main and the second picture's Apply switch splicing off on the device
+// first (the device's record follows): the splice box shows it, also when a
+// later step of the chain failed.
+void BrowsePropertyOutputWidget::slot_operationResult(ST_OperationRes result)
+{
+    if (result.m_bInProgress || (result.m_eTag != Tag_SetPipParas && result.m_eTag != Tag_SetScalingParas))
+        return;
+    if (!isOnline() || !m_pParas || !m_pSpliceBox->isVisibleTo(this))
+        return;
+    const outputParas* own = m_pParas->getOutputParas();
+    const MosaicParas* mosaic = own ? own->getMosaicParas() : nullptr;
+    const bool spliced = mosaic && mosaic->getMosaicMode() != 0;
+    if (m_pSpliceBox->isChecked() == spliced)
+        return;
+    m_pSpliceBox->setChecked(spliced);
+    slot_spliceShowChecked(spliced);
 }
 
 void BrowsePropertyOutputWidget::slot_spliceShowChecked(bool checked)

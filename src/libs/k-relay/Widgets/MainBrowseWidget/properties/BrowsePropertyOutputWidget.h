@@ -2,6 +2,8 @@
 
 #include "k-relay_export.h"
 
+#include "ST_OperationRes.h"
+
 #include <QFrame>
 
 class CheckBoxEx;
@@ -53,6 +55,7 @@ public slots:
     void slot_secondScreenCheckBoxClicked();
     void slot_secondScreenApplyBtnClicked();
     void slot_offsetApplyClicked();
+    void slot_operationResult(krelay::ST_OperationRes result);
 
 private:
     void setSectionsVisible(bool visible);
