@@ -95,9 +95,13 @@ void clickBox(QAbstractButton* box)
 // The actions of this family with known faults, not drawn in the normal
 // runs; the table empties as they are mended, and the rows of knownFaults()
 // then pass.
+//  - "the Output tab's splicing looked at": an Apply of the main or the
+//    second picture switches the processor's splicing off, and the Output
+//    tab still shows it on. Mended elsewhere.
 QMap<QString, QString> knownKRelayFaults()
 {
-    return {};
+    return {{QStringLiteral("the Output tab's splicing looked at"),
+             QStringLiteral("after a picture's Apply the tab shows the splicing on, the processor has it off")}};
 }
 
 } // namespace
@@ -107,7 +111,7 @@ Q_DECLARE_METATYPE(QVector<RigSequence::Step>)
 class KRelayFamily : public RigSequence::Family
 {
 public:
-    enum Action { Select, MainWidth, SecondOpacity, Refresh, Reopen, PowerCycle, FrontPorch, Splicing, ActionCount };
+    enum Action { Select, MainWidth, SecondOpacity, Refresh, Reopen, PowerCycle, FrontPorch, Splicing, LookAtSplicing, ActionCount };
 
     int shapeCount() const override { return 1; }
     QString shapeName(int) const override
@@ -120,7 +124,8 @@ public:
                 QStringLiteral("second picture opacity, Apply"), QStringLiteral("refresh"),
                 QStringLiteral("close and reopen the panes"),    QStringLiteral("power cycle"),
                 QStringLiteral("input timing's horizontal front porch, Apply"),
-                QStringLiteral("splicing's first box, Apply")};
+                QStringLiteral("splicing's last box, Apply"),
+                QStringLiteral("the Output tab's splicing looked at")};
     }
     QMap<QString, QString> knownFaults() const override { return knownKRelayFaults(); }
 
@@ -146,8 +151,9 @@ private:
     static int opacityOf(quint32 argument) { return int(argument % 16); }
     static int porchOf(quint32 argument)
     {
-        static const int porches[] = {88, 100, 48, 20, 64};
-        return porches[argument % 5];
+        // -1 the box's largest, -2 its least.
+        static const int porches[] = {88, 100, 48, 20, 64, -1, -2};
+        return porches[argument % 7];
     }
     const Processor& current() const { return processors().at(m_current); }
     QString select(int index);
@@ -156,6 +162,7 @@ private:
     QString secondOpacity(int opacity);
     QString frontPorch(int porch);
     QString splicing(int columns);
+    QString lookAtSplicing();
     bool settled() { return m_road.settle(); }
 
     KRelayInProcess::Road m_road;
@@ -251,6 +258,7 @@ bool KRelayFamily::enabled(int action) const
     case FrontPorch:
         return current().timing;
     case Splicing:
+    case LookAtSplicing:
         return output && current().second;
     default:
         return action >= 0 && action < ActionCount;
@@ -272,7 +280,7 @@ QString KRelayFamily::describe(const RigSequence::Step& step) const
     case Splicing:
         return QStringLiteral("%1 (%2 on %3|%4)").arg(name).arg(QStringLiteral("its least + %1").arg(step.argument % 3)).arg(current().port).arg(current().index);
     case FrontPorch:
-        return QStringLiteral("%1 (%2 on %3|%4)").arg(name).arg(porchOf(step.argument)).arg(current().port).arg(current().index);
+        return QStringLiteral("%1 (%2 on %3|%4)").arg(name).arg(porchOf(step.argument) == -1 ? QStringLiteral("its largest") : porchOf(step.argument) == -2 ? QStringLiteral("its least") : QString::number(porchOf(step.argument))).arg(current().port).arg(current().index);
     default:
         return name;
     }
@@ -291,6 +299,8 @@ QString KRelayFamily::perform(const RigSequence::Step& step)
         return frontPorch(porchOf(step.argument));
     case Splicing:
         return splicing(int(step.argument % 3));
+    case LookAtSplicing:
+        return lookAtSplicing();
     case Refresh:
         return select(m_current);
     case Reopen: {
@@ -447,6 +457,10 @@ QString KRelayFamily::frontPorch(int porch)
     SpinBoxEx* box = input->customWidget()->timingRows()->spinBox(InputMoreWidget::Field(0));
     if (!usable(box))
         return QStringLiteral("the front porch box is not there");
+    if (porch == -1)
+        porch = box->maximum();
+    else if (porch == -2)
+        porch = box->minimum();
     typeInto(box, QString::number(porch));
     if (box->value() != porch)
         return QStringLiteral("the front porch box shows %1").arg(box->value());
@@ -490,11 +504,12 @@ QString KRelayFamily::splicing(int columns)
     SpliceShowWidget* splice = output->spliceWidget();
     if (!usable(splice->applyButton()))
         return QStringLiteral("no Apply for the splicing");
-    // The first box the splicing shows, a number near its least.
-    int spin = 0;
-    while (spin < SpliceShowWidget::SpinCount && !usable(splice->spinBox(SpliceShowWidget::Spin(spin))))
-        ++spin;
-    if (spin == SpliceShowWidget::SpinCount)
+    // The last box the splicing shows (an area's start or number: no other
+    // box's range follows it), a number near its least.
+    int spin = SpliceShowWidget::SpinCount - 1;
+    while (spin >= 0 && !usable(splice->spinBox(SpliceShowWidget::Spin(spin))))
+        --spin;
+    if (spin < 0)
         return QStringLiteral("no splicing box to type into");
     SpinBoxEx* box = splice->spinBox(SpliceShowWidget::Spin(spin));
     const int value = qMin(box->maximum(), box->minimum() + columns);
@@ -511,6 +526,23 @@ QString KRelayFamily::splicing(int columns)
                  QStringLiteral("box %1 at %2").arg(spin).arg(value));
     if (m_road.finalTags() != QList<enum_TagApply>{Tag_SetMosaicParas} || !m_road.reports().last().m_bSuccess)
         return QStringLiteral("the Apply said: ") + m_road.finalReports().join(QLatin1Char(' '));
+    return QString();
+}
+
+// The Output tab shows the splicing on exactly when the processor has it on.
+QString KRelayFamily::lookAtSplicing()
+{
+    if (!m_window->showTab(BrowsePropertyWidget::Output))
+        return QStringLiteral("no Output tab");
+    BrowsePropertyOutputWidget* output = m_window->pane()->outputWidget();
+    const QString target = space(current());
+    const QString mode = m_shown.value(target).value(QStringLiteral("splicing mode"));
+    const bool on = mode == AsBegun ? m_start.stores.value(target).ram.read(Splice, 1) != QByteArray(1, '\0')
+                                    : mode == QLatin1String("on");
+    if (output->spliceBox()->isChecked() != on)
+        return QStringLiteral("the Output tab shows the splicing %1; the processor has it %2")
+            .arg(output->spliceBox()->isChecked() ? QStringLiteral("on") : QStringLiteral("off"),
+                 on ? QStringLiteral("on") : QStringLiteral("off"));
     return QString();
 }
 
@@ -551,10 +583,25 @@ void TestSequenceKRelay::knownFaults_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QVector<RigSequence::Step>>("steps");
     using A = KRelayFamily;
-    QTest::newRow("a width, the panes reopened, another width after a power cycle")
+    const QString splicingShown = QStringLiteral("the Output tab's splicing looked at");
+    // Shrunk from seed 0x4b5208.
+    QTest::newRow("the splicing shown on after the main picture's Apply")
+        << splicingShown
+        << QVector<RigSequence::Step>{{A::Select, 3}, {A::Splicing, 0}, {A::MainWidth, 0}, {A::LookAtSplicing, 0}};
+    QTest::newRow("the splicing shown on after the second picture's Apply")
+        << splicingShown
+        << QVector<RigSequence::Step>{{A::Select, 3}, {A::Splicing, 0}, {A::SecondOpacity, 5}, {A::LookAtSplicing, 0}};
+    // Read again, the tab shows what the processor has.
+    QTest::newRow("the splicing shown off once the processor is read again")
         << QString()
-        << QVector<RigSequence::Step>{{A::Select, 3}, {A::MainWidth, 0}, {A::Reopen, 0},     {A::SecondOpacity, 2},
-                                      {A::PowerCycle, 0}, {A::Refresh, 0}, {A::MainWidth, 1}};
+        << QVector<RigSequence::Step>{{A::Select, 3},  {A::Splicing, 0},      {A::SecondOpacity, 5},
+                                      {A::Refresh, 0}, {A::LookAtSplicing, 0}};
+    // Switched off and on, the processor gets back what the tab shows: the
+    // second picture's Apply sends the main picture's width the panes read.
+    QTest::newRow("a width, the panes reopened, the second picture after a power cycle")
+        << QString()
+        << QVector<RigSequence::Step>{{A::Select, 3},     {A::MainWidth, 0}, {A::Reopen, 0},       {A::SecondOpacity, 2},
+                                      {A::PowerCycle, 0}, {A::Refresh, 0},   {A::SecondOpacity, 3}, {A::MainWidth, 1}};
 }
 
 void TestSequenceKRelay::knownFaults()
