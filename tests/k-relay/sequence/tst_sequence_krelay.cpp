@@ -1,12 +1,15 @@
 // The plug-in's panels, as runs of operator actions over the video-processor
 // rig (processors beside a sending card, receiving cards behind them) in this
 // process: a processor selected in the tree, the main picture's window width
-// typed and applied, the second picture's opacity typed and applied, the
-// device read again, the panes closed and opened again, the rig switched off
-// and on. After every action the rig's whole state (RAM and flash of every
-// processor, sending card and receiving card) is held against a model of what
-// the operator chose: the chosen processor's registers hold the chosen
-// values, nothing else changed, a power cycle leaves what flash holds.
+// typed and applied, the second picture's opacity typed and applied, a
+// splicing box typed and applied, the input timing's front porch typed (to
+// its box's bounds too) and applied, the device read again, the panes
+// closed and opened again, the rig switched off and on, the Output tab's
+// splicing looked at. After every action the rig's whole state (RAM and
+// flash of every processor, sending card and receiving card) is held
+// against a model of what the operator chose: the chosen processor's
+// registers hold the chosen values (the numbers as the bytes they are),
+// nothing else changed, a power cycle leaves what flash holds.
 //
 // The normal pass runs 30 runs of 20 steps; TESSMATE_SEQUENCE_COUNT,
 // _LENGTH and _SEED choose others (the long job: 300 of 30), and
@@ -111,7 +114,18 @@ Q_DECLARE_METATYPE(QVector<RigSequence::Step>)
 class KRelayFamily : public RigSequence::Family
 {
 public:
-    enum Action { Select, MainWidth, SecondOpacity, Refresh, Reopen, PowerCycle, FrontPorch, Splicing, LookAtSplicing, ActionCount };
+    enum Action {
+        Select,
+        MainWidth,
+        SecondOpacity,
+        Refresh,
+        Reopen,
+        PowerCycle,
+        FrontPorch,
+        Splicing,
+        LookAtSplicing,
+        ActionCount
+    };
 
     int shapeCount() const override { return 1; }
     QString shapeName(int) const override
@@ -120,9 +134,12 @@ public:
     }
     QStringList actionNames() const override
     {
-        return {QStringLiteral("select a processor"),    QStringLiteral("main window width, Apply"),
-                QStringLiteral("second picture opacity, Apply"), QStringLiteral("refresh"),
-                QStringLiteral("close and reopen the panes"),    QStringLiteral("power cycle"),
+        return {QStringLiteral("select a processor"),
+                QStringLiteral("main window width, Apply"),
+                QStringLiteral("second picture opacity, Apply"),
+                QStringLiteral("refresh"),
+                QStringLiteral("close and reopen the panes"),
+                QStringLiteral("power cycle"),
                 QStringLiteral("input timing's horizontal front porch, Apply"),
                 QStringLiteral("splicing's last box, Apply"),
                 QStringLiteral("the Output tab's splicing looked at")};
@@ -139,8 +156,6 @@ public:
         return found.isEmpty() ? exactValues() : found;
     }
     void end() override { m_window.reset(); }
-
-    KRelayInProcess::Road& road() { return m_road; }
 
 private:
     static int widthOf(quint32 argument)
@@ -161,7 +176,7 @@ private:
     QString mainWidth(int width);
     QString secondOpacity(int opacity);
     QString frontPorch(int porch);
-    QString splicing(int columns);
+    QString splicing(int step);
     QString lookAtSplicing();
     bool settled() { return m_road.settle(); }
 
@@ -274,13 +289,31 @@ QString KRelayFamily::describe(const RigSequence::Step& step) const
         return QStringLiteral("%1 %2|%3").arg(name, p.port).arg(p.index);
     }
     case MainWidth:
-        return QStringLiteral("%1 (%2 on %3|%4)").arg(name).arg(widthOf(step.argument)).arg(current().port).arg(current().index);
+        return QStringLiteral("%1 (%2 on %3|%4)")
+            .arg(name)
+            .arg(widthOf(step.argument))
+            .arg(current().port)
+            .arg(current().index);
     case SecondOpacity:
-        return QStringLiteral("%1 (%2 on %3|%4)").arg(name).arg(opacityOf(step.argument)).arg(current().port).arg(current().index);
+        return QStringLiteral("%1 (%2 on %3|%4)")
+            .arg(name)
+            .arg(opacityOf(step.argument))
+            .arg(current().port)
+            .arg(current().index);
     case Splicing:
-        return QStringLiteral("%1 (%2 on %3|%4)").arg(name).arg(QStringLiteral("its least + %1").arg(step.argument % 3)).arg(current().port).arg(current().index);
+        return QStringLiteral("%1 (%2 on %3|%4)")
+            .arg(name)
+            .arg(QStringLiteral("its least + %1").arg(step.argument % 3))
+            .arg(current().port)
+            .arg(current().index);
     case FrontPorch:
-        return QStringLiteral("%1 (%2 on %3|%4)").arg(name).arg(porchOf(step.argument) == -1 ? QStringLiteral("its largest") : porchOf(step.argument) == -2 ? QStringLiteral("its least") : QString::number(porchOf(step.argument))).arg(current().port).arg(current().index);
+        return QStringLiteral("%1 (%2 on %3|%4)")
+            .arg(name)
+            .arg(porchOf(step.argument) == -1   ? QStringLiteral("its largest")
+                 : porchOf(step.argument) == -2 ? QStringLiteral("its least")
+                                                : QString::number(porchOf(step.argument)))
+            .arg(current().port)
+            .arg(current().index);
     default:
         return name;
     }
@@ -396,9 +429,11 @@ QString KRelayFamily::mainWidth(int width)
     pictureResend(target);
     pictureWrite(target, QStringLiteral("scaling mode"), QStringLiteral("custom"));
     pictureWrite(target, QStringLiteral("main window width"), QStringLiteral("width %1").arg(width),
-                  m_start.stores.value(target).ram.read(MainWindowWidth, 2) == word(width) ? RigSequence::Model::MayKeep
-                                                                                     : RigSequence::Model::Changes);
-    const QByteArray held = m_road.rig()->peek(RigTarget::deviceSpace(current().port, current().index), MainWindowWidth, 2);
+                 m_start.stores.value(target).ram.read(MainWindowWidth, 2) == word(width)
+                     ? RigSequence::Model::MayKeep
+                     : RigSequence::Model::Changes);
+    const QByteArray held
+        = m_road.rig()->peek(RigTarget::deviceSpace(current().port, current().index), MainWindowWidth, 2);
     if (held != word(width))
         return QStringLiteral("the processor's width is %1, not %2").arg(QString::fromLatin1(held.toHex())).arg(width);
     if (m_road.finalReports() != QStringList{m_road.finalReports().value(0)} || !m_road.reports().last().m_bSuccess)
@@ -436,7 +471,9 @@ QString KRelayFamily::secondOpacity(int opacity)
     pictureWrite(target, QStringLiteral("second picture opacity"), QStringLiteral("opacity %1").arg(opacity));
     const QByteArray held = m_road.rig()->peek(RigTarget::deviceSpace(current().port, current().index), Opacity, 1);
     if (held != QByteArray(1, char(opacity)))
-        return QStringLiteral("the processor's opacity is %1, not %2").arg(QString::fromLatin1(held.toHex())).arg(opacity);
+        return QStringLiteral("the processor's opacity is %1, not %2")
+            .arg(QString::fromLatin1(held.toHex()))
+            .arg(opacity);
     return QString();
 }
 
@@ -492,7 +529,7 @@ QString KRelayFamily::frontPorch(int porch)
     return QString();
 }
 
-QString KRelayFamily::splicing(int columns)
+QString KRelayFamily::splicing(int step)
 {
     if (!m_window->showTab(BrowsePropertyWidget::Output))
         return QStringLiteral("no Output tab");
@@ -512,7 +549,7 @@ QString KRelayFamily::splicing(int columns)
     if (spin < 0)
         return QStringLiteral("no splicing box to type into");
     SpinBoxEx* box = splice->spinBox(SpliceShowWidget::Spin(spin));
-    const int value = qMin(box->maximum(), box->minimum() + columns);
+    const int value = qMin(box->maximum(), box->minimum() + step);
     typeInto(box, QString::number(value), Qt::Key_Tab);
     if (box->value() != value)
         return QStringLiteral("splicing box %1 shows %2, not %3").arg(spin).arg(box->value()).arg(value);
@@ -560,10 +597,27 @@ class TestSequenceKRelay : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void runs();
     void knownFaults_data();
     void knownFaults();
 };
+
+// The offscreen platform's word on every pane shown, hundreds of times a
+// long job, would crowd out what the runs say.
+static QtMessageHandler qtTestHandler = nullptr;
+static void quietPanes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("propagateSizeHints")))
+        return;
+    qtTestHandler(type, context, text);
+}
+
+void TestSequenceKRelay::initTestCase()
+{
+    if (!qtTestHandler)
+        qtTestHandler = qInstallMessageHandler(quietPanes);
+}
 
 void TestSequenceKRelay::runs()
 {
@@ -594,14 +648,14 @@ void TestSequenceKRelay::knownFaults_data()
     // Read again, the tab shows what the processor has.
     QTest::newRow("the splicing shown off once the processor is read again")
         << QString()
-        << QVector<RigSequence::Step>{{A::Select, 3},  {A::Splicing, 0},      {A::SecondOpacity, 5},
-                                      {A::Refresh, 0}, {A::LookAtSplicing, 0}};
+        << QVector<RigSequence::Step>{
+               {A::Select, 3}, {A::Splicing, 0}, {A::SecondOpacity, 5}, {A::Refresh, 0}, {A::LookAtSplicing, 0}};
     // Switched off and on, the processor gets back what the tab shows: the
     // second picture's Apply sends the main picture's width the panes read.
     QTest::newRow("a width, the panes reopened, the second picture after a power cycle")
-        << QString()
-        << QVector<RigSequence::Step>{{A::Select, 3},     {A::MainWidth, 0}, {A::Reopen, 0},       {A::SecondOpacity, 2},
-                                      {A::PowerCycle, 0}, {A::Refresh, 0},   {A::SecondOpacity, 3}, {A::MainWidth, 1}};
+        << QString() << QVector<RigSequence::Step>{{A::Select, 3},        {A::MainWidth, 0},  {A::Reopen, 0},
+                                                   {A::SecondOpacity, 2}, {A::PowerCycle, 0}, {A::Refresh, 0},
+                                                   {A::SecondOpacity, 3}, {A::MainWidth, 1}};
 }
 
 void TestSequenceKRelay::knownFaults()
