@@ -120,6 +120,7 @@ private slots:
     void unreadFactorsAreNoStart();
     void openingCutShortGivesTheValueBack();
     void largeScreenOpensWithoutReadingItsCards();
+    void typedFactorCutsTheRead();
     void dialogsOpenAboveThePattern_data();
     void dialogsOpenAboveThePattern();
 
@@ -995,6 +996,55 @@ void TestSeamWindow::largeScreenOpensWithoutReadingItsCards()
     QVERIFY(settled());
     QCOMPARE(averages().size(), away);
     QVERIFY(window->spinBox()->isSteppingAllowed());
+}
+
+// A factor typed while the selected seam's card is still being read goes
+// at once: the read is dropped, the value reaches the seam's card alone,
+// the box keeps what was typed (no late read overwrites it), the controls
+// come back and the next step starts from the typed value.
+void TestSeamWindow::typedFactorCutsTheRead()
+{
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(opened());
+    QVERIFY(idle());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(window->hasTargetSeams());
+    // The area averaged; its average not read yet.
+    QVERIFY(QTest::qWaitFor([this] { return !rigRequests(rig(), RigCoefficientAreas::AreaRegister).isEmpty(); },
+                            Bound));
+    QVERIFY(window->isReadingSelection());
+    SeamSpinBox* box = window->spinBox();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.97"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(idle());
+    QVERIFY(!window->isReadingSelection());
+    QCOMPARE(box->text(), QStringLiteral("0.970"));
+    QVERIFY(box->isSteppingAllowed());
+    const RigTarget card = RigTarget::cardSpace(Port, 0, 0, 0);
+    const QVector<RigCoefficientAreas::Area> held = RigCoefficientAreas::areas(*rig(), card);
+    QVERIFY(!held.isEmpty());
+    for (const RigCoefficientAreas::Area& area : held)
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(0.97f));
+    RigStateDiff::Expect expect;
+    expect.must(card.toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    expect.may(card.toString(), RigCoefficientAreas::AreaRegister, 64);
+    expect.may(card.toString(), RigCoefficientAreas::AdjustStateAt, 1);
+    expect.may(card.toString(), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    QTest::keyPress(window, Qt::Key_1);
+    QTest::keyPress(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_1);
+    QVERIFY(idle());
+    QCOMPARE(box->text(), QStringLiteral("0.975"));
+    for (const RigCoefficientAreas::Area& area : RigCoefficientAreas::areas(*rig(), card))
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(0.975f));
 }
 
 // Each dialog the window opens, through the control a user uses, while
