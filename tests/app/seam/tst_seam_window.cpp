@@ -1012,8 +1012,8 @@ void TestSeamWindow::typedFactorCutsTheRead()
     QTest::keyClick(window, Qt::Key_Down);
     QVERIFY(window->hasTargetSeams());
     // The area averaged; its average not read yet.
-    QVERIFY(QTest::qWaitFor([this] { return !rigRequests(rig(), RigCoefficientAreas::AreaRegister).isEmpty(); },
-                            Bound));
+    QVERIFY(
+        QTest::qWaitFor([this] { return !rigRequests(rig(), RigCoefficientAreas::AreaRegister).isEmpty(); }, Bound));
     QVERIFY(window->isReadingSelection());
     SeamSpinBox* box = window->spinBox();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
