@@ -668,11 +668,13 @@ void SeamDataControl::onProbeRead(int generation, int index, const RequestReply&
     const int coefficient = quint8(data.at(0)) | (quint8(data.at(1)) << 8);
     const int thousandths = qRound(coefficient * 1000.0 / 2048.0);
     const Probe& probe = m_probes.at(index);
-    const bool inRange = thousandths >= 300 && thousandths <= 1200;
-    if (!inRange)
+    // A value outside the window's factors is no start for a step: the edge
+    // stays unknown and takes only a typed factor.
+    if (thousandths >= 300 && thousandths <= 1200)
+        m_heldFactors.append(HeldFactor{probe.zone, probe.seamType, float(thousandths / 1000.0)});
+    else
         qCWarning(lcSeam) << "SeamDataControl: seam area" << probe.area << "holds coefficient" << coefficient
-                          << ", outside the window's factors; taken as 1.0";
-    m_heldFactors.append(HeldFactor{probe.zone, probe.seamType, inRange ? float(thousandths / 1000.0) : 1.0f});
+                          << ", outside the window's factors; left unknown";
     probeNext(index, false);
 }
 
