@@ -61,6 +61,11 @@ public:
     // object serializer writes them as children.
     void prepareForSave();
 
+    // Whether what the card holds on an edge or corner is known this
+    // session (read back, or the card was not there to read).
+    bool isHeldKnown(SeamAdjustDataInLine::SeamType seam) const { return m_heldKnown & (1u << seam); }
+    void setHeldKnown(SeamAdjustDataInLine::SeamType seam) { m_heldKnown |= quint8(1u << seam); }
+
     QString RectNum;
     int YInCab = 0;
     int XInCab = 0;
@@ -78,4 +83,5 @@ private:
     QList<SeamAdjustDataInLine*> m_adjustSeams;
     QList<SeamAdjustDataInLine*> m_targetSeams;
     CabinetInfo* m_cabinet = nullptr;
+    quint8 m_heldKnown = 0;
 };

@@ -141,8 +141,9 @@ void SeamAdjustMainWidget::keyReleaseEvent(QKeyEvent* event)
         else
             slot_SelectPanel();
     }
-    if (release.step != 0 && m_session->isAdjustReady() && m_session->areHeldFactorsUnknown(m_session->current())) {
-        // Nothing to step from: a step would write over what the cards hold.
+    if (release.step != 0 && m_session->isAdjustReady() && !m_session->canStepSelected()) {
+        // Nothing to step from yet: a step would write over what the cards
+        // hold.
         showRedMessage(tr("提示：接收卡的边缝系数未知，请输入调节值。"));
         slot_updateDashLine();
     } else if (release.step != 0 && m_session->isAdjustReady()) {

@@ -109,6 +109,9 @@ public:
     QList<int> directionKeyList() const { return m_keys.bindings().directionKeys(); }
     bool hasAdjustedSeams() const { return m_session->hasAdjustedSeams(); }
     bool hasTargetSeams() const { return m_session->hasTargetSeams(); }
+    // What the cards hold on the selected seams is still being read (or the
+    // read is about to go out).
+    bool isReadingSelection() const { return m_selectionRead || m_session->isReadingSelected(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -210,6 +213,10 @@ private:
     void setPanelValue(double value);
     // Steps only where the factors the cards hold are known.
     void updateStepping();
+    // The selection changed: what its cards hold is read once the event
+    // loop is back (one read for a selection of many seams).
+    void selectionChanged();
+    void readSelectedFactors();
     void showWait(const QString& text);
     void hideWait();
     void showRedMessage(const QString& text);
@@ -334,4 +341,5 @@ private:
     SeamKeyState m_keys;
     std::function<void()> m_monitorRelease;
     bool m_closed = false;
+    bool m_selectionRead = false; // a read of the selection is queued
 };

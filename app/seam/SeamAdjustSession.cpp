@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 struct SeamAdjustSession::Screen
 {
@@ -33,7 +34,7 @@ struct SeamAdjustSession::Screen
     bool solidified = false;
     bool saved = false;
     bool opening = false; // its opening started
-    bool heldUnknown = false; // the factors its cards hold were not all read
+    bool heldPending = false; // a read of the selection waits for the control
 
     ~Screen()
     {
@@ -152,8 +153,6 @@ SeamDataControl* SeamAdjustSession::buildControl(int index)
         keeper->setParent(savedModel);
     delete record->control;
     auto* control = new SeamDataControl(model, sentModel, savedModel, m_proxy);
-    // The window starts from what the cards hold, not from 1.0.
-    control->setReadsHeldFactors(true);
     record->control = control;
     // Each step of the initialisation says whether the screen is ready.
     connect(control, &SeamDataControl::signal_initializeFinished, this,
@@ -274,43 +273,118 @@ bool SeamAdjustSession::isOpeningOver() const
     return true;
 }
 
-bool SeamAdjustSession::areHeldFactorsUnknown(int index) const
+namespace {
+
+// The selected edges and corners of the zones whose factor is neither
+// known from the card nor given in this run.
+QVector<SeamDataControl::HeldFactor> unknownTargets(SeamAdjustDataModel* model)
 {
+    QVector<SeamDataControl::HeldFactor> unknown;
+    if (!model)
+        return unknown;
+    for (AdjustRectZone* zone : model->getRectZoneList()) {
+        const QList<SeamAdjustDataInLine*> targets = zone->getTargetSeamList();
+        if (targets.isEmpty())
+            continue;
+        quint8 seen = 0;
+        for (const SeamAdjustDataInLine* target : targets) {
+            const auto type = target->Type;
+            if ((seen & (1u << type)) || zone->isHeldKnown(type))
+                continue;
+            seen |= quint8(1u << type);
+            bool valued = false;
+            for (const SeamAdjustDataInLine* seam : zone->getAdjustSeamList())
+                valued = valued || seam->Type == type;
+            if (!valued)
+                unknown.append(SeamDataControl::HeldFactor{zone, int(type), 1.0f});
+        }
+    }
+    return unknown;
+}
+
+} // namespace
+
+bool SeamAdjustSession::readSelectedHeld()
+{
+    Screen* record = screen(m_current);
+    if (!record || !record->control || !record->model)
+        return false;
+    SeamDataControl* queue = record->control;
+    takeHeldFactors(queue);
+    record->heldPending = false;
+    const QVector<SeamDataControl::HeldFactor> unknown = unknownTargets(record->model);
+    if (unknown.isEmpty())
+        return false;
+    if (queue->isBusy() && !queue->isReadingHeld()) {
+        record->heldPending = true;
+        return false;
+    }
+    const bool started = queue->readHeldFactors(unknown);
+    // Edges with nothing to read are settled at once.
+    takeHeldFactors(queue);
+    return started;
+}
+
+bool SeamAdjustSession::readPendingHeld(QObject* sender)
+{
+    const int index = indexOfControl(sender);
     const Screen* record = screen(index);
-    return record && record->heldUnknown;
+    if (index != m_current || !record || !record->heldPending || !record->control || record->control->isBusy())
+        return false;
+    return readSelectedHeld();
+}
+
+bool SeamAdjustSession::canStepSelected() const
+{
+    const Screen* record = screen(m_current);
+    if (!record || !record->control)
+        return true;
+    return !record->control->isReadingHeld() && unknownTargets(record->model).isEmpty();
+}
+
+bool SeamAdjustSession::isReadingSelected() const
+{
+    const Screen* record = screen(m_current);
+    return record && record->control && (record->control->isReadingHeld() || record->heldPending);
 }
 
 int SeamAdjustSession::openingEnded(QObject* sender)
 {
-    const int index = indexOfControl(sender);
-    if (SeamDataControl* queue = control(index))
-        screen(index)->heldUnknown = !queue->hasReadHeldFactors();
-    return index;
+    return indexOfControl(sender);
 }
 
-int SeamAdjustSession::takeHeldFactors(QObject* sender, bool complete)
+int SeamAdjustSession::takeHeldFactors(QObject* sender)
 {
     const int index = indexOfControl(sender);
     SeamDataControl* queue = control(index);
     SeamAdjustDataModel* shown = model(index);
     if (!queue || !shown)
         return -1;
-    screen(index)->heldUnknown = !complete;
-    const QList<AdjustRectZone*> zones = shown->getRectZoneList();
+    const QVector<SeamDataControl::HeldFactor> taken = queue->takeHeldFactors();
+    if (taken.isEmpty())
+        return index;
+    const QList<AdjustRectZone*> list = shown->getRectZoneList();
+    const QSet<AdjustRectZone*> zones(list.cbegin(), list.cend());
     QList<AdjustRectZone*> changed;
-    for (const SeamDataControl::HeldFactor& held : queue->heldFactors()) {
-        if (!zones.contains(held.zone) || qFuzzyCompare(held.factor, 1.0f))
+    QSet<AdjustRectZone*> marked;
+    for (const SeamDataControl::HeldFactor& held : taken) {
+        if (!zones.contains(held.zone))
             continue;
         const auto type = static_cast<SeamAdjustDataInLine::SeamType>(held.seamType);
+        held.zone->setHeldKnown(type);
+        if (qFuzzyCompare(held.factor, 1.0f))
+            continue;
         bool valued = false;
         for (const SeamAdjustDataInLine* seam : held.zone->getAdjustSeamList())
             valued = valued || seam->Type == type;
-        // A value of this run (a working copy loaded) stays.
+        // A value of this run (typed meanwhile, or a working copy loaded) stays.
         if (valued)
             continue;
         held.zone->appendAdjustSeams({new SeamAdjustDataInLine(type, 0, held.zone->wholeEdgeEnd(type), held.factor)});
-        if (!changed.contains(held.zone))
+        if (!marked.contains(held.zone)) {
+            marked.insert(held.zone);
             changed << held.zone;
+        }
     }
     for (AdjustRectZone* zone : qAsConst(changed))
         emit zone->signal_adjustDataChanged(zone);

@@ -116,16 +116,25 @@ public:
     // Every opening started has run to its end (the factors the cards hold
     // read back, or the opening failed).
     bool isOpeningOver() const;
-    // After the read of the factors a screen's cards hold: the edges and
-    // corners of its zones that have no value of this run take the card's,
-    // so that a step starts from it. The screen's index, -1 for no screen.
-    // complete false: not every factor was read; the screen's values are
-    // unknown for this opening, and no step starts from them.
-    int takeHeldFactors(QObject* control, bool complete);
-    bool areHeldFactorsUnknown(int screen) const;
-    // After a screen's opening ended: unless it read every factor (it
-    // failed, or another command cut it short) they are unknown. The
-    // screen's index, -1 for no screen.
+    // What the cards hold is read for the seams selected, once a session:
+    // starts the read of the shown screen's selected edges and corners
+    // whose factor is neither known nor given in this run. When the
+    // screen's control is busy the read waits for it (readPendingHeld).
+    // True when a read went out.
+    bool readSelectedHeld();
+    // After a command of a screen's control: the read it held back, if
+    // any, goes now. True when a read went out.
+    bool readPendingHeld(QObject* control);
+    // The factors a screen's control has read: the edges and corners that
+    // have no value of this run take the card's, so that a step starts from
+    // it. The screen's index, -1 for no screen.
+    int takeHeldFactors(QObject* control);
+    // A step may start from the shown screen's selected seams: each one's
+    // factor is known (read, or given in this run) and no read runs.
+    bool canStepSelected() const;
+    // The shown screen's selected seams are being read, or wait to be.
+    bool isReadingSelected() const;
+    // After a screen's opening ended; the screen's index, -1 for no screen.
     int openingEnded(QObject* control);
     // The value of the shown screen's first selected seam (1.0 when
     // unadjusted); false when nothing is selected.

@@ -29,6 +29,7 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -181,8 +182,7 @@ void SeamAdjustMainWidget::initScreens(QList<ScreenDataInEditZone*>* screenList)
         // shows what was written.
         const QSignalBlocker block(correctionTypeCombo);
         correctionTypeCombo->setCurrentIndex(1);
-        // No value goes out before the cards' own are read back: a step
-        // would start from 1.0 over what they hold.
+        // No value goes out while the cards are being opened.
         setValueControlsEnabled(false);
         m_session->setAdjustReady(false);
     }
@@ -224,6 +224,8 @@ void SeamAdjustMainWidget::buildScreen(int index)
             &SeamDetailFrame::slot_seamCancelTarget);
     connect(model, &SeamAdjustDataModel::signal_adjustDataChanged, seamDetailFrame,
             &SeamDetailFrame::slot_adjustDataChange);
+    connect(model, &SeamAdjustDataModel::signal_seamSetTarget, this, &SeamAdjustMainWidget::selectionChanged);
+    connect(model, &SeamAdjustDataModel::signal_seamCancelTarget, this, &SeamAdjustMainWidget::selectionChanged);
 
     SeamDataControl* control = m_session->buildControl(index);
     view->refreshZoneItems();
@@ -241,16 +243,23 @@ void SeamAdjustMainWidget::buildScreen(int index)
     connect(control, &SeamDataControl::signal_initializeFinished, this, &W::slot_initFinish);
     connect(control, &SeamDataControl::signal_recoverInitializeFinished, this, &W::slot_uninitFinish);
     connect(control, &SeamDataControl::signal_heldFactorsRead, this, [this](QObject* sender, bool ok) {
-        const int screen = m_session->takeHeldFactors(sender, ok);
+        const int screen = m_session->takeHeldFactors(sender);
         if (screen < 0 || screen != m_session->current())
             return;
-        updateStepping();
-        // A seam selected meanwhile shows what its card holds.
+        // The selection shows what its card holds.
         double value = 1.0;
         if (m_session->selectedValue(&value))
             setPanelValue(value);
         if (!ok)
             showRedMessage(tr("提示：读取接收卡的边缝系数失败，请输入调节值。"));
+    });
+    connect(control, &SeamDataControl::signal_commandEnded, this, [this](QObject* sender) {
+        // What a read cut short by this command had read, and the read of
+        // a selection made while it ran.
+        if (m_session->takeHeldFactors(sender) == m_session->current()) {
+            m_session->readPendingHeld(sender);
+            updateStepping();
+        }
     });
     connect(control, &SeamDataControl::signal_openingEnded, this, [this](QObject* sender) {
         if (m_session->openingEnded(sender) == m_session->current())
@@ -279,7 +288,24 @@ void SeamAdjustMainWidget::updateScreenNames(const QMap<QString, QString>& names
 
 void SeamAdjustMainWidget::updateStepping()
 {
-    adjustSpinBox->setSteppingAllowed(!m_session->areHeldFactorsUnknown(m_session->current()));
+    adjustSpinBox->setSteppingAllowed(m_session->canStepSelected());
+}
+
+void SeamAdjustMainWidget::selectionChanged()
+{
+    // Until the new selection's factors are known, nothing steps.
+    adjustSpinBox->setSteppingAllowed(false);
+    if (m_selectionRead)
+        return;
+    m_selectionRead = true;
+    QTimer::singleShot(0, this, &SeamAdjustMainWidget::readSelectedFactors);
+}
+
+void SeamAdjustMainWidget::readSelectedFactors()
+{
+    m_selectionRead = false;
+    m_session->readSelectedHeld();
+    updateStepping();
 }
 
 void SeamAdjustMainWidget::slot_ScreenTabIndexChange(int index)

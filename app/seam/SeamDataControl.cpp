@@ -277,9 +277,12 @@ void SeamDataControl::cutOpening()
     case Command::ReadGamma:
     case Command::OpenSwitch:
     case Command::SavePara:
-    case Command::ReadHeld:
         qCWarning(lcSeam) << "SeamDataControl: the opening was cut short by another command";
         endOpening();
+        break;
+    case Command::ReadHeld:
+        // What was read so far stays for the take; the rest stays unknown.
+        qCInfo(lcSeam) << "SeamDataControl: the seam read was cut short by another command";
         break;
     default:
         break;
@@ -395,11 +398,6 @@ void SeamDataControl::onQueueDone()
     case Command::CorrectionOn:
         hold(command);
         return;
-    case Command::SavePara:
-        if (m_readsHeldFactors && startHeldRead())
-            return;
-        finish(command, true);
-        return;
     default:
         finish(command, true);
         return;
@@ -417,6 +415,8 @@ void SeamDataControl::hold(Command command)
 
 void SeamDataControl::finish(Command command, bool ok)
 {
+    // A handler may close the window, and the control with it.
+    const QPointer<SeamDataControl> alive(this);
     // The command is over: later replies and ticks of it are dropped.
     m_lane->newRun();
     ++m_generation;
@@ -433,12 +433,7 @@ void SeamDataControl::finish(Command command, bool ok)
         endOpening();
         break;
     case Command::ReadHeld:
-        // The switch and the parameters went well: factors not read are
-        // only unknown, the opening itself stands.
-        m_heldRead = ok;
         emit signal_heldFactorsRead(this, ok);
-        emit signal_initializeFinished(this, true);
-        endOpening();
         break;
     case Command::WriteGamma:
         emit signal_writeGammaTableFinished(this, ok);
@@ -483,6 +478,8 @@ void SeamDataControl::finish(Command command, bool ok)
     case Command::None:
         break;
     }
+    if (alive)
+        emit signal_commandEnded(this);
 }
 
 // --- gamma, switch, parameters -------------------------------------------
@@ -491,7 +488,6 @@ bool SeamDataControl::initialize()
 {
     cutOpening();
     m_opened = false;
-    m_heldRead = false;
     m_heldFactors.clear();
     if (!proxy() || cabinetList.isEmpty())
         return false;
@@ -559,33 +555,43 @@ void SeamDataControl::onGammaRead(int generation, int card, const RequestReply& 
 
 // --- the factors the cards hold ---------------------------------------------
 
-bool SeamDataControl::startHeldRead()
+bool SeamDataControl::readHeldFactors(const QVector<HeldFactor>& seams)
 {
-    m_probes.clear();
-    m_heldFactors.clear();
-    if (!zoneList)
+    if (m_command != Command::None && m_command != Command::ReadHeld)
         return false;
-    for (AdjustRectZone* zone : qAsConst(*zoneList)) {
-        const CabinetInfo* cabinet = zone->getCabinetInfo();
-        if (!SeamCabinetKey::isWired(cabinet))
+    QVector<Probe> probes;
+    for (const HeldFactor& seam : seams) {
+        AdjustRectZone* zone = seam.zone;
+        if (!zone)
             continue;
-        for (int type = SeamAdjustDataInLine::LeftBorder; type <= SeamAdjustDataInLine::RightBottomPos; ++type) {
-            const auto seamType = static_cast<SeamAdjustDataInLine::SeamType>(type);
-            const SeamAdjustDataInLine whole(seamType, 0, zone->wholeEdgeEnd(seamType), 1.0f);
-            bool known = false;
-            const QRect area = seamRect(zone, &whole, &known);
-            if (known && area.width() > 0 && area.height() > 0)
-                m_probes.append(Probe{addressOf(cabinet), area, zone, type});
-        }
+        const CabinetInfo* cabinet = zone->getCabinetInfo();
+        const auto seamType = static_cast<SeamAdjustDataInLine::SeamType>(seam.seamType);
+        const SeamAdjustDataInLine whole(seamType, 0, zone->wholeEdgeEnd(seamType), 1.0f);
+        bool known = false;
+        const QRect area = seamRect(zone, &whole, &known);
+        // Nothing on a card to read: no write goes there either.
+        if (!SeamCabinetKey::isWired(cabinet) || !known || area.width() <= 0 || area.height() <= 0)
+            m_heldFactors.append(HeldFactor{zone, seam.seamType, 1.0f});
+        else
+            probes.append(Probe{addressOf(cabinet), area, zone, seam.seamType});
     }
-    if (m_probes.isEmpty())
+    if (probes.isEmpty())
         return false;
-    clearQueue();
+    // A read still out is for a selection that is gone.
     m_lane->newRun();
     ++m_generation;
+    clearQueue();
+    m_probes = probes;
     m_command = Command::ReadHeld;
     probeAt(0);
     return true;
+}
+
+QVector<SeamDataControl::HeldFactor> SeamDataControl::takeHeldFactors()
+{
+    QVector<HeldFactor> taken;
+    taken.swap(m_heldFactors);
+    return taken;
 }
 
 void SeamDataControl::probeAt(int index)
@@ -662,6 +668,8 @@ void SeamDataControl::onProbeRead(int generation, int index, const RequestReply&
     const int coefficient = quint8(data.at(0)) | (quint8(data.at(1)) << 8);
     const int thousandths = qRound(coefficient * 1000.0 / 2048.0);
     const Probe& probe = m_probes.at(index);
+    // A value outside the window's factors is no start for a step: the edge
+    // stays unknown and takes only a typed factor.
     if (thousandths >= 300 && thousandths <= 1200)
         m_heldFactors.append(HeldFactor{probe.zone, probe.seamType, float(thousandths / 1000.0)});
     else
@@ -674,11 +682,15 @@ void SeamDataControl::probeNext(int index, bool cardAbsent)
 {
     int next = index + 1;
     if (cardAbsent) {
+        // A card that is not there holds nothing a write would change.
         const Address absent = m_probes.at(index).address;
         qCWarning(lcSeam).noquote() << "SeamDataControl: card" << absent.port << absent.sender << absent.outPort
                                     << absent.card << "did not answer the seam read; passed over";
-        while (next < m_probes.size() && m_probes.at(next).address.sameCard(absent))
+        m_heldFactors.append(HeldFactor{m_probes.at(index).zone, m_probes.at(index).seamType, 1.0f});
+        while (next < m_probes.size() && m_probes.at(next).address.sameCard(absent)) {
+            m_heldFactors.append(HeldFactor{m_probes.at(next).zone, m_probes.at(next).seamType, 1.0f});
             ++next;
+        }
     }
     if (next < m_probes.size())
         probeAt(next);

@@ -65,14 +65,12 @@ class SendHWInfo;
 // gamma table is read on its own and only a card whose table was read gets
 // a table written.
 //
-// The window's opening also reads back what the cards hold on the seams
-// (setReadsHeldFactors): for every edge and corner of every zone the card
-// computes the average coefficient of the area (area operation 0) and it is
-// read from 0x02000110. The factors read are the start of the window's
-// values; a screen reopened after a solidify steps from what its cards
-// show, not from 1.0. The opening ends (signal_initializeFinished true, the
-// second time) once the read is over; a failed read does not fail the
-// opening, it leaves the factors unknown (signal_heldFactorsRead false).
+// What the cards hold on the seams is read when the window needs it
+// (readHeldFactors, for the seams the operator selects): for each edge or
+// corner the card computes the average coefficient of the area (area
+// operation 0) and it is read from 0x02000110. The factors read are where a
+// step starts; a screen reopened after a solidify steps from what its cards
+// show, not from 1.0. The opening reads none: it costs nothing per card.
 //
 // Cabinets wired to no output port or chain position are skipped with a
 // warning: their key would merge them and their records would go to port
@@ -106,22 +104,27 @@ public:
     IPaxServerBaseProxy* serverProxy() const { return proxy(); }
     QByteArray defaultGammaTable() const { return m_defaultGamma; }
 
-    // What the cards hold on one edge or corner of a zone, read at opening.
+    // What the cards hold on one edge or corner of a zone.
     struct HeldFactor
     {
         AdjustRectZone* zone = nullptr;
         int seamType = 0; // SeamAdjustDataInLine::SeamType
         float factor = 1.0f;
     };
-    // Whether initialize goes on, after the parameters, to read the factors
-    // the cards hold on the zones' edges and corners.
-    void setReadsHeldFactors(bool read) { m_readsHeldFactors = read; }
-    // The factors of the last read, of the edges whose cards answered.
-    QVector<HeldFactor> heldFactors() const { return m_heldFactors; }
+    // Reads what the cards hold on these edges and corners (factor unused),
+    // one after the other; a read still running is dropped for it. An edge
+    // with no area to read, or on a card that does not answer, is settled
+    // as 1.0. False when nothing went out: another command runs, or nothing
+    // was left to read.
+    bool readHeldFactors(const QVector<HeldFactor>& seams);
+    // The edges settled since the last take, with what their cards hold;
+    // those of a read cut short by another command are kept for the take.
+    QVector<HeldFactor> takeHeldFactors();
+    bool isReadingHeld() const { return m_command == Command::ReadHeld; }
+    // A command (the opening's steps included) is running.
+    bool isBusy() const { return m_command != Command::None; }
     // The opening has run to its end (well or not).
     bool hasOpened() const { return m_opened; }
-    // The last opening read every factor it asked for.
-    bool hasReadHeldFactors() const { return m_heldRead; }
 
     bool initialize();
     bool recoverInitialize();
@@ -159,9 +162,12 @@ signals:
     void signal_recoverInitializeFinished(QObject* sender, bool ok);
     // Every writeGammaTable ends here, apart from the initialisation.
     void signal_writeGammaTableFinished(QObject* sender, bool ok);
-    // The factors held by the cards were read at opening (ok false: not all
-    // of them); just before the opening's last signal_initializeFinished.
+    // A read of the factors the cards hold ran to its end (ok false: it
+    // failed; the edges not read stay unknown). A read cut short by another
+    // command says nothing.
     void signal_heldFactorsRead(QObject* sender, bool ok);
+    // Any command is over, after its own signal.
+    void signal_commandEnded(QObject* sender);
     // The opening is over: run to its end, failed, or cut short by another
     // command; after its last other signal.
     void signal_openingEnded(QObject* sender);
@@ -252,11 +258,10 @@ private:
         AdjustRectZone* zone = nullptr;
         int seamType = 0;
     };
-    bool startHeldRead();
     void probeAt(int index);
     void onProbeCalculated(int generation, int index, const RequestReply& reply);
     void onProbeRead(int generation, int index, const RequestReply& reply);
-    // A probe's card did not answer: its other probes are passed over.
+    // A probe's card did not answer: its other probes are settled as 1.0.
     void probeNext(int index, bool cardAbsent);
     void endOpening();
     void cutOpening();
@@ -303,9 +308,7 @@ private:
     bool m_recoverInitialize = false;
     bool useDefaultGamma = false;
     bool m_initialized = false;
-    bool m_readsHeldFactors = false;
     bool m_opened = false;
-    bool m_heldRead = false;
     QVector<Probe> m_probes;
     QVector<HeldFactor> m_heldFactors;
     double m_currentAdjustValue = 1.0;

@@ -820,7 +820,10 @@ SeamAdjustMainWidget* TestEndToEndSeam::seamOnTopSeam(MainWindow* window)
     if (!seam || !initialised(seam) || !QTest::qWaitForWindowExposed(seam))
         return nullptr;
     QTest::keyClick(seam, Qt::Key_Down);
-    return seam->hasTargetSeams() ? seam : nullptr;
+    // A step starts from what the card holds on the seam, read now.
+    if (!seam->hasTargetSeams() || !QTest::qWaitFor([seam] { return !seam->isReadingSelection(); }, Bound))
+        return nullptr;
+    return seam;
 }
 
 QList<int> TestEndToEndSeam::coefficientsOf(int out, int card, RigStore::Image image)
@@ -1072,19 +1075,18 @@ void TestEndToEndSeam::commandsReachOnlyTheScreensCards()
     QVERIFY(seam);
     QVERIFY(initialised(seam));
     QVERIFY(QTest::qWaitForWindowExposed(seam));
-    // The switch on in RAM, and the seams' areas averaged for the read
-    // back; nothing goes into flash (the byte the window writes to the save
-    // register is no save command).
+    // The switch on in RAM; nothing goes into flash (the byte the window
+    // writes to the save register is no save command), and nothing of what
+    // the cards hold is read back before a seam is selected.
     judge(QStringLiteral("the opening"), onScreen([&](RigStateDiff::Expect& e, const QString& card) {
               e.may(card, SwitchAt, 1);
               e.may(card, SaveParametersAt, 1);
-              e.may(card, RigCoefficientAreas::AreaRegister, 64);
-              e.may(card, RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
           }));
 
     QVERIFY(mark());
     QTest::keyClick(seam, Qt::Key_Down);
     QVERIFY(seam->hasTargetSeams());
+    QVERIFY(QTest::qWaitFor([seam] { return !seam->isReadingSelection(); }, Bound));
     QTest::keyPress(seam, Qt::Key_1);
     QTest::keyPress(seam, Qt::Key_Up);
     QTest::keyRelease(seam, Qt::Key_Up);
@@ -1095,6 +1097,8 @@ void TestEndToEndSeam::commandsReachOnlyTheScreensCards()
     value.must(text({0, 0}), RigCoefficientAreas::BaseAt, stored);
     value.may(text({0, 0}), RigCoefficientAreas::AreaRegister, 64);
     value.may(text({0, 0}), RigCoefficientAreas::AdjustStateAt, 1);
+    // Its area averaged for the read of what the card held.
+    value.may(text({0, 0}), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
     judge(QStringLiteral("a value by 1+Up on the top seam of cabinet 0|0"), value);
 
     QVERIFY(mark());
@@ -1398,14 +1402,15 @@ void TestEndToEndSeam::reopenedWindowStartsFromTheCards()
         return before.ok;
     };
     const auto judge = [&](const RigStateDiff::Expect& expect) { return RigStateDiff::check(before, state(), expect); };
-    // The opening: the switch on and the seams' areas averaged, in RAM.
+    // The opening and the top seam selected: the switch on, in RAM, and
+    // that seam's area averaged on its own card alone for the read back.
     RigStateDiff::Expect opening;
     for (const auto& card : screen) {
         opening.may(text(card), 0x02000051, 1);
         opening.may(text(card), 0x01000011, 1);
-        opening.may(text(card), RigCoefficientAreas::AreaRegister, 64);
-        opening.may(text(card), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
     }
+    opening.may(first, RigCoefficientAreas::AreaRegister, 64);
+    opening.may(first, RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
     // A value on the top seam of cabinet 0|0: its card's RAM alone.
     RigStateDiff::Expect value;
     value.must(first, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);

@@ -119,6 +119,8 @@ private slots:
     void typedFactorIsWritten();
     void unreadFactorsAreNoStart();
     void openingCutShortGivesTheValueBack();
+    void largeScreenOpensWithoutReadingItsCards();
+    void typedFactorCutsTheRead();
     void dialogsOpenAboveThePattern_data();
     void dialogsOpenAboveThePattern();
 
@@ -800,10 +802,11 @@ void TestSeamWindow::typedFactorIsWritten()
     QVERIFY(window->session()->isSent(0));
 }
 
-// The cards' factors cannot be read back at opening (the average read
-// refused): the opening still stands, the LED screen says so, and nothing
-// steps from a value nobody knows: 1+Up and the box's arrow leave every
-// card as it was; a typed factor still goes, to the seam's card alone.
+// The cards' factors of the selected seam cannot be read back (the
+// average read refused): the opening stands, the LED screen says so once
+// the seam is selected, and nothing steps from a value nobody knows: 1+Up
+// and the box's arrow leave every card as it was; a typed factor still
+// goes, to the seam's card alone.
 void TestSeamWindow::unreadFactorsAreNoStart()
 {
     m_proxy->refuseTag = QStringLiteral("ReadAverMatrix");
@@ -815,11 +818,12 @@ void TestSeamWindow::unreadFactorsAreNoStart()
     QCOMPARE(boxes.texts, QStringList());
     QVERIFY(window->control(0)->isInitialized());
     const QLabel* message = window->previewer(0)->getSeamDataWidget()->messageLabelWidget();
-    QVERIFY(!message->isHidden());
-    QCOMPARE(message->text(), QStringLiteral("提示：读取接收卡的边缝系数失败，请输入调节值。"));
     QTest::keyClick(window, Qt::Key_Down);
     QVERIFY(window->hasTargetSeams());
+    QVERIFY(QTest::qWaitFor([window] { return !window->isReadingSelection(); }, Bound));
     QVERIFY(settled());
+    QVERIFY(!message->isHidden());
+    QCOMPARE(message->text(), QStringLiteral("提示：读取接收卡的边缝系数失败，请输入调节值。"));
     const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
 
     QTest::keyPress(window, Qt::Key_1);
@@ -861,9 +865,9 @@ void TestSeamWindow::unreadFactorsAreNoStart()
 }
 
 // "启用Gamma" ticked while the opening still runs cuts it short: the value
-// controls come back all the same (nothing waits for a read that was
-// dropped); the factors the cards hold were not all read, so 1+Up steps
-// from nothing and changes no card, and a typed factor goes.
+// controls come back all the same (nothing waits for the opening's end); a
+// seam selected then is read from its card, and 1+Up steps from the card's
+// 1.000 on that card alone; a typed factor goes.
 void TestSeamWindow::openingCutShortGivesTheValueBack()
 {
     SeamAdjustMainWidget* window = open();
@@ -877,19 +881,27 @@ void TestSeamWindow::openingCutShortGivesTheValueBack()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(idle());
     QVERIFY(window->control(0)->hasOpened());
-    QVERIFY(!window->control(0)->hasReadHeldFactors());
     QVERIFY(window->slider()->isEnabled());
     QTest::keyClick(window, Qt::Key_Down);
     QVERIFY(window->hasTargetSeams());
+    QVERIFY(QTest::qWaitFor([window] { return !window->isReadingSelection(); }, Bound));
     QVERIFY(settled());
+    QVERIFY(window->spinBox()->isSteppingAllowed());
     const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
     QTest::keyPress(window, Qt::Key_1);
     QTest::keyPress(window, Qt::Key_Up);
     QTest::keyRelease(window, Qt::Key_Up);
     QTest::keyRelease(window, Qt::Key_1);
     QVERIFY(idle());
-    QCOMPARE(window->spinBox()->text(), QStringLiteral("1.000"));
-    QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), RigStateDiff::Expect());
+    QCOMPARE(window->spinBox()->text(), QStringLiteral("1.005"));
+    const RigTarget first = RigTarget::cardSpace(Port, 0, 0, 0);
+    for (const RigCoefficientAreas::Area& area : RigCoefficientAreas::areas(*rig(), first))
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(1.005f));
+    RigStateDiff::Expect stepped;
+    stepped.must(first.toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    stepped.may(first.toString(), RigCoefficientAreas::AreaRegister, 64);
+    stepped.may(first.toString(), RigCoefficientAreas::AdjustStateAt, 1);
+    QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), stepped);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     SeamSpinBox* box = window->spinBox();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
@@ -901,6 +913,138 @@ void TestSeamWindow::openingCutShortGivesTheValueBack()
          RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)))
         QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(1.01f));
     QVERIFY(!RigCoefficientAreas::areas(*rig(), RigTarget::cardSpace(Port, 0, 0, 0)).isEmpty());
+}
+
+// A screen of 300 cabinets, one card each: the opening reads back nothing
+// of what the cards hold (no area averaged, no average read), and changes
+// only the switch and the parameter byte of each card. A seam selected
+// then costs reads of its own card's edges only, and selected again, none:
+// what was read is kept for the session.
+void TestSeamWindow::largeScreenOpensWithoutReadingItsCards()
+{
+    constexpr int Cabinets = 300;
+    m_proxy = SeamFixtures::rigProxy(SeamFixtures::senderRig(Port, {{0, Cabinets}}));
+    QVERIFY(m_proxy);
+    const auto card = [](int index) { return RigTarget::cardSpace(Port, 0, 0, index).toString(); };
+    RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    SeamAdjustMainWidget* window = open(Cabinets);
+    QVERIFY(opened());
+    QVERIFY(idle());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->model(0)->getRectZoneList().size(), Cabinets);
+    const auto averages = [this] { return rigRequests(rig(), RigCoefficientAreas::AverageAt); };
+    const auto areaOps = [this] { return rigRequests(rig(), RigCoefficientAreas::AreaRegister); };
+    QCOMPARE(averages().size(), 0);
+    QCOMPARE(areaOps().size(), 0);
+    RigStateDiff::Expect opening;
+    for (int i = 0; i < Cabinets; ++i) {
+        opening.may(card(i), 0x02000051, 1);
+        opening.may(card(i), 0x01000011, 1);
+    }
+    QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), opening);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    // The seam selected: its card's edges, each averaged and read once.
+    before = RigStateDiff::take(*rig());
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(window->hasTargetSeams());
+    QVERIFY(QTest::qWaitFor([window] { return !window->isReadingSelection(); }, Bound));
+    QVERIFY(settled());
+    QSet<int> selectedCards;
+    int selectedSeams = 0;
+    for (const AdjustRectZone* zone : window->model(0)->getRectZoneList()) {
+        QSet<int> types;
+        for (const SeamAdjustDataInLine* target : zone->getTargetSeamList())
+            types.insert(int(target->Type));
+        if (!types.isEmpty())
+            selectedCards.insert(zone->getCabinetInfo()->getUnConnectID());
+        selectedSeams += types.size();
+    }
+    QVERIFY(selectedSeams > 0);
+    QVERIFY(selectedCards.size() <= 2);
+    const QList<RigRequest> read = averages();
+    QCOMPARE(read.size(), selectedSeams);
+    QCOMPARE(areaOps().size(), selectedSeams);
+    RigStateDiff::Expect averaged;
+    for (const RigRequest& request : read + areaOps()) {
+        QVERIFY2(selectedCards.contains(request.cardIndex), qPrintable(QString::number(request.cardIndex)));
+        averaged.may(card(request.cardIndex), RigCoefficientAreas::AreaRegister, 64);
+        averaged.may(card(request.cardIndex), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
+    }
+    why = RigStateDiff::check(before, RigStateDiff::take(*rig()), averaged);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(window->spinBox()->isSteppingAllowed());
+    QCOMPARE(window->spinBox()->text(), QStringLiteral("1.000"));
+
+    // Away and back to the same seam: nothing more is read on the way back.
+    const auto targets = [window] {
+        QList<QPair<const AdjustRectZone*, int>> list;
+        for (const AdjustRectZone* zone : window->model(0)->getRectZoneList())
+            for (const SeamAdjustDataInLine* target : zone->getTargetSeamList())
+                list << qMakePair(zone, int(target->Type));
+        return list;
+    };
+    const auto chosen = targets();
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(targets() != chosen);
+    QVERIFY(QTest::qWaitFor([window] { return !window->isReadingSelection(); }, Bound));
+    QVERIFY(settled());
+    const int away = averages().size();
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(targets(), chosen);
+    QVERIFY(QTest::qWaitFor([window] { return !window->isReadingSelection(); }, Bound));
+    QVERIFY(settled());
+    QCOMPARE(averages().size(), away);
+    QVERIFY(window->spinBox()->isSteppingAllowed());
+}
+
+// A factor typed while the selected seam's card is still being read goes
+// at once: the read is dropped, the value reaches the seam's card alone,
+// the box keeps what was typed (no late read overwrites it), the controls
+// come back and the next step starts from the typed value.
+void TestSeamWindow::typedFactorCutsTheRead()
+{
+    SeamAdjustMainWidget* window = open();
+    QVERIFY(opened());
+    QVERIFY(idle());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(window->hasTargetSeams());
+    // The area averaged; its average not read yet.
+    QVERIFY(
+        QTest::qWaitFor([this] { return !rigRequests(rig(), RigCoefficientAreas::AreaRegister).isEmpty(); }, Bound));
+    QVERIFY(window->isReadingSelection());
+    SeamSpinBox* box = window->spinBox();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.97"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(idle());
+    QVERIFY(!window->isReadingSelection());
+    QCOMPARE(box->text(), QStringLiteral("0.970"));
+    QVERIFY(box->isSteppingAllowed());
+    const RigTarget card = RigTarget::cardSpace(Port, 0, 0, 0);
+    const QVector<RigCoefficientAreas::Area> held = RigCoefficientAreas::areas(*rig(), card);
+    QVERIFY(!held.isEmpty());
+    for (const RigCoefficientAreas::Area& area : held)
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(0.97f));
+    RigStateDiff::Expect expect;
+    expect.must(card.toString(), RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
+    expect.may(card.toString(), RigCoefficientAreas::AreaRegister, 64);
+    expect.may(card.toString(), RigCoefficientAreas::AdjustStateAt, 1);
+    expect.may(card.toString(), RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
+    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    QTest::keyPress(window, Qt::Key_1);
+    QTest::keyPress(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_Up);
+    QTest::keyRelease(window, Qt::Key_1);
+    QVERIFY(idle());
+    QCOMPARE(box->text(), QStringLiteral("0.975"));
+    for (const RigCoefficientAreas::Area& area : RigCoefficientAreas::areas(*rig(), card))
+        QCOMPARE(int(area.matrix[0]), SeamAreaRecord::coefficient(0.975f));
 }
 
 // Each dialog the window opens, through the control a user uses, while
