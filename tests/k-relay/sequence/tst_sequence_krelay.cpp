@@ -98,13 +98,9 @@ void clickBox(QAbstractButton* box)
 // The actions of this family with known faults, not drawn in the normal
 // runs; the table empties as they are mended, and the rows of knownFaults()
 // then pass.
-//  - "the Output tab's splicing looked at": an Apply of the main or the
-//    second picture switches the processor's splicing off, and the Output
-//    tab still shows it on. Mended elsewhere.
 QMap<QString, QString> knownKRelayFaults()
 {
-    return {{QStringLiteral("the Output tab's splicing looked at"),
-             QStringLiteral("after a picture's Apply the tab shows the splicing on, the processor has it off")}};
+    return {};
 }
 
 } // namespace
