@@ -255,6 +255,34 @@ void normalise(RigStore& store)
     }
 }
 
+// Waits on a condition, looked at every millisecond: the runs take many
+// short waits, and QTest's ten-millisecond naps between looks add up.
+bool waitFor(const std::function<bool()>& done, int boundMs = Bound)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start();
+    bound.start(boundMs);
+    loop.exec();
+    return done();
+}
+
+// The rig's answers all in and handled.
+bool settled(RecordingRigProxy* proxy)
+{
+    return waitFor([proxy] { return proxy->pendingRequestCount() == 0; }) && ProxySettle::settle(proxy, Bound);
+}
+
 QString placeText(const Place& place)
 {
     return place.target().toString();
@@ -595,8 +623,8 @@ QString MultiBatchFamily::openRun()
     QTest::mouseClick(m_dialog->findChild<QToolButton*>(QStringLiteral("FileSelectToolButton")), Qt::LeftButton);
     QSignalSpy started(m_dialog.get(), &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked);
     QTest::mouseClick(m_dialog->okButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return started.count() > 0 || !m_boxes.isEmpty(); }, Bound)
-        || !ProxySettle::settle(m_proxy.get(), Bound))
+    if (!waitFor([&] { return started.count() > 0 || !m_boxes.isEmpty(); }, Bound)
+        || !settled(m_proxy.get()))
         return QStringLiteral("the start did not end");
     if (started.isEmpty() || !m_boxes.isEmpty())
         return QStringLiteral("the start said: ") + takeBoxes().join(QLatin1Char('/'));
@@ -689,8 +717,8 @@ QString MultiBatchFamily::apply(quint32 argument, bool another)
     if (!panel->applyButton()->isEnabled())
         return QStringLiteral("Apply is not enabled");
     QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound)
-        || !ProxySettle::settle(m_proxy.get(), Bound))
+    if (!waitFor([&] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound)
+        || !settled(m_proxy.get()))
         return QStringLiteral("the apply did not end");
     const QStringList boxes = takeBoxes();
     if (!boxes.isEmpty())
@@ -717,8 +745,8 @@ QString MultiBatchFamily::withdrawAll()
     if (!panel->withdrawAllButton()->isEnabled())
         return QStringLiteral("\"Withdraw All Adjustment\" is not enabled");
     QTest::mouseClick(panel->withdrawAllButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound)
-        || !ProxySettle::settle(m_proxy.get(), Bound))
+    if (!waitFor([&] { return !panel->isUploading() && !panel->processingWidget()->isVisible(); }, Bound)
+        || !settled(m_proxy.get()))
         return QStringLiteral("the withdrawal did not end");
     const QStringList boxes = takeBoxes();
     if (!boxes.isEmpty())
@@ -737,7 +765,7 @@ QString MultiBatchFamily::withdrawAll()
 QString MultiBatchFamily::solid()
 {
     QTest::mouseClick(m_window->solidButton(), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !m_boxes.isEmpty(); }, Bound) || !ProxySettle::settle(m_proxy.get(), Bound))
+    if (!waitFor([&] { return !m_boxes.isEmpty(); }, Bound) || !settled(m_proxy.get()))
         return QStringLiteral("the solid did not end");
     const QStringList boxes = takeBoxes();
     if (boxes.size() != 1 || !boxes.first().contains(MultiBatchAdjustMainWidget::tr("Solid success!")))
@@ -755,7 +783,7 @@ QString MultiBatchFamily::close()
 {
     QSignalSpy exited(m_dialog.get(), &MultiBatchAdjustDialog::signal_exitCorrectionProcessing);
     QTest::mouseClick(m_window->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return exited.count() > 0; }, Bound) || !ProxySettle::settle(m_proxy.get(), Bound))
+    if (!waitFor([&] { return exited.count() > 0; }, Bound) || !settled(m_proxy.get()))
         return QStringLiteral("the close did not give the settings back");
     if (m_window->isVisible())
         return QStringLiteral("the correction window stayed");
