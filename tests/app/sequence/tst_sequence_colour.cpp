@@ -18,9 +18,9 @@
 #include "ColourPageBench.h"
 #include "SendTestSupport.h"
 
+#include "DoubleSpinBoxEx.h"
 #include "EditToolWidget.h"
 #include "KvToolButton.h"
-#include "DoubleSpinBoxEx.h"
 #include "SpinBoxEx.h"
 #include "ToolButtonCombine.h"
 

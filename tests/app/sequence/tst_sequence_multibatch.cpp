@@ -53,14 +53,14 @@
 #include "AreaCoefRecord.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "KvTabBar.h"
+#include "KvTabWidget.h"
+#include "KvToolButton.h"
 #include "LinkSettings.h"
 #include "ModalSeam.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "ScreenDataInEditZone.h"
-#include "KvTabBar.h"
-#include "KvTabWidget.h"
-#include "KvToolButton.h"
 #include "kvwidgets/TitleBar.h"
 
 #include <QJsonArray>
@@ -153,8 +153,8 @@ QJsonObject rigDescription(const Shape& shape)
     for (auto port = byDevice.cbegin(); port != byDevice.cend(); ++port) {
         QJsonArray devices;
         for (const QJsonArray& chains : port.value())
-            devices.append(QJsonObject{{QStringLiteral("model"), QStringLiteral("sc")},
-                                       {QStringLiteral("chains"), chains}});
+            devices.append(
+                QJsonObject{{QStringLiteral("model"), QStringLiteral("sc")}, {QStringLiteral("chains"), chains}});
         ports.append(QJsonObject{{QStringLiteral("name"), port.key()}, {QStringLiteral("devices"), devices}});
     }
     QJsonObject root = QJsonDocument::fromJson(R"({
@@ -240,8 +240,8 @@ void normalise(RigStore& store)
         // The base and the records written, and a margin past them for the
         // records a later one made redundant (a run writes far fewer).
         const QByteArray count = space.read(RigCoefficientAreas::CountAt, 2);
-        const int records = qMin(qMax(int(quint8(count.at(0))) | int(quint8(count.at(1))) << 8, 64),
-                                 RigCoefficientAreas::MaxRecords);
+        const int records
+            = qMin(qMax(int(quint8(count.at(0))) | int(quint8(count.at(1))) << 8, 64), RigCoefficientAreas::MaxRecords);
         QByteArray coefficients(int(RigCoefficientAreas::RecordsAt - RigCoefficientAreas::BaseAt)
                                     + records * RigCoefficientAreas::RecordSize,
                                 '\0');
@@ -623,8 +623,7 @@ QString MultiBatchFamily::openRun()
     QTest::mouseClick(m_dialog->findChild<QToolButton*>(QStringLiteral("FileSelectToolButton")), Qt::LeftButton);
     QSignalSpy started(m_dialog.get(), &MultiBatchAdjustDialog::signal_multiBatchAdjustClicked);
     QTest::mouseClick(m_dialog->okButton(), Qt::LeftButton);
-    if (!waitFor([&] { return started.count() > 0 || !m_boxes.isEmpty(); }, Bound)
-        || !settled(m_proxy.get()))
+    if (!waitFor([&] { return started.count() > 0 || !m_boxes.isEmpty(); }, Bound) || !settled(m_proxy.get()))
         return QStringLiteral("the start did not end");
     if (started.isEmpty() || !m_boxes.isEmpty())
         return QStringLiteral("the start said: ") + takeBoxes().join(QLatin1Char('/'));
@@ -848,10 +847,9 @@ void TestSequenceMultiBatch::fixedRuns_data()
     QTest::addColumn<QVector<RigSequence::Step>>("steps");
     using A = MultiBatchFamily;
     QTest::newRow("applied, solid, closed, switched off and on, opened again, withdrawn")
-        << QString() << 0
-        << QVector<RigSequence::Step>{{A::Open, 0},       {A::Apply, 1}, {A::Solid, 0},       {A::Close, 0},
-                                      {A::PowerCycle, 0}, {A::Open, 0},  {A::Apply, 0},       {A::WithdrawAll, 0},
-                                      {A::Close, 0}};
+        << QString() << 0 << QVector<RigSequence::Step>{{A::Open, 0},  {A::Apply, 1},       {A::Solid, 0},
+                                                        {A::Close, 0}, {A::PowerCycle, 0},  {A::Open, 0},
+                                                        {A::Apply, 0}, {A::WithdrawAll, 0}, {A::Close, 0}};
     // Shrunk from seed 0x3b0c01: port B's card gets the first area's matrix back.
     QTest::newRow("a second application area withdrawn")
         << QStringLiteral("apply with one more cabinet") << 0
@@ -859,8 +857,8 @@ void TestSequenceMultiBatch::fixedRuns_data()
                {A::Open, 0}, {A::Apply, 0}, {A::WithdrawAll, 0}, {A::ApplyMore, 0}, {A::WithdrawAll, 0}};
     QTest::newRow("switched off and on during the run, closed, restarted, opened again")
         << QString() << 2
-        << QVector<RigSequence::Step>{{A::Open, 0},  {A::Apply, 2},    {A::PowerCycle, 0}, {A::Close, 0},
-                                      {A::Restart, 0}, {A::Open, 0}, {A::Apply, 2}, {A::Close, 0}};
+        << QVector<RigSequence::Step>{{A::Open, 0},    {A::Apply, 2}, {A::PowerCycle, 0}, {A::Close, 0},
+                                      {A::Restart, 0}, {A::Open, 0},  {A::Apply, 2},      {A::Close, 0}};
 }
 
 void TestSequenceMultiBatch::fixedRuns()
