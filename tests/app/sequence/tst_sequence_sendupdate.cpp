@@ -138,8 +138,10 @@ QString cardOf(const CabinetInfo* cabinet)
 // then pass.
 //  - "update": once an update gave a card the type file's blocks, the
 //    colour a reopened project sends it again is not the colour it sent
-//    before (0x02000000 reads 1c, was 00). Found by these runs once the
-//    reopened design sent its own screen record.
+//    before: the colour's first byte (gamma, 0x02000000) keeps what the card
+//    held, 00 at the first send, the blocks' 1c after the update. Either the
+//    send leaves the gamma out or the colour is narrower than this family's
+//    region; not settled. Found by these runs once the reopen was drawn.
 QMap<QString, QString> knownSendUpdateFaults()
 {
     return {
