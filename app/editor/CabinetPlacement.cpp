@@ -306,6 +306,12 @@ void addRecorded(ScreenDocument& document, CabinetControl* item, bool inBatch)
         document.applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
     }
     if (!(std::abs(angle) > 0.00001)) {
+        // An unturned cabinet turns about its centre, as a placed one does,
+        // also while it is in no device frame (a new design's grid): its
+        // record then holds the centre it holds once saved and opened again.
+        if (RotationCenterControl* handle = item->getRotationCenterControl()) {
+            handle->setCenterPosition(item->scenePos() + QPointF(item->getWidth() / 2.0, item->getHeight() / 2.0));
+        }
         document.applyRotatePoint(item, RotateCenter);
         return;
     }

@@ -136,21 +136,17 @@ QString cardOf(const CabinetInfo* cabinet)
 // The actions of this family with known faults, not drawn in the normal
 // runs; the table empties as they are mended, and the rows of knownFaults()
 // then pass.
-//  - "update": after the update's refresh the window selects the cabinets
-//    of another whole sending card, not the operator's selection; and once
-//    cards hold RAM their flash does not (the reopened project's colour),
-//    an update of one card keeps the RAM of every card of the communication
-//    port in flash (its save goes to sending card 255, output 255, card
-//    0xFFFF). Both mended elsewhere.
-//  - "reopen project", "restart and reopen": the reopened design sends
-//    another screen record than the same design sent before it was saved:
-//    every cabinet has a rotation centre now (the fresh design sent 0, 0).
-//    Found by these runs.
+//  - "update": once an update gave a card the type file's blocks, the
+//    colour a reopened project sends it again is not the colour it sent
+//    before: the colour's first byte (gamma, 0x02000000) keeps what the card
+//    held, 00 at the first send, the blocks' 1c after the update. Either the
+//    send leaves the gamma out or the colour is narrower than this family's
+//    region; not settled. Found by these runs once the reopen was drawn.
 QMap<QString, QString> knownSendUpdateFaults()
 {
     return {
-        {QStringLiteral("reopen project"), QStringLiteral("the reopened design sends another screen record")},
-        {QStringLiteral("restart and reopen"), QStringLiteral("as \"reopen project\"")},
+        {QStringLiteral("update"),
+         QStringLiteral("after it a reopened project's colour, sent again, is not the colour sent before")},
     };
 }
 
@@ -179,9 +175,6 @@ public:
 
     // Actions with a known fault, not drawn in the normal runs (TESSMATE_SEQUENCE_KNOWN=1 draws them).
     QMap<QString, QString> knownFaults() const override { return knownSendUpdateFaults(); }
-    // The reopened design's screen taken as a screen of its own, so that a
-    // run shows what follows it (the known fault of "reopen project").
-    bool setReopenedScreenAside = false;
 
     QString begin(int shape) override;
     bool enabled(int action) const override;
@@ -224,7 +217,6 @@ private:
     QString m_projectFile;
     bool m_saved = false;
     bool m_colourPending = false;
-    bool m_reopened = false;
     int m_shape = 0;
     int m_attached = -1; // the shape whose rig the bench holds
     RigSequence::Model m_model;
@@ -253,7 +245,6 @@ QString SendUpdateFamily::begin(int shape)
     m_projectFile = m_folder->filePath(QStringLiteral("runs.srcx"));
     m_saved = false;
     m_colourPending = false;
-    m_reopened = false;
     int designed = 0;
     for (const Chain& chain : s.chains)
         designed += chain.designed;
@@ -484,9 +475,7 @@ QString SendUpdateFamily::send()
     // The design's screen goes to the RAM of the sending cards that drive it.
     for (const QString& device : designDevices()) {
         for (const RigSequence::Region& region : screenRegions())
-            m_model.write(device + QStringLiteral("|sender"), region,
-                          m_reopened && setReopenedScreenAside ? QStringLiteral("the design's screen, reopened")
-                                                               : QStringLiteral("the design's screen"),
+            m_model.write(device + QStringLiteral("|sender"), region, QStringLiteral("the design's screen"),
                           RigStateDiff::RamOnly,
                           // The run's rigs start with a blank software space.
                           region.address == SoftwareSpace ? RigSequence::Model::Changes : RigSequence::Model::MayKeep);
@@ -610,7 +599,6 @@ QString SendUpdateFamily::reopenProject(bool restart)
     if (!settled())
         return QStringLiteral("the reopened project's reads did not end");
     m_colourPending = true;
-    m_reopened = true;
     return QString();
 }
 
@@ -679,26 +667,32 @@ void TestSequenceSendUpdate::knownFaults_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("shape");
     QTest::addColumn<QVector<RigSequence::Step>>("steps");
-    QTest::addColumn<bool>("reopenedScreenAside");
     using A = SendUpdateFamily;
-    // Shrunk from seed 0x5e0d01 with the known actions drawn.
+    // Shrunk from seed 0x5e0d01 with the known actions drawn: the same design,
+    // saved and opened again, sends the screen record it sent before.
     const QVector<RigSequence::Step> reopenedSend{
         {A::Send, 0}, {A::SaveProject, 0}, {A::ReopenProject, 0}, {A::Send, 0}};
     QTest::newRow("the reopened design sends another screen record")
-        << QStringLiteral("reopen project") << 0 << reopenedSend << false;
-    // The update of the first cabinet's card flashes the colour every card of COM3 holds in RAM.
+        << QStringLiteral("reopen project") << 0 << reopenedSend;
+    QTest::newRow("the restarted program's design sends another screen record")
+        << QStringLiteral("restart and reopen") << 0
+        << QVector<RigSequence::Step>{{A::Send, 0}, {A::SaveProject, 0}, {A::Restart, 0}, {A::Send, 0}};
+    // Mended: the update of the first cabinet's card flashed the colour every card of COM3 held in RAM.
     QTest::newRow("an update keeps the unselected cards' RAM in flash")
-        << QStringLiteral("update") << 0
-        << (QVector<RigSequence::Step>(reopenedSend) << RigSequence::Step{A::Update, 0}) << true;
+        << QString() << 0 << (QVector<RigSequence::Step>(reopenedSend) << RigSequence::Step{A::Update, 0});
     QTest::newRow("the window's selection after an update")
-        << QStringLiteral("update") << 0 << QVector<RigSequence::Step>{{A::Update, 0}} << false;
-    // With that screen set aside, the rest of a restart holds: the colour
-    // goes out once, the solidify keeps it, the power cycle leaves it.
+        << QString() << 0 << QVector<RigSequence::Step>{{A::Update, 0}};
+    // Shrunk from seed 0x5e0d06.
+    QTest::newRow("a reopened project's colour sent again after an update")
+        << QStringLiteral("update") << 0
+        << QVector<RigSequence::Step>{{A::SaveProject, 0}, {A::ReopenProject, 0}, {A::Send, 0},
+                                      {A::Update, 0},      {A::Restart, 0},       {A::Send, 0}};
+    // The rest of a restart: the colour goes out once, the solidify keeps
+    // it, the power cycle leaves it, the screen record stays the design's.
     QTest::newRow("a restarted program's project, its colour solidified, the screen switched off and on")
-        << QString() << 1
+        << QStringLiteral("restart and reopen") << 1
         << QVector<RigSequence::Step>{{A::Send, 0},     {A::SaveProject, 0}, {A::Restart, 0}, {A::Send, 0},
-                                      {A::Solidify, 0}, {A::PowerCycle, 0},  {A::Send, 0}}
-        << true;
+                                      {A::Solidify, 0}, {A::PowerCycle, 0},  {A::Send, 0}};
 }
 
 void TestSequenceSendUpdate::knownFaults()
@@ -706,9 +700,7 @@ void TestSequenceSendUpdate::knownFaults()
     QFETCH(QString, fault);
     QFETCH(int, shape);
     QFETCH(QVector<RigSequence::Step>, steps);
-    QFETCH(bool, reopenedScreenAside);
     SendUpdateFamily family;
-    family.setReopenedScreenAside = reopenedScreenAside;
     RigSequence::Runner runner(&family);
     const RigSequence::Runner::Outcome outcome = runner.replay(shape, steps);
     QCOMPARE(outcome.taken.size(), outcome.failedAt < 0 ? steps.size() : outcome.failedAt + 1);
