@@ -178,6 +178,9 @@ public:
 
     QString begin(int shape) override;
     bool enabled(int action) const override;
+    // A reopen builds a new main window and a restart a new program: drawn a
+    // sixth as often as a click, so that a run holds a few of them.
+    int weight(int action) const override { return action == ReopenProject || action == Restart ? 1 : 6; }
     QString describe(const RigSequence::Step& step) const override;
     QString perform(const RigSequence::Step& step) override;
     QString check() override { return m_model.check(RigStateDiff::take(*m_bench.rig())); }
