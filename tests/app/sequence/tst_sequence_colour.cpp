@@ -189,14 +189,6 @@ private:
     RigSequence::Model m_model;
 };
 
-// A long job (a count of its own) runs past QtTest's five minutes for a
-// function; the program's bound is then the caller's.
-static const bool longJobBound = [] {
-    if (qEnvironmentVariableIsSet("TESSMATE_SEQUENCE_COUNT") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
-    return true;
-}();
-
 class TestSequenceColour : public QObject
 {
     Q_OBJECT

@@ -802,15 +802,6 @@ QString MultiBatchFamily::close()
     return QString();
 }
 
-// A long job (a count of its own) runs past QtTest's five minutes for a
-// function; the program's bound is then the caller's. Read before the
-// first test function starts.
-static const bool longJobBound = [] {
-    if (qEnvironmentVariableIsSet("TESSMATE_SEQUENCE_COUNT") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
-    return true;
-}();
-
 class TestSequenceMultiBatch : public QObject
 {
     Q_OBJECT
@@ -867,18 +858,7 @@ void TestSequenceMultiBatch::fixedRuns()
     QFETCH(int, shape);
     QFETCH(QVector<RigSequence::Step>, steps);
     MultiBatchFamily family;
-    RigSequence::Runner runner(&family);
-    const RigSequence::Runner::Outcome outcome = runner.replay(shape, steps);
-    QCOMPARE(outcome.taken.size(), outcome.failedAt < 0 ? steps.size() : outcome.failedAt + 1);
-    if (outcome.failedAt >= 0)
-        qWarning().noquote() << QStringLiteral("step %1 (%2):")
-                                    .arg(outcome.failedAt + 1)
-                                    .arg(family.actionNames().value(steps.at(outcome.failedAt).action))
-                             << outcome.why;
-    QVERIFY(outcome.failedAt < 0 || outcome.failedAt == steps.size() - 1);
-    if (!fault.isEmpty() && knownMultiBatchFaults().contains(fault))
-        QEXPECT_FAIL("", "a known fault of the family's table", Abort);
-    QVERIFY2(outcome.failedAt < 0, qPrintable(outcome.why));
+    RigSequence::verifyFixedRun(family, shape, steps, fault);
 }
 
 QTEST_MAIN(TestSequenceMultiBatch)

@@ -605,15 +605,6 @@ QString SendUpdateFamily::reopenProject(bool restart)
     return QString();
 }
 
-// A long job (a count of its own) runs past QtTest's five minutes for a
-// function; the program's bound is then the caller's. Read before the
-// first test function starts.
-static const bool longJobBound = [] {
-    if (qEnvironmentVariableIsSet("TESSMATE_SEQUENCE_COUNT") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
-    return true;
-}();
-
 class TestSequenceSendUpdate : public QObject
 {
     Q_OBJECT
@@ -704,19 +695,7 @@ void TestSequenceSendUpdate::knownFaults()
     QFETCH(int, shape);
     QFETCH(QVector<RigSequence::Step>, steps);
     SendUpdateFamily family;
-    RigSequence::Runner runner(&family);
-    const RigSequence::Runner::Outcome outcome = runner.replay(shape, steps);
-    QCOMPARE(outcome.taken.size(), outcome.failedAt < 0 ? steps.size() : outcome.failedAt + 1);
-    if (outcome.failedAt >= 0)
-        qWarning().noquote() << QStringLiteral("step %1 (%2):")
-                                    .arg(outcome.failedAt + 1)
-                                    .arg(family.actionNames().value(steps.at(outcome.failedAt).action))
-                             << outcome.why;
-    // Only the last step, the one with the known fault, may fail.
-    QVERIFY(outcome.failedAt < 0 || outcome.failedAt == steps.size() - 1);
-    if (!fault.isEmpty() && knownSendUpdateFaults().contains(fault))
-        QEXPECT_FAIL("", "a known fault of the family's table", Abort);
-    QVERIFY2(outcome.failedAt < 0, qPrintable(outcome.why));
+    RigSequence::verifyFixedRun(family, shape, steps, fault);
 }
 
 QTEST_MAIN(TestSequenceSendUpdate)
