@@ -37,10 +37,7 @@ bool endsWithoutEvents(qint64 pid, int boundMs)
         ::close(fd);
         return ready > 0;
     }
-    const QDeadlineTimer bound(boundMs);
-    while (ProcessControl::isRunning(pid) && !bound.hasExpired())
-        QThread::msleep(1);
-    return !ProcessControl::isRunning(pid);
+    return QTest::qWaitFor([pid] { return !ProcessControl::isRunning(pid); }, boundMs);
 }
 
 } // namespace

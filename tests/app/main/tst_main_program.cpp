@@ -40,15 +40,26 @@ bool asked(const QStringList& question, const QStringList& expected)
 
 // Whether the program's main thread sleeps in an event loop (in poll): read
 // three times in a row, each a pass of this loop apart. Without
-// /proc/<pid>/syscall to read, the program still running 300 ms on.
+// /proc/<pid>/syscall to read, its state in /proc/<pid>/stat: asleep three
+// times in a row.
 bool sleepsInALoop(QProcess* program)
 {
     const QString path = QStringLiteral("/proc/%1/syscall").arg(program->processId());
     if (!QFile(path).open(QIODevice::ReadOnly)) {
-        // Nothing to read the loop by: only that it does not end by itself,
-        // which a slow machine can only make more likely.
-        QTest::qWait(300);
-        return program->state() == QProcess::Running;
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(program->processId());
+        int asleep = 0;
+        (void)QTest::qWaitFor(
+            [&] {
+                if (program->state() != QProcess::Running)
+                    return true;
+                QFile file(stat);
+                const QByteArray line = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                const int end = line.lastIndexOf(')');
+                asleep = end >= 0 && line.mid(end + 2, 1) == "S" ? asleep + 1 : 0;
+                return asleep >= 3;
+            },
+            MainTest::ProcessBoundMs);
+        return asleep >= 3 && program->state() == QProcess::Running;
     }
     int polls = 0;
     (void)QTest::qWaitFor(
