@@ -82,27 +82,13 @@ void CoefAdjuestCmd::setCorrectionOn(const QList<PortInfo>& ports, bool on, int 
 void CoefAdjuestCmd::sendCorrectionCommands()
 {
     // Every write addresses the whole communication port: one per port does it.
-    QList<QString> portNames;
-    for (const PortInfo& port : m_switchPorts)
-        if (!portNames.contains(port.getCommPortName()))
-            portNames.append(port.getCommPortName());
-    m_switchLane->setProxy(proxy());
-    auto run = std::make_shared<Run>();
-    run->pending = portNames.size();
-    const QByteArray data(1, char(correctionByte(m_on, m_mode)));
-    for (int i = 0; i < portNames.size(); ++i) {
-        const QString tag = i + 1 == portNames.size() ? m_finalSwitchTag : m_switchTag;
-        PackageRequestWriteData* package = TGProtocolParser::setCorrectionOn(portNames.at(i), AllSenders, AllPorts,
-                                                                             AllCards, RequestTimeout, tag, data);
-        m_switchLane->send(package, [this, run, tag](const RequestReply& reply) {
-            if (!reply.succeeded()) {
-                run->ok = false;
-                qCWarning(lcMultiBatch).noquote() << "CoefAdjuestCmd: a correction switch failed," << tag;
-            }
-            if (--run->pending == 0)
-                emit signal_notifyCorrectionSwitchResult(run->ok);
-        });
+    QList<ReceivingCardAddress> targets;
+    for (const PortInfo& port : m_switchPorts) {
+        const ReceivingCardAddress all{port.getCommPortName(), AllSenders, AllPorts, AllCards};
+        if (!targets.contains(all))
+            targets.append(all);
     }
+    sendCardCorrectionCommands(targets);
 }
 
 void CoefAdjuestCmd::reloadCoefsFromSpiFlash(const QList<PortInfo>& ports)
@@ -117,34 +103,15 @@ void CoefAdjuestCmd::reloadCoefsFromSpiFlash(const QList<PortInfo>& ports)
 
 void CoefAdjuestCmd::sendReloadCommands()
 {
-    QList<PortInfo> targets;
+    // One write per output port, to all its cards.
+    QList<ReceivingCardAddress> targets;
     for (const PortInfo& port : m_reloadPorts) {
-        const bool known = std::any_of(targets.cbegin(), targets.cend(), [&](const PortInfo& t) {
-            return t.getCommPortName() == port.getCommPortName() && t.getDeviceID() == port.getDeviceID()
-                   && t.getPortIndex() == port.getPortIndex();
-        });
-        if (!known)
-            targets.append(port);
+        const ReceivingCardAddress all{port.getCommPortName(), static_cast<unsigned char>(port.getDeviceID()),
+                                       static_cast<unsigned char>(port.getPortIndex()), AllCards};
+        if (!targets.contains(all))
+            targets.append(all);
     }
-    m_reloadLane->setProxy(proxy());
-    auto run = std::make_shared<Run>();
-    run->pending = targets.size();
-    const QByteArray data(1, '\0');
-    for (int i = 0; i < targets.size(); ++i) {
-        const PortInfo& t = targets.at(i);
-        const QString tag = i + 1 == targets.size() ? m_finalReloadTag : m_reloadTag;
-        PackageRequestWriteData* package = TGProtocolParser::setCoefficientReloadFromSpiFlash(
-            t.getCommPortName(), static_cast<unsigned char>(t.getDeviceID()), t.getPortIndex(), AllCards,
-            RequestTimeout, tag, data);
-        m_reloadLane->send(package, [this, run, tag](const RequestReply& reply) {
-            if (!reply.succeeded()) {
-                run->ok = false;
-                qCWarning(lcMultiBatch).noquote() << "CoefAdjuestCmd: a coefficient reload failed," << tag;
-            }
-            if (--run->pending == 0)
-                emit signal_notifyReloadCoefsResult(run->ok);
-        });
-    }
+    sendCardReloadCommands(targets);
 }
 
 void CoefAdjuestCmd::setCorrectionOn(const QList<ReceivingCardAddress>& cards, bool on, int mode)
