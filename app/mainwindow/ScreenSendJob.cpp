@@ -55,6 +55,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -442,6 +443,21 @@ void ScreenSendJob::on_sendToHW()
     bool conflict = false;
     QList<ScreenDataInEditZone*> items
         = ExportModels::collectScreenCabinets(m_host.sceneViews(), m_window.projectDevices(), conflict);
+    // The cards get each screen's cabinets in wiring order: the scene's
+    // stacking follows the design's history (a reopened project stacks its
+    // cabinets in the order they were saved), and the same screen must reach
+    // the card as the same bytes.
+    for (ScreenDataInEditZone* screen : qAsConst(items)) {
+        std::stable_sort(screen->cabinets.begin(), screen->cabinets.end(), [](const CabinetInfo* a, const CabinetInfo* b) {
+            const DeviceBaseInfo* da = a->getDeviceInfo();
+            const DeviceBaseInfo* db = b->getDeviceInfo();
+            const auto key = [](const DeviceBaseInfo* d, const CabinetInfo* c) {
+                return std::make_tuple(d ? d->getCommPortName() : QString(), d ? int(d->getDeviceID()) : -1,
+                                       int(c->getUnPortID()), int(c->getUnConnectID()));
+            };
+            return key(da, a) < key(db, b);
+        });
+    }
     if (conflict) {
         CustomMegBox::informationMessageBox(
             m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
