@@ -448,15 +448,16 @@ void ScreenSendJob::on_sendToHW()
     // cabinets in the order they were saved), and the same screen must reach
     // the card as the same bytes.
     for (ScreenDataInEditZone* screen : qAsConst(items)) {
-        std::stable_sort(screen->cabinets.begin(), screen->cabinets.end(), [](const CabinetInfo* a, const CabinetInfo* b) {
-            const DeviceBaseInfo* da = a->getDeviceInfo();
-            const DeviceBaseInfo* db = b->getDeviceInfo();
-            const auto key = [](const DeviceBaseInfo* d, const CabinetInfo* c) {
-                return std::make_tuple(d ? d->getCommPortName() : QString(), d ? int(d->getDeviceID()) : -1,
-                                       int(c->getUnPortID()), int(c->getUnConnectID()));
-            };
-            return key(da, a) < key(db, b);
-        });
+        std::stable_sort(
+            screen->cabinets.begin(), screen->cabinets.end(), [](const CabinetInfo* a, const CabinetInfo* b) {
+                const DeviceBaseInfo* da = a->getDeviceInfo();
+                const DeviceBaseInfo* db = b->getDeviceInfo();
+                const auto key = [](const DeviceBaseInfo* d, const CabinetInfo* c) {
+                    return std::make_tuple(d ? d->getCommPortName() : QString(), d ? int(d->getDeviceID()) : -1,
+                                           int(c->getUnPortID()), int(c->getUnConnectID()));
+                };
+                return key(da, a) < key(db, b);
+            });
     }
     if (conflict) {
         CustomMegBox::informationMessageBox(

@@ -677,9 +677,8 @@ void TestSequenceSendUpdate::knownFaults_data()
         << QString() << 0 << QVector<RigSequence::Step>{{A::Update, 0}};
     // Shrunk from seed 0x5e0d06: the gamma the update gave stays.
     QTest::newRow("a reopened project's colour sent again after an update")
-        << QString() << 0
-        << QVector<RigSequence::Step>{{A::SaveProject, 0}, {A::ReopenProject, 0}, {A::Send, 0},
-                                      {A::Update, 0},      {A::Restart, 0},       {A::Send, 0}};
+        << QString() << 0 << QVector<RigSequence::Step>{{A::SaveProject, 0}, {A::ReopenProject, 0}, {A::Send, 0},
+                                                        {A::Update, 0},      {A::Restart, 0},       {A::Send, 0}};
     // The rest of a restart: the colour goes out once, the solidify keeps
     // it, the power cycle leaves it, the screen record stays the design's.
     QTest::newRow("a restarted program's project, its colour solidified, the screen switched off and on")
