@@ -13,6 +13,7 @@
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QTextCodec>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -122,23 +124,83 @@ void quitOnSignals(QCoreApplication* app)
 #endif
 
 // "Tessmate <letter>": the letters the test tool is given for the six
-// languages; any other character (also an upper-case one) is English.
-QString languageOfLetter(char letter)
+// languages, or their language codes.
+struct LanguageArgument
 {
-    switch (letter) {
-    case 'z':
-        return AppConstants::LangZhCN;
-    case 'f':
-        return AppConstants::LangFr;
-    case 'd':
-        return AppConstants::LangDe;
-    case 's':
-        return AppConstants::LangEs;
-    case 'r':
-        return AppConstants::LangRu;
-    default:
-        return AppConstants::LangEn;
+    const char* letter;
+    const char* code;
+    const QString& language;
+};
+
+const LanguageArgument languageArguments[] = {
+    {"z", "zh", AppConstants::LangZhCN}, {"e", "en", AppConstants::LangEn}, {"f", "fr", AppConstants::LangFr},
+    {"d", "de", AppConstants::LangDe},   {"s", "es", AppConstants::LangEs}, {"r", "ru", AppConstants::LangRu},
+};
+
+// The stored language text of an argument; empty for anything else.
+QString languageOfArgument(const QString& argument)
+{
+    for (const LanguageArgument& known : languageArguments) {
+        if (argument == QLatin1String(known.letter) || argument == QLatin1String(known.code))
+            return known.language;
     }
+    return QString();
+}
+
+// What the command line asks for: the normal start, a language to store,
+// or an end right away with a text (the help, the version, a usage error).
+struct CommandLine
+{
+    QString language;
+    bool ends = false;
+    int exitCode = 0;
+    QString text;
+    bool toError = false;
+};
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Lays out, wires, sends and monitors LED display screens.\n"
+                       "With a language argument, stores the language of the next start and ends."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QStringList letters;
+    for (const LanguageArgument& known : languageArguments)
+        letters << QStringLiteral("%1 (%2): %3")
+                       .arg(QLatin1String(known.letter), QLatin1String(known.code), known.language);
+    parser.addPositionalArgument(QStringLiteral("language"),
+                                 QStringLiteral("The language the next start shows, one of:\n") + letters.join('\n'),
+                                 QStringLiteral("[language]"));
+    CommandLine result;
+    const bool parsed = parser.parse(arguments);
+    if (parsed && parser.isSet(help)) {
+        result.ends = true;
+        result.text = parser.helpText();
+        return result;
+    }
+    if (parsed && parser.isSet(version)) {
+        result.ends = true;
+        result.text = QStringLiteral("tessmate %1\n").arg(QCoreApplication::applicationVersion());
+        return result;
+    }
+    QString why = parser.errorText();
+    const QStringList positional = parser.positionalArguments();
+    if (parsed && positional.size() > 1)
+        why = QStringLiteral("one language argument at most, not %1").arg(positional.size());
+    else if (parsed && positional.size() == 1) {
+        result.language = languageOfArgument(positional.first());
+        if (result.language.isEmpty())
+            why = QStringLiteral("\"%1\" is no language argument").arg(positional.first());
+    }
+    if (!why.isEmpty()) {
+        result.ends = true;
+        result.exitCode = 2;
+        result.toError = true;
+        result.text = QStringLiteral("tessmate: %1\n\n%2").arg(why, parser.helpText());
+    }
+    return result;
 }
 
 } // namespace
@@ -163,7 +225,14 @@ int run(int& argc, char* argv[])
     // Before the first message box: a later start asks its question too.
     quitOnSignals(&app);
 #endif
-    const int argumentCount = QCoreApplication::arguments().size();
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSMATE_VERSION));
+    // The help, the version and a mistyped argument end here, before
+    // anything is stored or shown.
+    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.ends && commandLine.language.isEmpty()) {
+        std::fputs(qUtf8Printable(commandLine.text), commandLine.toError ? stderr : stdout);
+        return commandLine.exitCode;
+    }
 
     // Its constructor loads the configuration records, also in a process
     // that turns out to be a second instance.
@@ -181,11 +250,10 @@ int run(int& argc, char* argv[])
 
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 
-    if (argumentCount >= 2 && argc >= 2) {
-        const char first = argv[1][0];
-        qCDebug(lcShell) << "*argv[1] " << first;
+    if (!commandLine.language.isEmpty()) {
+        qCDebug(lcShell) << "*argv[1] " << commandLine.language;
         SystemConfig* config = loadUserConfig();
-        config->setLangType(languageOfLetter(first));
+        config->setLangType(commandLine.language);
         if (!SystemConfigManager::getInstance()->saveSystemConfig()) {
             qCWarning(lcShell, "the language could not be stored: %s",
                       qUtf8Printable(SystemConfigManager::getInstance()->lastError()));

@@ -94,6 +94,8 @@ private slots:
     void transcriptAnswersQuestions();
     void languageRun_data();
     void languageRun();
+    void commandLineEndsAtOnce_data();
+    void commandLineEndsAtOnce();
     void secondInstance_data();
     void secondInstance();
     void storedLetterIsTheNextStartsLanguage_data();
@@ -146,20 +148,14 @@ void TestMainProgram::languageRun_data()
     QTest::addColumn<QString>("stored");
     QTest::newRow("z") << QStringList{"z"} << Chinese;
     QTest::newRow("zh") << QStringList{"zh"} << Chinese;
-    QTest::newRow("zh, further ignored") << QStringList{"zh", "en"} << Chinese;
-    QTest::newRow("Z") << QStringList{"Z"} << English;
     QTest::newRow("e") << QStringList{"e"} << English;
     QTest::newRow("en") << QStringList{"en"} << English;
     // The letters of the other shipped languages.
     QTest::newRow("f") << QStringList{"f"} << QString::fromUtf8("français(fr)");
     QTest::newRow("fr") << QStringList{"fr"} << QString::fromUtf8("français(fr)");
     QTest::newRow("d") << QStringList{"d"} << QStringLiteral("Deutsch(de)");
-    QTest::newRow("de, further ignored") << QStringList{"de", "ru"} << QStringLiteral("Deutsch(de)");
     QTest::newRow("s") << QStringList{"s"} << QString::fromUtf8("español(es)");
     QTest::newRow("r") << QStringList{"r"} << QString::fromUtf8("русский(ru)");
-    QTest::newRow("F") << QStringList{"F"} << English;
-    QTest::newRow("empty") << QStringList{""} << English;
-    QTest::newRow("en, further ignored") << QStringList{"en", "zh"} << English;
 }
 
 // The argument's language lands in config.cfg, over the other one stored
@@ -184,6 +180,45 @@ void TestMainProgram::languageRun()
     QVERIFY(!QFile::exists(fresh.configPath()));
     QCOMPARE(fresh.run(arguments), 0);
     QCOMPARE(fresh.storedLanguage(), stored);
+}
+
+void TestMainProgram::commandLineEndsAtOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("says");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage:");
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << QByteArray("r (ru)");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("tessmate 0.");
+    // Not a language: no longer the language of its first letter.
+    QTest::newRow("a project file") << QStringList{"some-file.tsproj"} << 2
+                                    << QByteArray("\"some-file.tsproj\" is no language argument");
+    QTest::newRow("an upper-case letter") << QStringList{"Z"} << 2 << QByteArray("no language argument");
+    QTest::newRow("empty") << QStringList{""} << 2 << QByteArray("no language argument");
+    QTest::newRow("two languages") << QStringList{"zh", "en"} << 2 << QByteArray("one language argument at most");
+    QTest::newRow("an unknown option") << QStringList{"--frob"} << 2 << QByteArray("Unknown option 'frob'");
+}
+
+// The help, the version and a mistyped argument are answered on the
+// terminal; the stored language stays, no window, no server.
+void TestMainProgram::commandLineEndsAtOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
+    Run run;
+    QVERIFY(run.isValid());
+    QVERIFY(run.storeLanguage(QString::fromUtf8("русский(ru)")));
+    const QByteArray before = run.configBytes();
+    QByteArray output;
+    QCOMPARE(run.run(arguments, &output), exitCode);
+    QVERIFY2(output.contains(says), output.constData());
+    if (exitCode != 0)
+        QVERIFY2(output.contains("Usage:"), output.constData());
+    QCOMPARE(run.configBytes(), before);
+    QVERIFY(run.questions().isEmpty());
+    QVERIFY2(!output.contains("start window shown"), output.constData());
+    QVERIFY(!MainTest::serverRunning());
 }
 
 void TestMainProgram::secondInstance_data()
