@@ -6,6 +6,27 @@ if(TESSMATE_SANITIZE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+# The distribution's hardening of what it packages, as dpkg-buildflags gives
+# it (fortified C library calls, the stack protector, relocations read-only
+# and bound at start), without its optimisation and debug choices, which
+# stay the build type's. Not under the sanitizers, which replace the checks.
+if(NOT TESSMATE_SANITIZE AND NOT TESSMATE_FUZZ)
+  find_program(TESSMATE_DPKG_BUILDFLAGS dpkg-buildflags)
+  if(TESSMATE_DPKG_BUILDFLAGS)
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        ${TESSMATE_DPKG_BUILDFLAGS} --get ${kind} OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+      separate_arguments(flags UNIX_COMMAND "${flags}")
+      list(FILTER flags INCLUDE REGEX "^(-D_FORTIFY_SOURCE=|-fstack-|-fcf-protection|-Wformat|-Werror=format-security|-Wl,-z,)")
+      if(kind STREQUAL "LDFLAGS")
+        add_link_options(${flags})
+      else()
+        add_compile_options(${flags})
+      endif()
+    endforeach()
+  endif()
+endif()
 # clang stamps a precompiled header with the times of its headers; without
 # the stamps a fresh clone builds the same header and hits the compiler cache.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

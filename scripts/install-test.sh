@@ -17,8 +17,9 @@
 #                      contents unpacked into a temporary root made read-only
 #                      (the listing catches root's writes, which modes do not
 #                      stop), and started from there; the desktop entries
-#                      pass desktop-file-validate, the package lintian (no
-#                      error; the warnings are printed)
+#                      pass desktop-file-validate, the metainfo appstreamcli
+#                      validate, the package lintian (no error, warning
+#                      or hardening tag)
 #   INSTALL_TEST_RIG   one rig: a name from the installed server's rigs/
 #                      folder or a path (default: every delivered rig, and
 #                      an unknown name)
@@ -344,13 +345,23 @@ if ((package)); then
       fail "desktop-file-validate ${entry##*/}:"$'\n'"$out"
     fi
   done
-  lintian_code=0
-  lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || lintian_code=$?
-  grep -v '^running with root privileges' "$work/lintian.log" | sed 's/^/install-test: lintian: /' || true
-  if grep -q '^E: ' "$work/lintian.log" || ((lintian_code != 0)); then
-    fail "lintian reports errors on ${deb##*/} (exit $lintian_code)"
+  metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+  if [[ ! -f ${metainfo[0]} ]]; then
+    fail "the package holds no metainfo in share/metainfo"
+  elif out=$(appstreamcli validate --no-net "${metainfo[@]}" 2>&1); then
+    pass "appstreamcli validate ${metainfo[*]##*/}"
   else
-    pass "lintian: no error on ${deb##*/} ($(grep -c '^W: ' "$work/lintian.log" || true) warnings)"
+    fail "appstreamcli validate:"$'\n'"$out"
+  fi
+  # Errors and warnings fail, and so do the hardening tags lintian only
+  # tells of (-I).
+  lintian_code=0
+  lintian -I --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || lintian_code=$?
+  grep -v '^running with root privileges' "$work/lintian.log" | sed 's/^/install-test: lintian: /' || true
+  if grep -Eq '^(E|W): |^I: [^ ]+ hardening-' "$work/lintian.log" || ((lintian_code != 0)); then
+    fail "lintian reports errors, warnings or hardening tags on ${deb##*/} (exit $lintian_code)"
+  else
+    pass "lintian: no error, warning or hardening tag on ${deb##*/}"
   fi
 fi
 

@@ -22,6 +22,7 @@
 #include "DirHelper.h"
 #include "Drawer.h"
 #include "KvTabWidget.h"
+#include "KvToolButton.h"
 #include "ModalSeam.h"
 #include "ProjectArchive.h"
 #include "ProjectConfig.h"
@@ -40,9 +41,11 @@
 
 #include <BackInfo.h>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTimer>
@@ -275,6 +278,35 @@ void MainWindowPrivate::connectProjectActions()
     checkConnection(QObject::connect(m_pProjectToolWidget, &ProjectToolWidget::signal_fileSaveas, q,
                                      &MainWindow::slot_fileSaveasAction),
                     "projectTool.signal_fileSaveas");
+    // The desktop's keys for the project tab's buttons, from every tab of
+    // the window: a key does what its button does, and nothing while the
+    // button cannot be pressed. Ctrl+Q closes the window as its title bar does.
+    const ProjectToolWidget* strip = m_pProjectToolWidget;
+    const QList<QPair<QKeySequence::StandardKey, QAbstractButton*>> keys{
+        {QKeySequence::New, strip->getNewBtn()},
+        {QKeySequence::Open, strip->getOpenBtn()},
+        {QKeySequence::Save, strip->getSaveBtn()},
+        {QKeySequence::SaveAs, strip->getSaveasBtn()},
+    };
+    for (const auto& key : keys) {
+        QAbstractButton* button = key.second;
+        auto* action = new QAction(q);
+        action->setShortcuts(key.first);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+        q->addAction(action);
+    }
+    auto* quit = new QAction(q);
+    // Platforms without a binding for the role (the offscreen one) get the
+    // desktops' common key.
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    quit->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL + Qt::Key_Q)} : quitKeys);
+    quit->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(quit, &QAction::triggered, q, &QWidget::close);
+    q->addAction(quit);
 }
 
 // True to go on: nothing to save, saved, or not to be saved.

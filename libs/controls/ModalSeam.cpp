@@ -4,12 +4,15 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QPointer>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTreeView>
 
 namespace {
@@ -102,18 +105,48 @@ int ModalSeam::exec(QDialog* dialog)
     return result;
 }
 
-QString ModalSeam::askFile(const FileQuestion& question)
+namespace {
+// The folder of the last file or folder chosen in this run of the program.
+QString& lastFolder()
 {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString ModalSeam::startFolder()
+{
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString ModalSeam::askFile(const FileQuestion& asked)
+{
+    // A chooser given no folder, or a name or folder relative to the
+    // program's working folder, starts in the folder last used, else in
+    // the user's documents.
+    FileQuestion question = asked;
+    if (question.dir.isEmpty() || question.dir == QLatin1String("."))
+        question.dir = startFolder();
+    else if (QDir::isRelativePath(question.dir))
+        question.dir = QDir(startFolder()).filePath(question.dir);
+    QString chosen;
     if (fileAnswerer()) {
         const FileAnswerer answerer = fileAnswerer();
-        return answerer(question);
+        chosen = answerer(question);
+    } else {
+        const std::unique_ptr<QFileDialog> dialog = fileDialog(question);
+        if (dialog->exec() != QDialog::Accepted)
+            return QString();
+        if (question.selectedFilter)
+            *question.selectedFilter = dialog->selectedNameFilter();
+        chosen = dialog->selectedFiles().value(0);
     }
-    const std::unique_ptr<QFileDialog> dialog = fileDialog(question);
-    if (dialog->exec() != QDialog::Accepted)
-        return QString();
-    if (question.selectedFilter)
-        *question.selectedFilter = dialog->selectedNameFilter();
-    return dialog->selectedFiles().value(0);
+    if (!chosen.isEmpty())
+        lastFolder() = question.kind == FileKind::Directory ? chosen : QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 std::unique_ptr<QFileDialog> ModalSeam::fileDialog(const FileQuestion& question)

@@ -34,6 +34,10 @@ public:
         QFileDialog::Options options;
     };
 
+    // Where a chooser given no folder starts: the folder of the last choice
+    // of this run, else the user's documents (else home).
+    static QString startFolder();
+
     using DialogAnswerer = std::function<int(QDialog*)>;
     using FileAnswerer = std::function<QString(const FileQuestion&)>;
 

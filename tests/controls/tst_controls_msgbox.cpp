@@ -5,11 +5,14 @@
 #include "PushButtonEx.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -101,6 +104,7 @@ private slots:
 
     void seamDeletesLikeExec();
     void seamFileChoosers();
+    void choosersStartInTheFolderLastUsed();
 };
 
 void TestControlsMsgBox::returnCodes_data()
@@ -475,6 +479,36 @@ void TestControlsMsgBox::seamFileChoosers()
     QCOMPARE(asked.at(1).kind, ModalSeam::FileKind::Save);
     QCOMPARE(asked.at(2).kind, ModalSeam::FileKind::Directory);
     QVERIFY(asked.at(2).options.testFlag(QFileDialog::ShowDirsOnly));
+}
+
+// A chooser given no folder, or a relative name, starts where the last
+// choice of the run was made, else in the user's documents; a folder the
+// caller names stays, and a cancelled chooser moves nothing.
+void TestControlsMsgBox::choosersStartInTheFolderLastUsed()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList dirs;
+    QString answer;
+    ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion& q) {
+        dirs << q.dir;
+        return answer;
+    });
+    const QString first = ModalSeam::startFolder();
+    QVERIFY(QFileInfo(first).isDir());
+
+    answer = folder.filePath(QStringLiteral("a.saj"));
+    QCOMPARE(ModalSeam::getOpenFileName(nullptr, QStringLiteral("Open")), answer);
+    answer.clear(); // cancelled
+    ModalSeam::getSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("CorvaPX_1"));
+    ModalSeam::getOpenFileName(nullptr, QStringLiteral("Open"), QStringLiteral("."));
+    ModalSeam::getOpenFileName(nullptr, QStringLiteral("Open"), QStringLiteral("/tmp"));
+    answer = folder.path();
+    ModalSeam::getExistingDirectory(nullptr, QStringLiteral("Folder"));
+    ModalSeam::setFileAnswerer({});
+    QCOMPARE(dirs, (QStringList{first, folder.filePath(QStringLiteral("CorvaPX_1")), folder.path(),
+                                QStringLiteral("/tmp"), folder.path()}));
+    QCOMPARE(ModalSeam::startFolder(), folder.path());
 }
 
 QTEST_MAIN(TestControlsMsgBox)

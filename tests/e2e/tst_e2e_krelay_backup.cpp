@@ -84,7 +84,9 @@ void TestEndToEndKRelayBackup::backupSavedAsTheDevicesImage()
         });
         QVERIFY(m_road.invoke("slot_backup"));
     }
-    QCOMPARE(proposed, QStringLiteral("CorvaPX_1"));
+    // The device's name, in the folder a chooser starts in.
+    QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("CorvaPX_1"));
+    QVERIFY2(QFileInfo(proposed).isAbsolute(), qPrintable(proposed));
     QVERIFY(QFileInfo::exists(saved));
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -14,6 +14,7 @@
 #include "Dialog_Processing.h"
 #include "HWBinDataBlockInfo.h"
 #include "KRelaySharedFiles.h"
+#include "KvTabWidget.h"
 #include "KvToolButton.h"
 #include "MainWindowWidgets.h"
 #include "ProjectSession.h"
@@ -171,6 +172,7 @@ private slots:
     void workingFolderIsPrivateAndGoesAway();
     void closeQuestion_data();
     void closeQuestion();
+    void desktopKeysFromAnotherTab();
     void editsBesideTheUndoStacksCountAsModified_data();
     void editsBesideTheUndoStacksCountAsModified();
     void openMode_data();
@@ -882,6 +884,40 @@ void TestMainWindowProject::closeQuestion()
     QCOMPARE(closed.count(), accepted ? 1 : 0);
     QVERIFY(answers.saw(QStringLiteral("是否保存当前项目？")));
     QCOMPARE(QFileInfo::exists(folder.path() + QStringLiteral("/closing.srcx")), saved);
+}
+
+// Ctrl+S saves and Ctrl+Q closes (with the question) while another tab of
+// the ribbon is shown; Ctrl+S does nothing while Save cannot be pressed.
+void TestMainWindowProject::desktopKeysFromAnotherTab()
+{
+    MainWindow* w = m_window.get();
+    shelltest::ModalRecorder answers(1);
+    QString why;
+    QTemporaryDir folder;
+    QVERIFY2(buildProject(w, folder.path(), QStringLiteral("keys"), 4, 4, &why, 1), qPrintable(why));
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    KvTabWidget* tabs = w->widgets().toolTabWidget();
+    QVERIFY(tabs->count() > 1);
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QVERIFY(!w->widgets().projectToolWidget()->isVisible());
+    const QString archive = folder.path() + QStringLiteral("/keys.srcx");
+
+    KvToolButton* save = w->widgets().projectToolWidget()->getSaveBtn();
+    save->setEnabled(false);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!QFileInfo::exists(archive));
+    save->setEnabled(true);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(archive));
+    QVERIFY(!w->isProjectModified());
+
+    w->currentScene()->getUndoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    QSignalSpy closed(w, &MainWindow::signal_close);
+    QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(answers.saw(QStringLiteral("是否保存当前项目？")));
+    QCOMPARE(closed.count(), 1);
 }
 
 // A rename, a screen added or removed and the devices of the drawer are no
