@@ -19,6 +19,10 @@ if(NOT TESSMATE_SANITIZE AND NOT TESSMATE_FUZZ)
         ${TESSMATE_DPKG_BUILDFLAGS} --get ${kind} OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
       separate_arguments(flags UNIX_COMMAND "${flags}")
       list(FILTER flags INCLUDE REGEX "^(-D_FORTIFY_SOURCE=|-fstack-|-fcf-protection|-Wformat|-Werror=format-security|-Wl,-z,)")
+      # Level 3: calls whose sizes are known only at run time are checked
+      # too (with clang, level 2 leaves nearly every call of these programs
+      # unchecked).
+      list(TRANSFORM flags REPLACE "^-D_FORTIFY_SOURCE=[0-9]+$" "-D_FORTIFY_SOURCE=3")
       if(kind STREQUAL "LDFLAGS")
         add_link_options(${flags})
       else()

@@ -4,12 +4,14 @@
 #include "AppGuider.h"
 #include "CrashDumpHook.h"
 #include "CustomMegBox.h"
+#include "KRelaySharedFiles.h"
 #include "MainWindow.h"
 #include "MonitorConfig.h"
 #include "ProcessInitiation.h"
 #include "QtSingleApplication.h"
 #include "ScreenInfPublisher.h"
 #include "ShellLog.h"
+#include "StoredSettings.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
 
@@ -257,6 +259,16 @@ int run(int& argc, char* argv[])
         if (!SystemConfigManager::getInstance()->saveSystemConfig()) {
             qCWarning(lcShell, "the language could not be stored: %s",
                       qUtf8Printable(SystemConfigManager::getInstance()->lastError()));
+            return 1;
+        }
+        // And where the plug-in and the next start read it.
+        QString why;
+        const QString shared = KRelaySharedFiles::languageIniPath();
+        if (shared.isEmpty()
+            || !StoredSettings::write(StoredSettings::declared(AppConstants::LanguageKey), commandLine.language, &why,
+                                      shared)) {
+            qCWarning(lcShell, "the language could not be stored in %s: %s", qUtf8Printable(shared),
+                      qUtf8Printable(why));
             return 1;
         }
         return 0;

@@ -314,7 +314,17 @@ void AppGuider::initialize()
 
     m_initialized = true;
     setupLanguageFile();
-    applyLanguage(m_config->getLangType());
+    // The shared file is where both programs keep the language: a choice the
+    // plug-in made while this program was not running is the start's.
+    QString language = m_config->getLangType();
+    QString shared;
+    if (readIniValue(m_languageFilePath, AppConstants::LanguageKey, &shared)
+        && AppConstants::languageNames().contains(shared) && shared != language) {
+        qCInfo(lcShell).noquote() << "AppGuider: the shared language file holds" << shared << "over the stored"
+                                  << language;
+        language = shared;
+    }
+    applyLanguage(language);
     // Said once the language is applied: an index the start could not write
     // would otherwise fail unseen until the library is used.
     const QString unsavedLibrary = CabinetLibraryManager::getInstance()->lastError();

@@ -187,6 +187,7 @@ private slots:
     void sameNameFromOutsideChangesNothing();
     void chosenLanguageIsTheNextStartsLanguage_data();
     void chosenLanguageIsTheNextStartsLanguage();
+    void pluginsChoiceAloneIsTheNextStartsLanguage();
 
 private:
     AdapterTest::Environment m_env;
@@ -458,6 +459,29 @@ void TestShellLanguage::chosenLanguageIsTheNextStartsLanguage()
     QCOMPARE(again.current, language);
     QCOMPARE(m_guider->currentLanguage(), language);
     QCOMPARE(storedLanguage(), language);
+}
+
+// The plug-in, run while this program is not, writes its choice only to
+// the shared file: the next start shows it and stores it in config.cfg,
+// without writing the shared file back.
+void TestShellLanguage::pluginsChoiceAloneIsTheNextStartsLanguage()
+{
+    const QString path = m_guider->languageFilePath();
+    delete m_guider;
+    m_guider = nullptr;
+    const QString before = storedLanguage();
+    const QString chosen = before == AppConstants::LangDe ? AppConstants::LangRu : AppConstants::LangDe;
+    QVERIFY(rewriteFromOutside(path, chosen.toUtf8()));
+    const QByteArray written = contents(path);
+
+    m_guider = new AppGuider;
+    m_guider->initialize();
+    QCOMPARE(m_guider->currentLanguage(), chosen);
+    QVERIFY(m_guider->translationFile().endsWith(AppGuider::translationFileOf(chosen)));
+    QCOMPARE(storedLanguage(), chosen);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(contents(path), written);
 }
 
 QTEST_MAIN(TestShellLanguage)
