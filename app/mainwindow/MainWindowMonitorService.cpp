@@ -87,7 +87,10 @@ void MainWindow::showMonitorValuesLive(bool live)
     d->m_pMonitorHub->setGraphicsEffect(grey);
     const QString when = d->m_lastMonitorData.isValid() ? d->m_lastMonitorData.toString(QStringLiteral("HH:mm:ss"))
                                                         : QStringLiteral("--");
-    const QString text = tr("监控数据不是实时的，最后刷新于 %1。").arg(when);
+    QString text = tr("监控数据不是实时的，最后刷新于 %1。").arg(when);
+    const QString why = d->m_pMonitorService->notLiveReason();
+    if (!why.isEmpty())
+        text += QLatin1Char(' ') + why;
     // The status bar's text gives way to the next result; the window keeps it.
     d->m_pMonitorHub->setToolTip(text);
     setStatusBarMsg(text, true);

@@ -4,6 +4,7 @@
 #include "MonitorMsgSocketClient.h"
 #include "MonitoringLog.h"
 
+#include "MonitorConfigData.h"
 #include "SerializeController.h"
 #include "SocketPackageData.h"
 #include "StatusModelController.h"
@@ -23,6 +24,10 @@ bool isConfigRequest(const QByteArray& body)
 {
     return body.size() > 7 && uchar(body.at(7)) == Cmd_MonitorConfig;
 }
+
+// A receive tick this late means the GUI thread itself stood still: what the
+// server sent meanwhile may not have been read yet.
+constexpr qint64 StalledTickMs = 500;
 
 } // namespace
 
@@ -149,6 +154,7 @@ void MonitorClientProxy::doInfo(bool finished)
     // delivers.
     if (m_linkDown && !m_linkFaulted && m_client->retryDelayMs() == 0) {
         m_linkDown = false;
+        noteLive();
         emit linkStateChanged(true);
     }
     if (reconnected)
@@ -181,6 +187,7 @@ void MonitorClientProxy::slot_notifyMsg(bool)
 {
     if (m_busy)
         return;
+    checkSilence();
     QueuedReply reply;
     {
         QMutexLocker lock(&m_receiveMutex);
@@ -272,10 +279,58 @@ void MonitorClientProxy::slot_receiveMsg(QByteArray message)
     if (m_client && sender() == m_client)
         m_client->noteValidFrame();
     m_linkFaulted = false;
+    noteLive();
     if (m_linkDown) {
         m_linkDown = false;
         emit linkStateChanged(true);
     }
+}
+
+void MonitorClientProxy::noteLive()
+{
+    if (m_silent)
+        qCInfo(lcMonitoring) << "monitor link: the server sends again after" << m_sinceMessage.elapsed() << "ms";
+    m_silent = false;
+    m_sinceMessage.start();
+}
+
+qint64 MonitorClientProxy::silentForMs() const
+{
+    return m_sinceMessage.isValid() ? m_sinceMessage.elapsed() : 0;
+}
+
+int MonitorClientProxy::refreshCycleMs() const
+{
+    const MonitorConfigData* config = m_controller ? m_controller->getMonitorConfigData() : nullptr;
+    if (!config || !config->getIsAutoRefresh())
+        return 0;
+    return qMax(config->getRefreshCycle(), MonitorConfigData::MinRefreshCycle);
+}
+
+void MonitorClientProxy::checkSilence()
+{
+    const bool stalled = m_sinceTick.isValid() && m_sinceTick.elapsed() > StalledTickMs;
+    m_sinceTick.start();
+    // Not live for another reason already, or nothing received yet.
+    if (m_linkDown || !m_sinceMessage.isValid())
+        return;
+    if (stalled) {
+        // Counted from when the link could be read again.
+        m_sinceMessage.start();
+        return;
+    }
+    const int cycle = refreshCycleMs();
+    if (cycle <= 0 || m_sinceMessage.elapsed() <= qint64(MissedCyclesForStale) * cycle)
+        return;
+    // Live again only with a message of the server, as after a broken frame;
+    // the connection itself stands and is kept.
+    m_silent = true;
+    m_linkDown = true;
+    m_linkFaulted = true;
+    qCWarning(lcMonitoring) << "monitor link: no message from the server for" << m_sinceMessage.elapsed()
+                            << "ms, more than" << MissedCyclesForStale << "refresh cycles of" << cycle
+                            << "ms; values are not live until it sends again";
+    emit linkStateChanged(false);
 }
 
 void MonitorClientProxy::faultLink(const char* why)
@@ -302,6 +357,7 @@ void MonitorClientProxy::takeLinkFault()
         m_receiveBytes = 0;
     }
     m_linkFaulted = true;
+    m_silent = false;
     m_invalidInARow = 0;
     // The next connection is a new one (the configuration goes again).
     m_wasDisconnected = true;

@@ -3,6 +3,7 @@
 #include "StatusModelEnums.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -30,6 +31,11 @@ class KvThread;
 // MaxQueuedReplyBytes waiting, or MaxInvalidInARow messages that are no
 // answer, is a link fault, as a broken frame is: the link is dropped with
 // what it delivered, and reported down until a valid message arrives again.
+//
+// While the server refreshes on its own cycle it sends something every
+// cycle (answers, progress, pause notices): MissedCyclesForStale cycles
+// without any message is a server that has stopped (frozen, hung), reported
+// down as a broken link is, until it sends again.
 class MonitorClientProxy : public QObject
 {
     Q_OBJECT
@@ -41,6 +47,7 @@ public:
     static constexpr int MaxQueuedReplies = 16;
     static constexpr qint64 MaxQueuedReplyBytes = 64 * 1024 * 1024;
     static constexpr int MaxInvalidInARow = 8;
+    static constexpr int MissedCyclesForStale = 2;
 
     MonitorClientProxy();
     ~MonitorClientProxy() override;
@@ -60,6 +67,10 @@ public:
     // The server process at the far end has ended: the link is down from
     // now (not at the next request), until the next server answers.
     void serverEnded();
+    // The link stands but the server sent nothing for MissedCyclesForStale
+    // refresh cycles; silentForMs() is how long it has been silent.
+    bool isServerSilent() const { return m_silent; }
+    qint64 silentForMs() const;
 
 signals:
     void singal_sendToModel(bool res, enum_socket_cmd_Type type);
@@ -85,6 +96,11 @@ private:
     };
 
     void takeLinkFault();
+    // The refresh cycle the server keeps, 0 when it refreshes only on request.
+    int refreshCycleMs() const;
+    void checkSilence();
+    // The link is live from now: silence is counted from here.
+    void noteLive();
     // Drops the link the message came on (or, from elsewhere, takes the fault).
     void faultLink(const char* why);
 
@@ -103,6 +119,11 @@ private:
     // The link broke: it is live again only with a valid message.
     bool m_linkFaulted = false;
     int m_invalidInARow = 0;
+    // Since the last valid message (or the link becoming live); the last
+    // receive tick, to tell a stalled GUI thread from a silent server.
+    QElapsedTimer m_sinceMessage;
+    QElapsedTimer m_sinceTick;
+    bool m_silent = false;
     bool m_wasDisconnected = false;
     // The newest configuration request queued, and the last one sent (GUI
     // thread).

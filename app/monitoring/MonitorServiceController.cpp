@@ -294,6 +294,14 @@ void MonitorServiceController::reportLinkDown()
     emit statusMessage(MonitorTexts::tr("监控服务未响应，稍后将自动重试连接。"), true);
 }
 
+QString MonitorServiceController::notLiveReason() const
+{
+    // A link that went down had its own status text already.
+    if (!m_linkDownReported || !m_pClient || !m_pClient->isServerSilent())
+        return QString();
+    return MonitorTexts::tr("监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。").arg(m_pClient->silentForMs() / 1000);
+}
+
 void MonitorServiceController::loadDeviceCapabilities()
 {
     const QString folder = ProgramFolder::path() + QStringLiteral("/Devices/");
@@ -403,7 +411,12 @@ void MonitorServiceController::startMonitorLink()
                                     emit linkLive(true);
                                     return;
                                 }
-                                reportLinkDown();
+                                if (m_pClient->isServerSilent())
+                                    // The window's mark says why; the retry
+                                    // text would not fit a server that stands.
+                                    m_linkDownReported = true;
+                                else
+                                    reportLinkDown();
                                 emit linkLive(false);
                                 // Requests of the moment end by their own
                                 // time-outs first; then the server is looked for.

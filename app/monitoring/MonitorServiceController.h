@@ -81,6 +81,9 @@ public:
     int serverRestarts() const { return m_restarts; }
     // Whether the link stands (the values shown are live).
     bool isLinkUp() const { return !m_linkDownReported; }
+    // Why the values are not live when nothing else said it (a server that
+    // stands but sends nothing); empty otherwise.
+    QString notLiveReason() const;
     // The pid of the monitor server watched; 0 when none is.
     qint64 watchedServerPid() const;
 

@@ -3346,6 +3346,10 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <translation>Die Überwachungswerte sind nicht aktuell; zuletzt aktualisiert um %1.</translation>
     </message>
     <message>
+        <source>监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。</source>
+        <translation>Der Überwachungsdienst hat seit %1 s keine Daten gesendet (mehr als zwei Aktualisierungszyklen).</translation>
+    </message>
+    <message>
         <source>监控配置信息保存成功！</source>
         <translation>Die Überwachungskonfiguration wurde gespeichert!</translation>
     </message>

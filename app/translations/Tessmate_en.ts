@@ -3346,6 +3346,10 @@ The default settings are used this time and the recent projects list is empty; t
         <translation>The monitoring values are not live; last refreshed at %1.</translation>
     </message>
     <message>
+        <source>监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。</source>
+        <translation>The monitoring service has sent no data for %1 s (more than two refresh cycles).</translation>
+    </message>
+    <message>
         <source>监控配置信息保存成功！</source>
         <translation>The monitoring configuration has been saved!</translation>
     </message>

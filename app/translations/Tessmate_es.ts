@@ -3346,6 +3346,10 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <translation>Los valores de monitorización no son en tiempo real; última actualización a las %1.</translation>
     </message>
     <message>
+        <source>监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。</source>
+        <translation>El servicio de monitorización no ha enviado datos desde hace %1 s (más de dos ciclos de actualización).</translation>
+    </message>
+    <message>
         <source>监控配置信息保存成功！</source>
         <translation>¡Configuración de monitorización guardada!</translation>
     </message>

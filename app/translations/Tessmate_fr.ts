@@ -3346,6 +3346,10 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
         <translation>Les valeurs de surveillance ne sont pas en temps réel ; dernière actualisation à %1.</translation>
     </message>
     <message>
+        <source>监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。</source>
+        <translation>Le service de surveillance n’a envoyé aucune donnée depuis %1 s (plus de deux cycles d’actualisation).</translation>
+    </message>
+    <message>
         <source>监控配置信息保存成功！</source>
         <translation>La configuration de surveillance a été enregistrée !</translation>
     </message>

@@ -3346,6 +3346,10 @@
         <translation>Данные мониторинга не в реальном времени; последнее обновление в %1.</translation>
     </message>
     <message>
+        <source>监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。</source>
+        <translation>Служба мониторинга не присылает данные уже %1 с (более двух циклов обновления).</translation>
+    </message>
+    <message>
         <source>监控配置信息保存成功！</source>
         <translation>Конфигурация мониторинга сохранена!</translation>
     </message>

@@ -3346,6 +3346,10 @@
         <translation>监控数据不是实时的，最后刷新于 %1。</translation>
     </message>
     <message>
+        <source>监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。</source>
+        <translation>监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。</translation>
+    </message>
+    <message>
         <source>监控配置信息保存成功！</source>
         <translation>监控配置信息保存成功！</translation>
     </message>

@@ -43,6 +43,9 @@ const QColor NormalHover(110, 220, 90);
 const QColor WarningFill(223, 187, 62);
 const QColor WarningHover(255, 218, 85);
 const QColor OfflineBorder(153, 153, 153);
+// A cabinet no check has read yet: neither healthy nor amber.
+const QColor NotCheckedFill(153, 153, 153);
+const QColor NotCheckedHover(178, 178, 178);
 
 ErrorRateCabinetItem* errorRateItem(CabinetBaseItem* item)
 {
@@ -155,8 +158,21 @@ void ErrorRateCheck::setWaitTimeout(int milliseconds)
 
 void ErrorRateCheck::slot_editingFinished(int) {}
 
+void ErrorRateCheck::showStoredReadCount()
+{
+    if (!m_controller || m_clearing || m_tabWidget->count() == 0)
+        return;
+    ScreenMonitorConfig* config = m_controller->getScreenMonitorConfig(m_tabWidget->tabText(m_tabWidget->currentIndex()));
+    if (!config)
+        return;
+    const int stored = config->getCheckErrorRateNum();
+    if (stored >= m_readCount->minimum() && stored <= m_readCount->maximum())
+        m_readCount->setValue(stored);
+}
+
 void ErrorRateCheck::slot_currentChanged(int index)
 {
+    showStoredReadCount();
     if (!m_tracking) {
         m_tracking = true;
         return;
@@ -201,6 +217,7 @@ void ErrorRateCheck::slot_refreshErrorRate()
     appoint->setCheckErrorRateNum(m_readCount->value());
     config->setCheckErrorRateNum(m_readCount->value());
     m_controller->setAppointRefreshModel(appoint);
+    m_askedScreen = title;
     m_waitTimer->start(m_waitTimeoutMs);
     m_controller->refreshData(Cmd_ErrorRateData);
 }
@@ -226,6 +243,7 @@ void ErrorRateCheck::slot_errorRateModelNotifyData(bool ok, enum_socket_cmd_Type
     if (!m_waitTimer->isActive())
         return;
     if (ok) {
+        m_checkedScreens.insert(m_askedScreen);
         updateErrorRateData();
         endWait(true, tr("误码率信息刷新成功！"));
     } else {
@@ -279,7 +297,8 @@ QList<int> ErrorRateCheck::readingsOf(const ErrorRateModelData* record, int coun
 bool ErrorRateCheck::exceedsThreshold(const QList<int>& readings, int threshold)
 {
     for (int reading : readings) {
-        if (LineChartWidget::plottedValue(reading) > threshold)
+        // More errors than the scale holds are beyond any threshold.
+        if (reading > 255 || LineChartWidget::plottedValue(reading) > threshold)
             return true;
     }
     return false;
@@ -339,8 +358,10 @@ void ErrorRateCheck::judgeCabinet(ScreenCanvasView* view, CabinetBaseItem* item,
     if (!record)
         return;
     if (!record->getIsValid()) {
-        item->setCabinetBackGroundColor(WarningFill);
-        item->setCabinetHoverColor(WarningHover);
+        // Without readings: amber only when a check of the screen got none.
+        const bool checked = m_checkedScreens.contains(config->getStrScreenName());
+        item->setCabinetBackGroundColor(checked ? WarningFill : NotCheckedFill);
+        item->setCabinetHoverColor(checked ? WarningHover : NotCheckedHover);
         if (rebuilding)
             connectHover(item);
         return;
@@ -374,10 +395,12 @@ void ErrorRateCheck::judgeCabinet(ScreenCanvasView* view, CabinetBaseItem* item,
 
 void ErrorRateCheck::clearScreenViews()
 {
+    m_clearing = true;
     while (m_tabWidget && m_tabWidget->count() > 0) {
         m_tracking = false;
         m_tabWidget->removeTab(0);
     }
+    m_clearing = false;
     qDeleteAll(m_views);
     m_views.clear();
 }
@@ -421,6 +444,7 @@ void ErrorRateCheck::updateErrorRateData()
     }
     for (ScreenCanvasView* view : qAsConst(m_views))
         view->slot_zoomTofit();
+    showStoredReadCount();
     delete screens;
 }
 

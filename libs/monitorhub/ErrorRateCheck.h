@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 
 class CabinetBaseItem;
@@ -86,6 +87,8 @@ private:
     void clearScreenViews();
     void judgeCabinet(ScreenCanvasView* view, CabinetBaseItem* item, ScreenMonitorConfig* config, bool rebuilding);
     void showFaultNote(ScreenCanvasView* view, CabinetBaseItem* item, bool rebuilding);
+    // The read count box shows the one stored for the current tab's screen.
+    void showStoredReadCount();
     void connectHover(CabinetBaseItem* item);
     void endWait(bool ok, const QString& message);
     void slot_waitTimedOut();
@@ -103,6 +106,13 @@ private:
     StatusModelController* m_controller = nullptr;
     QTimer* m_waitTimer = nullptr;
     int m_waitTimeoutMs = 60000;
+    // The screen of the check waiting, and the screens a check has answered
+    // for: a cabinet without readings on a screen never checked is not amber.
+    QString m_askedScreen;
+    QSet<QString> m_checkedScreens;
+    // Tabs are being removed (also as the page goes, when the controller
+    // may be gone already).
+    bool m_clearing = false;
 };
 
 } // namespace monitorhub

@@ -1,5 +1,6 @@
 #include "LineChartWidget.h"
 
+#include "ErrorRateCabinetItem.h"
 #include "MonitorHubStyle.h"
 
 #include <QFontMetrics>
@@ -38,7 +39,8 @@ LineChartWidget::~LineChartWidget() = default;
 
 int LineChartWidget::plottedValue(int reading)
 {
-    return (reading & 0xFF) / 2;
+    // The tile's rule: the chart, the tile and the colour show one value.
+    return ErrorRateCabinetItem::chartValue(reading);
 }
 
 void LineChartWidget::setLineValue(int threshold)

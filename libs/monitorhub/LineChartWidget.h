@@ -25,7 +25,8 @@ public:
     void setListChartData(const QList<int>& readings);
     QList<int> getListChartData() const { return m_readings; }
 
-    // What a reading plots as: its low byte halved (0..127).
+    // What a reading plots as (0..127): halved, a count beyond one byte at
+    // the top.
     static int plottedValue(int reading);
     // The geometry the next paint uses, worked out as the paint does.
     int scaleTop() const;

@@ -222,7 +222,10 @@ void MonitorChannelPanel::updateMonitorData(QString screenName, CabinetBaseItem*
     const int channels = qMin(int(fans ? fanConfig->getFanCount() : powerConfig->getPowerSupplyCount()), m_itemCount);
     const int pulses = fans ? fanConfig->getPaulsNum() : 1;
     const bool monitorCards = cabinetConfig->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
-    const bool collect = fans ? screen->getIsCollectFan() : screen->getIsCollectPowerSupply();
+    // Fans are read from the monitor cards: watched only while the screen
+    // collects from them, as the configuration and real-time pages show it.
+    const bool collect = fans ? screen->getIsCollectMonitorCardInfo() && screen->getIsCollectFan()
+                              : screen->getIsCollectPowerSupply();
 
     for (ProgressBarItem* row : qAsConst(m_items)) {
         row->hide();

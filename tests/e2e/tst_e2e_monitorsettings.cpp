@@ -1,13 +1,15 @@
 // The monitoring settings of the real main window over a stored
 // configuration, on the monitoring rig (two stored screens), with the monitor
 // server started by the window from a program folder copy. The stored
-// configuration gives the rig's two screens different thresholds and fan
-// settings. Checks:
+// configuration gives the rig's two screens different thresholds, fan
+// settings and error-rate read counts. Checks:
 //  1. the settings, opened with the ribbon's button, show the first
 //     screen's values (its fan collected) and write nothing;
 //  2. on either screen alone, "全选" (clicked until every screen is
 //     ticked, as a user does from the half state) keeps that screen's values
-//     on the page.
+//     on the page;
+//  3. the error-rate page, opened with the ribbon's button, offers each
+//     screen's stored read count on its tab.
 #include "RigFileSupport.h"
 #include "StatusHostTestSupport.h"
 
@@ -30,6 +32,8 @@
 #include "StatusModelController.h"
 #include "TempretureConfigInfo.h"
 
+#include "ErrorRateCheck.h"
+#include "KvTabBar.h"
 #include "MonitorConfigWidget.h"
 #include "MonitorContentDataItemWidget.h"
 #include "MonitorHub.h"
@@ -38,6 +42,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -56,11 +62,12 @@ struct Stored
     int fanThreshold;
     int errorRate;
     double temperature;
+    int readCount;
 };
 
 // The reader names the rig's unnamed stored screens in port order.
-const QList<Stored> Screens{{QStringLiteral("Screen (S-1)"), true, 3000, 10, 50},
-                            {QStringLiteral("Screen (S-2)"), false, 2000, 60, 70}};
+const QList<Stored> Screens{{QStringLiteral("Screen (S-1)"), true, 3000, 10, 50, 3},
+                            {QStringLiteral("Screen (S-2)"), false, 2000, 60, 70, 4}};
 
 QByteArray storedConfig()
 {
@@ -73,6 +80,7 @@ QByteArray storedConfig()
         // Fans are read from the monitor cards: both screens collect them.
         screen->setIsCollectMonitorCardInfo(true);
         screen->setIsCollectFan(s.fan);
+        screen->setCheckErrorRateNum(s.readCount);
         screen->setThresholdPaulsNum(s.fanThreshold);
         screen->setThresholdErrorRate(s.errorRate);
         screen->getTempretureConfigInfo()->setThresholdVal(s.temperature);
@@ -126,6 +134,7 @@ private slots:
     void theSettingsShowTheFirstScreen();
     void selectAllKeepsTheScreenShown_data();
     void selectAllKeepsTheScreenShown();
+    void errorRateReadCountIsStored();
 
 private:
     QList<ProcessEntry> programFolderServers() const
@@ -292,6 +301,25 @@ void TestE2eMonitorSettings::selectAllKeepsTheScreenShown()
     QCOMPARE(page->selectedScreens(), (QList<QString>{Screens.at(0).name, Screens.at(1).name}));
     QCOMPARE(shown(page), expected(Screens.at(screen)));
     QCOMPARE(liveConfig(), before);
+}
+
+void TestE2eMonitorSettings::errorRateReadCountIsStored()
+{
+    m_window->widgets().monitorWidget()->getErrorRateTestBtn()->click();
+    MonitorHub* hub = m_window->widgets().monitorHub();
+    QVERIFY(hub->errorRatePage()->inherits("monitorhub::ErrorRateCheck"));
+    auto* page = static_cast<ErrorRateCheck*>(hub->errorRatePage());
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible() && page->tabWidget()->count() == 2, 10000);
+    QTabBar* bar = page->tabWidget()->getTabBar()->getTabBar();
+    for (int click = 0; click < 2; ++click) {
+        const QString title = bar->tabText(bar->currentIndex());
+        const auto stored = std::find_if(Screens.begin(), Screens.end(), [&](const Stored& s) { return s.name == title; });
+        QVERIFY2(stored != Screens.end(), qPrintable(title));
+        QCOMPARE(page->readCountBox()->value(), stored->readCount);
+        // The other screen's tab.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1 - bar->currentIndex()).center());
+        QVERIFY(bar->tabText(bar->currentIndex()) != title);
+    }
 }
 
 QTEST_MAIN(TestE2eMonitorSettings)

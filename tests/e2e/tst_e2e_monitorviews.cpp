@@ -690,6 +690,13 @@ void TestEndToEndMonitorViews::fansAreWatchedAsTheConfigurationShowsThem()
     QVERIFY(refresh());
     QCOMPARE(tipText(stopped, CabinetsItemToolTipWidget::Fan), QString());
     QVERIFY(!realTime->chart(ScreenMonitorWidget::RowFan)->isVisibleTo(realTime));
+    check("the stopped fan's cabinet page: its fan rows not watched either");
+    emit stopped->signal_itemDoubleClick();
+    QTRY_VERIFY(realTime->detailWidget() && !realTime->detailWidget()->isHidden());
+    QVERIFY(!realTime->detailWidget()->fanWidget()->isEnabled());
+    QVERIFY(realTime->detailWidget()->fanWidget()->blinkKinds().isEmpty());
+    realTime->detailWidget()->returnButton()->click();
+    QTRY_VERIFY(realTime->detailWidget()->isHidden());
 
     check("monitor cards ticked on the page: fans shown on, and the stopped one raises its alarm");
     m_hub->setCurrentMonitorType(MonitorType_MonitorConfig);
@@ -700,6 +707,12 @@ void TestEndToEndMonitorViews::fansAreWatchedAsTheConfigurationShowsThem()
     QVERIFY(refresh());
     QCOMPARE(tipText(stopped, CabinetsItemToolTipWidget::Fan), QStringLiteral("告警"));
     QCOMPARE(tipText(without, CabinetsItemToolTipWidget::Fan), QString());
+    emit stopped->signal_itemDoubleClick();
+    QTRY_VERIFY(!realTime->detailWidget()->isHidden());
+    QVERIFY(realTime->detailWidget()->fanWidget()->isEnabled());
+    QVERIFY(!realTime->detailWidget()->fanWidget()->blinkKinds().isEmpty());
+    realTime->detailWidget()->returnButton()->click();
+    QTRY_VERIFY(realTime->detailWidget()->isHidden());
 
     // As it was for the tests after this one.
     m_hub->setCurrentMonitorType(MonitorType_MonitorConfig);

@@ -764,18 +764,26 @@ static QList<QStringList> ticks(MonitorChannelPanel& panel, int rows, int n)
 
 void TestMonitorCabinet::fanPanel_data()
 {
+    QTest::addColumn<bool>("fans");
+    QTest::addColumn<bool>("monitorCards");
     QTest::addColumn<bool>("collect");
-    QTest::newRow("collected") << true;
-    QTest::newRow("not collected") << false;
+    QTest::newRow("collected") << true << true << true;
+    QTest::newRow("not collected") << false << true << false;
+    // A saved configuration's defaults: fans on, the monitor cards they are
+    // read from off; the configuration page shows the fan row off.
+    QTest::newRow("screen without monitor cards") << true << false << false;
 }
 
 void TestMonitorCabinet::fanPanel()
 {
+    QFETCH(bool, fans);
+    QFETCH(bool, monitorCards);
     QFETCH(bool, collect);
     Cabinet cabinet;
     cabinet.setFans({2400, 900, 0}, 2);
     cabinet.screen()->setThresholdPaulsNum(1000);
-    cabinet.screen()->setIsCollectFan(collect);
+    cabinet.screen()->setIsCollectFan(fans);
+    cabinet.screen()->setIsCollectMonitorCardInfo(monitorCards);
     FanMonitorWidget panel(&cabinet.controller, nullptr);
     QCOMPARE(panel.rows().size(), 8);
     panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());

@@ -1,7 +1,7 @@
 // The error-rate page and its chart: the chart's geometry and labels, the
 // cabinets' colours by their readings, the hover pop-ups, and a check that
 // always ends with one result.
-#include "ScreenFixture.h"
+#include "ConfigPageFixture.h"
 
 #include "AppointRefreshModel.h"
 #include "CabinetBaseItem.h"
@@ -10,6 +10,7 @@
 #include "ErrorRateCabinetItem.h"
 #include "ErrorRateCheck.h"
 #include "ErrorRateModelData.h"
+#include "KvTabBar.h"
 #include "KvTabWidget.h"
 #include "LineChartWidget.h"
 #include "PushButtonEx.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +42,9 @@ private slots:
     void chartThresholdLabelComesBack();
     void cabinetColours_data();
     void cabinetColours();
+    void countBeyondOneByteIsNeverHealthy_data();
+    void countBeyondOneByteIsNeverHealthy();
+    void readCountIsTheStoredOne();
     void offlineCabinetShowsFaultNote();
     void hoverPassesItemsWithoutPopup();
     void checkRequestsTheScreen_data();
@@ -63,6 +68,9 @@ void TestMonitorHubErrorRate::chartGeometry_data()
     QTest::newRow("all 0 at 0: on the axis") << QList<int>{0, 0, 0} << 0 << QList<QPoint>{{108, 275}, {151, 275}, {194, 275}}
                                              << 275 << QList<bool>{true, true, true} << false;
     QTest::newRow("255 plots 127 at the top") << QList<int>{255} << 25 << QList<QPoint>{{108, 45}} << 229
+                                              << QList<bool>{true} << true;
+    // Beyond one byte: at the top as the tile draws it, not its low byte halved (22).
+    QTest::newRow("300 plots 127 at the top") << QList<int>{300} << 25 << QList<QPoint>{{108, 45}} << 229
                                               << QList<bool>{true} << true;
     QTest::newRow("threshold above the readings is the top") << QList<int>{20} << 50 << QList<QPoint>{{108, 229}} << 45
                                                              << QList<bool>{true} << true;
@@ -145,17 +153,21 @@ void TestMonitorHubErrorRate::cabinetColours_data()
     QTest::addColumn<int>("readCount");
     QTest::addColumn<QColor>("fill");
     QTest::addColumn<int>("chartReadings");
+    QTest::addColumn<bool>("checked");
     const QColor green(91, 177, 74), amber(223, 187, 62), untouched(153, 153, 153);
-    QTest::newRow("51 shows 25: green") << QList<int>{51, 10} << true << true << 2 << green << 2;
-    QTest::newRow("52 shows 26: amber") << QList<int>{10, 52} << true << true << 2 << amber << 2;
-    QTest::newRow("255 shows 127: amber") << QList<int>{255, 0} << true << true << 2 << amber << 2;
-    QTest::newRow("collection off: green") << QList<int>{255, 255} << true << false << 2 << green << 2;
-    QTest::newRow("third read counts at 3") << QList<int>{0, 0, 200} << true << true << 3 << amber << 3;
-    QTest::newRow("third read ignored at 2") << QList<int>{0, 0, 200} << true << true << 2 << green << 2;
-    QTest::newRow("read count 1: untouched") << QList<int>{200} << true << true << 1 << untouched << 0;
+    QTest::newRow("51 shows 25: green") << QList<int>{51, 10} << true << true << 2 << green << 2 << false;
+    QTest::newRow("52 shows 26: amber") << QList<int>{10, 52} << true << true << 2 << amber << 2 << false;
+    QTest::newRow("255 shows 127: amber") << QList<int>{255, 0} << true << true << 2 << amber << 2 << false;
+    QTest::newRow("collection off: green") << QList<int>{255, 255} << true << false << 2 << green << 2 << false;
+    QTest::newRow("third read counts at 3") << QList<int>{0, 0, 200} << true << true << 3 << amber << 3 << false;
+    QTest::newRow("third read ignored at 2") << QList<int>{0, 0, 200} << true << true << 2 << green << 2 << false;
+    QTest::newRow("read count 1: untouched") << QList<int>{200} << true << true << 1 << untouched << 0 << false;
     // Reads three to five were never taken: they are no readings.
-    QTest::newRow("untaken reads not drawn") << QList<int>{10, 20} << true << true << 5 << green << 2;
-    QTest::newRow("invalid record: amber") << QList<int>{0, 0} << false << true << 2 << amber << -1;
+    QTest::newRow("untaken reads not drawn") << QList<int>{10, 20} << true << true << 5 << green << 2 << false;
+    // No reading yet: not judged before a check; a check that got none is amber.
+    QTest::newRow("invalid record, never checked: untouched")
+        << QList<int>{-1, -1} << false << true << 2 << untouched << -1 << false;
+    QTest::newRow("invalid record after a check: amber") << QList<int>{-1, -1} << false << true << 2 << amber << -1 << true;
 }
 
 void TestMonitorHubErrorRate::cabinetColours()
@@ -166,6 +178,7 @@ void TestMonitorHubErrorRate::cabinetColours()
     QFETCH(int, readCount);
     QFETCH(QColor, fill);
     QFETCH(int, chartReadings);
+    QFETCH(bool, checked);
     Page p;
     deliver(&p.controller, {Cabinet(), Cabinet()});
     p.controller.getMonitorConfigData()->getLsScreenConfigData().first()->setIsCollectErrorRate(collect);
@@ -173,6 +186,10 @@ void TestMonitorHubErrorRate::cabinetColours()
     setReadings(p.controller, 0, counts, valid);
     setReadings(p.controller, 1, counts, valid);
     p.page.updateErrorRateData();
+    if (checked) {
+        p.page.refreshButton()->click();
+        p.controller.slot_receiveMPNotifyData(true, Cmd_ErrorRateData);
+    }
     QCOMPARE(p.page.views().size(), 1);
     QCOMPARE(p.page.tabWidget()->tabText(0), Screen);
     for (int round = 0; round < 2; ++round) {
@@ -194,6 +211,85 @@ void TestMonitorHubErrorRate::cabinetColours()
         p.page.updateErrorRateData();
         QCOMPARE(p.page.views().first(), before);
     }
+}
+
+void TestMonitorHubErrorRate::countBeyondOneByteIsNeverHealthy_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("300 at 25") << QList<int>{300, 10} << 25;
+    // The highest threshold the configuration offers.
+    QTest::newRow("300 at 127") << QList<int>{10, 300} << 127;
+    QTest::newRow("256 at 127") << QList<int>{256, 0} << 127;
+}
+
+// A card reporting more errors than one byte holds: the tile, the pop-up
+// chart and the colour all say so.
+void TestMonitorHubErrorRate::countBeyondOneByteIsNeverHealthy()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(int, threshold);
+    Page p;
+    deliver(&p.controller, {Cabinet()});
+    p.controller.getMonitorConfigData()->getLsScreenConfigData().first()->setThresholdErrorRate(threshold);
+    p.controller.getAppointRefreshModel()->setCheckErrorRateNum(2);
+    setReadings(p.controller, 0, counts);
+    p.page.updateErrorRateData();
+    auto* item = static_cast<ErrorRateCabinetItem*>(itemAt(p.page, 0));
+    QCOMPARE(item->cabinetBackGroundColor(), QColor(223, 187, 62));
+    QCOMPARE(item->getListChartData(), counts);
+    item->getChartData();
+    QCOMPARE(item->chartTop(), 127);
+    auto* chart = qobject_cast<LineChartWidget*>(item->getWidget());
+    QVERIFY(chart);
+    const int high = counts.at(0) > 255 ? 0 : 1;
+    // At the top of the pop-up's scale, as a count of 255 is.
+    QCOMPARE(chart->scaleTop(), 127);
+    QCOMPARE(chart->readingPoint(high).y(), 45);
+}
+
+// The read count of a screen's check is the one its stored configuration
+// holds (config.cfg after a restart), per screen; an edit of the box
+// survives a poll.
+void TestMonitorHubErrorRate::readCountIsTheStoredOne()
+{
+    StatusModelController controller;
+    configfixture::deliverScreens(controller, {QStringLiteral("Lobby"), QStringLiteral("Hall")});
+    configfixture::screenConfig(controller, QStringLiteral("Lobby"))->setCheckErrorRateNum(3);
+    configfixture::screenConfig(controller, QStringLiteral("Hall"))->setCheckErrorRateNum(5);
+    // Through the stored file, as the program's start reads it.
+    SerializeController serializer;
+    serializer.modelController = &controller;
+    const QByteArray file = serializer.serializeConfigData();
+    configfixture::screenConfig(controller, QStringLiteral("Lobby"))->setCheckErrorRateNum(2);
+    configfixture::screenConfig(controller, QStringLiteral("Hall"))->setCheckErrorRateNum(2);
+    serializer.deserializeConfigData(file);
+    ErrorRateCheck page(&controller);
+    page.resize(800, 600);
+    page.show();
+    page.updateErrorRateData();
+    QCOMPARE(page.tabWidget()->count(), 2);
+    const QMap<QString, int> stored{{QStringLiteral("Lobby"), 3}, {QStringLiteral("Hall"), 5}};
+    auto current = [&page] { return page.tabWidget()->tabText(page.tabWidget()->currentIndex()); };
+    QCOMPARE(page.readCountBox()->value(), stored.value(current()));
+    // The other screen's tab, clicked.
+    QTabBar* bar = page.tabWidget()->getTabBar()->getTabBar();
+    const QString first = current();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1 - bar->currentIndex()).center());
+    QVERIFY(current() != first);
+    QCOMPARE(page.readCountBox()->value(), stored.value(current()));
+    if (current() != QStringLiteral("Hall"))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1 - bar->currentIndex()).center());
+    QCOMPARE(current(), QStringLiteral("Hall"));
+    page.readCountBox()->setValue(4);
+    page.updateErrorRateData();
+    QCOMPARE(page.readCountBox()->value(), 4);
+    QSignalSpy requests(&controller, &StatusModelController::signal_notiftyRefreshCommand);
+    page.refreshButton()->click();
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(controller.getAppointRefreshModel()->getCheckErrorRateNum(), 4);
+    QCOMPARE(configfixture::screenConfig(controller, QStringLiteral("Hall"))->getCheckErrorRateNum(), 4);
+    QCOMPARE(configfixture::screenConfig(controller, QStringLiteral("Lobby"))->getCheckErrorRateNum(), 3);
 }
 
 void TestMonitorHubErrorRate::offlineCabinetShowsFaultNote()
