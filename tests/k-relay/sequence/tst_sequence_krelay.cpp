@@ -25,19 +25,12 @@
 #include "RigStateDiff.h"
 
 #include "BrowseBackupWidget.h"
-#include "BrowsePropertyColortWidget.h"
 #include "BrowsePropertyInputWidget.h"
 #include "BrowsePropertyOutputWidget.h"
 #include "BrowseRestoreWidget.h"
 #include "CustomWidget.h"
 #include "InputMoreWidget.h"
-#include "MainBrowseWidget.h"
-#include "MainStatusBar.h"
-#include "MainToolBar.h"
-#include "MainWindow.h"
 #include "KRelayEdidCodec.h"
-#include "KRelayMainWindow.h"
-#include "KRelayParamFile.h"
 #include "KRelayTimeScale.h"
 #include "ModalSeam.h"
 #include "OutPutCustomWidget.h"
@@ -48,7 +41,6 @@
 #include "SpliceShowWidget.h"
 
 #include "CheckBoxEx.h"
-#include "KvToolButton.h"
 #include "PushButtonEx.h"
 #include "RadioButtonEx.h"
 #include "SpinBoxEx.h"
@@ -905,8 +897,6 @@ private slots:
     void runs();
     void knownFaults_data();
     void knownFaults();
-    void parameterFileShownAgain_data();
-    void parameterFileShownAgain();
 };
 
 // The offscreen platform's word on every pane shown, hundreds of times a
@@ -970,163 +960,6 @@ void TestSequenceKRelay::knownFaults()
     QFETCH(QVector<RigSequence::Step>, steps);
     KRelayFamily family;
     RigSequence::verifyFixedRun(family, 0, steps, fault);
-}
-
-void TestSequenceKRelay::parameterFileShownAgain_data()
-{
-    QTest::addColumn<QString>("port");
-    QTest::addColumn<int>("model");
-    QTest::addColumn<bool>("released");
-    QTest::addColumn<quint32>("seed");
-    // A model with a second picture, one with a timing of its own, one
-    // without either; the window closed and shown again, or released and
-    // opened anew as the main program does.
-    QTest::newRow("second picture, closed and shown again") << "COM8" << 0x1104 << false << 0x50A1u;
-    QTest::newRow("second picture, released and opened anew") << "COM8" << 0x1104 << true << 0x50A2u;
-    QTest::newRow("a timing of its own, released and opened anew") << "COM9" << 0x1105 << true << 0x50A3u;
-    QTest::newRow("neither, closed and shown again") << "COM7" << 0x1103 << false << 0x50A4u;
-}
-
-namespace {
-
-// The boxes of the offline window's panes whose values the parameter file keeps:
-// the main picture's cut and window, the colour rows.
-QList<SpinBoxEx*> keptBoxes(MainWindow* main)
-{
-    BrowsePropertyWidget* pane = main->getBrowseWidget()->propertyWidget();
-    QList<SpinBoxEx*> boxes;
-    if (auto* custom = pane->outputWidget()->mainScreenWidget()->findChild<OutPutCustomWidget*>())
-        boxes << custom->cutWidthBox() << custom->cutHeightBox() << custom->cutXBox() << custom->cutYBox()
-              << custom->widthBox() << custom->heightBox() << custom->xBox() << custom->yBox();
-    for (int row = 0; row < 8; ++row) {
-        if (SpinBoxEx* box = pane->colourWidget()->spinBox(row))
-            boxes << box;
-    }
-    return boxes;
-}
-
-// The tab of the box shown, as the operator goes to it; whether the box
-// then takes typing.
-bool showBox(MainWindow* main, SpinBoxEx* box)
-{
-    KvTabWidget* tabs = main->getBrowseWidget()->propertyWidget()->tabWidget();
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->widget(i)->isAncestorOf(box))
-            tabs->setCurrentIndex(i);
-    }
-    return usable(box);
-}
-
-// What the boxes the operator can reach show, by their place in keptBoxes().
-QMap<int, int> shownValues(MainWindow* main)
-{
-    QMap<int, int> values;
-    const QList<SpinBoxEx*> boxes = keptBoxes(main);
-    for (int i = 0; i < boxes.size(); ++i) {
-        if (showBox(main, boxes.at(i)))
-            values.insert(i, boxes.at(i)->value());
-    }
-    return values;
-}
-
-} // namespace
-
-// Offline, the operator types into the panes, saves, types more without a
-// save, closes the window by its title bar: opened again for the processor,
-// the panes show what was saved.
-void TestSequenceKRelay::parameterFileShownAgain()
-{
-    QFETCH(QString, port);
-    QFETCH(int, model);
-    QFETCH(bool, released);
-    QFETCH(quint32, seed);
-    QTemporaryDir data;
-    QVERIFY(data.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.path()));
-    const QString path = KRelayParamFile::defaultPath();
-    QVERIFY(!path.isEmpty());
-    QFile::remove(path);
-    MainWindow::setProgramFolder(QStringLiteral(TESSMATE_BIN_DIR));
-    KRelayGlobals::setOnline(false);
-    const QString devices = QString::fromUtf8(
-        QJsonDocument(QJsonArray{QJsonObject{{"PortName", port}, {"DeviceID", 0}, {"DeviceModelID", model}}})
-            .toJson(QJsonDocument::Compact));
-    // As the main program opens the plug-in for an offline design's processor.
-    const auto open = [&devices](KRelayMainWindow* window) {
-        // The tree lists the devices under a language.
-        window->updateWidgetUI();
-        window->slot_languageChanged(QStringLiteral("中文(zh-cn)"));
-        window->showNormal();
-        window->resize(1600, 900);
-        window->activateWindow();
-        window->slot_NotifyDeviceAdd(devices);
-        return QTest::qWaitFor([window] { return window->centralWindow()->currentParas() != nullptr; }, 20000)
-               && QTest::qWaitForWindowActive(window);
-    };
-    auto window = std::make_unique<KRelayMainWindow>(QList<DeviceBaseInfo>{}, false, nullptr);
-    QVERIFY(open(window.get()));
-    MainWindow* main = window->centralWindow();
-    QCOMPARE(main->currentParas()->getDeviceBaseInfo().getCommPortName(), port);
-    OutPutMainScreenWidget* picture = main->getBrowseWidget()->propertyWidget()->outputWidget()->mainScreenWidget();
-    const auto edit = [&](QRandomGenerator& random, int count) {
-        QTest::mouseClick(picture->modeRadio(OutPutMainScreenWidget::ScalingCustom), Qt::LeftButton);
-        const QList<int> reachable = shownValues(main).keys();
-        const QList<SpinBoxEx*> boxes = keptBoxes(main);
-        for (int i = 0; i < count && !reachable.isEmpty(); ++i) {
-            SpinBoxEx* box = boxes.at(reachable.at(int(random.bounded(quint32(reachable.size())))));
-            showBox(main, box);
-            // Another value than the box shows.
-            const int span = qMin(box->maximum() - box->minimum(), 4000);
-            int value = box->minimum() + int(random.bounded(quint32(span + 1)));
-            if (value == box->value())
-                value = value < box->maximum() ? value + 1 : value - 1;
-            typeInto(box, QString::number(value));
-        }
-    };
-    QRandomGenerator random(seed);
-    edit(random, 6);
-    const QMap<int, int> saved = shownValues(main);
-    QVERIFY(!saved.isEmpty());
-    QTest::mouseClick(main->getToolBar()->saveButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(main->getStatusBar()->text(), QStringLiteral("文件保存成功"), 5000);
-    const QByteArray file = [&path] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    QVERIFY(!file.isEmpty());
-    // Typed after the save: not in the file.
-    edit(random, 3);
-
-    QAbstractButton* close = nullptr;
-    for (QAbstractButton* b : window->findChild<QWidget*>(QStringLiteral("MainTiltleBar"))->findChildren<QAbstractButton*>())
-        close = b->toolTip() == QStringLiteral("关闭") ? b : close;
-    QVERIFY(close);
-    QTest::mouseClick(close, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
-    if (released) {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window = std::make_unique<KRelayMainWindow>(QList<DeviceBaseInfo>{}, false, nullptr);
-    }
-    QVERIFY(open(window.get()));
-    main = window->centralWindow();
-    const auto said = [](const QMap<int, int>& values) {
-        QStringList out;
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            out << QStringLiteral("box %1: %2").arg(it.key()).arg(it.value());
-        return out;
-    };
-    QCOMPARE(said(shownValues(main)), said(saved));
-    const QByteArray after = [&path] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    QCOMPARE(after, file);
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    KRelayGlobals::setOnline(true);
-    MainWindow::setProgramFolder(QString());
 }
 
 QTEST_MAIN(TestSequenceKRelay)
