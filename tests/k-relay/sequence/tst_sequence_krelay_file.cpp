@@ -225,13 +225,20 @@ void TestSequenceKRelayFile::savedShownAgainAndSent_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<bool>("released");
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("screenHeight");
+    QTest::addColumn<int>("edits");
     // A model with a second picture, one with a timing of its own, one
     // without either; the window closed and shown again, or released and
     // opened anew as the main program does.
-    QTest::newRow("second picture, closed and shown again") << "COM8" << 0x1104 << false << 0x50A1u;
-    QTest::newRow("second picture, released and opened anew") << "COM8" << 0x1104 << true << 0x50A2u;
-    QTest::newRow("a timing of its own, released and opened anew") << "COM9" << 0x1105 << true << 0x50A3u;
-    QTest::newRow("neither, closed and shown again") << "COM7" << 0x1103 << false << 0x50A4u;
+    QTest::newRow("second picture, closed and shown again") << "COM8" << 0x1104 << false << 0x50A1u << 1080 << 6;
+    QTest::newRow("second picture, released and opened anew") << "COM8" << 0x1104 << true << 0x50A2u << 1080 << 6;
+    QTest::newRow("a timing of its own, released and opened anew")
+        << "COM9" << 0x1105 << true << 0x50A3u << 1080 << 6;
+    QTest::newRow("neither, closed and shown again") << "COM7" << 0x1103 << false << 0x50A4u << 1080 << 6;
+    // The processor's window (128 high as its record starts) below a
+    // screen of 64: the box shows 64, the file and the Send keep 128.
+    QTest::newRow("a screen lower than the processor's window, nothing typed")
+        << "COM8" << 0x1104 << false << 0x50A5u << 64 << 0;
 }
 
 void TestSequenceKRelayFile::savedShownAgainAndSent()
@@ -240,6 +247,8 @@ void TestSequenceKRelayFile::savedShownAgainAndSent()
     QFETCH(int, model);
     QFETCH(bool, released);
     QFETCH(quint32, seed);
+    QFETCH(int, screenHeight);
+    QFETCH(int, edits);
     bool seeded = false;
     const quint32 other = quint32(qEnvironmentVariable("TESSMATE_SEQUENCE_SEED").toULongLong(&seeded, 0));
     if (seeded)
@@ -249,7 +258,7 @@ void TestSequenceKRelayFile::savedShownAgainAndSent()
     QCOMPARE(KRelayTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("reset")}}), qint64(1));
     // As the main program gives it: offline, the design's screen.
     KRelayGlobals::setOnline(false);
-    KRelayGlobals::setScreenSize(1920, 1080);
+    KRelayGlobals::setScreenSize(1920, screenHeight);
     const QString devices = QString::fromUtf8(
         QJsonDocument(QJsonArray{QJsonObject{{"PortName", port}, {"DeviceID", 0}, {"DeviceModelID", model}}})
             .toJson(QJsonDocument::Compact));
@@ -258,7 +267,7 @@ void TestSequenceKRelayFile::savedShownAgainAndSent()
     MainWindow* main = window->centralWindow();
     QCOMPARE(main->currentParas()->getDeviceBaseInfo().getCommPortName(), port);
     QRandomGenerator random(seed);
-    edit(main, random, 6);
+    edit(main, random, edits);
     const QMap<int, int> saved = shownValues(main);
     QVERIFY(!saved.isEmpty());
     QTest::mouseClick(main->getToolBar()->saveButton(), Qt::LeftButton);
@@ -318,6 +327,9 @@ void TestSequenceKRelayFile::savedShownAgainAndSent()
                          .arg(kept.address, 8, 16, QLatin1Char('0'))
                          .arg(QString::fromLatin1(have.toHex()));
     }
+    if (screenHeight < 128)
+        QEXPECT_FAIL("", "a window larger than the screen is shown cut to the screen, and saved and sent whole",
+                     Continue);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     // Nothing of the rig but that processor's RAM.
     const QString elsewhere
