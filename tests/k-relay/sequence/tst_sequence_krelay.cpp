@@ -80,10 +80,12 @@ struct Processor
     bool second = false; // its Output tab offers a second picture
     bool timing = false; // its DVI input takes a timing of the operator's
     QString model; // the rig's model: a backup restores onto its own model only
+    bool cards = true; // receiving cards behind it: without, a backup fails
 };
 
 // The processors of the delivered rig: two on one port, models with and
-// without a second picture, three on a network port.
+// without a second picture, three on a network port, one without receiving
+// cards.
 const QList<Processor>& allProcessors()
 {
     static const QList<Processor> all = {{QStringLiteral("COM5"), 0, false, false, QStringLiteral("vp8")},
@@ -94,7 +96,8 @@ const QList<Processor>& allProcessors()
                                          {QStringLiteral("net/192.168.0.20,5200"), 1, false, false,
                                           QStringLiteral("vpBackup")},
                                          {QStringLiteral("net/192.168.0.20,5200"), 2, false, false,
-                                          QStringLiteral("vpBackup")}};
+                                          QStringLiteral("vpBackup")},
+                                         {QStringLiteral("COM6"), 0, false, false, QStringLiteral("vp16"), false}};
     return all;
 }
 
@@ -771,6 +774,14 @@ QString KRelayFamily::backup()
         const bool ended = KRelayInProcess::waitFor(
             [d] { return d->saveButton()->isEnabled() || d->cancelButton()->isVisible(); }, 30000,
             KRelayInProcess::cutReadBackWaits);
+        if (!current().cards) {
+            // Told why, nothing to save; the operator closes the dialog.
+            if (!ended || usable(d->saveButton()) || d->hintLabel()->text() != QStringLiteral("接收卡不存在"))
+                why = QStringLiteral("a backup without receiving cards ended as: %1 %2")
+                          .arg(d->statusLabel()->text(), d->hintLabel()->text());
+            QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+            return;
+        }
         if (!ended || !usable(d->saveButton())) {
             why = QStringLiteral("the backup did not end with Save offered: %1 %2")
                       .arg(d->statusLabel()->text(), d->hintLabel()->text());
@@ -787,6 +798,8 @@ QString KRelayFamily::backup()
     backupArea(target);
     if (!why.isEmpty())
         return why;
+    if (!current().cards)
+        return QFileInfo::exists(saved.file) ? QStringLiteral("a failed backup left %1").arg(saved.file) : QString();
     if (m_road->finalTags() != QList<enum_TagApply>{Tag_OneKeyBackup} || !m_road->reports().last().m_bSuccess)
         return QStringLiteral("the backup said: ") + m_road->finalReports().join(QLatin1Char(' '));
     if (QFileInfo(saved.file).size() <= 0)
@@ -952,6 +965,18 @@ void TestSequenceKRelay::knownFaults_data()
         << QString() << QVector<RigSequence::Step>{{A::Select, 3},        {A::MainWidth, 0},  {A::Reopen, 0},
                                                    {A::SecondOpacity, 2}, {A::PowerCycle, 0}, {A::Refresh, 0},
                                                    {A::SecondOpacity, 3}, {A::MainWidth, 1}};
+    // A backup restored, by each of its parts, onto the port's other
+    // processor of the model, and a power cycle after.
+    QTest::newRow("a backup restored by its parts onto the port's other processor")
+        << QString()
+        << QVector<RigSequence::Step>{{A::Select, 0},  {A::Backup, 0},   {A::Select, 1},    {A::Restore, 8},
+                                      {A::Restore, 16}, {A::Restore, 0}, {A::PowerCycle, 0}};
+    // Without receiving cards the backup is told why and leaves no file; a
+    // backup of another model is refused there before any write.
+    QTest::newRow("a processor without receiving cards: its backup fails, another's is refused")
+        << QString()
+        << QVector<RigSequence::Step>{{A::Select, 7}, {A::Backup, 0}, {A::Select, 2}, {A::Backup, 0},
+                                      {A::Select, 7}, {A::Restore, 0}};
 }
 
 void TestSequenceKRelay::knownFaults()
