@@ -48,8 +48,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -88,16 +88,15 @@ struct Processor
 // cards.
 const QList<Processor>& allProcessors()
 {
-    static const QList<Processor> all = {{QStringLiteral("COM5"), 0, false, false, QStringLiteral("vp8")},
-                                         {QStringLiteral("COM5"), 1, false, false, QStringLiteral("vp8")},
-                                         {QStringLiteral("COM7"), 0, false, false, QStringLiteral("corvaU")},
-                                         {QStringLiteral("COM8"), 0, true, false, QStringLiteral("corvaW")},
-                                         {QStringLiteral("COM9"), 0, false, true, QStringLiteral("corvaT")},
-                                         {QStringLiteral("net/192.168.0.20,5200"), 1, false, false,
-                                          QStringLiteral("vpBackup")},
-                                         {QStringLiteral("net/192.168.0.20,5200"), 2, false, false,
-                                          QStringLiteral("vpBackup")},
-                                         {QStringLiteral("COM6"), 0, false, false, QStringLiteral("vp16"), false}};
+    static const QList<Processor> all
+        = {{QStringLiteral("COM5"), 0, false, false, QStringLiteral("vp8")},
+           {QStringLiteral("COM5"), 1, false, false, QStringLiteral("vp8")},
+           {QStringLiteral("COM7"), 0, false, false, QStringLiteral("corvaU")},
+           {QStringLiteral("COM8"), 0, true, false, QStringLiteral("corvaW")},
+           {QStringLiteral("COM9"), 0, false, true, QStringLiteral("corvaT")},
+           {QStringLiteral("net/192.168.0.20,5200"), 1, false, false, QStringLiteral("vpBackup")},
+           {QStringLiteral("net/192.168.0.20,5200"), 2, false, false, QStringLiteral("vpBackup")},
+           {QStringLiteral("COM6"), 0, false, false, QStringLiteral("vp16"), false}};
     return all;
 }
 
@@ -111,11 +110,10 @@ struct Shape
 
 const QList<Shape>& shapes()
 {
-    static const QList<Shape> all
-        = {{QStringLiteral("video processors of several models beside a sending card, receiving cards behind them"),
-            {}},
-           {QStringLiteral("a processor alone, a receiving card behind it"), {QStringLiteral("COM8")}},
-           {QStringLiteral("a processor beside a sending card"), {QStringLiteral("COM3"), QStringLiteral("COM9")}}};
+    static const QList<Shape> all = {
+        {QStringLiteral("video processors of several models beside a sending card, receiving cards behind them"), {}},
+        {QStringLiteral("a processor alone, a receiving card behind it"), {QStringLiteral("COM8")}},
+        {QStringLiteral("a processor beside a sending card"), {QStringLiteral("COM3"), QStringLiteral("COM9")}}};
     return all;
 }
 
@@ -756,8 +754,9 @@ QString KRelayFamily::backup()
     QFile::remove(saved.file);
 
     auto* dialog = new BrowseBackupWidget(m_window.get());
-    QObject::connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply,
-                     dialog, [dialog](const ST_OperationRes& r) {
+    QObject::connect(DeviceDataAdapterForKrelay::getInstance(),
+                     &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, dialog,
+                     [dialog](const ST_OperationRes& r) {
                          if (r.m_eTag != Tag_OneKeyBackup)
                              return;
                          if (r.m_bInProgress) {
@@ -771,9 +770,9 @@ QString KRelayFamily::backup()
     QString why;
     openTool<BrowseBackupWidget>(dialog, [&](BrowseBackupWidget* d) {
         d->setDeviceParas(paras->getDeviceCapability(), paras);
-        const bool ended = KRelayInProcess::waitFor(
-            [d] { return d->saveButton()->isEnabled() || d->cancelButton()->isVisible(); }, 30000,
-            KRelayInProcess::cutReadBackWaits);
+        const bool ended
+            = KRelayInProcess::waitFor([d] { return d->saveButton()->isEnabled() || d->cancelButton()->isVisible(); },
+                                       30000, KRelayInProcess::cutReadBackWaits);
         if (!current().cards) {
             // Told why, nothing to save; the operator closes the dialog.
             if (!ended || usable(d->saveButton()) || d->hintLabel()->text() != QStringLiteral("接收卡不存在"))
@@ -838,10 +837,7 @@ QString KRelayFamily::restore(quint32 argument)
         QTest::mouseClick(buttonNamed(d, QStringLiteral("还原")), Qt::LeftButton);
         const int wait = KRelayTimeScale::modelled(SendCardforKrelayAccessor::RestoreWaitMs);
         settledThere = KRelayInProcess::waitFor(
-            [this] {
-                return m_road->settle(0);
-            },
-            60000,
+            [this] { return m_road->settle(0); }, 60000,
             [this, wait] {
                 for (QTimer* t : m_road->accessor()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
                     if (t->isActive() && t->interval() == wait)
@@ -969,14 +965,13 @@ void TestSequenceKRelay::knownFaults_data()
     // processor of the model, and a power cycle after.
     QTest::newRow("a backup restored by its parts onto the port's other processor")
         << QString()
-        << QVector<RigSequence::Step>{{A::Select, 0},  {A::Backup, 0},   {A::Select, 1},    {A::Restore, 8},
+        << QVector<RigSequence::Step>{{A::Select, 0},   {A::Backup, 0},  {A::Select, 1},    {A::Restore, 8},
                                       {A::Restore, 16}, {A::Restore, 0}, {A::PowerCycle, 0}};
     // Without receiving cards the backup is told why and leaves no file; a
     // backup of another model is refused there before any write.
     QTest::newRow("a processor without receiving cards: its backup fails, another's is refused")
-        << QString()
-        << QVector<RigSequence::Step>{{A::Select, 7}, {A::Backup, 0}, {A::Select, 2}, {A::Backup, 0},
-                                      {A::Select, 7}, {A::Restore, 0}};
+        << QString() << QVector<RigSequence::Step>{{A::Select, 7}, {A::Backup, 0}, {A::Select, 2},
+                                                   {A::Backup, 0}, {A::Select, 7}, {A::Restore, 0}};
 }
 
 void TestSequenceKRelay::knownFaults()

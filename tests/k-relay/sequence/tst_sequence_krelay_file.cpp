@@ -89,7 +89,8 @@ QList<KeptBox> keptBoxes(MainWindow* main)
     BrowsePropertyWidget* pane = main->getBrowseWidget()->propertyWidget();
     QList<KeptBox> boxes;
     if (auto* custom = pane->outputWidget()->mainScreenWidget()->findChild<OutPutCustomWidget*>()) {
-        const QList<SpinBoxEx*> cut{custom->cutWidthBox(), custom->cutHeightBox(), custom->cutXBox(), custom->cutYBox()};
+        const QList<SpinBoxEx*> cut{custom->cutWidthBox(), custom->cutHeightBox(), custom->cutXBox(),
+                                    custom->cutYBox()};
         const QList<SpinBoxEx*> window{custom->widthBox(), custom->heightBox(), custom->xBox(), custom->yBox()};
         for (int i = 0; i < 4; ++i) {
             boxes << KeptBox{cut.at(i), InputCut + quint32(2 * i), 2};
@@ -97,8 +98,8 @@ QList<KeptBox> keptBoxes(MainWindow* main)
         }
     }
     // Contrast, saturation, hue, sharpness.
-    const KeptBox colour[] = {{nullptr, Colour + 1, 1}, {nullptr, Colour + 3, 1}, {nullptr, Colour + 4, 2},
-                              {nullptr, Colour + 2, 1}};
+    const KeptBox colour[]
+        = {{nullptr, Colour + 1, 1}, {nullptr, Colour + 3, 1}, {nullptr, Colour + 4, 2}, {nullptr, Colour + 2, 1}};
     for (int row = 0; row < 4; ++row) {
         KeptBox kept = colour[row];
         kept.box = pane->colourWidget()->spinBox(row);
@@ -232,8 +233,7 @@ void TestSequenceKRelayFile::savedShownAgainAndSent_data()
     // opened anew as the main program does.
     QTest::newRow("second picture, closed and shown again") << "COM8" << 0x1104 << false << 0x50A1u << 1080 << 6;
     QTest::newRow("second picture, released and opened anew") << "COM8" << 0x1104 << true << 0x50A2u << 1080 << 6;
-    QTest::newRow("a timing of its own, released and opened anew")
-        << "COM9" << 0x1105 << true << 0x50A3u << 1080 << 6;
+    QTest::newRow("a timing of its own, released and opened anew") << "COM9" << 0x1105 << true << 0x50A3u << 1080 << 6;
     QTest::newRow("neither, closed and shown again") << "COM7" << 0x1103 << false << 0x50A4u << 1080 << 6;
     // The processor's window (128 high as its record starts) below a
     // screen of 64: the box shows 64, the file and the Send keep 128.
@@ -278,7 +278,8 @@ void TestSequenceKRelayFile::savedShownAgainAndSent()
     edit(main, random, 3);
 
     QAbstractButton* close = nullptr;
-    for (QAbstractButton* b : window->findChild<QWidget*>(QStringLiteral("MainTiltleBar"))->findChildren<QAbstractButton*>())
+    for (QAbstractButton* b :
+         window->findChild<QWidget*>(QStringLiteral("MainTiltleBar"))->findChildren<QAbstractButton*>())
         close = b->toolTip() == QStringLiteral("关闭") ? b : close;
     QVERIFY(close);
     QTest::mouseClick(close, Qt::LeftButton);
@@ -332,8 +333,7 @@ void TestSequenceKRelayFile::savedShownAgainAndSent()
                      Continue);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     // Nothing of the rig but that processor's RAM.
-    const QString elsewhere
-        = RigStateDiff::check(before, after, RigStateDiff::Expect().may(processor, 0, 0xFFFFFFFFu));
+    const QString elsewhere = RigStateDiff::check(before, after, RigStateDiff::Expect().may(processor, 0, 0xFFFFFFFFu));
     QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere));
 
     window.reset();
