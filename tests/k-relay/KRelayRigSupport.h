@@ -175,7 +175,6 @@ public:
         return QTest::qWaitFor([] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; }, 30000);
     }
 
-private:
     static bool copyFolder(const QString& from, const QString& to)
     {
         if (!QDir().mkpath(to))
@@ -198,6 +197,7 @@ private:
         return any;
     }
 
+private:
     QTemporaryDir m_dir;
 };
 

@@ -1,15 +1,20 @@
-// The plug-in's panels, as runs of operator actions over the video-processor
-// rig (processors beside a sending card, receiving cards behind them) in this
-// process: a processor selected in the tree, the main picture's window width
-// typed and applied, the second picture's opacity typed and applied, a
-// splicing box typed and applied, the input timing's front porch typed (to
-// its box's bounds too) and applied, the device read again, the panes
-// closed and opened again, the rig switched off and on, the Output tab's
-// splicing looked at. After every action the rig's whole state (RAM and
-// flash of every processor, sending card and receiving card) is held
-// against a model of what the operator chose: the chosen processor's
-// registers hold the chosen values (the numbers as the bytes they are),
-// nothing else changed, a power cycle leaves what flash holds.
+// The plug-in's panels and tools, as runs of operator actions over the
+// video-processor rig in this process: a processor selected in the tree, the
+// main picture's window width typed and applied, the second picture's
+// opacity typed and applied, a splicing box typed and applied, the input
+// timing's front porch typed (to its box's bounds too) and applied, the
+// device read again, the panes closed and opened again, the rig switched off
+// and on, the Output tab's splicing looked at, the processor's configuration
+// backed up and saved to a file, a saved backup restored (whole, its
+// receiving cards or its sending part) onto the chosen processor. After
+// every action the rig's whole state (RAM and flash of every processor,
+// sending card and receiving card) is held against a model of what the
+// operator chose: the chosen processor's registers hold the chosen values
+// (the numbers as the bytes they are), a restore puts back exactly what the
+// backup held there and on its cards, nothing else changed, a power cycle
+// leaves what flash holds. The rigs: the delivered one (processors of
+// several models beside a sending card), a processor alone, a processor
+// beside a sending card.
 //
 // The normal pass runs 30 runs of 20 steps; TESSMATE_SEQUENCE_COUNT,
 // _LENGTH and _SEED choose others (the long job: 300 of 30), and
@@ -19,14 +24,19 @@
 #include "RigSequence.h"
 #include "RigStateDiff.h"
 
+#include "BrowseBackupWidget.h"
 #include "BrowsePropertyInputWidget.h"
 #include "BrowsePropertyOutputWidget.h"
+#include "BrowseRestoreWidget.h"
 #include "CustomWidget.h"
 #include "InputMoreWidget.h"
 #include "KRelayEdidCodec.h"
+#include "KRelayTimeScale.h"
+#include "ModalSeam.h"
 #include "OutPutCustomWidget.h"
 #include "OutPutMainScreenWidget.h"
 #include "OutPutSecondScreenWidget.h"
+#include "RigDeviceBackup.h"
 #include "RigEdidBanks.h"
 #include "SpliceShowWidget.h"
 
@@ -35,7 +45,11 @@
 #include "RadioButtonEx.h"
 #include "SpinBoxEx.h"
 
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -53,26 +67,80 @@ constexpr quint32 Splice = Block + 0x15; // mode and areas, 13 bytes
 constexpr int Dvi = 0x10;
 const QString AsBegun = QStringLiteral("as the run began");
 
+constexpr quint32 BackupArea = 0x1A000000; // start, states, header and stream
+constexpr quint32 VideoBlockSize = 512; // the sending part a backup holds
+constexpr quint32 CardBlock = 0x02000000;
+constexpr quint32 CardBlockSize = 512;
+constexpr quint32 LargeArea = 0x04000000;
+
 struct Processor
 {
     QString port;
     int index = 0;
     bool second = false; // its Output tab offers a second picture
     bool timing = false; // its DVI input takes a timing of the operator's
+    QString model; // the rig's model: a backup restores onto its own model only
+    bool cards = true; // receiving cards behind it: without, a backup fails
 };
 
 // The processors of the delivered rig: two on one port, models with and
-// without a second picture, three on a network port.
-const QList<Processor>& processors()
+// without a second picture, three on a network port, one without receiving
+// cards.
+const QList<Processor>& allProcessors()
 {
-    static const QList<Processor> all = {{QStringLiteral("COM5"), 0, false},
-                                         {QStringLiteral("COM5"), 1, false},
-                                         {QStringLiteral("COM7"), 0, false},
-                                         {QStringLiteral("COM8"), 0, true},
-                                         {QStringLiteral("COM9"), 0, false, true},
-                                         {QStringLiteral("net/192.168.0.20,5200"), 1, false},
-                                         {QStringLiteral("net/192.168.0.20,5200"), 2, false}};
+    static const QList<Processor> all
+        = {{QStringLiteral("COM5"), 0, false, false, QStringLiteral("vp8")},
+           {QStringLiteral("COM5"), 1, false, false, QStringLiteral("vp8")},
+           {QStringLiteral("COM7"), 0, false, false, QStringLiteral("corvaU")},
+           {QStringLiteral("COM8"), 0, true, false, QStringLiteral("corvaW")},
+           {QStringLiteral("COM9"), 0, false, true, QStringLiteral("corvaT")},
+           {QStringLiteral("net/192.168.0.20,5200"), 1, false, false, QStringLiteral("vpBackup")},
+           {QStringLiteral("net/192.168.0.20,5200"), 2, false, false, QStringLiteral("vpBackup")},
+           {QStringLiteral("COM6"), 0, false, false, QStringLiteral("vp16"), false}};
     return all;
+}
+
+// The rigs a run is drawn on: the ports each keeps of the delivered one
+// (empty: all of them).
+struct Shape
+{
+    QString name;
+    QStringList ports;
+};
+
+const QList<Shape>& shapes()
+{
+    static const QList<Shape> all = {
+        {QStringLiteral("video processors of several models beside a sending card, receiving cards behind them"), {}},
+        {QStringLiteral("a processor alone, a receiving card behind it"), {QStringLiteral("COM8")}},
+        {QStringLiteral("a processor beside a sending card"), {QStringLiteral("COM3"), QStringLiteral("COM9")}}};
+    return all;
+}
+
+QByteArray shapeRig(int shape)
+{
+    const QStringList keep = shapes().at(shape).ports;
+    QJsonObject root = QJsonDocument::fromJson(KRelayInProcess::krelayRig()).object();
+    if (keep.isEmpty())
+        return QJsonDocument(root).toJson();
+    QJsonArray ports;
+    for (const QJsonValue& port : root.value(QStringLiteral("ports")).toArray()) {
+        if (keep.contains(port.toObject().value(QStringLiteral("name")).toString()))
+            ports << port;
+    }
+    root.insert(QStringLiteral("ports"), ports);
+    return QJsonDocument(root).toJson();
+}
+
+QList<Processor> processorsOf(int shape)
+{
+    const QStringList keep = shapes().at(shape).ports;
+    QList<Processor> out;
+    for (const Processor& p : allProcessors()) {
+        if (keep.isEmpty() || keep.contains(p.port))
+            out << p;
+    }
+    return out;
 }
 
 QString space(const Processor& p)
@@ -93,6 +161,15 @@ bool usable(QWidget* w)
 void clickBox(QAbstractButton* box)
 {
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+
+QAbstractButton* buttonNamed(QWidget* in, const QString& text)
+{
+    for (QAbstractButton* b : in->findChildren<QAbstractButton*>()) {
+        if (b->text() == text && b->isVisibleTo(in))
+            return b;
+    }
+    return nullptr;
 }
 
 // The actions of this family with known faults, not drawn in the normal
@@ -120,14 +197,13 @@ public:
         FrontPorch,
         Splicing,
         LookAtSplicing,
+        Backup,
+        Restore,
         ActionCount
     };
 
-    int shapeCount() const override { return 1; }
-    QString shapeName(int) const override
-    {
-        return QStringLiteral("video processors beside a sending card, receiving cards behind them");
-    }
+    int shapeCount() const override { return shapes().size(); }
+    QString shapeName(int shape) const override { return shapes().value(shape).name; }
     QStringList actionNames() const override
     {
         return {QStringLiteral("select a processor"),
@@ -138,7 +214,9 @@ public:
                 QStringLiteral("power cycle"),
                 QStringLiteral("input timing's horizontal front porch, Apply"),
                 QStringLiteral("splicing's last box, Apply"),
-                QStringLiteral("the Output tab's splicing looked at")};
+                QStringLiteral("the Output tab's splicing looked at"),
+                QStringLiteral("backup, Save to a file"),
+                QStringLiteral("restore a saved backup")};
     }
     QMap<QString, QString> knownFaults() const override { return knownKRelayFaults(); }
 
@@ -148,10 +226,12 @@ public:
     QString perform(const RigSequence::Step& step) override;
     QString check() override
     {
-        const QString found = m_model.check(RigStateDiff::take(*m_road.rig()));
+        const QString found = m_model.check(RigStateDiff::take(*m_road->rig()));
         return found.isEmpty() ? exactValues() : found;
     }
     void end() override { m_window.reset(); }
+    // A restore and the backups take their time: drawn less often.
+    int weight(int action) const override { return action == Backup || action == Restore ? 1 : 2; }
 
 private:
     static int widthOf(quint32 argument)
@@ -166,7 +246,33 @@ private:
         static const int porches[] = {88, 100, 48, 20, 64, -1, -2};
         return porches[argument % 7];
     }
-    const Processor& current() const { return processors().at(m_current); }
+    const Processor& current() const { return m_processors.at(m_current); }
+    // A saved backup: the file, and what the processor and its first card
+    // held when it was taken.
+    struct SavedBackup
+    {
+        QString file;
+        Processor from;
+        QByteArray sendingPart;
+        QByteArray cardBlock;
+        QByteArray largeArea;
+    };
+    static int partOf(quint32 argument) { return int((argument / 8) % 3); }
+    QString backup();
+    QString restore(quint32 argument);
+    // The tool dialog as the tool bar opens it over the window, the
+    // operator's hands on it once it shows.
+    template<class Dialog>
+    void openTool(Dialog* dialog, const std::function<void(Dialog*)>& hands);
+    void answerDialogs();
+    // The backup's start and states are the processor's own to write, anew
+    // with every backup or restore.
+    void backupArea(const QString& target)
+    {
+        m_model.write(target, {QStringLiteral("backup area"), BackupArea, 0x200},
+                      QStringLiteral("after backup or restore %1").arg(++m_backupRuns));
+    }
+    int m_backupRuns = 0;
     QString select(int index);
     QString openWindow();
     QString mainWidth(int width);
@@ -174,10 +280,16 @@ private:
     QString frontPorch(int porch);
     QString splicing(int step);
     QString lookAtSplicing();
-    bool settled() { return m_road.settle(); }
+    bool settled() { return m_road->settle(); }
 
-    KRelayInProcess::Road m_road;
-    bool m_up = false;
+    std::unique_ptr<KRelayInProcess::Road> m_road;
+    int m_shape = -1;
+    QList<Processor> m_processors;
+    QTemporaryDir m_files;
+    QList<SavedBackup> m_backups;
+    std::function<void(QDialog*)> m_hands; // for the next dialog that shows
+    QStringList m_boxes; // the texts of the other dialogs shown
+    QString m_nextFile; // what the operator picks in the next file dialog
     std::unique_ptr<KRelayInProcess::Window> m_window;
     RigSequence::Model m_model;
     RigStateDiff::Snapshot m_start;
@@ -224,24 +336,33 @@ private:
     QString exactValues() const;
 };
 
-QString KRelayFamily::begin(int)
+QString KRelayFamily::begin(int shape)
 {
     end();
-    if (!m_up) {
-        if (!m_road.setUp(KRelayInProcess::krelayRig()))
-            return m_road.why();
-        m_up = true;
+    if (m_shape != shape) {
+        // A rig of another shape: a road of its own (one at a time, the
+        // panes' operations go to the road set up last).
+        m_road.reset();
+        m_shape = -1;
+        m_road = std::make_unique<KRelayInProcess::Road>();
+        if (!m_road->setUp(shapeRig(shape)))
+            return m_road->why();
+        m_shape = shape;
+        m_processors = processorsOf(shape);
+        answerDialogs();
     } else {
         // The rig back to its description; the panes are new, and a
         // processor's records are read again when it is selected.
         if (!settled())
             return QStringLiteral("the last run's operations did not end");
-        m_road.rig()->reset();
+        m_road->rig()->reset();
     }
-    m_start = RigStateDiff::take(*m_road.rig());
+    m_start = RigStateDiff::take(*m_road->rig());
     m_model = RigSequence::Model(m_start);
     m_current = 0;
     m_shown.clear();
+    m_backups.clear();
+    m_boxes.clear();
     const QString opened = openWindow();
     if (!opened.isEmpty())
         return opened;
@@ -271,6 +392,8 @@ bool KRelayFamily::enabled(int action) const
     case Splicing:
     case LookAtSplicing:
         return output && current().second;
+    case Restore:
+        return !m_backups.isEmpty();
     default:
         return action >= 0 && action < ActionCount;
     }
@@ -281,8 +404,19 @@ QString KRelayFamily::describe(const RigSequence::Step& step) const
     const QString name = actionNames().value(step.action);
     switch (step.action) {
     case Select: {
-        const Processor& p = processors().at(int(step.argument % quint32(processors().size())));
+        const Processor& p = m_processors.at(int(step.argument % quint32(m_processors.size())));
         return QStringLiteral("%1 %2|%3").arg(name, p.port).arg(p.index);
+    }
+    case Backup:
+        return QStringLiteral("%1 (%2|%3)").arg(name, current().port).arg(current().index);
+    case Restore: {
+        static const char* parts[] = {"the whole configuration", "the receiving cards", "the sending part"};
+        const SavedBackup& b = m_backups.at(int(step.argument % quint32(m_backups.size())));
+        return QStringLiteral("%1 (%2 of the backup of %3|%4, onto %5|%6)")
+            .arg(name, QLatin1String(parts[partOf(step.argument)]), b.from.port)
+            .arg(b.from.index)
+            .arg(current().port)
+            .arg(current().index);
     }
     case MainWidth:
         return QStringLiteral("%1 (%2 on %3|%4)")
@@ -319,7 +453,7 @@ QString KRelayFamily::perform(const RigSequence::Step& step)
 {
     switch (step.action) {
     case Select:
-        return select(int(step.argument % quint32(processors().size())));
+        return select(int(step.argument % quint32(m_processors.size())));
     case MainWidth:
         return mainWidth(widthOf(step.argument));
     case SecondOpacity:
@@ -330,6 +464,10 @@ QString KRelayFamily::perform(const RigSequence::Step& step)
         return splicing(int(step.argument % 3));
     case LookAtSplicing:
         return lookAtSplicing();
+    case Backup:
+        return backup();
+    case Restore:
+        return restore(step.argument);
     case Refresh:
         return select(m_current);
     case Reopen: {
@@ -344,7 +482,7 @@ QString KRelayFamily::perform(const RigSequence::Step& step)
         // Everything off and on: what is not in flash is gone.
         if (!settled())
             return QStringLiteral("the operations did not end");
-        m_road.rig()->powerCycle();
+        m_road->rig()->powerCycle();
         m_model.powerCycle();
         return QString();
     default:
@@ -354,7 +492,7 @@ QString KRelayFamily::perform(const RigSequence::Step& step)
 
 QString KRelayFamily::exactValues() const
 {
-    const RigStateDiff::Snapshot now = RigStateDiff::take(*m_road.rig());
+    const RigStateDiff::Snapshot now = RigStateDiff::take(*m_road->rig());
     QStringList wrong;
     for (const QString& target : m_shown.keys()) {
         for (const RigSequence::Region& r : pictureRegions()) {
@@ -391,16 +529,16 @@ QString KRelayFamily::select(int index)
         const QString held = m_model.value(target, r.name, RigStore::Ram);
         m_shown[target][r.name] = held.isEmpty() ? AsBegun : held;
     }
-    DeviceSendCardParas* paras = m_road.paras(current().port, current().index);
+    DeviceSendCardParas* paras = m_road->paras(current().port, current().index);
     if (!paras)
         return QStringLiteral("no processor %1|%2").arg(current().port).arg(current().index);
-    m_road.clearReports();
-    if (!m_road.refresh(paras))
+    m_road->clearReports();
+    if (!m_road->refresh(paras))
         return QStringLiteral("reading %1|%2 failed: %3")
             .arg(current().port)
             .arg(current().index)
-            .arg(m_road.finalReports().join(QLatin1Char(' ')));
-    m_window->choose(m_road.handle(paras));
+            .arg(m_road->finalReports().join(QLatin1Char(' ')));
+    m_window->choose(m_road->handle(paras));
     return settled() ? QString() : QStringLiteral("the selection's reads did not end");
 }
 
@@ -416,7 +554,7 @@ QString KRelayFamily::mainWidth(int width)
     typeInto(custom->widthBox(), QString::number(width));
     if (custom->widthBox()->value() != width)
         return QStringLiteral("the width box shows %1").arg(custom->widthBox()->value());
-    m_road.clearReports();
+    m_road->clearReports();
     QTest::mouseClick(main->applyButton(), Qt::LeftButton);
     if (!settled())
         return QStringLiteral("the Apply did not end");
@@ -429,11 +567,11 @@ QString KRelayFamily::mainWidth(int width)
                      ? RigSequence::Model::MayKeep
                      : RigSequence::Model::Changes);
     const QByteArray held
-        = m_road.rig()->peek(RigTarget::deviceSpace(current().port, current().index), MainWindowWidth, 2);
+        = m_road->rig()->peek(RigTarget::deviceSpace(current().port, current().index), MainWindowWidth, 2);
     if (held != word(width))
         return QStringLiteral("the processor's width is %1, not %2").arg(QString::fromLatin1(held.toHex())).arg(width);
-    if (m_road.finalReports() != QStringList{m_road.finalReports().value(0)} || !m_road.reports().last().m_bSuccess)
-        return QStringLiteral("the Apply said: ") + m_road.finalReports().join(QLatin1Char(' '));
+    if (m_road->finalReports() != QStringList{m_road->finalReports().value(0)} || !m_road->reports().last().m_bSuccess)
+        return QStringLiteral("the Apply said: ") + m_road->finalReports().join(QLatin1Char(' '));
     return QString();
 }
 
@@ -457,7 +595,7 @@ QString KRelayFamily::secondOpacity(int opacity)
     QPushButton* apply = usable(second->applyButton()) ? second->applyButton() : output->secondApplyButton();
     if (!usable(apply))
         return QStringLiteral("no Apply for the second picture");
-    m_road.clearReports();
+    m_road->clearReports();
     QTest::mouseClick(apply, Qt::LeftButton);
     if (!settled())
         return QStringLiteral("the Apply did not end");
@@ -465,7 +603,7 @@ QString KRelayFamily::secondOpacity(int opacity)
     if (!shownBefore)
         pictureWrite(target, QStringLiteral("second picture shown"), QStringLiteral("shown"));
     pictureWrite(target, QStringLiteral("second picture opacity"), QStringLiteral("opacity %1").arg(opacity));
-    const QByteArray held = m_road.rig()->peek(RigTarget::deviceSpace(current().port, current().index), Opacity, 1);
+    const QByteArray held = m_road->rig()->peek(RigTarget::deviceSpace(current().port, current().index), Opacity, 1);
     if (held != QByteArray(1, char(opacity)))
         return QStringLiteral("the processor's opacity is %1, not %2")
             .arg(QString::fromLatin1(held.toHex()))
@@ -497,7 +635,7 @@ QString KRelayFamily::frontPorch(int porch)
     typeInto(box, QString::number(porch));
     if (box->value() != porch)
         return QStringLiteral("the front porch box shows %1").arg(box->value());
-    m_road.clearReports();
+    m_road->clearReports();
     QTest::mouseClick(input->applyButton(), Qt::LeftButton);
     if (!settled())
         return QStringLiteral("the Apply did not end");
@@ -517,11 +655,11 @@ QString KRelayFamily::frontPorch(int porch)
     m_model.write(target, {QStringLiteral("EDID selector"), RigEdidBanks::Selector, 1},
                   QStringLiteral("after a timing's write"));
     KRelayEdidCodec::DetailedTiming t;
-    KRelayEdidCodec::decodeTiming(RigEdidBanks::bank(RigStateDiff::take(*m_road.rig()).stores.value(target), Dvi), &t);
+    KRelayEdidCodec::decodeTiming(RigEdidBanks::bank(RigStateDiff::take(*m_road->rig()).stores.value(target), Dvi), &t);
     if (t.hFrontPorch != porch)
         return QStringLiteral("the processor announces a front porch of %1, not %2").arg(t.hFrontPorch).arg(porch);
-    if (m_road.finalTags() != QList<enum_TagApply>{Tag_SetEDID} || !m_road.reports().last().m_bSuccess)
-        return QStringLiteral("the Apply said: ") + m_road.finalReports().join(QLatin1Char(' '));
+    if (m_road->finalTags() != QList<enum_TagApply>{Tag_SetEDID} || !m_road->reports().last().m_bSuccess)
+        return QStringLiteral("the Apply said: ") + m_road->finalReports().join(QLatin1Char(' '));
     return QString();
 }
 
@@ -549,7 +687,7 @@ QString KRelayFamily::splicing(int step)
     typeInto(box, QString::number(value), Qt::Key_Tab);
     if (box->value() != value)
         return QStringLiteral("splicing box %1 shows %2, not %3").arg(spin).arg(box->value()).arg(value);
-    m_road.clearReports();
+    m_road->clearReports();
     QTest::mouseClick(splice->applyButton(), Qt::LeftButton);
     if (!settled())
         return QStringLiteral("the Apply did not end");
@@ -557,9 +695,189 @@ QString KRelayFamily::splicing(int step)
     pictureWrite(space(current()), QStringLiteral("splicing mode"), QStringLiteral("on"));
     pictureWrite(space(current()), QStringLiteral("splicing areas"),
                  QStringLiteral("box %1 at %2").arg(spin).arg(value));
-    if (m_road.finalTags() != QList<enum_TagApply>{Tag_SetMosaicParas} || !m_road.reports().last().m_bSuccess)
-        return QStringLiteral("the Apply said: ") + m_road.finalReports().join(QLatin1Char(' '));
+    if (m_road->finalTags() != QList<enum_TagApply>{Tag_SetMosaicParas} || !m_road->reports().last().m_bSuccess)
+        return QStringLiteral("the Apply said: ") + m_road->finalReports().join(QLatin1Char(' '));
     return QString();
+}
+
+// The questions and tool dialogs of the panes: the dialog the operator's
+// hands wait for is shown and worked; any other is read and accepted.
+void KRelayFamily::answerDialogs()
+{
+    ModalSeam::setDialogAnswerer([this](QDialog* dialog) {
+        if (m_hands) {
+            const auto hands = std::move(m_hands);
+            m_hands = nullptr;
+            dialog->show();
+            dialog->activateWindow();
+            if (QTest::qWaitForWindowActive(dialog))
+                hands(dialog);
+            dialog->hide();
+            return dialog->result();
+        }
+        QStringList texts;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                texts << label->text();
+        }
+        m_boxes << texts.join(QLatin1Char(' '));
+        return int(QDialog::Accepted);
+    });
+    ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion&) { return m_nextFile; });
+}
+
+template<class Dialog>
+void KRelayFamily::openTool(Dialog* dialog, const std::function<void(Dialog*)>& hands)
+{
+    m_hands = [hands](QDialog* shown) { hands(static_cast<Dialog*>(shown)); };
+    ModalSeam::exec(dialog);
+    m_hands = nullptr;
+}
+
+// The tool bar's backup: the backup starts as the dialog opens, its progress
+// passed on as the plug-in's window passes it; once done, Save and a file
+// name. What the file holds is what the processor and its first card held.
+QString KRelayFamily::backup()
+{
+    DeviceSendCardParas* paras = m_road->paras(current().port, current().index);
+    if (!paras || !paras->getDeviceCapability())
+        return QStringLiteral("no processor %1|%2").arg(current().port).arg(current().index);
+    const QString target = space(current());
+    const RigStateDiff::Snapshot before = RigStateDiff::take(*m_road->rig());
+    SavedBackup saved;
+    saved.file = m_files.filePath(QStringLiteral("backup-%1.pbk").arg(m_backups.size() + 1));
+    saved.from = current();
+    saved.sendingPart = before.stores.value(target).ram.read(Block, int(VideoBlockSize));
+    const QString card = RigTarget::cardSpace(current().port, current().index, 0, 0).toString();
+    saved.cardBlock = before.stores.value(card).ram.read(CardBlock, int(CardBlockSize));
+    saved.largeArea = before.stores.value(card).ram.read(LargeArea, RigDeviceBackup::LargeAreaBytes);
+    QFile::remove(saved.file);
+
+    auto* dialog = new BrowseBackupWidget(m_window.get());
+    QObject::connect(DeviceDataAdapterForKrelay::getInstance(),
+                     &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, dialog,
+                     [dialog](const ST_OperationRes& r) {
+                         if (r.m_eTag != Tag_OneKeyBackup)
+                             return;
+                         if (r.m_bInProgress) {
+                             dialog->slot_updateUI(r.m_strMessage);
+                         } else if (!r.m_bSuccess) {
+                             dialog->slot_failureReason(r.m_strMessage);
+                             dialog->slot_updateUI(QStringLiteral("-1"));
+                         }
+                     });
+    m_road->clearReports();
+    QString why;
+    openTool<BrowseBackupWidget>(dialog, [&](BrowseBackupWidget* d) {
+        d->setDeviceParas(paras->getDeviceCapability(), paras);
+        const bool ended
+            = KRelayInProcess::waitFor([d] { return d->saveButton()->isEnabled() || d->cancelButton()->isVisible(); },
+                                       30000, KRelayInProcess::cutReadBackWaits);
+        if (!current().cards) {
+            // Told why, nothing to save; the operator closes the dialog.
+            if (!ended || usable(d->saveButton()) || d->hintLabel()->text() != QStringLiteral("接收卡不存在"))
+                why = QStringLiteral("a backup without receiving cards ended as: %1 %2")
+                          .arg(d->statusLabel()->text(), d->hintLabel()->text());
+            QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+            return;
+        }
+        if (!ended || !usable(d->saveButton())) {
+            why = QStringLiteral("the backup did not end with Save offered: %1 %2")
+                      .arg(d->statusLabel()->text(), d->hintLabel()->text());
+            d->reject();
+            return;
+        }
+        m_nextFile = saved.file;
+        QTest::mouseClick(d->saveButton(), Qt::LeftButton);
+        m_nextFile.clear();
+    });
+    delete dialog;
+    if (!settled())
+        return QStringLiteral("the backup did not end");
+    backupArea(target);
+    if (!why.isEmpty())
+        return why;
+    if (!current().cards)
+        return QFileInfo::exists(saved.file) ? QStringLiteral("a failed backup left %1").arg(saved.file) : QString();
+    if (m_road->finalTags() != QList<enum_TagApply>{Tag_OneKeyBackup} || !m_road->reports().last().m_bSuccess)
+        return QStringLiteral("the backup said: ") + m_road->finalReports().join(QLatin1Char(' '));
+    if (QFileInfo(saved.file).size() <= 0)
+        return QStringLiteral("Save left no file at %1").arg(saved.file);
+    m_backups << saved;
+    return QString();
+}
+
+// The tool bar's restore: a part chosen, the file picked through the browse
+// button, Restore. A backup of another model is refused before anything is
+// written; else the chosen part holds what the backup held, on the chosen
+// processor (its sending part) and the first card behind it (the cards'
+// records), nothing else.
+QString KRelayFamily::restore(quint32 argument)
+{
+    const SavedBackup saved = m_backups.at(int(argument % quint32(m_backups.size())));
+    const int part = partOf(argument);
+    DeviceSendCardParas* paras = m_road->paras(current().port, current().index);
+    if (!paras || !paras->getDeviceCapability())
+        return QStringLiteral("no processor %1|%2").arg(current().port).arg(current().index);
+    const QString target = space(current());
+    const QString card = RigTarget::cardSpace(current().port, current().index, 0, 0).toString();
+    auto* dialog = new BrowseRestoreWidget(m_window.get());
+    dialog->setDeviceParas(paras->getDeviceCapability(), paras);
+    m_road->clearReports();
+    m_boxes.clear();
+    bool settledThere = true;
+    openTool<BrowseRestoreWidget>(dialog, [&](BrowseRestoreWidget* d) {
+        QTest::mouseClick(d->partButton(part), Qt::LeftButton);
+        m_nextFile = saved.file;
+        QTest::mouseClick(d->browseButton(), Qt::LeftButton);
+        m_nextFile.clear();
+        // The processor takes its time to apply the sending part: the
+        // plug-in's wait for it, cut short once the rig has taken it.
+        KRelayTimeScale::setModelledWaits(true);
+        QTest::mouseClick(buttonNamed(d, QStringLiteral("还原")), Qt::LeftButton);
+        const int wait = KRelayTimeScale::modelled(SendCardforKrelayAccessor::RestoreWaitMs);
+        settledThere = KRelayInProcess::waitFor(
+            [this] { return m_road->settle(0); }, 60000,
+            [this, wait] {
+                for (QTimer* t : m_road->accessor()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (t->isActive() && t->interval() == wait)
+                        t->start(20);
+                }
+            });
+        KRelayTimeScale::setModelledWaits(false);
+        d->reject();
+    });
+    delete dialog;
+    if (!settledThere || !settled())
+        return QStringLiteral("the restore did not end");
+    if (saved.from.model != current().model) {
+        const QString refused = QStringLiteral("备份文件已损坏或不属于本设备，未还原！");
+        if (m_boxes.filter(refused).isEmpty())
+            return QStringLiteral("a backup of another model was not refused: %1").arg(m_boxes.join(QLatin1Char('|')));
+        return QString();
+    }
+    const QString value = QStringLiteral("the backup %1").arg(saved.file.section(QLatin1Char('/'), -1));
+    backupArea(target);
+    QStringList wrong;
+    const RigStateDiff::Snapshot now = RigStateDiff::take(*m_road->rig());
+    if (part != 1) {
+        m_model.write(target, {QStringLiteral("sending part"), Block, VideoBlockSize}, value);
+        // The pictures and the splicing are in it: what they hold now is the backup's.
+        for (const RigSequence::Region& r : pictureRegions())
+            m_model.write(target, r, QStringLiteral("restored from ") + value);
+        if (now.stores.value(target).ram.read(Block, int(VideoBlockSize)) != saved.sendingPart)
+            wrong << QStringLiteral("%1's sending part is not what %2 held").arg(target, value);
+    }
+    if (part != 2) {
+        m_model.write(card, {QStringLiteral("card parameters"), CardBlock, CardBlockSize}, value);
+        m_model.write(card, {QStringLiteral("card large area"), LargeArea, quint32(saved.largeArea.size())}, value);
+        if (now.stores.value(card).ram.read(CardBlock, int(CardBlockSize)) != saved.cardBlock
+            || now.stores.value(card).ram.read(LargeArea, saved.largeArea.size()) != saved.largeArea)
+            wrong << QStringLiteral("%1's parameters are not what %2 held").arg(card, value);
+    }
+    if (m_road->finalTags() != QList<enum_TagApply>{Tag_RestoreSystemConfig} || !m_road->reports().last().m_bSuccess)
+        wrong << QStringLiteral("the restore said: ") + m_road->finalReports().join(QLatin1Char(' '));
+    return wrong.join(QLatin1Char('\n'));
 }
 
 // The Output tab shows the splicing on exactly when the processor has it on.
@@ -643,6 +961,17 @@ void TestSequenceKRelay::knownFaults_data()
         << QString() << QVector<RigSequence::Step>{{A::Select, 3},        {A::MainWidth, 0},  {A::Reopen, 0},
                                                    {A::SecondOpacity, 2}, {A::PowerCycle, 0}, {A::Refresh, 0},
                                                    {A::SecondOpacity, 3}, {A::MainWidth, 1}};
+    // A backup restored, by each of its parts, onto the port's other
+    // processor of the model, and a power cycle after.
+    QTest::newRow("a backup restored by its parts onto the port's other processor")
+        << QString()
+        << QVector<RigSequence::Step>{{A::Select, 0},   {A::Backup, 0},  {A::Select, 1},    {A::Restore, 8},
+                                      {A::Restore, 16}, {A::Restore, 0}, {A::PowerCycle, 0}};
+    // Without receiving cards the backup is told why and leaves no file; a
+    // backup of another model is refused there before any write.
+    QTest::newRow("a processor without receiving cards: its backup fails, another's is refused")
+        << QString() << QVector<RigSequence::Step>{{A::Select, 7}, {A::Backup, 0}, {A::Select, 2},
+                                                   {A::Backup, 0}, {A::Select, 7}, {A::Restore, 0}};
 }
 
 void TestSequenceKRelay::knownFaults()

@@ -56,6 +56,7 @@ public:
     void setDeviceParas(DeviceCapability* capability, DeviceSendCardParas* paras);
     int restorePart() const { return m_iPart; }
     QLineEdit* pathEdit() const { return m_pPathEdit; }
+    QPushButton* browseButton() const { return m_pBrowseButton; }
     RadioButtonEx* partButton(int part) const;
     RestoreDialog* progressDialog() const { return m_pProgress; }
 
