@@ -85,7 +85,9 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QPointer>
@@ -1385,7 +1387,14 @@ QString TestSweepWindows::answerFile(const ModalSeam::FileQuestion& question)
 {
     if (!m_inspector)
         return QString();
-    const std::unique_ptr<QFileDialog> made = ModalSeam::fileDialog(question);
+    // A chooser starts in the user's documents or home, here the test's own
+    // home deep in the build folder: its path would be cut in the look-in
+    // box where a user's is short. The dialog is looked at from /tmp.
+    ModalSeam::FileQuestion shown = question;
+    if (shown.dir.startsWith(QDir::homePath()))
+        shown.dir = QFileInfo(shown.dir).isDir() ? QDir::tempPath()
+                                                 : QDir(QDir::tempPath()).filePath(QFileInfo(shown.dir).fileName());
+    const std::unique_ptr<QFileDialog> made = ModalSeam::fileDialog(shown);
     QFileDialog& dialog = *made;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -236,7 +236,7 @@ void TestSequenceKRelayFile::savedShownAgainAndSent_data()
     QTest::newRow("a timing of its own, released and opened anew") << "COM9" << 0x1105 << true << 0x50A3u << 1080 << 6;
     QTest::newRow("neither, closed and shown again") << "COM7" << 0x1103 << false << 0x50A4u << 1080 << 6;
     // The processor's window (128 high as its record starts) below a
-    // screen of 64: the box shows 64, the file and the Send keep 128.
+    // screen of 64: the box shows the 128 the file and the Send keep.
     QTest::newRow("a screen lower than the processor's window, nothing typed")
         << "COM8" << 0x1104 << false << 0x50A5u << 64 << 0;
 }
@@ -328,9 +328,6 @@ void TestSequenceKRelayFile::savedShownAgainAndSent()
                          .arg(kept.address, 8, 16, QLatin1Char('0'))
                          .arg(QString::fromLatin1(have.toHex()));
     }
-    if (screenHeight < 128)
-        QEXPECT_FAIL("", "a window larger than the screen is shown cut to the screen, and saved and sent whole",
-                     Continue);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     // Nothing of the rig but that processor's RAM.
     const QString elsewhere = RigStateDiff::check(before, after, RigStateDiff::Expect().may(processor, 0, 0xFFFFFFFFu));

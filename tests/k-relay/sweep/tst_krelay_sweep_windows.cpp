@@ -63,7 +63,9 @@
 #include "outputParas.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <functional>
@@ -692,7 +694,14 @@ QString tst_krelay_sweep_windows::answerFile(const ModalSeam::FileQuestion& ques
 {
     if (!m_inspector)
         return QString();
-    const std::unique_ptr<QFileDialog> dialog = ModalSeam::fileDialog(question);
+    // A chooser starts in the user's documents or home, here the test's own
+    // home deep in the build folder: its path would be cut in the look-in
+    // box where a user's is short. The dialog is looked at from /tmp.
+    ModalSeam::FileQuestion shown = question;
+    if (shown.dir.startsWith(QDir::homePath()))
+        shown.dir = QFileInfo(shown.dir).isDir() ? QDir::tempPath()
+                                                 : QDir(QDir::tempPath()).filePath(QFileInfo(shown.dir).fileName());
+    const std::unique_ptr<QFileDialog> dialog = ModalSeam::fileDialog(shown);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();

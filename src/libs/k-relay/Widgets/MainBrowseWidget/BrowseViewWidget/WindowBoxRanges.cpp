@@ -23,6 +23,16 @@ void showValue(SpinBoxEx* box, int value, int limit)
         box->setValue(value);
 }
 
+void keepShown(SpinBoxEx* box, int value)
+{
+    if (value > box->maximum())
+        box->setMaximum(value);
+    if (value < box->minimum())
+        box->setMinimum(value);
+    if (box->value() != value)
+        box->setValue(value);
+}
+
 int unknownInputExtent(int full, int cutOffset, int cutSize)
 {
     return qMax(full, cutOffset + cutSize);

@@ -18,6 +18,8 @@ void setRange(SpinBoxEx* box, const KRelayLayoutRules::Range& range);
 // A loaded value: the range is opened to 0 .. limit only when the value lies
 // outside it, so that it is never clamped by the previous record's range.
 void showValue(SpinBoxEx* box, int value, int limit);
+// The range widened where it would cut the value, which is then shown.
+void keepShown(SpinBoxEx* box, int value);
 void followSize(SpinBoxEx* offsetBox, double limit, int size);
 // The input size a cut is bounded by when the device does not tell its
 // source's size: the full-HD frame, widened to the stored cut, so that a

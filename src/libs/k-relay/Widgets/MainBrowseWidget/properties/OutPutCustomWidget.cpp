@@ -188,6 +188,17 @@ void OutPutCustomWidget::load()
     WindowBoxRanges::showValue(m_pWinX, record->getWindowOffsetX(), int(m_dLimitW));
     WindowBoxRanges::showValue(m_pWinY, record->getWindowOffsetY(), int(m_dLimitH));
     updateRanges();
+    // A record beyond the screen or the source (a window kept from a larger
+    // screen) is shown as it is stored and sent, not cut to the limit; the
+    // operator's next change brings it inside.
+    WindowBoxRanges::keepShown(m_pCutW, record->getInputCutWidth());
+    WindowBoxRanges::keepShown(m_pCutH, record->getInputCutHeight());
+    WindowBoxRanges::keepShown(m_pCutX, record->getInputCutOffsetX());
+    WindowBoxRanges::keepShown(m_pCutY, record->getInputCutOffsetY());
+    WindowBoxRanges::keepShown(m_pWinW, record->getWindowWidth());
+    WindowBoxRanges::keepShown(m_pWinH, record->getWindowHeight());
+    WindowBoxRanges::keepShown(m_pWinX, record->getWindowOffsetX());
+    WindowBoxRanges::keepShown(m_pWinY, record->getWindowOffsetY());
 }
 
 void OutPutCustomWidget::updateRanges()
