@@ -3626,12 +3626,12 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <translation>Definir temperatura de color</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>con éxito!</translation>
+        <source>%1-成功！</source>
+        <translation>%1: ¡con éxito!</translation>
     </message>
     <message>
-        <source>失败！</source>
-        <translation>falló!</translation>
+        <source>%1-失败！</source>
+        <translation>%1: ¡falló!</translation>
     </message>
     <message>
         <source>无在线设备，不允许固化!</source>
@@ -3864,6 +3864,14 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
     <message>
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>El servicio de comunicación ha vuelto, pero la corrección multilote no pudo devolver a %1 tarjetas receptoras sus propios ajustes; conservan los ajustes de la corrección (gamma 1.0, brillo FF, HD 05, corrección desactivada): %2</translation>
+    </message>
+    <message>
+        <source>未知操作</source>
+        <translation>Operación desconocida</translation>
+    </message>
+    <message>
+        <source>硬件屏幕</source>
+        <translation>Pantallas del hardware</translation>
     </message>
 </context>
 <context>

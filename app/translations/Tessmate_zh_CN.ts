@@ -3626,12 +3626,12 @@
         <translation>设置色温</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>成功！</translation>
+        <source>%1-成功！</source>
+        <translation>%1-成功！</translation>
     </message>
     <message>
-        <source>失败！</source>
-        <translation>失败！</translation>
+        <source>%1-失败！</source>
+        <translation>%1-失败！</translation>
     </message>
     <message>
         <source>无在线设备，不允许固化!</source>
@@ -3864,6 +3864,14 @@
     <message>
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</translation>
+    </message>
+    <message>
+        <source>未知操作</source>
+        <translation>未知操作</translation>
+    </message>
+    <message>
+        <source>硬件屏幕</source>
+        <translation>硬件屏幕</translation>
     </message>
 </context>
 <context>

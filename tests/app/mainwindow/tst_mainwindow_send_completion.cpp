@@ -4,6 +4,7 @@
 // results are handed in as the adapter would.
 
 #include "../../fixtures/InstantWaits.h"
+#include "../GallerySupport.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 
@@ -56,6 +57,8 @@ private slots:
     void cleanup();
     void operationTable_data();
     void operationTable();
+    void operationTableInEnglish_data();
+    void operationTableInEnglish();
     void solidify_data();
     void solidify();
     void solidifyWithoutOnlineDevice();
@@ -124,8 +127,8 @@ void TestMainWindowSendCompletion::operationTable_data()
     for (int flag = 0; flag < texts.size(); ++flag)
         QTest::addRow("row %d", flag + 1) << Flags{flag} << texts.at(flag);
     QTest::newRow("row 25 colour temperature, all four") << Flags{30, 31, 32, 33} << QStringLiteral("设置色温");
-    QTest::newRow("colour temperature, three of four") << Flags{30, 31, 33} << QStringLiteral("unknow");
-    QTest::newRow("no flag") << Flags{} << QStringLiteral("unknow");
+    QTest::newRow("colour temperature, three of four") << Flags{30, 31, 33} << QStringLiteral("未知操作");
+    QTest::newRow("no flag") << Flags{} << QStringLiteral("未知操作");
     QTest::newRow("first flag wins") << Flags{11, 18} << QStringLiteral("设置全局亮度");
     QTest::newRow("DVI offset before gamma") << Flags{9, 16} << QString();
 }
@@ -147,6 +150,29 @@ void TestMainWindowSendCompletion::operationTable()
     }
     // Outside a solidify nothing is asked or shown.
     QVERIFY(m_waits.isEmpty());
+}
+
+void TestMainWindowSendCompletion::operationTableInEnglish_data()
+{
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sending card parameters read") << Flags{7} << true << "Read sending card parameters succeeded!";
+    QTest::newRow("EDID read") << Flags{8} << true << "Read EDID succeeded!";
+    QTest::newRow("EDID read failed") << Flags{8} << false << "Read EDID failed!";
+    QTest::newRow("outside the table") << Flags{} << true << "Unknown operation succeeded!";
+}
+
+// The line the English operator reads: one sentence, no untranslated word.
+void TestMainWindowSendCompletion::operationTableInEnglish()
+{
+    QFETCH(Flags, flags);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    gallery::Language english;
+    QVERIFY(english.install(QStringLiteral("en")));
+    m_window->on_notifyfyCompletedEvent(nullptr, resultOf(flags, ok ? ResultSuccess : ResultCommFailed));
+    QCOMPARE(m_window->statusText(), text);
 }
 
 void TestMainWindowSendCompletion::solidify_data()
