@@ -403,7 +403,9 @@ void TestHotBackupWindow::guide_data()
     QTest::addColumn<bool>("dontShowAgain");
     QTest::newRow("close unchecked") << "unchecked" << 1 << false;
     QTest::newRow("close checked") << "checked" << 1 << true;
-    QTest::newRow("escape") << "escape" << 0 << false;
+    // Escape skips the guide as its close button does: the editor opens.
+    QTest::newRow("escape") << "escape" << 1 << false;
+    QTest::newRow("escape checked") << "escape checked" << 1 << true;
 }
 
 void TestHotBackupWindow::guide()
@@ -432,8 +434,16 @@ void TestHotBackupWindow::guide()
         QVERIFY2(QFile::exists(HotBackUpGuiderWidget::animationOf(page)), qPrintable(HotBackUpGuiderWidget::animationOf(page)));
         guide.showPage(page);
         QVERIFY(!guide.titleText().isEmpty() && !guide.pageText().isEmpty());
+        // The page's own dot looks unlike the others.
+        const QList<QToolButton*> dots = guide.pageButtons();
+        const QImage own = dots.at(page)->grab().toImage();
+        for (int other = 0; other < dots.size(); ++other) {
+            if (other != page)
+                QVERIFY2(dots.at(other)->grab().toImage() != own, qPrintable(QStringLiteral("page %1, dot %2").arg(page).arg(other)));
+        }
     }
-    if (how == QLatin1String("escape")) {
+    if (how.startsWith(QLatin1String("escape"))) {
+        guide.tipCheckBox()->setChecked(how.endsWith(QLatin1String("checked")));
         QTest::keyClick(&guide, Qt::Key_Escape);
     } else {
         guide.tipCheckBox()->setChecked(how == QLatin1String("checked"));
