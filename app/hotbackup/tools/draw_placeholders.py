@@ -61,6 +61,9 @@ def colour(name):
     if "ecilipse_selected" in name:
         # The guide's dot of the page on show: the accent, unlike the others.
         base = (230, 112, 7)
+    elif "ecilipse" in name or "Arrow" in name and "portBackup" not in name:
+        # The guide's other dots and its arrows: dark on its light picture.
+        base = (62, 66, 74)
     elif "online" in name or "Sucess" in name or "Enable" in name:
         base = (64, 190, 110)
     elif "offLine" in name or "delete" in name or "close" in name or "trash" in name:

@@ -421,6 +421,8 @@ void TestHotBackupWindow::guide()
     QCOMPARE(guide.currentPage(), 3);
     QVERIFY(!guide.preButton()->isHidden() && !guide.nextButton()->isHidden());
     QVERIFY(guide.closeButton()->isHidden());
+    // The way back is drawn as the way on, turned round: no bare frame.
+    QCOMPARE(guide.preButton()->grab().toImage(), guide.nextButton()->grab().toImage().mirrored(true, false));
     for (int page = 4; page < HotBackUpGuiderWidget::PageCount; ++page)
         guide.nextStepButton()->click();
     QCOMPARE(guide.currentPage(), 5);
