@@ -2737,6 +2737,21 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>Das Hauptgerät versorgt über seine Ports einen Bildschirm und kann nur Hauptgerät sein: Haupt- und Ersatzgerät lassen sich nicht tauschen.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>

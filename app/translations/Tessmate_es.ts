@@ -2737,6 +2737,21 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>El dispositivo maestro alimenta una pantalla por sus puertos y solo puede ser maestro: no se pueden intercambiar maestro y esclavo.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>

@@ -2737,6 +2737,21 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>L&apos;appareil maître alimente un écran par ses ports et ne peut être que maître : maître et esclave ne peuvent pas être échangés.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>

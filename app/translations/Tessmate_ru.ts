@@ -2737,6 +2737,21 @@
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>Главное устройство выводит экран через свои порты и может быть только главным: главное и резервное поменять нельзя.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>
