@@ -877,7 +877,7 @@ void TestSweepWindows::initTestCase()
     qApp->setStyleSheet(StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css")));
     qApp->setQuitOnLastWindowClosed(false);
     // The seam window's key dialog takes Esc as a key to bind, by design.
-    m_keepsOnEsc << QStringLiteral("SeamShortCutKeyDialog");
+    m_keepsOnEsc << QStringLiteral("SeamShortCutKeyDialog") << QStringLiteral("GraphicalHotBackup");
     ModalSeam::setDialogAnswerer([this](QDialog* dialog) { return answer(dialog); });
     ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion& question) { return answerFile(question); });
     DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
@@ -1075,6 +1075,21 @@ void TestSweepWindows::windows()
         }
         if (top)
             roads(top);
+    }
+    // A window's end may open the next one (the hot-backup guide's opens the editor).
+    QSet<QWidget*> seen = before;
+    for (const QPointer<QWidget>& top : opened)
+        seen << top.data();
+    QList<QPointer<QWidget>> next;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->isVisible() && !seen.contains(other))
+            next << other;
+    }
+    for (const QPointer<QWidget>& other : next) {
+        if (other && other->isVisible())
+            look(other, false);
+        if (other && other->isVisible())
+            roads(other);
     }
     if (what.stage != Stage::Start && !what.prepare) {
         // A window that stands in for the main window gives it back when it
