@@ -57,7 +57,6 @@ private slots:
     void cleanup();
     void operationTable_data();
     void operationTable();
-    void operationTableInEnglish_data();
     void operationTableInEnglish();
     void solidify_data();
     void solidify();
@@ -152,27 +151,25 @@ void TestMainWindowSendCompletion::operationTable()
     QVERIFY(m_waits.isEmpty());
 }
 
-void TestMainWindowSendCompletion::operationTableInEnglish_data()
-{
-    QTest::addColumn<Flags>("flags");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("sending card parameters read") << Flags{7} << true << "Read sending card parameters succeeded!";
-    QTest::newRow("EDID read") << Flags{8} << true << "Read EDID succeeded!";
-    QTest::newRow("EDID read failed") << Flags{8} << false << "Read EDID failed!";
-    QTest::newRow("outside the table") << Flags{} << true << "Unknown operation succeeded!";
-}
-
 // The line the English operator reads: one sentence, no untranslated word.
 void TestMainWindowSendCompletion::operationTableInEnglish()
 {
-    QFETCH(Flags, flags);
-    QFETCH(bool, ok);
-    QFETCH(QString, text);
+    struct Case
+    {
+        Flags flags;
+        bool ok;
+        const char* text;
+    };
+    const Case cases[] = {{{7}, true, "Read sending card parameters succeeded!"},
+                          {{8}, true, "Read EDID succeeded!"},
+                          {{8}, false, "Read EDID failed!"},
+                          {{}, true, "Unknown operation succeeded!"}};
     gallery::Language english;
     QVERIFY(english.install(QStringLiteral("en")));
-    m_window->on_notifyfyCompletedEvent(nullptr, resultOf(flags, ok ? ResultSuccess : ResultCommFailed));
-    QCOMPARE(m_window->statusText(), text);
+    for (const Case& c : cases) {
+        m_window->on_notifyfyCompletedEvent(nullptr, resultOf(c.flags, c.ok ? ResultSuccess : ResultCommFailed));
+        QCOMPARE(m_window->statusText(), QString::fromLatin1(c.text));
+    }
 }
 
 void TestMainWindowSendCompletion::solidify_data()

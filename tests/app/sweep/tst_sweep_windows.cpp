@@ -1048,6 +1048,23 @@ void TestSweepWindows::windows()
     } else if (what.inMainWindow) {
         look(m_context.window, false);
     }
+    // Looks at and ends each window shown now that is not in `known`.
+    const auto endTheNew = [this](const QSet<QWidget*>& known) {
+        QList<QPointer<QWidget>> fresh;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other->isVisible() && !known.contains(other))
+                fresh << other;
+        }
+        for (const QPointer<QWidget>& other : fresh) {
+            if (other && other->isVisible())
+                look(other, false);
+            if (other && other->isVisible())
+                roads(other);
+        }
+    };
+    QSet<QWidget*> shown = before;
+    for (const QPointer<QWidget>& other : opened)
+        shown << other.data();
     // One window's close may take others with it.
     for (const QPointer<QWidget>& top : opened) {
         if (!top || !top->isVisible())
@@ -1055,42 +1072,16 @@ void TestSweepWindows::windows()
         look(top, false);
         if (top && what.within) {
             // The windows the user opens in it without a modal loop.
-            QSet<QWidget*> shown = before;
-            for (const QPointer<QWidget>& other : opened)
-                shown << other.data();
             what.within(m_context, top);
             if (QTest::currentTestFailed())
                 return;
-            QList<QPointer<QWidget>> inner;
-            for (QWidget* other : QApplication::topLevelWidgets()) {
-                if (other->isVisible() && !shown.contains(other))
-                    inner << other;
-            }
-            for (const QPointer<QWidget>& other : inner) {
-                if (other && other->isVisible())
-                    look(other, false);
-                if (other && other->isVisible())
-                    roads(other);
-            }
+            endTheNew(shown);
         }
         if (top)
             roads(top);
     }
     // A window's end may open the next one (the hot-backup guide's opens the editor).
-    QSet<QWidget*> seen = before;
-    for (const QPointer<QWidget>& top : opened)
-        seen << top.data();
-    QList<QPointer<QWidget>> next;
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (other->isVisible() && !seen.contains(other))
-            next << other;
-    }
-    for (const QPointer<QWidget>& other : next) {
-        if (other && other->isVisible())
-            look(other, false);
-        if (other && other->isVisible())
-            roads(other);
-    }
+    endTheNew(shown);
     if (what.stage != Stage::Start && !what.prepare) {
         // A window that stands in for the main window gives it back when it
         // ends (the correction window once the cards have their settings).
