@@ -40,6 +40,15 @@ void ScreenScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_selectedItems.clear();
     const QPointF pos = event->scenePos();
     QGraphicsItem* hit = PointerGestures::itemUnderPress(*this, pos);
+    // The mark of a selected, wired cabinet fills much of it (more so while
+    // hovered or zoomed out): there a press in select mode grabs the
+    // selection to move it, as anywhere else on the cabinet; a link starts
+    // from the mark of an unselected cabinet or in line mode.
+    if (m_sceneMode == SelectMode && event->button() == Qt::LeftButton) {
+        CabinetControl* marked = CabinetCenterControl::cabinetOfMark(hit);
+        if (marked && marked->isSelected() && marked->getDeviceControl())
+            hit = marked;
+    }
     const int hitType = hit ? hit->type() : 0;
 
     if (hitType == RotationCenterControl::Type) {

@@ -8,6 +8,7 @@
 #include "DeviceItemWidget.h"
 #include "Dialog_Processing.h"
 #include "HotBackupDeviceWidget.h"
+#include "HotBackupGroupItem.h"
 #include "HotBackupDeviceitem.h"
 #include "HotBackupScene.h"
 #include "HotBackupTranslation.h"
@@ -492,6 +493,9 @@ void GraphicalHotBackup::setDevices(QList<DeviceBaseInfo*> devices, QMap<QString
     scene->rebuildItems();
     for (HotBackupDeviceitem* item : scene->getDeviceItems())
         wireCard(item->getWidget());
+    // The pairs were drawn before their cards knew their loaded ports.
+    for (HotBackupGroupItem* group : scene->getGroupItems())
+        group->refreshExchangeState();
     startPortStateRead();
 }
 

@@ -287,6 +287,15 @@ void HotBackUpGuiderWidget::slot_nextPage()
 
 void HotBackUpGuiderWidget::slot_tipCheckClicked()
 {
-    emit signal_hotBackUpGuiderVisible(m_tipCheckBox->isChecked());
+    // The close ends in reject(), which reports.
     close();
+}
+
+void HotBackUpGuiderWidget::reject()
+{
+    QDialog::reject();
+    if (m_reported)
+        return;
+    m_reported = true;
+    emit signal_hotBackUpGuiderVisible(m_tipCheckBox->isChecked());
 }

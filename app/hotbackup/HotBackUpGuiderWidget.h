@@ -9,8 +9,10 @@ class QLabel;
 class QMovie;
 class QToolButton;
 
-// The six-page animated guide to the graphical hot-backup editor. Its close
-// button reports the "do not show again" box; Escape closes it silently.
+// The six-page animated guide to the graphical hot-backup editor. However it
+// is closed (its close button, Escape, the window's close), it reports the
+// "do not show again" box once: the guide stands before the editor and
+// never cancels it.
 class HotBackUpGuiderWidget : public QDialog
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ signals:
     void signal_hotBackUpGuiderVisible(bool dontShowAgain);
 
 public slots:
+    void reject() override;
     void slot_switchPage();
     void slot_prePage();
     void slot_nextPage();
@@ -45,6 +48,7 @@ public slots:
 
 private:
     int m_currentPage = 0;
+    bool m_reported = false;
     QList<QToolButton*> m_pageButtonList;
     QString m_selectedStyle;
     QString m_normalStyle;

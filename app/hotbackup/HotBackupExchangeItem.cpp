@@ -1,5 +1,7 @@
 #include "HotBackupExchangeItem.h"
 
+#include "CustomMegBox.h"
+
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -38,9 +40,20 @@ void HotBackupExchangeItem::paint(QPainter* painter, const QStyleOptionGraphicsI
     painter->restore();
 }
 
+QString HotBackupExchangeItem::refusalText()
+{
+    return tr("主设备的网口已配屏，它只能做主设备：主从不能交换。");
+}
+
+void HotBackupExchangeItem::tellRefusal(QWidget* parent)
+{
+    CustomMegBox::informationMessageBox(parent, tr("提示"), refusalText(), tr("确定"));
+}
+
 void HotBackupExchangeItem::setItemEnabled(bool enabled)
 {
     m_itemEnabled = enabled;
+    setToolTip(enabled ? QString() : refusalText());
     show(enabled ? QStringLiteral("normal") : QStringLiteral("disable"));
 }
 
@@ -64,6 +77,7 @@ void HotBackupExchangeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     event->accept();
     if (!m_itemEnabled) {
         update();
+        emit singal_refusedClicked();
         return;
     }
     m_shown = QStringLiteral("normal");

@@ -5,7 +5,8 @@
 #include <QObject>
 
 // The exchange button in the middle of a device pair's bracket: swaps
-// master and slave. Disabled for good when the master carries cabinets.
+// master and slave. Disabled for good when the master carries cabinets;
+// then its tool tip and a click say why nothing is exchanged.
 // Its position is its centre.
 class HotBackupExchangeItem : public QObject, public QGraphicsItem
 {
@@ -26,8 +27,14 @@ public:
     // "normal", "hover", "pressed" or "disable".
     QString shownImage() const { return m_shown; }
 
+    // Why a disabled button exchanges nothing, as its tool tip and as a box.
+    static QString refusalText();
+    static void tellRefusal(QWidget* parent);
+
 signals:
     void singal_itemClicked();
+    // A click while disabled.
+    void singal_refusedClicked();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

@@ -115,9 +115,21 @@ void HotBackupGroupItem::slot_closeItemClicked()
     emit singal_closeItemClicked(this);
 }
 
+void HotBackupGroupItem::refreshExchangeState()
+{
+    if (masterHasLoadedPort())
+        exchangeItem->setItemEnabled(false);
+}
+
 void HotBackupGroupItem::slot_exchangeItemClicked()
 {
-    if (masterHasLoadedPort() || !masterItem || !slaveItem)
+    if (masterHasLoadedPort()) {
+        // Never a silent click: the button turns disabled and says why.
+        exchangeItem->setItemEnabled(false);
+        emit exchangeItem->singal_refusedClicked();
+        return;
+    }
+    if (!masterItem || !slaveItem)
         return;
     disconnect(masterItem, &HotBackupDeviceitem::signal_itemPosChanged, this, &HotBackupGroupItem::slot_posChanged);
     connect(slaveItem, &HotBackupDeviceitem::signal_itemPosChanged, this, &HotBackupGroupItem::slot_posChanged);

@@ -41,6 +41,9 @@ public:
     HotBackupCloseItem* getCloseItem() const { return closeItem; }
     HotBackupExchangeItem* getExchangeItem() const { return exchangeItem; }
     QList<HotBackupLineItem*> getLineItems() const { return lineItems; }
+    // Disables the exchange button once the master's ports carry cabinets
+    // (they may be known only after the pair was drawn).
+    void refreshExchangeState();
 
 signals:
     void singal_closeItemClicked(HotBackupGroupItem* group);

@@ -16,6 +16,7 @@ constexpr int WriteTimeoutMs = 3000;
 SingleSenderRedunantAccessor::SingleSenderRedunantAccessor(IPaxServerBaseProxy* proxy)
     : HardwareInteractBase(proxy),
       m_tagBKinfo(QStringLiteral("readSenderBKinfoSpace")),
+      m_tagWriteBKinfo(QStringLiteral("writeSenderBKinfoSpace")),
       m_tagSaveParameters(QStringLiteral("SaveParameters")),
       m_lane(new RequestLane(proxy, this))
 {
@@ -146,7 +147,7 @@ void SingleSenderRedunantAccessor::writeStep(int step)
         package = TGProtocolParser::setMasterOrSlaveForDevMaster(t.port, t.device, WriteTimeoutMs, QString(), false,
                                                                  banks.at(step), bankFlag(t.role));
     else if (step == banks.size())
-        package = TGProtocolParser::writeSenderBKinfo(t.port, t.device, WriteTimeoutMs, m_tagBKinfo, false,
+        package = TGProtocolParser::writeSenderBKinfo(t.port, t.device, WriteTimeoutMs, m_tagWriteBKinfo, false,
                                                       QByteArray(1, char(roleByte(t.role))));
     else
         package = TGProtocolParser::writeSaveSendCardsParameters(t.port, t.device, WriteTimeoutMs,

@@ -84,6 +84,8 @@ private:
     void stepWritten(int step, const RequestReply& reply);
 
     const QString m_tagBKinfo;
+    // The role write under its own name in the link log, apart from the read.
+    const QString m_tagWriteBKinfo;
     const QString m_tagSaveParameters;
     QList<Target> m_deviceList;
     QMap<DeviceBaseInfo*, enumDevMStypeReult> m_devMStypeMap;

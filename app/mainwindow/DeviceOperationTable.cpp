@@ -59,7 +59,7 @@ int DeviceOperationTable::rowOf(const ResultOperationFlags& flags)
 QString DeviceOperationTable::text(int row)
 {
     if (row < 1 || row > OperationRowCount)
-        return QStringLiteral("unknow");
+        return QCoreApplication::translate("MainWindow", "未知操作");
     return QCoreApplication::translate("MainWindow", OperationRows[row - 1].text);
 }
 

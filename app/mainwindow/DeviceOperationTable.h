@@ -25,8 +25,8 @@ public:
     };
 
     static int rowOf(const ResultOperationFlags& flags);
-    // The operation text of a row as the window shows it; "unknow",
-    // untranslated, outside the table.
+    // The operation text of a row as the window shows it; "未知操作"
+    // outside the table.
     static QString text(int row);
     // The colour step (0 global … 3 blue, 4 gamma) of a row, -1 for none.
     static int colourStepOf(int row);

@@ -198,7 +198,7 @@ void MainWindow::on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* res
         applyAllDeviceResolutions();
     d->m_sendJob.operationCompleted(row, ok, bothSaves);
     if (row != DeviceOperationTable::DviOffsetX && row != DeviceOperationTable::DviOffsetY)
-        setStatusBarMsg(DeviceOperationTable::text(row) + QStringLiteral("-") + (ok ? tr("成功！") : tr("失败！")), !ok);
+        setStatusBarMsg((ok ? tr("%1-成功！") : tr("%1-失败！")).arg(DeviceOperationTable::text(row)), !ok);
 }
 
 // ---- device lookups -------------------------------------------------------------------

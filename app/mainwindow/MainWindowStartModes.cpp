@@ -111,6 +111,10 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
     selectDeviceByIndex(0);
     for (SceneView* view : qAsConst(d->m_sceneViews))
         view->getScreenScene()->setCurrentPortInfo(d->m_structCabinet, true);
+    // The screens of the hardware are no file yet: named for what they are
+    // until the first save names them after the file.
+    if (d->m_pProjectConfig)
+        d->m_pProjectConfig->setProject(tr("硬件屏幕"));
     setWindowTitle(getProjectName() + QStringLiteral("-") + d->m_windowTitleText);
     showMaximized();
     if (d->m_pTitleBar)

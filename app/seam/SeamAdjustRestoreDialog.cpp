@@ -43,6 +43,11 @@ constexpr int LargeHeight = 492;
 
 const char* const CaptionStyle
     = "QLabel{background-color:rgb(69, 69, 69);color:rgb(210,210,210);font: SimSun Arial;}";
+// The path and screen fields only show: disabled, yet light on dark like
+// the captions beside them, not the desktop's grey on light grey.
+const char* const ShownFieldStyle
+    = "QLineEdit,QLineEdit:disabled{background-color:rgb(56, 56, 56);color:rgb(210,210,210);"
+      "border:1px solid rgb(29,29,32);}";
 
 QLabel* separator(QWidget* parent)
 {
@@ -138,6 +143,7 @@ void SeamAdjustRestoreDialog::buildUi()
     m_filePathEdit = new LineEditEx(this);
     m_filePathEdit->setFixedSize(281, 30);
     m_filePathEdit->setEnabled(false);
+    m_filePathEdit->setStyleSheet(QString::fromLatin1(ShownFieldStyle));
     m_browseButton = new PushButtonEx(this);
     // Buttons take at least the design's width, more for a longer caption.
     m_browseButton->setMinimumWidth(30);
@@ -158,6 +164,7 @@ void SeamAdjustRestoreDialog::buildUi()
     m_screenNameEdit = new LineEditEx(this);
     m_screenNameEdit->setFixedSize(281, 30);
     m_screenNameEdit->setEnabled(false);
+    m_screenNameEdit->setStyleSheet(QString::fromLatin1(ShownFieldStyle));
     screenRow->addWidget(m_screenCaption);
     screenRow->addWidget(m_screenNameEdit);
     screenRow->addStretch();
@@ -358,6 +365,11 @@ bool SeamAdjustRestoreDialog::loadFile(const QString& path)
     QString error;
     if (!loadSeamFile(error)) {
         freeKeepers();
+        // Nothing of a refused file stays on show: the dialog is as if no
+        // file had been chosen, the earlier screen's name with it.
+        m_seamFilePath.clear();
+        m_filePathEdit->clear();
+        m_screenNameEdit->clear();
         setButtonsEnabled(false);
         showMatchArea(false);
         QString text = tr("请选择正确的亮暗线调节文件.");

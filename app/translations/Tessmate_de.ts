@@ -2737,6 +2737,21 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>Das Hauptgerät versorgt über seine Ports einen Bildschirm und kann nur Hauptgerät sein: Haupt- und Ersatzgerät lassen sich nicht tauschen.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>
@@ -3630,12 +3645,12 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <translation>Farbtemperatur einstellen</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>erfolgreich!</translation>
+        <source>%1-成功！</source>
+        <translation>%1: erfolgreich!</translation>
     </message>
     <message>
-        <source>失败！</source>
-        <translation>fehlgeschlagen!</translation>
+        <source>%1-失败！</source>
+        <translation>%1: fehlgeschlagen!</translation>
     </message>
     <message>
         <source>无在线设备，不允许固化!</source>
@@ -3868,6 +3883,14 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
     <message>
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>Der Kommunikationsdienst ist wieder da, aber die Mehrchargen-Korrektur konnte %1 Empfangskarten ihre eigenen Einstellungen nicht zurückgeben; sie behalten die Einstellungen der Korrektur (Gamma 1.0, Helligkeit FF, HD 05, Korrektur aus): %2</translation>
+    </message>
+    <message>
+        <source>未知操作</source>
+        <translation>Unbekannter Vorgang</translation>
+    </message>
+    <message>
+        <source>硬件屏幕</source>
+        <translation>Bildschirme der Hardware</translation>
     </message>
 </context>
 <context>

@@ -2737,6 +2737,21 @@ The default settings are used this time and the recent projects list is empty; t
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>The master device drives a screen from its ports, so it can only be the master: master and slave cannot be exchanged.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>
@@ -3630,12 +3645,12 @@ The default settings are used this time and the recent projects list is empty; t
         <translation>Set colour temperature</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>succeeded!</translation>
+        <source>%1-成功！</source>
+        <translation>%1 succeeded!</translation>
     </message>
     <message>
-        <source>失败！</source>
-        <translation>failed!</translation>
+        <source>%1-失败！</source>
+        <translation>%1 failed!</translation>
     </message>
     <message>
         <source>无在线设备，不允许固化!</source>
@@ -3869,6 +3884,14 @@ The default settings are used this time and the recent projects list is empty; t
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>The communication service is back, but the multi-batch correction could not give %1 receiving cards their own settings back; they still hold the correction&apos;s settings (gamma 1.0, brightness FF, HD 05, correction off): %2</translation>
     </message>
+    <message>
+        <source>未知操作</source>
+        <translation>Unknown operation</translation>
+    </message>
+    <message>
+        <source>硬件屏幕</source>
+        <translation>Hardware screens</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -3927,7 +3950,7 @@ The default settings are used this time and the recent projects list is empty; t
     <name>MultiBatchAdjustDialog</name>
     <message>
         <source>调节方式</source>
-        <translation>ApplicationFile Adjust</translation>
+        <translation>Adjustment method</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -3943,11 +3966,11 @@ The default settings are used this time and the recent projects list is empty; t
     </message>
     <message>
         <source>手动调节</source>
-        <translation>ManualAdjust</translation>
+        <translation>Manual adjustment</translation>
     </message>
     <message>
         <source>应用文件调节</source>
-        <translation>ApplyFileAdjust</translation>
+        <translation>Adjust from a file</translation>
     </message>
     <message>
         <source>打开文件</source>
@@ -4785,7 +4808,7 @@ The default settings are used this time and the recent projects list is empty; t
     <name>ProjectArchive</name>
     <message>
         <source>文件不存在或不是有效的压缩文件。</source>
-        <translation>The file does not exist or is no valid archive.</translation>
+        <translation>The file does not exist or is not a valid archive.</translation>
     </message>
     <message>
         <source>压缩文件是空的。</source>

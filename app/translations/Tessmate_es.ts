@@ -2737,6 +2737,21 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>El dispositivo maestro alimenta una pantalla por sus puertos y solo puede ser maestro: no se pueden intercambiar maestro y esclavo.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>
@@ -3630,12 +3645,12 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <translation>Definir temperatura de color</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>con éxito!</translation>
+        <source>%1-成功！</source>
+        <translation>%1: ¡con éxito!</translation>
     </message>
     <message>
-        <source>失败！</source>
-        <translation>falló!</translation>
+        <source>%1-失败！</source>
+        <translation>%1: ¡falló!</translation>
     </message>
     <message>
         <source>无在线设备，不允许固化!</source>
@@ -3868,6 +3883,14 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
     <message>
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>El servicio de comunicación ha vuelto, pero la corrección multilote no pudo devolver a %1 tarjetas receptoras sus propios ajustes; conservan los ajustes de la corrección (gamma 1.0, brillo FF, HD 05, corrección desactivada): %2</translation>
+    </message>
+    <message>
+        <source>未知操作</source>
+        <translation>Operación desconocida</translation>
+    </message>
+    <message>
+        <source>硬件屏幕</source>
+        <translation>Pantallas del hardware</translation>
     </message>
 </context>
 <context>

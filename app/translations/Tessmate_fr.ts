@@ -2737,6 +2737,21 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>L&apos;appareil maître alimente un écran par ses ports et ne peut être que maître : maître et esclave ne peuvent pas être échangés.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>
@@ -3630,12 +3645,12 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
         <translation>Définir la température de couleur</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>réussi !</translation>
+        <source>%1-成功！</source>
+        <translation>%1 : réussi !</translation>
     </message>
     <message>
-        <source>失败！</source>
-        <translation>échoué !</translation>
+        <source>%1-失败！</source>
+        <translation>%1 : échoué !</translation>
     </message>
     <message>
         <source>无在线设备，不允许固化!</source>
@@ -3868,6 +3883,14 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
     <message>
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>Le service de communication est rétabli, mais la correction multi-lots n&apos;a pas pu rendre leurs propres réglages à %1 cartes de réception ; elles gardent les réglages de la correction (gamma 1.0, luminosité FF, HD 05, correction désactivée) : %2</translation>
+    </message>
+    <message>
+        <source>未知操作</source>
+        <translation>Opération inconnue</translation>
+    </message>
+    <message>
+        <source>硬件屏幕</source>
+        <translation>Écrans du matériel</translation>
     </message>
 </context>
 <context>

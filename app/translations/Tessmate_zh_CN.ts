@@ -2737,6 +2737,21 @@
     </message>
 </context>
 <context>
+    <name>HotBackupExchangeItem</name>
+    <message>
+        <source>主设备的网口已配屏，它只能做主设备：主从不能交换。</source>
+        <translation>主设备的网口已配屏，它只能做主设备：主从不能交换。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>HotBackupRowRules</name>
     <message>
         <source>设备不存在!</source>
@@ -3630,12 +3645,12 @@
         <translation>设置色温</translation>
     </message>
     <message>
-        <source>成功！</source>
-        <translation>成功！</translation>
+        <source>%1-成功！</source>
+        <translation>%1-成功！</translation>
     </message>
     <message>
-        <source>失败！</source>
-        <translation>失败！</translation>
+        <source>%1-失败！</source>
+        <translation>%1-失败！</translation>
     </message>
     <message>
         <source>无在线设备，不允许固化!</source>
@@ -3868,6 +3883,14 @@
     <message>
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</translation>
+    </message>
+    <message>
+        <source>未知操作</source>
+        <translation>未知操作</translation>
+    </message>
+    <message>
+        <source>硬件屏幕</source>
+        <translation>硬件屏幕</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 namespace {
 
 const QString BackupTag = QStringLiteral("readSenderBKinfoSpace");
+const QString BackupWriteTag = QStringLiteral("writeSenderBKinfoSpace");
 const QString SaveTag = QStringLiteral("SaveParameters");
 
 } // namespace
@@ -107,7 +108,7 @@ void SingleSenderRedunantAccessor::writeNextDeviceData()
                                                                     master),
                      ignore);
     m_lane->send(TGProtocolParser::writeSaveSendCardsParameters(m_current.port, device, 3000, SaveTag, false), ignore);
-    m_lane->send(TGProtocolParser::writeSenderBKinfo(m_current.port, device, 3000, BackupTag, false,
+    m_lane->send(TGProtocolParser::writeSenderBKinfo(m_current.port, device, 3000, BackupWriteTag, false,
                                                      QByteArray(1, char(registerByte(role)))),
                  [this](const RequestReply& reply) { roleWritten(reply); });
 }

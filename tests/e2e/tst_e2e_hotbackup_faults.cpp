@@ -159,7 +159,7 @@ void TestEndToEndHotBackupFaults::writeChainFaults_data()
     QTest::addColumn<QString>("fault"); // armed on the server; empty: the server is killed
     QTest::addColumn<QString>("message");
     QTest::newRow("roles: backup byte, card silent")
-        << R"({ "kind": "silence", "select": { "tag": "readSenderBKinfoSpace" } })" << Fail;
+        << R"({ "kind": "silence", "select": { "tag": "writeSenderBKinfoSpace" } })" << Fail;
     // The roles go to the cards' RAM only: their save is the one after the check.
     QTest::newRow("roles: bank write refused")
         << R"({ "kind": "refuse", "select": { "addr": "0x02000018", "op": "write" } })" << Fail;

@@ -452,6 +452,8 @@ void tst_krelay_infocontrol::presetDrops_data()
     QTest::newRow("slot 3 on save, filled, yes") << true << "3" << true << true << 1 << QList<int>{2} << 1;
     QTest::newRow("slot 3 on save, filled, no") << true << "3" << true << true << 0 << QList<int>{} << 1;
     QTest::newRow("slot 3 on the bin") << false << "3" << true << true << 1 << QList<int>{2} << 0;
+    // Nothing to delete: the operator is told so, no delete goes out to be answered as done.
+    QTest::newRow("empty slot 3 on the bin") << false << "3" << true << false << 1 << QList<int>{} << 1;
     QTest::newRow("another program's text") << false << "5" << false << true << 1 << QList<int>{} << 0;
     QTest::newRow("no number opens the dialog") << true << "x" << true << false << 0 << QList<int>{} << 1;
     QTest::newRow("17 is ignored") << true << "17" << true << false << 1 << QList<int>{} << 0;

@@ -58,7 +58,13 @@ for kind in ("add", "trash", "Empty"):
 
 
 def colour(name):
-    if "online" in name or "Sucess" in name or "Enable" in name:
+    if "ecilipse_selected" in name:
+        # The guide's dot of the page on show: the accent, unlike the others.
+        base = (230, 112, 7)
+    elif "ecilipse" in name or "Arrow" in name and "portBackup" not in name:
+        # The guide's other dots and its arrows: dark on its light picture.
+        base = (62, 66, 74)
+    elif "online" in name or "Sucess" in name or "Enable" in name:
         base = (64, 190, 110)
     elif "offLine" in name or "delete" in name or "close" in name or "trash" in name:
         base = (220, 70, 70)
@@ -97,6 +103,10 @@ def inside(shape, x, y, w, h):
         return "fill" if abs(x - cx) <= (h - 1 - y) + 0.5 else None
     if shape == "right":
         return "fill" if abs(y - cy) <= (w - 1 - x) + 0.5 else None
+    if shape == "left":
+        return "fill" if abs(y - cy) <= x + 0.5 else None
+    if shape == "dot":
+        return "fill" if (x - cx) ** 2 + (y - cy) ** 2 <= (w / 2.0) ** 2 else None
     if shape == "vline":
         return "fill" if abs(x - cx) < 1 else None
     if shape == "cross":
@@ -137,9 +147,9 @@ for base, shape in (("1-1", "box"), ("scale", "box"),
 # The guide: its frame, arrows, page dots and six animations.
 GUIDE = {
     "BK": (940, 660, "panel"),
-    "leftArrow": (36, 36, "box"), "leftArrow_hover": (36, 36, "box"), "leftArrow_pressed": (36, 36, "box"),
+    "leftArrow": (36, 36, "left"), "leftArrow_hover": (36, 36, "left"), "leftArrow_pressed": (36, 36, "left"),
     "rightArrow": (36, 36, "right"), "rightArrow_hover": (36, 36, "right"), "rightArrow_pressed": (36, 36, "right"),
-    "ecilipse_selected": (10, 10, "box"), "ecilipse_normal": (10, 10, "box"),
+    "ecilipse_selected": (10, 10, "dot"), "ecilipse_normal": (10, 10, "dot"),
 }
 ANIMATIONS = ["addDevice", "backInner", "backSinglePort", "backOuter", "backOuterForSinglePort", "backSwitch"]
 

@@ -8,6 +8,7 @@
 #include "EditorTestSupport.h"
 #include "LineControl.h"
 #include "OpacityControl.h"
+#include "PointerGestures.h"
 #include "ScreenScene.h"
 
 #include <QAction>
@@ -124,6 +125,7 @@ private slots:
 
     void rubberBandSelectsTouchedCabinets();
     void dragOfSelectionIsOneUndoStep();
+    void selectedWiredCabinetMovesFromItsMark();
     void keysEndLineDrawing_data();
     void keysEndLineDrawing();
     void centreMarkWithoutPortChangesNothing();
@@ -230,6 +232,38 @@ void TestEditorInput::dragOfSelectionIsOneUndoStep()
     QCOMPARE(editortest::difference(before, editortest::snapshot(m_scene.get())), QString());
     stack->redo();
     QCOMPARE(scenePosOf(row.at(1)), QPoint(278, 120));
+}
+
+// A drag from the centre of a selected cabinet of a chain moves it: no line
+// is started from its mark.
+void TestEditorInput::selectedWiredCabinetMovesFromItsMark()
+{
+    const DeviceBaseInfo device = editortest::device();
+    const QList<CabinetControl*> chain = editortest::placeRow(m_scene.get(), 3, Cell, QPoint(0, 0), &device, 2);
+    QCOMPARE(editortest::lines(m_scene.get()).size(), 2);
+    m_scene->setCurrentPortInfo(editortest::portRecord(device, 2), true);
+    CabinetControl* last = chain.at(2);
+    QVERIFY(last->getDeviceControl());
+    click(m_scene.get(), last->scenePos() + QPointF(10, 10));
+    QVERIFY(last->isSelected());
+    QCOMPARE(m_scene->getMode(), SelectMode);
+    QUndoStack* stack = m_scene->getUndoStack();
+    const int steps = stack->count();
+    const QPoint from = scenePosOf(last);
+
+    // On the mark, beside the incoming line that ends at the centre.
+    const QPointF grab = centreOf(last) + QPointF(4, 5);
+    QGraphicsItem* under = PointerGestures::itemUnderPress(*m_scene, grab);
+    QVERIFY2(CabinetCenterControl::cabinetOfMark(under) == last, qPrintable(QString::number(under ? under->type() : 0)));
+    sendMouse(m_scene.get(), QEvent::GraphicsSceneMousePress, grab, Qt::LeftButton, Qt::LeftButton);
+    for (const QPointF& step : {QPointF(10, 20), QPointF(20, 40), QPointF(30, 60)})
+        sendMouse(m_scene.get(), QEvent::GraphicsSceneMouseMove, grab + step, Qt::NoButton, Qt::LeftButton);
+    sendMouse(m_scene.get(), QEvent::GraphicsSceneMouseRelease, grab + QPointF(30, 60), Qt::LeftButton, Qt::NoButton);
+
+    QCOMPARE(m_scene->getMode(), SelectMode);
+    QCOMPARE(editortest::lines(m_scene.get()).size(), 2);
+    QCOMPARE(scenePosOf(last), from + QPoint(30, 60));
+    QCOMPARE(stack->count(), steps + 1);
 }
 
 void TestEditorInput::keysEndLineDrawing_data()

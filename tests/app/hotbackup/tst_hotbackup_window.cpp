@@ -18,10 +18,17 @@
 #include "HotBackUpGuiderWidget.h"
 #include "PushButtonEx.h"
 #include "HotBackupGeometry.h"
+#include "HotBackupDeviceitem.h"
+#include "HotBackupExchangeItem.h"
+#include "HotBackupGroupItem.h"
+#include "HotBackupScene.h"
+#include "HotBackupView.h"
+#include "netportTransportData.h"
 #include "HotBackupRowRules.h"
 #include "HotBackupTranslation.h"
 
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -166,6 +173,8 @@ private slots:
     void guide();
     void editorButtons();
     void editorKeepsWhatItCannotDraw();
+    void exchangeMarkerSwapsThePair_data();
+    void exchangeMarkerSwapsThePair();
     void addDialog();
     void tableEditAndApply_data();
     void tableEditAndApply();
@@ -403,7 +412,9 @@ void TestHotBackupWindow::guide_data()
     QTest::addColumn<bool>("dontShowAgain");
     QTest::newRow("close unchecked") << "unchecked" << 1 << false;
     QTest::newRow("close checked") << "checked" << 1 << true;
-    QTest::newRow("escape") << "escape" << 0 << false;
+    // Escape skips the guide as its close button does: the editor opens.
+    QTest::newRow("escape") << "escape" << 1 << false;
+    QTest::newRow("escape checked") << "escape checked" << 1 << true;
 }
 
 void TestHotBackupWindow::guide()
@@ -419,6 +430,8 @@ void TestHotBackupWindow::guide()
     QCOMPARE(guide.currentPage(), 3);
     QVERIFY(!guide.preButton()->isHidden() && !guide.nextButton()->isHidden());
     QVERIFY(guide.closeButton()->isHidden());
+    // The way back is drawn as the way on, turned round: no bare frame.
+    QCOMPARE(guide.preButton()->grab().toImage(), guide.nextButton()->grab().toImage().mirrored(true, false));
     for (int page = 4; page < HotBackUpGuiderWidget::PageCount; ++page)
         guide.nextStepButton()->click();
     QCOMPARE(guide.currentPage(), 5);
@@ -432,8 +445,16 @@ void TestHotBackupWindow::guide()
         QVERIFY2(QFile::exists(HotBackUpGuiderWidget::animationOf(page)), qPrintable(HotBackUpGuiderWidget::animationOf(page)));
         guide.showPage(page);
         QVERIFY(!guide.titleText().isEmpty() && !guide.pageText().isEmpty());
+        // The page's own dot looks unlike the others.
+        const QList<QToolButton*> dots = guide.pageButtons();
+        const QImage own = dots.at(page)->grab().toImage();
+        for (int other = 0; other < dots.size(); ++other) {
+            if (other != page)
+                QVERIFY2(dots.at(other)->grab().toImage() != own, qPrintable(QStringLiteral("page %1, dot %2").arg(page).arg(other)));
+        }
     }
-    if (how == QLatin1String("escape")) {
+    if (how.startsWith(QLatin1String("escape"))) {
+        guide.tipCheckBox()->setChecked(how.endsWith(QLatin1String("checked")));
         QTest::keyClick(&guide, Qt::Key_Escape);
     } else {
         guide.tipCheckBox()->setChecked(how == QLatin1String("checked"));
@@ -495,6 +516,71 @@ void TestHotBackupWindow::editorKeepsWhatItCannotDraw()
             qDeleteAll(*l);
             delete l;
         }
+    }
+}
+
+void TestHotBackupWindow::exchangeMarkerSwapsThePair_data()
+{
+    QTest::addColumn<bool>("screenOnMaster");
+    QTest::newRow("free pair") << false;
+    QTest::newRow("the master drives a screen") << true;
+}
+
+// The marker between a pair, clicked in the editor's view: the cards trade
+// places and the next apply hands out the pair the other way round; a
+// master that drives a screen stays master, and the operator is told why.
+void TestHotBackupWindow::exchangeMarkerSwapsThePair()
+{
+    QFETCH(bool, screenOnMaster);
+    Answer answer(1);
+    Fixture f(QStringLiteral("COM3/0/4,COM3/1/4"), QStringLiteral("COM3:0.0>1.0;COM3:0.1>1.1;COM3:0.2>1.2;COM3:0.3>1.3"));
+    QList<BackInfo*> list = f.entries.value(QStringLiteral("COM3"));
+    QMap<QString, QList<BackInfo*>*> map{{QStringLiteral("COM3"), &list}};
+    DeviceCapability capability;
+    netportTransportData::resetForTests();
+    GraphicalHotBackup editor;
+    editor.setOnline(true);
+    if (screenOnMaster)
+        editor.setLoadedPortList({HotBackupGeometry::portKey(QStringLiteral("COM3"), 0, 0)});
+    editor.setDevices(f.devices, map, &capability, false);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    HotBackupScene* scene = editor.view()->getScene();
+    QCOMPARE(scene->getGroupItems().size(), 1);
+    HotBackupGroupItem* group = scene->getGroupItems().first();
+    HotBackupDeviceitem* upper = group->getMasterItem();
+    HotBackupDeviceitem* lower = group->getSlaveItem();
+    QVERIFY(upper && lower);
+    const QPointF upperAt = upper->scenePos(), lowerAt = lower->scenePos();
+    QGraphicsView* view = editor.view()->graphicsView();
+    view->ensureVisible(group->getExchangeItem(), 50, 50);
+    const QPoint at = view->mapFromScene(group->getExchangeItem()->scenePos());
+    QVERIFY2(view->viewport()->rect().contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (screenOnMaster) {
+        QVERIFY(!group->getExchangeItem()->isItemEnabled());
+        QCOMPARE(group->getMasterItem(), upper);
+        QCOMPARE(upper->scenePos(), upperAt);
+        QCOMPARE(answer.asked.size(), 1);
+        QVERIFY2(answer.saw(HotBackupExchangeItem::refusalText()), qPrintable(answer.asked.join('\n')));
+        QCOMPARE(group->getExchangeItem()->toolTip(), HotBackupExchangeItem::refusalText());
+        return;
+    }
+    QVERIFY(answer.asked.isEmpty());
+    QVERIFY(group->getExchangeItem()->toolTip().isEmpty());
+    QCOMPARE(group->getMasterItem(), lower);
+    QCOMPARE(lower->scenePos(), upperAt);
+    QCOMPARE(upper->scenePos(), lowerAt);
+
+    QList<QMap<QString, QList<BackInfo*>*>> data;
+    connect(&editor, &GraphicalHotBackup::signal_backInfoData, this,
+            [&data](QMap<QString, QList<BackInfo*>*> m, QMap<DeviceBaseInfo*, enumDevMStypeReult>) { data.append(m); });
+    editor.applyButton()->click();
+    QCOMPARE(data.size(), 1);
+    QCOMPARE(describe(data.first()), QStringLiteral("COM3[COM3:1.0>0.0 COM3:1.1>0.1 COM3:1.2>0.2 COM3:1.3>0.3]"));
+    for (QList<BackInfo*>* l : data.first()) {
+        qDeleteAll(*l);
+        delete l;
     }
 }
 

@@ -1128,7 +1128,7 @@ void TestMainWindowMaintenance::deviceRolesAreWritten_data()
 {
     QTest::addColumn<QString>("refuseTag");
     QTest::newRow("both written") << QString();
-    QTest::newRow("first backup byte refused") << QStringLiteral("readSenderBKinfoSpace");
+    QTest::newRow("first backup byte refused") << QStringLiteral("writeSenderBKinfoSpace");
     QTest::newRow("first save refused") << QStringLiteral("SaveParameters");
 }
 
@@ -1167,7 +1167,7 @@ void TestMainWindowMaintenance::deviceRolesAreWritten()
         // Saved after the byte: the cards keep it.
         QCOMPARE(role(0, RigStore::Flash) + role(1, RigStore::Flash), QByteArray("5aa5"));
         QStringList writes = m_rig->proxy().events.filter(QStringLiteral("write "));
-        QCOMPARE(writes.mid(0, 3), (QStringList{"write ", "write readSenderBKinfoSpace", "write SaveParameters"}));
+        QCOMPARE(writes.mid(0, 3), (QStringList{"write ", "write writeSenderBKinfoSpace", "write SaveParameters"}));
         QCOMPARE(writes.size(), 6);
     } else {
         QCOMPARE(results.size(), 1);
@@ -1581,7 +1581,7 @@ void TestMainWindowMaintenance::hotBackupChainFaults_data()
 {
     QTest::addColumn<QString>("refused"); // the tag the link refuses
     // The backup byte: the role step saves nothing, the save follows the check.
-    QTest::newRow("role write") << "readSenderBKinfoSpace";
+    QTest::newRow("role write") << "writeSenderBKinfoSpace";
     QTest::newRow("montage") << "screenMontageCtrlComplete";
     QTest::newRow("save") << "writeSaveParameters";
 }

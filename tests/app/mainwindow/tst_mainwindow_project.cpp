@@ -1033,6 +1033,9 @@ void TestMainWindowProject::hardwareScreensFillTheTabsAndSaveAsksOnce()
     QVERIFY(w->openOnlineScreenConfig(screens, {&device}));
     QVERIFY(w->isOnline());
     QVERIFY(w->projectSession()->isHardwareProject());
+    // Not the fresh record's placeholder: the title says what is open.
+    QCOMPARE(w->getProjectName(), QStringLiteral("硬件屏幕"));
+    QVERIFY2(w->windowTitle().startsWith(QStringLiteral("硬件屏幕-")), qPrintable(w->windowTitle()));
     QCOMPARE(w->screenCount(), 2);
     QCOMPARE(w->widgets().screenTabWidget()->tabText(0), QStringLiteral("Stage"));
     QCOMPARE(w->widgets().screenTabWidget()->tabText(1), QStringLiteral("屏幕 2"));

@@ -4,6 +4,7 @@
 // results are handed in as the adapter would.
 
 #include "../../fixtures/InstantWaits.h"
+#include "../GallerySupport.h"
 #include "RibbonTestSupport.h"
 #include "SendTestSupport.h"
 
@@ -56,6 +57,7 @@ private slots:
     void cleanup();
     void operationTable_data();
     void operationTable();
+    void operationTableInEnglish();
     void solidify_data();
     void solidify();
     void solidifyWithoutOnlineDevice();
@@ -124,8 +126,8 @@ void TestMainWindowSendCompletion::operationTable_data()
     for (int flag = 0; flag < texts.size(); ++flag)
         QTest::addRow("row %d", flag + 1) << Flags{flag} << texts.at(flag);
     QTest::newRow("row 25 colour temperature, all four") << Flags{30, 31, 32, 33} << QStringLiteral("设置色温");
-    QTest::newRow("colour temperature, three of four") << Flags{30, 31, 33} << QStringLiteral("unknow");
-    QTest::newRow("no flag") << Flags{} << QStringLiteral("unknow");
+    QTest::newRow("colour temperature, three of four") << Flags{30, 31, 33} << QStringLiteral("未知操作");
+    QTest::newRow("no flag") << Flags{} << QStringLiteral("未知操作");
     QTest::newRow("first flag wins") << Flags{11, 18} << QStringLiteral("设置全局亮度");
     QTest::newRow("DVI offset before gamma") << Flags{9, 16} << QString();
 }
@@ -147,6 +149,27 @@ void TestMainWindowSendCompletion::operationTable()
     }
     // Outside a solidify nothing is asked or shown.
     QVERIFY(m_waits.isEmpty());
+}
+
+// The line the English operator reads: one sentence, no untranslated word.
+void TestMainWindowSendCompletion::operationTableInEnglish()
+{
+    struct Case
+    {
+        Flags flags;
+        bool ok;
+        const char* text;
+    };
+    const Case cases[] = {{{7}, true, "Read sending card parameters succeeded!"},
+                          {{8}, true, "Read EDID succeeded!"},
+                          {{8}, false, "Read EDID failed!"},
+                          {{}, true, "Unknown operation succeeded!"}};
+    gallery::Language english;
+    QVERIFY(english.install(QStringLiteral("en")));
+    for (const Case& c : cases) {
+        m_window->on_notifyfyCompletedEvent(nullptr, resultOf(c.flags, c.ok ? ResultSuccess : ResultCommFailed));
+        QCOMPARE(m_window->statusText(), QString::fromLatin1(c.text));
+    }
 }
 
 void TestMainWindowSendCompletion::solidify_data()

@@ -10,6 +10,7 @@
 #include "../../fixtures/InstantWaits.h"
 #include "../../fixtures/ProxySettle.h"
 #include "../../fixtures/RigStateDiff.h"
+#include "../sweep/SweepChecks.h"
 #include "AdjustRectInfo.h"
 #include "CabinetAdjustKeeper.h"
 #include "SeamAdjustRestoreDialog.h"
@@ -87,6 +88,7 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void cancelledChooserChangesNothing();
+    void chosenFileIsReadable();
     void deviceMatching();
     void matchedOntoNoCabinetOfTheScreen();
     void restoreAndRepeal();
@@ -286,6 +288,9 @@ void TestSeamRestore::refusedFiles()
     QVERIFY(!dialog->isMatchAreaShown());
     QCOMPARE(dialog->size(), QSize(545, 282));
     QVERIFY(dialog->keepers().isEmpty());
+    // Neither the refused path nor the good file's screen is left on show.
+    QVERIFY2(dialog->filePathEdit()->text().isEmpty(), qPrintable(dialog->filePathEdit()->text()));
+    QVERIFY2(dialog->screenNameEdit()->text().isEmpty(), qPrintable(dialog->screenNameEdit()->text()));
     // A restore click now refuses too, and nothing reached the cards.
     m_messages.clear();
     dialog->slot_RecoverClicked();
@@ -310,6 +315,37 @@ void TestSeamRestore::cancelledChooserChangesNothing()
     QCOMPARE(dialog->filePathEdit()->text(), path);
     QCOMPARE(dialog->keepers().size(), 1);
     QVERIFY(m_messages.isEmpty());
+}
+
+// The path and screen name the chooser filled in read as the captions do:
+// light on dark, not grey on light grey.
+void TestSeamRestore::chosenFileIsReadable()
+{
+    auto dialog = makeDialog();
+    const QString path = writeFile({{PortA, 0, QRect(0, 0, 20, 1), 0.8f}});
+    ModalSeam::setFileAnswerer([&](const ModalSeam::FileQuestion&) { return path; });
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
+    QCOMPARE(dialog->screenNameEdit()->text(), QStringLiteral("Screen 1"));
+    for (LineEditEx* edit : {dialog->filePathEdit(), dialog->screenNameEdit()}) {
+        const QImage shot = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                ++counts[shot.pixel(x, y)];
+        QRgb ground = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(ground))
+                ground = it.key();
+        double best = 1.0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = qMax(best, sweep::Inspector::contrast(it.key(), ground));
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                             .arg(edit->text(), QColor(ground).name())
+                                             .arg(best, 0, 'f', 2)));
+        QVERIFY2(qGray(ground) < 128, qPrintable(QColor(ground).name()));
+    }
 }
 
 void TestSeamRestore::deviceMatching()

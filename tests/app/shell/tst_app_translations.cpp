@@ -1,11 +1,13 @@
 // The translation files of the main program: each one is well formed,
 // every language translates every text completely, and none of them is
-// behind or ahead of the sources (what lupdate would change).
+// behind or ahead of the sources (what lupdate would change); the English
+// one carries none of the slips it once had.
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -145,6 +147,26 @@ private slots:
     }
 
     // lupdate over the sources must neither add nor drop an entry of any file.
+    // The English the operator reads: no slips that were shipped once, no
+    // object names or run-together words standing in for a text.
+    void englishHasNoKnownSlips()
+    {
+        QList<TsMessage> messages;
+        QString why;
+        QVERIFY2(readTs(tsPath(QStringLiteral("en")), &messages, &why), qPrintable(why));
+        const QRegularExpression slips(QStringLiteral(
+            "\\bunknow\\b|sucess|faild|Coefficent|is no valid|-succeeded|-failed|VellTessmate|"
+            "ApplicationFile|ManualAdjust|ApplyFileAdjust"));
+        QStringList found;
+        for (const TsMessage& m : qAsConst(messages)) {
+            for (const QString& text : m.translations) {
+                if (slips.match(text).hasMatch())
+                    found << readable(m.key) + QStringLiteral(" -> ") + text;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
     void filesMatchTheSources_data()
     {
         QTest::addColumn<QString>("language");

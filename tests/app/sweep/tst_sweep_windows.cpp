@@ -879,7 +879,7 @@ void TestSweepWindows::initTestCase()
     qApp->setStyleSheet(StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css")));
     qApp->setQuitOnLastWindowClosed(false);
     // The seam window's key dialog takes Esc as a key to bind, by design.
-    m_keepsOnEsc << QStringLiteral("SeamShortCutKeyDialog");
+    m_keepsOnEsc << QStringLiteral("SeamShortCutKeyDialog") << QStringLiteral("GraphicalHotBackup");
     ModalSeam::setDialogAnswerer([this](QDialog* dialog) { return answer(dialog); });
     ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion& question) { return answerFile(question); });
     DeviceDataAdapter::getInstance()->setLinkWaits(AdapterTest::shortWaits());
@@ -1050,6 +1050,23 @@ void TestSweepWindows::windows()
     } else if (what.inMainWindow) {
         look(m_context.window, false);
     }
+    // Looks at and ends each window shown now that is not in `known`.
+    const auto endTheNew = [this](const QSet<QWidget*>& known) {
+        QList<QPointer<QWidget>> fresh;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other->isVisible() && !known.contains(other))
+                fresh << other;
+        }
+        for (const QPointer<QWidget>& other : fresh) {
+            if (other && other->isVisible())
+                look(other, false);
+            if (other && other->isVisible())
+                roads(other);
+        }
+    };
+    QSet<QWidget*> shown = before;
+    for (const QPointer<QWidget>& other : opened)
+        shown << other.data();
     // One window's close may take others with it.
     for (const QPointer<QWidget>& top : opened) {
         if (!top || !top->isVisible())
@@ -1057,27 +1074,16 @@ void TestSweepWindows::windows()
         look(top, false);
         if (top && what.within) {
             // The windows the user opens in it without a modal loop.
-            QSet<QWidget*> shown = before;
-            for (const QPointer<QWidget>& other : opened)
-                shown << other.data();
             what.within(m_context, top);
             if (QTest::currentTestFailed())
                 return;
-            QList<QPointer<QWidget>> inner;
-            for (QWidget* other : QApplication::topLevelWidgets()) {
-                if (other->isVisible() && !shown.contains(other))
-                    inner << other;
-            }
-            for (const QPointer<QWidget>& other : inner) {
-                if (other && other->isVisible())
-                    look(other, false);
-                if (other && other->isVisible())
-                    roads(other);
-            }
+            endTheNew(shown);
         }
         if (top)
             roads(top);
     }
+    // A window's end may open the next one (the hot-backup guide's opens the editor).
+    endTheNew(shown);
     if (what.stage != Stage::Start && !what.prepare) {
         // A window that stands in for the main window gives it back when it
         // ends (the correction window once the cards have their settings).

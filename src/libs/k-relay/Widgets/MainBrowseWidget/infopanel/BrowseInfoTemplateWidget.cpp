@@ -328,6 +328,12 @@ void BrowseInfoTemplateWidget::deleteTemplateSlot(int index)
 {
     if (!m_pTemplateParas || index < 0 || index >= m_listTemplate.size())
         return;
+    // The device answers an empty slot's delete as done: said as the load says it.
+    if (!m_listTemplate.at(index)->getIsHasData()) {
+        CustomMegBox::informationMessageBox(QApplication::activeWindow(), tr("提示"), tr("模板参数不正确！"),
+                                            tr("确定"));
+        return;
+    }
     m_iDeleteIndex = index;
     request(Tag_DeleteTemplate, index);
 }
