@@ -90,6 +90,8 @@ public:
     void readProgram();
     void readSerial();
     void upgradeSelection();
+    // The read-back of a card whose model is known: refused for a model without it.
+    void readProgramOf(CabinetInfo* cabinet);
     void readScannerFirmware(CabinetInfo* cabinet);
     void upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets);
 
@@ -194,6 +196,8 @@ private:
     // accessor addresses (and that gathers the programs read), so that a
     // cabinet deleted meanwhile is never touched.
     QPointer<CabinetInfo> m_cabinet;
+    // A read-back waits for its card's model.
+    bool m_readBackModelPending = false;
     CabinetInfo* m_pCabinetCopy = nullptr;
     PortInfo* m_pPort = nullptr;
     bool m_serialOk = false;
