@@ -242,6 +242,7 @@ class FirmwareFamily : public RigSequence::Family
 {
 public:
     enum Action { Versions, ReadBack, Upgrade, UpgradeForeign, UpgradeBroken, PowerCycle, Restart, ActionCount };
+    ~FirmwareFamily() override;
 
     int shapeCount() const override { return shapes().size(); }
     QString shapeName(int shape) const override { return shapes().at(shape).name; }
@@ -259,8 +260,9 @@ public:
 
     QString begin(int shape) override;
     bool enabled(int action) const override;
-    // A restart builds a new program: drawn a sixth as often as a click.
-    int weight(int action) const override { return action == Restart ? 1 : 6; }
+    // A restart builds a new program and window, most of a run's cost:
+    // drawn a tenth as often as a click.
+    int weight(int action) const override { return action == Restart ? 1 : 10; }
     QString describe(const RigSequence::Step& step) const override;
     QString perform(const RigSequence::Step& step) override;
     QString check() override;
@@ -318,9 +320,14 @@ QString FirmwareFamily::begin(int shape)
     m_start.clear();
     const QByteArray text = rigText(s, &m_start);
     m_holds = m_start;
+    // The rig of the shape back to its description; the window of the last
+    // run of the shape (a main window costs most of a run to build) takes a
+    // new project, as the operator's New does.
     if (m_attached == shape && m_bench.rig()) {
         m_bench.rig()->reset();
     } else {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_bench.detach();
         m_attached = -1;
         if (!m_bench.attach(text))
@@ -335,7 +342,8 @@ QString FirmwareFamily::begin(int shape)
     int designed = 0;
     for (const Chain& chain : s.chains)
         designed += chain.designed;
-    m_window = std::make_unique<MainWindow>(nullptr);
+    if (!m_window)
+        m_window = std::make_unique<MainWindow>(nullptr);
     ScreenCreateParam param;
     param.projectFile = m_projectFile;
     param.isOnline = true;
@@ -387,12 +395,19 @@ QString FirmwareFamily::begin(int shape)
 
 void FirmwareFamily::end()
 {
-    if (m_window) {
+    // The window stays for the next run of the shape; its project goes.
+    if (m_window)
         m_window->markProjectSaved();
-        m_window.reset();
-    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_folder.reset();
+}
+
+FirmwareFamily::~FirmwareFamily()
+{
+    if (m_window)
+        m_window->markProjectSaved();
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool FirmwareFamily::settled()
@@ -820,8 +835,11 @@ void TestSequenceFirmware::fixedRuns_data()
     // A small argument chooses that cabinet (in card order) and the first package.
     const QVector<RigSequence::Step> roundTrip{{A::ReadBack, 0}, {A::Upgrade, 0}, {A::Versions, 0}};
     QTest::newRow("a plain card's package restores it") << QString() << 0 << roundTrip;
+    // The gain byte's cards hold no cabinet the window knows: their model is asked for.
+    QTest::newRow("a card of the gain byte's model read back") << QString() << 1 << QVector<RigSequence::Step>{
+        {A::Versions, 2}, {A::ReadBack, 2}};
     QTest::newRow("a card of the gain byte's model restores it") << QString() << 1 << QVector<RigSequence::Step>{
-        {A::Versions, 2}, {A::ReadBack, 2}, {A::Upgrade, 2}, {A::Versions, 2}};
+        {A::ReadBack, 2}, {A::Upgrade, 2}, {A::Versions, 2}};
     QTest::newRow("a monitoring card's package restores it") << QString() << 2 << roundTrip;
     // Cabinet 1's programs to cabinet 2, then cabinet 2's own back, after a power cycle and a restart.
     QTest::newRow("another card's package, then the card's own") << QString() << 0 << QVector<RigSequence::Step>{
