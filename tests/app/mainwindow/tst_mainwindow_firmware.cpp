@@ -140,15 +140,7 @@ void trigger(MainWindow* window, Action action)
     }
 }
 
-QByteArray decrypted(const QString& path)
-{
-    QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("plain"));
-    CryptRc2 rc2;
-    if (!rc2.ReadFileToEncryptOrDecrypt(path, plain, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED))
-        return QByteArray();
-    return FirmwareTest::readFile(plain);
-}
+using FirmwareTest::decrypted;
 
 // The one file under folder whose name ends with suffix.
 QString fileEndingWith(const QString& folder, const QString& suffix)

@@ -22,6 +22,7 @@
 #include "../../fwloader/FirmwareTestSupport.h"
 #include "ParameterUpdateSupport.h"
 #include "RibbonTestSupport.h"
+#include "SequenceDesign.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"
@@ -51,17 +52,8 @@ using sendtest::Bound;
 
 namespace {
 
-// One output's chain: the cards the rig has there, of which model, and the
-// cabinets of the design on it.
-struct Chain
-{
-    QString port;
-    int device = 0;
-    int output = 0;
-    int cards = 0;
-    int designed = 0;
-    QString model = QStringLiteral("rc");
-};
+using sequence::cardOf;
+using sequence::Chain;
 
 struct Shape
 {
@@ -96,14 +88,14 @@ constexpr quint32 McuData = 700;
 // remarks in the header as the cards keep them.
 QByteArray fpgaImage(int n)
 {
-    return FirmwareTest::withCheck(
-        FirmwareTest::programImage(FpgaData, QByteArray::fromHex("0200") + char(n) + char(1), "FPGA " + QByteArray::number(n), n));
+    return FirmwareTest::withCheck(FirmwareTest::programImage(FpgaData, QByteArray::fromHex("0200") + char(n) + char(1),
+                                                              "FPGA " + QByteArray::number(n), n));
 }
 
 QByteArray mcuImage(int n)
 {
-    return FirmwareTest::withCheck(
-        FirmwareTest::programImage(McuData, QByteArray::fromHex("0100") + char(n) + char(2), "MCU " + QByteArray::number(n), 60 + n));
+    return FirmwareTest::withCheck(FirmwareTest::programImage(McuData, QByteArray::fromHex("0100") + char(n) + char(2),
+                                                              "MCU " + QByteArray::number(n), 60 + n));
 }
 
 // As the pane shows a program's version: "V" and the header's four bytes in hex.
@@ -143,43 +135,19 @@ QByteArray rigText(const Shape& shape, QMap<QString, int>* images)
     QJsonObject models = root.value(QStringLiteral("models")).toObject();
     models.insert(QStringLiteral("rcm"), deliveredModel(QStringLiteral("monitor.json"), QStringLiteral("rcm")));
     root.insert(QStringLiteral("models"), models);
-    QMap<QString, QMap<int, QJsonArray>> byDevice;
     QJsonArray blobs;
     int n = 0;
     for (const Chain& chain : shape.chains) {
-        byDevice[chain.port][chain.device].append(QJsonObject{{QStringLiteral("out"), chain.output},
-                                                              {QStringLiteral("model"), chain.model},
-                                                              {QStringLiteral("count"), chain.cards}});
         for (int c = 0; c < chain.cards; ++c) {
             const QString target = cardTarget(chain, c);
             images->insert(target, ++n);
-            blobs << AdapterTest::blob(target, FpgaArea, fpgaImage(n)) << AdapterTest::blob(target, McuArea, mcuImage(n));
+            blobs << AdapterTest::blob(target, FpgaArea, fpgaImage(n))
+                  << AdapterTest::blob(target, McuArea, mcuImage(n));
         }
     }
-    QJsonArray ports;
-    for (auto port = byDevice.cbegin(); port != byDevice.cend(); ++port) {
-        QJsonArray devices;
-        for (const QJsonArray& deviceChains : port.value())
-            devices.append(QJsonObject{{QStringLiteral("model"), QStringLiteral("sc4")},
-                                       {QStringLiteral("chains"), deviceChains}});
-        ports.append(QJsonObject{{QStringLiteral("name"), port.key()},
-                                 {QStringLiteral("maxPacket"), 512},
-                                 {QStringLiteral("firstSN"), port.key() + QStringLiteral("-0001")},
-                                 {QStringLiteral("devices"), devices}});
-    }
-    root.insert(QStringLiteral("ports"), ports);
+    root.insert(QStringLiteral("ports"), sequence::ports(shape.chains));
     root.insert(QStringLiteral("blobs"), blobs);
     return QJsonDocument(root).toJson();
-}
-
-QString cardOf(const CabinetInfo* cabinet)
-{
-    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(device->getCommPortName())
-        .arg(int(device->getDeviceID()))
-        .arg(int(cabinet->getUnPortID()))
-        .arg(int(cabinet->getUnConnectID()));
 }
 
 // As the status line names a card: its port, then sending card, output and
@@ -194,26 +162,7 @@ QString cardName(const QString& card)
         .arg(parts.value(3).toInt() + 1);
 }
 
-// The ✕ of the window's own title bar.
-QAbstractButton* titleBarClose(QWidget* window)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive)
-            && button->mapTo(window, QPoint()).y() < 60)
-            return button;
-    }
-    return nullptr;
-}
-
-QByteArray decrypted(const QString& path)
-{
-    QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("plain"));
-    CryptRc2 rc2;
-    if (!rc2.ReadFileToEncryptOrDecrypt(path, plain, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED))
-        return QByteArray();
-    return FirmwareTest::readFile(plain);
-}
+using FirmwareTest::decrypted;
 
 bool copyFolder(const QString& from, const QString& to)
 {
@@ -279,7 +228,10 @@ private:
 
     QList<CabinetControl*> cabinets() const;
     // The argument's high byte counts the packages; the rest chooses the cards.
-    Package packageOf(quint32 argument) const { return m_packages.at(int((argument >> 24) % quint32(m_packages.size()))); }
+    Package packageOf(quint32 argument) const
+    {
+        return m_packages.at(int((argument >> 24) % quint32(m_packages.size())));
+    }
     QList<CabinetControl*> selection(quint32 argument, QString* kind) const;
     CabinetControl* oneCabinet(quint32 argument) const;
     // Selects the cabinets and presses the pane's button, the chooser
@@ -293,10 +245,19 @@ private:
     QString restart();
     bool settled();
 
-    static RigSequence::Region fpgaRegion() { return {QStringLiteral("FPGA program"), FpgaArea, quint32(fpgaImage(0).size())}; }
-    static RigSequence::Region mcuRegion() { return {QStringLiteral("MCU program"), McuArea, quint32(mcuImage(0).size())}; }
+    static RigSequence::Region fpgaRegion()
+    {
+        return {QStringLiteral("FPGA program"), FpgaArea, quint32(fpgaImage(0).size())};
+    }
+    static RigSequence::Region mcuRegion()
+    {
+        return {QStringLiteral("MCU program"), McuArea, quint32(mcuImage(0).size())};
+    }
     // The program-save and restart registers the package's commands write.
-    static RigSequence::Region saveRegion() { return {QStringLiteral("program-save register"), FirmwareTest::SaveRegister, 4}; }
+    static RigSequence::Region saveRegion()
+    {
+        return {QStringLiteral("program-save register"), FirmwareTest::SaveRegister, 4};
+    }
 
     sendtest::Bench m_bench;
     std::unique_ptr<MainWindow> m_window;
@@ -339,44 +300,11 @@ QString FirmwareFamily::begin(int shape)
     m_written = 0;
     m_folder = std::make_unique<QTemporaryDir>();
     m_projectFile = m_folder->filePath(QStringLiteral("runs.srcx"));
-    int designed = 0;
-    for (const Chain& chain : s.chains)
-        designed += chain.designed;
     if (!m_window)
         m_window = std::make_unique<MainWindow>(nullptr);
-    ScreenCreateParam param;
-    param.projectFile = m_projectFile;
-    param.isOnline = true;
-    param.columnCount = quint16(designed);
-    param.rowCount = 1;
-    param.hasLineDirection = false;
-    param.lineDirection = -1;
-    param.cabinetList = {sendtest::Bench::deliveredType()};
-    if (!param.cabinetList.first() || !m_window->createNewProject(param, false, true))
-        return QStringLiteral("the design was refused");
-    m_window->show();
-    if (!settled())
-        return QStringLiteral("the window's device reads did not end");
-    QList<CabinetControl*> all = m_window->currentScene()->cabinetsInScene();
-    if (all.size() != designed)
-        return QStringLiteral("%1 cabinets, not %2").arg(all.size()).arg(designed);
-    std::sort(all.begin(), all.end(), [](CabinetControl* a, CabinetControl* b) {
-        return a->getCabinetInfo()->getPositionX() < b->getCabinetInfo()->getPositionX();
-    });
-    int next = 0;
-    for (const Chain& chain : s.chains) {
-        const DeviceBaseInfo* device = nullptr;
-        for (const DeviceBaseInfo* d : m_window->deviceList()) {
-            if (d->getCommPortName() == chain.port && d->getDeviceID() == chain.device)
-                device = d;
-        }
-        if (!device)
-            return QStringLiteral("no device %1|%2 in the drawer").arg(chain.port).arg(chain.device);
-        const QList<CabinetControl*> group = all.mid(next, chain.designed);
-        next += chain.designed;
-        if (!updatetest::wireTo(m_window.get(), group, device, chain.output))
-            return QStringLiteral("the cabinets did not take %1|%2 output %3").arg(chain.port).arg(chain.device).arg(chain.output);
-    }
+    const QString designed = sequence::design(m_window.get(), m_bench.adapter(), s.chains, m_projectFile, Bound);
+    if (!designed.isEmpty())
+        return designed;
     // Saved, for the restart to open again.
     sendtest::Boxes boxes;
     m_window->widgets().projectToolWidget()->getSaveBtn()->click();
@@ -386,8 +314,9 @@ QString FirmwareFamily::begin(int shape)
         return QStringLiteral("the window's reads did not end");
     // Images of a card model no card of the rig has.
     m_foreignPackage = m_folder->filePath(QStringLiteral("other model"));
-    if (!FirmwareTest::writePackage(m_foreignPackage, FirmwareTest::cardPackage(QStringLiteral("4509")),
-                                    {{QStringLiteral("FPGA.dat"), fpgaImage(90)}, {QStringLiteral("MCU.dat"), mcuImage(90)}}))
+    if (!FirmwareTest::writePackage(
+            m_foreignPackage, FirmwareTest::cardPackage(QStringLiteral("4509")),
+            {{QStringLiteral("FPGA.dat"), fpgaImage(90)}, {QStringLiteral("MCU.dat"), mcuImage(90)}}))
         return QStringLiteral("no package of another model");
     m_model = RigSequence::Model(RigStateDiff::take(*m_bench.rig()));
     return check();
@@ -508,8 +437,7 @@ QString FirmwareFamily::describe(const RigSequence::Step& step) const
             cards << cardOf(item->getCabinetInfo());
         QString package;
         if (step.action != UpgradeForeign && !m_packages.isEmpty())
-            package = QStringLiteral(", the package of %1")
-                          .arg(packageOf(step.argument).from);
+            package = QStringLiteral(", the package of %1").arg(packageOf(step.argument).from);
         return QStringLiteral("%1 (argument 0x%2, %3: %4%5)")
             .arg(name)
             .arg(step.argument, 0, 16)
@@ -616,7 +544,8 @@ QString FirmwareFamily::versions(quint32 argument)
     const QStringList want{QStringLiteral("FPGA %1 FPGA %2").arg(versionOf(fpgaImage(n))).arg(n),
                            QStringLiteral("MCU %1 MCU %2").arg(versionOf(mcuImage(n))).arg(n)};
     if (got != want)
-        return QStringLiteral("the pane shows %1, not %2").arg(got.join(QLatin1String(", ")), want.join(QLatin1String(", ")));
+        return QStringLiteral("the pane shows %1, not %2")
+            .arg(got.join(QLatin1String(", ")), want.join(QLatin1String(", ")));
     return QString();
 }
 
@@ -720,33 +649,9 @@ QString FirmwareFamily::brokenPackage(quint32 argument, QString* file)
 
 QString FirmwareFamily::restart()
 {
-    {
-        sendtest::Boxes boxes;
-        // A change since the save is not saved ("不保存").
-        boxes.answer([](const QString&, QDialog*) { return 1; });
-        QAbstractButton* close = titleBarClose(m_window.get());
-        if (!close)
-            return QStringLiteral("the window has no close button in its title bar");
-        QTest::mouseClick(close, Qt::LeftButton);
-        if (m_window->isVisible())
-            return QStringLiteral("the window stayed: ") + boxes.texts().join(QLatin1Char('|'));
-        m_window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    if (!m_bench.restart())
-        return QStringLiteral("the program did not start again over the rig");
-    sendtest::Boxes boxes;
-    m_window = std::make_unique<MainWindow>(nullptr);
-    m_window->setServerConnected(true);
-    QList<DeviceBaseInfo*> found;
-    m_bench.adapter()->updateDeviceList(&found);
-    QList<DeviceBaseInfo> online;
-    for (const DeviceBaseInfo* device : qAsConst(found))
-        online << *device;
-    qDeleteAll(found);
-    m_window->takeOnlineDevices(online);
-    if (!m_window->openProject(m_projectFile))
-        return QStringLiteral("the project did not open: ") + m_window->lastProjectError();
+    const QString why = sequence::reopen(m_bench, m_window, m_projectFile, true);
+    if (!why.isEmpty())
+        return why;
     m_window->show();
     if (!settled())
         return QStringLiteral("the reopened project's reads did not end");
@@ -836,15 +741,16 @@ void TestSequenceFirmware::fixedRuns_data()
     const QVector<RigSequence::Step> roundTrip{{A::ReadBack, 0}, {A::Upgrade, 0}, {A::Versions, 0}};
     QTest::newRow("a plain card's package restores it") << QString() << 0 << roundTrip;
     // The gain byte's cards hold no cabinet the window knows: their model is asked for.
-    QTest::newRow("a card of the gain byte's model read back") << QString() << 1 << QVector<RigSequence::Step>{
-        {A::Versions, 2}, {A::ReadBack, 2}};
-    QTest::newRow("a card of the gain byte's model restores it") << QString() << 1 << QVector<RigSequence::Step>{
-        {A::ReadBack, 2}, {A::Upgrade, 2}, {A::Versions, 2}};
+    QTest::newRow("a card of the gain byte's model read back")
+        << QString() << 1 << QVector<RigSequence::Step>{{A::Versions, 2}, {A::ReadBack, 2}};
+    QTest::newRow("a card of the gain byte's model restores it")
+        << QString() << 1 << QVector<RigSequence::Step>{{A::ReadBack, 2}, {A::Upgrade, 2}, {A::Versions, 2}};
     QTest::newRow("a monitoring card's package restores it") << QString() << 2 << roundTrip;
     // Cabinet 1's programs to cabinet 2, then cabinet 2's own back, after a power cycle and a restart.
-    QTest::newRow("another card's package, then the card's own") << QString() << 0 << QVector<RigSequence::Step>{
-        {A::ReadBack, 1}, {A::ReadBack, 2}, {A::Upgrade, 2}, {A::PowerCycle, 0},
-        {A::Versions, 2}, {A::Restart, 0}, {A::Upgrade, 0x01000002}, {A::Versions, 2}};
+    QTest::newRow("another card's package, then the card's own")
+        << QString() << 0
+        << QVector<RigSequence::Step>{{A::ReadBack, 1}, {A::ReadBack, 2}, {A::Upgrade, 2},          {A::PowerCycle, 0},
+                                      {A::Versions, 2}, {A::Restart, 0},  {A::Upgrade, 0x01000002}, {A::Versions, 2}};
 }
 
 void TestSequenceFirmware::fixedRuns()
