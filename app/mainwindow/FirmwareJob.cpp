@@ -445,9 +445,9 @@ void FirmwareJob::readProgram()
         const DeviceBaseInfo* device = cabinet->getDeviceInfo();
         ScannerCardFileAccessor* accessor = readyCardAccessor();
         if (!accessor
-            || !accessor->readScannerBoardModelIDData(device->getCommPortName(), quint8(device->getDeviceID()),
-                                                      quint8(cabinet->getUnPortID()), cabinet->getUnConnectID(),
-                                                      ModelReadTimeoutMs, ScannerCardFileAccessor::TagScannerBoardModelID))
+            || !accessor->readScannerBoardModelIDData(
+                device->getCommPortName(), quint8(device->getDeviceID()), quint8(cabinet->getUnPortID()),
+                cabinet->getUnConnectID(), ModelReadTimeoutMs, ScannerCardFileAccessor::TagScannerBoardModelID))
             completedReadModel(false, -1);
         return;
     }

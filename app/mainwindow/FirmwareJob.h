@@ -90,8 +90,6 @@ public:
     void readProgram();
     void readSerial();
     void upgradeSelection();
-    // The read-back of a card whose model is known: refused for a model without it.
-    void readProgramOf(CabinetInfo* cabinet);
     void readScannerFirmware(CabinetInfo* cabinet);
     void upgradeScannerFirmware(const QList<CabinetInfo*>& cabinets);
 
@@ -125,6 +123,8 @@ private:
     void begin(Action action, CabinetInfo* cabinet);
     void end();
     void finishVersionRead(bool ok);
+    // The read-back of a card whose model is known: refused for a model without it.
+    void readProgramOf(CabinetInfo* cabinet);
     // The model of each chosen card, read from the card one after the other
     // before anything is written (a new design does not know it yet).
     void readNextModel();

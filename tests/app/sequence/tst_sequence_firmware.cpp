@@ -720,12 +720,7 @@ void TestSequenceFirmware::cleanupTestCase()
 void TestSequenceFirmware::runs()
 {
     FirmwareFamily family;
-    RigSequence::Runner runner(&family);
-    const RigSequence::Settings settings = RigSequence::Settings::fromEnvironment(0xF1A301u, 30, 20);
-    qint64 ms = 0;
-    const QStringList failures = runner.runAll(settings, &ms);
-    qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+    RigSequence::verifyRuns(family, 0xF1A301u);
 }
 
 // Fixed runs: the round trip of a read-back package on every card model of

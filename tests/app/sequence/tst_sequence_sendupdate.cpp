@@ -541,12 +541,7 @@ void TestSequenceSendUpdate::cleanupTestCase()
 void TestSequenceSendUpdate::runs()
 {
     SendUpdateFamily family;
-    RigSequence::Runner runner(&family);
-    const RigSequence::Settings settings = RigSequence::Settings::fromEnvironment(0x5E0D01u, 30, 20);
-    qint64 ms = 0;
-    const QStringList failures = runner.runAll(settings, &ms);
-    qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+    RigSequence::verifyRuns(family, 0x5E0D01u);
 }
 
 // The shrunk runs that showed each known fault: expected to fail until it is
