@@ -284,6 +284,7 @@ void FirmwareJob::end()
     if (m_action == Action::None)
         return;
     m_action = Action::None;
+    m_readBackModelPending = false;
     m_cabinet.clear();
     clearUpgradeCards();
     if (m_host.monitorPause().release(MonitorServerPause::Holder::Firmware))
@@ -431,12 +432,32 @@ void FirmwareJob::readProgram()
                                          QCoreApplication::translate("MainWindow", "固件程序回读只支持单个箱体操作"));
     if (!cabinet)
         return;
-    if (!CommonFunction::isScannerSurpportFirmwareRead(cabinet->getModelId())) {
-        m_host.showStatus(QCoreApplication::translate("MainWindow", "当前接收卡不支持固件程序回读"), true);
-        return;
-    }
     if (!isAddressable(cabinet)) {
         m_host.showStatus(QCoreApplication::translate("MainWindow", "所选箱体未连线，不能进行固件操作"), true);
+        return;
+    }
+    // A card whose model no read-back of the hardware gave yet (its cabinet
+    // does not match what the card holds) is asked for it, as an upgrade does.
+    const int model = cabinet->getModelId();
+    if (model < 0 || (model & 0xFFFF) == 0xFFFF) {
+        begin(Action::ProgramRead, cabinet);
+        m_readBackModelPending = true;
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        ScannerCardFileAccessor* accessor = readyCardAccessor();
+        if (!accessor
+            || !accessor->readScannerBoardModelIDData(
+                device->getCommPortName(), quint8(device->getDeviceID()), quint8(cabinet->getUnPortID()),
+                cabinet->getUnConnectID(), ModelReadTimeoutMs, ScannerCardFileAccessor::TagScannerBoardModelID))
+            completedReadModel(false, -1);
+        return;
+    }
+    readProgramOf(cabinet);
+}
+
+void FirmwareJob::readProgramOf(CabinetInfo* cabinet)
+{
+    if (!CommonFunction::isScannerSurpportFirmwareRead(cabinet->getModelId())) {
+        m_host.showStatus(QCoreApplication::translate("MainWindow", "当前接收卡不支持固件程序回读"), true);
         return;
     }
     readScannerFirmware(cabinet);
@@ -683,6 +704,18 @@ void FirmwareJob::readNextModel()
 
 void FirmwareJob::completedReadModel(bool ok, int modelId)
 {
+    if (m_action == Action::ProgramRead && m_readBackModelPending) {
+        m_readBackModelPending = false;
+        const QPointer<CabinetInfo> cabinet = m_cabinet;
+        end();
+        if (!ok || !cabinet) {
+            m_host.showStatus(QCoreApplication::translate("MainWindow", "接收卡固件程序回读失败"), true);
+            return;
+        }
+        cabinet->setModelId(modelId);
+        readProgramOf(cabinet);
+        return;
+    }
     if (m_action != Action::Upgrade || m_modelCursor < 0 || m_modelCursor >= m_upgradeCards.size())
         return;
     UpgradeCard& card = m_upgradeCards[m_modelCursor];

@@ -123,6 +123,8 @@ private:
     void begin(Action action, CabinetInfo* cabinet);
     void end();
     void finishVersionRead(bool ok);
+    // The read-back of a card whose model is known: refused for a model without it.
+    void readProgramOf(CabinetInfo* cabinet);
     // The model of each chosen card, read from the card one after the other
     // before anything is written (a new design does not know it yet).
     void readNextModel();
@@ -194,6 +196,8 @@ private:
     // accessor addresses (and that gathers the programs read), so that a
     // cabinet deleted meanwhile is never touched.
     QPointer<CabinetInfo> m_cabinet;
+    // A read-back waits for its card's model.
+    bool m_readBackModelPending = false;
     CabinetInfo* m_pCabinetCopy = nullptr;
     PortInfo* m_pPort = nullptr;
     bool m_serialOk = false;

@@ -28,6 +28,7 @@ constexpr int DefaultEndTimeOut = 1000;
 // Beyond the lane's own bound for a silent proxy: the watchdog is the last resort.
 constexpr int WatchdogSlackMs = 2000;
 std::atomic<int> g_reconnectBoundMs{30000};
+std::atomic<int> g_stepWaitLimitMs{-1};
 
 } // namespace
 
@@ -53,6 +54,18 @@ int IupdatCommand::reconnectBoundMs()
 void IupdatCommand::setReconnectBoundMs(int ms)
 {
     g_reconnectBoundMs.store(qMax(1, ms));
+}
+
+int IupdatCommand::stepWaitMs(const UpdateStep& step) const
+{
+    const int limit = g_stepWaitLimitMs.load();
+    const int ms = qMax(0, step.config.WaitTime());
+    return limit < 0 ? ms : qMin(ms, limit);
+}
+
+void IupdatCommand::setStepWaitLimitMs(int ms)
+{
+    g_stepWaitLimitMs.store(ms);
 }
 
 void IupdatCommand::setup(IPaxServerBaseProxy* proxy, const Kv::NCDEFINE::load_DeviceBase& address, int deviceKind,
@@ -105,7 +118,7 @@ void IupdatCommand::armWatchdog(int ms)
 int IupdatCommand::requestBoundMs() const
 {
     return qMax(m_step.config.TimeOut(), LinkSettings::timeoutFloorMs()) + LinkSettings::timeoutMarginMs()
-           + RequestLane::DefaultGraceMs + qMax(0, m_step.config.WaitTime()) + WatchdogSlackMs;
+           + RequestLane::DefaultGraceMs + stepWaitMs(m_step) + WatchdogSlackMs;
 }
 
 void IupdatCommand::sendWrite(const CommandConfig& config, const QByteArray& data, const QString& tag)
@@ -168,14 +181,14 @@ void IupdatCommand::finishAfterWait(void (IupdatCommand::*slot)())
     if (m_ended || m_endScheduled)
         return;
     m_endScheduled = true;
-    armWatchdog(qMax(0, m_step.config.WaitTime()) + WatchdogSlackMs);
-    QTimer::singleShot(qMax(0, m_step.config.WaitTime()), this, slot);
+    armWatchdog(stepWaitMs(m_step) + WatchdogSlackMs);
+    QTimer::singleShot(stepWaitMs(m_step), this, slot);
 }
 
 void IupdatCommand::startHandshake()
 {
     m_retryCount = 0;
-    if (!waitWithEvents(m_step.config.WaitTime()))
+    if (!waitWithEvents(stepWaitMs(m_step)))
         return;
     if (m_exit) {
         sendDefaultEndRequest();
@@ -197,7 +210,7 @@ void IupdatCommand::reconnect()
     // Reads nothing but the fact, so it may arrive queued from the proxy's thread.
     connect(m_proxy, &IPaxServerBaseProxy::CompleteConnectAllController, this,
             &IupdatCommand::on_completeConnectAllController, Qt::QueuedConnection);
-    armWatchdog(reconnectBoundMs() + qMax(0, m_step.config.WaitTime()));
+    armWatchdog(reconnectBoundMs() + stepWaitMs(m_step));
     if (!m_proxy->ConnectController()) {
         qCWarning(lcFwLoader).noquote() << "the server proxy refused to reconnect the controllers";
         disconnectProxy();
@@ -290,7 +303,7 @@ void IupdatCommand::on_completeConnectAllController(void*, EventArgs*)
     if (m_discarded || m_ended)
         return;
     const EquipmentTableMap table = m_proxy ? m_proxy->EquipmentTable() : EquipmentTableMap();
-    const int waitMs = qMax(0, m_step.config.WaitTime());
+    const int waitMs = stepWaitMs(m_step);
     if (!table.isEmpty()) {
         disconnectProxy();
         if (m_exit) {

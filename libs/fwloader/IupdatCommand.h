@@ -64,6 +64,10 @@ public:
     // within this (plus WaitTime), else the step fails.
     static int reconnectBoundMs();
     static void setReconnectBoundMs(int ms);
+    // What a step waits after it is sent: its WaitTime, at most the limit
+    // (below 0: none). Tests run a package's settle times at once.
+    int stepWaitMs(const UpdateStep& step) const;
+    static void setStepWaitLimitMs(int ms);
 
 signals:
     void signal_updateEnd(bool bret, Kv::NCDEFINE::en_load_Error_type errType);

@@ -8,7 +8,7 @@ void SpecialPackCommand::execute(const UpdateStep& step)
     bool refused = false;
     const bool ok = sendSpecialPack(m_tag, step, &refused);
     ownStep() = step;
-    if (!waitWithEvents(step.config.WaitTime()))
+    if (!waitWithEvents(stepWaitMs(step)))
         return;
     if (exitFlag()) {
         sendDefaultEndRequest();

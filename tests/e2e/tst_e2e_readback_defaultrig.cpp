@@ -48,15 +48,7 @@ QStringList filesUnder(const QString& folder)
     return found;
 }
 
-QByteArray decrypted(const QString& path)
-{
-    QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("plain"));
-    CryptRc2 rc2;
-    if (!rc2.ReadFileToEncryptOrDecrypt(path, plain, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED))
-        return QByteArray();
-    return FirmwareTest::readFile(plain);
-}
+using FirmwareTest::decrypted;
 
 // The sending cards of the delivered rigs.
 QMap<int, DeviceCapability*> deliveredCapabilities(const QString& folder)

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace FirmwareTest {
@@ -64,6 +65,18 @@ inline bool writeEncrypted(const QString& folder, const QString& name, const QBy
                                                     CRYPT_CBC_CHUNKED);
     QFile::remove(plainPath);
     return ok;
+}
+
+// The plain bytes of a file encrypted with the project's RC2 file format
+// (empty when it does not decrypt).
+inline QByteArray decrypted(const QString& path)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    CryptRc2 rc2;
+    if (!rc2.ReadFileToEncryptOrDecrypt(path, plain, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED))
+        return QByteArray();
+    return readFile(plain);
 }
 
 struct Command

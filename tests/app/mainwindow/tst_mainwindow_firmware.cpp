@@ -140,15 +140,7 @@ void trigger(MainWindow* window, Action action)
     }
 }
 
-QByteArray decrypted(const QString& path)
-{
-    QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("plain"));
-    CryptRc2 rc2;
-    if (!rc2.ReadFileToEncryptOrDecrypt(path, plain, CRYPT_DECRYPT, CRYPT_CBC_CHUNKED))
-        return QByteArray();
-    return FirmwareTest::readFile(plain);
-}
+using FirmwareTest::decrypted;
 
 // The one file under folder whose name ends with suffix.
 QString fileEndingWith(const QString& folder, const QString& suffix)
@@ -217,6 +209,7 @@ private slots:
     void silentCardEndsTheReadAndResumes();
     void upgradeThenReadBackGivesTheFlashedImage();
     void upgradeReachesTheCardsBehindEveryPort();
+    void readBackAsksTheModelOfACardNotReadYet();
     void readBackOnAFullDiskKeepsThePackageBefore_data();
     void readBackOnAFullDiskKeepsThePackageBefore();
     void cardParametersOnAFullDiskKeepTheFile();
@@ -928,6 +921,27 @@ void TestMainWindowFirmware::failedUpgradeKeepsTheProgramsAndResumes()
     QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
     QVERIFY(!m_window->processingDialog()->isVisible());
     QCOMPARE(probe.commands(), (QStringList{Stop, Resume}));
+    checkProgramsUnchanged();
+}
+
+// A cabinet whose card the hardware's read-back did not name (its model
+// unknown): the read-back asks the card for its model, as an upgrade does,
+// and reads it like any card of a model with read-back.
+void TestMainWindowFirmware::readBackAsksTheModelOfACardNotReadYet()
+{
+    CabinetInfo* cabinet = m_items.at(1)->getCabinetInfo();
+    cabinet->setModelId(-1);
+    select(m_window->currentScene(), {m_items.at(1)});
+    FileAnswers answers;
+    answers.savePath = m_work.filePath(QStringLiteral("unread-model/card1"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    trigger(m_window.get(), Action::ReadBack);
+    QCOMPARE(finish(), QStringLiteral("接收卡固件程序回读成功"));
+    QCOMPARE(answers.questions, QList<ModalSeam::FileKind>{ModalSeam::FileKind::Save});
+    QCOMPARE(cabinet->getModelId() & 0xFFFF, CardModel);
+    const QString mcuFile = fileEndingWith(answers.savePath, QStringLiteral("card1_MCU.dat"));
+    QVERIFY(!mcuFile.isEmpty());
+    QCOMPARE(decrypted(mcuFile), FirmwareTest::withCheck(m_held.value(held(Port, 1)).second));
     checkProgramsUnchanged();
 }
 

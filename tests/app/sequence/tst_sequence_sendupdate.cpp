@@ -19,6 +19,7 @@
 #include "../../fixtures/RigSequence.h"
 #include "ParameterUpdateSupport.h"
 #include "RibbonTestSupport.h"
+#include "SequenceDesign.h"
 
 #include "DeviceDataAdapter.h"
 #include "EditToolWidget.h"
@@ -41,15 +42,8 @@ using sendtest::Bound;
 
 namespace {
 
-// One output's chain: the cards the rig has and the cabinets of the design on it.
-struct Chain
-{
-    QString port;
-    int device = 0;
-    int output = 0;
-    int cards = 0;
-    int designed = 0;
-};
+using sequence::cardOf;
+using sequence::Chain;
 
 struct Shape
 {
@@ -79,23 +73,7 @@ QByteArray rigText(const Shape& shape)
 {
     QJsonObject root = QJsonDocument::fromJson(AdapterTest::defaultRigText()).object();
     root.remove(QStringLiteral("blobs"));
-    QMap<QString, QMap<int, QJsonArray>> byDevice;
-    for (const Chain& chain : shape.chains) {
-        byDevice[chain.port][chain.device].append(QJsonObject{{QStringLiteral("out"), chain.output},
-                                                              {QStringLiteral("model"), QStringLiteral("rc")},
-                                                              {QStringLiteral("count"), chain.cards}});
-    }
-    QJsonArray ports;
-    for (auto port = byDevice.cbegin(); port != byDevice.cend(); ++port) {
-        QJsonArray devices;
-        for (const QJsonArray& deviceChains : port.value())
-            devices.append(QJsonObject{{QStringLiteral("model"), QStringLiteral("sc4")},
-                                       {QStringLiteral("chains"), deviceChains}});
-        ports.append(QJsonObject{{QStringLiteral("name"), port.key()},
-                                 {QStringLiteral("maxPacket"), 512},
-                                 {QStringLiteral("firstSN"), port.key() + QStringLiteral("-0001")},
-                                 {QStringLiteral("devices"), devices}});
-    }
+    QJsonArray ports = sequence::ports(shape.chains);
     if (shape.processor) {
         for (const QJsonValue& port :
              QJsonDocument::fromJson(AdapterTest::defaultRigText()).object().value(QStringLiteral("ports")).toArray()) {
@@ -107,30 +85,9 @@ QByteArray rigText(const Shape& shape)
     return QJsonDocument(root).toJson();
 }
 
-// The ✕ of the window's own title bar.
-QAbstractButton* titleBarClose(QWidget* window)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive)
-            && button->mapTo(window, QPoint()).y() < 60)
-            return button;
-    }
-    return nullptr;
-}
-
 QString deviceOf(const QString& card)
 {
     return card.section(QLatin1Char('|'), 0, 1);
-}
-
-QString cardOf(const CabinetInfo* cabinet)
-{
-    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(device->getCommPortName())
-        .arg(int(device->getDeviceID()))
-        .arg(int(cabinet->getUnPortID()))
-        .arg(int(cabinet->getUnConnectID()));
 }
 
 // The actions of this family with known faults, not drawn in the normal
@@ -241,53 +198,17 @@ QString SendUpdateFamily::begin(int shape)
     m_projectFile = m_folder->filePath(QStringLiteral("runs.srcx"));
     m_saved = false;
     m_colourPending = false;
-    int designed = 0;
-    for (const Chain& chain : s.chains)
-        designed += chain.designed;
     m_window = std::make_unique<MainWindow>(nullptr);
-    ScreenCreateParam param;
-    param.projectFile = m_projectFile;
-    param.isOnline = true;
-    param.columnCount = quint16(designed);
-    param.rowCount = 1;
-    param.hasLineDirection = false;
-    param.lineDirection = -1;
-    param.cabinetList = {sendtest::Bench::deliveredType()};
-    if (!param.cabinetList.first() || !m_window->createNewProject(param, false, true))
-        return QStringLiteral("the design was refused");
-    m_window->show();
-    if (!updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound))
-        return QStringLiteral("the window's device reads did not end");
-    QList<CabinetControl*> cabinets = m_window->currentScene()->cabinetsInScene();
-    if (cabinets.size() != designed)
-        return QStringLiteral("%1 cabinets, not %2").arg(cabinets.size()).arg(designed);
-    std::sort(cabinets.begin(), cabinets.end(), [](CabinetControl* a, CabinetControl* b) {
-        return a->getCabinetInfo()->getPositionX() < b->getCabinetInfo()->getPositionX();
-    });
-    int next = 0;
-    for (const Chain& chain : s.chains) {
-        const DeviceBaseInfo* device = nullptr;
-        for (const DeviceBaseInfo* d : m_window->deviceList()) {
-            if (d->getCommPortName() == chain.port && d->getDeviceID() == chain.device)
-                device = d;
-        }
-        if (!device)
-            return QStringLiteral("no device %1|%2 in the drawer").arg(chain.port).arg(chain.device);
-        const QList<CabinetControl*> group = cabinets.mid(next, chain.designed);
-        next += chain.designed;
-        if (!updatetest::wireTo(m_window.get(), group, device, chain.output))
-            return QStringLiteral("the cabinets did not take %1|%2 output %3")
-                .arg(chain.port)
-                .arg(chain.device)
-                .arg(chain.output);
-    }
+    const QString designed = sequence::design(m_window.get(), m_bench.adapter(), s.chains, m_projectFile, Bound);
+    if (!designed.isEmpty())
+        return designed;
     m_onlineDevices.clear();
     for (const DeviceBaseInfo* d : m_window->deviceList())
         m_onlineDevices << QStringLiteral("%1|%2").arg(d->getCommPortName()).arg(int(d->getDeviceID()));
     if (!settled())
         return QStringLiteral("the window's reads did not end");
-    const QList<HWBinDataBlockInfo*> blocks
-        = updatetest::blocksOfFile(updatetest::typeFileOf(cabinets.first()->getCabinetInfo()));
+    const QList<HWBinDataBlockInfo*> blocks = updatetest::blocksOfFile(
+        updatetest::typeFileOf(m_window->currentScene()->cabinetsInScene().first()->getCabinetInfo()));
     m_blocks.clear();
     for (const HWBinDataBlockInfo* block : blocks) {
         const quint32 length = quint32(qMax(block->Data.size(), block->RealDataLength));
@@ -563,35 +484,10 @@ QString SendUpdateFamily::saveProject()
 
 QString SendUpdateFamily::reopenProject(bool restart)
 {
-    {
-        sendtest::Boxes boxes;
-        // The title bar's close; a change since the save is not saved ("不保存"):
-        // the project opened again is the one saved.
-        boxes.answer([](const QString&, QDialog*) { return 1; });
-        QAbstractButton* close = titleBarClose(m_window.get());
-        if (!close)
-            return QStringLiteral("the window has no close button in its title bar");
-        QTest::mouseClick(close, Qt::LeftButton);
-        if (m_window->isVisible())
-            return QStringLiteral("the window stayed: ") + boxes.texts().join(QLatin1Char('|'));
-        m_window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    if (restart && !m_bench.restart())
-        return QStringLiteral("the program did not start again over the rig");
-    // As the program hands a window the devices it found and the server's state.
-    sendtest::Boxes boxes;
-    m_window = std::make_unique<MainWindow>(nullptr);
-    m_window->setServerConnected(true);
-    QList<DeviceBaseInfo*> found;
-    m_bench.adapter()->updateDeviceList(&found);
-    QList<DeviceBaseInfo> online;
-    for (const DeviceBaseInfo* device : qAsConst(found))
-        online << *device;
-    qDeleteAll(found);
-    m_window->takeOnlineDevices(online);
-    if (!m_window->openProject(m_projectFile))
-        return QStringLiteral("the project did not open: ") + m_window->lastProjectError();
+    // The project opened again is the one saved.
+    const QString why = sequence::reopen(m_bench, m_window, m_projectFile, restart);
+    if (!why.isEmpty())
+        return why;
     if (!settled())
         return QStringLiteral("the reopened project's reads did not end");
     m_colourPending = true;
@@ -638,12 +534,7 @@ void TestSequenceSendUpdate::cleanupTestCase()
 void TestSequenceSendUpdate::runs()
 {
     SendUpdateFamily family;
-    RigSequence::Runner runner(&family);
-    const RigSequence::Settings settings = RigSequence::Settings::fromEnvironment(0x5E0D01u, 30, 20);
-    qint64 ms = 0;
-    const QStringList failures = runner.runAll(settings, &ms);
-    qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+    RigSequence::verifyRuns(family, 0x5E0D01u);
 }
 
 // The shrunk runs that showed each known fault: expected to fail until it is
