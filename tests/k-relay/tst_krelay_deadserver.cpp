@@ -2,7 +2,8 @@
 // communication server is not there: missing, dying at once, or killed while
 // the first device is being read. The status bar names the absent server and
 // keeps naming it past its clear time; the read that met the dead server
-// names the server, not the step it was at.
+// names the server, not the step it was at. A server killed under a
+// solidify is seen from its process's end, not from the link's handshake.
 
 #include "KRelayRigSupport.h"
 
@@ -59,6 +60,7 @@ private slots:
     void serverNotThereStaysNamed_data();
     void serverNotThereStaysNamed();
     void serverKilledDuringTheFirstRead();
+    void serverKilledDuringTheSolidify();
 
 private:
     bool layOut(ProgramFolder& folder);
@@ -221,6 +223,64 @@ void tst_krelay_deadserver::serverKilledDuringTheFirstRead()
     QCOMPARE(statusBar()->textColor(), QStringLiteral("#f04646"));
     QCOMPARE(ends.size(), 1);
     qInfo("check: the status bar keeps naming the exited server past its clear time");
+}
+
+// The device read, the operator's solidify under way (its save left
+// unanswered), the server killed outright: the solidify fails naming the
+// server, nothing says it succeeded, and the status bar names the exited
+// server from then on. The link's handshake is far beyond the test's
+// bounds: only the watch of the server's process can have told.
+void tst_krelay_deadserver::serverKilledDuringTheSolidify()
+{
+    LinkSettings::setHandshakeMs(600000);
+    const auto handshake = qScopeGuard([] { LinkSettings::setHandshakeMs(250); });
+    ProgramFolder folder;
+    QVERIFY(folder.create(krelayRigText()));
+    QVERIFY(layOut(folder));
+    MainWindow::setProgramFolder(folder.path());
+    QList<ST_OperationRes> refreshes;
+    QList<ST_OperationRes> solidifies;
+    open();
+    connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, this,
+            [&](ST_OperationRes r) {
+                if (r.m_eTag == Tag_RefreshDevice && !r.m_bInProgress)
+                    refreshes.append(r);
+                if (r.m_eTag == Tag_Solidify && !r.m_bInProgress)
+                    solidifies.append(r);
+            });
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshes.isEmpty(), 60000);
+    QVERIFY2(refreshes.first().m_bSuccess, qPrintable(refreshes.first().m_strMessage));
+    QVERIFY(settled());
+    QVERIFY(DeviceDataAdapterForKrelay::getInstance()->getSelectedParas());
+
+    QVERIFY(armFault(R"({"kind": "silence", "select": {"addr": "0x01000001"}, "nth": 1, "count": 1})") > 0);
+    QVERIFY(clearRequestLog());
+    m_boxes.clear();
+    QTest::mouseClick(m_window->centralWindow()->getToolBar()->solidifyButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] {
+            for (const RigLogEntry& e : requestLog()) {
+                if (e.request.address == 0x01000001 && e.request.isWrite())
+                    return true;
+            }
+            return false;
+        }(),
+        30000);
+    QVERIFY(solidifies.isEmpty());
+    const QList<ProcessEntry> servers = folder.servers();
+    QCOMPARE(servers.size(), 1);
+    QVERIFY(::kill(pid_t(servers.first().pid), SIGKILL) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(solidifies.size(), 1, 30000);
+    QVERIFY(!solidifies.first().m_bSuccess);
+    QCOMPARE(solidifies.first().m_strMessage, QStringLiteral("服务退出"));
+    QCOMPARE(DeviceDataAdapterForKrelay::getInstance()->linkFailure(), DeviceDataAdapterForKrelay::LinkFailure::Exited);
+    qInfo("check: the solidify ended failed, naming the server; the link is down as exited");
+    QVERIFY(settled());
+    QCOMPARE(status(), QStringLiteral("服务退出"));
+    QCOMPARE(solidifies.size(), 1);
+    for (const QString& box : qAsConst(m_boxes))
+        QVERIFY2(!box.contains(QStringLiteral("成功")), qPrintable(box));
+    qInfo("check: no box said the solidify succeeded; the status bar keeps naming the exited server");
 }
 
 QTEST_MAIN(tst_krelay_deadserver)
