@@ -48,6 +48,23 @@ QString rigWithSilentProtocolRead()
     return QString::fromUtf8(QJsonDocument(root).toJson());
 }
 
+// The running server's rig has been asked to read or write address.
+bool rigSaw(quint32 address, bool write)
+{
+    for (const RigLogEntry& e : requestLog()) {
+        if (e.request.address == address && e.request.isWrite() == write)
+            return true;
+    }
+    return false;
+}
+
+// SIGKILL to the folder's one server.
+bool killServer(const ProgramFolder& folder)
+{
+    const QList<ProcessEntry> servers = folder.servers();
+    return servers.size() == 1 && ::kill(pid_t(servers.first().pid), SIGKILL) == 0;
+}
+
 } // namespace
 
 class tst_krelay_deadserver : public QObject
@@ -199,19 +216,9 @@ void tst_krelay_deadserver::serverKilledDuringTheFirstRead()
                     ends.append(r);
             });
     // The read reached the protocol version, which the rig leaves unanswered.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-            for (const RigLogEntry& e : requestLog()) {
-                if (e.request.address == 0x00000004 && !e.request.isWrite())
-                    return true;
-            }
-            return false;
-        }(),
-        30000);
+    QTRY_VERIFY_WITH_TIMEOUT(rigSaw(0x00000004, false), 30000);
     QVERIFY(ends.isEmpty());
-    const QList<ProcessEntry> servers = folder.servers();
-    QCOMPARE(servers.size(), 1);
-    QVERIFY(::kill(pid_t(servers.first().pid), SIGKILL) == 0);
+    QVERIFY(killServer(folder));
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 30000);
     QVERIFY(!ends.first().m_bSuccess);
     QCOMPARE(ends.first().m_strMessage, QStringLiteral("服务退出"));
@@ -257,19 +264,9 @@ void tst_krelay_deadserver::serverKilledDuringTheSolidify()
     QVERIFY(clearRequestLog());
     m_boxes.clear();
     QTest::mouseClick(m_window->centralWindow()->getToolBar()->solidifyButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-            for (const RigLogEntry& e : requestLog()) {
-                if (e.request.address == 0x01000001 && e.request.isWrite())
-                    return true;
-            }
-            return false;
-        }(),
-        30000);
+    QTRY_VERIFY_WITH_TIMEOUT(rigSaw(0x01000001, true), 30000);
     QVERIFY(solidifies.isEmpty());
-    const QList<ProcessEntry> servers = folder.servers();
-    QCOMPARE(servers.size(), 1);
-    QVERIFY(::kill(pid_t(servers.first().pid), SIGKILL) == 0);
+    QVERIFY(killServer(folder));
     QTRY_COMPARE_WITH_TIMEOUT(solidifies.size(), 1, 30000);
     QVERIFY(!solidifies.first().m_bSuccess);
     QCOMPARE(solidifies.first().m_strMessage, QStringLiteral("服务退出"));
