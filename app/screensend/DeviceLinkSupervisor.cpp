@@ -226,13 +226,8 @@ void DeviceLinkSupervisor::serverProcessEnded(qint64 pid)
     if (!ownsLink() || !m_proxy)
         return;
     // The devices it served are gone with it, now and not at the next handshake.
-    if (auto* link = qobject_cast<PaxServerMessageProxy*>(m_proxy)) {
-        link->setBRegisted(false);
-        link->ClearEquipmentTable();
-        // What waits for its answer fails at once, on the proxy's own thread.
-        QMetaObject::invokeMethod(
-            link, [link] { link->CheckServerRestart(); }, Qt::QueuedConnection);
-    }
+    if (auto* link = qobject_cast<PaxServerMessageProxy*>(m_proxy))
+        link->serverProcessEnded();
     NotifyRegisterErrorEventArgs ended(QStringLiteral("ServerProviderExited"));
     m_adapter->slot_notifyRegisterErrEvent(m_proxy, &ended);
 }

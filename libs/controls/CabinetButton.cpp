@@ -376,13 +376,13 @@ void CabinetButton::mousePressEvent(QMouseEvent* event)
         return;
     }
     m_pressed = true;
-    if (hasCabinetLook()) {
-        const QPoint pos = event->localPos().toPoint();
-        m_pressX = pos.x();
-        m_pressY = pos.y();
-        if (m_drawCount) {
-            emit signal_notifyChangedPortInfo(m_cabinet);
-        }
+    // A drag is measured from the press, a preset slot's as well: from the
+    // button's corner, a click off its middle would start one and be lost.
+    const QPoint pos = event->localPos().toPoint();
+    m_pressX = pos.x();
+    m_pressY = pos.y();
+    if (hasCabinetLook() && m_drawCount) {
+        emit signal_notifyChangedPortInfo(m_cabinet);
     }
 }
 

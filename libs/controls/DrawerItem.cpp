@@ -329,6 +329,10 @@ void DrawerItem::setBOnline(bool online)
     }
     m_settingsButton->setVisible(settings);
     m_deleteButton->setVisible(!online);
+    // With the delete button the port name narrows as while hovered: beside
+    // a full port name the row is wider than the device pane, and an offline
+    // processor's settings button is pushed out, the delete in its place.
+    setPortNameWidth(!m_widgetsVisible ? 180 : (online ? 160 : 110));
 }
 
 void DrawerItem::setSettingsWhileOffline(bool shown)

@@ -99,6 +99,10 @@ public:
     bool SendCommand(MessageIDs id, QString text);
     bool ReceivedMessage(int type, QString text, QByteArray bytes);
     void CheckServerRestart();
+    // The server's process has ended (its process watch said so, before any
+    // handshake could): the registration and the equipment table go now, and
+    // what waits for its answer fails on the proxy's own thread. Any thread.
+    void serverProcessEnded();
     void OnNotifyRegisterErr(void* sender, NotifyRegisterErrorEventArgs* args);
     void OnBeginConnectEquipment(void* sender, ConnectEquipmentEventArgs* args);
     void OnCompleteConnectEquipment(void* sender, QString port);

@@ -261,6 +261,14 @@ void PaxServerMessageProxy::TimeOut(bool last)
     OnNotifyRegisterErr(this, &error);
 }
 
+void PaxServerMessageProxy::serverProcessEnded()
+{
+    lostRegistration();
+    ClearEquipmentTable();
+    QMetaObject::invokeMethod(
+        this, [this] { CheckServerRestart(); }, Qt::QueuedConnection);
+}
+
 void PaxServerMessageProxy::CheckServerRestart()
 {
     if (!m_client)

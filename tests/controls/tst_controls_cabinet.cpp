@@ -428,9 +428,10 @@ void TestCabinetButton::dragStartsAtButtonWidth_data()
     QTest::newRow("port row, 69 away") << BtnCabinetInPort << true << false << QPoint(40, 39) << true;
     QTest::newRow("port row without count") << BtnCabinetInPort << false << false << QPoint(74, 5) << false;
     QTest::newRow("type list never drags") << BtnCabinetType << false << false << QPoint(74, 5) << false;
-    // Plain buttons measure from (0, 0): the press position is not recorded.
-    QTest::newRow("plug-in item, 68 from origin") << BtnPlainTool << false << true << QPoint(34, 34) << false;
-    QTest::newRow("plug-in item, 69 from origin") << BtnPlainTool << false << true << QPoint(35, 34) << true;
+    // A plug-in item measures from the press as well: from (0, 0), a click
+    // off its middle with a small move would start a drag.
+    QTest::newRow("plug-in item, 68 away") << BtnPlainTool << false << true << QPoint(39, 39) << false;
+    QTest::newRow("plug-in item, 69 away") << BtnPlainTool << false << true << QPoint(40, 39) << true;
 }
 
 void TestCabinetButton::dragStartsAtButtonWidth()

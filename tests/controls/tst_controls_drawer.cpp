@@ -185,6 +185,7 @@ private slots:
     void onlineStateAndHover();
     void longDeviceNameKeepsTheButtonsInside_data();
     void longDeviceNameKeepsTheButtonsInside();
+    void offlineSettingsStayPutOnHover();
     void hiddenHeaderButtonsLater_data();
     void hiddenHeaderButtonsLater();
     void portRowImages_data();
@@ -521,6 +522,29 @@ QStringList tabOrder(DrawerItem* item)
 
 } // namespace
 
+namespace {
+
+// One item in the pane as the main window holds its drawer: a resizable
+// scroll area whose horizontal scroll bar is off, so a wider item is cut at
+// its edge.
+DrawerItem* itemInDevicePane(QScrollArea& pane)
+{
+    pane.setFixedSize(274, 200);
+    pane.setFrameShape(QFrame::NoFrame);
+    pane.setWidgetResizable(true);
+    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* item = new DrawerItem(content);
+    layout->addWidget(item);
+    layout->addStretch();
+    pane.setWidget(content);
+    return item;
+}
+
+} // namespace
+
 void TestDrawer::longDeviceNameKeepsTheButtonsInside_data()
 {
     QTest::addColumn<QString>("name");
@@ -537,20 +561,8 @@ void TestDrawer::longDeviceNameKeepsTheButtonsInside()
 {
     QFETCH(QString, name);
     QFETCH(bool, online);
-    // As the main window holds its drawer: a resizable scroll area whose
-    // horizontal scroll bar is off, so a wider item is cut at its edge.
     QScrollArea pane;
-    pane.setFixedSize(274, 200);
-    pane.setFrameShape(QFrame::NoFrame);
-    pane.setWidgetResizable(true);
-    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* item = new DrawerItem(content);
-    layout->addWidget(item);
-    layout->addStretch();
-    pane.setWidget(content);
+    DrawerItem* item = itemInDevicePane(pane);
     item->setDeviceName(name);
     item->setDevicePortName(QStringLiteral("A1"), false);
     item->setBOnline(online);
@@ -573,7 +585,35 @@ void TestDrawer::longDeviceNameKeepsTheButtonsInside()
     QCOMPARE(label->text() == name, fits);
     QCOMPARE(label->toolTip(), fits ? QString() : name);
     if (!fits)
-        QVERIFY(label->text().endsWith(QStringLiteral("rack-12")));
+        QVERIFY2(label->text().endsWith(QStringLiteral("-12")), qPrintable(label->text()));
+}
+
+// A video processor of an offline design keeps its settings button inside
+// the device pane, and in one place, whether the pointer is over its row
+// (the delete button beside it) or not: never the delete where it was.
+void TestDrawer::offlineSettingsStayPutOnHover()
+{
+    QScrollArea pane;
+    DrawerItem* item = itemInDevicePane(pane);
+    item->setDeviceName(QStringLiteral("VP-1103"));
+    item->setDevicePortName(QStringLiteral("COM5"), true);
+    item->setSettingsWhileOffline(true);
+    item->setBOnline(false);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    const auto inPane = [&pane](QWidget* w) { return QRect(w->mapTo(pane.viewport(), QPoint(0, 0)), w->size()); };
+    const QRect gear = inPane(settingsButton(item));
+    QVERIFY2(pane.viewport()->rect().contains(gear), qPrintable(QStringLiteral("settings at %1 of %2")
+                                                                   .arg(gear.x())
+                                                                   .arg(pane.viewport()->width())));
+    for (const QEvent::Type pointer : {QEvent::Enter, QEvent::Leave, QEvent::Enter}) {
+        sendEvent(headerOf(item), pointer);
+        QCoreApplication::processEvents();
+        QVERIFY(settingsButton(item)->isVisible());
+        QCOMPARE(inPane(settingsButton(item)), gear);
+        QCOMPARE(deleteButton(item)->isVisible(), pointer == QEvent::Enter);
+        QVERIFY(!deleteButton(item)->isVisible() || !inPane(deleteButton(item)).intersects(gear));
+    }
 }
 
 void TestDrawer::hiddenHeaderButtonsLater_data()

@@ -96,6 +96,16 @@ void TestEndToEndKRelayOffline::offlineProcessorOpensFromItsSettingsButton()
     QVERIFY(settings);
     QVERIFY2(settings->isVisibleTo(w), "the offline processor's entry offers no settings button");
     check("the offline design's processor entry shows its settings button");
+    // The operator's pointer comes into the row over the settings button:
+    // what is under it then is still the settings button.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QPoint aim = settings->mapTo(w, settings->rect().center());
+    QTest::mouseMove(w, aim - QPoint(0, settings->height()));
+    QTest::mouseMove(w, aim);
+    QCoreApplication::processEvents();
+    QWidget* under = w->childAt(aim);
+    QVERIFY2(under == settings, under ? under->metaObject()->className() : "nothing");
 
     const RigStateDiff::Snapshot before = AdapterTest::rigState(m_road.folder());
     QVERIFY2(before.ok, qPrintable(before.why));

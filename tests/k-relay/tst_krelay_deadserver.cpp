@@ -2,7 +2,8 @@
 // communication server is not there: missing, dying at once, or killed while
 // the first device is being read. The status bar names the absent server and
 // keeps naming it past its clear time; the read that met the dead server
-// names the server, not the step it was at.
+// names the server, not the step it was at. A server killed under a
+// solidify is seen from its process's end, not from the link's handshake.
 
 #include "KRelayRigSupport.h"
 
@@ -47,6 +48,23 @@ QString rigWithSilentProtocolRead()
     return QString::fromUtf8(QJsonDocument(root).toJson());
 }
 
+// The running server's rig has been asked to read or write address.
+bool rigSaw(quint32 address, bool write)
+{
+    for (const RigLogEntry& e : requestLog()) {
+        if (e.request.address == address && e.request.isWrite() == write)
+            return true;
+    }
+    return false;
+}
+
+// SIGKILL to the folder's one server.
+bool killServer(const ProgramFolder& folder)
+{
+    const QList<ProcessEntry> servers = folder.servers();
+    return servers.size() == 1 && ::kill(pid_t(servers.first().pid), SIGKILL) == 0;
+}
+
 } // namespace
 
 class tst_krelay_deadserver : public QObject
@@ -59,6 +77,7 @@ private slots:
     void serverNotThereStaysNamed_data();
     void serverNotThereStaysNamed();
     void serverKilledDuringTheFirstRead();
+    void serverKilledDuringTheSolidify();
 
 private:
     bool layOut(ProgramFolder& folder);
@@ -197,19 +216,9 @@ void tst_krelay_deadserver::serverKilledDuringTheFirstRead()
                     ends.append(r);
             });
     // The read reached the protocol version, which the rig leaves unanswered.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-            for (const RigLogEntry& e : requestLog()) {
-                if (e.request.address == 0x00000004 && !e.request.isWrite())
-                    return true;
-            }
-            return false;
-        }(),
-        30000);
+    QTRY_VERIFY_WITH_TIMEOUT(rigSaw(0x00000004, false), 30000);
     QVERIFY(ends.isEmpty());
-    const QList<ProcessEntry> servers = folder.servers();
-    QCOMPARE(servers.size(), 1);
-    QVERIFY(::kill(pid_t(servers.first().pid), SIGKILL) == 0);
+    QVERIFY(killServer(folder));
     QTRY_COMPARE_WITH_TIMEOUT(ends.size(), 1, 30000);
     QVERIFY(!ends.first().m_bSuccess);
     QCOMPARE(ends.first().m_strMessage, QStringLiteral("服务退出"));
@@ -221,6 +230,54 @@ void tst_krelay_deadserver::serverKilledDuringTheFirstRead()
     QCOMPARE(statusBar()->textColor(), QStringLiteral("#f04646"));
     QCOMPARE(ends.size(), 1);
     qInfo("check: the status bar keeps naming the exited server past its clear time");
+}
+
+// The device read, the operator's solidify under way (its save left
+// unanswered), the server killed outright: the solidify fails naming the
+// server, nothing says it succeeded, and the status bar names the exited
+// server from then on. The link's handshake is far beyond the test's
+// bounds: only the watch of the server's process can have told.
+void tst_krelay_deadserver::serverKilledDuringTheSolidify()
+{
+    LinkSettings::setHandshakeMs(600000);
+    const auto handshake = qScopeGuard([] { LinkSettings::setHandshakeMs(250); });
+    ProgramFolder folder;
+    QVERIFY(folder.create(krelayRigText()));
+    QVERIFY(layOut(folder));
+    MainWindow::setProgramFolder(folder.path());
+    QList<ST_OperationRes> refreshes;
+    QList<ST_OperationRes> solidifies;
+    open();
+    connect(DeviceDataAdapterForKrelay::getInstance(), &DeviceDataAdapterForKrelay::signal_NotifyCompletedApply, this,
+            [&](ST_OperationRes r) {
+                if (r.m_eTag == Tag_RefreshDevice && !r.m_bInProgress)
+                    refreshes.append(r);
+                if (r.m_eTag == Tag_Solidify && !r.m_bInProgress)
+                    solidifies.append(r);
+            });
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshes.isEmpty(), 60000);
+    QVERIFY2(refreshes.first().m_bSuccess, qPrintable(refreshes.first().m_strMessage));
+    QVERIFY(settled());
+    QVERIFY(DeviceDataAdapterForKrelay::getInstance()->getSelectedParas());
+
+    QVERIFY(armFault(R"({"kind": "silence", "select": {"addr": "0x01000001"}, "nth": 1, "count": 1})") > 0);
+    QVERIFY(clearRequestLog());
+    m_boxes.clear();
+    QTest::mouseClick(m_window->centralWindow()->getToolBar()->solidifyButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(rigSaw(0x01000001, true), 30000);
+    QVERIFY(solidifies.isEmpty());
+    QVERIFY(killServer(folder));
+    QTRY_COMPARE_WITH_TIMEOUT(solidifies.size(), 1, 30000);
+    QVERIFY(!solidifies.first().m_bSuccess);
+    QCOMPARE(solidifies.first().m_strMessage, QStringLiteral("服务退出"));
+    QCOMPARE(DeviceDataAdapterForKrelay::getInstance()->linkFailure(), DeviceDataAdapterForKrelay::LinkFailure::Exited);
+    qInfo("check: the solidify ended failed, naming the server; the link is down as exited");
+    QVERIFY(settled());
+    QCOMPARE(status(), QStringLiteral("服务退出"));
+    QCOMPARE(solidifies.size(), 1);
+    for (const QString& box : qAsConst(m_boxes))
+        QVERIFY2(!box.contains(QStringLiteral("成功")), qPrintable(box));
+    qInfo("check: no box said the solidify succeeded; the status bar keeps naming the exited server");
 }
 
 QTEST_MAIN(tst_krelay_deadserver)

@@ -113,6 +113,7 @@ private slots:
     void presetDrops_data();
     void presetDrops();
     void presetResultsCarrySlotAndDevice();
+    void presetSlotLoadsOnAClickOffItsMiddle();
     void slotDialogs();
 
 private:
@@ -557,6 +558,47 @@ void tst_krelay_infocontrol::slotDialogs()
                           Qt::NoButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(&save, &moveRight);
     QCOMPARE(save.pos(), QPoint(100, 100));
+}
+
+// A click as a hand makes it, away from the slot's middle and with the
+// pointer moving a pixel while the button is down, loads the preset (after
+// its question): it starts no drag of the slot.
+void tst_krelay_infocontrol::presetSlotLoadsOnAClickOffItsMiddle()
+{
+    auto cap = capability(Kind::Everything);
+    cap->m_templateProperty->IsSupport = true;
+    cap->m_templateProperty->Number = 8;
+    Device device(cap.get());
+    device.paras.getTemplateParas()->setTemplateValue(2, 1);
+    Requests requests;
+    Answers answers(1);
+    BrowseInfoTemplateWidget panel(nullptr);
+    panel.slotCurrentDeviceChange(&device.handle);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    CabinetButton* slot = panel.templateButtons().at(2);
+    const QPoint press(slot->width() - 8, slot->height() - 6);
+    QTest::mousePress(slot, Qt::LeftButton, Qt::NoModifier, press);
+    // A drag started by the move (its QDrag made under the slot) runs a loop
+    // of its own, which on a desktop takes the release: the click is lost.
+    struct DragWatch : QObject
+    {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            dragged = dragged || event->type() == QEvent::ChildAdded;
+            return false;
+        }
+        bool dragged = false;
+    } watch;
+    slot->installEventFilter(&watch);
+    QMouseEvent move(QEvent::MouseMove, press + QPoint(1, 0), slot->mapToGlobal(press + QPoint(1, 0)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slot, &move);
+    slot->removeEventFilter(&watch);
+    QVERIFY2(!watch.dragged, "the click's small move started a drag of the slot");
+    QTest::mouseRelease(slot, Qt::LeftButton, Qt::NoModifier, press + QPoint(1, 0));
+    QCOMPARE(answers.asked.size(), 1);
+    QCOMPARE(values(requests, Tag_LoadTemplate), QList<int>({2}));
 }
 
 QTEST_MAIN(tst_krelay_infocontrol)

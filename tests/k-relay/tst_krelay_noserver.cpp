@@ -1,7 +1,9 @@
 // The stand-alone plug-in started where no communication server can be
 // started (its folder holds none): the window comes up with the link shown
-// as not connected at once, and the program heeds SIGTERM at once, instead
-// of sitting out the registration's passes on its window's thread.
+// as not connected at once, and the program heeds SIGTERM (a session's end)
+// and SIGINT (Ctrl+C in its terminal) at once, closing its window as the
+// operator would, instead of sitting out the registration's passes on its
+// window's thread or dying outright.
 
 #include "ProcessControl.h"
 
@@ -30,7 +32,8 @@ class tst_krelay_noserver : public QObject
 
 private slots:
     void initTestCase();
-    void linkDownAtOnceAndSigtermHeeded();
+    void linkDownAtOnceAndEndSignalHeeded_data();
+    void linkDownAtOnceAndEndSignalHeeded();
 
 private:
     QTemporaryDir m_runtime;
@@ -54,8 +57,16 @@ void tst_krelay_noserver::initTestCase()
     QVERIFY(QFile::link(built + QStringLiteral("/KRelayRC/Lang"), m_app.filePath(QStringLiteral("KRelayRC/Lang"))));
 }
 
-void tst_krelay_noserver::linkDownAtOnceAndSigtermHeeded()
+void tst_krelay_noserver::linkDownAtOnceAndEndSignalHeeded_data()
 {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void tst_krelay_noserver::linkDownAtOnceAndEndSignalHeeded()
+{
+    QFETCH(int, signal);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     env.insert(QStringLiteral("HOME"), m_home.path());
@@ -87,7 +98,7 @@ void tst_krelay_noserver::linkDownAtOnceAndSigtermHeeded()
     QVERIFY2(QTest::qWaitFor([&] { return said("could not start"); }, StartBoundMs), output.constData());
     QVERIFY2(QTest::qWaitFor([&] { return said("the communication server link is down"); }, PromptMs),
              output.constData());
-    ::kill(pid_t(program.processId()), SIGTERM);
+    ::kill(pid_t(program.processId()), signal);
     QVERIFY2(program.waitForFinished(PromptMs), output.constData());
     output += program.readAll();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -50,8 +50,10 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace krelay;
@@ -92,6 +94,7 @@ private slots:
     void systemControls_data();
     void systemControls();
     void systemOffline();
+    void systemGenLockLooksDisplayOnly();
     void systemUnknownEffectAndCapability();
     void mirrorInterlock();
     void audioVolumeOnRelease();
@@ -293,6 +296,38 @@ void tst_krelay_panels::systemOffline()
     QVERIFY(current->getSystemParas()->getSmartGrey());
     QCOMPARE(device.paras.getSystemParas()->getDenoise(), 0);
     QVERIFY(requests.list.isEmpty());
+}
+
+// The GenLock box only shows the device's state: drawn inside the property
+// container's look, its caption is clearly dimmer than a live box's.
+void tst_krelay_panels::systemGenLockLooksDisplayOnly()
+{
+    m_cap->m_systemProperty->GenLock = true;
+    Device device(m_cap.get());
+    QFrame container;
+    container.setStyleSheet(KRelayPanelSupport::globalStyle());
+    auto* panel = new BrowsePropertySystemWidget(&container);
+    auto* layout = new QVBoxLayout(&container);
+    layout->addWidget(panel);
+    panel->slotCurrentDeviceChange(&device.handle);
+    container.resize(600, 900);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+    QVERIFY(panel->genLockBox()->isVisible() && !panel->genLockBox()->isEnabled());
+    QVERIFY(panel->greyBox()->isVisible() && panel->greyBox()->isEnabled());
+    // The brightest pixel of a box: its caption's strokes.
+    const auto brightest = [](QWidget* box) {
+        const QImage image = box->grab().toImage();
+        int best = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                best = qMax(best, qGray(image.pixel(x, y)));
+        }
+        return best;
+    };
+    const int live = brightest(panel->greyBox());
+    const int shown = brightest(panel->genLockBox());
+    QVERIFY2(shown + 60 < live, qPrintable(QStringLiteral("GenLock %1, live box %2").arg(shown).arg(live)));
 }
 
 void tst_krelay_panels::systemUnknownEffectAndCapability()

@@ -13,6 +13,7 @@
 #include "BrowseTestWidget.h"
 #include "BrowseThresholdWidget.h"
 #include "ComboBoxEx.h"
+#include "controlParas.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceSendCardParas.h"
@@ -142,6 +143,7 @@ private slots:
     void restoreFiles();
     void selfTestDialogStoresThePattern();
     void selfTestSimpleMode();
+    void selfTestReopenedShowsTheDevicesPattern();
     void thresholdDialogKeepsEditsUntilConfirm();
     void mirrorDialogSixPorts();
     void fnKeyDialog();
@@ -567,6 +569,51 @@ void tst_krelay_tools::selfTestSimpleMode()
     BrowseTestWidget again;
     again.setCurrentDevice(&device.capability, &device.paras);
     QCOMPARE(again.pictureList()->getItemText(again.pictureList()->currentIndex()), QStringLiteral("斜扫"));
+}
+
+// Opened again, the dialog shows the pattern the device holds (as the
+// device read put it into the record), not the first of the list; the
+// normal display ends the test and closes the dialog.
+void tst_krelay_tools::selfTestReopenedShowsTheDevicesPattern()
+{
+    Device device;
+    device.capability.IsSupport0220Address = true;
+    SelfTestCfg* cfg = device.capability.m_selfTestCfg;
+    cfg->IsSupportBlack = cfg->IsSupportRed = cfg->IsSupportWhite = cfg->IsSupportGrid = true;
+    // As the device read decodes a white test picture.
+    device.paras.getSelfTestParas()->setTestType(0);
+    device.paras.getSelfTestParas()->setTestPicture(4);
+    const auto shown = [](BrowseTestWidget& dialog) {
+        return dialog.pictureList()->getItemText(dialog.pictureList()->currentIndex());
+    };
+    {
+        BrowseTestWidget dialog;
+        dialog.updateLanguage();
+        dialog.setCurrentDevice(&device.capability, &device.paras);
+        dialog.show();
+        QCOMPARE(dialog.pictureList()->count(), 3);
+        QCOMPARE(shown(dialog), QStringLiteral("白色"));
+        // The grid's group, confirmed.
+        dialog.testTypeList()->setCurrentIndex(1);
+        dialog.slot_confirmBtnClicked();
+    }
+    BrowseTestWidget again;
+    again.updateLanguage();
+    again.setCurrentDevice(&device.capability, &device.paras);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.testTypeList()->currentText(), QStringLiteral("网格"));
+    QCOMPARE(shown(again), QStringLiteral("横竖线交叉"));
+
+    PushButtonEx* normal = nullptr;
+    for (PushButtonEx* button : again.findChildren<PushButtonEx*>()) {
+        if (button->text() == QStringLiteral("正常显示"))
+            normal = button;
+    }
+    QVERIFY(normal);
+    QTest::mouseClick(normal, Qt::LeftButton);
+    QTRY_VERIFY(!again.isVisible());
+    QCOMPARE(device.paras.getControlParas()->getDisplayMode(), 0);
 }
 
 void tst_krelay_tools::thresholdDialogKeepsEditsUntilConfirm()

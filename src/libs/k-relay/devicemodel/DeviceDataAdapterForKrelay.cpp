@@ -17,6 +17,7 @@
 #include "PaxServerMessageProxy.h"
 #include "PipParas.h"
 #include "ProcessControl.h"
+#include "ProcessWatch.h"
 #include "ScalingParas.h"
 #include "SendCardAccessOperation.h"
 #include "SendCardforKrelayAccessor.h"
@@ -31,6 +32,8 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace krelay {
 
@@ -81,6 +84,9 @@ DeviceDataAdapterForKrelay::~DeviceDataAdapterForKrelay()
 
 void DeviceDataAdapterForKrelay::teardown()
 {
+    // A link closed on purpose reports nothing of its server any more.
+    if (m_pServerWatch)
+        m_pServerWatch->stop();
     endReconnectWatch();
     if (m_pSettingTimer) {
         m_pSettingTimer->stop();
@@ -136,6 +142,10 @@ void DeviceDataAdapterForKrelay::initServerLink(QString serverPath, bool standal
         return;
     m_strServerPath = serverPath;
     m_bStandaloneStart = standaloneStart;
+    if (!m_pServerWatch) {
+        m_pServerWatch = new ProcessWatch(this);
+        connect(m_pServerWatch, &ProcessWatch::exited, this, &DeviceDataAdapterForKrelay::serverProcessEnded);
+    }
     if (standaloneStart)
         startOwnServerUnlessShared(serverPath);
     setupServerLink();
@@ -257,6 +267,9 @@ bool DeviceDataAdapterForKrelay::registerServer(bool connectAll)
     qCDebug(lcKRelay) << "res =" << (registered ? "true" : "false");
     if (registered && m_pAccessor)
         m_pAccessor->serverLinkRestored();
+    // A server that was running before (not started here) is watched from its registration.
+    if (registered && m_pServerWatch && !m_pServerWatch->isAlive())
+        watchServer(0);
     m_bEverRegistered = m_bEverRegistered || registered;
     setLinkFailure(registered ? LinkFailure::None : LinkFailure::NotConnected);
     if (registered && connectAll)
@@ -417,6 +430,9 @@ void DeviceDataAdapterForKrelay::restartServerProgram(const QString& serverPath)
     QList<ProcessEntry> own;
     QList<ProcessEntry> others;
     serversOf(serverPath, &own, &others);
+    // The server stopped here is no death to report.
+    if (m_pServerWatch)
+        m_pServerWatch->stop();
     for (const ProcessEntry& entry : qAsConst(own)) {
         if (!ProcessControl::terminate(entry.pid, m_waits.stopGraceMs))
             qCWarning(lcKRelay).noquote() << "K-Relay: could not stop" << entry.exePath << entry.pid;
@@ -428,8 +444,12 @@ void DeviceDataAdapterForKrelay::restartServerProgram(const QString& serverPath)
     // Not scaled: the wait ends as soon as the window is there, and a shorter
     // bound only loses the registration to a server that starts slowly. A
     // server that could not be started has no window to wait for.
-    if (startProgramDetached(serverPath, rigArguments))
+    qint64 started = 0;
+    if (startProgramDetached(serverPath, rigArguments, &started)) {
+        // From its start: a death while the link opens is seen as well.
+        watchServer(started);
         waitUntil(m_waits.afterRestartMs, [] { return winmsg::FindWindowW(LinkSettings::serverWindowTitle()) != 0; });
+    }
     if (toolRan)
         startProgramDetached(toolPath);
     if (monitorRan)
@@ -449,12 +469,40 @@ bool DeviceDataAdapterForKrelay::stopProcessesByName(const QString& name, const 
     return found;
 }
 
-bool DeviceDataAdapterForKrelay::startProgramDetached(const QString& path, const QStringList& arguments)
+bool DeviceDataAdapterForKrelay::startProgramDetached(const QString& path, const QStringList& arguments, qint64* pid)
 {
-    if (ProcessControl::startDetached(path, QStringList{path} + arguments))
+    if (ProcessControl::startDetached(path, QStringList{path} + arguments, pid))
         return true;
     qCWarning(lcKRelay).noquote() << "K-Relay: could not start" << path;
     return false;
+}
+
+void DeviceDataAdapterForKrelay::watchServer(qint64 startedPid)
+{
+    if (!m_pServerWatch || (startedPid > 0 && m_pServerWatch->watch(startedPid)))
+        return;
+    m_pServerWatch->stop();
+    if (m_strServerPath.isEmpty())
+        return;
+    QList<ProcessEntry> running;
+    serversOf(m_strServerPath, &running, &running);
+    // The newest of them: an older one still there is on its way out.
+    std::sort(running.begin(), running.end(),
+              [](const ProcessEntry& a, const ProcessEntry& b) { return a.pid < b.pid; });
+    for (int i = running.size() - 1; i >= 0; --i) {
+        if (m_pServerWatch->watch(running.at(i).pid))
+            break;
+    }
+}
+
+void DeviceDataAdapterForKrelay::serverProcessEnded(qint64 pid)
+{
+    qCWarning(lcKRelay, "K-Relay: the communication server (pid %lld) has ended", pid);
+    if (!m_pServerProxy || !m_pAccessor)
+        return;
+    m_pServerProxy->serverProcessEnded();
+    NotifyRegisterErrorEventArgs ended(QStringLiteral("ServerProviderExited"));
+    m_pAccessor->slot_notifyRegisterErrEvent(m_pServerProxy, &ended);
 }
 
 // ---- device list and aggregates ----------------------------------------------------------

@@ -24,6 +24,7 @@ class EventArgs;
 class NotifyRegisterErrorEventArgs;
 class PaxServerMessageProxy;
 struct ProcessEntry;
+class ProcessWatch;
 class QThread;
 class QTimer;
 
@@ -274,7 +275,13 @@ private:
     // then starts the server there.
     void restartServerProgram(const QString& serverPath);
     bool stopProcessesByName(const QString& name, const QString& folder, QString* path);
-    bool startProgramDetached(const QString& path, const QStringList& arguments = {});
+    bool startProgramDetached(const QString& path, const QStringList& arguments = {}, qint64* pid = nullptr);
+    // Watches the server started as startedPid, or else the newest one of
+    // the server's folder (the one the link found running).
+    void watchServer(qint64 startedPid);
+    // The watched server has ended: the link and the operation under way
+    // learn it now, by the road of the link's own notice of a loss.
+    void serverProcessEnded(qint64 pid);
     void replaceCurrentParas(DeviceSendCardParas* paras);
     bool queueValue(const DeviceBaseInfo& device, enum_TagApply tag, enum_RollbackType kind,
                     const std::function<void(ST_AdapterSetting&)>& fill);
@@ -285,6 +292,7 @@ private:
     AdapterSettingThread* m_pSettingThread = nullptr;
     QThread* m_pProxyThread = nullptr;
     QTimer* m_pSettingTimer = nullptr;
+    ProcessWatch* m_pServerWatch = nullptr;
     SendCardforKrelayAccessor* m_pAccessor = nullptr;
     PaxServerMessageProxy* m_pServerProxy = nullptr;
     CapabilityMap m_mapDeviceCapability;

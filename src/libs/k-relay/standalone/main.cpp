@@ -24,7 +24,8 @@ using namespace krelay;
 namespace {
 int s_closePipe[2] = {-1, -1};
 
-// A session's end (SIGTERM) closes the window as the operator would.
+// A session's end (SIGTERM) or Ctrl+C in its terminal (SIGINT) closes the
+// window as the operator would: the link unregisters, the files are written.
 void onTerminate(int)
 {
     const char byte = 1;
@@ -40,11 +41,13 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("K-Relay"));
     QtSingleApplication app(QStringLiteral("THISISKRELAY"), argc, argv);
-    // Caught from here on: a SIGTERM during the start (the settings files
-    // read and written) waits in the pipe until the window can close.
+    // Caught from here on: a SIGTERM or SIGINT during the start (the settings
+    // files read and written) waits in the pipe until the window can close.
     const bool closePipe = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_closePipe) == 0;
-    if (closePipe)
+    if (closePipe) {
         std::signal(SIGTERM, onTerminate);
+        std::signal(SIGINT, onTerminate);
+    }
     if (app.isRunning()) {
         app.sendMessage(QStringLiteral("raise_window_noop"), 5000);
         return 0;

@@ -300,7 +300,13 @@ void BrowseTestWidget::initData()
         m_rows[i].slider->setValue(values[i]);
         m_rows[i].spin->setValue(values[i]);
     }
-    m_pPictureList->setCurrentIndex(0);
+    // The pattern the device holds (read with the device, or the last one
+    // confirmed), not the first of the list.
+    const QString pictureName = m_mapPattern.value(m_pSelfTest->getTestPicture()).second;
+    for (int i = 0; i < m_pPictureList->count(); ++i) {
+        if (!pictureName.isEmpty() && m_pPictureList->getItemText(i) == pictureName)
+            m_pPictureList->setCurrentIndex(i);
+    }
 }
 
 int BrowseTestWidget::currentTestType() const
@@ -410,6 +416,8 @@ void BrowseTestWidget::slot_normalBtnClicked()
         return;
     m_pControl->setDisplayMode(0);
     ToolDialogApply::setDisplayMode(m_pParas, 0);
+    // The test is over: nothing is left to choose here.
+    close();
 }
 
 void BrowseTestWidget::slot_resetSelfTestPara()

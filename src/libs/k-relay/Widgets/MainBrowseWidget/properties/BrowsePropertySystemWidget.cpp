@@ -145,6 +145,9 @@ void BrowsePropertySystemWidget::initUI()
     m_pGenLock = new CheckBoxEx(this);
     m_pGenLock->setText(tr("GenLock"));
     m_pGenLock->setEnabled(false);
+    // Shown only, never written: it must not look like the live boxes, whose
+    // panel-wide text colour would otherwise be its own as well.
+    m_pGenLock->setStyleSheet(QStringLiteral("QCheckBox:disabled{color:rgb(160,160,160);}"));
     m_pZeroDelay = new CheckBoxEx(this);
     for (CheckBoxEx* box : {m_pLCDLock, m_pGrey, m_pDeinterlace, m_pGenLock, m_pZeroDelay}) {
         // At least the design's width, more for a longer caption.
