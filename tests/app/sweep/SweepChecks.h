@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -37,7 +38,8 @@ namespace sweep {
 
 struct Finding
 {
-    // "cut", "cjk", "placeholder", "overlap", "text over", "clipped", "contrast", "not on top", "close", "wait"
+    // "cut", "cjk", "placeholder", "overlap", "text over", "clipped", "contrast", "not on top", "close", "wait",
+    // "face"
     QString kind;
     QString where;
     QString text;
@@ -164,6 +166,7 @@ public:
         }
         checkOverlaps(widgets);
         checkDrawnTexts(window, widgets);
+        checkFaces(window, widgets);
     }
 
     // A modal window over its owner: the one on top where it is shown.
@@ -184,6 +187,43 @@ private:
     void add(const QString& kind, const QWidget* widget, const QString& what)
     {
         findings << Finding{kind, nameOf(widget), what};
+    }
+
+    // One face for the texts of a window: the family each text widget's font
+    // resolves to (a fixed-pitch face for figures and codes aside).
+    void checkFaces(QWidget* window, const QList<QWidget*>& widgets)
+    {
+        QMap<QString, QString> faces; // family -> the first widget with it
+        for (QWidget* widget : widgets) {
+            if (!shown(widget) || (widget != window && widget->isWindow()))
+                continue;
+            QString shownText;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                shownText = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                shownText = button->text();
+            else if (auto* group = qobject_cast<QGroupBox*>(widget))
+                shownText = group->title();
+            else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+                shownText = tabs->count() > 0 ? tabs->tabText(0) : QString();
+            else if (auto* combo = qobject_cast<QComboBox*>(widget))
+                shownText = combo->currentText();
+            else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                shownText = edit->text();
+            if (plain(shownText).trimmed().isEmpty())
+                continue;
+            const QFontInfo info(widget->font());
+            if (info.fixedPitch())
+                continue;
+            if (!faces.contains(info.family()))
+                faces.insert(info.family(), nameOf(widget));
+        }
+        if (faces.size() > 1) {
+            QStringList seen;
+            for (auto it = faces.cbegin(); it != faces.cend(); ++it)
+                seen << QStringLiteral("%1 (%2)").arg(it.key(), it.value());
+            add(QStringLiteral("face"), window, seen.join(QStringLiteral(", ")));
+        }
     }
 
     // A visible text: no Chinese outside Chinese, no placeholder, no object name.
