@@ -135,13 +135,7 @@ public:
         }
         m_window = std::make_unique<MainWindow>(nullptr);
         m_window->setServerConnected(true);
-        QList<DeviceBaseInfo*> found;
-        m_adapter->updateDeviceList(&found);
-        QList<DeviceBaseInfo> online;
-        for (const DeviceBaseInfo* device : qAsConst(found))
-            online << *device;
-        qDeleteAll(found);
-        m_window->takeOnlineDevices(online);
+        m_window->takeOnlineDevices(AdapterTest::foundDevices(m_adapter));
         if (!m_window->openProject(project)) {
             qWarning() << "the project did not open:" << m_window->lastProjectError();
             return false;

@@ -82,17 +82,6 @@ constexpr quint32 SliderKeyCount = quint32(sizeof(SliderKeys) / sizeof(SliderKey
 // The boxes that have a slider: all of them.
 constexpr quint32 FieldCount = 6;
 
-// The ✕ of the window's own title bar.
-QAbstractButton* titleBarClose(QWidget* window)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive)
-            && button->mapTo(window, QPoint()).y() < 60)
-            return button;
-    }
-    return nullptr;
-}
-
 // The actions of this family with known faults, not drawn in the normal
 // runs; the table empties as they are mended.
 QMap<QString, QString> knownColourFaults()
@@ -310,7 +299,7 @@ private:
         {
             sendtest::Boxes boxes;
             boxes.answer([](const QString&, QDialog*) { return 1; });
-            QAbstractButton* close = titleBarClose(m_bench.window());
+            QAbstractButton* close = sendtest::titleBarClose(m_bench.window());
             if (!close)
                 return QStringLiteral("the window has no close button in its title bar");
             QTest::mouseClick(close, Qt::LeftButton);

@@ -107,17 +107,6 @@ QByteArray rigText(const Shape& shape)
     return QJsonDocument(root).toJson();
 }
 
-// The ✕ of the window's own title bar.
-QAbstractButton* titleBarClose(QWidget* window)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive)
-            && button->mapTo(window, QPoint()).y() < 60)
-            return button;
-    }
-    return nullptr;
-}
-
 QString deviceOf(const QString& card)
 {
     return card.section(QLatin1Char('|'), 0, 1);
@@ -575,7 +564,7 @@ QString SendUpdateFamily::reopenProject(bool restart)
         // The title bar's close; a change since the save is not saved ("不保存"):
         // the project opened again is the one saved.
         boxes.answer([](const QString&, QDialog*) { return 1; });
-        QAbstractButton* close = titleBarClose(m_window.get());
+        QAbstractButton* close = sendtest::titleBarClose(m_window.get());
         if (!close)
             return QStringLiteral("the window has no close button in its title bar");
         QTest::mouseClick(close, Qt::LeftButton);
@@ -590,13 +579,7 @@ QString SendUpdateFamily::reopenProject(bool restart)
     sendtest::Boxes boxes;
     m_window = std::make_unique<MainWindow>(nullptr);
     m_window->setServerConnected(true);
-    QList<DeviceBaseInfo*> found;
-    m_bench.adapter()->updateDeviceList(&found);
-    QList<DeviceBaseInfo> online;
-    for (const DeviceBaseInfo* device : qAsConst(found))
-        online << *device;
-    qDeleteAll(found);
-    m_window->takeOnlineDevices(online);
+    m_window->takeOnlineDevices(AdapterTest::foundDevices(m_bench.adapter()));
     if (!m_window->openProject(m_projectFile))
         return QStringLiteral("the project did not open: ") + m_window->lastProjectError();
     if (!settled())
