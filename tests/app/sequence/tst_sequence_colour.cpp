@@ -137,6 +137,7 @@ public:
         m_folder = std::make_unique<QTemporaryDir>();
         m_project = m_folder->filePath(QStringLiteral("colour.srcx"));
         m_saved = false;
+        m_freshChannels.clear();
         ModalSeam::setFileAnswerer([this](const ModalSeam::FileQuestion&) { return m_project; });
         if (!m_bench.start())
             return QStringLiteral("the window did not open on its Colour page");
@@ -178,6 +179,7 @@ public:
             // The screen switched off and on: what is not in flash is gone.
             m_bench.rig()->powerCycle();
             m_model.powerCycle();
+            m_freshChannels.clear();
             return QString();
         }
         if (step.action == LeavePage) {
@@ -200,6 +202,7 @@ public:
         if (!m_bench.settle())
             return QStringLiteral("the write did not end");
         const RigSequence::Region region{field.name, Block + field.offset, field.length};
+        wrote(step.action);
         for (const Place& place : OnScreen) {
             m_model.write(cardText(place), region, field.name + QLatin1Char(' ') + value(step));
             if (step.action == Gamma)
@@ -259,24 +262,41 @@ private:
             return QStringLiteral("%1 on the %2 slider: the box shows %3, not %4")
                 .arg(QLatin1String(key.name), f.name, shown->text(), chosen);
         const QString name = f.name + QLatin1Char(' ') + chosen;
+        // A value the cards held by name before, other than the one chosen, is
+        // other bytes there: the step must change them. Not after the cards
+        // lost RAM (the page may show what they no longer hold), nor for a
+        // channel the temperature wrote over since, nor for the temperature
+        // (its white may be the same for two temperatures).
+        const bool known = field != Temperature && (field < Red || m_freshChannels.contains(field));
+        const QString held = m_model.value(cardText(OnScreen.first()), f.name, RigStore::Ram);
+        const bool mustChange = known && !held.isEmpty() && held != name;
+        wrote(field);
         for (const Place& place : OnScreen) {
             m_model.write(cardText(place), region, name);
             if (isGamma)
                 m_model.write(cardText(place), {QStringLiteral("gamma table"), GammaTable, GammaTableLength}, chosen);
         }
-        // A value the page shows as another is another on the cards (the
-        // temperature's white may be the same for two temperatures).
-        if (to == from || field == Temperature)
+        if (!mustChange)
             return QString();
         const RigStateDiff::Snapshot now = m_bench.snapshot();
         for (const Place& place : OnScreen) {
             const QString card = cardText(place);
             const QByteArray was = start.stores.value(card).ram.read(region.address, int(region.length));
             if (now.stores.value(card).ram.read(region.address, int(region.length)) == was)
-                return QStringLiteral("%1 on the %2 slider shows %3, but %4 still holds what it held at %5")
-                    .arg(QLatin1String(key.name), f.name, chosen, card, before);
+                return QStringLiteral("%1 on the %2 slider shows %3, but %4 still holds \"%5\"")
+                    .arg(QLatin1String(key.name), f.name, chosen, card, held);
         }
         return QString();
+    }
+
+    // The channels the temperature shares its bytes with hold their own value
+    // once written, until the temperature or a power cycle takes them over.
+    void wrote(int field)
+    {
+        if (field == Temperature)
+            m_freshChannels.clear();
+        else if (field >= Red)
+            m_freshChannels.insert(field);
     }
 
     // The project tool's Save: the first time the window asks where.
@@ -380,6 +400,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_project;
     bool m_saved = false;
+    QSet<int> m_freshChannels;
 };
 
 class TestSequenceColour : public QObject
@@ -422,9 +443,12 @@ void TestSequenceColour::fixedRuns_data()
     using A = ColourFamily;
     // Shrunk from seed 0xc0101: a slider moved by its keys showed the value
     // and wrote nothing.
-    QTest::newRow("the brightness slider stepped with Right") << QString() << QVector<RigSequence::Step>{{A::Slide, 0}};
-    QTest::newRow("the gamma slider stepped with Page Up, then the red with Left")
-        << QString() << QVector<RigSequence::Step>{{A::Gamma, 0}, {A::Slide, 1 + 6 * 2}, {A::Slide, 3 + 6 * 1}};
+    QTest::newRow("the brightness slider stepped with Right")
+        << QString() << QVector<RigSequence::Step>{{A::Brightness, 0}, {A::Slide, 0}};
+    QTest::newRow("the gamma slider stepped with Page Up")
+        << QString() << QVector<RigSequence::Step>{{A::Gamma, 0}, {A::Slide, 1 + 6 * 2}};
+    QTest::newRow("the red slider stepped with Left")
+        << QString() << QVector<RigSequence::Step>{{A::Red, 0}, {A::Slide, 3 + 6 * 1}};
     // Shrunk from seed 0xc011a: Page Up left the temperature where it was.
     QTest::newRow("the temperature slider stepped with Page Up")
         << QString() << QVector<RigSequence::Step>{{A::Slide, 2 + 6 * 2}};
