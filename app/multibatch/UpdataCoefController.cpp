@@ -199,13 +199,13 @@ void UpdataCoefController::writeAreaCoefs(const ScanBoardSelectedAreaInfo* area)
 {
     SingleBatchData* batch = currentBatch();
     // Checked at the start; the batch may have been given another matrix since.
-    const CoefValues held
+    const CoefValues values
         = m_writeMatrices.isEmpty() ? batch->getSendToScanner().toValues() : m_writeMatrices.value(m_areaIndex);
-    if (!isCoefMatrixUsable(held, CoefRangeTolerance)) {
+    if (!isCoefMatrixUsable(values, CoefRangeTolerance)) {
         m_matrixRefused = true;
         return finish(false);
     }
-    const CoefValues matrix = coefMatrixToSend(held);
+    const CoefValues matrix = coefMatrixToSend(values);
     const QRect rect = area->SelectedRectInSB.first();
     const ScanBoardRegionInfo* region = area->getScanBoardInfo();
     if (!openSpecialSequence())
