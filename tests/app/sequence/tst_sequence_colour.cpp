@@ -261,6 +261,9 @@ private:
         if (shown->text() != chosen)
             return QStringLiteral("%1 on the %2 slider: the box shows %3, not %4")
                 .arg(QLatin1String(key.name), f.name, shown->text(), chosen);
+        // A key that leaves the slider at its end chooses nothing.
+        if (to == from)
+            return QString();
         const QString name = f.name + QLatin1Char(' ') + chosen;
         // A value the cards held by name before, other than the one chosen, is
         // other bytes there: the step must change them. Not after the cards
