@@ -25,6 +25,7 @@
 //
 // The fixture's API is kept stable: other adapter tests include it.
 
+#include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceDataAdapter.h"
