@@ -45,6 +45,7 @@ AdjustRecvingParam::AdjustRecvingParam(QWidget* parent)
     m_slider = new SliderEx(this);
     m_slider->setOrientation(Qt::Horizontal);
     connect(m_slider, &SliderEx::sliderMouseRealse, this, &AdjustRecvingParam::slot_crispViewSliderReleased);
+    commitOnSliderKeys(m_slider, [this] { slot_crispViewSliderReleased(); });
     connect(m_slider, &QSlider::valueChanged, this, &AdjustRecvingParam::slot_crispViewValueChanged);
     m_slider->setRange(-6, 6);
     m_slider->setValue(0);

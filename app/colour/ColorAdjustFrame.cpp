@@ -90,6 +90,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     connect(m_brightnessSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this] { m_typed.changed(m_brightnessSpin); });
     connect(m_brightnessSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_globalBrightnessSliderReleased);
+    commitOnSliderKeys(m_brightnessSlider, [this] { on_globalBrightnessSliderReleased(); });
     // The end of an edit commits what the user put into the box, once.
     connect(m_brightnessSpin, &QSpinBox::editingFinished, this, [this] {
         if (!m_typed.isTyped(m_brightnessSpin))
@@ -107,6 +108,7 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     m_gammaSlider->setSingleStep(1);
     connect(m_gammaSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::on_gammaValueChanged);
     connect(m_gammaSlider, &SliderEx::sliderMouseRealse, this, &ColorAdjustFrame::on_gammaSliderReleased);
+    commitOnSliderKeys(m_gammaSlider, [this] { on_gammaSliderReleased(); });
     m_gammaSlider->setValue(28);
     m_gammaSpin = new DoubleSpinBoxEx(this);
     m_gammaSpin->setFixedSize(54, 20);
@@ -147,9 +149,13 @@ ColorAdjustFrame::ColorAdjustFrame(QWidget* parent)
     sizeSlider(m_colorTempSlider);
     m_colorTempSlider->setRange(MinColorTemp, MaxColorTemp);
     m_colorTempSlider->setSingleStep(100);
+    // A page of ten steps, as on the other sliders: a page below a hundred
+    // kelvin was cut back to the hundred it started from.
+    m_colorTempSlider->setPageStep(1000);
     connect(m_colorTempSlider, &QSlider::valueChanged, this, &ColorAdjustFrame::slot_colorTemperatureValueChanged);
     connect(m_colorTempSlider, &SliderEx::sliderMouseRealse, this,
             &ColorAdjustFrame::slot_colorTemperatureSliderReleased);
+    commitOnSliderKeys(m_colorTempSlider, [this] { slot_colorTemperatureSliderReleased(); });
     m_colorTempSlider->setValue(6400);
     m_colorTempSpin = new SpinBoxEx(this);
     m_colorTempSpin->setFixedSize(60, 20);

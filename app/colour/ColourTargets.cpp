@@ -2,6 +2,7 @@
 
 #include "DeviceDataAdapter.h"
 
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -119,6 +120,70 @@ protected:
 private:
     ColourTypedBoxes& m_boxes;
 };
+
+namespace {
+
+class SliderKeys : public QObject
+{
+public:
+    SliderKeys(QAbstractSlider* slider, std::function<void()> commit)
+        : QObject(slider)
+        , m_slider(slider)
+        , m_commit(std::move(commit))
+    {
+        slider->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() || !movesSlider(key->key()))
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            m_held = true;
+            m_pressedAt = m_slider->value();
+            return false;
+        }
+        if (m_held && m_pressedAt != m_slider->value() && m_commit)
+            m_commit();
+        m_held = false;
+        return false;
+    }
+
+private:
+    static bool movesSlider(int key)
+    {
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QAbstractSlider* m_slider;
+    std::function<void()> m_commit;
+    bool m_held = false;
+    int m_pressedAt = 0;
+};
+
+} // namespace
+
+void commitOnSliderKeys(QAbstractSlider* slider, std::function<void()> commit)
+{
+    if (slider)
+        new SliderKeys(slider, std::move(commit));
+}
 
 ColourTypedBoxes::ColourTypedBoxes() = default;
 

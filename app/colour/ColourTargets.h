@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractSlider;
 class QAbstractSpinBox;
 class CabinetInfo;
 class DeviceBaseInfo;
@@ -124,3 +125,9 @@ private:
     int m_showing = 0;
     std::unique_ptr<KeyWatch> m_keys;
 };
+
+// A key that moves the slider (an arrow, Page Up or Down, Home, End), let
+// go, commits where it took the slider, as a mouse release does: the box
+// beside it shows that value already. A key that leaves the slider where
+// it was commits nothing.
+void commitOnSliderKeys(QAbstractSlider* slider, std::function<void()> commit);

@@ -46,6 +46,7 @@ CustomAdjustBrightness::CustomAdjustBrightness(QWidget* parent)
         m_sliders[c]->setFixedSize(128, 20);
         connect(m_sliders[c], &QSlider::valueChanged, this, changed[c]);
         connect(m_sliders[c], &SliderEx::sliderMouseRealse, this, released[c]);
+        commitOnSliderKeys(m_sliders[c], [this, slot = released[c]] { (this->*slot)(); });
         m_sliders[c]->setRange(0, 255);
         m_sliders[c]->setSingleStep(1);
         m_spins[c] = new SpinBoxEx(this);

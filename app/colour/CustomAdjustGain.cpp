@@ -49,6 +49,7 @@ CustomAdjustGain::CustomAdjustGain(QWidget* parent)
         m_sliders[c]->setStyleSheet(m_style);
         m_sliders[c]->setFixedSize(128, 20);
         connect(m_sliders[c], &SliderEx::sliderMouseRealse, this, released[c]);
+        commitOnSliderKeys(m_sliders[c], [this, slot = released[c]] { (this->*slot)(); });
         connect(m_sliders[c], &QSlider::valueChanged, this, changed[c]);
         m_sliders[c]->setRange(0, 255);
         m_values[c] = new DoubleSpinBoxEx(this);

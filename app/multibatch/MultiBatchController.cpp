@@ -314,12 +314,13 @@ void MultiBatchController::slot_completeReadApplyAreaResult(bool ok)
         return emit signal_completeUpdateAdjust(false, type);
     if (m_restore) {
         batch->getSendToScanner() = *batch->getOriginalCoefToApply();
-        m_update->updateCoefs(RestoreApplyAreas, batch->getBatchIndex(), true, true);
+        m_update->updateCoefs(RestoreApplyAreas, batch->getBatchIndex(), true, true,
+                              UpdataCoefController::HeldMatrices);
         return;
     }
     if (writesHeldMatrices()) {
-        // The apply areas get the record the sample areas got; the matrix
-        // read from them stays for Withdraw.
+        // The apply areas get the record the sample areas got; the matrices
+        // read from them stay for Withdraw.
         batch->getSendToScanner() = *batch->getResultBatchCoef();
         m_update->updateCoefs(ApplyAreas, batch->getBatchIndex(), true, true);
         return;
@@ -352,7 +353,7 @@ void MultiBatchController::restoreApplyAreas()
     for (SingleBatchData* batch : batchesInOrder())
         if (batch && !batch->getListApplyAreaInfo().isEmpty())
             batch->getSendToScanner() = *batch->getOriginalCoefToApply();
-    m_update->updateCoefs(RestoreAllApplyAreas, 0, false, true);
+    m_update->updateCoefs(RestoreAllApplyAreas, 0, false, true, UpdataCoefController::HeldMatrices);
 }
 
 void MultiBatchController::slot_completeUpdateAdjust(bool ok, update_type type)

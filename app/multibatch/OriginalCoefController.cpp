@@ -70,6 +70,10 @@ void OriginalCoefController::readOriginalCoefs(const QString& batchUuid, bool ap
         m_lane->setProxy(proxy());
     if (BatchModelManager::getInstance()->batchCount() == 0)
         return finish(false);
+    if (applyMode) {
+        if (SingleBatchData* batch = currentBatch())
+            batch->heldApplyCoefs().clear();
+    }
     requestAreaAverage();
 }
 
@@ -150,8 +154,19 @@ void OriginalCoefController::onAverageRead(const RequestReply& reply)
     }
     const CoefValues coefs = AreaCoefRecord::cardToFieldOrder(values);
     if (m_applyMode) {
-        batch->getOriginalCoefToApply()->setValues(coefs);
-        return finish(true);
+        if (m_areaIndex == 0)
+            batch->getOriginalCoefToApply()->setValues(coefs);
+        batch->heldApplyCoefs().insert(SingleBatchData::placeKey(m_area.portName, m_area.senderIndex, m_area.portIndex,
+                                                                 m_area.connectIndex, m_area.rect),
+                                       coefs);
+        // Every apply area is read: their cards need not hold the same matrix.
+        const QList<ScanBoardSelectedAreaInfo*>& areas = batch->getListApplyAreaInfo();
+        do
+            ++m_areaIndex;
+        while (m_areaIndex < areas.size() && areas.at(m_areaIndex)->SelectedRectInSB.isEmpty());
+        if (m_areaIndex >= areas.size())
+            return finish(true);
+        return requestAreaAverage();
     }
     batch->getOriginalCoef()->setValues(coefs);
     ++m_batchPosition;

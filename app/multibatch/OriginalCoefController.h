@@ -12,9 +12,10 @@ struct RequestReply;
 
 // Reads the original coefficient matrix of each batch: the card computes
 // the average matrix of the first rectangle of the batch's first sample
-// area (or, in apply mode, apply area), and after its wait the 32-byte
-// average is read back. Each area's two requests run inside special packet
-// sequence 10.
+// area, and after its wait the 32-byte average is read back. In apply mode
+// every apply area of the one batch is read in turn, each kept as what its
+// card held there, the first also as the batch's OriginalCoefToApply. Each
+// area's two requests run inside special packet sequence 10.
 //
 // Every run ends with exactly one signal: signal_notifyResult for a normal
 // run, signal_notifyApplyCoefResult for an apply-mode run; a refused,

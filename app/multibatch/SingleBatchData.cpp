@@ -3,6 +3,7 @@
 #include "BatchAdjustColorGamut.h"
 #include "BatchStateData.h"
 #include "GunMeasurementPrecision.h"
+#include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
 
 const char* const SingleBatchData::ObjectName = "BatchModelManager_BatchList";
@@ -93,6 +94,26 @@ void SingleBatchData::setCoef(CoefSet set, BatchCoefficient* coef)
         return;
     delete m_coefs[set];
     m_coefs[set] = coef;
+}
+
+QString SingleBatchData::placeKey(const QString& port, int sender, int output, int card, const QRect& rect)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5,%6,%7,%8")
+        .arg(port)
+        .arg(sender)
+        .arg(output)
+        .arg(card)
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+QString SingleBatchData::placeKey(const ScanBoardSelectedAreaInfo& area)
+{
+    const ScanBoardRegionInfo* region = area.getScanBoardInfo();
+    return placeKey(region->getPortName(), region->getSenderIndex(), region->getPortIndex(), region->getConnectIndex(),
+                    area.SelectedRectInSB.value(0));
 }
 
 void SingleBatchData::setBatchAdjustColorGamut(BatchAdjustColorGamut* gamut)

@@ -2,8 +2,10 @@
 
 #include "BatchCoefficient.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QUuid>
 
@@ -94,6 +96,13 @@ public:
     BatchCoefficient* getOriginalCoefToApply() const { return m_coefs[OriginalCoefToApply]; }
     BatchCoefficient& getSendToScanner() { return m_sendToScanner; }
     const BatchCoefficient& getSendToScanner() const { return m_sendToScanner; }
+    // What the card under each apply area held there when Apply last read
+    // it, by card and rectangle: the apply areas of one batch may lie on
+    // cards that hold different matrices, and a withdrawal gives each its own.
+    static QString placeKey(const QString& port, int sender, int output, int card, const QRect& rect);
+    static QString placeKey(const ScanBoardSelectedAreaInfo& area);
+    QHash<QString, CoefValues>& heldApplyCoefs() { return m_heldApplyCoefs; }
+    const QHash<QString, CoefValues>& heldApplyCoefs() const { return m_heldApplyCoefs; }
 
     BatchAdjustColorGamut* getBatchAdjustColorGamut() const { return m_gamut; }
     void setBatchAdjustColorGamut(BatchAdjustColorGamut* gamut);
@@ -145,4 +154,5 @@ private:
     BatchCoefficient* m_coefs[CoefSetCount] = {};
     BatchAdjustColorGamut* m_gamut = nullptr;
     BatchCoefficient m_sendToScanner;
+    QHash<QString, CoefValues> m_heldApplyCoefs;
 };

@@ -69,7 +69,11 @@ bool UpdataCoefController::matricesAreSound() const
             m_applyAreas ? batch->getListApplyAreaInfo() : batch->getListAreaInfo();
         if (areas.isEmpty())
             continue;
-        if (!isCoefMatrixUsable(batch->getSendToScanner().toValues(), CoefRangeTolerance)) {
+        bool usable = isCoefMatrixUsable(batch->getSendToScanner().toValues(), CoefRangeTolerance);
+        if (m_heldMatrices && m_applyAreas)
+            for (const ScanBoardSelectedAreaInfo* area : areas)
+                usable = usable && isCoefMatrixUsable(matrixFor(batch, *area), CoefRangeTolerance);
+        if (!usable) {
             qCWarning(lcMultiBatch).noquote() << "UpdataCoefController: batch" << batch->getUuidStr()
                                               << "has no matrix a card can take; nothing is written";
             return false;
@@ -80,7 +84,18 @@ bool UpdataCoefController::matricesAreSound() const
     return true;
 }
 
-void UpdataCoefController::updateCoefs(update_type type, int batchIndex, bool singleBatch, bool applyAreas)
+CoefValues UpdataCoefController::matrixFor(const SingleBatchData* batch, const ScanBoardSelectedAreaInfo& area) const
+{
+    if (m_heldMatrices && m_applyAreas && !area.SelectedRectInSB.isEmpty()) {
+        const auto held = batch->heldApplyCoefs().constFind(SingleBatchData::placeKey(area));
+        if (held != batch->heldApplyCoefs().constEnd())
+            return *held;
+    }
+    return batch->getSendToScanner().toValues();
+}
+
+void UpdataCoefController::updateCoefs(update_type type, int batchIndex, bool singleBatch, bool applyAreas,
+                                       Matrix matrix)
 {
     m_lane->newRun();
     ++m_generation;
@@ -90,6 +105,7 @@ void UpdataCoefController::updateCoefs(update_type type, int batchIndex, bool si
     m_batchIndex = batchIndex;
     m_singleBatch = singleBatch;
     m_applyAreas = applyAreas;
+    m_heldMatrices = matrix == HeldMatrices;
     m_areaIndex = 0;
     m_running = true;
     m_matrixRefused = false;
@@ -132,7 +148,30 @@ bool UpdataCoefController::prepareBatchAreas()
         return false;
     }
     m_batchUuid = batch->getUuidStr();
-    m_writeAreas = buildWriteAreas(m_applyAreas ? batch->getListApplyAreaInfo() : batch->getListAreaInfo());
+    const QList<ScanBoardSelectedAreaInfo*>& areas
+        = m_applyAreas ? batch->getListApplyAreaInfo() : batch->getListAreaInfo();
+    if (!m_heldMatrices || !m_applyAreas) {
+        m_writeAreas = buildWriteAreas(areas);
+        return true;
+    }
+    // Areas are merged only with areas that get the same matrix.
+    QVector<CoefValues> matrices;
+    QVector<QList<ScanBoardSelectedAreaInfo*>> groups;
+    for (ScanBoardSelectedAreaInfo* area : areas) {
+        const CoefValues matrix = matrixFor(batch, *area);
+        const int at = matrices.indexOf(matrix);
+        if (at < 0) {
+            matrices << matrix;
+            groups << QList<ScanBoardSelectedAreaInfo*>{area};
+        } else {
+            groups[at] << area;
+        }
+    }
+    for (int i = 0; i < groups.size(); ++i) {
+        const QList<ScanBoardSelectedAreaInfo*> built = buildWriteAreas(groups.at(i));
+        m_writeAreas += built;
+        m_writeMatrices.insert(m_writeMatrices.size(), built.size(), matrices.at(i));
+    }
     return true;
 }
 
@@ -160,11 +199,13 @@ void UpdataCoefController::writeAreaCoefs(const ScanBoardSelectedAreaInfo* area)
 {
     SingleBatchData* batch = currentBatch();
     // Checked at the start; the batch may have been given another matrix since.
-    if (!isCoefMatrixUsable(batch->getSendToScanner().toValues(), CoefRangeTolerance)) {
+    const CoefValues values
+        = m_writeMatrices.isEmpty() ? batch->getSendToScanner().toValues() : m_writeMatrices.value(m_areaIndex);
+    if (!isCoefMatrixUsable(values, CoefRangeTolerance)) {
         m_matrixRefused = true;
         return finish(false);
     }
-    const CoefValues matrix = coefMatrixToSend(batch->getSendToScanner().toValues());
+    const CoefValues matrix = coefMatrixToSend(values);
     const QRect rect = area->SelectedRectInSB.first();
     const ScanBoardRegionInfo* region = area->getScanBoardInfo();
     if (!openSpecialSequence())
@@ -201,6 +242,7 @@ void UpdataCoefController::clearWriteAreas()
 {
     qDeleteAll(m_writeAreas);
     m_writeAreas.clear();
+    m_writeMatrices.clear();
 }
 
 QList<ScanBoardSelectedAreaInfo*> UpdataCoefController::copyAreaList(const QList<ScanBoardSelectedAreaInfo*>& areas)

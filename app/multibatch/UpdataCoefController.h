@@ -1,8 +1,11 @@
 #pragma once
 
+#include "calibmath/CoefValues.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 class IPaxServerBaseProxy;
 class RequestLane;
@@ -37,7 +40,10 @@ public:
     ~UpdataCoefController() override;
 
     void setServerProxy(IPaxServerBaseProxy* proxy);
-    void updateCoefs(update_type type, int batchIndex, bool singleBatch, bool applyAreas);
+    // Which matrix an area gets: the batch's SendToScanner, or (apply areas)
+    // what Apply read from the area's own card, SendToScanner where nothing was.
+    enum Matrix { BatchMatrix, HeldMatrices };
+    void updateCoefs(update_type type, int batchIndex, bool singleBatch, bool applyAreas, Matrix matrix = BatchMatrix);
     // (w / 16 + 1) x (h / 16 + 1) x 30 ms.
     static int areaWaitTime(int width, int height);
     // The merged write areas of a list; the caller owns them.
@@ -57,6 +63,7 @@ private:
     void clearWriteAreas();
     SingleBatchData* currentBatch() const;
     bool matricesAreSound() const;
+    CoefValues matrixFor(const SingleBatchData* batch, const ScanBoardSelectedAreaInfo& area) const;
     bool inScope(const SingleBatchData* batch) const;
     bool openSpecialSequence();
     void closeSpecialSequence();
@@ -79,6 +86,9 @@ private:
     bool m_applyAreas = false;
     update_type m_type = 0;
     QList<ScanBoardSelectedAreaInfo*> m_writeAreas;
+    // The matrix of each write area (held matrices only).
+    QVector<CoefValues> m_writeMatrices;
+    bool m_heldMatrices = false;
     QString m_batchUuid;
     bool m_running = false;
     bool m_specialOpen = false;

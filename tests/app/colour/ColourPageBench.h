@@ -116,18 +116,33 @@ public:
         m_window = std::make_unique<MainWindow>(nullptr);
         if (!openScreen())
             return false;
-        m_window->resize(1600, 1000);
-        m_window->show();
-        if (!QTest::qWaitForWindowActive(m_window.get()))
+        return showColourPage();
+    }
+
+    // After the caller closed the window: the program started again over
+    // the same rig when restart is set, and a new window on the saved
+    // project with its Colour page open, as the program hands a window the
+    // devices it found.
+    bool reopen(const QString& project, bool restart)
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (restart) {
+            m_rig->detach();
+            m_adapter = m_rig->attach(AdapterTest::loadCapabilities(m_caps.path()));
+            if (!m_adapter)
+                return false;
+        }
+        m_window = std::make_unique<MainWindow>(nullptr);
+        m_window->setServerConnected(true);
+        m_window->takeOnlineDevices(AdapterTest::foundDevices(m_adapter));
+        if (!m_window->openProject(project)) {
+            qWarning() << "the project did not open:" << m_window->lastProjectError();
             return false;
-        // The Colour tab, as a user opens it.
-        TabBarRd* tabs = m_window->widgets().rightTabBar()->getTabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        if (m_window->widgets().rightTabWidget()->currentIndex() != 1)
+        }
+        if (!QTest::qWaitFor([this] { return !m_adapter->isUpdating(); }, Bound))
             return false;
-        // Nothing selected: the whole screen is the target.
-        m_window->currentScene()->clearSelection();
-        return settle();
+        return showColourPage();
     }
 
     void stop()
@@ -230,6 +245,22 @@ public:
     }
 
 private:
+    bool showColourPage()
+    {
+        m_window->resize(1600, 1000);
+        m_window->show();
+        if (!QTest::qWaitForWindowActive(m_window.get()))
+            return false;
+        // The Colour tab, as a user opens it.
+        TabBarRd* tabs = m_window->widgets().rightTabBar()->getTabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        if (m_window->widgets().rightTabWidget()->currentIndex() != 1)
+            return false;
+        // Nothing selected: the whole screen is the target.
+        m_window->currentScene()->clearSelection();
+        return settle();
+    }
+
     bool openScreen()
     {
         DeviceBaseInfo card(0x0101, Port, 0, true, 4);

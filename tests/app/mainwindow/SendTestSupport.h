@@ -25,14 +25,15 @@
 #include "ScreenScene.h"
 #include "ScreenSendJob.h"
 
-#include <climits>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
-#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QtTest>
+#include <climits>
 
 #include <functional>
 #include <memory>
@@ -113,6 +114,17 @@ private:
     std::function<int(const QString&, QDialog*)> m_answer;
     QStringList m_texts;
 };
+
+// The ✕ of the window's own title bar.
+inline QAbstractButton* titleBarClose(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive)
+            && button->mapTo(window, QPoint()).y() < 60)
+            return button;
+    }
+    return nullptr;
+}
 
 inline bool waitIdle(MainWindow* window, int boundMs = Bound)
 {

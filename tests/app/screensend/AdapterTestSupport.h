@@ -25,6 +25,7 @@
 //
 // The fixture's API is kept stable: other adapter tests include it.
 
+#include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceDataAdapter.h"
@@ -112,6 +113,18 @@ inline void shortTimeouts(double factor = ShortTimeScale)
 }
 
 // Short bounds: the tests never sit out the full start-up waits.
+// The devices the adapter found, as the program hands them to a new window.
+inline QList<DeviceBaseInfo> foundDevices(DeviceDataAdapter* adapter)
+{
+    QList<DeviceBaseInfo*> found;
+    adapter->updateDeviceList(&found);
+    QList<DeviceBaseInfo> out;
+    for (const DeviceBaseInfo* device : qAsConst(found))
+        out << *device;
+    qDeleteAll(found);
+    return out;
+}
+
 inline DeviceDataAdapter::LinkWaits shortWaits()
 {
     DeviceDataAdapter::LinkWaits w;

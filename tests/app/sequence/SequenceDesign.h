@@ -69,17 +69,6 @@ inline QString cardOf(const CabinetInfo* cabinet)
         .arg(int(cabinet->getUnConnectID()));
 }
 
-// The ✕ of the window's own title bar.
-inline QAbstractButton* titleBarClose(QWidget* window)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->objectName().contains(QLatin1String("close"), Qt::CaseInsensitive)
-            && button->mapTo(window, QPoint()).y() < 60)
-            return button;
-    }
-    return nullptr;
-}
-
 // A new online project (its file projectFile, not saved yet) of the
 // chains' cabinets in one row, each chain's cabinets wired to its output in
 // order. Empty, or why not.
@@ -138,7 +127,7 @@ inline QString reopen(sendtest::Bench& bench, std::unique_ptr<MainWindow>& windo
     {
         sendtest::Boxes boxes;
         boxes.answer([](const QString&, QDialog*) { return 1; });
-        QAbstractButton* close = titleBarClose(window.get());
+        QAbstractButton* close = sendtest::titleBarClose(window.get());
         if (!close)
             return QStringLiteral("the window has no close button in its title bar");
         QTest::mouseClick(close, Qt::LeftButton);
@@ -152,13 +141,7 @@ inline QString reopen(sendtest::Bench& bench, std::unique_ptr<MainWindow>& windo
     sendtest::Boxes boxes;
     window = std::make_unique<MainWindow>(nullptr);
     window->setServerConnected(true);
-    QList<DeviceBaseInfo*> found;
-    bench.adapter()->updateDeviceList(&found);
-    QList<DeviceBaseInfo> online;
-    for (const DeviceBaseInfo* device : qAsConst(found))
-        online << *device;
-    qDeleteAll(found);
-    window->takeOnlineDevices(online);
+    window->takeOnlineDevices(AdapterTest::foundDevices(bench.adapter()));
     if (!window->openProject(projectFile))
         return QStringLiteral("the project did not open: ") + window->lastProjectError();
     return QString();

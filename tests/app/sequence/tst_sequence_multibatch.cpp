@@ -290,15 +290,11 @@ QString placeText(const Place& place)
 
 // The actions of this family with known faults, not drawn in the normal
 // runs; the table empties as they are mended, and the rows of knownFaults()
-// then pass.
-//  - "apply with one more cabinet": the run reads the matrix of the batch's
-//    first application area only and keeps it as every area's; "Withdraw All
-//    Adjustment" then gives each area's card that one matrix, so the other
-//    cards end with a matrix that is not theirs. Found by these runs.
+// then pass. Empty: the last ("apply with one more cabinet", the withdrawal
+// gave every application area the first area's matrix) is mended.
 QMap<QString, QString> knownMultiBatchFaults()
 {
-    return {{QStringLiteral("apply with one more cabinet"),
-             QStringLiteral("the withdrawal gives every application area the first area's matrix")}};
+    return {};
 }
 
 } // namespace
@@ -841,9 +837,9 @@ void TestSequenceMultiBatch::fixedRuns_data()
         << QString() << 0 << QVector<RigSequence::Step>{{A::Open, 0},  {A::Apply, 1},       {A::Solid, 0},
                                                         {A::Close, 0}, {A::PowerCycle, 0},  {A::Open, 0},
                                                         {A::Apply, 0}, {A::WithdrawAll, 0}, {A::Close, 0}};
-    // Shrunk from seed 0x3b0c01: port B's card gets the first area's matrix back.
+    // Shrunk from seed 0x3b0c01: port B's card got the first area's matrix back.
     QTest::newRow("a second application area withdrawn")
-        << QStringLiteral("apply with one more cabinet") << 0
+        << QString() << 0
         << QVector<RigSequence::Step>{
                {A::Open, 0}, {A::Apply, 0}, {A::WithdrawAll, 0}, {A::ApplyMore, 0}, {A::WithdrawAll, 0}};
     QTest::newRow("switched off and on during the run, closed, restarted, opened again")
