@@ -192,10 +192,10 @@ void MainWindow::slot_saveMonitorConfigXML()
     if (d->m_pProcessingDialog && d->m_pProcessingDialog->isVisible())
         d->m_pProcessingDialog->hide();
     if (saved)
-        slot_refreshNotifyResult(true, tr("监控配置信息保存成功！"));
+        setStatusBarMsg(tr("监控配置信息保存成功！"), false);
     else
-        slot_refreshNotifyResult(false, tr("监控配置信息保存失败！") + QLatin1Char(' ')
-                                            + d->m_pMonitorService->lastSaveError());
+        setStatusBarMsg(tr("监控配置信息保存失败！") + QLatin1Char(' ') + d->m_pMonitorService->lastSaveError(),
+                        true);
 }
 
 void MainWindowPrivate::enableMonitorButtons()
@@ -219,7 +219,8 @@ void MainWindowPrivate::enableMonitorButtons()
 
 void MainWindow::slot_refreshNotifyResult(bool ok, QString text)
 {
-    setStatusBarMsg(text, !ok);
+    // The pages report every pass of the monitor server, asked for or not.
+    d->showStatusLine(text, !ok, StatusLineRule::Kind::Periodic);
 }
 
 void MainWindow::slot_sendToModel(bool ok, enum_socket_cmd_Type cmd)
