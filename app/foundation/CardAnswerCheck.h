@@ -30,6 +30,8 @@ public:
     // card to ask or no link, and nothing is signalled.
     bool start(const QList<CabinetInfo*>& cabinets);
     bool isRunning() const { return m_running; }
+    // The cards asked by the last start.
+    int cardCount() const { return m_cards.size(); }
     // Drops a running check without signalling.
     void stop();
 
