@@ -3865,6 +3865,26 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>Der Kommunikationsdienst ist wieder da, aber die Mehrchargen-Korrektur konnte %1 Empfangskarten ihre eigenen Einstellungen nicht zurückgeben; sie behalten die Einstellungen der Korrektur (Gamma 1.0, Helligkeit FF, HD 05, Korrektur aus): %2</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>die Grundinformationen des Geräts wurden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>die EDID wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>das erste detaillierte Timing der EDID hat keine Gesamtwerte, daraus folgt keine Bildwiederholrate</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 Gerät %2: %3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>Parameter nicht vollständig aktualisiert: %1 Empfangskarte(n) geschrieben, %2 Empfangskarte(n) antworteten nicht (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4258,6 +4278,30 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>Es werden mindestens zwei Chargen benötigt.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>Charge %1 hat keine Probe.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>Charge %1 hat keinen Bereich.</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>Der Bereich der Charge %1 hat kein Rechteck.</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>Die Primärfarben der Charge %1 sind nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>Eine gemessene Primärfarbe liegt außerhalb ihrer Farbe.</translation>
     </message>
 </context>
 <context>
@@ -5866,6 +5910,14 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
     <message>
         <source>未知</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
+        <translation>Wiederherstellen der Fugenkorrekturen fehlgeschlagen: %1 Empfangskarte(n) antworteten nicht (%2)</translation>
+    </message>
+    <message>
+        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
+        <translation>Widerrufen der Fugenkorrekturen fehlgeschlagen: %1 Empfangskarte(n) antworteten nicht (%2)</translation>
     </message>
 </context>
 <context>

@@ -3865,6 +3865,26 @@ The default settings are used this time and the recent projects list is empty; t
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>The communication service is back, but the multi-batch correction could not give %1 receiving cards their own settings back; they still hold the correction&apos;s settings (gamma 1.0, brightness FF, HD 05, correction off): %2</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>the device&apos;s base information was not read</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>the EDID was not read</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>the EDID&apos;s first detailed timing has no total, so no refresh rate follows</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 device %2: %3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>Parameters not fully updated: %1 receiving card(s) written, %2 receiving card(s) did not answer (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4258,6 +4278,30 @@ The default settings are used this time and the recent projects list is empty; t
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>At least two batches are needed.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>Batch %1 has no sample.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>Batch %1 has no area.</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>The area of batch %1 has no rectangle.</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>The primaries of batch %1 are not measured.</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>A measured primary lies outside its colour.</translation>
     </message>
 </context>
 <context>
@@ -5866,6 +5910,14 @@ The default settings are used this time and the recent projects list is empty; t
     <message>
         <source>未知</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
+        <translation>Restoring the seam corrections failed: %1 receiving card(s) did not answer (%2)</translation>
+    </message>
+    <message>
+        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
+        <translation>Revoking the seam corrections failed: %1 receiving card(s) did not answer (%2)</translation>
     </message>
 </context>
 <context>

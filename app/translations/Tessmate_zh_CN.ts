@@ -3865,6 +3865,26 @@
         <source>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</source>
         <translation>通讯服务恢复后，多批次校正未能恢复%1张接收卡的原设置，它们仍为校正时的设置（Gamma 1.0、亮度 FF、HD 05、校正关闭）：%2</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>设备基本信息未读到</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>EDID未读到</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>EDID的第一个详细时序没有总数，得不出刷新率</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 设备%2：%3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4258,6 +4278,30 @@
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>至少需要两个批次。</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>批次%1没有样本。</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>批次%1没有区域。</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>批次%1的区域没有矩形。</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>批次%1的基色未测量。</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>有一个测得的基色不在其颜色范围内。</translation>
     </message>
 </context>
 <context>
@@ -5866,6 +5910,14 @@
     <message>
         <source>未知</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
+        <translation>还原亮暗线失败：%1张接收卡未应答（%2）</translation>
+    </message>
+    <message>
+        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
+        <translation>撤销亮暗线失败：%1张接收卡未应答（%2）</translation>
     </message>
 </context>
 <context>
