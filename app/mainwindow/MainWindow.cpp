@@ -49,9 +49,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QScrollArea>
@@ -70,7 +70,9 @@ class OperatorInputWatch : public QObject
 {
 public:
     OperatorInputWatch(QWidget* window, std::function<void()> acted)
-        : QObject(window), m_window(window), m_acted(std::move(acted))
+        : QObject(window)
+        , m_window(window)
+        , m_acted(std::move(acted))
     {
         qApp->installEventFilter(this);
     }
@@ -78,7 +80,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())) {
+        if (type == QEvent::MouseButtonPress
+            || (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())) {
             if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_window)
                 m_acted();
         }

@@ -194,8 +194,7 @@ void MainWindow::slot_saveMonitorConfigXML()
     if (saved)
         setStatusBarMsg(tr("监控配置信息保存成功！"), false);
     else
-        setStatusBarMsg(tr("监控配置信息保存失败！") + QLatin1Char(' ') + d->m_pMonitorService->lastSaveError(),
-                        true);
+        setStatusBarMsg(tr("监控配置信息保存失败！") + QLatin1Char(' ') + d->m_pMonitorService->lastSaveError(), true);
 }
 
 void MainWindowPrivate::enableMonitorButtons()

@@ -994,14 +994,16 @@ void ScreenSendJob::slot_refreshDeviceInfo(void* sender)
         const QStringList unanswered = cardsNotAnswering(m_updatedCabinets, &asked);
         if (unanswered.isEmpty()) {
             m_host.showStatus(QCoreApplication::translate("MainWindow", "更新参数成功"), false);
-            CustomMegBox::informationMessageBox(
-                m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
-                QCoreApplication::translate("MainWindow", "更新参数成功。"), QCoreApplication::translate("MainWindow", "确定"));
+            CustomMegBox::informationMessageBox(m_host.dialogParent(),
+                                                QCoreApplication::translate("MainWindow", "提示"),
+                                                QCoreApplication::translate("MainWindow", "更新参数成功。"),
+                                                QCoreApplication::translate("MainWindow", "确定"));
         } else {
-            const QString text = QCoreApplication::translate("MainWindow", "更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）")
-                                     .arg(asked - unanswered.size())
-                                     .arg(unanswered.size())
-                                     .arg(CardAnswerCheck::namesText(unanswered));
+            const QString text
+                = QCoreApplication::translate("MainWindow", "更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）")
+                      .arg(asked - unanswered.size())
+                      .arg(unanswered.size())
+                      .arg(CardAnswerCheck::namesText(unanswered));
             m_host.showStatus(text, true);
             CustomMegBox::waringMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
                                            text, QCoreApplication::translate("MainWindow", "确定"));

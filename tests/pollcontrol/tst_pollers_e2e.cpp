@@ -5,6 +5,7 @@
 #include "PollTestSupport.h"
 #include "ServerLinkSupport.h"
 
+#include "AppointRefreshModel.h"
 #include "DeviceSourceStateControllrt.h"
 #include "ErrorRateModelData.h"
 #include "FansModelData.h"
@@ -14,7 +15,6 @@
 #include "MonitorStatisticsModelData.h"
 #include "NetPortHotBackupStatus.h"
 #include "ProgramModelData.h"
-#include "AppointRefreshModel.h"
 #include "ScannerAndMonitorCardDataCOntroller.h"
 #include "ScannerBoardErrorRate.h"
 #include "ScannerBoardVersionController.h"

@@ -16,15 +16,15 @@
 #include "Dialog_Processing.h"
 #include "FirmwareJob.h"
 #include "KvTabWidget.h"
+#include "MainWindow.h"
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
+#include "ProgramFolder.h"
+#include "SceneView.h"
 #include "ScreenModelData.h"
 #include "ScreenUnitModelData.h"
 #include "StatusModelController.h"
-#include "MainWindow.h"
-#include "ProgramFolder.h"
-#include "SceneView.h"
 
 #include <QPushButton>
 #include <QStatusBar>
