@@ -31,9 +31,13 @@ const QString MonitorImageFolder = QStringLiteral(":/Resource/Image/monitorTab/"
 void MainWindow::initMonitorService()
 {
     d->m_pMonitorService = new MonitorServiceController(this);
-    d->checkConnection(
-        connect(d->m_pMonitorService, &MonitorServiceController::statusMessage, this, &MainWindow::setStatusBarMsg),
-        "monitorService.statusMessage");
+    // The service's own news (gone, restarting) is no result of an action:
+    // newer news replaces it.
+    d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::statusMessage, this,
+                               [this](const QString& text, bool error) {
+                                   d->showStatusLine(text, error, StatusLineRule::Kind::Periodic);
+                               }),
+                       "monitorService.statusMessage");
     d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::progressMessage, this,
                                &MainWindow::showStatusProgress),
                        "monitorService.progressMessage");
@@ -90,7 +94,7 @@ void MainWindow::showMonitorValuesLive(bool live)
     const QString text = tr("监控数据不是实时的，最后刷新于 %1。").arg(when);
     // The status bar's text gives way to the next result; the window keeps it.
     d->m_pMonitorHub->setToolTip(text);
-    setStatusBarMsg(text, true);
+    d->showStatusLine(text, true, StatusLineRule::Kind::Periodic);
 }
 
 void MainWindow::slot_currentChanged(int)

@@ -10,7 +10,6 @@
 #include "SeamDataSerializer.h"
 
 #include "CabinetInfo.h"
-#include "CardAnswerCheck.h"
 #include "ComboBoxEx.h"
 #include "CustomMegBox.h"
 #include "Dialog_Processing.h"
@@ -669,37 +668,6 @@ void SeamAdjustRestoreDialog::finishWrites(bool backOut, bool ok)
 }
 
 void SeamAdjustRestoreDialog::finishFlash(bool backOut, bool ok)
-{
-    // The save goes to every card at once and no card answers it: each card
-    // written is asked afterwards, and one that is not there is named.
-    QList<CabinetInfo*> written;
-    if (ok && m_operation) {
-        for (CabinetAdjustKeeper* keeper : qAsConst(m_operation->copies)) {
-            if (!keeper->rects().isEmpty())
-                written << keeper->getCabinetInfo();
-        }
-    }
-    auto* check = written.isEmpty() ? nullptr : new CardAnswerCheck(m_proxy, this);
-    if (check) {
-        connect(check, &CardAnswerCheck::finished, this, [this, check, backOut](const QStringList& unanswered) {
-            check->deleteLater();
-            if (unanswered.isEmpty()) {
-                reportFlash(backOut, true);
-                return;
-            }
-            endOperation();
-            const QString names = CardAnswerCheck::namesText(unanswered);
-            message(backOut ? tr("撤销亮暗线失败：%1张接收卡未应答（%2）").arg(unanswered.size()).arg(names)
-                            : tr("还原亮暗线失败：%1张接收卡未应答（%2）").arg(unanswered.size()).arg(names));
-        });
-        if (check->start(written))
-            return;
-        delete check;
-    }
-    reportFlash(backOut, ok);
-}
-
-void SeamAdjustRestoreDialog::reportFlash(bool backOut, bool ok)
 {
     endOperation();
     if (backOut)

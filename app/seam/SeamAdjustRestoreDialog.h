@@ -113,7 +113,6 @@ private:
     void endOperation();
     void finishWrites(bool backOut, bool ok);
     void finishFlash(bool backOut, bool ok);
-    void reportFlash(bool backOut, bool ok);
     void setLooks(bool restoreIsNext);
     void message(const QString& text);
 

@@ -5911,14 +5911,6 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <source>未知</source>
         <translation>Unbekannt</translation>
     </message>
-    <message>
-        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Wiederherstellen der Fugenkorrekturen fehlgeschlagen: %1 Empfangskarte(n) antworteten nicht (%2)</translation>
-    </message>
-    <message>
-        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Widerrufen der Fugenkorrekturen fehlgeschlagen: %1 Empfangskarte(n) antworteten nicht (%2)</translation>
-    </message>
 </context>
 <context>
     <name>SeamAdjustSession</name>

@@ -5911,14 +5911,6 @@ The default settings are used this time and the recent projects list is empty; t
         <source>未知</source>
         <translation>Unknown</translation>
     </message>
-    <message>
-        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Restoring the seam corrections failed: %1 receiving card(s) did not answer (%2)</translation>
-    </message>
-    <message>
-        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Revoking the seam corrections failed: %1 receiving card(s) did not answer (%2)</translation>
-    </message>
 </context>
 <context>
     <name>SeamAdjustSession</name>

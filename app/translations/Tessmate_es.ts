@@ -5911,14 +5911,6 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <source>未知</source>
         <translation>Desconocido</translation>
     </message>
-    <message>
-        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Error al restaurar las correcciones de juntas: %1 tarjeta(s) receptora(s) no respondieron (%2)</translation>
-    </message>
-    <message>
-        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Error al revocar las correcciones de juntas: %1 tarjeta(s) receptora(s) no respondieron (%2)</translation>
-    </message>
 </context>
 <context>
     <name>SeamAdjustSession</name>

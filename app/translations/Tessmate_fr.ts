@@ -5911,14 +5911,6 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
         <source>未知</source>
         <translation>Inconnu</translation>
     </message>
-    <message>
-        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Échec du rétablissement des corrections de joints : %1 carte(s) réceptrice(s) sans réponse (%2)</translation>
-    </message>
-    <message>
-        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Échec de la révocation des corrections de joints : %1 carte(s) réceptrice(s) sans réponse (%2)</translation>
-    </message>
 </context>
 <context>
     <name>SeamAdjustSession</name>

@@ -5911,14 +5911,6 @@
         <source>未知</source>
         <translation>Неизвестно</translation>
     </message>
-    <message>
-        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Не удалось восстановить коррекцию швов: нет ответа от %1 приёмных карт(ы) (%2)</translation>
-    </message>
-    <message>
-        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>Не удалось отменить коррекцию швов: нет ответа от %1 приёмных карт(ы) (%2)</translation>
-    </message>
 </context>
 <context>
     <name>SeamAdjustSession</name>

@@ -5911,14 +5911,6 @@
         <source>未知</source>
         <translation>未知</translation>
     </message>
-    <message>
-        <source>还原亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>还原亮暗线失败：%1张接收卡未应答（%2）</translation>
-    </message>
-    <message>
-        <source>撤销亮暗线失败：%1张接收卡未应答（%2）</source>
-        <translation>撤销亮暗线失败：%1张接收卡未应答（%2）</translation>
-    </message>
 </context>
 <context>
     <name>SeamAdjustSession</name>

@@ -93,7 +93,6 @@ private slots:
     void faults_data();
     void faults();
     void flashOnlyOnTheRestoredCards();
-    void aCardAbsentAtTheSaveIsNamed();
 
 private:
     Rig* rig() const { return m_proxy->rig(); }
@@ -590,40 +589,6 @@ void TestSeamRestore::flashOnlyOnTheRestoredCards()
     }
     QCOMPARE(describe(PortA, 0, RigStore::Flash), QStringLiteral("0,0 20x1:1638"));
     QCOMPARE(RigCoefficientAreas::areas(*rig(), dirty).size(), 1);
-}
-
-// The sending card takes the save for a receiving card that is not there:
-// the run names that card instead of reporting success, and the cards that
-// are there hold the file's seams in flash.
-void TestSeamRestore::aCardAbsentAtTheSaveIsNamed()
-{
-    auto dialog = makeDialog();
-    dialog->show();
-    const QString path = writeFile({{PortA, 0, QRect(0, 0, 20, 1), 0.8f},
-                                    {PortA, 1, QRect(0, 2, 20, 1), 0.7f},
-                                    {PortB, 0, QRect(19, 0, 1, 10), 0.95f}});
-    ModalSeam::setFileAnswerer([&path](const ModalSeam::FileQuestion&) { return path; });
-    QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
-    const QJsonObject dead{{QStringLiteral("kind"), QStringLiteral("dead")},
-                           {QStringLiteral("select"), QJsonObject{{QStringLiteral("target"), cardText(PortA, 0, 1)}}}};
-    QVERIFY(rig()->armFault(dead) > 0);
-    const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
-    m_messages.clear();
-    QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
-    QVERIFY(settle(*dialog));
-    QCOMPARE(m_messages, QStringList{"提示|还原亮暗线失败：1张接收卡未应答（net/10.0.0.5,2 1-1-2）"});
-    QVERIFY(!dialog->processingDialog()->isVisible());
-    QCOMPARE(m_pauses, 0);
-    RigStateDiff::Expect expect;
-    for (const QString& card : {cardText(PortA, 0, 0), cardText(PortB, 0, 0)}) {
-        expect.must(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize, RigStateDiff::Both);
-        expect.may(card, RigCoefficientAreas::StoreRegister, 1);
-        expect.may(card, RigCoefficientAreas::AreaRegister, 64);
-        expect.may(card, RigCoefficientAreas::AdjustStateAt, 1);
-    }
-    const QString why = RigStateDiff::check(before, RigStateDiff::take(*rig()), expect);
-    QVERIFY2(why.isEmpty(), qPrintable(why));
-    QCOMPARE(describe(PortA, 0, RigStore::Flash), QStringLiteral("0,0 20x1:1638"));
 }
 
 QTEST_MAIN(TestSeamRestore)
