@@ -201,8 +201,8 @@ void MainWindow::on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* res
         applyAllDeviceResolutions();
     d->m_sendJob.operationCompleted(row, ok, bothSaves);
     if (row != DeviceOperationTable::DviOffsetX && row != DeviceOperationTable::DviOffsetY)
-        d->showStatusLine(DeviceOperationTable::text(row) + QStringLiteral("-") + (ok ? tr("成功！") : tr("失败！")), !ok,
-                          refreshStep ? StatusLineRule::Kind::Progress : StatusLineRule::Kind::Result);
+        d->showStatusLine(DeviceOperationTable::text(row) + QStringLiteral("-") + (ok ? tr("成功！") : tr("失败！")),
+                          !ok, refreshStep ? StatusLineRule::Kind::Progress : StatusLineRule::Kind::Result);
 }
 
 // ---- device lookups -------------------------------------------------------------------
