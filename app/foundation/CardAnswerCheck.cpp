@@ -43,6 +43,7 @@ bool CardAnswerCheck::start(const QList<CabinetInfo*>& cabinets)
         if (!known)
             m_cards.append(card);
     }
+    m_asked = m_cards.size();
     if (m_cards.isEmpty())
         return false;
     m_running = true;
@@ -56,6 +57,7 @@ void CardAnswerCheck::stop()
     m_cards.clear();
     m_unanswered.clear();
     m_running = false;
+    m_asked = 0;
 }
 
 QString CardAnswerCheck::namesText(const QStringList& names)

@@ -30,6 +30,8 @@ public:
     // card to ask or no link, and nothing is signalled.
     bool start(const QList<CabinetInfo*>& cabinets);
     bool isRunning() const { return m_running; }
+    // The cards the last start asked, also once it finished.
+    int cardCount() const { return m_asked; }
     // Drops a running check without signalling.
     void stop();
 
@@ -57,4 +59,5 @@ private:
     QList<Card> m_cards;
     QStringList m_unanswered;
     bool m_running = false;
+    int m_asked = 0;
 };

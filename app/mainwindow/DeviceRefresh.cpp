@@ -158,6 +158,27 @@ void DeviceRefresh::storeCoaxialBackupPair(DeviceBaseInfo* device, const DeviceP
     }
 }
 
+QString DeviceRefresh::readFailureText(const DeviceBaseInfo* device, const DevicePropertyData* record)
+{
+    const QString failed = QCoreApplication::translate("MainWindow", "刷新设备数据失败！");
+    using Fault = DevicePropertyData::ReadFault;
+    const Fault fault = record ? record->readFault() : Fault::None;
+    QString why;
+    if (fault == Fault::BaseInfo)
+        why = QCoreApplication::translate("MainWindow", "设备基本信息未读到");
+    else if (fault == Fault::Edid)
+        why = QCoreApplication::translate("MainWindow", "EDID未读到");
+    else if (fault == Fault::EdidTiming)
+        why = QCoreApplication::translate("MainWindow", "EDID的第一个详细时序没有总数，得不出刷新率");
+    if (why.isEmpty())
+        return failed;
+    return failed + QLatin1Char(' ')
+           + QCoreApplication::translate("MainWindow", "%1 设备%2：%3")
+                 .arg(device->getCommPortName())
+                 .arg(device->getDeviceID() + 1)
+                 .arg(why);
+}
+
 void DeviceRefresh::slot_updateDeviceCompleted(void* sender, int index)
 {
     Q_UNUSED(sender)
@@ -184,7 +205,7 @@ void DeviceRefresh::slot_updateDeviceCompleted(void* sender, int index)
     if (item)
         m_drawer.updateDrawerItem(device, item);
     if (!record || !record->isReadOk()) {
-        m_host.showStatus(QCoreApplication::translate("MainWindow", "刷新设备数据失败！"), true);
+        m_host.showStatus(readFailureText(device, record), true);
         return;
     }
     m_devicePropertyList.append(record);

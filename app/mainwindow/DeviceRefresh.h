@@ -105,6 +105,8 @@ public:
     void readBackupAfterNextRefresh() { m_backupReadPending = true; }
     void slot_updateDeviceStart(void* sender, int index);
     void slot_updateDeviceCompleted(void* sender, int index);
+    // The status line of a device whose read failed: which device, and why.
+    static QString readFailureText(const DeviceBaseInfo* device, const DevicePropertyData* record);
     void slot_updateAllDeviceCompleted(void* sender);
     void fillPortRowsFromReadBack(int adapterIndex, DrawerItem* item, DeviceBaseInfo* device,
                                   const QMap<int, QList<ReadBackCabinetInfo>>& readBack);

@@ -51,6 +51,7 @@
 #include <QFrame>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QScrollArea>
@@ -58,6 +59,41 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoGroup>
+
+namespace {
+
+static_assert(MainWindow::StatusMessageMs == StatusLineRule::ExpiryMs, "one time for the status line");
+
+// Hears the operator's presses and keys in one window (not in its dialogs
+// and boxes, which answer what the window said).
+class OperatorInputWatch : public QObject
+{
+public:
+    OperatorInputWatch(QWidget* window, std::function<void()> acted)
+        : QObject(window)
+        , m_window(window)
+        , m_acted(std::move(acted))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress
+            || (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())) {
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_window)
+                m_acted();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_acted;
+};
+
+} // namespace
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -178,8 +214,8 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->checkConnection(connect(d->m_pStatusBarTimer, &QTimer::timeout, this, &MainWindow::slot_cancelStatusBar),
                        "statusBarTimer.timeout");
     // Nothing to say yet: the first progress line takes the empty place.
-    setStatusBarMsg(QString(), false);
-    d->m_statusReplaceable = true;
+    d->showStatusLine(QString(), false, StatusLineRule::Kind::Progress);
+    new OperatorInputWatch(this, [this] { d->operatorActed(); });
     // The one place where a failed pause or resume of the monitor server,
     // whichever action met it, reaches the user: the status line.
     d->m_monitorPause.setWarningHandler([this](const QString& text) {
@@ -280,42 +316,50 @@ void MainWindowPrivate::checkConnection(const QMetaObject::Connection& connectio
 
 void MainWindow::setStatusBarMsg(const QString& text, bool isError)
 {
-    if (!d->m_frame->m_pStatusMessageLabel)
+    d->showStatusLine(text, isError, StatusLineRule::Kind::Result);
+}
+
+void MainWindowPrivate::showStatusLine(const QString& text, bool isError, StatusLineRule::Kind kind)
+{
+    QLabel* label = m_frame->m_pStatusMessageLabel;
+    if (!label || !m_statusRule.admits(kind))
         return;
-    if (d->m_pStatusBarTimer)
-        d->m_pStatusBarTimer->stop();
-    d->m_statusReplaceable = false;
-    d->m_statusText = text;
+    if (m_pStatusBarTimer)
+        m_pStatusBarTimer->stop();
+    m_statusText = text;
     // A result that ran without the monitor server paused is no clean one.
-    QStringList parts = d->m_pauseWarnings;
+    QStringList parts = m_pauseWarnings;
     if (!text.isEmpty())
         parts.prepend(text);
-    const QColor colour = isError || !d->m_pauseWarnings.isEmpty() ? QColor(240, 70, 70) : QColor(230, 230, 230);
-    d->m_frame->m_pStatusMessageLabel->setStyleSheet(QStringLiteral("color:") + colour.name() +
-                                         QStringLiteral(";font: SimSun Arial;"));
+    const QColor colour = isError || !m_pauseWarnings.isEmpty() ? QColor(240, 70, 70) : QColor(230, 230, 230);
+    label->setStyleSheet(QStringLiteral("color:") + colour.name() + QStringLiteral(";font: SimSun Arial;"));
     // A line longer than the status bar's room ends in "…" and is whole in
     // the tool tip (the room is fixed: the bar's right half has its own).
-    QLabel* label = d->m_frame->m_pStatusMessageLabel;
-    d->m_statusShown = parts.join(QStringLiteral("  "));
+    m_statusShown = parts.join(QStringLiteral("  "));
     label->ensurePolished();
     const QFontMetrics metrics(label->font());
     const int room = label->parentWidget()->contentsRect().width() - 2;
-    const QString shown = elidedCaption(metrics, d->m_statusShown, room);
-    label->setToolTip(shown == d->m_statusShown ? QString() : d->m_statusShown);
+    const QString shown = elidedCaption(metrics, m_statusShown, room);
+    label->setToolTip(shown == m_statusShown ? QString() : m_statusShown);
     label->setText(shown);
-    d->m_statusMessageColor = colour;
-    if (d->m_pStatusBarTimer)
-        d->m_pStatusBarTimer->start(StatusMessageMs);
+    m_statusMessageColor = colour;
+    m_statusRule.shown(kind, isError, parts.isEmpty());
+    if (m_pStatusBarTimer && m_statusRule.expires())
+        m_pStatusBarTimer->start(StatusLineRule::ExpiryMs);
+}
+
+void MainWindowPrivate::operatorActed()
+{
+    // The result held on the line has been seen: from now on it has its time.
+    if (m_statusRule.operatorActed() && m_pStatusBarTimer && m_statusRule.expires())
+        m_pStatusBarTimer->start(StatusLineRule::ExpiryMs);
 }
 
 void MainWindow::showStatusProgress(const QString& text)
 {
-    // A result on show (an empty firmware folder, a failed save) stays its
-    // time; the progress lines of a refresh do not overwrite it.
-    if (!d->m_statusReplaceable && d->m_pStatusBarTimer && d->m_pStatusBarTimer->isActive())
-        return;
-    setStatusBarMsg(text, false);
-    d->m_statusReplaceable = true;
+    // A result on show (an empty firmware folder, a failed save) stays; the
+    // progress lines of a refresh do not overwrite it.
+    d->showStatusLine(text, false, StatusLineRule::Kind::Progress);
 }
 
 void MainWindow::slot_notifyToStatusBar(const QString& text, bool ok)

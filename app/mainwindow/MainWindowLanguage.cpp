@@ -141,8 +141,7 @@ void MainWindow::updateLanguage()
     d->m_pClearOfflineDevicesButton->setToolTip(tr("清除所有设备"));
     d->m_pAddOfflineDevicesButton->setToolTip(tr("添加设备"));
     // Nothing to say yet: the first progress line takes the empty place.
-    setStatusBarMsg(QString(), false);
-    d->m_statusReplaceable = true;
+    d->showStatusLine(QString(), false, StatusLineRule::Kind::Progress);
     // 9: owned panes and dialogs.
     if (d->m_pCanvasPropertyFrame)
         d->m_pCanvasPropertyFrame->retranslateUI();

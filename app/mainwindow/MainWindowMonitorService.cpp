@@ -31,9 +31,13 @@ const QString MonitorImageFolder = QStringLiteral(":/Resource/Image/monitorTab/"
 void MainWindow::initMonitorService()
 {
     d->m_pMonitorService = new MonitorServiceController(this);
-    d->checkConnection(
-        connect(d->m_pMonitorService, &MonitorServiceController::statusMessage, this, &MainWindow::setStatusBarMsg),
-        "monitorService.statusMessage");
+    // The service's own news (gone, restarting) is no result of an action:
+    // newer news replaces it.
+    d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::statusMessage, this,
+                               [this](const QString& text, bool error) {
+                                   d->showStatusLine(text, error, StatusLineRule::Kind::Periodic);
+                               }),
+                       "monitorService.statusMessage");
     d->checkConnection(connect(d->m_pMonitorService, &MonitorServiceController::progressMessage, this,
                                &MainWindow::showStatusProgress),
                        "monitorService.progressMessage");
@@ -93,7 +97,7 @@ void MainWindow::showMonitorValuesLive(bool live)
         text += QLatin1Char(' ') + why;
     // The status bar's text gives way to the next result; the window keeps it.
     d->m_pMonitorHub->setToolTip(text);
-    setStatusBarMsg(text, true);
+    d->showStatusLine(text, true, StatusLineRule::Kind::Periodic);
 }
 
 void MainWindow::slot_currentChanged(int)
@@ -195,10 +199,9 @@ void MainWindow::slot_saveMonitorConfigXML()
     if (d->m_pProcessingDialog && d->m_pProcessingDialog->isVisible())
         d->m_pProcessingDialog->hide();
     if (saved)
-        slot_refreshNotifyResult(true, tr("监控配置信息保存成功！"));
+        setStatusBarMsg(tr("监控配置信息保存成功！"), false);
     else
-        slot_refreshNotifyResult(false, tr("监控配置信息保存失败！") + QLatin1Char(' ')
-                                            + d->m_pMonitorService->lastSaveError());
+        setStatusBarMsg(tr("监控配置信息保存失败！") + QLatin1Char(' ') + d->m_pMonitorService->lastSaveError(), true);
 }
 
 void MainWindowPrivate::enableMonitorButtons()
@@ -222,7 +225,8 @@ void MainWindowPrivate::enableMonitorButtons()
 
 void MainWindow::slot_refreshNotifyResult(bool ok, QString text)
 {
-    setStatusBarMsg(text, !ok);
+    // The pages report every pass of the monitor server, asked for or not.
+    d->showStatusLine(text, !ok, StatusLineRule::Kind::Periodic);
 }
 
 void MainWindow::slot_sendToModel(bool ok, enum_socket_cmd_Type cmd)

@@ -17,6 +17,7 @@
 #include "RealTimeSender.h"
 #include "ScreenSendJob.h"
 #include "SeamWindowJob.h"
+#include "StatusLineRule.h"
 
 #include <QBitArray>
 #include <QColor>
@@ -59,6 +60,10 @@ struct MainWindowPrivate : JobHost,
     QWidget* dialogParent() const override;
     void showStatus(const QString& text, bool error) override;
     void showProgress(const QString& text) override;
+    // Every message of the status line passes here, under its rule (MainWindow.cpp).
+    void showStatusLine(const QString& text, bool isError, StatusLineRule::Kind kind);
+    // A press or a key in the window: the line's held result has been seen.
+    void operatorActed();
     Dialog_Processing* waitDialog() const override;
     MonitorServerPause& monitorPause() override;
     // Records a connection made by function pointer; a failed one is kept
@@ -162,9 +167,8 @@ struct MainWindowPrivate : JobHost,
     int m_prestorePictureFrameHeight = 523;
     PortLoadControls* m_pPortLoadControls = nullptr;
     QColor m_statusMessageColor;
-    // The status bar shows a progress line or its placeholder, which the
-    // next progress line may replace.
-    bool m_statusReplaceable = false;
+    // How long what the status line shows stays there.
+    StatusLineRule m_statusRule;
     // The status text as last set, before the monitor pause's warnings.
     QString m_statusText;
     // The whole status line, pause warnings included, however the label elides it.

@@ -188,17 +188,21 @@ void MainWindow::on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* res
     const bool bothSaves = result->operationFlags.senderParamsSaved && result->operationFlags.scannerParamsSaved;
     // From the adapter the record goes back to it, which frees it once
     // every receiver has read it; one handed in directly is ours.
-    if (auto* adapter = qobject_cast<DeviceDataAdapter*>(QObject::sender()))
+    auto* adapter = qobject_cast<DeviceDataAdapter*>(QObject::sender());
+    if (adapter)
         adapter->releaseResult(result);
     else
         delete result;
+    // A read of the devices' refresh is a step of it, not the operator's result.
+    const bool refreshStep = adapter && adapter->isUpdating();
 
     // A switched source brings the devices' input resolutions to their frames.
     if (row == DeviceOperationTable::SwitchSource && ok)
         applyAllDeviceResolutions();
     d->m_sendJob.operationCompleted(row, ok, bothSaves);
     if (row != DeviceOperationTable::DviOffsetX && row != DeviceOperationTable::DviOffsetY)
-        setStatusBarMsg((ok ? tr("%1-成功！") : tr("%1-失败！")).arg(DeviceOperationTable::text(row)), !ok);
+        d->showStatusLine((ok ? tr("%1-成功！") : tr("%1-失败！")).arg(DeviceOperationTable::text(row)), !ok,
+                          refreshStep ? StatusLineRule::Kind::Progress : StatusLineRule::Kind::Result);
 }
 
 // ---- device lookups -------------------------------------------------------------------

@@ -1005,10 +1005,26 @@ void ScreenSendJob::slot_refreshDeviceInfo(void* sender)
     Q_UNUSED(sender)
     // The receiving cards' save of a solidify is reported by its own result.
     if (!m_sendConfigFiles && !m_solidifyRunning) {
-        m_host.showStatus(QCoreApplication::translate("MainWindow", "更新参数成功"), false);
-        CustomMegBox::informationMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
-                                            QCoreApplication::translate("MainWindow", "更新参数成功。"),
-                                            QCoreApplication::translate("MainWindow", "确定"));
+        // The file and the save were taken for the cards of the update by
+        // whichever of them is there: each is asked whether it is.
+        int asked = 0;
+        const QStringList unanswered = cardsNotAnswering(m_updatedCabinets, &asked);
+        if (unanswered.isEmpty()) {
+            m_host.showStatus(QCoreApplication::translate("MainWindow", "更新参数成功"), false);
+            CustomMegBox::informationMessageBox(m_host.dialogParent(),
+                                                QCoreApplication::translate("MainWindow", "提示"),
+                                                QCoreApplication::translate("MainWindow", "更新参数成功。"),
+                                                QCoreApplication::translate("MainWindow", "确定"));
+        } else {
+            const QString text
+                = QCoreApplication::translate("MainWindow", "更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）")
+                      .arg(asked - unanswered.size())
+                      .arg(unanswered.size())
+                      .arg(CardAnswerCheck::namesText(unanswered));
+            m_host.showStatus(text, true);
+            CustomMegBox::waringMessageBox(m_host.dialogParent(), QCoreApplication::translate("MainWindow", "提示"),
+                                           text, QCoreApplication::translate("MainWindow", "确定"));
+        }
         hideWait();
     }
     CommonFunction::deleteCabinetList(m_updatedCabinets);
@@ -1244,12 +1260,19 @@ QStringList ScreenSendJob::cardsNotAnsweringAfterSave()
                 cards.append(cabinet);
         }
     }
+    return cardsNotAnswering(cards, nullptr);
+}
+
+QStringList ScreenSendJob::cardsNotAnswering(const QList<CabinetInfo*>& cards, int* asked)
+{
     CardAnswerCheck check(DeviceDataAdapter::getInstance()->serverProxy());
     QStringList unanswered;
     // The check ends on its own: every read has its time-out.
     SignalWait::waitFor(
         &check, &CardAnswerCheck::finished, SignalWait::NoBound, [&] { return check.start(cards); },
         [&unanswered](const QStringList& names) { unanswered = names; });
+    if (asked)
+        *asked = check.cardCount();
     return unanswered;
 }
 

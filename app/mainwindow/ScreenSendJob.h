@@ -161,6 +161,8 @@ private:
     // The receiving cards of the screens that did not answer a read after
     // the save, named as the cabinet pane names them.
     QStringList cardsNotAnsweringAfterSave();
+    // The cards of the list that do not answer; *asked: how many were asked.
+    QStringList cardsNotAnswering(const QList<CabinetInfo*>& cards, int* asked);
     static void waitWithEvents(int ms);
 
     JobHost& m_host;

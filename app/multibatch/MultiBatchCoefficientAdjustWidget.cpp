@@ -648,7 +648,7 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
         if (!MultiBatchController::getInstance()->startAdjust()) {
             m_starting = false;
             hideWait();
-            failStart();
+            failStart(startRefusalText(MultiBatchController::getInstance()->startRefusals()));
             return;
         }
         modelCp()->setAdjustStarted(true);
@@ -678,14 +678,45 @@ void MultiBatchCoefficientAdjustWidget::slot_startAdjustCheckBoxClicked()
     emit signal_batchAndOriginalWidgetIsDisabeld(false);
 }
 
-void MultiBatchCoefficientAdjustWidget::failStart()
+QString MultiBatchCoefficientAdjustWidget::startRefusalText(const QList<MultiBatchController::StartRefusal>& refusals)
+{
+    using Problem = MultiBatchController::StartProblem;
+    QStringList lines;
+    for (const MultiBatchController::StartRefusal& refusal : refusals) {
+        switch (refusal.problem) {
+        case Problem::TooFewBatches:
+            lines << tr("At least two batches are needed.");
+            break;
+        case Problem::NoSample:
+            lines << tr("Batch %1 has no sample.").arg(refusal.batch);
+            break;
+        case Problem::NoArea:
+            lines << tr("Batch %1 has no area.").arg(refusal.batch);
+            break;
+        case Problem::NoRectangle:
+            lines << tr("The area of batch %1 has no rectangle.").arg(refusal.batch);
+            break;
+        case Problem::NoPrimaries:
+            lines << tr("The primaries of batch %1 are not measured.").arg(refusal.batch);
+            break;
+        case Problem::PrimaryOutOfPlace:
+            lines << tr("A measured primary lies outside its colour.");
+            break;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void MultiBatchCoefficientAdjustWidget::failStart(const QString& why)
 {
     setStartBoxChecked(false);
     modelCp()->setAdjustStarted(false);
     emit signal_startAdjustment(false);
     setAllAdjustControlsDisabled(true);
     emit signal_batchAndOriginalWidgetIsDisabeld(false);
-    CustomMegBox::informationMessageBox(this, tr("Tips"), tr("Unable to start adjustment."), tr("OK"));
+    const QString text = tr("Unable to start adjustment.");
+    CustomMegBox::informationMessageBox(this, tr("Tips"), why.isEmpty() ? text : text + QLatin1Char('\n') + why,
+                                        tr("OK"));
 }
 
 void MultiBatchCoefficientAdjustWidget::slot_readOriginalCoefResult(bool ok)

@@ -156,7 +156,9 @@ private:
     void hideWait();
     // Hands one upload to the controller; the completion comes back once.
     void beginUpload(update_type type);
-    void failStart();
+    // The refusal's box, with why the start was refused when that is known.
+    void failStart(const QString& why = QString());
+    static QString startRefusalText(const QList<MultiBatchController::StartRefusal>& refusals);
     void setStartBoxChecked(bool checked);
     SingleBatchData* selectedBatch() const;
     void collectCurrentCoefs(CoefMap& out) const;

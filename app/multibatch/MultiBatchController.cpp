@@ -14,6 +14,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,23 +117,42 @@ bool MultiBatchController::startAdjust()
 {
     m_applyMode = false;
     m_failure = Failure::None;
+    m_startRefusals.clear();
+    const auto refuse = [this](StartProblem problem, const QString& batch) {
+        m_startRefusals.append({problem, batch});
+        return false;
+    };
     BatchModelManager* model = BatchModelManager::getInstance();
+    // Every batch is looked at: the operator hears all that is missing at once.
     for (const SingleBatchData* batch : batchesInOrder()) {
-        if (!batch || batch->getBatchSData().isEmpty() || batch->getListAreaInfo().isEmpty())
-            return false;
-        for (const GunMeasurementPrecision* gun : batch->getBatchGunCfg())
-            if (gun->Lum == 0 || gun->Cx == 0 || gun->Cy == 0)
-                return false;
+        if (!batch) {
+            refuse(StartProblem::NoSample, QString());
+            continue;
+        }
+        const QString name = batch->getBatchName();
+        if (batch->getBatchSData().isEmpty())
+            refuse(StartProblem::NoSample, name);
         // Only the first rectangle of the first area is read.
-        if (batch->getListAreaInfo().first()->SelectedRectInSB.isEmpty())
-            return false;
+        if (batch->getListAreaInfo().isEmpty())
+            refuse(StartProblem::NoArea, name);
+        else if (batch->getListAreaInfo().first()->SelectedRectInSB.isEmpty())
+            refuse(StartProblem::NoRectangle, name);
+        const QList<GunMeasurementPrecision*>& guns = batch->getBatchGunCfg();
+        if (std::any_of(guns.cbegin(), guns.cend(), [](const GunMeasurementPrecision* gun) {
+                return gun->Lum == 0 || gun->Cx == 0 || gun->Cy == 0;
+            }))
+            refuse(StartProblem::NoPrimaries, name);
     }
+    if (!m_startRefusals.isEmpty())
+        return false;
     if (model->getOpreType() != BatchModelManager::ResumedAdjustment) {
+        if (model->batchCount() < 2)
+            return refuse(StartProblem::TooFewBatches, QString());
         QMap<int, QVector<double>> scratch;
         if (!collectMeasuredGamuts(scratch))
-            return false;
+            return refuse(StartProblem::PrimaryOutOfPlace, QString());
     } else if (model->batchCount() == 0) {
-        return false;
+        return refuse(StartProblem::TooFewBatches, QString());
     }
     m_original->readOriginalCoefs(QString(), false);
     return true;

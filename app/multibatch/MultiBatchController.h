@@ -52,6 +52,14 @@ public:
     bool applyAdjust(const QString& uuid, bool restore);
     bool resetToOriginalCoef();
     Failure lastFailure() const { return m_failure; }
+    // What kept the last startAdjust from starting, batch by batch.
+    enum class StartProblem { TooFewBatches, NoSample, NoArea, NoRectangle, NoPrimaries, PrimaryOutOfPlace };
+    struct StartRefusal
+    {
+        StartProblem problem;
+        QString batch;
+    };
+    const QList<StartRefusal>& startRefusals() const { return m_startRefusals; }
 
 signals:
     void signal_readOriginalCoefResult(bool ok);
@@ -80,6 +88,7 @@ private:
     bool m_restore = false;
     QString m_batchUuid;
     Failure m_failure = Failure::None;
+    QList<StartRefusal> m_startRefusals;
 };
 
 void batchCoefToArray(const BatchCoefficient& coef, int out[9]);

@@ -571,7 +571,10 @@ void DeviceDataAdapter::NotifyCompletedEvent(ResultDataBase* result)
         }
         if (edidStep) {
             m_link->emitCompletion(deviceResult);
-            m_refresh->edidReadFailed();
+            if (deviceResult->resultType() == ResultParseFailed)
+                m_refresh->edidUnreadable();
+            else
+                m_refresh->edidReadFailed();
             return;
         }
         m_mirror->cardOperationFailed(*deviceResult);

@@ -74,6 +74,7 @@ void DevicePropertyData::copyFrom(const DevicePropertyData& other)
 
     m_programVersion = other.m_programVersion;
     m_readOk = other.m_readOk;
+    m_readFault = other.m_readFault;
     // A copy is a full snapshot: the coaxial and standard-depth flags go along.
     m_coaxial = other.m_coaxial;
     m_standardDepth = other.m_standardDepth;

@@ -32,6 +32,16 @@ public:
 
     bool isReadOk() const { return m_readOk; }
     void setReadOk(bool value) { m_readOk = value; }
+    // Why the last read of the device failed: the first read that did.
+    enum class ReadFault { None, BaseInfo, Edid, EdidTiming };
+    ReadFault readFault() const { return m_readFault; }
+    // Marks the read failed; the first fault named stays.
+    void failRead(ReadFault fault)
+    {
+        m_readOk = false;
+        if (m_readFault == ReadFault::None)
+            m_readFault = fault;
+    }
     bool isCoaxial() const { return m_coaxial; }
     void setCoaxial(bool value) { m_coaxial = value; }
     bool isStandardDepth() const { return m_standardDepth; }
@@ -79,6 +89,7 @@ private:
     void copyFrom(const DevicePropertyData& other);
 
     bool m_readOk = true;
+    ReadFault m_readFault = ReadFault::None;
     bool m_coaxial = false;
     bool m_standardDepth = true;
     QString m_deviceKey;

@@ -202,7 +202,7 @@ void DeviceRefreshRun::baseInfoReadFailed()
 {
     m_runStep = RunStep::None;
     if (DevicePropertyData* record = propertyDataOfCurrentDevice())
-        record->setReadOk(false);
+        record->failRead(DevicePropertyData::ReadFault::BaseInfo);
     readEDIDOfDevice(m_currentDevice->getDevModelID(), m_currentDevice->getCommPortName(),
                      m_currentDevice->getDeviceID());
 }
@@ -336,11 +336,18 @@ void DeviceRefreshRun::edidReadSucceeded()
         readReceivingCardsOfCurrentDevice();
 }
 
+void DeviceRefreshRun::edidUnreadable()
+{
+    if (DevicePropertyData* record = propertyDataOfCurrentDevice())
+        record->failRead(DevicePropertyData::ReadFault::EdidTiming);
+    edidReadFailed();
+}
+
 void DeviceRefreshRun::edidReadFailed()
 {
     m_runStep = RunStep::None;
     if (DevicePropertyData* record = propertyDataOfCurrentDevice())
-        record->setReadOk(false);
+        record->failRead(DevicePropertyData::ReadFault::Edid);
     readReceivingCardsOfCurrentDevice();
 }
 

@@ -47,6 +47,8 @@ public:
     void baseInfoReadFailed();
     void edidReadSucceeded();
     void edidReadFailed();
+    // The EDID came, but its first detailed timing gives no refresh rate.
+    void edidUnreadable();
 
     void CompleteOneDeviceScannerEventHandler();
     void CompleteReadOneScannerEventHandler(const ScanBoardMsg* set);

@@ -481,7 +481,9 @@ void AppGuider::newDesign(bool online)
     else
         emit signal_offLineDevices(param, autoLine, &created);
     if (!created) {
-        showStatus(tr("编辑窗口尚未提供，新设计停在交接处。"));
+        // An editing window that refused the design has said why.
+        if (!m_workWindow)
+            showStatus(tr("编辑窗口尚未提供，新设计停在交接处。"));
         return;
     }
     m_designOnline = online;

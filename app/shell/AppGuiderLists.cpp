@@ -359,7 +359,8 @@ void AppGuider::openOnlineScreens()
     bool opened = false;
     emit signal_screenDataList(*m_publisher->getScreenDataList(), m_deviceList, &opened);
     if (!opened) {
-        showStatus(tr("编辑窗口尚未提供，显示屏停在交接处。"));
+        if (!m_workWindow)
+            showStatus(tr("编辑窗口尚未提供，显示屏停在交接处。"));
         return;
     }
     m_designOnline = true;

@@ -3892,6 +3892,26 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <source>硬件屏幕</source>
         <translation>Bildschirme der Hardware</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>die Grundinformationen des Geräts wurden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>die EDID wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>das erste detaillierte Timing der EDID hat keine Gesamtwerte, daraus folgt keine Bildwiederholrate</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 Gerät %2: %3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>Parameter nicht vollständig aktualisiert: %1 Empfangskarte(n) geschrieben, %2 Empfangskarte(n) antworteten nicht (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4285,6 +4305,30 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>Es werden mindestens zwei Chargen benötigt.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>Charge %1 hat keine Probe.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>Charge %1 hat keinen Bereich.</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>Der Bereich der Charge %1 hat kein Rechteck.</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>Die Primärfarben der Charge %1 sind nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>Eine gemessene Primärfarbe liegt außerhalb ihrer Farbe.</translation>
     </message>
 </context>
 <context>

@@ -3892,6 +3892,26 @@ The default settings are used this time and the recent projects list is empty; t
         <source>硬件屏幕</source>
         <translation>Hardware screens</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>the device&apos;s base information was not read</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>the EDID was not read</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>the EDID&apos;s first detailed timing has no total, so no refresh rate follows</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 device %2: %3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>Parameters not fully updated: %1 receiving card(s) written, %2 receiving card(s) did not answer (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4285,6 +4305,30 @@ The default settings are used this time and the recent projects list is empty; t
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>At least two batches are needed.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>Batch %1 has no sample.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>Batch %1 has no area.</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>The area of batch %1 has no rectangle.</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>The primaries of batch %1 are not measured.</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>A measured primary lies outside its colour.</translation>
     </message>
 </context>
 <context>

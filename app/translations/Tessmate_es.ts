@@ -3892,6 +3892,26 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <source>硬件屏幕</source>
         <translation>Pantallas del hardware</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>no se leyó la información básica del dispositivo</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>no se leyó el EDID</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>la primera temporización detallada del EDID no tiene totales; no se obtiene frecuencia de actualización</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 dispositivo %2: %3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>Parámetros no actualizados del todo: %1 tarjeta(s) receptora(s) escrita(s), %2 tarjeta(s) receptora(s) no respondieron (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4285,6 +4305,30 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>Se necesitan al menos dos lotes.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>El lote %1 no tiene muestra.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>El lote %1 no tiene área.</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>El área del lote %1 no tiene rectángulo.</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>Los primarios del lote %1 no están medidos.</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>Un primario medido queda fuera de su color.</translation>
     </message>
 </context>
 <context>

@@ -3892,6 +3892,26 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
         <source>硬件屏幕</source>
         <translation>Écrans du matériel</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>les informations de base de l&apos;appareil n&apos;ont pas été lues</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>l&apos;EDID n&apos;a pas été lue</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>le premier timing détaillé de l&apos;EDID n&apos;a pas de totaux : aucune fréquence de rafraîchissement n&apos;en découle</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 appareil %2 : %3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>Paramètres pas entièrement mis à jour : %1 carte(s) réceptrice(s) écrite(s), %2 carte(s) réceptrice(s) sans réponse (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4285,6 +4305,30 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>Il faut au moins deux lots.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>Le lot %1 n&apos;a pas d&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>Le lot %1 n&apos;a pas de zone.</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>La zone du lot %1 n&apos;a pas de rectangle.</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>Les primaires du lot %1 ne sont pas mesurées.</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>Une primaire mesurée se trouve hors de sa couleur.</translation>
     </message>
 </context>
 <context>

@@ -3892,6 +3892,26 @@
         <source>硬件屏幕</source>
         <translation>Экраны оборудования</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>основные сведения устройства не прочитаны</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>EDID не прочитан</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>в первом подробном тайминге EDID нет полных значений, частота обновления не определяется</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 устройство %2: %3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>Параметры обновлены не полностью: записано приёмных карт: %1, нет ответа от %2 приёмных карт(ы) (%3)</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4285,6 +4305,30 @@
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>Нужно не менее двух партий.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>У партии %1 нет образца.</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>У партии %1 нет области.</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>В области партии %1 нет прямоугольника.</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>Основные цвета партии %1 не измерены.</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>Измеренный основной цвет лежит вне своего цвета.</translation>
     </message>
 </context>
 <context>

@@ -3892,6 +3892,26 @@
         <source>硬件屏幕</source>
         <translation>硬件屏幕</translation>
     </message>
+    <message>
+        <source>设备基本信息未读到</source>
+        <translation>设备基本信息未读到</translation>
+    </message>
+    <message>
+        <source>EDID未读到</source>
+        <translation>EDID未读到</translation>
+    </message>
+    <message>
+        <source>EDID的第一个详细时序没有总数，得不出刷新率</source>
+        <translation>EDID的第一个详细时序没有总数，得不出刷新率</translation>
+    </message>
+    <message>
+        <source>%1 设备%2：%3</source>
+        <translation>%1 设备%2：%3</translation>
+    </message>
+    <message>
+        <source>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</source>
+        <translation>更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（%3）</translation>
+    </message>
 </context>
 <context>
     <name>MonitorDialogChrome</name>
@@ -4285,6 +4305,30 @@
     <message>
         <source>HSI</source>
         <translation>HSI</translation>
+    </message>
+    <message>
+        <source>At least two batches are needed.</source>
+        <translation>至少需要两个批次。</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no sample.</source>
+        <translation>批次%1没有样本。</translation>
+    </message>
+    <message>
+        <source>Batch %1 has no area.</source>
+        <translation>批次%1没有区域。</translation>
+    </message>
+    <message>
+        <source>The area of batch %1 has no rectangle.</source>
+        <translation>批次%1的区域没有矩形。</translation>
+    </message>
+    <message>
+        <source>The primaries of batch %1 are not measured.</source>
+        <translation>批次%1的基色未测量。</translation>
+    </message>
+    <message>
+        <source>A measured primary lies outside its colour.</source>
+        <translation>有一个测得的基色不在其颜色范围内。</translation>
     </message>
 </context>
 <context>

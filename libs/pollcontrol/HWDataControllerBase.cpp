@@ -112,10 +112,10 @@ void HWDataControllerBase::publishProgress(enum_socket_cmd_Type readType, enum_d
         return;
     result->setDeviceId(device);
     result->setStrComName(port);
-    if (withCabinet) {
-        result->setNetIndex(netIndex);
-        result->setConnectIndex(connectIndex);
-    }
+    // A step of a whole device names no output and no card: the last
+    // cabinet's would name a place of another device.
+    result->setNetIndex(withCabinet ? netIndex : 0xFF);
+    result->setConnectIndex(withCabinet ? connectIndex : 0xFFFF);
     result->setReadType(readType);
     result->setCurrentType(currentType);
     result->setRefreshing(true);

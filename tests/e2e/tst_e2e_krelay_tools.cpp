@@ -110,7 +110,7 @@ void TestEndToEndKRelayTools::firmwareFaultRows()
     const QByteArray kept = AdapterTest::peek(m_road.folder(), first, FirmwareTest::DeviceFpgaArea, 512);
     // Refused in the dialog, with the message that says why (the file at fault).
     const QMap<QString, QString> refusals{
-        {QStringLiteral("empty"), QStringLiteral("升级包与设备不匹配")},
+        {QStringLiteral("empty"), QStringLiteral("所选文件夹中没有程序包")},
         {QStringLiteral("model"), QStringLiteral("升级包与设备不匹配")},
         {QStringLiteral("fpga"), QStringLiteral("升级包的程序文件SenderFPGA.dat校验出错")},
         {QStringLiteral("mcu"), QStringLiteral("升级包的程序文件SenderMCU.dat校验出错")},

@@ -5,15 +5,16 @@
 #include "PollTestSupport.h"
 #include "ServerLinkSupport.h"
 
+#include "AppointRefreshModel.h"
 #include "DeviceSourceStateControllrt.h"
 #include "ErrorRateModelData.h"
 #include "FansModelData.h"
 #include "FirmwareVersionInfo.h"
 #include "HotbackStatusController.h"
+#include "MonitorRefreshResultMode.h"
 #include "MonitorStatisticsModelData.h"
 #include "NetPortHotBackupStatus.h"
 #include "ProgramModelData.h"
-#include "AppointRefreshModel.h"
 #include "ScannerAndMonitorCardDataCOntroller.h"
 #include "ScannerBoardErrorRate.h"
 #include "ScannerBoardVersionController.h"
@@ -79,6 +80,7 @@ private slots:
     void silentStatusKeepsTheLastValues();
     void hotBackupRolesAndPorts();
     void inputSignals();
+    void deviceStepsNameNoCardOfAnotherDevice();
     void senderAndReceiverVersions();
     void senderWithoutProgramsIsNotListed();
     void errorRatesAlignedPerPass();
@@ -260,6 +262,32 @@ void TestPollersE2e::inputSignals()
     QVERIFY(runPass(&poller, &ok));
     QCOMPARE(senderDevice(m_model.get(), Com10)->getSignalSource()->getSignalType(), 80);
     QCOMPARE(senderDevice(m_model.get(), Com10)->getSignalSource()->getStatusType(), 0);
+}
+
+// The full refresh's input-signal pass comes after the last cycle's walk
+// of the cabinets: its steps of whole devices must not carry the last
+// cabinet's output and card, which the other device may not have.
+void TestPollersE2e::deviceStepsNameNoCardOfAnotherDevice()
+{
+    ScannerAndMonitorCardDataCOntroller cabinets(m_link.proxy(), en_Factory_ScannerAndMonitorCard);
+    cabinets.modelController = m_model.get();
+    bool ok = false;
+    QVERIFY(runPass(&cabinets, &ok));
+    const MonitorRefreshResultMode* step = m_model->getRefreshResult();
+    QCOMPARE(step->netIndex(), 1); // COM3's output 1, cabinet D
+    DeviceSourceStateControllrt devices(m_link.proxy(), en_Factory_DeviceSourceState);
+    devices.modelController = m_model.get();
+    QStringList places;
+    connect(&devices, &HWDataControllerBase::signal_resultProcess, this, [&] {
+        places << QStringLiteral("%1 %2 %3 %4")
+                      .arg(step->strComName())
+                      .arg(step->deviceId())
+                      .arg(step->netIndex())
+                      .arg(step->connectIndex());
+    });
+    QVERIFY(runPass(&devices, &ok));
+    places.sort();
+    QCOMPARE(places, (QStringList{"COM10 0 255 65535", "COM3 0 255 65535"}));
 }
 
 void TestPollersE2e::senderAndReceiverVersions()

@@ -611,7 +611,7 @@ void TestMainWindowDevices::backupModelPairsTouchOnlyTheirDevice()
                 .object()) > 0);
     QVERIFY(refresh());
     QCOMPARE(pairs(), QStringList({"1:0>1:1"}));
-    QCOMPARE(w->statusText(), QStringLiteral("刷新设备数据失败！"));
+    QCOMPARE(w->statusText(), QStringLiteral("刷新设备数据失败！ COM5 设备2：设备基本信息未读到"));
 
     // A device that goes takes its pairs and nothing else with it.
     w->forgetDevice(w->deviceList().at(1));

@@ -15,11 +15,19 @@
 #include "CabinetPropertyFrame.h"
 #include "Dialog_Processing.h"
 #include "FirmwareJob.h"
+#include "KvTabWidget.h"
 #include "MainWindow.h"
+#include "MonitorHub.h"
+#include "MonitorServiceController.h"
+#include "MonitorWidget.h"
 #include "ProgramFolder.h"
 #include "SceneView.h"
+#include "ScreenModelData.h"
+#include "ScreenUnitModelData.h"
+#include "StatusModelController.h"
 
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -129,6 +137,7 @@ private slots:
     void goodPackageChangesOnlyTheChosenCards();
     void refusedUpgradeChangesNothing_data();
     void refusedUpgradeChangesNothing();
+    void failureStaysPastMonitoringRefreshes();
 
 private:
     RigStateDiff::Snapshot snapshot();
@@ -354,6 +363,53 @@ void TestMainWindowFirmwareRig::refusedUpgradeChangesNothing()
     const QString why = RigStateDiff::check(before, snapshot(), RigStateDiff::Expect());
     QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE(writesIn(AdapterTest::requestLog()), QStringList());
+}
+
+// The monitor server's passes go on while the operator reads why the
+// upgrade failed: their results take the status line only once the
+// operator acted again.
+void TestMainWindowFirmwareRig::failureStaysPastMonitoringRefreshes()
+{
+    m_window->resize(1600, 1000);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The Monitor tab as a user opens it, then back to the editing tabs.
+    KvTabWidget* tabs = m_window->widgets().toolTabWidget();
+    const int editTab = tabs->currentIndex();
+    tabs->setCurrentIndex(tabs->indexOf(m_window->widgets().monitorWidget()));
+    QVERIFY(m_window->widgets().monitorHub());
+    tabs->setCurrentIndex(editTab);
+    // The monitor server has read one screen.
+    StatusModelController* model = m_window->monitorService()->modelController();
+    QList<ScreenUnitModelData*> screens{new ScreenUnitModelData};
+    model->getScreenModeData()->setListScreenUnitModelData(screens, false);
+    const auto pass = [model] { model->slot_receiveMPNotifyData(true, Cmd_ScreenData); };
+    const QString refreshed = QStringLiteral("实时监控刷新成功!");
+    pass();
+    QCOMPARE(m_window->statusText(), refreshed);
+
+    Images images = newImages(90);
+    images.mcu[300] = char(images.mcu.at(300) ^ 0x04);
+    const QString package = m_work.filePath(QStringLiteral("stays"));
+    QVERIFY(FirmwareTest::writePackage(
+        package, FirmwareTest::cardPackage(),
+        {{QStringLiteral("FPGA.dat"), images.fpga}, {QStringLiteral("MCU.dat"), images.mcu}}));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("firmware package refused")));
+    const QString failure = QStringLiteral("接收卡固件程序更新失败：程序文件MCU.dat校验出错，未写入任何接收卡");
+    QCOMPARE(upgrade({0}, package), failure);
+    pass();
+    pass();
+    QCOMPARE(m_window->statusText(), failure);
+    QCOMPARE(m_window->statusColor(), QColor(240, 70, 70));
+    // Nor does a clock take it away.
+    QVERIFY(!m_window->widgets().statusBarTimer()->isActive());
+
+    // The operator acts in the window: the next pass is shown.
+    QTest::mouseClick(m_window->statusBar(), Qt::LeftButton);
+    QCOMPARE(m_window->statusText(), failure);
+    pass();
+    QCOMPARE(m_window->statusText(), refreshed);
+    QCOMPARE(m_window->statusColor(), QColor(230, 230, 230));
 }
 
 QTEST_MAIN(TestMainWindowFirmwareRig)

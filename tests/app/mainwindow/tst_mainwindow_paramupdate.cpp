@@ -198,7 +198,21 @@ void TestMainWindowParamUpdate::menuUpdateWritesTheSelectedCardsOnly()
         QVERIFY(QTest::qWaitFor([&] { return !boxes.texts().isEmpty(); }, Bound));
         // The devices are read again afterwards.
         QVERIFY(QTest::qWaitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound));
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("更新参数成功。")});
+        // Every cabinet without its card is told, and how many cards took the file.
+        const int absent = columns * rows - cards.size();
+        if (selected.isEmpty() && absent > 0) {
+            QCOMPARE(boxes.texts().size(), 1);
+            const QString said = boxes.texts().first();
+            QVERIFY2(said.startsWith(QStringLiteral("更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（COM5 1-2-")
+                                         .arg(cards.size())
+                                         .arg(absent))
+                         && said.endsWith(QStringLiteral(", ...）")),
+                     qPrintable(said));
+            QVERIFY(!said.contains(QStringLiteral("COM5 1-2-1,")));
+            QCOMPARE(window->statusText(), said);
+        } else {
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("更新参数成功。")});
+        }
         QVERIFY(!window->processingDialog()->isVisible());
 
         why = RigStateDiff::check(before, RigStateDiff::take(*m_bench.rig()),

@@ -216,6 +216,7 @@ private slots:
     void refreshFindsTheRigsDevices();
     void aFailedReadEndsTheRefresh_data();
     void aFailedReadEndsTheRefresh();
+    void anEdidWithoutTimingIsNamed();
 
 private:
     // The ribbon's refresh, until its button is back.
@@ -340,6 +341,29 @@ void TestDeviceRefreshJob::refreshFindsTheRigsDevices()
     QVERIFY(m_host->statuses.isEmpty());
 }
 
+// The second card of COM3 holds an EDID whose first detailed timing is
+// empty (every bank of its EDID window reads zeros): the status line names
+// the device and what its EDID lacks.
+void TestDeviceRefreshJob::anEdidWithoutTimingIsNamed()
+{
+    const auto poke = [](quint32 address, const QByteArray& bytes) {
+        return AdapterTest::control(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("poke")},
+                                                {QStringLiteral("target"), QStringLiteral("COM3|1")},
+                                                {QStringLiteral("addr"), QString::number(address)},
+                                                {QStringLiteral("hex"), QString::fromLatin1(bytes.toHex())}});
+    };
+    constexpr quint32 PresenceTable = 0x080F0000;
+    constexpr quint32 BankBase = 0x08100000;
+    QCOMPARE(poke(BankBase, QByteArray(256 * 256, '\0')), 1);
+    QCOMPARE(poke(PresenceTable, QByteArray(256, '\1')), 1);
+    const bool refreshed = refreshFromTheButton();
+    QCOMPARE(poke(PresenceTable, QByteArray(256, '\0')), 1);
+    QVERIFY(refreshed);
+    QCOMPARE(m_host->lastStatus(), Failed + QStringLiteral(" COM3 设备2：EDID的第一个详细时序没有总数，得不出刷新率"));
+    QVERIFY(m_host->lastWasError());
+    QVERIFY(!m_host->monitorPause().isPaused());
+}
+
 void TestDeviceRefreshJob::aFailedReadEndsTheRefresh_data()
 {
     QTest::addColumn<QByteArray>("fault");
@@ -359,7 +383,8 @@ void TestDeviceRefreshJob::aFailedReadEndsTheRefresh()
     QVERIFY(AdapterTest::armFault(fault) > 0);
     QVERIFY(refreshFromTheButton());
 
-    QCOMPARE(m_host->lastStatus(), Failed);
+    // The device is named, and the read that failed.
+    QCOMPARE(m_host->lastStatus(), Failed + QStringLiteral(" COM3 设备2：设备基本信息未读到"));
     QVERIFY(m_host->lastWasError());
     QVERIFY(!m_host->monitorPause().isPaused());
     // The device stays listed; it alone gets no rows from the read-back.

@@ -59,6 +59,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void newOfflineDesignToAnUndoneScreen();
+    void refusedNewDesignLeavesNoHandOverText();
 
 private:
     QTemporaryDir m_dir;
@@ -86,6 +87,35 @@ void TestMainWindowRoad::cleanupTestCase()
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     DeviceCapabilityCollection::deleteInstance();
     SystemConfigManager::deleteInstance();
+}
+
+// The editing window is there and refuses the wizard's design (no cabinet
+// type to lay out): it says why itself, and the start window does not add
+// that there were no editing window.
+void TestMainWindowRoad::refusedNewDesignLeavesNoHandOverText()
+{
+    shelltest::fillCabinetLibrary({});
+    auto guider = std::make_unique<AppGuider>();
+    guider->setProjectFolder(m_dir.path());
+    auto window = std::make_unique<MainWindow>(guider->publisher());
+    window->attachStartWindow(guider.get());
+    shelltest::ModalRecorder modal(1);
+    modal.setHandler([](QDialog* dialog) {
+        if (auto* form = qobject_cast<CreateProjectForm*>(dialog)) {
+            form->accept();
+            return form->result();
+        }
+        return 1;
+    });
+    guider->show();
+    const QString before = guider->statusText();
+    guider->slot_newOffLine();
+    shelltest::fillCabinetLibrary({{"Maker A", "P2", 128, 128}});
+    QVERIFY2(modal.texts().join(QLatin1Char('|')).contains(QStringLiteral("没有选择箱体，不能创建工程。")),
+             qPrintable(modal.texts().join(QLatin1Char('|'))));
+    QVERIFY(guider->isVisible());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(guider->statusText(), before);
 }
 
 void TestMainWindowRoad::newOfflineDesignToAnUndoneScreen()

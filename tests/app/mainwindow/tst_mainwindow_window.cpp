@@ -558,15 +558,21 @@ void TestMainWindow::statusMessageClearsAfterTwentySeconds()
     w->setStatusBarMsg(QStringLiteral("first"), true);
     QCOMPARE(w->statusText(), QStringLiteral("first"));
     QCOMPARE(w->statusColor(), QColor(240, 70, 70));
+    // A result stays until the operator acts: no clock runs for it.
+    QVERIFY(!timer->isActive());
+    // The next message replaces it at once, white again.
+    w->setStatusBarMsg(QStringLiteral("second"));
+    QCOMPARE(w->statusText(), QStringLiteral("second"));
+    QCOMPARE(w->statusColor(), QColor(230, 230, 230));
+    QVERIFY(!timer->isActive());
+    // A press in the window: the result has been seen and has its 20 s.
+    QTest::mouseClick(w->statusBar(), Qt::LeftButton);
     QVERIFY(timer->isActive());
     QVERIFY(timer->isSingleShot());
     QCOMPARE(timer->interval(), MainWindow::StatusMessageMs);
     QCOMPARE(MainWindow::StatusMessageMs, 20000);
-    // The next message replaces it at once and restarts the 20 s, white again.
-    w->setStatusBarMsg(QStringLiteral("second"));
-    QCOMPARE(w->statusText(), QStringLiteral("second"));
-    QCOMPARE(w->statusColor(), QColor(230, 230, 230));
     QVERIFY(timer->remainingTime() > 19000);
+    QCOMPARE(w->statusText(), QStringLiteral("second"));
     // The clock of the test: the same timer run out early.
     timer->start(1);
     QTRY_COMPARE(w->statusText(), QString());

@@ -136,6 +136,7 @@ private slots:
     void goldenBatchXmlRoundTrip();
     void openingKeepsBatchesOnlyWhenRunning_data();
     void openingKeepsBatchesOnlyWhenRunning();
+    void refusedStartSaysWhatIsMissing();
     void panelStatesAndColourCycle();
     void shortcuts_data();
     void shortcuts();
@@ -991,6 +992,28 @@ void TestMultiBatchWindow::openingKeepsBatchesOnlyWhenRunning()
         window.slot_batchAndOriginalWidgetIsDisabeld(false);
         QVERIFY(!window.saveButton()->isEnabled());
     }
+}
+
+// A batch without its sample and with primaries never measured: the start
+// is refused with what is missing, and nothing goes to the cards.
+void TestMultiBatchWindow::refusedStartSaysWhatIsMissing()
+{
+    openWindow();
+    SingleBatchData* b2 = batch(QStringLiteral("B2"));
+    b2->clearBatchSData();
+    GunMeasurementPrecision* gun = GunMeasurementPrecision::createDefaultGunMeasurement(0);
+    gun->Lum = 0;
+    b2->setBatchGunCfgList({gun});
+    m_proxy->events.clear();
+    m_boxes.clear();
+    panel()->startCheckBox()->click();
+    QVERIFY(waitForIdle());
+    QVERIFY(!panel()->startCheckBox()->isChecked());
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes.first().contains(QStringLiteral("Unable to start adjustment.\nBatch B2 has no sample.\n"
+                                                     "The primaries of batch B2 are not measured.")),
+             qPrintable(m_boxes.first()));
+    QCOMPARE(m_proxy->events, QStringList());
 }
 
 void TestMultiBatchWindow::panelStatesAndColourCycle()

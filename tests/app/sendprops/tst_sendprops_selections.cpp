@@ -267,7 +267,13 @@ void TestSendPropsSelections::updateChangesExactlyTheSelectedCards()
                  qPrintable(where + QStringLiteral(": ") + why));
         QVERIFY2(updatetest::waitFor([&] { return !boxes.texts().isEmpty(); }, Bound), qPrintable(where));
         QVERIFY2(updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound), qPrintable(where));
-        QVERIFY2(boxes.texts() == QStringList{QStringLiteral("更新参数成功。")},
+        // Cabinets of the design without their card are told, with the count written.
+        const int absent = int(chosen.size()) - int(cards.size());
+        const QString expected = absent == 0 ? QStringLiteral("更新参数成功。")
+                                             : QStringLiteral("更新参数未完成：已写入%1张接收卡，%2张接收卡未应答（")
+                                                   .arg(cards.size())
+                                                   .arg(absent);
+        QVERIFY2(boxes.texts().size() == 1 && boxes.texts().first().startsWith(expected),
                  qPrintable(where + QStringLiteral(": ") + boxes.texts().join(QLatin1Char('|'))));
         why = RigStateDiff::check(before, RigStateDiff::take(*m_bench.rig()),
                                   updatetest::cardsTakeBlocks(cards, blocks));

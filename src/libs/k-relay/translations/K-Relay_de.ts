@@ -200,6 +200,10 @@
         <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
         <translation>Die Prüfsumme der Programmdatei %1 des Pakets stimmt nicht. Bitte den richtigen Paketordner wählen!</translation>
     </message>
+    <message>
+        <source>所选文件夹中没有程序包，请选择正确的程序包路径！</source>
+        <translation>Im gewählten Ordner liegt kein Paket. Bitte wählen Sie den richtigen Paketordner!</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

@@ -200,6 +200,10 @@
         <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
         <translation>The program file %1 of the package does not check. Please choose the right package folder!</translation>
     </message>
+    <message>
+        <source>所选文件夹中没有程序包，请选择正确的程序包路径！</source>
+        <translation>There is no package in the chosen folder. Please choose the right package folder!</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

@@ -200,6 +200,10 @@
         <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
         <translation>La comprobación del archivo de programa %1 del paquete falló. ¡Elija la carpeta de paquete correcta!</translation>
     </message>
+    <message>
+        <source>所选文件夹中没有程序包，请选择正确的程序包路径！</source>
+        <translation>La carpeta elegida no contiene ningún paquete. ¡Elija la carpeta de paquete correcta!</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

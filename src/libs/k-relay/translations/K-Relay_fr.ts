@@ -200,6 +200,10 @@
         <source>升级包的程序文件%1校验出错，请选择正确的程序包路径！</source>
         <translation>Le contrôle du fichier programme %1 du paquet a échoué. Choisissez le bon dossier de paquet !</translation>
     </message>
+    <message>
+        <source>所选文件夹中没有程序包，请选择正确的程序包路径！</source>
+        <translation>Le dossier choisi ne contient aucun paquet. Veuillez choisir le bon dossier de paquet !</translation>
+    </message>
 </context>
 <context>
     <name>krelay::BrowseFnKeysWidget</name>

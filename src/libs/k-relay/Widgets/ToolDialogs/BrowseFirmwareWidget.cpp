@@ -166,6 +166,12 @@ void BrowseFirmwareWidget::slot_confirmBtnClicked()
     }
     if (m_pPathEdit->text().isEmpty() || !m_pDevice)
         return;
+    // A folder without a description holds no package: nothing to match.
+    const PackageInfo::Status found = ToolDialogRules::readPackageInfo(m_pPathEdit->text()).status;
+    if (found == PackageInfo::Status::NoFolder || found == PackageInfo::Status::NoDescription) {
+        message(tr("所选文件夹中没有程序包，请选择正确的程序包路径！"));
+        return;
+    }
     const int modelId = m_pDevice->getDeviceBaseInfo().getDevModelID();
     if (!ToolDialogRules::moduleIdMatches(m_strModuleId, modelId) || m_pVersionLabel->text().isEmpty()) {
         message(tr("升级包与设备不匹配，请选择正确的程序包路径！"));
