@@ -305,10 +305,11 @@ void TestIoFaultWriters::writerUnderAFault()
         QVERIFY(manager->writeSystemConfig(AppConstants::ConfigFile, folders.configFolder()));
         SystemConfigManager::deleteInstance();
         // The plug-in's side of the shared folder. The start writes the
-        // stored language into Language.ini: another one there makes that
-        // write a change, the same one leaves the file as it was.
+        // language it starts in into Language.ini, the file's own where it
+        // holds one: a file without one makes that write a change (the
+        // stored Chinese), the same one leaves the file as it was.
         QVERIFY(SafeFile::write(data + QLatin1Char('/') + LanguageFile,
-                                file == LanguageFile ? QByteArray("[General]\nLanguage=English(en)\n")
+                                file == LanguageFile ? QByteArray("[General]\n")
                                                      : QStringLiteral("[General]\nLanguage=中文(zh-cn)\n").toUtf8()));
         QVERIFY(SafeFile::write(data + QLatin1Char('/') + DeviceFile, QByteArray()));
     } else if (!plugInFresh) {
@@ -421,6 +422,10 @@ void TestIoFaultWriters::writerUnderAFault()
             continue;
         // Settings started from the defaults write their language there.
         if (file == ConfigFile && keptAside && it.key() == LanguageFile)
+            continue;
+        // A language run that stored its language stores it there too.
+        if (which == Program::LanguageRun && it.key() == LanguageFile
+            && settingOf(data + QLatin1Char('/') + LanguageFile, QStringLiteral("Language")) == English)
             continue;
         QVERIFY2(listedAfter.value(it.key()) == it.value(),
                  qPrintable(QStringLiteral("%1: %2, was %3").arg(it.key(), listedAfter.value(it.key()), it.value())));
