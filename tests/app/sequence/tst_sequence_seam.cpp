@@ -236,9 +236,13 @@ struct SeamRef
 
 // Known faults of this family's actions, not drawn in the normal runs; the
 // table empties as they are mended, and the rows of knownFaults() then pass.
+//  - "seam restore of a file without seams": the ".saj" a window saves when
+//    none of its seams holds a factor is refused by Seam restore as no seam
+//    file ("请选择正确的亮暗线调节文件."). Found by these runs.
 QMap<QString, QString> knownSeamFaults()
 {
-    return {};
+    return {{QStringLiteral("seam restore of a file without seams"),
+             QStringLiteral("Seam restore refuses the window's own file when it holds no seam")}};
 }
 
 } // namespace
@@ -258,6 +262,7 @@ public:
         Escape,
         SaveFile,
         Restore,
+        RestoreEmpty,
         PowerCycle,
         Restart,
         ActionCount
@@ -271,7 +276,8 @@ public:
                 QStringLiteral("step the factor"),   QStringLiteral("type a factor"),
                 QStringLiteral("solidify"),          QStringLiteral("close by the title bar"),
                 QStringLiteral("escape"),            QStringLiteral("save the seam data"),
-                QStringLiteral("seam restore"),      QStringLiteral("power cycle"),
+                QStringLiteral("seam restore"),      QStringLiteral("seam restore of a file without seams"),
+                QStringLiteral("power cycle"),
                 QStringLiteral("restart")};
     }
     QMap<QString, QString> knownFaults() const override { return knownSeamFaults(); }
@@ -281,21 +287,35 @@ public:
     int weight(int action) const override
     {
         switch (action) {
-        case Restart:
         case PowerCycle:
         case Restore:
+        case RestoreEmpty:
         case SaveFile:
         case Escape:
+            return 2;
+        case Restart:
             return 1;
         case Open:
-            return 4;
+            return 8;
         default:
-            return 3;
+            return 6;
         }
     }
     QString describe(const RigSequence::Step& step) const override;
     QString perform(const RigSequence::Step& step) override;
     QString check() override;
+    // The wall time each action took, and the checks and starts.
+    QString spentText() const
+    {
+        QStringList parts;
+        for (auto it = m_spent.cbegin(); it != m_spent.cend(); ++it)
+            parts << QStringLiteral("%1 %2 ms")
+                         .arg(it.key() == -1   ? QStringLiteral("checks")
+                              : it.key() == -2 ? QStringLiteral("starts")
+                                               : actionNames().value(it.key()))
+                         .arg(it.value());
+        return parts.join(QStringLiteral(", "));
+    }
     void end() override;
 
 private:
@@ -337,6 +357,10 @@ private:
     }
     static RigSequence::Region switchRegion() { return {QStringLiteral("correction switch"), SwitchRegister, 1}; }
     RigStateDiff::Snapshot snapshot() const;
+    QString performTimed(const RigSequence::Step& step);
+    QString checkTimed();
+    QString beginTimed(int shape);
+    QMap<int, qint64> m_spent;
     static const QVector<RigSequence::Region>& screenRegions();
     int m_sends = 0;
     int factorIn(const Seams& seams, int edge) const { return seams.value(edge, -1); }
@@ -360,20 +384,36 @@ private:
 
 QString SeamFamily::begin(int shape)
 {
+    QElapsedTimer clock;
+    clock.start();
+    const QString why = beginTimed(shape);
+    m_spent[-2] += clock.elapsed();
+    return why;
+}
+
+QString SeamFamily::beginTimed(int shape)
+{
     end();
     const Shape& s = shapes().at(shape);
-    if (m_attached == shape && m_bench.rig()) {
+    // The rig of the shape back to its description. The program of the
+    // shape's last run stays (a main window costs more than a run's steps):
+    // what the seam roads keep of a run is in the rig and the files, both
+    // new.
+    const bool kept = m_attached == shape && m_bench.rig() && m_window;
+    if (kept) {
         m_bench.rig()->reset();
     } else {
+        m_window.reset();
         m_bench.detach();
         m_attached = -1;
         if (!m_bench.attach(rigText(s)))
             return QStringLiteral("the rig did not attach");
         m_attached = shape;
+        m_folder = std::make_unique<QTemporaryDir>();
     }
     m_shape = shape;
-    m_folder = std::make_unique<QTemporaryDir>();
     m_filePath = m_folder->filePath(QStringLiteral("seams.saj"));
+    QFile::remove(m_filePath);
     m_ram.clear();
     m_flash.clear();
     m_factory.clear();
@@ -388,7 +428,7 @@ QString SeamFamily::begin(int shape)
             for (const QString& file : folders.files(folder))
                 QFile::remove(file);
     m_model = RigSequence::Model();
-    const QString designed = design();
+    const QString designed = kept ? QString() : design();
     if (!designed.isEmpty())
         return designed;
     m_model = RigSequence::Model(snapshot());
@@ -488,17 +528,18 @@ const QVector<RigSequence::Region>& SeamFamily::screenRegions()
 void SeamFamily::end()
 {
     if (m_window) {
-        if (SeamAdjustMainWidget* window = seam()) {
+        if (SeamAdjustMainWidget* window = seam(); window && window->isVisible()) {
             // The window given up as it stands: nothing asked, nothing kept.
             ModalSeam::setDialogAnswerer([](QDialog*) { return 0; });
             window->close();
             ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
         }
+        if (auto* dialog = m_window->findChild<SeamAdjustRestoreDialog*>())
+            dialog->close();
         m_window->markProjectSaved();
-        m_window.reset();
+        ProxySettle::settle(m_bench.adapter()->serverProxy(), Bound);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_folder.reset();
 }
 
 RigStateDiff::Snapshot SeamFamily::snapshot() const
@@ -512,6 +553,15 @@ RigStateDiff::Snapshot SeamFamily::snapshot() const
 }
 
 QString SeamFamily::check()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString why = checkTimed();
+    m_spent[-1] += clock.elapsed();
+    return why;
+}
+
+QString SeamFamily::checkTimed()
 {
     QString why = m_model.check(snapshot());
     // The factors themselves, as the operator chose them.
@@ -584,7 +634,9 @@ bool SeamFamily::enabled(int action) const
     case SaveFile:
         return open && m_solidifiedHere;
     case Restore:
-        return !open && QFileInfo(m_filePath).isFile();
+        return !open && QFileInfo(m_filePath).isFile() && !m_file.isEmpty();
+    case RestoreEmpty:
+        return !open && QFileInfo(m_filePath).isFile() && m_file.isEmpty();
     case PowerCycle:
     case Restart:
         return !open;
@@ -644,6 +696,7 @@ QString SeamFamily::describe(const RigSequence::Step& step) const
         return QStringLiteral("%1, answering %2").arg(name, QString::fromUtf8(answers[step.argument % 3]));
     }
     case Restore:
+    case RestoreEmpty:
         return QStringLiteral("%1: %2").arg(name, step.argument & 1 ? QStringLiteral("restore, then undo")
                                                                     : QStringLiteral("restore"));
     default:
@@ -652,6 +705,15 @@ QString SeamFamily::describe(const RigSequence::Step& step) const
 }
 
 QString SeamFamily::perform(const RigSequence::Step& step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString why = performTimed(step);
+    m_spent[step.action] += clock.elapsed();
+    return why;
+}
+
+QString SeamFamily::performTimed(const RigSequence::Step& step)
 {
     switch (step.action) {
     case Open:
@@ -671,6 +733,7 @@ QString SeamFamily::perform(const RigSequence::Step& step)
     case SaveFile:
         return saveFile();
     case Restore:
+    case RestoreEmpty:
         return restore(step.argument);
     case PowerCycle:
         m_bench.rig()->powerCycle();
@@ -875,7 +938,16 @@ QString SeamFamily::type(quint32 argument)
     const int milli = same ? shownMilli() : typedMilli(argument);
     const QString text = factorText(milli);
     SeamSpinBox* box = window->spinBox();
+    // A click into the box activates its window, which a wait box shown
+    // meanwhile may have left inactive (offscreen no window manager does).
+    if (QApplication::activeWindow() != window) {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            return QStringLiteral("the seam window does not become active");
+    }
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center() - QPoint(box->width() / 4, 0));
+    if (QApplication::focusWidget() != box && !box->isAncestorOf(QApplication::focusWidget()))
+        return QStringLiteral("a click into the box does not give it the keys");
     const auto key = [](int k, Qt::KeyboardModifiers modifiers, bool press, bool release) {
         if (press)
             QTest::keyPress(QApplication::focusWidget(), Qt::Key(k), modifiers);
@@ -942,10 +1014,10 @@ QString SeamFamily::close(quint32 argument)
                 writeFactory(card);
             }
         }
-        if (answer == 2) {
-            m_unsolidified = false;
-            m_solidifiedHere = true;
-        }
+        // Either area counts as solidified for the next close; only the
+        // user area's allows the export.
+        m_unsolidified = false;
+        m_solidifiedHere = answer == 2;
         if (window->isVisible())
             return QString();
     }
@@ -1091,6 +1163,7 @@ void TestSequenceSeam::runs()
     qint64 ms = 0;
     const QStringList failures = runner.runAll(settings, &ms);
     qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
+    qInfo("%s", qPrintable(family.spentText()));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
 }
 
@@ -1109,6 +1182,14 @@ void TestSequenceSeam::fixedRows_data()
                                       {A::Close, 0},     {A::Open, 0},   {A::Select, 0}, {A::Step, 0},
                                       {A::Close, 0},     {A::Open, 0},   {A::Select, 0}, {A::Close, 0},
                                       {A::PowerCycle, 0}, {A::Open, 0},  {A::Select, 0}};
+    // Shrunk from seed 0x5ea309: the shown factor typed again and committed
+    // went nowhere (the box's value had not changed), here on a seam whose
+    // card holds its base.
+    QTest::newRow("the shown factor typed again is written")
+        << QString() << 1 << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Type, 3}};
+    // A typed factor after a solidify, whose wait box took the window's keys.
+    QTest::newRow("a factor typed after a solidify")
+        << QString() << 2 << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Solidify, 0}, {A::Type, 0}};
 }
 
 void TestSequenceSeam::fixedRows()
