@@ -650,8 +650,10 @@ QList<SeamRef> SeamFamily::picks(quint32 argument, bool* adds) const
     QRandomGenerator random(argument);
     *adds = argument != 0 && !m_selection.isEmpty() && random.bounded(3) == 0;
     QList<SeamRef> out;
-    if (argument == 0) {
-        out << SeamRef{m_screenCards.value(0), Top};
+    // The smallest arguments pick one seam each: the rows' own choices.
+    if (argument < 16) {
+        *adds = false;
+        out << SeamRef{m_screenCards.value(int(argument / 2) % m_screenCards.size()), int(argument % 2)};
         return out;
     }
     const int count = 1 + int(random.bounded(3));
@@ -1187,6 +1189,24 @@ void TestSequenceSeam::fixedRows_data()
     // card holds its base.
     QTest::newRow("the shown factor typed again is written")
         << QString() << 1 << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Type, 3}};
+    // A seam picked again, its factor read before and another seam's
+    // stepped since, shows what its own card holds.
+    QTest::newRow("a seam picked again shows its own factor")
+        << QString() << 0
+        << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Select, 1}, {A::Step, 0}, {A::Select, 0}};
+    QTest::newRow("a second seam picked after a step shows its card's factor")
+        << QString() << 0
+        << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Step, 0}, {A::Select, 2}, {A::Select, 0}};
+    // The shown factor typed again, then stepped: the step goes from it.
+    QTest::newRow("the shown factor typed again, then 1+Up")
+        << QString() << 1
+        << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Type, 10}, {A::Type, 3}, {A::Step, 0}};
+    // Found by these runs, in the family's table: the window's own file of
+    // no seams, refused by Seam restore.
+    QTest::newRow("seam restore of the window's file without seams")
+        << QStringLiteral("seam restore of a file without seams") << 0
+        << QVector<RigSequence::Step>{{A::Open, 0}, {A::Solidify, 0}, {A::SaveFile, 0}, {A::Close, 0},
+                                      {A::RestoreEmpty, 0}};
     // A typed factor after a solidify, whose wait box took the window's keys.
     QTest::newRow("a factor typed after a solidify")
         << QString() << 2 << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Solidify, 0}, {A::Type, 0}};
