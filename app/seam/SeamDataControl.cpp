@@ -1148,7 +1148,14 @@ void SeamDataControl::updateCopies(Command command)
                 m_saveModel->replaceKeeper(copy);
             }
             if (m_sentModel) {
-                auto* copy = new CabinetAdjustKeeper(*keeper);
+                // The cabinet's seams sent before stay sent: what was written
+                // covers the writes since the last solidify only (the saved
+                // copy is emptied then), and takes their place where it
+                // lies over them.
+                const CabinetAdjustKeeper* held = m_sentModel->keeper(it.key());
+                auto* copy = new CabinetAdjustKeeper(held ? *held : *keeper);
+                if (held)
+                    copy->mergeKeeperSplit(keeper, CabinetAdjustKeeper::Overlap::Replace);
                 copy->setParent(m_sentModel);
                 m_sentModel->replaceKeeper(copy);
             }

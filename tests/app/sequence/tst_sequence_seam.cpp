@@ -36,6 +36,7 @@
 #include "KvToolButton.h"
 #include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
+#include "ProjectToolWidget.h"
 #include "PushButtonEx.h"
 #include "RigCoefficientAreas.h"
 #include "ScreenCreateParam.h"
@@ -234,6 +235,11 @@ struct SeamRef
     QString text() const { return QStringLiteral("%1 %2").arg(card, QLatin1String(edgeName(edge))); }
 };
 
+inline uint qHash(const SeamRef& ref, uint seed = 0)
+{
+    return ::qHash(ref.card, seed) ^ uint(ref.edge);
+}
+
 // Known faults of this family's actions, not drawn in the normal runs; the
 // table empties as they are mended, and the rows of knownFaults() then pass.
 //  - "seam restore of a file without seams": the ".saj" a window saves when
@@ -325,6 +331,8 @@ private:
     }
     bool windowOpen() const { return seam() && seam()->isVisible(); }
     QString design();
+    QString send();
+    QString projectFile() const;
     QString open();
     QString select(quint32 argument);
     QString step(quint32 argument);
@@ -376,6 +384,7 @@ private:
     QMap<QString, Seams> m_flash;
     QMap<QString, Seams> m_factory;
     QList<SeamRef> m_selection;
+    QSet<SeamRef> m_written; // the seams this window wrote
     bool m_unsolidified = false; // a factor written since the window's last solidify
     bool m_solidifiedHere = false; // this window solidified, and nothing was written since
     QMap<QString, Seams> m_file; // what the saved ".saj" holds
@@ -443,7 +452,7 @@ QString SeamFamily::design()
         designed += chain.designed;
     m_window = std::make_unique<MainWindow>(nullptr);
     ScreenCreateParam param;
-    param.projectFile = m_folder->filePath(QStringLiteral("runs.srcx"));
+    param.projectFile = projectFile();
     param.isOnline = true;
     param.columnCount = quint16(designed);
     param.rowCount = 1;
@@ -487,6 +496,23 @@ QString SeamFamily::design()
     if (!updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound)
         || !ProxySettle::settle(m_bench.adapter()->serverProxy(), Bound))
         return QStringLiteral("the design's reads did not end");
+    // The design kept as a project: a program started again opens it.
+    {
+        sendtest::Boxes saved;
+        m_window->widgets().projectToolWidget()->getSaveBtn()->click();
+        if (!QFileInfo(projectFile()).isFile())
+            return QStringLiteral("the project was not saved: ") + saved.texts().join(QLatin1Char('|'));
+    }
+    return send();
+}
+
+QString SeamFamily::projectFile() const
+{
+    return m_folder->filePath(QStringLiteral("runs.srcx"));
+}
+
+QString SeamFamily::send()
+{
     // The seam window works on the screen the hardware was sent.
     sendtest::Boxes boxes;
     QAbstractButton* send = m_window->widgets().editToolWidget()->getSendBtn();
@@ -795,6 +821,7 @@ QString SeamFamily::open()
     for (const QString& card : qAsConst(m_screenCards))
         m_model.write(card, switchRegion(), QStringLiteral("on"));
     m_selection.clear();
+    m_written.clear();
     m_unsolidified = false;
     m_solidifiedHere = false;
     return QString();
@@ -898,6 +925,7 @@ void SeamFamily::setSelected(int milli)
     QSet<QString> cards;
     for (const SeamRef& ref : qAsConst(m_selection)) {
         m_ram[ref.card][ref.edge] = milli;
+        m_written.insert(ref);
         cards.insert(ref.card);
     }
     for (const QString& card : qAsConst(cards))
@@ -1052,11 +1080,11 @@ QString SeamFamily::saveFile()
     ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
     if (boxes.texts() != QStringList{QStringLiteral("亮暗线调节数据保存成功。")})
         return QStringLiteral("the save said: ") + boxes.texts().join(QLatin1Char('|'));
-    // The file holds the seams the screen's cards keep.
+    // The file holds the seams the window wrote since it opened, as the
+    // cards keep them.
     m_file.clear();
-    for (const QString& card : qAsConst(m_screenCards))
-        if (!m_flash.value(card).isEmpty())
-            m_file[card] = m_flash.value(card);
+    for (const SeamRef& ref : qAsConst(m_written))
+        m_file[ref.card][ref.edge] = m_flash.value(ref.card).value(ref.edge);
     return settled() ? QString() : QStringLiteral("the save did not end");
 }
 
@@ -1118,7 +1146,29 @@ QString SeamFamily::restart()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!m_bench.restart())
         return QStringLiteral("the program did not start again over the rig");
-    return design();
+    // As the program hands a window the devices it found; the operator
+    // opens the project and sends its screen.
+    m_window = std::make_unique<MainWindow>(nullptr);
+    m_window->setServerConnected(true);
+    QList<DeviceBaseInfo*> found;
+    m_bench.adapter()->updateDeviceList(&found);
+    QList<DeviceBaseInfo> online;
+    for (const DeviceBaseInfo* device : qAsConst(found))
+        online << *device;
+    qDeleteAll(found);
+    m_window->takeOnlineDevices(online);
+    if (!m_window->openProject(projectFile()))
+        return QStringLiteral("the project did not open: ") + m_window->lastProjectError();
+    m_window->show();
+    if (!updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound)
+        || !ProxySettle::settle(m_bench.adapter()->serverProxy(), Bound))
+        return QStringLiteral("the reopened project's reads did not end");
+    const QString sent = send();
+    // The first send of an opened project gives its cards the project's
+    // colour: the global, red, green and blue brightness.
+    for (const QString& card : qAsConst(m_screenCards))
+        m_model.write(card, {QStringLiteral("colour"), 0x02000001, 4}, QStringLiteral("the project's colour"));
+    return sent;
 }
 
 class TestSequenceSeam : public QObject
@@ -1207,6 +1257,14 @@ void TestSequenceSeam::fixedRows_data()
         << QStringLiteral("seam restore of a file without seams") << 0
         << QVector<RigSequence::Step>{{A::Open, 0}, {A::Solidify, 0}, {A::SaveFile, 0}, {A::Close, 0},
                                       {A::RestoreEmpty, 0}};
+    // Shrunk from seed 0x702e: the saved seam data held of a cabinet only the
+    // seams written after the window's last solidify, and the restore left
+    // the earlier one as it was.
+    QTest::newRow("the saved seam data holds every seam the window wrote")
+        << QString() << 0
+        << QVector<RigSequence::Step>{{A::Open, 0},     {A::Select, 1},   {A::Type, 0},  {A::Solidify, 0},
+                                      {A::Select, 0},   {A::Type, 0},     {A::Solidify, 0}, {A::SaveFile, 0},
+                                      {A::Close, 0},    {A::Restore, 0}};
     // A typed factor after a solidify, whose wait box took the window's keys.
     QTest::newRow("a factor typed after a solidify")
         << QString() << 2 << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Solidify, 0}, {A::Type, 0}};
