@@ -26,6 +26,7 @@
 #include "../../fixtures/RigSequence.h"
 #include "AdapterTestSupport.h"
 #include "ParameterUpdateSupport.h"
+#include "SequenceDesign.h"
 #include "RibbonTestSupport.h"
 
 #include "AdjustRectZone.h"
@@ -39,7 +40,6 @@
 #include "ProjectToolWidget.h"
 #include "PushButtonEx.h"
 #include "RigCoefficientAreas.h"
-#include "ScreenCreateParam.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustMainWidget.h"
 #include "SeamAdjustRestoreDialog.h"
@@ -56,9 +56,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 #include <cmath>
@@ -74,14 +71,8 @@ constexpr quint32 SaveParametersRegister = 0x01000011;
 // An untouched card's base: the identity.
 constexpr int Identity = 2047;
 
-struct Chain
-{
-    QString port;
-    int device = 0;
-    int output = 0;
-    int cards = 0;
-    int designed = 0;
-};
+using sequencedesign::Chain;
+using sequencedesign::cardOf;
 
 struct Shape
 {
@@ -100,40 +91,6 @@ const QList<Shape>& shapes()
          {{QStringLiteral("COM3"), 0, 1, 2, 2}, {QStringLiteral("COM4"), 0, 0, 2, 0}}},
     };
     return all;
-}
-
-QByteArray rigText(const Shape& shape)
-{
-    QJsonObject root = QJsonDocument::fromJson(AdapterTest::defaultRigText()).object();
-    root.remove(QStringLiteral("blobs"));
-    QMap<QString, QMap<int, QJsonArray>> byDevice;
-    for (const Chain& chain : shape.chains)
-        byDevice[chain.port][chain.device].append(QJsonObject{{QStringLiteral("out"), chain.output},
-                                                              {QStringLiteral("model"), QStringLiteral("rc")},
-                                                              {QStringLiteral("count"), chain.cards}});
-    QJsonArray ports;
-    for (auto port = byDevice.cbegin(); port != byDevice.cend(); ++port) {
-        QJsonArray devices;
-        for (const QJsonArray& chains : port.value())
-            devices.append(QJsonObject{{QStringLiteral("model"), QStringLiteral("sc4")},
-                                       {QStringLiteral("chains"), chains}});
-        ports.append(QJsonObject{{QStringLiteral("name"), port.key()},
-                                 {QStringLiteral("maxPacket"), 512},
-                                 {QStringLiteral("firstSN"), port.key() + QStringLiteral("-0001")},
-                                 {QStringLiteral("devices"), devices}});
-    }
-    root.insert(QStringLiteral("ports"), ports);
-    return QJsonDocument(root).toJson();
-}
-
-QString cardOf(const CabinetInfo* cabinet)
-{
-    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(device->getCommPortName())
-        .arg(int(device->getDeviceID()))
-        .arg(int(cabinet->getUnPortID()))
-        .arg(int(cabinet->getUnConnectID()));
 }
 
 // The edges a run adjusts, and the pixel of the card that shows each.
@@ -415,7 +372,7 @@ QString SeamFamily::beginTimed(int shape)
         m_window.reset();
         m_bench.detach();
         m_attached = -1;
-        if (!m_bench.attach(rigText(s)))
+        if (!m_bench.attach(sequencedesign::rigText(s.chains)))
             return QStringLiteral("the rig did not attach");
         m_attached = shape;
         m_folder = std::make_unique<QTemporaryDir>();
@@ -446,49 +403,10 @@ QString SeamFamily::beginTimed(int shape)
 
 QString SeamFamily::design()
 {
-    const Shape& s = shapes().at(m_shape);
-    int designed = 0;
-    for (const Chain& chain : s.chains)
-        designed += chain.designed;
     m_window = std::make_unique<MainWindow>(nullptr);
-    ScreenCreateParam param;
-    param.projectFile = projectFile();
-    param.isOnline = true;
-    param.columnCount = quint16(designed);
-    param.rowCount = 1;
-    param.hasLineDirection = false;
-    param.lineDirection = -1;
-    param.cabinetList = {sendtest::Bench::deliveredType()};
-    if (!param.cabinetList.first() || !m_window->createNewProject(param, false, true))
-        return QStringLiteral("the design was refused");
-    m_window->show();
-    if (!updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound))
-        return QStringLiteral("the window's device reads did not end");
-    QList<CabinetControl*> cabinets = m_window->currentScene()->cabinetsInScene();
-    if (cabinets.size() != designed)
-        return QStringLiteral("%1 cabinets, not %2").arg(cabinets.size()).arg(designed);
-    std::sort(cabinets.begin(), cabinets.end(), [](CabinetControl* a, CabinetControl* b) {
-        return a->getCabinetInfo()->getPositionX() < b->getCabinetInfo()->getPositionX();
-    });
-    int next = 0;
-    for (const Chain& chain : s.chains) {
-        if (chain.designed == 0)
-            continue;
-        const DeviceBaseInfo* device = nullptr;
-        for (const DeviceBaseInfo* d : m_window->deviceList()) {
-            if (d->getCommPortName() == chain.port && d->getDeviceID() == chain.device)
-                device = d;
-        }
-        if (!device)
-            return QStringLiteral("no device %1|%2 in the drawer").arg(chain.port).arg(chain.device);
-        const QList<CabinetControl*> group = cabinets.mid(next, chain.designed);
-        next += chain.designed;
-        if (!updatetest::wireTo(m_window.get(), group, device, chain.output))
-            return QStringLiteral("the cabinets did not take %1|%2 output %3")
-                .arg(chain.port)
-                .arg(chain.device)
-                .arg(chain.output);
-    }
+    const QString designed = sequencedesign::create(m_window.get(), projectFile(), shapes().at(m_shape).chains);
+    if (!designed.isEmpty())
+        return designed;
     m_screenCards.clear();
     for (CabinetControl* item : m_window->currentScene()->cabinetsInScene())
         m_screenCards << cardOf(item->getCabinetInfo());
@@ -664,8 +582,11 @@ bool SeamFamily::enabled(int action) const
     case RestoreEmpty:
         return !open && QFileInfo(m_filePath).isFile() && m_file.isEmpty();
     case PowerCycle:
-    case Restart:
         return !open;
+    case Restart:
+        // A new program costs a main window: drawn once something is kept
+        // for it to find.
+        return !open && (!m_flash.isEmpty() || QFileInfo(m_filePath).isFile());
     default:
         return false;
     }

@@ -18,6 +18,7 @@
 #include "../../fixtures/InstantWaits.h"
 #include "../../fixtures/RigSequence.h"
 #include "ParameterUpdateSupport.h"
+#include "SequenceDesign.h"
 #include "RibbonTestSupport.h"
 
 #include "DeviceDataAdapter.h"
@@ -25,14 +26,10 @@
 #include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
 #include "ProjectToolWidget.h"
-#include "ScreenCreateParam.h"
 #include "SystemConfigManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtTest>
 
 #include <memory>
@@ -41,15 +38,8 @@ using sendtest::Bound;
 
 namespace {
 
-// One output's chain: the cards the rig has and the cabinets of the design on it.
-struct Chain
-{
-    QString port;
-    int device = 0;
-    int output = 0;
-    int cards = 0;
-    int designed = 0;
-};
+using sequencedesign::Chain;
+using sequencedesign::cardOf;
 
 struct Shape
 {
@@ -77,34 +67,7 @@ const QList<Shape>& shapes()
 
 QByteArray rigText(const Shape& shape)
 {
-    QJsonObject root = QJsonDocument::fromJson(AdapterTest::defaultRigText()).object();
-    root.remove(QStringLiteral("blobs"));
-    QMap<QString, QMap<int, QJsonArray>> byDevice;
-    for (const Chain& chain : shape.chains) {
-        byDevice[chain.port][chain.device].append(QJsonObject{{QStringLiteral("out"), chain.output},
-                                                              {QStringLiteral("model"), QStringLiteral("rc")},
-                                                              {QStringLiteral("count"), chain.cards}});
-    }
-    QJsonArray ports;
-    for (auto port = byDevice.cbegin(); port != byDevice.cend(); ++port) {
-        QJsonArray devices;
-        for (const QJsonArray& deviceChains : port.value())
-            devices.append(QJsonObject{{QStringLiteral("model"), QStringLiteral("sc4")},
-                                       {QStringLiteral("chains"), deviceChains}});
-        ports.append(QJsonObject{{QStringLiteral("name"), port.key()},
-                                 {QStringLiteral("maxPacket"), 512},
-                                 {QStringLiteral("firstSN"), port.key() + QStringLiteral("-0001")},
-                                 {QStringLiteral("devices"), devices}});
-    }
-    if (shape.processor) {
-        for (const QJsonValue& port :
-             QJsonDocument::fromJson(AdapterTest::defaultRigText()).object().value(QStringLiteral("ports")).toArray()) {
-            if (port.toObject().value(QStringLiteral("name")).toString().startsWith(QLatin1String("net/")))
-                ports.append(port);
-        }
-    }
-    root.insert(QStringLiteral("ports"), ports);
-    return QJsonDocument(root).toJson();
+    return sequencedesign::rigText(shape.chains, shape.processor);
 }
 
 // The ✕ of the window's own title bar.
@@ -121,16 +84,6 @@ QAbstractButton* titleBarClose(QWidget* window)
 QString deviceOf(const QString& card)
 {
     return card.section(QLatin1Char('|'), 0, 1);
-}
-
-QString cardOf(const CabinetInfo* cabinet)
-{
-    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(device->getCommPortName())
-        .arg(int(device->getDeviceID()))
-        .arg(int(cabinet->getUnPortID()))
-        .arg(int(cabinet->getUnConnectID()));
 }
 
 // The actions of this family with known faults, not drawn in the normal
@@ -248,53 +201,18 @@ QString SendUpdateFamily::begin(int shape)
     m_projectFile = m_folder->filePath(QStringLiteral("runs.srcx"));
     m_saved = false;
     m_colourPending = false;
-    int designed = 0;
-    for (const Chain& chain : s.chains)
-        designed += chain.designed;
     m_window = std::make_unique<MainWindow>(nullptr);
-    ScreenCreateParam param;
-    param.projectFile = m_projectFile;
-    param.isOnline = true;
-    param.columnCount = quint16(designed);
-    param.rowCount = 1;
-    param.hasLineDirection = false;
-    param.lineDirection = -1;
-    param.cabinetList = {sendtest::Bench::deliveredType()};
-    if (!param.cabinetList.first() || !m_window->createNewProject(param, false, true))
-        return QStringLiteral("the design was refused");
-    m_window->show();
-    if (!updatetest::waitFor([this] { return !m_bench.adapter()->isUpdating(); }, Bound))
-        return QStringLiteral("the window's device reads did not end");
-    QList<CabinetControl*> cabinets = m_window->currentScene()->cabinetsInScene();
-    if (cabinets.size() != designed)
-        return QStringLiteral("%1 cabinets, not %2").arg(cabinets.size()).arg(designed);
-    std::sort(cabinets.begin(), cabinets.end(), [](CabinetControl* a, CabinetControl* b) {
-        return a->getCabinetInfo()->getPositionX() < b->getCabinetInfo()->getPositionX();
-    });
-    int next = 0;
-    for (const Chain& chain : s.chains) {
-        const DeviceBaseInfo* device = nullptr;
-        for (const DeviceBaseInfo* d : m_window->deviceList()) {
-            if (d->getCommPortName() == chain.port && d->getDeviceID() == chain.device)
-                device = d;
-        }
-        if (!device)
-            return QStringLiteral("no device %1|%2 in the drawer").arg(chain.port).arg(chain.device);
-        const QList<CabinetControl*> group = cabinets.mid(next, chain.designed);
-        next += chain.designed;
-        if (!updatetest::wireTo(m_window.get(), group, device, chain.output))
-            return QStringLiteral("the cabinets did not take %1|%2 output %3")
-                .arg(chain.port)
-                .arg(chain.device)
-                .arg(chain.output);
-    }
+    const QString designed = sequencedesign::create(m_window.get(), m_projectFile, s.chains);
+    if (!designed.isEmpty())
+        return designed;
     m_onlineDevices.clear();
     for (const DeviceBaseInfo* d : m_window->deviceList())
         m_onlineDevices << QStringLiteral("%1|%2").arg(d->getCommPortName()).arg(int(d->getDeviceID()));
     if (!settled())
         return QStringLiteral("the window's reads did not end");
     const QList<HWBinDataBlockInfo*> blocks
-        = updatetest::blocksOfFile(updatetest::typeFileOf(cabinets.first()->getCabinetInfo()));
+        = updatetest::blocksOfFile(
+            updatetest::typeFileOf(m_window->currentScene()->cabinetsInScene().first()->getCabinetInfo()));
     m_blocks.clear();
     for (const HWBinDataBlockInfo* block : blocks) {
         const quint32 length = quint32(qMax(block->Data.size(), block->RealDataLength));
