@@ -788,16 +788,7 @@ bool SeamDataControl::recoverToUser()
         return false;
     clearQueue();
     appendToCards(0x0100, 0x0006, TagRecoverToUser, {QByteArray(1, char(0xA2))});
-    cutOpening();
-    m_lane->newRun();
-    ++m_generation;
-    m_command = Command::RecoverToUser;
-    m_allOk = true;
-    m_outstanding = m_queue.size();
-    // All at once; the finished signal comes when every card has answered.
-    for (int i = 0; i < m_queue.size(); ++i)
-        sendAt(i);
-    return true;
+    return startAllAtOnce(Command::RecoverToUser);
 }
 
 bool SeamDataControl::recoverToFactory()
@@ -818,6 +809,37 @@ bool SeamDataControl::recoverToFactory()
 }
 
 bool SeamDataControl::saveSentDataToFlash()
+{
+    if (!queueSentCards(0x0004))
+        return false;
+    m_tag = TagSaveToFlash;
+    return startQueue(Command::SaveToFlash);
+}
+
+bool SeamDataControl::reloadSentFromFlash()
+{
+    if (!queueSentCards(0x0006) || m_queue.isEmpty())
+        return false;
+    m_tag = TagRecoverToUser;
+    // As the window's own load of the user area.
+    return startAllAtOnce(Command::RecoverToUser);
+}
+
+bool SeamDataControl::startAllAtOnce(Command command)
+{
+    cutOpening();
+    m_lane->newRun();
+    ++m_generation;
+    m_command = command;
+    m_allOk = true;
+    m_outstanding = m_queue.size();
+    // All at once; the finished signal comes when every card has answered.
+    for (int i = 0; i < m_queue.size(); ++i)
+        sendAt(i);
+    return true;
+}
+
+bool SeamDataControl::queueSentCards(quint16 registerLow)
 {
     QList<CabinetInfo*> cabinets;
     // A keeper without rectangles had nothing written to its card.
@@ -846,10 +868,9 @@ bool SeamDataControl::saveSentDataToFlash()
         if (known)
             continue;
         m_addresses.append(address);
-        m_queue.append(Pending{m_addresses.size() - 1, 0x0100, 0x0004, QByteArray(1, char(0xA2)), 0});
+        m_queue.append(Pending{m_addresses.size() - 1, 0x0100, registerLow, QByteArray(1, char(0xA2)), 0});
     }
-    m_tag = TagSaveToFlash;
-    return startQueue(Command::SaveToFlash);
+    return true;
 }
 
 // --- area records ---------------------------------------------------------

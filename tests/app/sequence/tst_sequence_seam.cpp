@@ -251,11 +251,14 @@ public:
     {
         switch (action) {
         case PowerCycle:
-        case Restore:
         case RestoreEmpty:
-        case SaveFile:
         case Escape:
             return 2;
+        // Enabled seldom (a save after a solidify, a restore after a save):
+        // drawn often when they are.
+        case SaveFile:
+        case Restore:
+            return 8;
         case Restart:
             return 1;
         case Open:
@@ -1030,8 +1033,11 @@ QString SeamFamily::restore(quint32 argument)
         return QStringLiteral("the restore did not end");
     if (boxes.texts() != QStringList{QStringLiteral("还原亮暗线成功.")})
         return QStringLiteral("the restore said: ") + boxes.texts().join(QLatin1Char('|'));
-    // The file's seams back at 1.000, kept.
+    // The file's cards as their flash holds them, the file's seams back at
+    // 1.000, kept: nothing else of theirs goes to flash.
     for (auto it = m_file.cbegin(); it != m_file.cend(); ++it) {
+        m_ram[it.key()] = m_flash.value(it.key());
+        writeCard(it.key(), RigStateDiff::RamOnly);
         for (auto edge = it->cbegin(); edge != it->cend(); ++edge) {
             m_ram[it.key()][edge.key()] = 1000;
             m_flash[it.key()][edge.key()] = 1000;
@@ -1186,6 +1192,18 @@ void TestSequenceSeam::fixedRows_data()
         << QVector<RigSequence::Step>{{A::Open, 0},     {A::Select, 1},   {A::Type, 0},  {A::Solidify, 0},
                                       {A::Select, 0},   {A::Type, 0},     {A::Solidify, 0}, {A::SaveFile, 0},
                                       {A::Close, 0},    {A::Restore, 0}};
+    // Shrunk from seed 0xa005: the restore kept in flash what its cards held
+    // in RAM only, a seam typed after the save and declined at the close.
+    QTest::newRow("seam restore keeps the file's seams alone")
+        << QString() << 0
+        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0},
+                                      {A::SaveFile, 0}, {A::Select, 1}, {A::Type, 5}, {A::Close, 0},
+                                      {A::Restore, 0}};
+    QTest::newRow("seam restore and its undo keep the file's seams alone")
+        << QString() << 0
+        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0},
+                                      {A::SaveFile, 0}, {A::Select, 1}, {A::Type, 5}, {A::Close, 0},
+                                      {A::Restore, 1}};
     // A typed factor after a solidify, whose wait box took the window's keys.
     QTest::newRow("a factor typed after a solidify")
         << QString() << 2 << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Solidify, 0}, {A::Type, 0}};
