@@ -481,7 +481,7 @@ void SeamFamily::end()
             window->close();
             ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
         }
-        if (auto* dialog = m_window->findChild<SeamAdjustRestoreDialog*>())
+        for (SeamAdjustRestoreDialog* dialog : m_window->findChildren<SeamAdjustRestoreDialog*>())
             dialog->close();
         m_window->markProjectSaved();
         ProxySettle::settle(m_bench.adapter()->serverProxy(), Bound);
@@ -1018,8 +1018,12 @@ QString SeamFamily::restore(quint32 argument)
     const QString path = m_filePath;
     ModalSeam::setFileAnswerer([path](const ModalSeam::FileQuestion&) { return path; });
     QTest::mouseClick(m_window->widgets().deviceToolWidget()->getApertureRecoverBtn(), Qt::LeftButton);
-    auto* dialog = m_window->findChild<SeamAdjustRestoreDialog*>();
-    if (!dialog || !dialog->isVisible()) {
+    // Each click opens a dialog of its own (the ones closed before stay hidden).
+    SeamAdjustRestoreDialog* dialog = nullptr;
+    for (SeamAdjustRestoreDialog* shown : m_window->findChildren<SeamAdjustRestoreDialog*>())
+        if (shown->isVisible())
+            dialog = shown;
+    if (!dialog) {
         ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
         return QStringLiteral("Seam restore did not open");
     }
@@ -1199,6 +1203,11 @@ void TestSequenceSeam::fixedRows_data()
         << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0},
                                       {A::SaveFile, 0}, {A::Select, 1}, {A::Type, 5}, {A::Close, 0},
                                       {A::Restore, 0}};
+    // Found by the long run: a second restore found the first one's dialog.
+    QTest::newRow("seam restore twice")
+        << QString() << 1
+        << QVector<RigSequence::Step>{{A::Open, 0},      {A::Select, 0},   {A::Step, 0}, {A::Solidify, 0},
+                                      {A::SaveFile, 0},  {A::Close, 0},    {A::Restore, 0}, {A::Restore, 1}};
     QTest::newRow("seam restore and its undo keep the file's seams alone")
         << QString() << 0
         << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0},
