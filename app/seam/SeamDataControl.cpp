@@ -797,15 +797,7 @@ bool SeamDataControl::recoverToFactory()
         return false;
     clearQueue();
     appendToCards(0x0100, 0x0006, TagRecoverToFactory, {QByteArray(1, char(0xA1))});
-    cutOpening();
-    m_lane->newRun();
-    ++m_generation;
-    m_command = Command::RecoverToFactory;
-    m_allOk = true;
-    m_outstanding = m_queue.size();
-    for (int i = 0; i < m_queue.size(); ++i)
-        sendAt(i);
-    return true;
+    return startAllAtOnce(Command::RecoverToFactory);
 }
 
 bool SeamDataControl::saveSentDataToFlash()

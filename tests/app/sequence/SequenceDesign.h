@@ -9,18 +9,23 @@
 //   QString why = sequencedesign::create(window, projectFile, chains);
 
 #include "ParameterUpdateSupport.h"
+#include "RibbonTestSupport.h"
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceDataAdapter.h"
 #include "MainWindow.h"
+#include "ProgramFolder.h"
 #include "ScreenCreateParam.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QApplication>
 #include <QList>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QString>
 
 #include <algorithm>
@@ -69,6 +74,20 @@ inline QByteArray rigText(const QList<Chain>& chains, bool processor = false)
     }
     root.insert(QStringLiteral("ports"), ports);
     return QJsonDocument(root).toJson();
+}
+
+// The program of a family's runs: the adapter's environment, a rig that
+// answers at once (only the cards' save settle is waited out), a fresh
+// system configuration in config, the program folder of the build.
+inline bool setUpProgram(AdapterTest::Environment& env, QTemporaryDir& config)
+{
+    if (!env.setUp())
+        return false;
+    AdapterTest::shortTimeouts(0.01);
+    QStandardPaths::setTestModeEnabled(true);
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    return config.isValid() && ribbon::freshSystemConfig(config) && sendtest::Bench::deliveredType();
 }
 
 // A cabinet's card as the rig names it: "port|device|output|card".

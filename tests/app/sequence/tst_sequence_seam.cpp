@@ -1121,14 +1121,7 @@ private:
 
 void TestSequenceSeam::initTestCase()
 {
-    QVERIFY(m_env.setUp());
-    AdapterTest::shortTimeouts(0.01);
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_config.isValid());
-    qApp->setQuitOnLastWindowClosed(false);
-    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
-    QVERIFY(ribbon::freshSystemConfig(m_config));
-    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(sequencedesign::setUpProgram(m_env, m_config));
 }
 
 void TestSequenceSeam::cleanupTestCase()
