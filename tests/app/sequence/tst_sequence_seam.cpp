@@ -198,14 +198,10 @@ inline uint qHash(const SeamRef& ref, uint seed = 0)
 }
 
 // Known faults of this family's actions, not drawn in the normal runs; the
-// table empties as they are mended, and the rows of knownFaults() then pass.
-//  - "seam restore of a file without seams": the ".saj" a window saves when
-//    none of its seams holds a factor is refused by Seam restore as no seam
-//    file ("请选择正确的亮暗线调节文件."). Found by these runs.
+// table empties as they are mended, and the rows of fixedRows() then pass.
 QMap<QString, QString> knownSeamFaults()
 {
-    return {{QStringLiteral("seam restore of a file without seams"),
-             QStringLiteral("Seam restore refuses the window's own file when it holds no seam")}};
+    return {};
 }
 
 } // namespace
@@ -225,7 +221,6 @@ public:
         Escape,
         SaveFile,
         Restore,
-        RestoreEmpty,
         PowerCycle,
         Restart,
         ActionCount
@@ -239,8 +234,7 @@ public:
                 QStringLiteral("step the factor"),   QStringLiteral("type a factor"),
                 QStringLiteral("solidify"),          QStringLiteral("close by the title bar"),
                 QStringLiteral("escape"),            QStringLiteral("save the seam data"),
-                QStringLiteral("seam restore"),      QStringLiteral("seam restore of a file without seams"),
-                QStringLiteral("power cycle"),
+                QStringLiteral("seam restore"),      QStringLiteral("power cycle"),
                 QStringLiteral("restart")};
     }
     QMap<QString, QString> knownFaults() const override { return knownSeamFaults(); }
@@ -251,7 +245,6 @@ public:
     {
         switch (action) {
         case PowerCycle:
-        case RestoreEmpty:
         case Escape:
             return 2;
         // Enabled seldom (a save after a solidify, a restore after a save):
@@ -581,9 +574,7 @@ bool SeamFamily::enabled(int action) const
     case SaveFile:
         return open && m_solidifiedHere;
     case Restore:
-        return !open && QFileInfo(m_filePath).isFile() && !m_file.isEmpty();
-    case RestoreEmpty:
-        return !open && QFileInfo(m_filePath).isFile() && m_file.isEmpty();
+        return !open && QFileInfo(m_filePath).isFile();
     case PowerCycle:
         return !open;
     case Restart:
@@ -648,7 +639,6 @@ QString SeamFamily::describe(const RigSequence::Step& step) const
         return QStringLiteral("%1, answering %2").arg(name, QString::fromUtf8(answers[step.argument % 3]));
     }
     case Restore:
-    case RestoreEmpty:
         return QStringLiteral("%1: %2").arg(name, step.argument & 1 ? QStringLiteral("restore, then undo")
                                                                     : QStringLiteral("restore"));
     default:
@@ -685,7 +675,6 @@ QString SeamFamily::performTimed(const RigSequence::Step& step)
     case SaveFile:
         return saveFile();
     case Restore:
-    case RestoreEmpty:
         return restore(step.argument);
     case PowerCycle:
         m_bench.rig()->powerCycle();
@@ -997,13 +986,17 @@ QString SeamFamily::saveFile()
 {
     SeamAdjustMainWidget* window = seam();
     sendtest::Boxes boxes;
-    QFile::remove(m_filePath);
     const QString path = m_filePath;
     ModalSeam::setFileAnswerer([path](const ModalSeam::FileQuestion&) { return path; });
     QTest::mouseClick(window->bottomButton(QStringLiteral("saveButton")), Qt::LeftButton);
     ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
-    if (boxes.texts() != QStringList{QStringLiteral("亮暗线调节数据保存成功。")})
+    // A window that wrote no seam has none to save; a file saved before stays.
+    const QString said = m_written.isEmpty() ? QStringLiteral("无亮暗线调节参数，保存失败。")
+                                             : QStringLiteral("亮暗线调节数据保存成功。");
+    if (boxes.texts() != QStringList{said})
         return QStringLiteral("the save said: ") + boxes.texts().join(QLatin1Char('|'));
+    if (m_written.isEmpty())
+        return settled() ? QString() : QStringLiteral("the save did not end");
     // The file holds the seams the window wrote since it opened, as the
     // cards keep them.
     m_file.clear();
@@ -1175,12 +1168,14 @@ void TestSequenceSeam::fixedRows_data()
     QTest::newRow("the shown factor typed again, then 1+Up")
         << QString() << 1
         << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Type, 10}, {A::Type, 3}, {A::Step, 0}};
-    // Found by these runs, in the family's table: the window's own file of
-    // no seams, refused by Seam restore.
-    QTest::newRow("seam restore of the window's file without seams")
-        << QStringLiteral("seam restore of a file without seams") << 0
-        << QVector<RigSequence::Step>{{A::Open, 0}, {A::Solidify, 0}, {A::SaveFile, 0}, {A::Close, 0},
-                                      {A::RestoreEmpty, 0}};
+    // Found by these runs: the window that wrote no seam saved a file of
+    // none, which Seam restore refused as no seam file. The save now says
+    // there is nothing to save; the earlier file stays and restores.
+    QTest::newRow("a save without seams leaves the earlier file")
+        << QString() << 0
+        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0},   {A::Type, 0}, {A::Solidify, 0},
+                                      {A::SaveFile, 0}, {A::Close, 0},  {A::Open, 0}, {A::Solidify, 0},
+                                      {A::SaveFile, 0}, {A::Close, 0},  {A::Restore, 0}};
     // Shrunk from seed 0x702e: the saved seam data held of a cabinet only the
     // seams written after the window's last solidify, and the restore left
     // the earlier one as it was.
