@@ -8,9 +8,11 @@
 // chose: a seam holds the factor last stepped or typed on it, in RAM; a
 // solidify keeps the screen cards' seams in flash; the close with "关闭不固化"
 // keeps nothing; an opening writes nothing but the correction switch, in
-// RAM; the restore puts the file's seams back at 1.000 and its undo gives
-// them the file's factors, in RAM and flash; cards no cabinet stands for
-// are never written. A reopened window shows what the cards hold.
+// RAM; the file holds the seams the window wrote; the restore gives the
+// file's cards what their flash holds, with the file's seams back at 1.000
+// (its undo: at the file's factors), in RAM and flash; cards no cabinet
+// stands for are never written. A reopened window shows what the cards
+// hold, and a restarted program reopens the saved project and sends it.
 //
 // A card's coefficients are compared as the factor its pixels show at the
 // middle of each edge and at its centre (two roads to the same factors are
