@@ -25,6 +25,7 @@ public:
     void replaceKeeper(CabinetAdjustKeeper* keeper);
     void removeKeeper(const QString& key);
     QList<CabinetAdjustKeeper*> getKeeperList() const { return m_keepers.values(); }
+    const CabinetAdjustKeeper* keeper(const QString& key) const { return m_keepers.value(key, nullptr); }
     static QString makeKeeperKey(CabinetInfo* cabinet);
 
 private:

@@ -642,6 +642,7 @@ void SeamAdjustMainWidget::initConnections()
     connect(adjustSlider, &SeamSlider::sliderMouseRealse, this, &W::slot_AdjustSliderMouseRelease);
     connect(adjustSlider, &QSlider::valueChanged, this, &W::slot_AdjustSliderValueChange);
     connect(adjustSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &W::slot_AdjustSpinValueChange);
+    connect(adjustSpinBox, &SeamSpinBox::signal_sameValueCommitted, this, &W::slot_AdjustSpinValueChange);
     connect(midValueLabel, &QLabel::linkActivated, this, &W::slot_AutoMoveSliderToMid);
     connect(stepFstButton, &QToolButton::clicked, this, &W::slot_stepFstClicked);
     connect(stepSecButton, &QToolButton::clicked, this, &W::slot_stepSecClicked);

@@ -640,9 +640,26 @@ void SeamAdjustRestoreDialog::startOperation(bool backOut)
         connect(m_control, &SeamDataControl::signal_saveToFlashFinished, this,
                 &SeamAdjustRestoreDialog::slot_restoreSaveToFlashFinished);
     }
-    const bool started = backOut ? m_control->backOutRestore() : m_control->restore();
+    // The file's cards first take back what their flash holds: the save
+    // after the writes keeps the file's seams, not seams another session
+    // left in RAM unsolidified.
+    connect(m_control, &SeamDataControl::signal_recoverToUserFinished, this,
+            &SeamAdjustRestoreDialog::slot_reloadFinished);
+    const bool started = m_control->reloadSentFromFlash();
     if (!started) {
         // Nothing went out and no signal follows.
+        endOperation();
+        message(backOut ? tr("撤销亮暗线失败.") : tr("还原亮暗线失败."));
+    }
+}
+
+void SeamAdjustRestoreDialog::slot_reloadFinished(QObject* control, bool ok)
+{
+    if (control != m_control || !m_operation)
+        return;
+    const bool backOut = m_operation->backOut;
+    const bool started = ok && (backOut ? m_control->backOutRestore() : m_control->restore());
+    if (!started) {
         endOperation();
         message(backOut ? tr("撤销亮暗线失败.") : tr("还原亮暗线失败."));
     }

@@ -85,6 +85,7 @@ public slots:
     void slot_RecoverClicked();
     void slot_RepealClicked();
     void slot_currentIndexChanged(int index);
+    void slot_reloadFinished(QObject* control, bool ok);
     void slot_restoreFinished(QObject* control, bool ok);
     void slot_backOutRestoreFinished(QObject* control, bool ok);
     void slot_restoreSaveToFlashFinished(QObject* control, bool ok);

@@ -781,6 +781,14 @@ SeamAdjustSession::ExportResult SeamAdjustSession::exportSentCopy(int screen, co
     const QString source = sentCopyOf(screen);
     if (source.isEmpty())
         return ExportResult::NoSentCopy;
+    // A sent copy without a rectangle holds no seam: the restore would
+    // refuse a file of it.
+    bool seams = false;
+    if (const SeamDataControl* queue = control(screen); queue && queue->getSeamAdjustDataSentModel())
+        for (const CabinetAdjustKeeper* keeper : queue->getSeamAdjustDataSentModel()->getKeeperList())
+            seams = seams || !keeper->rects().isEmpty();
+    if (!seams)
+        return ExportResult::NoSentCopy;
     QByteArray bytes;
     if (SafeFile::read(source, SeamDataSerializer::MaxFileSize, &bytes, why) != SafeFile::ReadStatus::Ok
         || !SafeFile::write(target, bytes, why))

@@ -788,16 +788,7 @@ bool SeamDataControl::recoverToUser()
         return false;
     clearQueue();
     appendToCards(0x0100, 0x0006, TagRecoverToUser, {QByteArray(1, char(0xA2))});
-    cutOpening();
-    m_lane->newRun();
-    ++m_generation;
-    m_command = Command::RecoverToUser;
-    m_allOk = true;
-    m_outstanding = m_queue.size();
-    // All at once; the finished signal comes when every card has answered.
-    for (int i = 0; i < m_queue.size(); ++i)
-        sendAt(i);
-    return true;
+    return startAllAtOnce(Command::RecoverToUser);
 }
 
 bool SeamDataControl::recoverToFactory()
@@ -806,18 +797,41 @@ bool SeamDataControl::recoverToFactory()
         return false;
     clearQueue();
     appendToCards(0x0100, 0x0006, TagRecoverToFactory, {QByteArray(1, char(0xA1))});
+    return startAllAtOnce(Command::RecoverToFactory);
+}
+
+bool SeamDataControl::saveSentDataToFlash()
+{
+    if (!queueSentCards(0x0004))
+        return false;
+    m_tag = TagSaveToFlash;
+    return startQueue(Command::SaveToFlash);
+}
+
+bool SeamDataControl::reloadSentFromFlash()
+{
+    if (!queueSentCards(0x0006) || m_queue.isEmpty())
+        return false;
+    m_tag = TagRecoverToUser;
+    // As the window's own load of the user area.
+    return startAllAtOnce(Command::RecoverToUser);
+}
+
+bool SeamDataControl::startAllAtOnce(Command command)
+{
     cutOpening();
     m_lane->newRun();
     ++m_generation;
-    m_command = Command::RecoverToFactory;
+    m_command = command;
     m_allOk = true;
     m_outstanding = m_queue.size();
+    // All at once; the finished signal comes when every card has answered.
     for (int i = 0; i < m_queue.size(); ++i)
         sendAt(i);
     return true;
 }
 
-bool SeamDataControl::saveSentDataToFlash()
+bool SeamDataControl::queueSentCards(quint16 registerLow)
 {
     QList<CabinetInfo*> cabinets;
     // A keeper without rectangles had nothing written to its card.
@@ -846,10 +860,9 @@ bool SeamDataControl::saveSentDataToFlash()
         if (known)
             continue;
         m_addresses.append(address);
-        m_queue.append(Pending{m_addresses.size() - 1, 0x0100, 0x0004, QByteArray(1, char(0xA2)), 0});
+        m_queue.append(Pending{m_addresses.size() - 1, 0x0100, registerLow, QByteArray(1, char(0xA2)), 0});
     }
-    m_tag = TagSaveToFlash;
-    return startQueue(Command::SaveToFlash);
+    return true;
 }
 
 // --- area records ---------------------------------------------------------
@@ -1148,7 +1161,14 @@ void SeamDataControl::updateCopies(Command command)
                 m_saveModel->replaceKeeper(copy);
             }
             if (m_sentModel) {
-                auto* copy = new CabinetAdjustKeeper(*keeper);
+                // The cabinet's seams sent before stay sent: what was written
+                // covers the writes since the last solidify only (the saved
+                // copy is emptied then), and takes their place where it
+                // lies over them.
+                const CabinetAdjustKeeper* held = m_sentModel->keeper(it.key());
+                auto* copy = new CabinetAdjustKeeper(held ? *held : *keeper);
+                if (held)
+                    copy->mergeKeeperSplit(keeper, CabinetAdjustKeeper::Overlap::Replace);
                 copy->setParent(m_sentModel);
                 m_sentModel->replaceKeeper(copy);
             }

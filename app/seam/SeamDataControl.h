@@ -138,6 +138,10 @@ public:
     bool recoverToUser();
     bool recoverToFactory();
     bool saveSentDataToFlash();
+    // The cards of the sent copy take their coefficients back from the user
+    // area (signal_recoverToUserFinished): what they hold in RAM only is
+    // dropped before a restore keeps what it wrote.
+    bool reloadSentFromFlash();
     bool applySelectedSeamData();
     bool applyAllSeamData();
     bool eraseSelectedSeamEffect();
@@ -241,6 +245,11 @@ private:
     // Starts the queue with its first package; false (and nothing pending)
     // when the proxy refused it.
     bool startQueue(Command command);
+    // Queues one byte 0xA2 to 0x0100xxxx for every card the sent copy
+    // wrote; false without a proxy or a target.
+    bool queueSentCards(quint16 registerLow);
+    // Sends the whole queue at once; the command ends with the last answer.
+    bool startAllAtOnce(Command command);
     bool sendAt(int index);
     void onReply(int generation, int index, const RequestReply& reply);
     void onQueueDone();

@@ -85,6 +85,18 @@ void SeamSpinBox::keyPressEvent(QKeyEvent* event)
         emit signal_setViewSceneFocus(event);
         return;
     }
+    // Without keyboard tracking Enter reports a value only when it changed.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_showValue && !keyboardTracking()) {
+        QString text = lineEdit()->text();
+        int pos = lineEdit()->cursorPosition();
+        const bool same = validate(text, pos) == QValidator::Acceptable
+                          && QString::number(valueFromText(text), 'f', decimals())
+                                 == QString::number(value(), 'f', decimals());
+        QAbstractSpinBox::keyPressEvent(event);
+        if (same)
+            emit signal_sameValueCommitted(value());
+        return;
+    }
     QAbstractSpinBox::keyPressEvent(event);
 }
 

@@ -38,6 +38,9 @@ public:
 
 signals:
     void signal_setViewSceneFocus(QKeyEvent* event);
+    // Enter on a typed value equal to the box's own: no valueChanged comes,
+    // yet the operator chose it for the selected seams.
+    void signal_sameValueCommitted(double value);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

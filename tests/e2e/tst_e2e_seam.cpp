@@ -490,14 +490,16 @@ void TestEndToEndSeam::adjustSolidifyExportAndClose()
     auto* restore = window->findChild<SeamAdjustRestoreDialog*>();
     QVERIFY(restore);
     QTest::mouseClick(restore->browseButton(), Qt::LeftButton);
-    // The dialog repeals what it restored: the file's rectangle first back
-    // at 1.0, then at 2048 x 1.1.
+    // The dialog repeals what it restored: the file's rectangles first back
+    // at 1.0, then at 2048 x 1.1, each time over what the card keeps in
+    // flash (the solidified 1.1; the F1 erase in RAM was never solidified).
     QTest::mouseClick(restore->restoreButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([restore] { return !restore->isBusy(); }, 60000));
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("还原亮暗线成功.")});
     const QString restored = areasOf(0, 0, RigStore::Flash);
-    QVERIFY2(restored.contains(QStringLiteral(" 128x1:2048")), qPrintable(restored));
-    QVERIFY2(!restored.contains(QStringLiteral(":2252")), qPrintable(restored));
+    QVERIFY2(restored.startsWith(QStringLiteral("0,0 128x1:2252/58cc ")), qPrintable(restored));
+    QVERIFY2(restored.endsWith(QStringLiteral(" 1,0 126x1:2048 0,0 1x1:2048 127,0 1x1:2048")), qPrintable(restored));
+    QCOMPARE(areasOf(0, 0), restored);
     boxes.clear();
     QTest::mouseClick(restore->repealButton(), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([restore] { return !restore->isBusy(); }, 60000));

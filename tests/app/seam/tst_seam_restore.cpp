@@ -598,15 +598,16 @@ void TestSeamRestore::flashOnlyOnTheRestoredCards()
     QTest::mouseClick(dialog->browseButton(), Qt::LeftButton);
     QVERIFY(dialog->restoreButton()->isEnabled());
 
-    // What a run may touch on a card it writes: the area register and the
-    // save register as they were written, and the coefficients (RAM and
-    // flash); anything anywhere else is a fault.
+    // What a run may touch on a card it writes: the area, reload and save
+    // registers as they were written, and the coefficients (RAM and flash);
+    // anything anywhere else is a fault.
     const QStringList restored{cardText(PortA, 0, 0), cardText(PortA, 1, 1), cardText(PortB, 0, 0)};
     auto expectation = [&restored]() {
         RigStateDiff::Expect expect;
         for (const QString& card : restored) {
             expect.must(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize, RigStateDiff::Both);
             expect.may(card, RigCoefficientAreas::StoreRegister, 1);
+            expect.may(card, RigCoefficientAreas::ReloadRegister, 1);
             expect.may(card, RigCoefficientAreas::AreaRegister, 64);
             expect.may(card, RigCoefficientAreas::AdjustStateAt, 1);
         }

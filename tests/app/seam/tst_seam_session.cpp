@@ -6,6 +6,8 @@
 #include "../../fixtures/ProxySettle.h"
 
 #include "AdjustRectZone.h"
+#include "CabinetAdjustKeeper.h"
+#include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustSession.h"
 #include "SeamAdjustValue.h"
@@ -548,28 +550,42 @@ void TestSeamSession::failingWorkingCopyToldOnce()
 
 void TestSeamSession::exportOfTheSentCopy_data()
 {
-    // Which screen's sent copy a solidify left (-1 none), the screen
-    // exported, and the target a folder (no file can replace it).
+    // Which screen's sent copy a solidify left (-1 none), whether a seam was
+    // sent before it, the screen exported, and the target a folder (no file
+    // can replace it).
     QTest::addColumn<int>("solidified");
+    QTest::addColumn<bool>("seamSent");
     QTest::addColumn<int>("exported");
     QTest::addColumn<bool>("targetIsAFolder");
     QTest::addColumn<int>("result");
     using Result = SeamAdjustSession::ExportResult;
-    QTest::newRow("the screen's copy") << 1 << 1 << false << int(Result::Exported);
-    QTest::newRow("nothing solidified") << -1 << 0 << false << int(Result::NoSentCopy);
-    QTest::newRow("only the other screen's copy") << 0 << 1 << false << int(Result::NoSentCopy);
-    QTest::newRow("the target cannot be written") << 1 << 1 << true << int(Result::Failed);
+    QTest::newRow("the screen's copy") << 1 << true << 1 << false << int(Result::Exported);
+    QTest::newRow("nothing solidified") << -1 << true << 0 << false << int(Result::NoSentCopy);
+    QTest::newRow("only the other screen's copy") << 0 << true << 1 << false << int(Result::NoSentCopy);
+    QTest::newRow("the target cannot be written") << 1 << true << 1 << true << int(Result::Failed);
+    // A copy of no seam: the restore would refuse a file of it.
+    QTest::newRow("the screen's copy holds no seam") << 1 << false << 1 << false << int(Result::NoSentCopy);
 }
 
 void TestSeamSession::exportOfTheSentCopy()
 {
     QFETCH(int, solidified);
+    QFETCH(bool, seamSent);
     QFETCH(int, exported);
     QFETCH(bool, targetIsAFolder);
     QFETCH(int, result);
     std::unique_ptr<SeamAdjustSession> session = open(2);
-    if (solidified >= 0)
+    if (solidified >= 0) {
+        if (seamSent) {
+            // The top seam of the screen's first cabinet, as a write leaves it.
+            SeamAdjustDataSentModel* sent = session->control(solidified)->getSeamAdjustDataSentModel();
+            auto* keeper = new CabinetAdjustKeeper(
+                session->model(solidified)->getRectZoneList().first()->getCabinetInfo(), sent);
+            keeper->appendRectData({AdjustRectData::fromArea(QRect(0, 0, 256, 1), 1.1f)});
+            sent->insertKeeper(keeper);
+        }
         session->storeSolidified(solidified);
+    }
     QTemporaryDir out;
     const QString target = out.filePath(QStringLiteral("screen.saj"));
     if (targetIsAFolder)

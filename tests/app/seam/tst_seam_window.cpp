@@ -743,6 +743,10 @@ void TestSeamWindow::typedFactorIsWritten_data()
     QTest::newRow("1.02 and Enter") << QStringLiteral("1.02") << int(Qt::Key_Return);
     QTest::newRow("0.95 and Tab") << QStringLiteral("0.95") << int(Qt::Key_Tab);
     QTest::newRow("0.872 and keypad Enter") << QStringLiteral("0.872") << int(Qt::Key_Enter);
+    // The factor the box already shows, typed again: the operator's choice
+    // for the seam all the same (here over the card's base, 0.9995).
+    QTest::newRow("the shown 1.000 again and Enter") << QStringLiteral("1.000") << int(Qt::Key_Return);
+    QTest::newRow("the shown 1.000 again and keypad Enter") << QStringLiteral("1.000") << int(Qt::Key_Enter);
 }
 
 void TestSeamWindow::typedFactorIsWritten()

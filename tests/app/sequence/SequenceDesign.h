@@ -1,22 +1,31 @@
 #pragma once
 
 // What the main window's runs share: a rig of sending cards whose outputs
-// drive chains of receiving cards, an online design of the delivered
-// cabinet type wired to the chains as the operator wires it (the drawer's
-// output, the cabinets selected, the first pattern), the cards named as the
-// rig names its targets, and the program closed by the window's title bar
-// and started again over the same rig.
+// drive chains of receiving cards (cards in no screen where a chain has more
+// cards than cabinets), an online design of the delivered cabinet type wired
+// to the chains as the operator wires it (the drawer's output, the cabinets
+// selected, the first pattern), the cards named as the rig names its
+// targets, and the program closed by the window's title bar and started
+// again over the same rig.
+//
+//   m_bench.attach(sequence::rigText(chains));
+//   QString why = sequence::design(window, adapter, chains, projectFile, sendtest::Bound);
 
 #include "ParameterUpdateSupport.h"
+#include "RibbonTestSupport.h"
 
 #include "DeviceDataAdapter.h"
 #include "MainWindow.h"
+#include "ProgramFolder.h"
 #include "ScreenCreateParam.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -56,6 +65,37 @@ inline QJsonArray ports(const QList<Chain>& chains)
                                {QStringLiteral("devices"), devices}});
     }
     return out;
+}
+
+// The default rig's models with the chains in place of its ports; with
+// processor, the default rig's video processor on a port of its own too.
+inline QByteArray rigText(const QList<Chain>& chains, bool processor = false)
+{
+    QJsonObject root = QJsonDocument::fromJson(AdapterTest::defaultRigText()).object();
+    root.remove(QStringLiteral("blobs"));
+    QJsonArray all = ports(chains);
+    if (processor) {
+        for (const QJsonValue& port : root.value(QStringLiteral("ports")).toArray()) {
+            if (port.toObject().value(QStringLiteral("name")).toString().startsWith(QLatin1String("net/")))
+                all.append(port);
+        }
+    }
+    root.insert(QStringLiteral("ports"), all);
+    return QJsonDocument(root).toJson();
+}
+
+// The program of a family's runs: the adapter's environment, a rig that
+// answers at once (only the cards' save settle is waited out), a fresh
+// system configuration in config, the program folder of the build.
+inline bool setUpProgram(AdapterTest::Environment& env, QTemporaryDir& config)
+{
+    if (!env.setUp())
+        return false;
+    AdapterTest::shortTimeouts(0.01);
+    QStandardPaths::setTestModeEnabled(true);
+    qApp->setQuitOnLastWindowClosed(false);
+    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
+    return config.isValid() && ribbon::freshSystemConfig(config) && sendtest::Bench::deliveredType();
 }
 
 // The rig target of a cabinet's card: "port|device|output|card".
@@ -99,6 +139,8 @@ inline QString design(MainWindow* window, DeviceDataAdapter* adapter, const QLis
     });
     int next = 0;
     for (const Chain& chain : chains) {
+        if (chain.designed == 0)
+            continue;
         const DeviceBaseInfo* device = nullptr;
         for (const DeviceBaseInfo* d : window->deviceList()) {
             if (d->getCommPortName() == chain.port && d->getDeviceID() == chain.device)
