@@ -69,22 +69,18 @@ void MultiBatchPushButton::setMaximumWidth(int w)
     m_ownerMaxWidth = m_maxWidth;
 }
 
+namespace {
+// The label is drawn inside the button's frame: the room it does not get.
+constexpr int FrameRoom = 4;
+} // namespace
+
 void MultiBatchPushButton::setText(const QString& text)
 {
     m_text = text;
     const QFontMetrics metrics(font());
-    const int t = metrics.horizontalAdvance(text);
-    int w = 0;
-    if (t > m_maxWidth) {
-        setToolTip(text);
-        w = m_maxWidth;
-    } else if (t < m_minWidth) {
-        setToolTip(QString());
-        w = m_minWidth;
-    } else {
-        setToolTip(QString());
-        w = t + 4;
-    }
+    // The text and its frame, within the owner's bounds.
+    const int need = metrics.horizontalAdvance(text) + FrameRoom;
+    const int w = need > m_maxWidth ? m_maxWidth : qMax(need, m_minWidth);
     // Both ends of the range become the width; the owner's bounds stay for
     // the next language.
     QPushButton::setFixedWidth(w);
@@ -99,11 +95,9 @@ void MultiBatchPushButton::retranslate(const QString& text)
     setText(text);
 }
 
-// The label is drawn inside the button's frame: the 4 pixels the width rule
-// adds to a text are the room it does not get.
+// Cut to the room, and then whole in the tool tip.
 void MultiBatchPushButton::showFitted()
 {
-    constexpr int FrameRoom = 4;
     const QFontMetrics metrics(font());
     const int room = qMax(0, width() - FrameRoom);
     // Whole when its width as the rule measures it fits: the eliding
@@ -111,16 +105,20 @@ void MultiBatchPushButton::showFitted()
     const QString shown
         = metrics.horizontalAdvance(m_text) <= room ? m_text : metrics.elidedText(m_text, Qt::ElideRight, room);
     QPushButton::setText(shown);
-    if (shown != m_text)
-        setToolTip(m_text);
+    setToolTip(shown != m_text ? m_text : QString());
 }
 
-// A style sheet's font comes after the text was fitted.
+// A style sheet's font comes after the text was measured: the width rule
+// again, within the owner's bounds, so that a wider face gets its room.
 void MultiBatchPushButton::changeEvent(QEvent* event)
 {
     QPushButton::changeEvent(event);
-    if (event->type() == QEvent::FontChange && !m_text.isEmpty())
-        showFitted();
+    if (event->type() == QEvent::FontChange && !m_text.isEmpty()) {
+        if (m_ownerMaxWidth > 0)
+            retranslate(m_text);
+        else
+            showFitted();
+    }
 }
 
 } // namespace MultiBatchUtils

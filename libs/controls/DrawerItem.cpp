@@ -159,7 +159,7 @@ void DrawerItem::createDrawerItem()
     m_portNameLabel = new LabelEx(m_nameFrame);
     m_portNameLabel->setFixedWidth(160);
     m_portNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_portNameLabel->setStyleSheet(nameStyle("rgb(190,190,190)"));
+    m_portNameLabel->setStyleSheet(nameStyle("rgb(205,205,205)"));
 
     auto* nameLayout = new QVBoxLayout(m_nameFrame);
     nameLayout->setSpacing(0);

@@ -484,8 +484,10 @@ void TestEndToEndMultiBatch::correctionOnTheHardware()
     correction->close();
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), Bound);
     QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_folder, card(0), 0x02000000, 2), gammaBefore, Bound);
+    // The pass writes card by card: each in its turn.
     for (int k = 0; k < Cards; ++k)
-        QCOMPARE(AdapterTest::peek(m_folder, card(k), 0x02000000, 2).toHex(), heldBefore.at(k).toHex());
+        QTRY_COMPARE_WITH_TIMEOUT(AdapterTest::peek(m_folder, card(k), 0x02000000, 2).toHex(), heldBefore.at(k).toHex(),
+                                  Bound);
     QCOMPARE(sendtest::monitorCommand(), monitorBefore);
     check("Close brings each card's own settings back and shows the main window; the monitoring command "
           "file is untouched");
