@@ -13,8 +13,8 @@
 #include "netportitems.h"
 
 #include <QGraphicsProxyWidget>
-#include <QGraphicsView>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -285,9 +285,8 @@ void HotBackupScene::createDeviceGroup(bool restoring)
     group->setDeviceItems(masterCandidate, slaveCandidate);
     connect(group, &HotBackupGroupItem::singal_closeItemClicked, this, &HotBackupScene::slot_groupDestroy);
     connect(group, &HotBackupGroupItem::singal_exchangeItemClicked, this, &HotBackupScene::slot_exchangePressed);
-    connect(group->getExchangeItem(), &HotBackupExchangeItem::singal_refusedClicked, this, [this]() {
-        HotBackupExchangeItem::tellRefusal(views().isEmpty() ? nullptr : views().first()->window());
-    });
+    connect(group->getExchangeItem(), &HotBackupExchangeItem::singal_refusedClicked, this,
+            [this]() { HotBackupExchangeItem::tellRefusal(views().isEmpty() ? nullptr : views().first()->window()); });
     groupItems.append(group);
     addItem(group);
     connect(masterCandidate, &HotBackupDeviceitem::signal_itemPressed, group,

@@ -14,11 +14,11 @@ constexpr int WriteTimeoutMs = 3000;
 } // namespace
 
 SingleSenderRedunantAccessor::SingleSenderRedunantAccessor(IPaxServerBaseProxy* proxy)
-    : HardwareInteractBase(proxy),
-      m_tagBKinfo(QStringLiteral("readSenderBKinfoSpace")),
-      m_tagWriteBKinfo(QStringLiteral("writeSenderBKinfoSpace")),
-      m_tagSaveParameters(QStringLiteral("SaveParameters")),
-      m_lane(new RequestLane(proxy, this))
+    : HardwareInteractBase(proxy)
+    , m_tagBKinfo(QStringLiteral("readSenderBKinfoSpace"))
+    , m_tagWriteBKinfo(QStringLiteral("writeSenderBKinfoSpace"))
+    , m_tagSaveParameters(QStringLiteral("SaveParameters"))
+    , m_lane(new RequestLane(proxy, this))
 {
 }
 

@@ -299,7 +299,8 @@ QString MonitorServiceController::notLiveReason() const
     // A link that went down had its own status text already.
     if (!m_linkDownReported || !m_pClient || !m_pClient->isServerSilent())
         return QString();
-    return MonitorTexts::tr("监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。").arg(m_pClient->silentForMs() / 1000);
+    return MonitorTexts::tr("监控服务已有 %1 秒没有送来数据（超过两个刷新周期）。")
+        .arg(m_pClient->silentForMs() / 1000);
 }
 
 void MonitorServiceController::loadDeviceCapabilities()

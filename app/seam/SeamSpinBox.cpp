@@ -89,9 +89,9 @@ void SeamSpinBox::keyPressEvent(QKeyEvent* event)
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_showValue && !keyboardTracking()) {
         QString text = lineEdit()->text();
         int pos = lineEdit()->cursorPosition();
-        const bool same = validate(text, pos) == QValidator::Acceptable
-                          && QString::number(valueFromText(text), 'f', decimals())
-                                 == QString::number(value(), 'f', decimals());
+        const bool same
+            = validate(text, pos) == QValidator::Acceptable
+              && QString::number(valueFromText(text), 'f', decimals()) == QString::number(value(), 'f', decimals());
         QAbstractSpinBox::keyPressEvent(event);
         if (same)
             emit signal_sameValueCommitted(value());

@@ -10,7 +10,7 @@ QStringList DesktopFonts::windowsFamilies()
 {
     // As the style sheets and widgets write them; "SimSun Arial" is one
     // sheet's unquoted pair, read as one family name.
-    return {QStringLiteral("SimSun"),          QString::fromUtf8("宋体"),   QStringLiteral("SimSun Arial"),
+    return {QStringLiteral("SimSun"),          QString::fromUtf8("宋体"),         QStringLiteral("SimSun Arial"),
             QStringLiteral("Microsoft Yahei"), QStringLiteral("Microsoft YaHei"), QString::fromUtf8("微软雅黑"),
             QStringLiteral("Arial"),           QStringLiteral("Calibri")};
 }

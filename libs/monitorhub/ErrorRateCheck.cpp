@@ -162,7 +162,8 @@ void ErrorRateCheck::showStoredReadCount()
 {
     if (!m_controller || m_clearing || m_tabWidget->count() == 0)
         return;
-    ScreenMonitorConfig* config = m_controller->getScreenMonitorConfig(m_tabWidget->tabText(m_tabWidget->currentIndex()));
+    ScreenMonitorConfig* config
+        = m_controller->getScreenMonitorConfig(m_tabWidget->tabText(m_tabWidget->currentIndex()));
     if (!config)
         return;
     const int stored = config->getCheckErrorRateNum();

@@ -224,8 +224,8 @@ void MonitorChannelPanel::updateMonitorData(QString screenName, CabinetBaseItem*
     const bool monitorCards = cabinetConfig->getMonitorCardConfigInfo()->getMonitorCardCount() != 0;
     // Fans are read from the monitor cards: watched only while the screen
     // collects from them, as the configuration and real-time pages show it.
-    const bool collect = fans ? screen->getIsCollectMonitorCardInfo() && screen->getIsCollectFan()
-                              : screen->getIsCollectPowerSupply();
+    const bool collect
+        = fans ? screen->getIsCollectMonitorCardInfo() && screen->getIsCollectFan() : screen->getIsCollectPowerSupply();
 
     for (ProgressBarItem* row : qAsConst(m_items)) {
         row->hide();

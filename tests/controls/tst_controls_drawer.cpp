@@ -603,9 +603,8 @@ void TestDrawer::offlineSettingsStayPutOnHover()
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     const auto inPane = [&pane](QWidget* w) { return QRect(w->mapTo(pane.viewport(), QPoint(0, 0)), w->size()); };
     const QRect gear = inPane(settingsButton(item));
-    QVERIFY2(pane.viewport()->rect().contains(gear), qPrintable(QStringLiteral("settings at %1 of %2")
-                                                                   .arg(gear.x())
-                                                                   .arg(pane.viewport()->width())));
+    QVERIFY2(pane.viewport()->rect().contains(gear),
+             qPrintable(QStringLiteral("settings at %1 of %2").arg(gear.x()).arg(pane.viewport()->width())));
     for (const QEvent::Type pointer : {QEvent::Enter, QEvent::Leave, QEvent::Enter}) {
         sendEvent(headerOf(item), pointer);
         QCoreApplication::processEvents();

@@ -13,9 +13,9 @@
 #include "KvTabWidget.h"
 #include "LabelEx.h"
 #include "MainWindow.h"
+#include "MonitorConfigData.h"
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
-#include "MonitorConfigData.h"
 #include "MonitorWidget.h"
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
@@ -166,13 +166,13 @@ void TestE2eMonitorDeath::frozenWhileTheTabIsOpen()
     const int cabinets = cabinetsShown();
     QTime lastReading;
     int readings = 0;
-    const QMetaObject::Connection noting = connect(service, &MonitorServiceController::answerReceived, this,
-                                                   [&](bool ok, enum_socket_cmd_Type cmd) {
-                                                       if (ok && cmd == Cmd_ScreenData) {
-                                                           lastReading = QTime::currentTime();
-                                                           ++readings;
-                                                       }
-                                                   });
+    const QMetaObject::Connection noting
+        = connect(service, &MonitorServiceController::answerReceived, this, [&](bool ok, enum_socket_cmd_Type cmd) {
+              if (ok && cmd == Cmd_ScreenData) {
+                  lastReading = QTime::currentTime();
+                  ++readings;
+              }
+          });
     // A server that refreshes on its cycle keeps the tab live.
     bool greyedWhileLive = false;
     QVERIFY(QTest::qWaitFor(

@@ -313,7 +313,8 @@ void TestE2eMonitorSettings::errorRateReadCountIsStored()
     QTabBar* bar = page->tabWidget()->getTabBar()->getTabBar();
     for (int click = 0; click < 2; ++click) {
         const QString title = bar->tabText(bar->currentIndex());
-        const auto stored = std::find_if(Screens.begin(), Screens.end(), [&](const Stored& s) { return s.name == title; });
+        const auto stored
+            = std::find_if(Screens.begin(), Screens.end(), [&](const Stored& s) { return s.name == title; });
         QVERIFY2(stored != Screens.end(), qPrintable(title));
         QCOMPARE(page->readCountBox()->value(), stored->readCount);
         // The other screen's tab.

@@ -70,8 +70,8 @@ void TestMonitorHubErrorRate::chartGeometry_data()
     QTest::newRow("255 plots 127 at the top") << QList<int>{255} << 25 << QList<QPoint>{{108, 45}} << 229
                                               << QList<bool>{true} << true;
     // Beyond one byte: at the top as the tile draws it, not its low byte halved (22).
-    QTest::newRow("300 plots 127 at the top") << QList<int>{300} << 25 << QList<QPoint>{{108, 45}} << 229
-                                              << QList<bool>{true} << true;
+    QTest::newRow("300 plots 127 at the top")
+        << QList<int>{300} << 25 << QList<QPoint>{{108, 45}} << 229 << QList<bool>{true} << true;
     QTest::newRow("threshold above the readings is the top") << QList<int>{20} << 50 << QList<QPoint>{{108, 229}} << 45
                                                              << QList<bool>{true} << true;
 }
@@ -167,7 +167,8 @@ void TestMonitorHubErrorRate::cabinetColours_data()
     // No reading yet: not judged before a check; a check that got none is amber.
     QTest::newRow("invalid record, never checked: untouched")
         << QList<int>{-1, -1} << false << true << 2 << untouched << -1 << false;
-    QTest::newRow("invalid record after a check: amber") << QList<int>{-1, -1} << false << true << 2 << amber << -1 << true;
+    QTest::newRow("invalid record after a check: amber")
+        << QList<int>{-1, -1} << false << true << 2 << amber << -1 << true;
 }
 
 void TestMonitorHubErrorRate::cabinetColours()

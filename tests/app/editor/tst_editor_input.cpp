@@ -254,7 +254,8 @@ void TestEditorInput::selectedWiredCabinetMovesFromItsMark()
     // On the mark, beside the incoming line that ends at the centre.
     const QPointF grab = centreOf(last) + QPointF(4, 5);
     QGraphicsItem* under = PointerGestures::itemUnderPress(*m_scene, grab);
-    QVERIFY2(CabinetCenterControl::cabinetOfMark(under) == last, qPrintable(QString::number(under ? under->type() : 0)));
+    QVERIFY2(CabinetCenterControl::cabinetOfMark(under) == last,
+             qPrintable(QString::number(under ? under->type() : 0)));
     sendMouse(m_scene.get(), QEvent::GraphicsSceneMousePress, grab, Qt::LeftButton, Qt::LeftButton);
     for (const QPointF& step : {QPointF(10, 20), QPointF(20, 40), QPointF(30, 60)})
         sendMouse(m_scene.get(), QEvent::GraphicsSceneMouseMove, grab + step, Qt::NoButton, Qt::LeftButton);

@@ -333,21 +333,20 @@ void TestHotBackupAccessors::roleWriteOrder_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QStringList>("requests");
     const QString save = QStringLiteral("W 01000001 1 00 SaveParameters 3000");
-    QTest::newRow("slave, 16 ports")
-        << 5 << int(devSlave)
-        << QStringList{"W 02000018 4 80808080  3000", "W 02000098 4 80808080  3000",
-                       "W 02000100 8 8080808080808080  3000", "W 0200009d 1 a5 writeSenderBKinfoSpace 3000", save};
-    QTest::newRow("master, 4 ports")
-        << 0 << int(devMaster)
-        << QStringList{"W 02000018 4 00000000  3000", "W 0200009d 1 5a writeSenderBKinfoSpace 3000", save};
-    QTest::newRow("none, 8 ports")
-        << 3 << int(devNone)
-        << QStringList{"W 02000018 4 00000000  3000", "W 02000098 4 00000000  3000",
-                       "W 0200009d 1 ff writeSenderBKinfoSpace 3000", save};
-    QTest::newRow("slave, 12 ports")
-        << 4 << int(devSlave)
-        << QStringList{"W 02000018 4 80808080  3000", "W 02000098 4 80808080  3000",
-                       "W 02000100 8 8080808080808080  3000", "W 0200009d 1 a5 writeSenderBKinfoSpace 3000", save};
+    QTest::newRow("slave, 16 ports") << 5 << int(devSlave)
+                                     << QStringList{"W 02000018 4 80808080  3000", "W 02000098 4 80808080  3000",
+                                                    "W 02000100 8 8080808080808080  3000",
+                                                    "W 0200009d 1 a5 writeSenderBKinfoSpace 3000", save};
+    QTest::newRow("master, 4 ports") << 0 << int(devMaster)
+                                     << QStringList{"W 02000018 4 00000000  3000",
+                                                    "W 0200009d 1 5a writeSenderBKinfoSpace 3000", save};
+    QTest::newRow("none, 8 ports") << 3 << int(devNone)
+                                   << QStringList{"W 02000018 4 00000000  3000", "W 02000098 4 00000000  3000",
+                                                  "W 0200009d 1 ff writeSenderBKinfoSpace 3000", save};
+    QTest::newRow("slave, 12 ports") << 4 << int(devSlave)
+                                     << QStringList{"W 02000018 4 80808080  3000", "W 02000098 4 80808080  3000",
+                                                    "W 02000100 8 8080808080808080  3000",
+                                                    "W 0200009d 1 a5 writeSenderBKinfoSpace 3000", save};
 }
 
 // Banks, then the backup byte, then the save, each awaited; the registers

@@ -2,30 +2,30 @@
 // backup entries and the canvas's groups, links and roles, and the checks
 // of table rows.
 
+#include "AddHotBackUpInfo.h"
 #include "BackInfo.h"
 #include "BackUpParam.h"
-#include "AddHotBackUpInfo.h"
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
-#include "HotBackUpDialog.h"
-#include "ModalSeam.h"
-#include "SpinBoxEx.h"
-#include "TableWidgetCustom.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
 #include "DeviceItemWidget.h"
 #include "GraphicalHotBackup.h"
+#include "HotBackUpDialog.h"
 #include "HotBackUpGuiderWidget.h"
-#include "PushButtonEx.h"
-#include "HotBackupGeometry.h"
 #include "HotBackupDeviceitem.h"
 #include "HotBackupExchangeItem.h"
+#include "HotBackupGeometry.h"
 #include "HotBackupGroupItem.h"
-#include "HotBackupScene.h"
-#include "HotBackupView.h"
-#include "netportTransportData.h"
 #include "HotBackupRowRules.h"
+#include "HotBackupScene.h"
 #include "HotBackupTranslation.h"
+#include "HotBackupView.h"
+#include "ModalSeam.h"
+#include "PushButtonEx.h"
+#include "SpinBoxEx.h"
+#include "TableWidgetCustom.h"
+#include "netportTransportData.h"
 
 #include <QFile>
 #include <QGraphicsView>
@@ -450,7 +450,8 @@ void TestHotBackupWindow::guide()
         const QImage own = dots.at(page)->grab().toImage();
         for (int other = 0; other < dots.size(); ++other) {
             if (other != page)
-                QVERIFY2(dots.at(other)->grab().toImage() != own, qPrintable(QStringLiteral("page %1, dot %2").arg(page).arg(other)));
+                QVERIFY2(dots.at(other)->grab().toImage() != own,
+                         qPrintable(QStringLiteral("page %1, dot %2").arg(page).arg(other)));
         }
     }
     if (how.startsWith(QLatin1String("escape"))) {
@@ -533,7 +534,8 @@ void TestHotBackupWindow::exchangeMarkerSwapsThePair()
 {
     QFETCH(bool, screenOnMaster);
     Answer answer(1);
-    Fixture f(QStringLiteral("COM3/0/4,COM3/1/4"), QStringLiteral("COM3:0.0>1.0;COM3:0.1>1.1;COM3:0.2>1.2;COM3:0.3>1.3"));
+    Fixture f(QStringLiteral("COM3/0/4,COM3/1/4"),
+              QStringLiteral("COM3:0.0>1.0;COM3:0.1>1.1;COM3:0.2>1.2;COM3:0.3>1.3"));
     QList<BackInfo*> list = f.entries.value(QStringLiteral("COM3"));
     QMap<QString, QList<BackInfo*>*> map{{QStringLiteral("COM3"), &list}};
     DeviceCapability capability;

@@ -341,9 +341,9 @@ void TestSeamRestore::chosenFileIsReadable()
         double best = 1.0;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             best = qMax(best, sweep::Inspector::contrast(it.key(), ground));
-        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
-                                             .arg(edit->text(), QColor(ground).name())
-                                             .arg(best, 0, 'f', 2)));
+        QVERIFY2(
+            best >= 4.5,
+            qPrintable(QStringLiteral("%1 on %2: %3:1").arg(edit->text(), QColor(ground).name()).arg(best, 0, 'f', 2)));
         QVERIFY2(qGray(ground) < 128, qPrintable(QColor(ground).name()));
     }
 }

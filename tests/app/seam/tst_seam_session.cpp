@@ -7,8 +7,8 @@
 
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
-#include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustDataModel.h"
+#include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustSession.h"
 #include "SeamAdjustValue.h"
 #include "SeamAreaRecord.h"

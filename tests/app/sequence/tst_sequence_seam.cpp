@@ -28,14 +28,14 @@
 #include "../../fixtures/RigSequence.h"
 #include "AdapterTestSupport.h"
 #include "ParameterUpdateSupport.h"
-#include "SequenceDesign.h"
 #include "RibbonTestSupport.h"
+#include "SequenceDesign.h"
 
 #include "AdjustRectZone.h"
 #include "DeviceDataAdapter.h"
 #include "DeviceToolWidget.h"
-#include "EditToolWidget.h"
 #include "Dialog_Processing.h"
+#include "EditToolWidget.h"
 #include "KvToolButton.h"
 #include "MainWindowWidgets.h"
 #include "ProgramFolder.h"
@@ -73,8 +73,8 @@ constexpr quint32 SaveParametersRegister = 0x01000011;
 // An untouched card's base: the identity.
 constexpr int Identity = 2047;
 
-using sequence::Chain;
 using sequence::cardOf;
+using sequence::Chain;
 
 struct Shape
 {
@@ -232,11 +232,11 @@ public:
     QString shapeName(int shape) const override { return shapes().at(shape).name; }
     QStringList actionNames() const override
     {
-        return {QStringLiteral("open Seams"),        QStringLiteral("select seams"),
-                QStringLiteral("step the factor"),   QStringLiteral("type a factor"),
-                QStringLiteral("solidify"),          QStringLiteral("close by the title bar"),
-                QStringLiteral("escape"),            QStringLiteral("save the seam data"),
-                QStringLiteral("seam restore"),      QStringLiteral("power cycle"),
+        return {QStringLiteral("open Seams"),      QStringLiteral("select seams"),
+                QStringLiteral("step the factor"), QStringLiteral("type a factor"),
+                QStringLiteral("solidify"),        QStringLiteral("close by the title bar"),
+                QStringLiteral("escape"),          QStringLiteral("save the seam data"),
+                QStringLiteral("seam restore"),    QStringLiteral("power cycle"),
                 QStringLiteral("restart")};
     }
     QMap<QString, QString> knownFaults() const override { return knownSeamFaults(); }
@@ -280,10 +280,7 @@ public:
     void end() override;
 
 private:
-    SeamAdjustMainWidget* seam() const
-    {
-        return m_window ? m_window->widgets().seamWindowJob()->window() : nullptr;
-    }
+    SeamAdjustMainWidget* seam() const { return m_window ? m_window->widgets().seamWindowJob()->window() : nullptr; }
     bool windowOpen() const { return seam() && seam()->isVisible(); }
     QString design();
     QString send();
@@ -402,7 +399,8 @@ QString SeamFamily::beginTimed(int shape)
 QString SeamFamily::design()
 {
     m_window = std::make_unique<MainWindow>(nullptr);
-    const QString designed = sequence::design(m_window.get(), DeviceDataAdapter::getInstance(), shapes().at(m_shape).chains, projectFile(), sendtest::Bound);
+    const QString designed = sequence::design(m_window.get(), DeviceDataAdapter::getInstance(),
+                                              shapes().at(m_shape).chains, projectFile(), sendtest::Bound);
     if (!designed.isEmpty())
         return designed;
     m_screenCards.clear();
@@ -633,9 +631,8 @@ QString SeamFamily::describe(const RigSequence::Step& step) const
     case Step:
         return QStringLiteral("%1: 1+%2").arg(name, step.argument & 1 ? QStringLiteral("Down") : QStringLiteral("Up"));
     case Type:
-        return QStringLiteral("%1: %2").arg(name,
-                                           step.argument % 7 == 3 ? QStringLiteral("the shown value")
-                                                                  : factorText(typedMilli(step.argument)));
+        return QStringLiteral("%1: %2").arg(name, step.argument % 7 == 3 ? QStringLiteral("the shown value")
+                                                                         : factorText(typedMilli(step.argument)));
     case Close: {
         static const char* answers[] = {"关闭不固化", "工厂区", "用户区"};
         return QStringLiteral("%1, answering %2").arg(name, QString::fromUtf8(answers[step.argument % 3]));
@@ -1149,10 +1146,10 @@ void TestSequenceSeam::fixedRows_data()
     // reopened window starts from the solidified factor.
     QTest::newRow("a declined step is not kept by the next opening")
         << QString() << 0
-        << QVector<RigSequence::Step>{{A::Open, 0},      {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0},
-                                      {A::Close, 0},     {A::Open, 0},   {A::Select, 0}, {A::Step, 0},
-                                      {A::Close, 0},     {A::Open, 0},   {A::Select, 0}, {A::Close, 0},
-                                      {A::PowerCycle, 0}, {A::Open, 0},  {A::Select, 0}};
+        << QVector<RigSequence::Step>{{A::Open, 0},       {A::Select, 0}, {A::Type, 0},   {A::Solidify, 0},
+                                      {A::Close, 0},      {A::Open, 0},   {A::Select, 0}, {A::Step, 0},
+                                      {A::Close, 0},      {A::Open, 0},   {A::Select, 0}, {A::Close, 0},
+                                      {A::PowerCycle, 0}, {A::Open, 0},   {A::Select, 0}};
     // Shrunk from seed 0x5ea309: the shown factor typed again and committed
     // went nowhere (the box's value had not changed), here on a seam whose
     // card holds its base.
@@ -1175,34 +1172,32 @@ void TestSequenceSeam::fixedRows_data()
     // there is nothing to save; the earlier file stays and restores.
     QTest::newRow("a save without seams leaves the earlier file")
         << QString() << 0
-        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0},   {A::Type, 0}, {A::Solidify, 0},
-                                      {A::SaveFile, 0}, {A::Close, 0},  {A::Open, 0}, {A::Solidify, 0},
+        << QVector<RigSequence::Step>{{A::Open, 0},     {A::Select, 0}, {A::Type, 0},   {A::Solidify, 0},
+                                      {A::SaveFile, 0}, {A::Close, 0},  {A::Open, 0},   {A::Solidify, 0},
                                       {A::SaveFile, 0}, {A::Close, 0},  {A::Restore, 0}};
     // Shrunk from seed 0x702e: the saved seam data held of a cabinet only the
     // seams written after the window's last solidify, and the restore left
     // the earlier one as it was.
     QTest::newRow("the saved seam data holds every seam the window wrote")
         << QString() << 0
-        << QVector<RigSequence::Step>{{A::Open, 0},     {A::Select, 1},   {A::Type, 0},  {A::Solidify, 0},
-                                      {A::Select, 0},   {A::Type, 0},     {A::Solidify, 0}, {A::SaveFile, 0},
-                                      {A::Close, 0},    {A::Restore, 0}};
+        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 1}, {A::Type, 0},     {A::Solidify, 0},
+                                      {A::Select, 0}, {A::Type, 0},   {A::Solidify, 0}, {A::SaveFile, 0},
+                                      {A::Close, 0},  {A::Restore, 0}};
     // Shrunk from seed 0xa005: the restore kept in flash what its cards held
     // in RAM only, a seam typed after the save and declined at the close.
     QTest::newRow("seam restore keeps the file's seams alone")
         << QString() << 0
-        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0},
-                                      {A::SaveFile, 0}, {A::Select, 1}, {A::Type, 5}, {A::Close, 0},
-                                      {A::Restore, 0}};
+        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0}, {A::SaveFile, 0},
+                                      {A::Select, 1}, {A::Type, 5},   {A::Close, 0}, {A::Restore, 0}};
     // Found by the long run: a second restore found the first one's dialog.
-    QTest::newRow("seam restore twice")
-        << QString() << 1
-        << QVector<RigSequence::Step>{{A::Open, 0},      {A::Select, 0},   {A::Step, 0}, {A::Solidify, 0},
-                                      {A::SaveFile, 0},  {A::Close, 0},    {A::Restore, 0}, {A::Restore, 1}};
+    QTest::newRow("seam restore twice") << QString() << 1
+                                        << QVector<RigSequence::Step>{{A::Open, 0},     {A::Select, 0},   {A::Step, 0},
+                                                                      {A::Solidify, 0}, {A::SaveFile, 0}, {A::Close, 0},
+                                                                      {A::Restore, 0},  {A::Restore, 1}};
     QTest::newRow("seam restore and its undo keep the file's seams alone")
         << QString() << 0
-        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0},
-                                      {A::SaveFile, 0}, {A::Select, 1}, {A::Type, 5}, {A::Close, 0},
-                                      {A::Restore, 1}};
+        << QVector<RigSequence::Step>{{A::Open, 0},   {A::Select, 0}, {A::Type, 0},  {A::Solidify, 0}, {A::SaveFile, 0},
+                                      {A::Select, 1}, {A::Type, 5},   {A::Close, 0}, {A::Restore, 1}};
     // A typed factor after a solidify, whose wait box took the window's keys.
     QTest::newRow("a factor typed after a solidify")
         << QString() << 2 << QVector<RigSequence::Step>{{A::Open, 0}, {A::Select, 0}, {A::Solidify, 0}, {A::Type, 0}};

@@ -154,9 +154,9 @@ private slots:
         QList<TsMessage> messages;
         QString why;
         QVERIFY2(readTs(tsPath(QStringLiteral("en")), &messages, &why), qPrintable(why));
-        const QRegularExpression slips(QStringLiteral(
-            "\\bunknow\\b|sucess|faild|Coefficent|is no valid|-succeeded|-failed|VellTessmate|"
-            "ApplicationFile|ManualAdjust|ApplyFileAdjust"));
+        const QRegularExpression slips(
+            QStringLiteral("\\bunknow\\b|sucess|faild|Coefficent|is no valid|-succeeded|-failed|VellTessmate|"
+                           "ApplicationFile|ManualAdjust|ApplyFileAdjust"));
         QStringList found;
         for (const TsMessage& m : qAsConst(messages)) {
             for (const QString& text : m.translations) {
