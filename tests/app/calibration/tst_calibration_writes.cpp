@@ -125,6 +125,24 @@ CoefValues shownAt(const Rig& rig, const Card& card, const QPoint& at)
     return AreaCoefRecord::cardToFieldOrder(words);
 }
 
+// What an area shows as a whole: the mean of its pixels' matrices, rounded
+// as a card averages them.
+CoefValues averageShown(const Rig& rig, const Card& card, const QRect& rect)
+{
+    double sums[9] = {};
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const CoefValues at = shownAt(rig, card, QPoint(x, y));
+            for (int k = 0; k < 9; ++k)
+                sums[k] += at[k];
+        }
+    const double pixels = double(rect.width()) * rect.height();
+    CoefValues out;
+    for (int k = 0; k < 9; ++k)
+        out[k] = int(sums[k] / pixels + 0.5);
+    return out;
+}
+
 CoefValues raisedToZero(const CoefValues& c)
 {
     CoefValues out = c;
@@ -256,9 +274,17 @@ private:
     // The seam file's restore: its keepers, whether the next run repeals.
     QList<CabinetAdjustKeeper*> m_file;
     bool m_restored = false;
-    // The batches: uuid, the average read at the last apply (its withdraw's matrix).
+    // The batches: uuid, the average read at the last apply (the first
+    // area's), and what each apply area showed then (its withdraw's matrix).
     QStringList m_batches;
     QMap<QString, CoefValues> m_readAtApply;
+    struct Held
+    {
+        Card card;
+        QRect rect;
+        CoefValues matrix;
+    };
+    QMap<QString, QList<Held>> m_heldAtApply;
 };
 
 void TestCalibrationWrites::initTestCase()
@@ -424,6 +450,7 @@ bool TestCalibrationWrites::setUp(QRandomGenerator& random)
     MultiBatchController::getInstance()->setServerProxy(m_proxy.get());
     m_batches.clear();
     m_readAtApply.clear();
+    m_heldAtApply.clear();
     rig()->clearLog();
     return true;
 }
@@ -936,6 +963,10 @@ QString TestCalibrationWrites::applyBatch(QRandomGenerator& random)
         expect.may(card, RigCoefficientAreas::AverageAt, RigCoefficientAreas::AverageSize);
         expect.may(card, RigCoefficientAreas::AdjustStateAt, 1);
     }
+    // What each area shows before the apply writes: its withdraw gives it back.
+    QList<Held> held;
+    for (const auto& p : qAsConst(placed))
+        held << Held{p.first, p.second, averageShown(*rig(), p.first, p.second)};
     const RigStateDiff::Snapshot before = RigStateDiff::take(*rig());
     bool ok = false;
     if (!runBatch([&] { return MultiBatchController::getInstance()->applyAdjust(uuid, false); }, &ok))
@@ -952,6 +983,7 @@ QString TestCalibrationWrites::applyBatch(QRandomGenerator& random)
         return QStringLiteral("the apply ended %1 for the result %2 over %3")
             .arg(ok ? "well" : "badly", text(result), text(present));
     m_readAtApply.insert(uuid, present);
+    m_heldAtApply.insert(uuid, held);
     if (ok) {
         const CoefValues written = raisedToZero(result);
         for (const auto& p : qAsConst(placed))
@@ -974,25 +1006,19 @@ QString TestCalibrationWrites::applyBatch(QRandomGenerator& random)
     return checked(before, expect);
 }
 
-// Withdraw: every apply area back on the matrix read at the batch's apply,
-// when the cards take it.
+// Withdraw: every apply area back on the matrix it showed at the batch's
+// apply, when the cards take each of them; where areas of a card meet, the
+// later one written holds (the areas are written matrix by matrix, in the
+// order their matrices first come).
 QString TestCalibrationWrites::withdrawBatch(QRandomGenerator& random)
 {
     const QStringList applied = m_readAtApply.keys();
     const QString uuid = applied.at(int(random.bounded(applied.size())));
-    SingleBatchData* batch = BatchModelManager::getInstance()->getBatchData(uuid);
     const CoefValues present = m_readAtApply.value(uuid);
+    const QList<Held> held = m_heldAtApply.value(uuid);
     QSet<QString> chosen;
-    QList<QPair<Card, QRect>> placed;
-    for (const ScanBoardSelectedAreaInfo* area : batch->getListApplyAreaInfo()) {
-        const ScanBoardRegionInfo* region = area->getScanBoardInfo();
-        for (const Card& card : Cards)
-            if (card.port == region->getPortName() && card.output == region->getPortIndex()
-                && card.card == region->getConnectIndex()) {
-                chosen.insert(card.text());
-                placed << qMakePair(card, area->SelectedRectInSB.first());
-            }
-    }
+    for (const Held& h : held)
+        chosen.insert(h.card.text());
     RigStateDiff::Expect expect;
     for (const QString& card : qAsConst(chosen)) {
         expect.may(card, RigCoefficientAreas::BaseAt, RigCoefficientAreas::StoredSize);
@@ -1005,20 +1031,39 @@ QString TestCalibrationWrites::withdrawBatch(QRandomGenerator& random)
         return QStringLiteral("the withdraw did not end");
     // Read where seams had raised the matrix past the range, it goes no more
     // than any other matrix: nothing changes.
-    const bool takes = cardsTake(present);
+    bool takes = cardsTake(present);
+    for (const Held& h : held)
+        takes = takes && cardsTake(h.matrix);
     if (ok != takes)
         return QStringLiteral("the withdraw ended %1 on %2").arg(ok ? "well" : "badly", text(present));
     if (!ok)
         return checked(before, RigStateDiff::Expect());
     m_readAtApply.remove(uuid);
-    const CoefValues written = raisedToZero(present);
-    for (const auto& p : qAsConst(placed))
-        if (shownAt(*rig(), p.first, p.second.center()) != written)
+    m_heldAtApply.remove(uuid);
+    // The order of the writes: matrix by matrix, areas in their order.
+    QList<CoefValues> matrices;
+    for (const Held& h : held)
+        if (!matrices.contains(h.matrix))
+            matrices << h.matrix;
+    QList<Held> written;
+    for (const CoefValues& m : qAsConst(matrices))
+        for (const Held& h : held)
+            if (h.matrix == m)
+                written << h;
+    for (const Held& h : held) {
+        const QPoint at = h.rect.center();
+        CoefValues expected = h.matrix;
+        for (const Held& w : qAsConst(written))
+            if (w.card.text() == h.card.text() && w.rect.contains(at))
+                expected = w.matrix;
+        expected = raisedToZero(expected);
+        if (shownAt(*rig(), h.card, at) != expected)
             return QStringLiteral("%1 at %2,%3 shows %4, not %5")
-                .arg(p.first.text())
-                .arg(p.second.center().x())
-                .arg(p.second.center().y())
-                .arg(text(shownAt(*rig(), p.first, p.second.center())), text(written));
+                .arg(h.card.text())
+                .arg(at.x())
+                .arg(at.y())
+                .arg(text(shownAt(*rig(), h.card, at)), text(expected));
+    }
     return checked(before, expect);
 }
 

@@ -692,16 +692,9 @@ void TestSequenceFirmware::initTestCase()
 {
     if (!qtTestHandler)
         qtTestHandler = qInstallMessageHandler(quietRuns);
-    QVERIFY(m_env.setUp());
-    AdapterTest::shortTimeouts(0.01);
+    QVERIFY(sequence::setUpProgram(m_env, m_config));
     // A package's settle times after its saves and restart run at once.
     Kv::NLoad::IupdatCommand::setStepWaitLimitMs(0);
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_config.isValid());
-    qApp->setQuitOnLastWindowClosed(false);
-    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
-    QVERIFY(ribbon::freshSystemConfig(m_config));
-    QVERIFY(sendtest::Bench::deliveredType());
     // The card models the read-back supports, as the program folder delivers them.
     m_support = std::make_unique<DeviceSupportConfig>();
     m_support->loadDeviceSupportFile(QStringLiteral(TESSMATE_BIN_DIR "/deciveSupport/deviceSupport.xml"));

@@ -817,12 +817,7 @@ void TestSequenceMultiBatch::initTestCase()
 void TestSequenceMultiBatch::runs()
 {
     MultiBatchFamily family;
-    RigSequence::Runner runner(&family);
-    const RigSequence::Settings settings = RigSequence::Settings::fromEnvironment(0x3B0C01u, 30, 20);
-    qint64 ms = 0;
-    const QStringList failures = runner.runAll(settings, &ms);
-    qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+    RigSequence::verifyRuns(family, 0x3B0C01u);
 }
 
 // Runs that showed a fault, kept as they were shrunk; a row of the family's

@@ -1126,13 +1126,8 @@ void TestSequenceSeam::cleanupTestCase()
 void TestSequenceSeam::runs()
 {
     SeamFamily family;
-    RigSequence::Runner runner(&family);
-    const RigSequence::Settings settings = RigSequence::Settings::fromEnvironment(0x5EA301u, 30, 20);
-    qint64 ms = 0;
-    const QStringList failures = runner.runAll(settings, &ms);
-    qInfo("%d runs of %d steps from seed 0x%x in %lld ms", settings.count, settings.length, settings.seed, ms);
+    RigSequence::verifyRuns(family, 0x5EA301u);
     qInfo("%s", qPrintable(family.spentText()));
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
 }
 
 // Shrunk runs that showed a fault, and the roads the issue named.

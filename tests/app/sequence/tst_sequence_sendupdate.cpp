@@ -513,15 +513,7 @@ private:
 
 void TestSequenceSendUpdate::initTestCase()
 {
-    QVERIFY(m_env.setUp());
-    // The rig answers at once; only the cards' save settle is waited out.
-    AdapterTest::shortTimeouts(0.01);
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_config.isValid());
-    qApp->setQuitOnLastWindowClosed(false);
-    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
-    QVERIFY(ribbon::freshSystemConfig(m_config));
-    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(sequence::setUpProgram(m_env, m_config));
     ScreenSendJob::setSendStageTimeoutMs(8000);
 }
 
