@@ -23,8 +23,9 @@ namespace {
 
 const QString Com7 = QStringLiteral("COM7");
 constexpr quint32 VideoBlock = KRelayTabs::Block;
-// A change queued behind the previous one's chain lands later under the sanitizers.
-constexpr int Landed = KRelayE2E::SlowBuild ? 60000 : 20000;
+// A change queued behind the previous one's chain lands later under the
+// sanitizers; a restore's wait and write take longer on a busy machine.
+constexpr int Landed = KRelayE2E::SlowBuild ? 180000 : 60000;
 
 } // namespace
 
