@@ -43,7 +43,7 @@
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="104"/>
         <source>开始备份数据</source>
-        <translation>Начало резервного копирования данных</translation>
+        <translation>Резервное копирование данных</translation>
     </message>
     <message>
         <location filename="../Widgets/ToolDialogs/BrowseBackupWidget.cpp" line="107"/>
