@@ -5,6 +5,7 @@
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetRotation.h"
 #include "ChainNumbering.h"
 #include "DeviceBaseInfo.h"
 #include "LineControl.h"
@@ -283,7 +284,7 @@ void addNew(ScreenDocument& document, WiringOperation& wiring, CabinetControl* i
         lever->setAngle(0.0);
         lever->placeOnLever();
     }
-    document.applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
+    CabinetRotation::applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
     wiring.push(new AddCabinetCommand(item, &document, at));
     if (device) {
         info->setDeviceinfo(device);
@@ -303,7 +304,7 @@ void addRecorded(ScreenDocument& document, CabinetControl* item, bool inBatch)
     document.putItemIntoScene(item, true);
     document.addCabinetToDeviceFrame(item);
     if (!inBatch) {
-        document.applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
+        CabinetRotation::applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
     }
     if (!(std::abs(angle) > 0.00001)) {
         // An unturned cabinet turns about its centre, as a placed one does,
@@ -312,7 +313,7 @@ void addRecorded(ScreenDocument& document, CabinetControl* item, bool inBatch)
         if (RotationCenterControl* handle = item->getRotationCenterControl()) {
             handle->setCenterPosition(item->scenePos() + QPointF(item->getWidth() / 2.0, item->getHeight() / 2.0));
         }
-        document.applyRotatePoint(item, RotateCenter);
+        CabinetRotation::applyRotatePoint(item, RotateCenter);
         return;
     }
     item->setTransformOriginPoint(item->mapFromScene(rotationCentre));
@@ -321,7 +322,7 @@ void addRecorded(ScreenDocument& document, CabinetControl* item, bool inBatch)
     const QPointF corner = item->mapToScene(QPointF(0, 0));
     info->setPositionX(corner.x());
     info->setPositionY(corner.y());
-    document.placeRotationHandle(item);
+    CabinetRotation::placeRotationHandle(item);
     if (RotationCenterControl* handle = item->getRotationCenterControl()) {
         handle->setCenterPosition(rotationCentre);
     }

@@ -1,32 +1,25 @@
 #include "CabinetRotateCommand.h"
 
-#include "CabinetControl.h"
 #include "CabinetInfo.h"
-#include "RotationCenterControl.h"
 #include "ScreenDocument.h"
 
 #include <cmath>
 
-CabinetRotateCommand::CabinetRotateCommand(ScreenDocument* document, CabinetControl* item, QPointF origin,
-                                           double newAngle, double oldAngle, QUndoCommand* parent, bool refitsGroup)
+CabinetRotateCommand::CabinetRotateCommand(ScreenDocument* document, CabinetId cabinet, QPointF origin, double newAngle,
+                                           double oldAngle, QUndoCommand* parent, bool refitsGroup)
     : QUndoCommand(parent)
     , m_document(document)
-    , m_item(item)
+    , m_cabinet(cabinet)
     , m_origin(origin)
     , m_newAngle(normalizeAngle(newAngle))
     , m_oldAngle(oldAngle)
     , m_refitsGroup(refitsGroup)
 {
-    if (m_item) {
-        if (RotationCenterControl* handle = m_item->getRotationCenterControl()) {
-            m_handlePos = handle->scenePos();
-        }
-        m_oldCenter = m_item->getCabinetInfo()->getRotationCenter();
-    }
+    if (const CabinetInfo* record = document ? document->cabinetRecord(cabinet) : nullptr)
+        m_oldCenter = record->getRotationCenter();
 }
 
 CabinetRotateCommand::~CabinetRotateCommand() = default;
-
 double CabinetRotateCommand::normalizeAngle(double angle)
 {
     // A turn that is not a number leaves the cabinet upright rather than
@@ -47,40 +40,15 @@ double CabinetRotateCommand::normalizeAngle(double angle)
 
 void CabinetRotateCommand::redo()
 {
-    apply(m_newAngle, m_handlePos);
+    if (m_document)
+        m_document->turnCabinet(m_cabinet, m_newAngle, m_oldCenter, m_origin, m_refitsGroup);
 }
 
 void CabinetRotateCommand::undo()
 {
-    if (!m_item) {
+    if (!m_document)
         return;
-    }
-    if (RotationCenterControl* handle = m_item->getRotationCenterControl()) {
-        handle->setCenterPosition(m_handlePos);
-    }
-    // The record's own old centre: equal to the handle's place whenever the
-    // handle is on the canvas, and exact when it is not.
-    apply(m_oldAngle, m_oldCenter);
-}
-
-void CabinetRotateCommand::apply(double angle, const QPointF& centre)
-{
-    if (!m_item || !m_document) {
-        return;
-    }
-    m_item->setTransformOriginPoint(m_origin);
-    m_item->setRotation(angle);
-    CabinetInfo* info = m_item->getCabinetInfo();
-    info->setRotationAngle(static_cast<float>(angle));
-    info->setRotationCenter(centre);
-    const QPointF pos = m_item->scenePos();
-    info->setPositionX(pos.x());
-    info->setPositionY(pos.y());
-    if (m_refitsGroup) {
-        if (GroupControl* group = m_document->getGroupOfItem(m_item)) {
-            m_document->refitGroup(group);
-        }
-    }
-    m_document->placeRotationHandle(m_item);
-    emit m_item->cabinetPositionChanged(m_item);
+    // The centre goes back first: the cabinet keeps its turn about it.
+    m_document->placeRotationCentre(m_cabinet, m_oldCenter, false);
+    m_document->turnCabinet(m_cabinet, m_oldAngle, m_oldCenter, m_origin, m_refitsGroup);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QPointF>
 #include <QUndoCommand>
 
-class CabinetControl;
 class ScreenDocument;
 
-// Turns one cabinet to a new angle about an origin (item coordinates).
+// Turns one cabinet's record to a new angle; the item that shows it turns
+// about an origin (item coordinates).
 class CabinetRotateCommand : public QUndoCommand
 {
 public:
-    CabinetRotateCommand(ScreenDocument* document, CabinetControl* item, QPointF origin, double newAngle,
-                         double oldAngle, QUndoCommand* parent = nullptr, bool refitsGroup = true);
+    CabinetRotateCommand(ScreenDocument* document, CabinetId cabinet, QPointF origin, double newAngle, double oldAngle,
+                         QUndoCommand* parent = nullptr, bool refitsGroup = true);
     ~CabinetRotateCommand() override;
 
     void redo() override;
@@ -22,14 +24,11 @@ public:
     static double normalizeAngle(double angle);
 
 private:
-    void apply(double angle, const QPointF& centre);
-
     ScreenDocument* m_document = nullptr;
-    CabinetControl* m_item = nullptr;
+    CabinetId m_cabinet = 0;
     QPointF m_origin;
     double m_newAngle = 0;
     double m_oldAngle = 0;
-    QPointF m_handlePos;
     QPointF m_oldCenter;  // the record's rotation centre before the turn
     // Off where the enclosing step refits the group once for all its cabinets.
     bool m_refitsGroup = true;

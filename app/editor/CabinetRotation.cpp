@@ -463,8 +463,8 @@ bool rotateCabinets(ScreenDocument& document, GeometryMacro& macro, const QList<
     macro.begin();
     for (int i = 0; i < cabinets.size(); ++i) {
         CabinetControl* cabinet = cabinets.at(i);
-        document.undoStack()->push(new CabinetRotateCommand(&document, cabinet, cabinet->getRotationCenter(),
-                                                            angles.at(i),
+        document.undoStack()->push(new CabinetRotateCommand(&document, document.idOf(cabinet),
+                                                            cabinet->getRotationCenter(), angles.at(i),
                                                             cabinet->getCabinetInfo()->getRotationAngle()));
     }
     macro.end();

@@ -6,6 +6,7 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetRotateCommand.h"
+#include "CabinetRotation.h"
 #include "ChainLineRecords.h"
 #include "ChainNumbering.h"
 #include "DeleteLineCommand.h"
@@ -171,13 +172,14 @@ bool ChainEditor::link(CabinetControl* first, CabinetControl* second, bool targe
         RotationCenterControl* handle = cabinet->getRotationCenterControl();
         if (handle)
             handle->setChangeFinished(true);
-        m_document.applyRotatePoint(cabinet, RotateCenter);
+        CabinetRotation::applyRotatePoint(cabinet, RotateCenter);
         // The handle may not have moved (no frame, outside it, already
         // there): a mark left standing would make some later move, even one
         // made by an undo or redo, push a step of its own.
         if (handle)
             handle->setChangeFinished(false);
-        m_wiring.push(new CabinetRotateCommand(&m_document, cabinet, cabinet->getRotationCenter(), 0.0, angle));
+        m_wiring.push(
+            new CabinetRotateCommand(&m_document, m_document.idOf(cabinet), cabinet->getRotationCenter(), 0.0, angle));
     }
     m_wiring.end();
     return true;
@@ -409,7 +411,7 @@ void ChainEditor::linkPortChain(LineOrder& order, LineConnectType type, const QL
 void ChainEditor::turnBackUnlessRotatable(CabinetControl* cabinet, int model)
 {
     if (!m_wiring.deviceSupportsRotation(model))
-        m_wiring.push(new CabinetRotateCommand(&m_document, cabinet, cabinet->getRotationCenter(), 0.0,
+        m_wiring.push(new CabinetRotateCommand(&m_document, m_document.idOf(cabinet), cabinet->getRotationCenter(), 0.0,
                                                cabinet->getCabinetInfo()->getRotationAngle()));
 }
 

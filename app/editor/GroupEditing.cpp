@@ -2,6 +2,7 @@
 
 #include "AddCabinetsToGroupCommand.h"
 #include "CabinetControl.h"
+#include "CabinetRotation.h"
 #include "GeometryMacro.h"
 #include "GroupControl.h"
 #include "GroupRecord.h"
@@ -140,7 +141,7 @@ void centreNewGroup(ScreenDocument& document, GroupControl* group, const QList<Q
 {
     group->setGroupCenter(group->getGroupCenter());
     group->getRotationCenterControl()->setGroupIndex(group->getGroupId());
-    document.applyRotatePoint(group, RotateCenter);
+    CabinetRotation::applyRotatePoint(group, RotateCenter);
     const QPointF centre = group->getGroupCenter();
     for (QGraphicsItem* item : cabinets) {
         moveHandleTo(item, centre);
@@ -176,7 +177,7 @@ void addCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets
     // them (refitGroup, at the group's angle), then the group is turned to
     // its angle again; its records then carry the turned corner as always.
     document.refitGroup(group);
-    document.rotateGroup(group, angle, centre);
+    CabinetRotation::rotateGroup(group, angle, centre);
 }
 
 void removeCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, GroupControl* group)
@@ -198,9 +199,9 @@ void removeCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabin
     }
     group->removeItems(leaving);
     for (QGraphicsItem* item : qAsConst(leaving))
-        document.applyRotatePoint(item, RotateCenter);
+        CabinetRotation::applyRotatePoint(item, RotateCenter);
     document.refitGroup(group);
-    document.rotateGroup(group, angle, centre);
+    CabinetRotation::rotateGroup(group, angle, centre);
 }
 
 void rebuildFromRecords(ScreenDocument& document, const QList<CabinetControl*>& cabinets,
@@ -230,12 +231,12 @@ void rebuildFromRecords(ScreenDocument& document, const QList<CabinetControl*>& 
         group->updatePosition(rect);
         group->setGroupCenter(centre);
         group->getRotationCenterControl()->setGroupIndex(group->getGroupId());
-        document.rotateGroup(group, angle, centre);
+        CabinetRotation::rotateGroup(group, angle, centre);
         for (QGraphicsItem* item : items)
             grouprecord::of(item)->setGroupAngle(angle);
-        document.placeRotationHandle(group);
+        CabinetRotation::placeRotationHandle(group);
         document.refitGroup(group);
-        document.applyRotatePoint(group, RotateCenter);
+        CabinetRotation::applyRotatePoint(group, RotateCenter);
 
         ScreenDocument::noteLoadedGroupNumber(it.key());
     }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QHash>
 #include <QPointF>
 #include <QRectF>
-#include <QPointer>
 #include <QUndoCommand>
 
 class GroupControl;
-class QGraphicsItem;
 class ScreenDocument;
 
 // Turns a group and its cabinets to a new angle about a centre. The cabinets
@@ -27,13 +27,8 @@ public:
     void undo() override;
 
 private:
-    // `targets`: the cabinets' angles this direction gave before, taken
-    // again bit for bit; `sources` gets the angles the cabinets leave.
-    void apply(double groupAngle, const QPointF& centre, double cabinetTurn,
-               QHash<const QGraphicsItem*, double>& targets, QHash<const QGraphicsItem*, double>& sources);
-
     ScreenDocument* m_document = nullptr;
-    QPointer<GroupControl> m_group;
+    GroupId m_group = 0;
     QPointF m_newCentre;
     QPointF m_oldCentre;
     double m_newAngle = 0;
@@ -41,8 +36,8 @@ private:
     double m_angleAtConstruction = 0;
     // The cabinets' record angles before and after the turn: a float sum and
     // difference need not give them back (0 came back as 360).
-    QHash<const QGraphicsItem*, double> m_anglesBefore;
-    QHash<const QGraphicsItem*, double> m_anglesAfter;
+    QHash<CabinetId, double> m_anglesBefore;
+    QHash<CabinetId, double> m_anglesAfter;
     // The group's frame before the first redo: the undo's refit about the
     // old centre need not give it back.
     QRectF m_rectBefore;

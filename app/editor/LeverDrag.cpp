@@ -13,6 +13,7 @@
 #include "RotationControl.h"
 #include "ScreenDocument.h"
 
+#include <QHash>
 #include <QSet>
 #include <QUndoStack>
 
@@ -114,12 +115,21 @@ void LeverDrag::commit(ScreenDocument* document, const QList<QGraphicsItem*>& se
         // One step: the rotation centres the press moved, the groups' angles
         // (from the angle each had at the press) and every cabinet's angle.
         auto* step = new LeverRotateCommand(document, groups);
-        for (const auto& moved : qAsConst(m_movedHandles))
-            new RotationCenterMoveCommand(moved.first, moved.second, step);
+        // The moved handles are those of turned group members.
+        QHash<RotationCenterControl*, CabinetControl*> owners;
+        for (CabinetControl* cabinet : qAsConst(turned)) {
+            if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
+                owners.insert(handle, cabinet);
+        }
+        for (const auto& moved : qAsConst(m_movedHandles)) {
+            if (CabinetControl* owner = owners.value(moved.first))
+                new RotationCenterMoveCommand(document, document->idOf(owner), 0, moved.second, moved.first->scenePos(),
+                                              step);
+        }
         for (GroupControl* group : qAsConst(groups))
             new GroupRotateCommand(document, group, group->getGroupCenter(), group->getGroupAngle(), true, step);
         for (CabinetControl* cabinet : qAsConst(turned)) {
-            new CabinetRotateCommand(document, cabinet, cabinet->getRotationCenter(),
+            new CabinetRotateCommand(document, document->idOf(cabinet), cabinet->getRotationCenter(),
                                      cabinet->getCabinetInfo()->getRotationAngle(), cabinet->getPressAngle(), step,
                                      false);
         }

@@ -1,15 +1,17 @@
 #include "LeverRotateCommand.h"
 
-#include "GroupControl.h"
 #include "RotationCentreKeeper.h"
 #include "ScreenDocument.h"
 
-LeverRotateCommand::LeverRotateCommand(ScreenDocument* document, QList<GroupControl*> groups, QUndoCommand* parent)
+LeverRotateCommand::LeverRotateCommand(ScreenDocument* document, const QList<GroupControl*>& groups,
+                                       QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_document(document)
 {
-    for (GroupControl* group : groups)
-        m_groups.append(group);
+    for (GroupControl* group : groups) {
+        if (const GroupId key = document ? document->idOf(group) : 0)
+            m_groups.append(key);
+    }
 }
 
 LeverRotateCommand::~LeverRotateCommand() = default;
@@ -17,23 +19,15 @@ LeverRotateCommand::~LeverRotateCommand() = default;
 void LeverRotateCommand::redo()
 {
     QUndoCommand::redo();
-    refit();
+    if (m_document)
+        m_document->refitGroups(m_groups);
 }
 
 void LeverRotateCommand::undo()
 {
     QUndoCommand::undo();
-    refit();
+    if (m_document)
+        m_document->refitGroups(m_groups);
     if (m_geometry)
         m_geometry->restore();
-}
-
-void LeverRotateCommand::refit()
-{
-    if (!m_document)
-        return;
-    for (const QPointer<GroupControl>& group : qAsConst(m_groups)) {
-        if (group)
-            m_document->refitGroup(group.data());
-    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QList>
-#include <QPointer>
 #include <QUndoCommand>
 
 #include <memory>
@@ -17,7 +18,7 @@ class ScreenDocument;
 class LeverRotateCommand : public QUndoCommand
 {
 public:
-    LeverRotateCommand(ScreenDocument* document, QList<GroupControl*> groups, QUndoCommand* parent = nullptr);
+    LeverRotateCommand(ScreenDocument* document, const QList<GroupControl*>& groups, QUndoCommand* parent = nullptr);
     ~LeverRotateCommand() override;
 
     void redo() override;
@@ -27,9 +28,7 @@ public:
     void keepGeometry(std::shared_ptr<RotationCentreKeeper> keeper) { m_geometry = std::move(keeper); }
 
 private:
-    void refit();
-
     ScreenDocument* m_document = nullptr;
-    QList<QPointer<GroupControl>> m_groups;
+    QList<GroupId> m_groups;
     std::shared_ptr<RotationCentreKeeper> m_geometry;
 };

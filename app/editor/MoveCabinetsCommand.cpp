@@ -1,6 +1,7 @@
 #include "MoveCabinetsCommand.h"
 
 #include "CabinetControl.h"
+#include "CabinetRotation.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
 #include "ScreenDocument.h"
@@ -94,7 +95,7 @@ void MoveCabinetsCommand::restoreGroups(const QVector<GroupGeometry>& groups) co
         group->setTransformOriginPoint(kept.origin);
         group->setRotation(kept.rotation);
         group->updatePosition(kept.rect);
-        m_document->placeRotationHandle(group);
+        CabinetRotation::placeRotationHandle(group);
     }
 }
 

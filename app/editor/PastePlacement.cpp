@@ -4,6 +4,7 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetPlacement.h"
+#include "CabinetRotation.h"
 #include "ClipboardKeeper.h"
 #include "EditorState.h"
 #include "EditorTypes.h"
@@ -105,7 +106,7 @@ CabinetControl* unwiredClone(ScreenDocument& document, const CabinetControl* cop
         centre->setCabinetSize(qRound(clone->getWidth()), qRound(clone->getHeight()));
     }
     info->setRotationCenter(QPointF(0, 0));
-    document.applyRotatePoint(clone, RotateCenter);
+    CabinetRotation::applyRotatePoint(clone, RotateCenter);
 
     // No device, port, port name or model.
     StructCabinet none;
@@ -143,7 +144,7 @@ void turnAsRecorded(ScreenDocument& document, CabinetControl* clone, double scal
         }
         handle->setCenterPosition(clone->mapToScene(clone->getRotationCenter()));
     }
-    document.placeRotationHandle(clone);
+    CabinetRotation::placeRotationHandle(clone);
 }
 
 } // namespace PastePlacement

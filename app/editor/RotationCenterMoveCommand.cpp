@@ -1,15 +1,16 @@
 #include "RotationCenterMoveCommand.h"
 
-#include "RotationCenterControl.h"
+#include "ScreenDocument.h"
 
-#include <QSignalBlocker>
-
-RotationCenterMoveCommand::RotationCenterMoveCommand(RotationCenterControl* handle, QPointF previousPos,
-                                                     QUndoCommand* parent)
-    : QUndoCommand(parent), m_handle(handle), m_previousPos(previousPos)
+RotationCenterMoveCommand::RotationCenterMoveCommand(ScreenDocument* document, CabinetId cabinet, GroupId group,
+                                                     QPointF previousPos, QPointF currentPos, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_document(document)
+    , m_cabinet(cabinet)
+    , m_group(group)
+    , m_previousPos(previousPos)
+    , m_currentPos(currentPos)
 {
-    if (handle)
-        m_currentPos = handle->scenePos();
 }
 
 RotationCenterMoveCommand::~RotationCenterMoveCommand() = default;
@@ -26,13 +27,10 @@ void RotationCenterMoveCommand::undo()
 
 void RotationCenterMoveCommand::moveTo(const QPointF& point)
 {
-    if (!m_handle)
+    if (!m_document)
         return;
-    {
-        // The step through the origin only makes the real move a change; the
-        // owner applies the real move alone, not a detour through (0, 0).
-        const QSignalBlocker quiet(m_handle.data());
-        m_handle->setCenterPosition(QPointF(0, 0));
-    }
-    m_handle->setCenterPosition(point);
+    if (m_cabinet)
+        m_document->placeRotationCentre(m_cabinet, point, true);
+    else if (m_group)
+        m_document->placeGroupRotationCentre(m_group, point, true);
 }

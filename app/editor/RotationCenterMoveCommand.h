@@ -1,18 +1,21 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QPointF>
-#include <QPointer>
 #include <QUndoCommand>
 
-class RotationCenterControl;
+class ScreenDocument;
 
-// A rotation centre handle the user (or the property panel) moved: redo and
-// undo put it at its new or its previous place. The move is always reported
-// (and applied by the scene), also when the handle already stands there.
+// A rotation centre of a cabinet or a group that the user (or the property
+// panel) moved: redo and undo put it at its new or its previous place. The
+// move is always reported (and applied by the scene), also when the handle
+// already stands there.
 class RotationCenterMoveCommand : public QUndoCommand
 {
 public:
-    RotationCenterMoveCommand(RotationCenterControl* handle, QPointF previousPos, QUndoCommand* parent = nullptr);
+    RotationCenterMoveCommand(ScreenDocument* document, CabinetId cabinet, GroupId group, QPointF previousPos,
+                              QPointF currentPos, QUndoCommand* parent = nullptr);
     ~RotationCenterMoveCommand() override;
 
     void redo() override;
@@ -21,7 +24,9 @@ public:
 private:
     void moveTo(const QPointF& point);
 
-    QPointer<RotationCenterControl> m_handle;
+    ScreenDocument* m_document = nullptr;
+    CabinetId m_cabinet = 0;
+    GroupId m_group = 0;
     QPointF m_previousPos;
     QPointF m_currentPos;
 };

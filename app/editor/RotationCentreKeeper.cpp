@@ -2,6 +2,7 @@
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetRotation.h"
 #include "GroupControl.h"
 #include "RotationCenterControl.h"
 #include "ScreenDocument.h"
@@ -223,6 +224,6 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
         group->setRotation(kept.rotation);
         group->updatePosition(kept.rect);
         if (m_document)
-            m_document->placeRotationHandle(group);
+            CabinetRotation::placeRotationHandle(group);
     }
 }

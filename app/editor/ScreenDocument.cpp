@@ -1,6 +1,8 @@
 #include "ScreenDocument.h"
 
 #include "CabinetControl.h"
+#include "CabinetInfo.h"
+#include "CabinetRotateCommand.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
@@ -19,6 +21,33 @@ namespace {
 // document by one, which a later document at the same address does not take.
 quint64 s_lastSerial = 0;
 
+// What a document without a scene does with the item operations: nothing.
+class NoScene : public ScreenDocument::Host
+{
+public:
+    void clearSelection() override {}
+    void redraw() override {}
+    void putItemIntoScene(QGraphicsItem*, bool) override {}
+    void removeItemNoUndo(QGraphicsItem*, bool) override {}
+    void addCabinetToDeviceFrame(QGraphicsItem*) override {}
+    void detachCabinetFromDevice(QGraphicsItem*) override {}
+    void applyDeviceEditMode(DeviceControl*, bool) override {}
+    void beginFrameBatch() override {}
+    void endFrameBatch() override {}
+    void assignCabinetToPort(CabinetControl*, DeviceBaseInfo*, bool, bool, qint8, qint8, quint16, qint8) override {}
+    void renumberForLine(LineControl*, bool, bool, quint16, quint16) override {}
+    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem*) override { return {}; }
+    void applyLineDeletion(QGraphicsItem*, const QList<QGraphicsItem*>&, bool, bool, bool, bool) override {}
+    void settleWiring(WiringChange&, bool) override {}
+    void moveCabinets(QList<QGraphicsItem*>, QPointF, QPointF, QPointF, bool, RotationCentreKeeper*) override {}
+    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>&) const override { return {}; }
+    void refitGroup(GroupControl*, bool) override {}
+    void addCabinetsToGroup(const QList<QGraphicsItem*>&, GroupControl*) override {}
+    void removeCabinetsFromGroup(const QList<QGraphicsItem*>&, GroupControl*) override {}
+};
+
+NoScene s_noScene;
+
 } // namespace
 
 ScreenDocument::ScreenDocument(Host& host, QObject* parent)
@@ -28,10 +57,23 @@ ScreenDocument::ScreenDocument(Host& host, QObject* parent)
     , m_sceneInfo(new SceneInfo())
     , m_serial(++s_lastSerial)
 {
+    // The signals name their records by these; a spy or a queued
+    // connection needs the names known.
+    static const bool registered = [] {
+        qRegisterMetaType<CabinetId>("CabinetId");
+        qRegisterMetaType<GroupId>("GroupId");
+        return true;
+    }();
+    Q_UNUSED(registered)
     m_sceneInfo->setScnenIndex(-1);
     m_sceneInfo->setScreenName(QString());
     m_undoStack->setUndoLimit(1000);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &ScreenDocument::changed);
+}
+
+ScreenDocument::ScreenDocument(QObject* parent)
+    : ScreenDocument(s_noScene, parent)
+{
 }
 
 ScreenDocument::~ScreenDocument()
@@ -84,7 +126,9 @@ bool ScreenDocument::registerCabinet(QGraphicsItem* item)
     if (!cabinet || m_cabinetSlots.contains(cabinet)) {
         return false;
     }
-    m_cabinetSlots.insert(cabinet, CabinetSlot{m_cabinetItems.size(), cabinet});
+    const CabinetId key = ++m_lastCabinetKey;
+    m_cabinetSlots.insert(cabinet, CabinetSlot{m_cabinetItems.size(), cabinet, key});
+    m_records.insert(key, CabinetEntry{cabinet->getCabinetInfo(), cabinet});
     cabinet->setPlacingSlot(m_serial, m_cabinetItems.size());
     m_cabinetItems.append(item);
     return true;
@@ -99,6 +143,7 @@ bool ScreenDocument::forgetCabinet(QObject* object, QGraphicsItem*& item, Cabine
     item = m_cabinetItems.at(it->index);
     // Only the pointer value is compared from here on: the object is half destroyed.
     cabinet = it->cabinet;
+    m_records.remove(it->key);
     m_cabinetItems[it->index] = nullptr;
     m_cabinetSlots.erase(it);
     ++m_freeCabinetSlots;
@@ -120,6 +165,8 @@ void ScreenDocument::forgetAllCabinets()
         if (item)
             static_cast<CabinetControl*>(item)->setPlacingSlot(0, -1);
     }
+    for (const CabinetSlot& slot : qAsConst(m_cabinetSlots))
+        m_records.remove(slot.key);
     m_cabinetItems.clear();
     m_cabinetSlots.clear();
     m_freeCabinetSlots = 0;
@@ -185,6 +232,16 @@ void ScreenDocument::addGroup(GroupControl* group)
     if (!m_groups.contains(group)) {
         m_groups.append(group);
     }
+    // A group taken out and put back (undo, redo) keeps its key.
+    if (group && !m_groupKeys.contains(group)) {
+        const GroupId key = ++m_lastGroupKey;
+        m_groupKeys.insert(group, key);
+        m_groupsByKey.insert(key, group);
+        connect(group, &QObject::destroyed, this, [this, group, key]() {
+            m_groupKeys.remove(group);
+            m_groupsByKey.remove(key);
+        });
+    }
 }
 
 GroupControl* ScreenDocument::getGroupOfItem(QGraphicsItem* item) const
@@ -228,4 +285,128 @@ DeviceControl* ScreenDocument::findDeviceFrame(const DeviceBaseInfo* device) con
         }
     }
     return nullptr;
+}
+
+// ---- records ----------------------------------------------------------------------
+
+CabinetId ScreenDocument::idOf(const CabinetControl* cabinet) const
+{
+    const auto it = m_cabinetSlots.constFind(const_cast<CabinetControl*>(cabinet));
+    return it != m_cabinetSlots.constEnd() ? it->key : 0;
+}
+
+CabinetInfo* ScreenDocument::cabinetRecord(CabinetId key) const
+{
+    return m_records.value(key).record;
+}
+
+CabinetControl* ScreenDocument::cabinetItem(CabinetId key) const
+{
+    return m_records.value(key).item;
+}
+
+CabinetId ScreenDocument::addCabinetRecord(const CabinetInfo& record)
+{
+    auto* own = new CabinetInfo(record);
+    own->setParent(this);
+    const CabinetId key = ++m_lastCabinetKey;
+    m_records.insert(key, CabinetEntry{own, nullptr});
+    return key;
+}
+
+GroupId ScreenDocument::idOf(const GroupControl* group) const
+{
+    return m_groupKeys.value(group, 0);
+}
+
+GroupControl* ScreenDocument::groupItem(GroupId key) const
+{
+    return m_groupsByKey.value(key, nullptr);
+}
+
+// ---- turning ----------------------------------------------------------------------
+
+void ScreenDocument::turnCabinet(CabinetId key, double angle, const QPointF& centre, const QPointF& origin,
+                                 bool refitsGroup)
+{
+    CabinetInfo* record = cabinetRecord(key);
+    if (!record)
+        return;
+    record->setRotationAngle(static_cast<float>(angle));
+    record->setRotationCenter(centre);
+    emit cabinetTurned(key, angle, origin, refitsGroup);
+}
+
+void ScreenDocument::placeRotationCentre(CabinetId cabinet, const QPointF& point, bool always)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return;
+    record->setRotationCenter(point);
+    emit rotationCentrePlaced(cabinet, 0, point, always);
+}
+
+void ScreenDocument::placeGroupRotationCentre(GroupId group, const QPointF& point, bool always)
+{
+    if (!groupItem(group))
+        return;
+    emit rotationCentrePlaced(0, group, point, always);
+}
+
+void ScreenDocument::turnGroup(GroupId key, double groupAngle, const QPointF& centre, double cabinetTurn,
+                               QHash<CabinetId, double>& targets, QHash<CabinetId, double>& sources)
+{
+    GroupControl* group = groupItem(key);
+    if (!group)
+        return;
+    QVector<CabinetId> turned;
+    const QList<QGraphicsItem*> members = group->getItems();
+    turned.reserve(members.size());
+    for (QGraphicsItem* item : members) {
+        const CabinetId member
+            = item && item->type() == CabinetControl::Type ? idOf(static_cast<CabinetControl*>(item)) : 0;
+        CabinetInfo* record = cabinetRecord(member);
+        if (!record)
+            continue;
+        record->setGroupAngle(groupAngle);
+        turned.append(member);
+    }
+    // The group's item and its members' handles turn first: the handles'
+    // move keeps each member's turn about the group's centre.
+    emit groupTurning(key, groupAngle, centre);
+    // No turn: the records keep their values bit for bit (a float sum and
+    // difference need not give them back).
+    QVector<double> angles;
+    if (cabinetTurn != 0.0) {
+        angles.reserve(turned.size());
+        for (CabinetId member : qAsConst(turned)) {
+            CabinetInfo* record = cabinetRecord(member);
+            sources.insert(member, record->getRotationAngle());
+            const auto known = targets.constFind(member);
+            const double angle = known != targets.constEnd()
+                                     ? *known
+                                     : CabinetRotateCommand::normalizeAngle(record->getRotationAngle() + cabinetTurn);
+            targets.insert(member, angle);
+            record->setRotationAngle(static_cast<float>(angle));
+            angles.append(angle);
+        }
+    }
+    emit groupTurned(key, turned, angles);
+}
+
+void ScreenDocument::refitGroups(const QList<GroupId>& groups)
+{
+    emit groupsRefitted(groups);
+}
+
+QRectF ScreenDocument::groupFrame(GroupId key) const
+{
+    const GroupControl* group = groupItem(key);
+    return group ? group->getGroupRect() : QRectF();
+}
+
+void ScreenDocument::placeGroupFrame(GroupId key, const QRectF& frame)
+{
+    if (groupItem(key))
+        emit groupFramePlaced(key, frame);
 }

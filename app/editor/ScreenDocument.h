@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorTypes.h"
+#include "RecordIds.h"
 
 #include <QHash>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QVector>
 
 class CabinetControl;
+class CabinetInfo;
 class DeviceBaseInfo;
 class DeviceControl;
 class GroupControl;
@@ -75,16 +77,14 @@ public:
             = 0;
         virtual QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const = 0;
         virtual void refitGroup(GroupControl* group, bool announce) = 0;
-        virtual void placeRotationHandle(QGraphicsItem* item) = 0;
-        virtual void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point) = 0;
-        virtual void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin) = 0;
-        virtual void rotateGroup(GroupControl* group, double angle, const QPointF& centre) = 0;
         virtual void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) = 0;
         virtual void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) = 0;
     };
 
     // The undo stack is made here, with the limit the editor has always had.
     explicit ScreenDocument(Host& host, QObject* parent = nullptr);
+    // A document no scene shows: its records alone.
+    explicit ScreenDocument(QObject* parent = nullptr);
     ~ScreenDocument() override;
 
     QUndoStack* undoStack() const { return m_undoStack; }
@@ -125,6 +125,41 @@ public:
     // Any other item first in its own order, then the cabinets in placing
     // order.
     void sortInPlacingOrder(QList<QGraphicsItem*>& items) const;
+
+    // ---- records ----
+    // The key of a listed cabinet's record, else 0.
+    CabinetId idOf(const CabinetControl* cabinet) const;
+    // The record of a key, null once its cabinet is gone.
+    CabinetInfo* cabinetRecord(CabinetId key) const;
+    // The item that shows the record, null for a record no item shows.
+    CabinetControl* cabinetItem(CabinetId key) const;
+    // A copy of the record, kept by the document and shown by no item (a
+    // document without a scene).
+    CabinetId addCabinetRecord(const CabinetInfo& record);
+    GroupId idOf(const GroupControl* group) const;
+    GroupControl* groupItem(GroupId key) const;
+
+    // ---- turning ----
+    // The cabinet's record turned to angle about centre (scene coordinates);
+    // the item that shows it turns about origin (its own coordinates).
+    // refitsGroup off where the enclosing step refits the group once for all.
+    void turnCabinet(CabinetId key, double angle, const QPointF& centre, const QPointF& origin, bool refitsGroup);
+    // A rotation centre put on a point: its handle follows, and the cabinet
+    // or group keeps its turn about the new place. Reported always, the
+    // handle makes a move also when it stands there already.
+    void placeRotationCentre(CabinetId cabinet, const QPointF& point, bool always);
+    void placeGroupRotationCentre(GroupId group, const QPointF& point, bool always);
+    // The group turned to groupAngle about centre; each member's record
+    // turns by cabinetTurn. `targets` holds the member angles this direction
+    // gave before, taken again bit for bit; `sources` gets the angles the
+    // members leave.
+    void turnGroup(GroupId key, double groupAngle, const QPointF& centre, double cabinetTurn,
+                   QHash<CabinetId, double>& targets, QHash<CabinetId, double>& sources);
+    // Each group's frame measured anew about its members.
+    void refitGroups(const QList<GroupId>& groups);
+    QRectF groupFrame(GroupId key) const;
+    // The group's frame put back as it was.
+    void placeGroupFrame(GroupId key, const QRectF& frame);
 
     // ---- groups ----
     // The groups of the screen, in the order they came; the scene that
@@ -214,16 +249,6 @@ public:
     }
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const { return m_host.getRotatedItemsRect(items); }
     void refitGroup(GroupControl* group, bool announce = true) { m_host.refitGroup(group, announce); }
-    void placeRotationHandle(QGraphicsItem* item) { m_host.placeRotationHandle(item); }
-    void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point) { m_host.applyRotatePoint(item, point); }
-    void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin)
-    {
-        m_host.rotateItemAbout(item, angle, origin);
-    }
-    void rotateGroup(GroupControl* group, double angle, const QPointF& centre)
-    {
-        m_host.rotateGroup(group, angle, centre);
-    }
     void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
     {
         m_host.addCabinetsToGroup(cabinets, group);
@@ -237,6 +262,18 @@ signals:
     // Every step done, undone or redone on the undo stack, with the stack's
     // new index.
     void changed(int index);
+    // What the scene's items follow: a record turned (the item turns about
+    // origin), a rotation centre put on a point (its handle goes there), a
+    // group about to turn its members' records (its item turns, the members'
+    // handles go to its centre), a group whose members' records turned (their
+    // items follow), groups whose frames are to be measured anew.
+    void cabinetTurned(CabinetId key, double angle, const QPointF& origin, bool refitsGroup);
+    void rotationCentrePlaced(CabinetId cabinet, GroupId group, const QPointF& point, bool always);
+    void groupTurning(GroupId key, double groupAngle, const QPointF& centre);
+    // angles: each member's new angle, none when the members kept theirs.
+    void groupTurned(GroupId key, const QVector<CabinetId>& members, const QVector<double>& angles);
+    void groupsRefitted(const QList<GroupId>& groups);
+    void groupFramePlaced(GroupId key, const QRectF& frame);
 
 private:
     Host& m_host;
@@ -260,9 +297,22 @@ private:
     {
         int index = -1;
         CabinetControl* cabinet = nullptr;
+        CabinetId key = 0;
     };
     QHash<QObject*, CabinetSlot> m_cabinetSlots;
     int m_freeCabinetSlots = 0;
+    // Every record by its key: those of listed cabinets (their items own
+    // them) and those the document keeps itself.
+    struct CabinetEntry
+    {
+        CabinetInfo* record = nullptr;
+        CabinetControl* item = nullptr;
+    };
+    QHash<CabinetId, CabinetEntry> m_records;
+    CabinetId m_lastCabinetKey = 0;
+    QHash<const GroupControl*, GroupId> m_groupKeys;
+    QHash<GroupId, GroupControl*> m_groupsByKey;
+    GroupId m_lastGroupKey = 0;
     // Names this document in its cabinets' copies of their slots.
     const quint64 m_serial;
 };

@@ -342,14 +342,14 @@ public:
     void reorientSelectedCabinets();
     void setCabinetRotationCenter(double x, double y);
     void reanchorCabinetRotation(CabinetControl* cabinet, RotationCenterControl* handle);
-    void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin) override;
-    void rotateGroup(GroupControl* group, double angle, const QPointF& centre) override;
+    void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin);
     void reanchorGroupRotation(GroupControl* group, RotationCenterControl* handle);
-    void placeRotationHandle(QGraphicsItem* item) override;
     void rotateSelectedCabinets(double angle, bool relative);
     void rotateSelectedGroups(double angle, bool relative);
     void rotateByLever(double step, bool revert);
-    void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point) override;
+    void applyRotatePoint(QGraphicsItem* item, enumRotatePoint point);
+    // The items follow the document's turns of its records.
+    void followDocumentTurns();
     void setCabinetRotatePoint(enumRotatePoint point);
     void setGroupRotatePoint(enumRotatePoint point);
     void setGroupRotationCenter(double x, double y);

@@ -12,6 +12,7 @@
 #include "RotationControl.h"
 #include "RotationLeverControl.h"
 
+#include <QSignalBlocker>
 #include <QUndoStack>
 
 // ---- handles in the scene ----------------------------------------------------------
@@ -155,16 +156,6 @@ void ScreenScene::rotateItemAbout(QGraphicsItem* item, double angle, const QPoin
     CabinetRotation::rotateItemAbout(item, angle, origin);
 }
 
-void ScreenScene::rotateGroup(GroupControl* group, double angle, const QPointF& centre)
-{
-    CabinetRotation::rotateGroup(group, angle, centre);
-}
-
-void ScreenScene::placeRotationHandle(QGraphicsItem* item)
-{
-    CabinetRotation::placeRotationHandle(item);
-}
-
 void ScreenScene::applyRotatePoint(QGraphicsItem* item, enumRotatePoint point)
 {
     CabinetRotation::applyRotatePoint(item, point);
@@ -179,6 +170,82 @@ void ScreenScene::setGroupRotatePoint(enumRotatePoint point)
 {
     for (GroupControl* group : CabinetRotation::groupsOf(*m_document, selectedCabinetItems()))
         CabinetRotation::applyRotatePoint(group, point);
+}
+
+// ---- the items follow the document ------------------------------------------------------
+
+void ScreenScene::followDocumentTurns()
+{
+    connect(m_document, &ScreenDocument::cabinetTurned, this,
+            [this](CabinetId key, double angle, const QPointF& origin, bool refitsGroup) {
+                CabinetControl* cabinet = m_document->cabinetItem(key);
+                if (!cabinet)
+                    return;
+                cabinet->setTransformOriginPoint(origin);
+                cabinet->setRotation(angle);
+                if (refitsGroup) {
+                    if (GroupControl* group = m_document->getGroupOfItem(cabinet))
+                        refitGroup(group);
+                }
+                CabinetRotation::placeRotationHandle(cabinet);
+                emit cabinet->cabinetPositionChanged(cabinet);
+            });
+    connect(m_document, &ScreenDocument::rotationCentrePlaced, this,
+            [this](CabinetId cabinetKey, GroupId groupKey, const QPointF& point, bool always) {
+                RotationCenterControl* handle = nullptr;
+                if (CabinetControl* cabinet = m_document->cabinetItem(cabinetKey))
+                    handle = cabinet->getRotationCenterControl();
+                else if (GroupControl* group = m_document->groupItem(groupKey))
+                    handle = group->getRotationCenterControl();
+                if (!handle)
+                    return;
+                if (always) {
+                    // The step through the origin only makes the real move a
+                    // change; the owner applies the real move alone, not a
+                    // detour through (0, 0).
+                    const QSignalBlocker quiet(handle);
+                    handle->setCenterPosition(QPointF(0, 0));
+                }
+                handle->setCenterPosition(point);
+            });
+    connect(m_document, &ScreenDocument::groupTurning, this, [this](GroupId key, double angle, const QPointF& centre) {
+        GroupControl* group = m_document->groupItem(key);
+        if (!group)
+            return;
+        CabinetRotation::rotateGroup(group, angle, centre);
+        for (QGraphicsItem* item : group->getItems()) {
+            CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+            RotationCenterControl* handle = cabinet ? cabinet->getRotationCenterControl() : nullptr;
+            if (handle)
+                handle->setCenterPosition(centre);
+        }
+    });
+    connect(m_document, &ScreenDocument::groupTurned, this,
+            [this](GroupId key, const QVector<CabinetId>& members, const QVector<double>& angles) {
+                GroupControl* group = m_document->groupItem(key);
+                if (!group)
+                    return;
+                for (int i = 0; i < members.size(); ++i) {
+                    CabinetControl* cabinet = m_document->cabinetItem(members.at(i));
+                    if (!cabinet)
+                        continue;
+                    if (!angles.isEmpty())
+                        CabinetRotation::rotateItemAbout(cabinet, angles.at(i), cabinet->getRotationCenter());
+                    CabinetRotation::placeRotationHandle(cabinet);
+                    emit cabinet->cabinetPositionChanged(cabinet);
+                }
+                refitGroup(group);
+            });
+    connect(m_document, &ScreenDocument::groupsRefitted, this, [this](const QList<GroupId>& keys) {
+        for (GroupId key : keys) {
+            if (GroupControl* group = m_document->groupItem(key))
+                refitGroup(group);
+        }
+    });
+    connect(m_document, &ScreenDocument::groupFramePlaced, this, [this](GroupId key, const QRectF& frame) {
+        if (GroupControl* group = m_document->groupItem(key))
+            group->updatePosition(frame);
+    });
 }
 
 // ---- rotation by value and by the lever -------------------------------------------------
@@ -247,8 +314,8 @@ void ScreenScene::slot_cabinetRotationCenterPosChanged(RotationCenterControl* ce
     m_document->undoStack()->beginMacro(QString());
     handle->setChangeFinished(false);
     handle->setHeld(false);
-    m_document->undoStack()->push(
-        new RotationCenterMoveCommand(handle, cabinet->getCabinetInfo()->getRotationCenter()));
+    m_document->undoStack()->push(new RotationCenterMoveCommand(
+        m_document, m_document->idOf(cabinet), 0, cabinet->getCabinetInfo()->getRotationCenter(), handle->scenePos()));
     m_document->undoStack()->endMacro();
 }
 
@@ -275,7 +342,8 @@ void ScreenScene::slot_groupRotationCenterPosChanged(RotationCenterControl* cent
         m_document->undoStack()->beginMacro(QString());
         handle->setChangeFinished(false);
         handle->setHeld(false);
-        m_document->undoStack()->push(new RotationCenterMoveCommand(handle, group->getGroupCenter()));
+        m_document->undoStack()->push(new RotationCenterMoveCommand(m_document, 0, m_document->idOf(group),
+                                                                    group->getGroupCenter(), handle->scenePos()));
         m_document->undoStack()->endMacro();
     } else {
         CabinetRotation::reanchorGroup(group, handle);

@@ -1,6 +1,7 @@
 #include "SetGroupCommand.h"
 
 #include "CabinetControl.h"
+#include "CabinetRotation.h"
 #include "GroupControl.h"
 #include "GroupRecord.h"
 #include "RotationCenterControl.h"
@@ -54,7 +55,7 @@ void SetGroupCommand::applyUndo()
     const QColor base = m_group->getBaseColor();
     for (QGraphicsItem* item : qAsConst(m_items)) {
         releaseMember(item, base);
-        m_document->applyRotatePoint(item, RotateCenter);
+        CabinetRotation::applyRotatePoint(item, RotateCenter);
     }
     takeGroupOut();
 }

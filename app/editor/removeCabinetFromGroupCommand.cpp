@@ -1,6 +1,7 @@
 #include "removeCabinetFromGroupCommand.h"
 
 #include "CabinetControl.h"
+#include "CabinetRotation.h"
 #include "GroupControl.h"
 #include "GroupRecord.h"
 #include "RotationCenterControl.h"
@@ -27,7 +28,7 @@ void removeCabinetFromGroupCommand::applyRedo()
     }
     m_group->removeItem(m_item);
     grouprecord::leave(m_item, m_group->getBaseColor());
-    m_document->applyRotatePoint(m_item, RotateCenter);
+    CabinetRotation::applyRotatePoint(m_item, RotateCenter);
     grouprecord::storePosition(m_item);
     m_document->refitGroup(m_group);
     m_document->clearSelection();

@@ -72,6 +72,7 @@ public:
 
     QUndoStack* stack() const { return scene->getUndoStack(); }
     CabinetControl* at(int i) const { return cabinets.at(i); }
+    CabinetId key(int i) const { return scene->document()->idOf(cabinets.at(i)); }
     CabinetInfo* info(int i) const { return cabinets.at(i)->getCabinetInfo(); }
     LineControl* outLine(int i) const { return qgraphicsitem_cast<LineControl*>(at(i)->getOutLineItem()); }
 
@@ -242,7 +243,7 @@ void TestEditorCommands::roundTrip_data()
         return align;
     });
     QTest::newRow("CabinetRotateCommand") << Maker([](Fixture& f) -> QUndoCommand* {
-        return new CabinetRotateCommand(f.scene->document(), f.at(1), QPointF(50, 50), -90, 0);
+        return new CabinetRotateCommand(f.scene->document(), f.key(1), QPointF(50, 50), -90, 0);
     });
     QTest::newRow("AddOneCabinetToDevice") << Maker([](Fixture& f) -> QUndoCommand* {
         return new AddOneCabinetToDevice(f.scene->document(), f.at(2), portKey(0, 4));
@@ -329,7 +330,7 @@ void TestEditorCommands::angleNormalisation()
     QFETCH(double, angle);
     QFETCH(double, stored);
     Fixture f(1);
-    f.stack()->push(new CabinetRotateCommand(f.scene->document(), f.at(0), QPointF(50, 50), angle, -30));
+    f.stack()->push(new CabinetRotateCommand(f.scene->document(), f.key(0), QPointF(50, 50), angle, -30));
 
     QCOMPARE(f.info(0)->getRotationAngle(), stored);
     QCOMPARE(f.at(0)->rotation(), stored);
@@ -362,7 +363,7 @@ void TestEditorCommands::deleteCabinetKeepsItsTurn()
     const QPointF centre(50, 50);
     f.at(1)->setRotationCenter(f.at(1)->scenePos() + centre);
     QCOMPARE(f.at(1)->getRotationCenter(), centre);
-    f.stack()->push(new CabinetRotateCommand(f.scene->document(), f.at(1), centre, 30, 0));
+    f.stack()->push(new CabinetRotateCommand(f.scene->document(), f.key(1), centre, 30, 0));
     const QPointF turnedCorner = f.at(1)->scenePos();
     const QStringList before = f.snapshot();
 

@@ -1,0 +1,206 @@
+// The screen document on its own, without a scene or a window: documents of
+// a few cabinet records, the undo commands run on them, and what the
+// document says it changed. Each command's redo, undo and redo again give
+// back every stored field of every record exactly.
+
+#include "CabinetInfo.h"
+#include "CabinetRotateCommand.h"
+#include "RotationCenterMoveCommand.h"
+#include "ScreenDocument.h"
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A document of n 100 x 100 cabinet records in a row, the first turned by
+// 30 degrees about its own middle.
+struct Records
+{
+    explicit Records(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            CabinetInfo record(100, 100);
+            record.setPositionX(static_cast<double>(i * 100));
+            record.setPositionY(0.0);
+            record.setRotationCenter(QPointF(i * 100 + 50, 50));
+            if (i == 0)
+                record.setRotationAngle(30.0f);
+            ids.append(document.addCabinetRecord(record));
+        }
+    }
+
+    CabinetInfo* at(int i) const { return document.cabinetRecord(ids.at(i)); }
+    QUndoStack* stack() const { return document.undoStack(); }
+
+    // Every stored field of every record, with the exact position and
+    // rotation centre besides the file's rounded ones.
+    QStringList snapshot() const
+    {
+        QStringList out;
+        for (CabinetId id : ids) {
+            const CabinetInfo* record = document.cabinetRecord(id);
+            QStringList fields{QString::number(id)};
+            const QMetaObject* meta = record->metaObject();
+            for (int p = QObject::staticMetaObject.propertyCount(); p < meta->propertyCount(); ++p) {
+                const QMetaProperty property = meta->property(p);
+                fields << QStringLiteral("%1=%2").arg(property.name(), property.read(record).toString());
+            }
+            fields << QStringLiteral("exact=%1,%2 centre=%3,%4")
+                          .arg(record->getPosX(), 0, 'g', 17)
+                          .arg(record->getPosY(), 0, 'g', 17)
+                          .arg(record->getRotationCenter().x(), 0, 'g', 17)
+                          .arg(record->getRotationCenter().y(), 0, 'g', 17);
+            out << fields.join(' ');
+        }
+        return out;
+    }
+
+    ScreenDocument document;
+    QVector<CabinetId> ids;
+};
+
+using Maker = std::function<QUndoCommand*(Records&)>;
+using Check = std::function<void(Records&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Maker)
+Q_DECLARE_METATYPE(Check)
+
+class TestEditorDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandsChangeTheRecords_data();
+    void commandsChangeTheRecords();
+    void theDocumentSaysWhatChanged();
+    void goneRecordsAreLeftAlone();
+};
+
+void TestEditorDocument::commandsChangeTheRecords_data()
+{
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<Check>("afterRedo");
+
+    QTest::newRow("turn a cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        return new CabinetRotateCommand(&r.document, r.ids.at(1), QPointF(50, 50), 90, 0);
+    }) << Check([](Records& r) {
+        QCOMPARE(r.at(1)->getRotationAngle(), 90.0);
+        QCOMPARE(r.at(1)->getRotationCenter(), QPointF(150, 50));
+    });
+    QTest::newRow("turn back a turned cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        return new CabinetRotateCommand(&r.document, r.ids.at(0), QPointF(50, 50), 0, 30);
+    }) << Check([](Records& r) { QCOMPARE(r.at(0)->getRotationAngle(), 0.0); });
+    QTest::newRow("a turn past a full circle") << Maker([](Records& r) -> QUndoCommand* {
+        return new CabinetRotateCommand(&r.document, r.ids.at(1), QPointF(50, 50), -450, 0);
+    }) << Check([](Records& r) { QCOMPARE(r.at(1)->getRotationAngle(), 270.0); });
+    QTest::newRow("a turn that is no number") << Maker([](Records& r) -> QUndoCommand* {
+        return new CabinetRotateCommand(&r.document, r.ids.at(0), QPointF(50, 50), qQNaN(), 30);
+    }) << Check([](Records& r) { QCOMPARE(r.at(0)->getRotationAngle(), 0.0); });
+    QTest::newRow("move a rotation centre") << Maker([](Records& r) -> QUndoCommand* {
+        return new RotationCenterMoveCommand(&r.document, r.ids.at(2), 0, QPointF(250, 50), QPointF(200, 0));
+    }) << Check([](Records& r) { QCOMPARE(r.at(2)->getRotationCenter(), QPointF(200, 0)); });
+    QTest::newRow("a step of a centre move and two turns") << Maker([](Records& r) -> QUndoCommand* {
+        auto* step = new QUndoCommand();
+        new RotationCenterMoveCommand(&r.document, r.ids.at(1), 0, QPointF(150, 50), QPointF(100, 0), step);
+        new CabinetRotateCommand(&r.document, r.ids.at(0), QPointF(0, 0), 45, 30, step, false);
+        new CabinetRotateCommand(&r.document, r.ids.at(2), QPointF(50, 50), 180, 0, step, false);
+        return step;
+    }) << Check([](Records& r) {
+        QCOMPARE(r.at(1)->getRotationCenter(), QPointF(100, 0));
+        QCOMPARE(r.at(1)->getRotationAngle(), 0.0);
+        QCOMPARE(r.at(0)->getRotationAngle(), 45.0);
+        QCOMPARE(r.at(2)->getRotationAngle(), 180.0);
+    });
+}
+
+void TestEditorDocument::commandsChangeTheRecords()
+{
+    QFETCH(Maker, make);
+    QFETCH(Check, afterRedo);
+    Records r(3);
+    const QStringList before = r.snapshot();
+
+    r.stack()->push(make(r));
+    afterRedo(r);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList after = r.snapshot();
+    QVERIFY(after != before);
+
+    r.stack()->undo();
+    QCOMPARE(r.snapshot(), before);
+    r.stack()->redo();
+    QCOMPARE(r.snapshot(), after);
+    r.stack()->undo();
+    QCOMPARE(r.snapshot(), before);
+}
+
+void TestEditorDocument::theDocumentSaysWhatChanged()
+{
+    Records r(2);
+    QSignalSpy turned(&r.document, &ScreenDocument::cabinetTurned);
+    QSignalSpy placed(&r.document, &ScreenDocument::rotationCentrePlaced);
+    QSignalSpy changed(&r.document, &ScreenDocument::changed);
+
+    // The record has the turn when the signal comes; the item turns about
+    // the origin given, at the exact angle (the record keeps a float).
+    r.document.undoStack()->push(new CabinetRotateCommand(&r.document, r.ids.at(1), QPointF(20, 10), 0.1, 0));
+    QCOMPARE(turned.size(), 1);
+    QCOMPARE(turned.at(0).at(0).value<CabinetId>(), r.ids.at(1));
+    QCOMPARE(turned.at(0).at(1).toDouble(), 0.1);
+    QCOMPARE(turned.at(0).at(2).toPointF(), QPointF(20, 10));
+    QCOMPARE(turned.at(0).at(3).toBool(), true);
+    QCOMPARE(placed.size(), 0);
+    QCOMPARE(changed.size(), 1);
+
+    // The undo puts the centre back first, without a forced move, then the
+    // angle.
+    r.document.undoStack()->undo();
+    QCOMPARE(placed.size(), 1);
+    QCOMPARE(placed.at(0).at(0).value<CabinetId>(), r.ids.at(1));
+    QCOMPARE(placed.at(0).at(2).toPointF(), QPointF(150, 50));
+    QCOMPARE(placed.at(0).at(3).toBool(), false);
+    QCOMPARE(turned.size(), 2);
+    QCOMPARE(turned.at(1).at(1).toDouble(), 0.0);
+
+    // A centre the user moved is always reported, also onto its own place.
+    r.document.undoStack()->push(
+        new RotationCenterMoveCommand(&r.document, r.ids.at(0), 0, QPointF(50, 50), QPointF(50, 50)));
+    QCOMPARE(placed.size(), 2);
+    QCOMPARE(placed.at(1).at(3).toBool(), true);
+    QCOMPARE(changed.size(), 3);
+}
+
+void TestEditorDocument::goneRecordsAreLeftAlone()
+{
+    Records r(1);
+    const QStringList before = r.snapshot();
+    QSignalSpy turned(&r.document, &ScreenDocument::cabinetTurned);
+    QSignalSpy placed(&r.document, &ScreenDocument::rotationCentrePlaced);
+    const CabinetId unknown = r.ids.last() + 1;
+
+    r.stack()->push(new CabinetRotateCommand(&r.document, unknown, QPointF(), 90, 0));
+    r.stack()->push(new CabinetRotateCommand(&r.document, 0, QPointF(), 90, 0));
+    r.stack()->push(new RotationCenterMoveCommand(&r.document, unknown, 0, QPointF(), QPointF(1, 1)));
+    r.stack()->push(new RotationCenterMoveCommand(&r.document, 0, unknown, QPointF(), QPointF(1, 1)));
+    while (r.stack()->canUndo())
+        r.stack()->undo();
+    while (r.stack()->canRedo())
+        r.stack()->redo();
+
+    QCOMPARE(r.snapshot(), before);
+    QCOMPARE(turned.size(), 0);
+    QCOMPARE(placed.size(), 0);
+    QVERIFY(!r.document.cabinetRecord(unknown));
+    QVERIFY(!r.document.cabinetItem(r.ids.first()));
+}
+
+QTEST_GUILESS_MAIN(TestEditorDocument)
+#include "tst_editor_document.moc"
