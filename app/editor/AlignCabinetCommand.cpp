@@ -2,10 +2,11 @@
 
 #include "ScreenDocument.h"
 
-AlignCabinetCommand::AlignCabinetCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenDocument* document,
-                                         const QPointF& ptStart, const QPointF& ptEnd, QUndoCommand* parent)
+AlignCabinetCommand::AlignCabinetCommand(const QList<QGraphicsItem*>& items, const QPointF& ptOffset,
+                                         ScreenDocument* document, const QPointF& ptStart, const QPointF& ptEnd,
+                                         QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_items(std::move(items))
+    , m_cabinets(document ? document->idsOf(items) : QVector<CabinetId>())
     , m_offset(ptOffset)
     , m_document(document)
     , m_start(ptStart)
@@ -17,14 +18,14 @@ AlignCabinetCommand::~AlignCabinetCommand() = default;
 
 void AlignCabinetCommand::redo()
 {
-    if (m_document) {
-        m_document->moveCabinets(m_items, m_offset, m_start, m_end, false);
-    }
+    if (m_document)
+        m_document->moveCabinets(m_cabinets, m_offset, m_start, m_end, false, nullptr,
+                                 ScreenDocument::MoveBatch::PerCabinet);
 }
 
 void AlignCabinetCommand::undo()
 {
-    if (m_document) {
-        m_document->moveCabinets(m_items, m_offset, m_start, m_end, true);
-    }
+    if (m_document)
+        m_document->moveCabinets(m_cabinets, m_offset, m_start, m_end, true, nullptr,
+                                 ScreenDocument::MoveBatch::PerCabinet);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QList>
-#include <QMap>
 #include <QPointF>
 #include <QUndoCommand>
+#include <QVector>
 
 class QGraphicsItem;
 class ScreenDocument;
@@ -13,7 +15,7 @@ class ScreenDocument;
 class AlignCabinetCommand : public QUndoCommand
 {
 public:
-    AlignCabinetCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenDocument* document,
+    AlignCabinetCommand(const QList<QGraphicsItem*>& items, const QPointF& ptOffset, ScreenDocument* document,
                         const QPointF& ptStart, const QPointF& ptEnd, QUndoCommand* parent = nullptr);
     ~AlignCabinetCommand() override;
 
@@ -21,11 +23,9 @@ public:
     void undo() override;
 
 private:
-    QList<QGraphicsItem*> m_items;
+    QVector<CabinetId> m_cabinets;
     QPointF m_offset;
     ScreenDocument* m_document = nullptr;
     QPointF m_start;
     QPointF m_end;
-    [[maybe_unused]] int m_value = 0;
-    QMap<QGraphicsItem*, QPointF> m_positions;
 };

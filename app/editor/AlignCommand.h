@@ -1,23 +1,27 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QList>
 #include <QUndoCommand>
+#include <QVector>
 
 class QGraphicsItem;
+class ScreenDocument;
 
-// Parent of the alignment moves; after its children it lets the lines of
-// its cabinets recompute their end points.
+// Parent of the alignment moves; the device frames of its cabinets are held
+// while its children move them, and their lines recompute their end points
+// after.
 class AlignCommand : public QUndoCommand
 {
 public:
-    explicit AlignCommand(QList<QGraphicsItem*> items, QUndoCommand* parent = nullptr);
+    AlignCommand(ScreenDocument* document, const QList<QGraphicsItem*>& items, QUndoCommand* parent = nullptr);
     ~AlignCommand() override;
 
     void redo() override;
     void undo() override;
 
 private:
-    void updateLines();
-
-    QList<QGraphicsItem*> m_items;
+    ScreenDocument* m_document = nullptr;
+    QVector<CabinetId> m_cabinets;
 };

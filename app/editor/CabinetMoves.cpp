@@ -451,7 +451,7 @@ QList<QGraphicsItem*> alignedCabinets(const ScreenDocument& document, const QLis
 AlignCommand* alignment(ScreenDocument& document, const QList<QGraphicsItem*>& selected, const QRectF& selection,
                         CabinetAlignMentType type, QList<QPolygonF>* outlines)
 {
-    auto* parent = new AlignCommand(selected);
+    auto* parent = new AlignCommand(&document, selected);
     QSet<QGraphicsItem*> handled;
     for (GroupControl* group : document.groups()) {
         if (!group->isGroupSelected())

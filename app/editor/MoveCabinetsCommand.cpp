@@ -1,28 +1,23 @@
 #include "MoveCabinetsCommand.h"
 
 #include "CabinetControl.h"
-#include "CabinetRotation.h"
-#include "DeviceControl.h"
-#include "GroupControl.h"
-#include "ScreenDocument.h"
 
-MoveCabinetsCommand::MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenDocument* document,
-                                         const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
-                                         QUndoCommand* parent)
+MoveCabinetsCommand::MoveCabinetsCommand(const QList<QGraphicsItem*>& items, const QPointF& ptOffset,
+                                         ScreenDocument* document, const QPointF& ptStart, const QPointF& ptEnd,
+                                         bool skipFirstRedo, QUndoCommand* parent)
     : GeometryKeepingCommand(parent)
-    , m_items(std::move(items))
     , m_offset(ptOffset)
     , m_document(document)
     , m_start(ptStart)
     , m_end(ptEnd)
     , m_skipFirstRedo(skipFirstRedo ? 1 : 0)
 {
-    m_cabinets.reserve(m_items.size());
-    for (QGraphicsItem* item : qAsConst(m_items)) {
-        if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item)) {
-            m_cabinets.append(cabinet);
+    if (!document)
+        return;
+    m_cabinets = document->idsOf(items);
+    for (QGraphicsItem* item : items) {
+        if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item))
             m_freeOnly = m_freeOnly && !cabinet->isInGroup();
-        }
     }
 }
 
@@ -44,22 +39,24 @@ void MoveCabinetsCommand::applyRedo()
     if (!m_afterKept) {
         m_groupsAfter = currentGroups();
         m_afterKept = true;
-    } else {
-        restoreGroups(m_groupsAfter);
+    } else if (m_document) {
+        m_document->placeGroupGeometry(m_groupsAfter);
     }
 }
 
 void MoveCabinetsCommand::applyUndo()
 {
+    if (!m_document)
+        return;
     // The first redo kept every moved cabinet as it stood before: putting
     // that back is the whole undo. Shifting them back by rule first would
     // move, re-anchor and redraw each once more only to be overwritten.
-    if (m_freeOnly && m_document && m_ownCentres.restoresExactly(m_cabinets)) {
-        putBackOwnCentres();
+    if (m_freeOnly && m_document->restoresExactly(m_ownCentres, m_cabinets)) {
+        m_document->putBackCabinets(m_cabinets, m_ownCentres);
         return;
     }
     move(true);
-    restoreGroups(m_groups);
+    m_document->placeGroupGeometry(m_groups);
     m_ownCentres.restore();
 }
 
@@ -69,85 +66,22 @@ void MoveCabinetsCommand::keepGroups()
     m_groups = currentGroups();
 }
 
-QVector<MoveCabinetsCommand::GroupGeometry> MoveCabinetsCommand::currentGroups() const
+QVector<ScreenDocument::GroupGeometry> MoveCabinetsCommand::currentGroups() const
 {
-    QVector<GroupGeometry> kept;
     if (m_freeOnly || !m_document)
-        return kept;
-    QList<GroupControl*> groups;
-    for (CabinetControl* cabinet : qAsConst(m_cabinets))
-        m_document->collectGroupOfItem(cabinet, groups);
-    for (GroupControl* group : qAsConst(groups)) {
-        kept.append({group, group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
-                     group->getGroupAngle(), group->rotation()});
-    }
-    return kept;
-}
-
-void MoveCabinetsCommand::restoreGroups(const QVector<GroupGeometry>& groups) const
-{
-    for (const GroupGeometry& kept : groups) {
-        GroupControl* group = kept.group.data();
-        if (!group)
-            continue;
-        group->setGroupAngle(kept.angle);
-        group->setGroupCenter(kept.centre);
-        group->setTransformOriginPoint(kept.origin);
-        group->setRotation(kept.rotation);
-        group->updatePosition(kept.rect);
-        CabinetRotation::placeRotationHandle(group);
-    }
+        return {};
+    return m_document->groupGeometry(m_cabinets);
 }
 
 void MoveCabinetsCommand::move(bool isUndo)
 {
-    if (!m_document) {
+    if (!m_document)
         return;
-    }
-    // The moved cabinets and their announcements reach each device frame as
-    // one batch: a frame recomputes once per step, not once per cabinet.
-    QVector<DeviceControl*> frames;
-    for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
-        DeviceControl* frame = cabinet->getDeviceControl();
-        if (frame && !frames.contains(frame)) {
-            frames.append(frame);
-        }
-    }
-    for (DeviceControl* frame : qAsConst(frames)) {
-        frame->beginCabinetMoves();
-    }
     RotationCentreKeeper* capture = !isUndo && m_freeOnly && !m_ownCentres.captured() ? &m_ownCentres : nullptr;
-    CabinetControl::holdPositionAnnouncements(true);
-    m_document->moveCabinets(m_items, m_offset, m_start, m_end, isUndo, capture);
-    CabinetControl::holdPositionAnnouncements(false);
+    m_document->moveCabinets(m_cabinets, m_offset, m_start, m_end, isUndo, capture,
+                             ScreenDocument::MoveBatch::WholeStep);
     if (capture)
         capture->keepCaptured();
-    CabinetControl::announceMoved(m_cabinets);
-    for (DeviceControl* frame : qAsConst(frames)) {
-        frame->endCabinetMoves();
-    }
-}
-
-void MoveCabinetsCommand::putBackOwnCentres()
-{
-    // Batched as a move: each frame recomputes once, each line is redrawn
-    // once, from the places put back.
-    QVector<DeviceControl*> frames;
-    for (CabinetControl* cabinet : qAsConst(m_cabinets)) {
-        DeviceControl* frame = cabinet->getDeviceControl();
-        if (frame && !frames.contains(frame))
-            frames.append(frame);
-    }
-    for (DeviceControl* frame : qAsConst(frames))
-        frame->beginCabinetMoves();
-    if (m_cabinets.size() > 64)
-        m_document->redraw();
-    CabinetControl::holdPositionAnnouncements(true);
-    m_ownCentres.restore();
-    CabinetControl::holdPositionAnnouncements(false);
-    CabinetControl::announceMoved(m_cabinets);
-    for (DeviceControl* frame : qAsConst(frames))
-        frame->endCabinetMoves();
 }
 
 QList<QGraphicsItem*> MoveCabinetsCommand::keptCabinets() const

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "GeometryKeepingCommand.h"
+#include "RecordIds.h"
+#include "ScreenDocument.h"
+
 #include <QList>
 #include <QPointF>
-#include <QPointer>
-#include <QRectF>
-#include "GeometryKeepingCommand.h"
-
 #include <QUndoCommand>
 #include <QVector>
 
-class CabinetControl;
-class GroupControl;
 class QGraphicsItem;
-class ScreenDocument;
 
 // Moves cabinets by an offset through ScreenDocument::moveCabinets. With
 // skipFirstRedo the first redo (the one push runs) does nothing because the
@@ -20,7 +17,7 @@ class ScreenDocument;
 class MoveCabinetsCommand : public GeometryKeepingCommand
 {
 public:
-    MoveCabinetsCommand(QList<QGraphicsItem*> items, const QPointF& ptOffset, ScreenDocument* document,
+    MoveCabinetsCommand(const QList<QGraphicsItem*>& items, const QPointF& ptOffset, ScreenDocument* document,
                         const QPointF& ptStart, const QPointF& ptEnd, bool skipFirstRedo,
                         QUndoCommand* parent = nullptr);
     ~MoveCabinetsCommand() override;
@@ -32,11 +29,9 @@ private:
 
 private:
     void move(bool isUndo);
-    void putBackOwnCentres();
     void keepGroups();
 
-    QList<QGraphicsItem*> m_items;
-    QVector<CabinetControl*> m_cabinets;  // the cabinet items of m_items, cast once
+    QVector<CabinetId> m_cabinets;
     QPointF m_offset;
     ScreenDocument* m_document = nullptr;
     QPointF m_start;
@@ -49,20 +44,10 @@ private:
     // The groups of the moved cabinets as the first redo found them. A group
     // moved in part is refitted about a centre the move shifted, so its undo
     // would refit it to another frame: it gives back these instead.
-    struct GroupGeometry
-    {
-        QPointer<GroupControl> group;
-        QRectF rect;
-        QPointF centre;
-        QPointF origin;
-        double angle = 0.0;
-        double rotation = 0.0;
-    };
-    QVector<GroupGeometry> m_groups;
+    QVector<ScreenDocument::GroupGeometry> m_groups;
     bool m_groupsKept = false;
     // The same groups as the first redo left them.
-    QVector<GroupGeometry> m_groupsAfter;
+    QVector<ScreenDocument::GroupGeometry> m_groupsAfter;
     bool m_afterKept = false;
-    QVector<GroupGeometry> currentGroups() const;
-    void restoreGroups(const QVector<GroupGeometry>& groups) const;
+    QVector<ScreenDocument::GroupGeometry> currentGroups() const;
 };

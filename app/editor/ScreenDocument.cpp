@@ -6,6 +6,7 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
+#include "RotationCentreKeeper.h"
 #include "SceneInfo.h"
 #include "WiringState.h"
 
@@ -39,7 +40,6 @@ public:
     QList<QGraphicsItem*> getNextCabinets(QGraphicsItem*) override { return {}; }
     void applyLineDeletion(QGraphicsItem*, const QList<QGraphicsItem*>&, bool, bool, bool, bool) override {}
     void settleWiring(WiringChange&, bool) override {}
-    void moveCabinets(QList<QGraphicsItem*>, QPointF, QPointF, QPointF, bool, RotationCentreKeeper*) override {}
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>&) const override { return {}; }
     void refitGroup(GroupControl*, bool) override {}
     void addCabinetsToGroup(const QList<QGraphicsItem*>&, GroupControl*) override {}
@@ -409,4 +409,79 @@ void ScreenDocument::placeGroupFrame(GroupId key, const QRectF& frame)
 {
     if (groupItem(key))
         emit groupFramePlaced(key, frame);
+}
+
+QVector<CabinetId> ScreenDocument::idsOf(const QList<QGraphicsItem*>& items) const
+{
+    QVector<CabinetId> ids;
+    ids.reserve(items.size());
+    for (QGraphicsItem* item : items) {
+        if (item && item->type() == CabinetControl::Type) {
+            if (const CabinetId id = idOf(static_cast<CabinetControl*>(item)))
+                ids.append(id);
+        }
+    }
+    return ids;
+}
+
+QVector<CabinetControl*> ScreenDocument::cabinetItems(const QVector<CabinetId>& ids) const
+{
+    QVector<CabinetControl*> items;
+    items.reserve(ids.size());
+    for (CabinetId id : ids) {
+        if (CabinetControl* item = cabinetItem(id))
+            items.append(item);
+    }
+    return items;
+}
+
+// ---- moving -----------------------------------------------------------------------
+
+void ScreenDocument::moveCabinets(const QVector<CabinetId>& cabinets, const QPointF& offset, const QPointF& start,
+                                  const QPointF& end, bool isUndo, RotationCentreKeeper* capture, MoveBatch batch)
+{
+    emit cabinetsMoved(cabinets, offset, start, end, isUndo, capture, batch);
+}
+
+void ScreenDocument::putBackCabinets(const QVector<CabinetId>& cabinets, const RotationCentreKeeper& keeper)
+{
+    emit cabinetsPutBack(cabinets, keeper);
+}
+
+bool ScreenDocument::restoresExactly(const RotationCentreKeeper& keeper, const QVector<CabinetId>& cabinets) const
+{
+    const QVector<CabinetControl*> items = cabinetItems(cabinets);
+    return items.size() == cabinets.size() && keeper.restoresExactly(items);
+}
+
+void ScreenDocument::holdDeviceFrames(const QVector<CabinetId>& cabinets, bool hold)
+{
+    emit deviceFramesHeld(cabinets, hold);
+}
+
+void ScreenDocument::fitLines(const QVector<CabinetId>& cabinets)
+{
+    emit linesFitted(cabinets);
+}
+
+QVector<ScreenDocument::GroupGeometry> ScreenDocument::groupGeometry(const QVector<CabinetId>& cabinets) const
+{
+    QList<GroupControl*> groups;
+    for (CabinetId id : cabinets) {
+        if (CabinetControl* cabinet = cabinetItem(id))
+            collectGroupOfItem(cabinet, groups);
+    }
+    QVector<GroupGeometry> kept;
+    kept.reserve(groups.size());
+    for (GroupControl* group : qAsConst(groups)) {
+        kept.append({idOf(group), group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
+                     group->getGroupAngle(), group->rotation()});
+    }
+    return kept;
+}
+
+void ScreenDocument::placeGroupGeometry(const QVector<GroupGeometry>& groups)
+{
+    if (!groups.isEmpty())
+        emit groupGeometryPlaced(groups);
 }

@@ -32,12 +32,16 @@ struct WiringChange;
 // scene shows the document and turns input into commands.
 //
 // The document keeps the screen's identity (index, name, identifier and its
-// SceneInfo record), the list of the cabinets placed on it in placing order
-// and the counter of device-less chains. The cabinets, lines, groups and
-// device frames are still graphics items of the scene that shows them, so
-// for the rest the document reaches them through Host, which that scene
-// implements. This header must not include ScreenScene.h:
-// the commands include it, and the scene includes the commands.
+// SceneInfo record), the list of the cabinets placed on it in placing order,
+// the counter of device-less chains, and names every cabinet record and
+// group by an id. Turning and moving are its own operations: it changes the
+// records and says so by a signal, which the scene's items follow, and the
+// commands of those steps hold ids, not items. A document no scene shows
+// keeps records of its own. The lines, the group geometry and the device
+// frames are still graphics items of the scene that shows them, so for the
+// rest the document reaches them through Host, which that scene implements.
+// This header must not include ScreenScene.h: the commands include it, and
+// the scene includes the commands.
 class ScreenDocument : public QObject
 {
     Q_OBJECT
@@ -72,9 +76,6 @@ public:
             = 0;
         virtual void settleWiring(WiringChange& change, bool undoing) = 0;
 
-        virtual void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
-                                  bool isUndo, RotationCentreKeeper* capture)
-            = 0;
         virtual QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const = 0;
         virtual void refitGroup(GroupControl* group, bool announce) = 0;
         virtual void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) = 0;
@@ -138,6 +139,45 @@ public:
     CabinetId addCabinetRecord(const CabinetInfo& record);
     GroupId idOf(const GroupControl* group) const;
     GroupControl* groupItem(GroupId key) const;
+
+    // The ids of the cabinets among the items, in their order.
+    QVector<CabinetId> idsOf(const QList<QGraphicsItem*>& items) const;
+    // The items that show the records, in their order, leaving out records
+    // no item shows.
+    QVector<CabinetControl*> cabinetItems(const QVector<CabinetId>& ids) const;
+
+    // ---- moving ----
+    // How a move reaches the items: each device frame and the cabinets'
+    // announcements held for the whole step, or each cabinet on its own (a
+    // step of an alignment, whose parent holds the frames).
+    enum class MoveBatch { WholeStep, PerCabinet };
+    // The cabinets moved by offset (back by it when isUndo), each group whose
+    // cabinets all move as a whole, a group moved in part by the drag from
+    // start to end. capture, when given, keeps each cabinet in no group just
+    // before it moves.
+    void moveCabinets(const QVector<CabinetId>& cabinets, const QPointF& offset, const QPointF& start,
+                      const QPointF& end, bool isUndo, RotationCentreKeeper* capture, MoveBatch batch);
+    // The cabinets put back as the keeper holds them, as one step.
+    void putBackCabinets(const QVector<CabinetId>& cabinets, const RotationCentreKeeper& keeper);
+    // Whether the keeper alone gives every one of the cabinets back.
+    bool restoresExactly(const RotationCentreKeeper& keeper, const QVector<CabinetId>& cabinets) const;
+    // The frames of the cabinets' devices held while a step of several
+    // moves runs, and their lines fitted to their places after it.
+    void holdDeviceFrames(const QVector<CabinetId>& cabinets, bool hold);
+    void fitLines(const QVector<CabinetId>& cabinets);
+    // A group's place and turn as a move step keeps it.
+    struct GroupGeometry
+    {
+        GroupId group = 0;
+        QRectF rect;
+        QPointF centre;
+        QPointF origin;
+        double angle = 0.0;
+        double rotation = 0.0;
+    };
+    // The groups of the cabinets, each once.
+    QVector<GroupGeometry> groupGeometry(const QVector<CabinetId>& cabinets) const;
+    void placeGroupGeometry(const QVector<GroupGeometry>& groups);
 
     // ---- turning ----
     // The cabinet's record turned to angle about centre (scene coordinates);
@@ -242,11 +282,6 @@ public:
     void settleWiring(WiringChange& change, bool undoing) { m_host.settleWiring(change, undoing); }
 
     // ---- geometry and groups ----
-    void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo,
-                      RotationCentreKeeper* capture = nullptr)
-    {
-        m_host.moveCabinets(cabinets, offset, start, end, isUndo, capture);
-    }
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const { return m_host.getRotatedItemsRect(items); }
     void refitGroup(GroupControl* group, bool announce = true) { m_host.refitGroup(group, announce); }
     void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
@@ -274,6 +309,13 @@ signals:
     void groupTurned(GroupId key, const QVector<CabinetId>& members, const QVector<double>& angles);
     void groupsRefitted(const QList<GroupId>& groups);
     void groupFramePlaced(GroupId key, const QRectF& frame);
+    // Moves for the items to follow (see moveCabinets and the others).
+    void cabinetsMoved(const QVector<CabinetId>& cabinets, const QPointF& offset, const QPointF& start,
+                       const QPointF& end, bool isUndo, RotationCentreKeeper* capture, MoveBatch batch);
+    void cabinetsPutBack(const QVector<CabinetId>& cabinets, const RotationCentreKeeper& keeper);
+    void deviceFramesHeld(const QVector<CabinetId>& cabinets, bool hold);
+    void linesFitted(const QVector<CabinetId>& cabinets);
+    void groupGeometryPlaced(const QVector<ScreenDocument::GroupGeometry>& groups);
 
 private:
     Host& m_host;

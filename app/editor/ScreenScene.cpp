@@ -131,6 +131,7 @@ void ScreenScene::initScene(const QString& screenFilePath)
     relayToCabinets();
     connect(m_document, &ScreenDocument::changed, this, &ScreenScene::undoStackChangedSlot);
     followDocumentTurns();
+    followDocumentMoves();
     m_selectedGroups.clear();
 
     m_canvasItem = new OpacityControl(QPointF(0, 0), 1, 1, QSizeF(64, 64));

@@ -505,7 +505,9 @@ public slots:
     // With capture, each cabinet outside a group is read into it just before
     // it moves.
     void moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end, bool isUndo,
-                      RotationCentreKeeper* capture = nullptr) override;
+                      RotationCentreKeeper* capture = nullptr);
+    // The items follow the document's moves of its records.
+    void followDocumentMoves();
 
     // ScreenSceneRotate.cpp
     void slot_groupRotationCenterPosChanged(RotationCenterControl* centerControl, bool isMovingCenterManually);

@@ -13,8 +13,10 @@
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
+#include "GroupControl.h"
 #include "LineControl.h"
 #include "MoveCabinetsCommand.h"
+#include "RotationCentreKeeper.h"
 
 #include <QUndoStack>
 
@@ -46,6 +48,103 @@ void ScreenScene::moveCabinets(QList<QGraphicsItem*> cabinets, QPointF offset, Q
     hooks.groupCentreMoved
         = [this](RotationCenterControl* handle) { slot_groupRotationCenterPosChanged(handle, false); };
     CabinetMoves::moveCabinets(*m_document, cabinets, offset, start, end, isUndo, capture, hooks);
+}
+
+namespace {
+
+QList<QGraphicsItem*> movedItemList(const QVector<CabinetControl*>& cabinets)
+{
+    QList<QGraphicsItem*> items;
+    items.reserve(cabinets.size());
+    for (CabinetControl* cabinet : cabinets)
+        items.append(cabinet);
+    return items;
+}
+
+// The device frames of the cabinets, each once.
+QVector<DeviceControl*> movedFramesOf(const QVector<CabinetControl*>& cabinets)
+{
+    QVector<DeviceControl*> frames;
+    for (CabinetControl* cabinet : cabinets) {
+        DeviceControl* frame = cabinet->getDeviceControl();
+        if (frame && !frames.contains(frame))
+            frames.append(frame);
+    }
+    return frames;
+}
+
+} // namespace
+
+void ScreenScene::followDocumentMoves()
+{
+    connect(m_document, &ScreenDocument::cabinetsMoved, this,
+            [this](const QVector<CabinetId>& ids, const QPointF& offset, const QPointF& start, const QPointF& end,
+                   bool isUndo, RotationCentreKeeper* capture, ScreenDocument::MoveBatch batch) {
+                const QVector<CabinetControl*> cabinets = m_document->cabinetItems(ids);
+                if (batch == ScreenDocument::MoveBatch::PerCabinet) {
+                    moveCabinets(movedItemList(cabinets), offset, start, end, isUndo, capture);
+                    return;
+                }
+                // The moved cabinets and their announcements reach each device
+                // frame as one batch: a frame recomputes once per step, not once
+                // per cabinet.
+                const QVector<DeviceControl*> frames = movedFramesOf(cabinets);
+                for (DeviceControl* frame : frames)
+                    frame->beginCabinetMoves();
+                CabinetControl::holdPositionAnnouncements(true);
+                moveCabinets(movedItemList(cabinets), offset, start, end, isUndo, capture);
+                CabinetControl::holdPositionAnnouncements(false);
+                CabinetControl::announceMoved(cabinets);
+                for (DeviceControl* frame : frames)
+                    frame->endCabinetMoves();
+            });
+    connect(m_document, &ScreenDocument::cabinetsPutBack, this,
+            [this](const QVector<CabinetId>& ids, const RotationCentreKeeper& keeper) {
+                // Batched as a move: each frame recomputes once, each line is
+                // redrawn once, from the places put back.
+                const QVector<CabinetControl*> cabinets = m_document->cabinetItems(ids);
+                const QVector<DeviceControl*> frames = movedFramesOf(cabinets);
+                for (DeviceControl* frame : frames)
+                    frame->beginCabinetMoves();
+                if (cabinets.size() > 64)
+                    redraw();
+                CabinetControl::holdPositionAnnouncements(true);
+                keeper.restore();
+                CabinetControl::holdPositionAnnouncements(false);
+                CabinetControl::announceMoved(cabinets);
+                for (DeviceControl* frame : frames)
+                    frame->endCabinetMoves();
+            });
+    connect(m_document, &ScreenDocument::deviceFramesHeld, this, [this](const QVector<CabinetId>& ids, bool hold) {
+        for (DeviceControl* frame : movedFramesOf(m_document->cabinetItems(ids))) {
+            if (hold)
+                frame->beginCabinetMoves();
+            else
+                frame->endCabinetMoves();
+        }
+    });
+    connect(m_document, &ScreenDocument::linesFitted, this, [this](const QVector<CabinetId>& ids) {
+        for (CabinetControl* cabinet : m_document->cabinetItems(ids)) {
+            if (LineControl* in = qgraphicsitem_cast<LineControl*>(cabinet->getInLineItem()))
+                in->updateLinePosition();
+            if (LineControl* out = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem()))
+                out->updateLinePosition();
+        }
+    });
+    connect(m_document, &ScreenDocument::groupGeometryPlaced, this,
+            [this](const QVector<ScreenDocument::GroupGeometry>& groups) {
+                for (const ScreenDocument::GroupGeometry& kept : groups) {
+                    GroupControl* group = m_document->groupItem(kept.group);
+                    if (!group)
+                        continue;
+                    group->setGroupAngle(kept.angle);
+                    group->setGroupCenter(kept.centre);
+                    group->setTransformOriginPoint(kept.origin);
+                    group->setRotation(kept.rotation);
+                    group->updatePosition(kept.rect);
+                    CabinetRotation::placeRotationHandle(group);
+                }
+            });
 }
 
 void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,

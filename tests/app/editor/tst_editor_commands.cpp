@@ -237,7 +237,7 @@ void TestEditorCommands::roundTrip_data()
     });
     QTest::newRow("AlignCommand with two moves") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
-        auto* align = new AlignCommand({f.at(0), f.at(1)});
+        auto* align = new AlignCommand(f.scene->document(), {f.at(0), f.at(1)});
         new AlignCabinetCommand({f.at(0)}, QPointF(0, 50), f.scene->document(), QPointF(), QPointF(), align);
         new AlignCabinetCommand({f.at(1)}, QPointF(0, 25), f.scene->document(), QPointF(), QPointF(), align);
         return align;
