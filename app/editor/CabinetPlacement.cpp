@@ -348,7 +348,7 @@ bool linkAdded(ScreenDocument& document, WiringOperation& wiring, const QList<Ca
     }
     QGraphicsItem* tailItem = ChainNumbering::lastCabinetOfPort(cabinets, item, {});
     if (!tailItem && !portHasOthers(cabinets, item)) {
-        wiring.push(new setConnectIDCommand(&document, item, 0));
+        wiring.push(new setConnectIDCommand(&document, document.idOf(item), 0));
         wiring.push(new SetCabinetDataCommand(item, &document, port, device, false, true, true));
         return true;
     }

@@ -401,7 +401,8 @@ void ChainEditor::linkPortChain(LineOrder& order, LineConnectType type, const QL
         for (QGraphicsItem* item : after) {
             // Only numbers that differ need a command.
             if (ChainNumbering::connectOf(item) != number)
-                m_wiring.push(new setConnectIDCommand(&m_document, ChainNumbering::asCabinet(item), number));
+                m_wiring.push(
+                    new setConnectIDCommand(&m_document, m_document.idOf(ChainNumbering::asCabinet(item)), number));
             ++number;
         }
     }
@@ -471,7 +472,8 @@ ChainEditor::Broken ChainEditor::breakSelection(QList<QGraphicsItem*>& cabinets,
     // offsets were cleared by the line and device commands above.
     for (QGraphicsItem* item : qAsConst(cabinets)) {
         if (ChainNumbering::connectOf(item) != 0xFFFF)
-            m_wiring.push(new setConnectIDCommand(&m_document, ChainNumbering::asCabinet(item), 0xFFFF));
+            m_wiring.push(
+                new setConnectIDCommand(&m_document, m_document.idOf(ChainNumbering::asCabinet(item)), 0xFFFF));
     }
     broken.reselect = cabinets;
     broken.changed = true;
@@ -572,11 +574,11 @@ void ChainEditor::reverseRun(const QList<QGraphicsItem*>& cabinets, const std::f
 
     m_wiring.begin();
     for (int i = 0; i < h; ++i)
-        m_wiring.push(new setConnectIDCommand(&m_document, ChainNumbering::asCabinet(run[i]),
+        m_wiring.push(new setConnectIDCommand(&m_document, m_document.idOf(ChainNumbering::asCabinet(run[i])),
                                               static_cast<quint16>(ChainNumbering::connectOf(run[i]) + span - 2 * i)));
     for (int j = 0; j < m; ++j)
         m_wiring.push(new setConnectIDCommand(
-            &m_document, ChainNumbering::asCabinet(run[h + j]),
+            &m_document, m_document.idOf(ChainNumbering::asCabinet(run[h + j])),
             static_cast<quint16>(ChainNumbering::connectOf(run[h + j]) + 2 * (m - 1) - span - 2 * j)));
 
     QList<LineControl*> inner;

@@ -485,3 +485,23 @@ void ScreenDocument::placeGroupGeometry(const QVector<GroupGeometry>& groups)
     if (!groups.isEmpty())
         emit groupGeometryPlaced(groups);
 }
+
+// ---- wiring of one cabinet --------------------------------------------------------
+
+void ScreenDocument::setCabinetPort(CabinetId cabinet, signed char port)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return;
+    record->setUnPortID(port);
+    emit cabinetWiringChanged(cabinet);
+}
+
+void ScreenDocument::setCabinetConnect(CabinetId cabinet, unsigned short connect)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return;
+    record->setUnConnectID(connect);
+    emit cabinetWiringChanged(cabinet);
+}

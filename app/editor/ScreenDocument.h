@@ -146,6 +146,12 @@ public:
     // no item shows.
     QVector<CabinetControl*> cabinetItems(const QVector<CabinetId>& ids) const;
 
+    // ---- wiring of one cabinet ----
+    // The record's output port (-1: none) or chain position; the item is
+    // drawn anew and the selection given up.
+    void setCabinetPort(CabinetId cabinet, signed char port);
+    void setCabinetConnect(CabinetId cabinet, unsigned short connect);
+
     // ---- moving ----
     // How a move reaches the items: each device frame and the cabinets'
     // announcements held for the whole step, or each cabinet on its own (a
@@ -309,6 +315,7 @@ signals:
     void groupTurned(GroupId key, const QVector<CabinetId>& members, const QVector<double>& angles);
     void groupsRefitted(const QList<GroupId>& groups);
     void groupFramePlaced(GroupId key, const QRectF& frame);
+    void cabinetWiringChanged(CabinetId cabinet);
     // Moves for the items to follow (see moveCabinets and the others).
     void cabinetsMoved(const QVector<CabinetId>& cabinets, const QPointF& offset, const QPointF& start,
                        const QPointF& end, bool isUndo, RotationCentreKeeper* capture, MoveBatch batch);

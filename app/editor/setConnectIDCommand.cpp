@@ -1,42 +1,29 @@
 #include "setConnectIDCommand.h"
 
-#include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "ScreenDocument.h"
 
-setConnectIDCommand::setConnectIDCommand(ScreenDocument* document, CabinetControl* item, unsigned short newConnect,
+setConnectIDCommand::setConnectIDCommand(ScreenDocument* document, CabinetId cabinet, unsigned short newConnect,
                                          QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_document(document)
-    , m_item(item)
+    , m_cabinet(cabinet)
     , m_newConnect(newConnect)
 {
-    if (m_item) {
-        m_oldConnect = m_item->getCabinetInfo()->getUnConnectID();
-    }
+    if (const CabinetInfo* record = document ? document->cabinetRecord(cabinet) : nullptr)
+        m_oldConnect = record->getUnConnectID();
 }
 
 setConnectIDCommand::~setConnectIDCommand() = default;
 
 void setConnectIDCommand::redo()
 {
-    apply(m_newConnect);
+    if (m_document)
+        m_document->setCabinetConnect(m_cabinet, m_newConnect);
 }
 
 void setConnectIDCommand::undo()
 {
-    apply(m_oldConnect);
-}
-
-void setConnectIDCommand::apply(unsigned short connect)
-{
-    if (!m_item) {
-        return;
-    }
-    m_item->getCabinetInfo()->setUnConnectID(connect);
-    m_item->update();
-    if (m_document) {
-        m_document->clearSelection();
-        m_document->redraw();
-    }
+    if (m_document)
+        m_document->setCabinetConnect(m_cabinet, m_oldConnect);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QUndoCommand>
 
-class CabinetControl;
 class ScreenDocument;
 
 // Sets a cabinet's chain position (Connect).
 class setConnectIDCommand : public QUndoCommand
 {
 public:
-    setConnectIDCommand(ScreenDocument* document, CabinetControl* item, unsigned short newConnect,
+    setConnectIDCommand(ScreenDocument* document, CabinetId cabinet, unsigned short newConnect,
                         QUndoCommand* parent = nullptr);
     ~setConnectIDCommand() override;
 
@@ -17,10 +18,8 @@ public:
     void undo() override;
 
 private:
-    void apply(unsigned short connect);
-
     ScreenDocument* m_document = nullptr;
-    CabinetControl* m_item = nullptr;
+    CabinetId m_cabinet = 0;
     unsigned short m_newConnect = 0xFFFF;
     unsigned short m_oldConnect = 0xFFFF;
 };

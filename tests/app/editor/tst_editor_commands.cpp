@@ -84,7 +84,7 @@ public:
         for (int i = first; i <= last; ++i) {
             stack()->push(
                 new SetCabinetDataCommand(at(i), scene->document(), portKey(0, port), &device, false, true, false));
-            stack()->push(new setConnectIDCommand(scene->document(), at(i), quint16(connect0 + i - first)));
+            stack()->push(new setConnectIDCommand(scene->document(), key(i), quint16(connect0 + i - first)));
         }
         for (int i = first; i < last; ++i) {
             stack()->push(new AddLineCommand(scene->document(), new LineControl(at(i), at(i + 1)), true));
@@ -254,11 +254,11 @@ void TestEditorCommands::roundTrip_data()
     });
     QTest::newRow("setConnectIDCommand") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
-        return new setConnectIDCommand(f.scene->document(), f.at(1), 7);
+        return new setConnectIDCommand(f.scene->document(), f.key(1), 7);
     });
     QTest::newRow("setPortIDCommand") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
-        return new setPortIDCommand(f.scene->document(), f.at(1), 9);
+        return new setPortIDCommand(f.scene->document(), f.key(1), 9);
     });
     QTest::newRow("updateLineCommand reversing a line") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 2);

@@ -7,6 +7,8 @@
 #include "CabinetRotateCommand.h"
 #include "RotationCenterMoveCommand.h"
 #include "ScreenDocument.h"
+#include "setConnectIDCommand.h"
+#include "setPortIDCommand.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -17,8 +19,8 @@
 
 namespace {
 
-// A document of n 100 x 100 cabinet records in a row, the first turned by
-// 30 degrees about its own middle.
+// A document of n 100 x 100 cabinet records in a row on port 0 and in no
+// chain, the first turned by 30 degrees about its own middle.
 struct Records
 {
     explicit Records(int n)
@@ -28,6 +30,8 @@ struct Records
             record.setPositionX(static_cast<double>(i * 100));
             record.setPositionY(0.0);
             record.setRotationCenter(QPointF(i * 100 + 50, 50));
+            record.setUnPortID(0);
+            record.setUnConnectID(0xFFFF);
             if (i == 0)
                 record.setRotationAngle(30.0f);
             ids.append(document.addCabinetRecord(record));
@@ -106,6 +110,24 @@ void TestEditorDocument::commandsChangeTheRecords_data()
     QTest::newRow("move a rotation centre") << Maker([](Records& r) -> QUndoCommand* {
         return new RotationCenterMoveCommand(&r.document, r.ids.at(2), 0, QPointF(250, 50), QPointF(200, 0));
     }) << Check([](Records& r) { QCOMPARE(r.at(2)->getRotationCenter(), QPointF(200, 0)); });
+    QTest::newRow("put a cabinet on a port")
+        << Maker([](Records& r) -> QUndoCommand* { return new setPortIDCommand(&r.document, r.ids.at(1), 3); })
+        << Check([](Records& r) { QCOMPARE(int(r.at(1)->getUnPortID()), 3); });
+    QTest::newRow("take a cabinet off its port") << Maker([](Records& r) -> QUndoCommand* {
+        auto* step = new QUndoCommand();
+        new setPortIDCommand(&r.document, r.ids.at(2), 1, step);
+        new setPortIDCommand(&r.document, r.ids.at(2), -1, step);
+        return step;
+    }) << Check([](Records& r) { QCOMPARE(int(r.at(2)->getUnPortID()), -1); });
+    QTest::newRow("number a chain") << Maker([](Records& r) -> QUndoCommand* {
+        auto* step = new QUndoCommand();
+        for (int i = 0; i < 3; ++i)
+            new setConnectIDCommand(&r.document, r.ids.at(i), static_cast<unsigned short>(2 - i), step);
+        return step;
+    }) << Check([](Records& r) {
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(int(r.at(i)->getUnConnectID()), 2 - i);
+    });
     QTest::newRow("a step of a centre move and two turns") << Maker([](Records& r) -> QUndoCommand* {
         auto* step = new QUndoCommand();
         new RotationCenterMoveCommand(&r.document, r.ids.at(1), 0, QPointF(150, 50), QPointF(100, 0), step);
