@@ -130,6 +130,9 @@ public:
         m_placingScene = sceneSerial;
         m_placingIndex = index;
     }
+    // The id of the record the item shows in that document, likewise.
+    quint64 recordIdIn(quint64 sceneSerial) const { return m_placingScene == sceneSerial ? m_recordId : 0; }
+    void setRecordId(quint64 id) { m_recordId = id; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -272,6 +275,7 @@ private:
     quint64 m_stackEntry = 0;
     quint64 m_placingScene = 0;
     int m_placingIndex = -1;
+    quint64 m_recordId = 0;
     QMap<signed char, QColor> m_portFillColors;
     QMap<signed char, QColor> m_portBorderColors;
 };

@@ -130,6 +130,7 @@ bool ScreenDocument::registerCabinet(QGraphicsItem* item)
     m_cabinetSlots.insert(cabinet, CabinetSlot{m_cabinetItems.size(), cabinet, key});
     m_records.insert(key, CabinetEntry{cabinet->getCabinetInfo(), cabinet});
     cabinet->setPlacingSlot(m_serial, m_cabinetItems.size());
+    cabinet->setRecordId(key);
     m_cabinetItems.append(item);
     return true;
 }
@@ -291,6 +292,11 @@ DeviceControl* ScreenDocument::findDeviceFrame(const DeviceBaseInfo* device) con
 
 CabinetId ScreenDocument::idOf(const CabinetControl* cabinet) const
 {
+    if (!cabinet)
+        return 0;
+    // The item's copy answers for a cabinet of this document.
+    if (const CabinetId id = cabinet->recordIdIn(m_serial))
+        return id;
     const auto it = m_cabinetSlots.constFind(const_cast<CabinetControl*>(cabinet));
     return it != m_cabinetSlots.constEnd() ? it->key : 0;
 }
@@ -504,4 +510,15 @@ void ScreenDocument::setCabinetConnect(CabinetId cabinet, unsigned short connect
         return;
     record->setUnConnectID(connect);
     emit cabinetWiringChanged(cabinet);
+}
+
+QList<QGraphicsItem*> ScreenDocument::itemsOf(const QVector<CabinetId>& ids) const
+{
+    QList<QGraphicsItem*> items;
+    items.reserve(ids.size());
+    for (CabinetId id : ids) {
+        if (CabinetControl* item = cabinetItem(id))
+            items.append(item);
+    }
+    return items;
 }

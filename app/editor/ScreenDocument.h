@@ -145,6 +145,7 @@ public:
     // The items that show the records, in their order, leaving out records
     // no item shows.
     QVector<CabinetControl*> cabinetItems(const QVector<CabinetId>& ids) const;
+    QList<QGraphicsItem*> itemsOf(const QVector<CabinetId>& ids) const;
 
     // ---- wiring of one cabinet ----
     // The record's output port (-1: none) or chain position; the item is

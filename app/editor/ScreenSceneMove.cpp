@@ -86,11 +86,11 @@ void ScreenScene::followDocumentMoves()
     connect(m_document, &ScreenDocument::cabinetsMoved, this,
             [this](const QVector<CabinetId>& ids, const QPointF& offset, const QPointF& start, const QPointF& end,
                    bool isUndo, RotationCentreKeeper* capture, ScreenDocument::MoveBatch batch) {
-                const QVector<CabinetControl*> cabinets = m_document->cabinetItems(ids);
                 if (batch == ScreenDocument::MoveBatch::PerCabinet) {
-                    moveCabinets(movedItemList(cabinets), offset, start, end, isUndo, capture);
+                    moveCabinets(m_document->itemsOf(ids), offset, start, end, isUndo, capture);
                     return;
                 }
+                const QVector<CabinetControl*> cabinets = m_document->cabinetItems(ids);
                 // The moved cabinets and their announcements reach each device
                 // frame as one batch: a frame recomputes once per step, not once
                 // per cabinet.
