@@ -1,22 +1,23 @@
 #pragma once
 
-#include <QList>
-#include <QPointer>
 #include "GeometryKeepingCommand.h"
+#include "RecordIds.h"
 
+#include <QList>
 #include <QUndoCommand>
+#include <QVector>
 
 class GroupControl;
 class QGraphicsItem;
 class ScreenDocument;
 
-// Adds cabinets to an existing group (ScreenDocument::addCabinetsToGroup) and,
-// on undo, takes them out again (ScreenDocument::removeCabinetsFromGroup).
-// Holds nothing out of the scene.
+// Adds cabinets to an existing group (ScreenDocument::joinGroup) and, on
+// undo, takes them out again (ScreenDocument::leaveGroup). Holds nothing out
+// of the scene.
 class AddCabinetsToGroupCommand : public GeometryKeepingCommand
 {
 public:
-    AddCabinetsToGroupCommand(ScreenDocument* document, QList<QGraphicsItem*> items, GroupControl* group,
+    AddCabinetsToGroupCommand(ScreenDocument* document, const QList<QGraphicsItem*>& items, GroupControl* group,
                               QUndoCommand* parent = nullptr);
 
 private:
@@ -26,6 +27,6 @@ private:
 
 private:
     ScreenDocument* m_document = nullptr;
-    QList<QGraphicsItem*> m_items;
-    QPointer<GroupControl> m_group;
+    QVector<CabinetId> m_cabinets;
+    GroupId m_group = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "AddCabinetsToGroupCommand.h"
 #include "CabinetControl.h"
+#include "CabinetMoves.h"
 #include "CabinetRotation.h"
 #include "GeometryMacro.h"
 #include "GroupControl.h"
@@ -176,7 +177,7 @@ void addCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets
     // The frame is measured with the cabinets as the unturned group holds
     // them (refitGroup, at the group's angle), then the group is turned to
     // its angle again; its records then carry the turned corner as always.
-    document.refitGroup(group);
+    CabinetMoves::refitGroup(group, true);
     CabinetRotation::rotateGroup(group, angle, centre);
 }
 
@@ -200,7 +201,7 @@ void removeCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabin
     group->removeItems(leaving);
     for (QGraphicsItem* item : qAsConst(leaving))
         CabinetRotation::applyRotatePoint(item, RotateCenter);
-    document.refitGroup(group);
+    CabinetMoves::refitGroup(group, true);
     CabinetRotation::rotateGroup(group, angle, centre);
 }
 
@@ -235,7 +236,7 @@ void rebuildFromRecords(ScreenDocument& document, const QList<CabinetControl*>& 
         for (QGraphicsItem* item : items)
             grouprecord::of(item)->setGroupAngle(angle);
         CabinetRotation::placeRotationHandle(group);
-        document.refitGroup(group);
+        CabinetMoves::refitGroup(group, true);
         CabinetRotation::applyRotatePoint(group, RotateCenter);
 
         ScreenDocument::noteLoadedGroupNumber(it.key());

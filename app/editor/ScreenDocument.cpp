@@ -6,6 +6,7 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
+#include "GroupRecord.h"
 #include "RotationCentreKeeper.h"
 #include "SceneInfo.h"
 #include "WiringState.h"
@@ -41,9 +42,6 @@ public:
     void applyLineDeletion(QGraphicsItem*, const QList<QGraphicsItem*>&, bool, bool, bool, bool) override {}
     void settleWiring(WiringChange&, bool) override {}
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>&) const override { return {}; }
-    void refitGroup(GroupControl*, bool) override {}
-    void addCabinetsToGroup(const QList<QGraphicsItem*>&, GroupControl*) override {}
-    void removeCabinetsFromGroup(const QList<QGraphicsItem*>&, GroupControl*) override {}
 };
 
 NoScene s_noScene;
@@ -521,4 +519,59 @@ QList<QGraphicsItem*> ScreenDocument::itemsOf(const QVector<CabinetId>& ids) con
             items.append(item);
     }
     return items;
+}
+
+// ---- group membership -------------------------------------------------------------
+
+void ScreenDocument::joinGroup(const QVector<CabinetId>& cabinets, GroupId group)
+{
+    const GroupControl* item = groupItem(group);
+    if (!item)
+        return;
+    const QPointF centre = item->getGroupCenter();
+    for (CabinetId id : cabinets) {
+        if (CabinetInfo* record = cabinetRecord(id)) {
+            grouprecord::join(record, item->getGroupId(), item->getGroupName(), item->getGroupColor(),
+                              item->getGroupAngle());
+            // A group is rebuilt from its first member's record when the
+            // screen is loaded again: every member carries the centre.
+            grouprecord::setCentre(record, centre);
+        }
+    }
+    emit cabinetsJoinedGroup(cabinets, group);
+}
+
+void ScreenDocument::leaveGroup(const QVector<CabinetId>& cabinets, GroupId group)
+{
+    const GroupControl* item = groupItem(group);
+    if (!item)
+        return;
+    for (CabinetId id : cabinets) {
+        if (CabinetInfo* record = cabinetRecord(id))
+            grouprecord::leave(record, item->getBaseColor());
+    }
+    emit cabinetsLeftGroup(cabinets, group);
+}
+
+void ScreenDocument::takeOutOfGroup(CabinetId cabinet, GroupId group)
+{
+    const GroupControl* item = groupItem(group);
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!item || !record)
+        return;
+    grouprecord::leave(record, item->getBaseColor());
+    emit cabinetTakenOutOfGroup(cabinet, group);
+}
+
+void ScreenDocument::putBackIntoGroup(CabinetId cabinet, GroupId group, int number, const QString& name,
+                                      const QColor& colour)
+{
+    const GroupControl* item = groupItem(group);
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!item || !record)
+        return;
+    grouprecord::join(record, number, name, colour, item->getGroupAngle());
+    emit cabinetPutBackIntoGroup(cabinet, group);
+    // After the refit, which writes the group's geometry into the records.
+    grouprecord::setCentre(record, item->getGroupCenter());
 }

@@ -15,6 +15,7 @@
 
 class CabinetControl;
 class CabinetInfo;
+class QColor;
 class DeviceBaseInfo;
 class DeviceControl;
 class GroupControl;
@@ -77,9 +78,6 @@ public:
         virtual void settleWiring(WiringChange& change, bool undoing) = 0;
 
         virtual QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const = 0;
-        virtual void refitGroup(GroupControl* group, bool announce) = 0;
-        virtual void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) = 0;
-        virtual void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) = 0;
     };
 
     // The undo stack is made here, with the limit the editor has always had.
@@ -186,6 +184,17 @@ public:
     QVector<GroupGeometry> groupGeometry(const QVector<CabinetId>& cabinets) const;
     void placeGroupGeometry(const QVector<GroupGeometry>& groups);
 
+    // ---- group membership ----
+    // The cabinets' records join the group (its number, name, colour, angle
+    // and centre) and the group's item takes their items in; leaving, the
+    // records belong to no group and the items go out of the group's.
+    void joinGroup(const QVector<CabinetId>& cabinets, GroupId group);
+    void leaveGroup(const QVector<CabinetId>& cabinets, GroupId group);
+    // One cabinet out of its group and back, the group refitted about its
+    // other members; number, name and colour are those the group had.
+    void takeOutOfGroup(CabinetId cabinet, GroupId group);
+    void putBackIntoGroup(CabinetId cabinet, GroupId group, int number, const QString& name, const QColor& colour);
+
     // ---- turning ----
     // The cabinet's record turned to angle about centre (scene coordinates);
     // the item that shows it turns about origin (its own coordinates).
@@ -290,15 +299,6 @@ public:
 
     // ---- geometry and groups ----
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const { return m_host.getRotatedItemsRect(items); }
-    void refitGroup(GroupControl* group, bool announce = true) { m_host.refitGroup(group, announce); }
-    void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
-    {
-        m_host.addCabinetsToGroup(cabinets, group);
-    }
-    void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
-    {
-        m_host.removeCabinetsFromGroup(cabinets, group);
-    }
 
 signals:
     // Every step done, undone or redone on the undo stack, with the stack's
@@ -317,6 +317,13 @@ signals:
     void groupsRefitted(const QList<GroupId>& groups);
     void groupFramePlaced(GroupId key, const QRectF& frame);
     void cabinetWiringChanged(CabinetId cabinet);
+    // Membership for the items to follow: the group's item takes the
+    // cabinets in or lets them go (a single cabinet: also its rotation
+    // centre and the group's frame).
+    void cabinetsJoinedGroup(const QVector<CabinetId>& cabinets, GroupId group);
+    void cabinetsLeftGroup(const QVector<CabinetId>& cabinets, GroupId group);
+    void cabinetTakenOutOfGroup(CabinetId cabinet, GroupId group);
+    void cabinetPutBackIntoGroup(CabinetId cabinet, GroupId group);
     // Moves for the items to follow (see moveCabinets and the others).
     void cabinetsMoved(const QVector<CabinetId>& cabinets, const QPointF& offset, const QPointF& start,
                        const QPointF& end, bool isUndo, RotationCentreKeeper* capture, MoveBatch batch);

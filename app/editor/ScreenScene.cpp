@@ -132,6 +132,7 @@ void ScreenScene::initScene(const QString& screenFilePath)
     connect(m_document, &ScreenDocument::changed, this, &ScreenScene::undoStackChangedSlot);
     followDocumentTurns();
     followDocumentMoves();
+    followDocumentGroups();
     m_selectedGroups.clear();
 
     m_canvasItem = new OpacityControl(QPointF(0, 0), 1, 1, QSizeF(64, 64));

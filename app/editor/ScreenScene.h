@@ -329,7 +329,7 @@ public:
     void updateScreenData();
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const override;
     // With announce false the caller announces the members' places itself.
-    void refitGroup(GroupControl* group, bool announce = true) override;
+    void refitGroup(GroupControl* group, bool announce = true);
     void moveSelectionByKey(int key);
     void prepareCabinetDrag(bool pressedOnCabinet, QGraphicsItem* pressedItem);
 
@@ -374,8 +374,6 @@ public:
     void unGroup(QGraphicsItem* item);
     bool canUnGroup();
     bool collectSelectedGroups();
-    void addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) override;
-    void removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group) override;
     void rebuildGroupsFromRecords();
     bool showSelectedGroupProperty();
     QList<GroupControl*> getGroups() const { return m_document->getGroups(); }
@@ -508,6 +506,7 @@ public slots:
                       RotationCentreKeeper* capture = nullptr);
     // The items follow the document's moves of its records.
     void followDocumentMoves();
+    void followDocumentGroups();
 
     // ScreenSceneRotate.cpp
     void slot_groupRotationCenterPosChanged(RotationCenterControl* centerControl, bool isMovingCenterManually);

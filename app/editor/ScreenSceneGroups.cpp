@@ -4,9 +4,11 @@
 
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
+#include "CabinetRotation.h"
 #include "CustomMegBox.h"
 #include "GroupControl.h"
 #include "GroupEditing.h"
+#include "GroupRecord.h"
 #include "RotationCenterControl.h"
 
 #include <QAction>
@@ -104,14 +106,51 @@ void ScreenScene::unGroup(QGraphicsItem* item)
     GroupEditing::dissolveGroupOf(*m_document, item);
 }
 
-void ScreenScene::addCabinetsToGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
+void ScreenScene::followDocumentGroups()
 {
-    GroupEditing::addCabinets(*m_document, cabinets, group);
-}
-
-void ScreenScene::removeCabinetsFromGroup(const QList<QGraphicsItem*>& cabinets, GroupControl* group)
-{
-    GroupEditing::removeCabinets(*m_document, cabinets, group);
+    // The records took their group fields; each item's scene place goes into
+    // its record as the group takes it in or lets it go.
+    const auto storePositions = [this](const QVector<CabinetId>& ids) {
+        const QList<QGraphicsItem*> items = m_document->itemsOf(ids);
+        for (QGraphicsItem* item : items)
+            grouprecord::storePosition(item);
+        return items;
+    };
+    connect(m_document, &ScreenDocument::cabinetsJoinedGroup, this,
+            [this, storePositions](const QVector<CabinetId>& ids, GroupId id) {
+                if (GroupControl* group = m_document->groupItem(id))
+                    GroupEditing::addCabinets(*m_document, storePositions(ids), group);
+            });
+    connect(m_document, &ScreenDocument::cabinetsLeftGroup, this,
+            [this, storePositions](const QVector<CabinetId>& ids, GroupId id) {
+                if (GroupControl* group = m_document->groupItem(id))
+                    GroupEditing::removeCabinets(*m_document, storePositions(ids), group);
+            });
+    connect(m_document, &ScreenDocument::cabinetTakenOutOfGroup, this, [this](CabinetId id, GroupId groupId) {
+        GroupControl* group = m_document->groupItem(groupId);
+        CabinetControl* cabinet = m_document->cabinetItem(id);
+        if (!group || !cabinet)
+            return;
+        group->removeItem(cabinet);
+        CabinetRotation::applyRotatePoint(cabinet, RotateCenter);
+        grouprecord::storePosition(cabinet);
+        refitGroup(group);
+        clearSelection();
+        redraw();
+    });
+    connect(m_document, &ScreenDocument::cabinetPutBackIntoGroup, this, [this](CabinetId id, GroupId groupId) {
+        GroupControl* group = m_document->groupItem(groupId);
+        CabinetControl* cabinet = m_document->cabinetItem(id);
+        if (!group || !cabinet)
+            return;
+        group->addItem(cabinet);
+        if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
+            handle->setCenterPosition(group->getGroupCenter());
+        grouprecord::storePosition(cabinet);
+        refitGroup(group);
+        clearSelection();
+        redraw();
+    });
 }
 
 void ScreenScene::rebuildGroupsFromRecords()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QPointer>
-#include <QString>
 #include "GeometryKeepingCommand.h"
+#include "RecordIds.h"
 
+#include <QColor>
+#include <QString>
 #include <QUndoCommand>
 
 class CabinetControl;
@@ -27,8 +27,8 @@ private:
 
 private:
     ScreenDocument* m_document = nullptr;
-    QPointer<GroupControl> m_group;
-    QPointer<CabinetControl> m_item;
+    GroupId m_group = 0;
+    CabinetId m_cabinet = 0;
     int m_groupId = 0;
     QColor m_color;
     QString m_name;
