@@ -263,6 +263,18 @@ void placeRotationHandle(QGraphicsItem* item)
     knob->update();
 }
 
+void restoreGroupFrame(GroupControl* group, double angle, const QPointF& centre, const QPointF& origin, double rotation,
+                       const QRectF& frame, bool withHandle)
+{
+    group->setGroupAngle(angle);
+    group->setGroupCenter(centre);
+    group->setTransformOriginPoint(origin);
+    group->setRotation(rotation);
+    group->updatePosition(frame);
+    if (withHandle)
+        placeRotationHandle(group);
+}
+
 void reanchorCabinet(CabinetControl* cabinet, RotationCenterControl* handle)
 {
     if (!cabinet || !handle)

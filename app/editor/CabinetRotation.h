@@ -50,6 +50,10 @@ void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin);
 void rotateGroup(GroupControl* group, double angle, const QPointF& centre);
 // The rotation knob of a cabinet or group at its angle, on its centre.
 void placeRotationHandle(QGraphicsItem* item);
+// A group given back the frame and turn it had (a step's undo), its knob
+// placed too unless withHandle is off.
+void restoreGroupFrame(GroupControl* group, double angle, const QPointF& centre, const QPointF& origin, double rotation,
+                       const QRectF& frame, bool withHandle = true);
 // The item keeps its turn about the handle's new place.
 void reanchorCabinet(CabinetControl* cabinet, RotationCenterControl* handle);
 void reanchorGroup(GroupControl* group, RotationCenterControl* handle);

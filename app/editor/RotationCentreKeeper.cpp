@@ -215,15 +215,8 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
     // The frames last: the cabinets' records above hold the group
     // geometry, the frames are what the group item shows and turns about.
     for (const GroupFrame& kept : groups) {
-        GroupControl* group = kept.group.data();
-        if (!group)
-            continue;
-        group->setGroupAngle(kept.angle);
-        group->setGroupCenter(kept.centre);
-        group->setTransformOriginPoint(kept.origin);
-        group->setRotation(kept.rotation);
-        group->updatePosition(kept.rect);
-        if (m_document)
-            CabinetRotation::placeRotationHandle(group);
+        if (GroupControl* group = kept.group.data())
+            CabinetRotation::restoreGroupFrame(group, kept.angle, kept.centre, kept.origin, kept.rotation, kept.rect,
+                                               m_document != nullptr);
     }
 }

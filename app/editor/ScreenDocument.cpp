@@ -492,22 +492,23 @@ void ScreenDocument::placeGroupGeometry(const QVector<GroupGeometry>& groups)
 
 // ---- wiring of one cabinet --------------------------------------------------------
 
+template<typename Change>
+void ScreenDocument::changeWiring(CabinetId cabinet, Change change)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet)) {
+        change(record);
+        emit cabinetWiringChanged(cabinet);
+    }
+}
+
 void ScreenDocument::setCabinetPort(CabinetId cabinet, signed char port)
 {
-    CabinetInfo* record = cabinetRecord(cabinet);
-    if (!record)
-        return;
-    record->setUnPortID(port);
-    emit cabinetWiringChanged(cabinet);
+    changeWiring(cabinet, [port](CabinetInfo* record) { record->setUnPortID(port); });
 }
 
 void ScreenDocument::setCabinetConnect(CabinetId cabinet, unsigned short connect)
 {
-    CabinetInfo* record = cabinetRecord(cabinet);
-    if (!record)
-        return;
-    record->setUnConnectID(connect);
-    emit cabinetWiringChanged(cabinet);
+    changeWiring(cabinet, [connect](CabinetInfo* record) { record->setUnConnectID(connect); });
 }
 
 QList<QGraphicsItem*> ScreenDocument::itemsOf(const QVector<CabinetId>& ids) const

@@ -333,6 +333,10 @@ signals:
     void groupGeometryPlaced(const QVector<ScreenDocument::GroupGeometry>& groups);
 
 private:
+    // A wiring field of a record changed, and said so.
+    template<typename Change>
+    void changeWiring(CabinetId cabinet, Change change);
+
     Host& m_host;
     QUndoStack* m_undoStack = nullptr;
 

@@ -126,31 +126,30 @@ void ScreenScene::followDocumentGroups()
                 if (GroupControl* group = m_document->groupItem(id))
                     GroupEditing::removeCabinets(*m_document, storePositions(ids), group);
             });
-    connect(m_document, &ScreenDocument::cabinetTakenOutOfGroup, this, [this](CabinetId id, GroupId groupId) {
+    // One cabinet out of its group or back: placed, its place into its
+    // record, the group refitted about its members.
+    const auto oneMember = [this](CabinetId id, GroupId groupId, bool joins) {
         GroupControl* group = m_document->groupItem(groupId);
         CabinetControl* cabinet = m_document->cabinetItem(id);
         if (!group || !cabinet)
             return;
-        group->removeItem(cabinet);
-        CabinetRotation::applyRotatePoint(cabinet, RotateCenter);
+        if (joins) {
+            group->addItem(cabinet);
+            if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
+                handle->setCenterPosition(group->getGroupCenter());
+        } else {
+            group->removeItem(cabinet);
+            CabinetRotation::applyRotatePoint(cabinet, RotateCenter);
+        }
         grouprecord::storePosition(cabinet);
         refitGroup(group);
         clearSelection();
         redraw();
-    });
-    connect(m_document, &ScreenDocument::cabinetPutBackIntoGroup, this, [this](CabinetId id, GroupId groupId) {
-        GroupControl* group = m_document->groupItem(groupId);
-        CabinetControl* cabinet = m_document->cabinetItem(id);
-        if (!group || !cabinet)
-            return;
-        group->addItem(cabinet);
-        if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
-            handle->setCenterPosition(group->getGroupCenter());
-        grouprecord::storePosition(cabinet);
-        refitGroup(group);
-        clearSelection();
-        redraw();
-    });
+    };
+    connect(m_document, &ScreenDocument::cabinetTakenOutOfGroup, this,
+            [oneMember](CabinetId id, GroupId group) { oneMember(id, group, false); });
+    connect(m_document, &ScreenDocument::cabinetPutBackIntoGroup, this,
+            [oneMember](CabinetId id, GroupId group) { oneMember(id, group, true); });
 }
 
 void ScreenScene::rebuildGroupsFromRecords()

@@ -140,15 +140,9 @@ void ScreenScene::followDocumentMoves()
     connect(m_document, &ScreenDocument::groupGeometryPlaced, this,
             [this](const QVector<ScreenDocument::GroupGeometry>& groups) {
                 for (const ScreenDocument::GroupGeometry& kept : groups) {
-                    GroupControl* group = m_document->groupItem(kept.group);
-                    if (!group)
-                        continue;
-                    group->setGroupAngle(kept.angle);
-                    group->setGroupCenter(kept.centre);
-                    group->setTransformOriginPoint(kept.origin);
-                    group->setRotation(kept.rotation);
-                    group->updatePosition(kept.rect);
-                    CabinetRotation::placeRotationHandle(group);
+                    if (GroupControl* group = m_document->groupItem(kept.group))
+                        CabinetRotation::restoreGroupFrame(group, kept.angle, kept.centre, kept.origin, kept.rotation,
+                                                           kept.rect);
                 }
             });
 }
