@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QList>
-#include <QPointer>
-#include <QUndoCommand>
+#include "RecordIds.h"
 
-class CabinetControl;
+#include <QList>
+#include <QUndoCommand>
+#include <QVector>
+
 class QGraphicsItem;
 class ScreenDocument;
 
@@ -16,7 +17,7 @@ class ScreenDocument;
 class EnterEditModeCommand : public QUndoCommand
 {
 public:
-    EnterEditModeCommand(ScreenDocument* document, QList<QGraphicsItem*> items, bool isSetting,
+    EnterEditModeCommand(ScreenDocument* document, const QList<QGraphicsItem*>& items, bool isSetting,
                          QUndoCommand* parent = nullptr);
     ~EnterEditModeCommand() override;
 
@@ -24,11 +25,9 @@ public:
     void undo() override;
 
 private:
-    void apply(bool enter);
-
     ScreenDocument* m_document = nullptr;
-    // Guarded: a cabinet freed by a command dropped from the stack must not
-    // be reached through this one.
-    QList<QPointer<CabinetControl>> m_cabinets;
+    // By id: a cabinet freed by a command dropped from the stack is not
+    // reached through this one.
+    QVector<CabinetId> m_cabinets;
     bool m_isSetting = false;
 };

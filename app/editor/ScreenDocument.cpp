@@ -33,7 +33,6 @@ public:
     void removeItemNoUndo(QGraphicsItem*, bool) override {}
     void addCabinetToDeviceFrame(QGraphicsItem*) override {}
     void detachCabinetFromDevice(QGraphicsItem*) override {}
-    void applyDeviceEditMode(DeviceControl*, bool) override {}
     void beginFrameBatch() override {}
     void endFrameBatch() override {}
     void assignCabinetToPort(CabinetControl*, DeviceBaseInfo*, bool, bool, qint8, qint8, quint16, qint8) override {}
@@ -575,4 +574,9 @@ void ScreenDocument::putBackIntoGroup(CabinetId cabinet, GroupId group, int numb
     emit cabinetPutBackIntoGroup(cabinet, group);
     // After the refit, which writes the group's geometry into the records.
     grouprecord::setCentre(record, item->getGroupCenter());
+}
+
+void ScreenDocument::setDeviceEditMode(const QVector<CabinetId>& cabinets, bool enter)
+{
+    emit deviceEditModeSet(cabinets, enter);
 }

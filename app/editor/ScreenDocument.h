@@ -61,7 +61,6 @@ public:
         virtual void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) = 0;
         virtual void addCabinetToDeviceFrame(QGraphicsItem* cabinet) = 0;
         virtual void detachCabinetFromDevice(QGraphicsItem* cabinet) = 0;
-        virtual void applyDeviceEditMode(DeviceControl* frame, bool enter) = 0;
         virtual void beginFrameBatch() = 0;
         virtual void endFrameBatch() = 0;
 
@@ -150,6 +149,11 @@ public:
     // drawn anew and the selection given up.
     void setCabinetPort(CabinetId cabinet, signed char port);
     void setCabinetConnect(CabinetId cabinet, unsigned short connect);
+
+    // ---- device frames' edit mode ----
+    // The frame of the first of the cabinets that has one enters or leaves
+    // the edit mode.
+    void setDeviceEditMode(const QVector<CabinetId>& cabinets, bool enter);
 
     // ---- moving ----
     // How a move reaches the items: each device frame and the cabinets'
@@ -267,7 +271,6 @@ public:
     // ---- device frames ----
     void addCabinetToDeviceFrame(QGraphicsItem* cabinet) { m_host.addCabinetToDeviceFrame(cabinet); }
     void detachCabinetFromDevice(QGraphicsItem* cabinet) { m_host.detachCabinetFromDevice(cabinet); }
-    void applyDeviceEditMode(DeviceControl* frame, bool enter) { m_host.applyDeviceEditMode(frame, enter); }
     void beginFrameBatch() { m_host.beginFrameBatch(); }
     void endFrameBatch() { m_host.endFrameBatch(); }
 
@@ -317,6 +320,7 @@ signals:
     void groupsRefitted(const QList<GroupId>& groups);
     void groupFramePlaced(GroupId key, const QRectF& frame);
     void cabinetWiringChanged(CabinetId cabinet);
+    void deviceEditModeSet(const QVector<CabinetId>& cabinets, bool enter);
     // Membership for the items to follow: the group's item takes the
     // cabinets in or lets them go (a single cabinet: also its rotation
     // centre and the group's frame).

@@ -133,6 +133,8 @@ void ScreenScene::initScene(const QString& screenFilePath)
     followDocumentTurns();
     followDocumentMoves();
     followDocumentGroups();
+    followDocumentWiring();
+    followDocumentFrames();
     m_selectedGroups.clear();
 
     m_canvasItem = new OpacityControl(QPointF(0, 0), 1, 1, QSizeF(64, 64));

@@ -206,7 +206,7 @@ public:
     // Device frames of wired cabinets and the device edit mode.
     void addCabinetToDeviceFrame(QGraphicsItem* cabinet) override;
     void putItemIntoScene(QGraphicsItem* item, bool addToScene) override;
-    void applyDeviceEditMode(DeviceControl* frame, bool enter) override;
+    void applyDeviceEditMode(DeviceControl* frame, bool enter);
 
     // Selection, chain highlighting and the current port.
     QList<QGraphicsItem*> getSelectedCabinetItems() const { return SceneSelection::cabinetItems(selectedItems()); }
@@ -507,6 +507,8 @@ public slots:
     // The items follow the document's moves of its records.
     void followDocumentMoves();
     void followDocumentGroups();
+    void followDocumentWiring();
+    void followDocumentFrames();
 
     // ScreenSceneRotate.cpp
     void slot_groupRotationCenterPosChanged(RotationCenterControl* centerControl, bool isMovingCenterManually);

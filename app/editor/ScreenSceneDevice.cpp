@@ -99,3 +99,16 @@ void ScreenScene::slot_sendCabinetFirmware()
     if (!records.isEmpty())
         emit signal_sendScannerFirmware(records);
 }
+
+void ScreenScene::followDocumentFrames()
+{
+    connect(m_document, &ScreenDocument::deviceEditModeSet, this, [this](const QVector<CabinetId>& ids, bool enter) {
+        for (CabinetControl* cabinet : m_document->cabinetItems(ids)) {
+            if (DeviceControl* frame = cabinet->getDeviceControl()) {
+                applyDeviceEditMode(frame, enter);
+                frame->setEditMode(enter);
+                return;
+            }
+        }
+    });
+}

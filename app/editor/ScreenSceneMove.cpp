@@ -77,12 +77,6 @@ QVector<DeviceControl*> movedFramesOf(const QVector<CabinetControl*>& cabinets)
 
 void ScreenScene::followDocumentMoves()
 {
-    connect(m_document, &ScreenDocument::cabinetWiringChanged, this, [this](CabinetId id) {
-        if (CabinetControl* cabinet = m_document->cabinetItem(id))
-            cabinet->update();
-        clearSelection();
-        redraw();
-    });
     connect(m_document, &ScreenDocument::cabinetsMoved, this,
             [this](const QVector<CabinetId>& ids, const QPointF& offset, const QPointF& start, const QPointF& end,
                    bool isUndo, RotationCentreKeeper* capture, ScreenDocument::MoveBatch batch) {

@@ -110,3 +110,13 @@ void ScreenScene::connectCabinets(LineConnectType type, const QList<QGraphicsIte
     updateScreenData();
     updateSelection();
 }
+
+void ScreenScene::followDocumentWiring()
+{
+    connect(m_document, &ScreenDocument::cabinetWiringChanged, this, [this](CabinetId id) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id))
+            cabinet->update();
+        clearSelection();
+        redraw();
+    });
+}
