@@ -35,12 +35,14 @@ struct WiringChange;
 // The document keeps the screen's identity (index, name, identifier and its
 // SceneInfo record), the list of the cabinets placed on it in placing order,
 // the counter of device-less chains, and names every cabinet record and
-// group by an id. Turning and moving are its own operations: it changes the
-// records and says so by a signal, which the scene's items follow, and the
-// commands of those steps hold ids, not items. A document no scene shows
-// keeps records of its own. The lines, the group geometry and the device
-// frames are still graphics items of the scene that shows them, so for the
-// rest the document reaches them through Host, which that scene implements.
+// group by an id. Turning, moving and aligning, a cabinet's port and chain
+// position, joining and leaving a group and a device frame's edit mode are
+// its own operations: it changes the records and says so by a signal, which
+// the scene's items follow, and the commands of those steps hold ids, not
+// items. A document no scene shows keeps records of its own. The lines, the
+// making and dissolving of groups, deleting and the device frames are still
+// graphics items of the scene that shows them, so for the rest the document
+// reaches them through Host, which that scene implements.
 // This header must not include ScreenScene.h: the commands include it, and
 // the scene includes the commands.
 class ScreenDocument : public QObject
