@@ -24,6 +24,7 @@ private:
     void applyRedo() override;
     void applyUndo() override;
     QList<QGraphicsItem*> keptCabinets() const override;
+    const ScreenDocument* keeperDocument() const override { return m_document; }
 
 private:
     ScreenDocument* m_document = nullptr;

@@ -268,7 +268,7 @@ void moveCabinets(const ScreenDocument& document, const QList<QGraphicsItem*>& c
         capture->reserveCaptures(freeCabinets.size());
     for (CabinetControl* cabinet : qAsConst(freeCabinets)) {
         if (capture)
-            capture->capture(cabinet);
+            capture->capture(document, cabinet);
         shiftCabinet(cabinet, d, hooks);
     }
 

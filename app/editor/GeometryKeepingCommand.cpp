@@ -4,7 +4,7 @@ void GeometryKeepingCommand::redo()
 {
     const bool first = !m_centres.captured();
     if (first)
-        m_centres.before(keptCabinets());
+        m_centres.beforeCabinets(keeperDocument(), keptCabinets());
     applyRedo();
     if (first)
         m_centres.after();

@@ -22,6 +22,8 @@ protected:
     virtual void applyUndo() = 0;
     // The cabinets the step may change, looked at before its first redo.
     virtual QList<QGraphicsItem*> keptCabinets() const = 0;
+    // The document whose records the kept cabinets are.
+    virtual const ScreenDocument* keeperDocument() const = 0;
 
 private:
     RotationCentreKeeper m_centres;

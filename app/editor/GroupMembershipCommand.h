@@ -31,6 +31,7 @@ protected:
     void putGroupIn();
     void takeGroupOut();
     QList<QGraphicsItem*> keptCabinets() const override;
+    const ScreenDocument* keeperDocument() const override { return m_document; }
 
     ScreenDocument* m_document = nullptr;
     QPointer<GroupControl> m_group;

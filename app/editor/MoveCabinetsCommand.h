@@ -26,6 +26,7 @@ private:
     void applyRedo() override;
     void applyUndo() override;
     QList<QGraphicsItem*> keptCabinets() const override;
+    const ScreenDocument* keeperDocument() const override { return m_document; }
 
 private:
     void move(bool isUndo);

@@ -17,10 +17,10 @@ bool RotationCentreKeeper::Centre::operator==(const Centre& o) const
         && groupCentre == o.groupCentre && groupPos == o.groupPos && groupSize == o.groupSize;
 }
 
-RotationCentreKeeper::Centre RotationCentreKeeper::read(CabinetControl* cabinet)
+RotationCentreKeeper::Centre RotationCentreKeeper::read(CabinetControl* cabinet, CabinetId id)
 {
     Centre c;
-    c.cabinet = cabinet;
+    c.cabinet = id;
     if (RotationCenterControl* handle = cabinet->getRotationCenterControl())
         c.handle = handle->parentItem() ? handle->scenePos() : handle->pos();
     c.pos = cabinet->pos();
@@ -43,16 +43,16 @@ bool RotationCentreKeeper::GroupFrame::operator==(const GroupFrame& o) const
         && rotation == o.rotation;
 }
 
-RotationCentreKeeper::GroupFrame RotationCentreKeeper::read(GroupControl* group)
+RotationCentreKeeper::GroupFrame RotationCentreKeeper::read(GroupControl* group) const
 {
-    return {group, group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
-            group->getGroupAngle(), group->rotation()};
+    return {m_document->idOf(group),       group->getGroupRect(),  group->getGroupCenter(),
+            group->transformOriginPoint(), group->getGroupAngle(), group->rotation()};
 }
 
 void RotationCentreKeeper::before(ScreenDocument* document)
 {
-    before(document ? document->getCabinetItems() : QList<QGraphicsItem*>());
-    m_document = document;
+    beforeCabinets(document, document ? document->getCabinetItems() : QList<QGraphicsItem*>());
+    m_placesKnobs = document != nullptr;
     if (document) {
         for (GroupControl* group : document->getGroups())
             m_groups.append(read(group));
@@ -67,7 +67,7 @@ void RotationCentreKeeper::before(ScreenDocument* document, const QList<QGraphic
             document->collectGroupOfItem(item, groups);
     }
     if (groups.isEmpty()) {
-        before(items);
+        beforeCabinets(document, items);
         return;
     }
     QList<QGraphicsItem*> kept = items;
@@ -80,21 +80,26 @@ void RotationCentreKeeper::before(ScreenDocument* document, const QList<QGraphic
             }
         }
     }
-    before(kept);
-    m_document = document;
+    beforeCabinets(document, kept);
+    m_placesKnobs = true;
     for (GroupControl* group : qAsConst(groups))
         m_groups.append(read(group));
 }
 
-void RotationCentreKeeper::before(const QList<QGraphicsItem*>& items)
+void RotationCentreKeeper::beforeCabinets(const ScreenDocument* document, const QList<QGraphicsItem*>& items)
 {
     m_captured = true;
+    m_document = document;
     m_groups.clear();
     m_before.clear();
+    if (!document)
+        return;
     m_before.reserve(items.size());
     for (QGraphicsItem* item : items) {
-        if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item))
-            m_before.append(read(cabinet));
+        if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item)) {
+            if (const CabinetId id = document->idOf(cabinet))
+                m_before.append(read(cabinet, id));
+        }
     }
 }
 
@@ -106,7 +111,10 @@ void RotationCentreKeeper::after()
     m_after.clear();
     int kept = 0;
     for (int i = 0; i < m_before.size(); ++i) {
-        Centre now = read(m_before.at(i).cabinet);
+        CabinetControl* cabinet = m_document->cabinetItem(m_before.at(i).cabinet);
+        if (!cabinet)
+            continue;
+        Centre now = read(cabinet, m_before.at(i).cabinet);
         if (now == m_before.at(i))
             continue;
         if (kept != i)
@@ -118,7 +126,7 @@ void RotationCentreKeeper::after()
     m_after.squeeze();
     kept = 0;
     for (int i = 0; i < m_groups.size(); ++i) {
-        GroupControl* group = m_groups.at(i).group.data();
+        GroupControl* group = m_document->groupItem(m_groups.at(i).group);
         if (!group || read(group) == m_groups.at(i))
             continue;
         if (kept != i)
@@ -128,31 +136,26 @@ void RotationCentreKeeper::after()
     m_groups.resize(kept);
     m_groupsAfter.clear();
     for (const GroupFrame& g : qAsConst(m_groups))
-        m_groupsAfter.append(read(g.group.data()));
+        m_groupsAfter.append(read(m_document->groupItem(g.group)));
     m_before.squeeze();
-    m_guards.clear();
-    m_guards.reserve(m_before.size());
-    for (const Centre& c : qAsConst(m_before))
-        m_guards.append(c.cabinet);
 }
 
-void RotationCentreKeeper::capture(CabinetControl* cabinet)
+void RotationCentreKeeper::capture(const ScreenDocument& document, CabinetControl* cabinet)
 {
-    m_before.append(read(cabinet));
-    m_guards.append(cabinet);
+    m_document = &document;
+    if (const CabinetId id = document.idOf(cabinet))
+        m_before.append(read(cabinet, id));
 }
 
 void RotationCentreKeeper::reserveCaptures(int count)
 {
     m_before.reserve(m_before.size() + count);
-    m_guards.reserve(m_guards.size() + count);
 }
 
 void RotationCentreKeeper::keepCaptured()
 {
     m_captured = true;
     m_before.squeeze();
-    m_guards.squeeze();
 }
 
 void RotationCentreKeeper::restore() const
@@ -160,13 +163,12 @@ void RotationCentreKeeper::restore() const
     apply(m_before, m_groups);
 }
 
-bool RotationCentreKeeper::restoresExactly(const QVector<CabinetControl*>& cabinets) const
+bool RotationCentreKeeper::restoresExactly(const QVector<CabinetId>& cabinets) const
 {
-    if (!m_captured || !m_groups.isEmpty() || m_before.size() != cabinets.size()
-        || m_guards.size() != cabinets.size())
+    if (!m_captured || !m_groups.isEmpty() || m_before.size() != cabinets.size() || !m_document)
         return false;
     for (int i = 0; i < cabinets.size(); ++i) {
-        if (m_before.at(i).cabinet != cabinets.at(i) || m_guards.at(i).data() != cabinets.at(i))
+        if (m_before.at(i).cabinet != cabinets.at(i) || !m_document->cabinetItem(cabinets.at(i)))
             return false;
     }
     return true;
@@ -183,7 +185,7 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
 {
     for (int i = 0; i < centres.size(); ++i) {
         const Centre& c = centres.at(i);
-        CabinetControl* cabinet = m_guards.value(i);
+        CabinetControl* cabinet = m_document ? m_document->cabinetItem(c.cabinet) : nullptr;
         if (!cabinet)
             continue;
         if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
@@ -215,8 +217,8 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
     // The frames last: the cabinets' records above hold the group
     // geometry, the frames are what the group item shows and turns about.
     for (const GroupFrame& kept : groups) {
-        if (GroupControl* group = kept.group.data())
+        if (GroupControl* group = m_document ? m_document->groupItem(kept.group) : nullptr)
             CabinetRotation::restoreGroupFrame(group, kept.angle, kept.centre, kept.origin, kept.rotation, kept.rect,
-                                               m_document != nullptr);
+                                               m_placesKnobs);
     }
 }

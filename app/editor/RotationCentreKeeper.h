@@ -1,12 +1,13 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QList>
-#include <QVector>
 #include <QPoint>
 #include <QPointF>
-#include <QPointer>
 #include <QRectF>
 #include <QSize>
+#include <QVector>
 
 class CabinetControl;
 class GroupControl;
@@ -30,7 +31,8 @@ public:
     // puts them back refits it, and its undo's refit about other members
     // need not give the frame it had.
     void before(ScreenDocument* document);
-    void before(const QList<QGraphicsItem*>& items);
+    // The cabinets among the items alone.
+    void beforeCabinets(const ScreenDocument* document, const QList<QGraphicsItem*>& items);
     // The items and their groups: the groups' frames, and the records of
     // every member (a refit writes the group geometry into each).
     void before(ScreenDocument* document, const QList<QGraphicsItem*>& items);
@@ -38,7 +40,7 @@ public:
     // Instead of before() and after(): a step that reads each cabinet it
     // changes just before it changes it (in its own pass over them, not in
     // two more) keeps every cabinet it read.
-    void capture(CabinetControl* cabinet);
+    void capture(const ScreenDocument& document, CabinetControl* cabinet);
     // Room for that many captures at once (a whole screen's records are
     // large: grown one by one they are copied a dozen times).
     void reserveCaptures(int count);
@@ -48,7 +50,7 @@ public:
     // Whether restore() puts back every one of these cabinets, in this
     // order, each still alive: then it alone gives their state before the
     // step, and undoing the step by rule first only does work it overwrites.
-    bool restoresExactly(const QVector<CabinetControl*>& cabinets) const;
+    bool restoresExactly(const QVector<CabinetId>& cabinets) const;
     // At the end of a later redo: what the first redo left, exactly (a
     // redo's refit about moved members may come out a rounding apart).
     void reapply() const;
@@ -56,7 +58,7 @@ public:
 private:
     struct Centre
     {
-        CabinetControl* cabinet = nullptr;
+        CabinetId cabinet = 0;
         QPointF handle;
         QPointF pos;
         QPointF origin;
@@ -72,11 +74,11 @@ private:
         QSize groupSize;
         bool operator==(const Centre& o) const;
     };
-    static Centre read(CabinetControl* cabinet);
+    static Centre read(CabinetControl* cabinet, CabinetId id);
 
     struct GroupFrame
     {
-        QPointer<GroupControl> group;
+        GroupId group = 0;
         QRectF rect;
         QPointF centre;
         QPointF origin;
@@ -84,17 +86,20 @@ private:
         double rotation = 0.0;
         bool operator==(const GroupFrame& o) const;
     };
-    static GroupFrame read(GroupControl* group);
+    GroupFrame read(GroupControl* group) const;
 
     bool m_captured = false;
-    ScreenDocument* m_document = nullptr;
+    // Reaches the cabinets and groups by their ids.
+    const ScreenDocument* m_document = nullptr;
+    // Whether a document was given with the groups: their knobs are placed
+    // when their frames come back.
+    bool m_placesKnobs = false;
     QVector<GroupFrame> m_groups;
     // Every cabinet looked at before the first redo; after it, only those it
-    // changed, each with a guard, since the step may outlive some of them.
+    // changed, by id, since the step may outlive some of them.
     void apply(const QVector<Centre>& centres, const QVector<GroupFrame>& groups) const;
 
     QVector<Centre> m_before;
-    QVector<QPointer<CabinetControl>> m_guards;
     // What the first redo left of what it changed (same order as m_before).
     QVector<Centre> m_after;
     QVector<GroupFrame> m_groupsAfter;

@@ -453,8 +453,7 @@ void ScreenDocument::putBackCabinets(const QVector<CabinetId>& cabinets, const R
 
 bool ScreenDocument::restoresExactly(const RotationCentreKeeper& keeper, const QVector<CabinetId>& cabinets) const
 {
-    const QVector<CabinetControl*> items = cabinetItems(cabinets);
-    return items.size() == cabinets.size() && keeper.restoresExactly(items);
+    return keeper.restoresExactly(cabinets);
 }
 
 void ScreenDocument::holdDeviceFrames(const QVector<CabinetId>& cabinets, bool hold)
