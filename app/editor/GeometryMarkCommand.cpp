@@ -11,6 +11,12 @@ GeometryMarkCommand::GeometryMarkCommand(ScreenDocument* document, std::shared_p
 {
 }
 
+void GeometryMarkCommand::limitTo(const QList<QGraphicsItem*>& cabinets)
+{
+    m_cabinets = m_document ? m_document->idsOf(cabinets) : QVector<CabinetId>();
+    m_limited = true;
+}
+
 void GeometryMarkCommand::redo()
 {
     if (!m_keeper)
@@ -22,7 +28,7 @@ void GeometryMarkCommand::redo()
     }
     m_done = true;
     if (m_role == Opening && m_limited)
-        m_keeper->before(m_document, m_cabinets);
+        m_keeper->before(m_document, m_document ? m_document->itemsOf(m_cabinets) : QList<QGraphicsItem*>());
     else if (m_role == Opening)
         m_keeper->before(m_document);
     else

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QUndoCommand>
+#include <QVector>
 
 #include <memory>
 
@@ -20,7 +21,7 @@ public:
     GeometryMarkCommand(ScreenDocument* document, std::shared_ptr<RotationCentreKeeper> keeper, Role role,
                         QUndoCommand* parent = nullptr);
     // An opening mark that looks only at these cabinets.
-    void limitTo(const QList<QGraphicsItem*>& cabinets) { m_cabinets = cabinets; m_limited = true; }
+    void limitTo(const QList<QGraphicsItem*>& cabinets);
 
     void redo() override;
     void undo() override;
@@ -31,5 +32,5 @@ private:
     Role m_role = Opening;
     bool m_done = false;
     bool m_limited = false;
-    QList<QGraphicsItem*> m_cabinets;
+    QVector<CabinetId> m_cabinets;
 };
