@@ -263,14 +263,23 @@ void placeRotationHandle(QGraphicsItem* item)
     knob->update();
 }
 
-void restoreGroupFrame(GroupControl* group, double angle, const QPointF& centre, const QPointF& origin, double rotation,
-                       const QRectF& frame, bool withHandle)
+GroupGeometry groupGeometry(const GroupControl* group, GroupId id)
 {
-    group->setGroupAngle(angle);
-    group->setGroupCenter(centre);
-    group->setTransformOriginPoint(origin);
-    group->setRotation(rotation);
-    group->updatePosition(frame);
+    return {id,
+            group->getGroupRect(),
+            group->getGroupCenter(),
+            group->transformOriginPoint(),
+            group->getGroupAngle(),
+            group->rotation()};
+}
+
+void restoreGroupFrame(GroupControl* group, const GroupGeometry& kept, bool withHandle)
+{
+    group->setGroupAngle(kept.angle);
+    group->setGroupCenter(kept.centre);
+    group->setTransformOriginPoint(kept.origin);
+    group->setRotation(kept.rotation);
+    group->updatePosition(kept.rect);
     if (withHandle)
         placeRotationHandle(group);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorTypes.h"
+#include "GroupGeometry.h"
 
 #include <QList>
 #include <QPointF>
@@ -50,10 +51,10 @@ void rotateItemAbout(QGraphicsItem* item, double angle, const QPointF& origin);
 void rotateGroup(GroupControl* group, double angle, const QPointF& centre);
 // The rotation knob of a cabinet or group at its angle, on its centre.
 void placeRotationHandle(QGraphicsItem* item);
-// A group given back the frame and turn it had (a step's undo), its knob
-// placed too unless withHandle is off.
-void restoreGroupFrame(GroupControl* group, double angle, const QPointF& centre, const QPointF& origin, double rotation,
-                       const QRectF& frame, bool withHandle = true);
+// A group's frame and turn, named by id, and the group given them back (a
+// step's undo), its knob placed too unless withHandle is off.
+GroupGeometry groupGeometry(const GroupControl* group, GroupId id);
+void restoreGroupFrame(GroupControl* group, const GroupGeometry& kept, bool withHandle = true);
 // The item keeps its turn about the handle's new place.
 void reanchorCabinet(CabinetControl* cabinet, RotationCenterControl* handle);
 void reanchorGroup(GroupControl* group, RotationCenterControl* handle);

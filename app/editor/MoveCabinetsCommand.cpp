@@ -66,7 +66,7 @@ void MoveCabinetsCommand::keepGroups()
     m_groups = currentGroups();
 }
 
-QVector<ScreenDocument::GroupGeometry> MoveCabinetsCommand::currentGroups() const
+QVector<GroupGeometry> MoveCabinetsCommand::currentGroups() const
 {
     if (m_freeOnly || !m_document)
         return {};

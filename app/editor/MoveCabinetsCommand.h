@@ -45,10 +45,10 @@ private:
     // The groups of the moved cabinets as the first redo found them. A group
     // moved in part is refitted about a centre the move shifted, so its undo
     // would refit it to another frame: it gives back these instead.
-    QVector<ScreenDocument::GroupGeometry> m_groups;
+    QVector<GroupGeometry> m_groups;
     bool m_groupsKept = false;
     // The same groups as the first redo left them.
-    QVector<ScreenDocument::GroupGeometry> m_groupsAfter;
+    QVector<GroupGeometry> m_groupsAfter;
     bool m_afterKept = false;
-    QVector<ScreenDocument::GroupGeometry> currentGroups() const;
+    QVector<GroupGeometry> currentGroups() const;
 };

@@ -37,16 +37,9 @@ RotationCentreKeeper::Centre RotationCentreKeeper::read(CabinetControl* cabinet,
     return c;
 }
 
-bool RotationCentreKeeper::GroupFrame::operator==(const GroupFrame& o) const
+GroupGeometry RotationCentreKeeper::read(GroupControl* group) const
 {
-    return group == o.group && rect == o.rect && centre == o.centre && origin == o.origin && angle == o.angle
-        && rotation == o.rotation;
-}
-
-RotationCentreKeeper::GroupFrame RotationCentreKeeper::read(GroupControl* group) const
-{
-    return {m_document->idOf(group),       group->getGroupRect(),  group->getGroupCenter(),
-            group->transformOriginPoint(), group->getGroupAngle(), group->rotation()};
+    return CabinetRotation::groupGeometry(group, m_document->idOf(group));
 }
 
 void RotationCentreKeeper::before(ScreenDocument* document)
@@ -135,7 +128,7 @@ void RotationCentreKeeper::after()
     }
     m_groups.resize(kept);
     m_groupsAfter.clear();
-    for (const GroupFrame& g : qAsConst(m_groups))
+    for (const GroupGeometry& g : qAsConst(m_groups))
         m_groupsAfter.append(read(m_document->groupItem(g.group)));
     m_before.squeeze();
 }
@@ -181,7 +174,7 @@ void RotationCentreKeeper::reapply() const
         apply(m_after, m_groupsAfter);
 }
 
-void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<GroupFrame>& groups) const
+void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups) const
 {
     for (int i = 0; i < centres.size(); ++i) {
         const Centre& c = centres.at(i);
@@ -216,9 +209,8 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
     }
     // The frames last: the cabinets' records above hold the group
     // geometry, the frames are what the group item shows and turns about.
-    for (const GroupFrame& kept : groups) {
+    for (const GroupGeometry& kept : groups) {
         if (GroupControl* group = m_document ? m_document->groupItem(kept.group) : nullptr)
-            CabinetRotation::restoreGroupFrame(group, kept.angle, kept.centre, kept.origin, kept.rotation, kept.rect,
-                                               m_placesKnobs);
+            CabinetRotation::restoreGroupFrame(group, kept, m_placesKnobs);
     }
 }

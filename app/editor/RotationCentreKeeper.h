@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupGeometry.h"
 #include "RecordIds.h"
 
 #include <QList>
@@ -76,17 +77,7 @@ private:
     };
     static Centre read(CabinetControl* cabinet, CabinetId id);
 
-    struct GroupFrame
-    {
-        GroupId group = 0;
-        QRectF rect;
-        QPointF centre;
-        QPointF origin;
-        double angle = 0.0;
-        double rotation = 0.0;
-        bool operator==(const GroupFrame& o) const;
-    };
-    GroupFrame read(GroupControl* group) const;
+    GroupGeometry read(GroupControl* group) const;
 
     bool m_captured = false;
     // Reaches the cabinets and groups by their ids.
@@ -94,13 +85,13 @@ private:
     // Whether a document was given with the groups: their knobs are placed
     // when their frames come back.
     bool m_placesKnobs = false;
-    QVector<GroupFrame> m_groups;
+    QVector<GroupGeometry> m_groups;
     // Every cabinet looked at before the first redo; after it, only those it
     // changed, by id, since the step may outlive some of them.
-    void apply(const QVector<Centre>& centres, const QVector<GroupFrame>& groups) const;
+    void apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups) const;
 
     QVector<Centre> m_before;
     // What the first redo left of what it changed (same order as m_before).
     QVector<Centre> m_after;
-    QVector<GroupFrame> m_groupsAfter;
+    QVector<GroupGeometry> m_groupsAfter;
 };

@@ -3,6 +3,7 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetRotateCommand.h"
+#include "CabinetRotation.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "GroupControl.h"
@@ -466,7 +467,7 @@ void ScreenDocument::fitLines(const QVector<CabinetId>& cabinets)
     emit linesFitted(cabinets);
 }
 
-QVector<ScreenDocument::GroupGeometry> ScreenDocument::groupGeometry(const QVector<CabinetId>& cabinets) const
+QVector<GroupGeometry> ScreenDocument::groupGeometry(const QVector<CabinetId>& cabinets) const
 {
     QList<GroupControl*> groups;
     for (CabinetId id : cabinets) {
@@ -476,8 +477,7 @@ QVector<ScreenDocument::GroupGeometry> ScreenDocument::groupGeometry(const QVect
     QVector<GroupGeometry> kept;
     kept.reserve(groups.size());
     for (GroupControl* group : qAsConst(groups)) {
-        kept.append({idOf(group), group->getGroupRect(), group->getGroupCenter(), group->transformOriginPoint(),
-                     group->getGroupAngle(), group->rotation()});
+        kept.append(CabinetRotation::groupGeometry(group, idOf(group)));
     }
     return kept;
 }

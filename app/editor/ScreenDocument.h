@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorTypes.h"
+#include "GroupGeometry.h"
 #include "RecordIds.h"
 
 #include <QHash>
@@ -176,16 +177,6 @@ public:
     // moves runs, and their lines fitted to their places after it.
     void holdDeviceFrames(const QVector<CabinetId>& cabinets, bool hold);
     void fitLines(const QVector<CabinetId>& cabinets);
-    // A group's place and turn as a move step keeps it.
-    struct GroupGeometry
-    {
-        GroupId group = 0;
-        QRectF rect;
-        QPointF centre;
-        QPointF origin;
-        double angle = 0.0;
-        double rotation = 0.0;
-    };
     // The groups of the cabinets, each once.
     QVector<GroupGeometry> groupGeometry(const QVector<CabinetId>& cabinets) const;
     void placeGroupGeometry(const QVector<GroupGeometry>& groups);
@@ -336,7 +327,7 @@ signals:
     void cabinetsPutBack(const QVector<CabinetId>& cabinets, const RotationCentreKeeper& keeper);
     void deviceFramesHeld(const QVector<CabinetId>& cabinets, bool hold);
     void linesFitted(const QVector<CabinetId>& cabinets);
-    void groupGeometryPlaced(const QVector<ScreenDocument::GroupGeometry>& groups);
+    void groupGeometryPlaced(const QVector<GroupGeometry>& groups);
 
 private:
     // A wiring field of a record changed, and said so.

@@ -131,14 +131,12 @@ void ScreenScene::followDocumentMoves()
                 out->updateLinePosition();
         }
     });
-    connect(m_document, &ScreenDocument::groupGeometryPlaced, this,
-            [this](const QVector<ScreenDocument::GroupGeometry>& groups) {
-                for (const ScreenDocument::GroupGeometry& kept : groups) {
-                    if (GroupControl* group = m_document->groupItem(kept.group))
-                        CabinetRotation::restoreGroupFrame(group, kept.angle, kept.centre, kept.origin, kept.rotation,
-                                                           kept.rect);
-                }
-            });
+    connect(m_document, &ScreenDocument::groupGeometryPlaced, this, [this](const QVector<GroupGeometry>& groups) {
+        for (const GroupGeometry& kept : groups) {
+            if (GroupControl* group = m_document->groupItem(kept.group))
+                CabinetRotation::restoreGroupFrame(group, kept);
+        }
+    });
 }
 
 void ScreenScene::slot_deviceCtrlMoveing(QList<QGraphicsItem*> cabinets, QPointF offset, QPointF start, QPointF end,
