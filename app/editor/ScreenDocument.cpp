@@ -428,15 +428,26 @@ QVector<CabinetId> ScreenDocument::idsOf(const QList<QGraphicsItem*>& items) con
     return ids;
 }
 
-QVector<CabinetControl*> ScreenDocument::cabinetItems(const QVector<CabinetId>& ids) const
+namespace {
+
+// The items that show the records, in the ids' order.
+template<typename Items>
+Items shownItems(const ScreenDocument& document, const QVector<CabinetId>& ids)
 {
-    QVector<CabinetControl*> items;
+    Items items;
     items.reserve(ids.size());
     for (CabinetId id : ids) {
-        if (CabinetControl* item = cabinetItem(id))
+        if (CabinetControl* item = document.cabinetItem(id))
             items.append(item);
     }
     return items;
+}
+
+} // namespace
+
+QVector<CabinetControl*> ScreenDocument::cabinetItems(const QVector<CabinetId>& ids) const
+{
+    return shownItems<QVector<CabinetControl*>>(*this, ids);
 }
 
 // ---- moving -----------------------------------------------------------------------
@@ -511,13 +522,7 @@ void ScreenDocument::setCabinetConnect(CabinetId cabinet, unsigned short connect
 
 QList<QGraphicsItem*> ScreenDocument::itemsOf(const QVector<CabinetId>& ids) const
 {
-    QList<QGraphicsItem*> items;
-    items.reserve(ids.size());
-    for (CabinetId id : ids) {
-        if (CabinetControl* item = cabinetItem(id))
-            items.append(item);
-    }
-    return items;
+    return shownItems<QList<QGraphicsItem*>>(*this, ids);
 }
 
 // ---- group membership -------------------------------------------------------------
