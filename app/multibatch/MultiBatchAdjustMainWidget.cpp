@@ -506,6 +506,19 @@ void MultiBatchAdjustMainWidget::showCurrentPreviewer()
     m_current->show();
     m_previewerVisible = true;
     m_windowSwitch->setChecked(true);
+    keepClearOfPreviewer();
+}
+
+void MultiBatchAdjustMainWidget::keepClearOfPreviewer()
+{
+    if (isVisible() && m_current && m_current->isVisible())
+        ScreenFit::keepClear(this, m_current->frameGeometry());
+}
+
+void MultiBatchAdjustMainWidget::showEvent(QShowEvent* event)
+{
+    FramelessWindow::showEvent(event);
+    keepClearOfPreviewer();
 }
 
 void MultiBatchAdjustMainWidget::slot_tabCurrentChanged(int index)

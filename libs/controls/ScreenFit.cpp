@@ -46,3 +46,36 @@ void ScreenFit::centreOnOwner(QWidget* window)
     placed.moveCenter(over.center());
     window->move(onScreen(placed));
 }
+
+void ScreenFit::keepClear(QWidget* window, const QRect& covered)
+{
+    if (!window || covered.isEmpty())
+        return;
+    const QRect frame = window->frameGeometry();
+    if (!frame.intersects(covered))
+        return;
+    const QRect area = availableArea(frame);
+    if (area.isEmpty())
+        return;
+    // The frame the window system adds, on top of the window's own size.
+    const QSize margins = frame.size() - window->size();
+    const QSize least = window->minimumSizeHint().expandedTo(QSize(1, 1)) + margins;
+    const QRect strips[] = {
+        QRect(QPoint(covered.right() + 1, area.top()), area.bottomRight()),
+        QRect(QPoint(area.left(), covered.bottom() + 1), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(covered.left() - 1, area.bottom())),
+        QRect(area.topLeft(), QPoint(area.right(), covered.top() - 1)),
+    };
+    for (const QRect& strip : strips) {
+        const QRect free = strip.intersected(area);
+        if (free.width() < least.width() || free.height() < least.height())
+            continue;
+        const QSize size = frame.size().boundedTo(free.size());
+        window->setMinimumSize(window->minimumSize().boundedTo(size - margins));
+        window->resize(size - margins);
+        const int x = std::max(free.left(), std::min(frame.left(), free.right() + 1 - size.width()));
+        const int y = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - size.height()));
+        window->move(x, y);
+        return;
+    }
+}

@@ -25,4 +25,11 @@ TESSMATECONTROLS_EXPORT QPoint onScreen(const QRect& rect);
 // the screen.
 TESSMATECONTROLS_EXPORT void centreOnOwner(QWidget* window);
 
+// A window kept beside a part of the screen that another window covers from
+// above (a test output where the LED screen takes its picture from the
+// desktop): moved, and made smaller down to its layout's least size, into
+// the free strip right of, below, left of or above that part where it fits;
+// left where it is when none holds it.
+TESSMATECONTROLS_EXPORT void keepClear(QWidget* window, const QRect& covered);
+
 } // namespace ScreenFit

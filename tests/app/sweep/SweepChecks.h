@@ -237,8 +237,8 @@ private:
                     .arg(available.height()));
         QList<QWidget*> above;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top == window || !top->isVisible() || (top->windowType() & Qt::Popup) == Qt::Popup
-                || top->windowType() == Qt::ToolTip || top->testAttribute(Qt::WA_TransparentForMouseEvents)
+            if (top == window || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip
+                || top->testAttribute(Qt::WA_TransparentForMouseEvents)
                 || top->windowFlags().testFlag(Qt::WindowTransparentForInput))
                 continue;
             const bool staysAbove = top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)

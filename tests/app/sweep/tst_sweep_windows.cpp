@@ -277,6 +277,16 @@ QWidget* openSeamWindow(Context& c)
             return box && box->isEnabled();
         },
         20000);
+    // The test output on the LED screen's place of the desktop comes with it.
+    (void)QTest::qWaitFor(
+        [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits("SeamDataWidget"))
+                    return true;
+            }
+            return false;
+        },
+        10000);
     return opened ? seams : nullptr;
 }
 
@@ -1040,7 +1050,7 @@ void TestSweepWindows::windows_data()
     static const QHash<QString, sweep::Subset> subsets{
         {QStringLiteral("seriffonts"), {{"start_window", "main_window_close"}, {"en"}}},
         {QStringLiteral("scale150"), {{"multi_batch_correction", "cabinet_editor_more"}, {"en"}}},
-        {QStringLiteral("1366x768"), {{"seams", "multi_batch_correction", "new_offline_no_cabinet"}, {"en"}}},
+        {QStringLiteral("1366x768"), {{"seams", "multi_batch_correction", "new_online_no_cabinet"}, {"en"}}},
     };
     for (int r = 0; r < ::windows().size(); ++r) {
         for (int l = 0; l < languages().size(); ++l)
