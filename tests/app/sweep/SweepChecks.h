@@ -89,6 +89,12 @@ inline bool shown(const QWidget* widget)
     return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
 }
 
+// A rectangle as the findings write it: "x,y wxh".
+inline QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // Where a widget lies: its window's class, its own class, object name and
 // text, and its place in the window.
 inline QString nameOf(const QWidget* widget)
@@ -226,15 +232,7 @@ private:
         const QRect frame = window->frameGeometry();
         if (!available.adjusted(-1, -1, 1, 1).contains(frame))
             add(QStringLiteral("off screen"), window,
-                QStringLiteral("%1,%2 %3x%4 on the screen's %5,%6 %7x%8")
-                    .arg(frame.x())
-                    .arg(frame.y())
-                    .arg(frame.width())
-                    .arg(frame.height())
-                    .arg(available.x())
-                    .arg(available.y())
-                    .arg(available.width())
-                    .arg(available.height()));
+                QStringLiteral("%1 on the screen's %2").arg(rectText(frame), rectText(available)));
         QList<QWidget*> above;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top == window || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip
@@ -686,15 +684,7 @@ private:
             if (widget != window && !window->inherits("QComboBoxPrivateContainer")
                 && (inWindow.left() < area.left() - 1 || inWindow.right() > area.right() + 1))
                 add(QStringLiteral("clipped"), widget,
-                    QStringLiteral("text at %1,%2 %3x%4 beyond the parent's %5,%6 %7x%8")
-                        .arg(inWindow.x())
-                        .arg(inWindow.y())
-                        .arg(inWindow.width())
-                        .arg(inWindow.height())
-                        .arg(area.x())
-                        .arg(area.y())
-                        .arg(area.width())
-                        .arg(area.height()));
+                    QStringLiteral("text at %1 beyond the parent's %2").arg(rectText(inWindow), rectText(area)));
             const QRect painted = inWindow.intersected(visibleArea(widget, window, true));
             if (painted.height() >= 4 && painted.width() >= 4)
                 checkContrast(widget, QRect(painted.topLeft() * ratio, painted.size() * ratio));
@@ -1071,14 +1061,10 @@ inline void checkOverOwner(QDialog* dialog, QList<Finding>* findings)
     const QPoint centre = dialog->frameGeometry().center();
     if (!owner->frameGeometry().contains(centre))
         *findings << Finding{QStringLiteral("away"), nameOf(dialog),
-                             QStringLiteral("centre %1,%2 outside %3 at %4,%5 %6x%7")
+                             QStringLiteral("centre %1,%2 outside %3 at %4")
                                  .arg(centre.x())
                                  .arg(centre.y())
-                                 .arg(QLatin1String(owner->metaObject()->className()))
-                                 .arg(owner->x())
-                                 .arg(owner->y())
-                                 .arg(owner->width())
-                                 .arg(owner->height())};
+                                 .arg(QLatin1String(owner->metaObject()->className()), rectText(owner->geometry()))};
 }
 
 inline void checkCentred(QDialog* box, QList<Finding>* findings, int slack = 4)
