@@ -12,6 +12,7 @@
 #include "DeviceBaseInfo.h"
 #include "ModalSeam.h"
 #include "ScreenDataInEditZone.h"
+#include "ScreenFit.h"
 #include "SignalWait.h"
 
 #include <QCoreApplication>
@@ -181,6 +182,8 @@ void MultiBatchJob::slot_multiBatchAdjustClicked(int mode)
                                    &MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed),
                            "multiBatchWindow.closed");
     m_window->loadScreens(&m_runScreens);
+    // Whole on the screen, where it opens without a window of its own below.
+    ScreenFit::centreOnOwner(m_window);
     m_window->show();
     m_window->setAdjustMode(mode == 0);
     m_mainWindow.hide();

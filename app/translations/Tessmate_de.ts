@@ -1706,6 +1706,10 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>Kein Kabinett gewählt; das Projekt kann nicht erstellt werden.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>Allgemein</translation>
     </message>

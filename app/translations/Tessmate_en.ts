@@ -1706,6 +1706,10 @@ The default settings are used this time and the recent projects list is empty; t
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>No cabinet selected; the project cannot be created.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>General</translation>
     </message>

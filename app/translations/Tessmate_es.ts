@@ -1706,6 +1706,10 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>No hay ningún gabinete seleccionado; no se puede crear el proyecto.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>General</translation>
     </message>

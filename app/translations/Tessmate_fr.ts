@@ -1706,6 +1706,10 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>Aucun caisson sélectionné ; impossible de créer le projet.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>Général</translation>
     </message>

@@ -1706,6 +1706,10 @@
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>没有选择箱体，不能创建工程。</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>一般模式</translation>
     </message>
