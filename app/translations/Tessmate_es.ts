@@ -728,7 +728,7 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
     <name>CEIEGraphicsScene</name>
     <message>
         <source>X:%1,Y:%2</source>
-        <translation>X:%1,Y:%2</translation>
+        <translation>X: %1; Y: %2</translation>
     </message>
     <message>
         <source>W</source>

@@ -728,7 +728,7 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
     <name>CEIEGraphicsScene</name>
     <message>
         <source>X:%1,Y:%2</source>
-        <translation>X:%1,Y:%2</translation>
+        <translation>X : %1 ; Y : %2</translation>
     </message>
     <message>
         <source>W</source>

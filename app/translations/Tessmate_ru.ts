@@ -728,7 +728,7 @@
     <name>CEIEGraphicsScene</name>
     <message>
         <source>X:%1,Y:%2</source>
-        <translation>X:%1,Y:%2</translation>
+        <translation>X: %1; Y: %2</translation>
     </message>
     <message>
         <source>W</source>

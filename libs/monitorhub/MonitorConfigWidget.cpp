@@ -1515,6 +1515,8 @@ void MonitorConfigWidget::updateLanguage()
         m_fanDialog->updateLanguage();
     if (m_powerDialog)
         m_powerDialog->updateLanguage();
+    // The values again, in the new language's form ("3,40 V").
+    showSelection();
 }
 
 } // namespace monitorhub

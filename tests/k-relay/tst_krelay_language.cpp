@@ -44,6 +44,22 @@ QString storedLanguage()
     return file.value(QStringLiteral("Language")).toString();
 }
 
+// Picks language from the tool bar's language button, as the user does.
+bool pick(KRelayMainWindow* window, const QString& language)
+{
+    QTest::mouseClick(window->centralWindow()->getToolBar()->languageButton(), Qt::LeftButton);
+    QListWidget* list = window->languageComboBox()->getPListWidget();
+    if (!list || !QTest::qWaitFor([list] { return list->isVisible(); }))
+        return false;
+    const int row = int(KRelayMainWindow::knownLanguages().indexOf(language));
+    auto* item = qobject_cast<ComboboxItem*>(list->itemWidget(list->item(row)));
+    if (!item)
+        return false;
+    QTest::mousePress(item, Qt::LeftButton);
+    QTest::mouseRelease(item, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return window->centralWindow()->currentLanguage() == language; });
+}
+
 } // namespace
 
 class tst_krelay_language : public QObject
@@ -167,27 +183,10 @@ void tst_krelay_language::pickedLanguageIsTheMainProgramsToo()
     const QString language = QString::fromUtf8("français(fr)");
     KRelayMainWindow* window = start();
     QVERIFY(window);
-    QTest::mouseClick(window->centralWindow()->getToolBar()->languageButton(), Qt::LeftButton);
-    ComboBoxEx* menu = window->languageComboBox();
-    QListWidget* list = menu->getPListWidget();
-    QVERIFY(list);
-    QTRY_VERIFY(list->isVisible());
-    QStringList six = KRelayMainWindow::knownLanguages();
-    const int chosen = int(six.indexOf(language));
-    if (window->centralWindow()->currentLanguage() == language) {
-        // Another language first: the pick must change something.
-        auto* other = qobject_cast<ComboboxItem*>(list->itemWidget(list->item(chosen == 0 ? 1 : 0)));
-        QVERIFY(other);
-        QTest::mousePress(other, Qt::LeftButton);
-        QTest::mouseRelease(other, Qt::LeftButton);
-        QTRY_VERIFY(window->centralWindow()->currentLanguage() != language);
-        QTest::mouseClick(window->centralWindow()->getToolBar()->languageButton(), Qt::LeftButton);
-        QTRY_VERIFY(list->isVisible());
-    }
-    auto* item = qobject_cast<ComboboxItem*>(list->itemWidget(list->item(chosen)));
-    QVERIFY(item);
-    QTest::mousePress(item, Qt::LeftButton);
-    QTest::mouseRelease(item, Qt::LeftButton);
+    // Another language first where it is in force: the pick must change something.
+    if (window->centralWindow()->currentLanguage() == language)
+        QVERIFY(pick(window, KRelayMainWindow::knownLanguages().first()));
+    QVERIFY(pick(window, language));
     QTRY_COMPARE(storedLanguage(), language);
     stop();
 
