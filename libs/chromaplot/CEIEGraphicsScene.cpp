@@ -3,11 +3,11 @@
 #include "ChromaticityMaths.h"
 #include "DrawCEIPicture.h"
 
-#include <QLocale>
 #include <QFocusEvent>
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>

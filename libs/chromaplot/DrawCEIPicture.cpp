@@ -1,10 +1,10 @@
 #include "DrawCEIPicture.h"
 
-#include <QLocale>
 #include <QCache>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QMutex>
 #include <QPainter>
 #include <QPen>

@@ -186,9 +186,12 @@ void TestScene::readOutInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
-    QTest::newRow("en") << "en" << "X:0.64,Y:0.33";
-    QTest::newRow("fr") << "fr" << "X : 0,64 ; Y : 0,33";
-    QTest::newRow("ru") << "ru" << "X: 0,64; Y: 0,33";
+    QTest::newRow("en") << "en"
+                        << "X:0.64,Y:0.33";
+    QTest::newRow("fr") << "fr"
+                        << "X : 0,64 ; Y : 0,33";
+    QTest::newRow("ru") << "ru"
+                        << "X: 0,64; Y: 0,33";
 }
 
 // The crosshair's read-out in the operator's language: its decimal form,

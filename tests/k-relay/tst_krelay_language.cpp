@@ -20,10 +20,10 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QUuid>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QUuid>
 
 using namespace KRelayTest;
 
@@ -195,7 +195,8 @@ void tst_krelay_language::pickedLanguageIsTheMainProgramsToo()
     // Any question it asks is answered, and written down.
     QTemporaryDir questions;
     QVERIFY(questions.isValid());
-    environment.insert(QStringLiteral("TESSMATE_MODAL_TRANSCRIPT"), questions.filePath(QStringLiteral("questions.txt")));
+    environment.insert(QStringLiteral("TESSMATE_MODAL_TRANSCRIPT"),
+                       questions.filePath(QStringLiteral("questions.txt")));
     environment.insert(QStringLiteral("TESSMATE_SERVER_TITLE"),
                        QStringLiteral("krelay-language-main-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     QProcess program;

@@ -148,7 +148,8 @@ void TestToolDialogs::matchingCountsInTheLanguage_data()
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("en") << "en" << QStringList{"COM1 - M1 (1 unit)", "COM3 - M1 (2 units)", "COM4 - M1 (5 units)"};
     QTest::newRow("fr") << "fr"
-                        << QStringList{QString::fromUtf8("COM1 - M1 (1 unité)"), QString::fromUtf8("COM3 - M1 (2 unités)"),
+                        << QStringList{QString::fromUtf8("COM1 - M1 (1 unité)"),
+                                       QString::fromUtf8("COM3 - M1 (2 unités)"),
                                        QString::fromUtf8("COM4 - M1 (5 unités)")};
     QTest::newRow("ru") << "ru"
                         << QStringList{QString::fromUtf8("COM1 - M1 (1 шт.)"), QString::fromUtf8("COM3 - M1 (2 шт.)"),
@@ -165,8 +166,9 @@ void TestToolDialogs::matchingCountsInTheLanguage()
     DevicesMacthing dialog;
     dialog.addPortRow(port("COM1", "M1", 1, 1), {port("COM3", "M1", 1, 2), port("COM4", "M1", 1, 5)});
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE((QStringList{dialog.rowLabel(0)->text(), dialog.rowChoice(0)->itemText(1), dialog.rowChoice(0)->itemText(2)}),
-             texts);
+    QCOMPARE(
+        (QStringList{dialog.rowLabel(0)->text(), dialog.rowChoice(0)->itemText(1), dialog.rowChoice(0)->itemText(2)}),
+        texts);
 }
 
 void TestToolDialogs::matchingRules_data()
