@@ -8,6 +8,7 @@
 #include "PictureLoader.h"
 #include "ProgramFolder.h"
 #include "ScreenDataInEditZone.h"
+#include "ShownNumbers.h"
 #include "StyleHelper.h"
 #include "TitleBar.h"
 
@@ -1012,7 +1013,7 @@ void ExportImage::drawTextLegend(QPainter* painter, int height, bool twoRowCompa
 {
     const int M = frameMargin;
     const int L = height - (twoRowCompany ? 300 : 250);
-    const auto number = [](double v) { return QString::number(v, 'g', 6); };
+    const auto number = [](double v) { return ShownNumbers::text(v); };
     painter->drawText(QPoint(M + 10, L - 80), tr("注："));
     const QString lines[] = {
         tr("C-发送卡序号"),

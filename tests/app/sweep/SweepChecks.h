@@ -20,10 +20,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -41,7 +43,7 @@ namespace sweep {
 struct Finding
 {
     // "cut", "cjk", "placeholder", "overlap", "text over", "clipped", "contrast", "not on top", "close", "wait",
-    // "face", "off screen", "unreachable", "covered", "away"
+    // "face", "number", "off screen", "unreachable", "covered", "away"
     QString kind;
     QString where;
     QString text;
@@ -54,6 +56,31 @@ inline bool isPlaceholder(const QString& text)
                                    "PushButton", "ToolButton", "CheckBox",     "RadioButton",
                                    "GroupBox",   "Form",       "Dialog",       "MainWindow"};
     return words.contains(text.trimmed());
+}
+
+// A number in the C form ("3.40 V") where the language in force writes its
+// decimals otherwise. Versions ("V1.05", "1.2.3"), addresses and file names
+// are no quantities.
+inline bool hasCNumber(const QString& text)
+{
+    if (QLocale().decimalPoint() == QLatin1Char('.'))
+        return false;
+    static const QRegularExpression number(QStringLiteral(R"((?<![\w./])\d+\.\d+(?!\d|\.\d))"));
+    return number.match(text).hasMatch();
+}
+
+// Where the C form stays: the fields the operator types numbers into that
+// read them with a point (the seam factor and its scale, the gamut and
+// measured-value tables), and the toolkit's file dialog, whose sizes follow
+// the system's locale.
+inline bool typedInCForm(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    if (window->inherits("SeamAdjustMainWidget") || window->inherits("QFileDialog"))
+        return true;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+        return view->editTriggers() != QAbstractItemView::NoEditTriggers;
+    return false;
 }
 
 inline bool hasCjk(const QString& text)
@@ -319,6 +346,8 @@ private:
             return;
         if (!m_chinese && hasCjk(t))
             add(QStringLiteral("cjk"), widget, t);
+        if (hasCNumber(t) && !typedInCForm(widget))
+            add(QStringLiteral("number"), widget, t);
         if (isPlaceholder(t) || (t == widget->objectName() && t.contains(QLatin1Char('_'))))
             add(QStringLiteral("placeholder"), widget, t);
     }
