@@ -8,6 +8,7 @@
 
 #include "CabinetInfo.h"
 #include "CardAnswerCheck.h"
+#include "CardName.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "ModalSeam.h"
@@ -76,11 +77,7 @@ QStringList MultiBatchJob::runCards() const
             const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
             if (!device || cabinet->getUnPortID() < 0 || cabinet->getUnConnectID() == 0xFFFF)
                 continue;
-            const QString name = QStringLiteral("%1 %2-%3-%4")
-                                     .arg(device->getCommPortName())
-                                     .arg(device->getDeviceID() + 1)
-                                     .arg(cabinet->getUnPortID() + 1)
-                                     .arg(cabinet->getUnConnectID() + 1);
+            const QString name = cardName(cabinet);
             if (!names.contains(name))
                 names << name;
         }

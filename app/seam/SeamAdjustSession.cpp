@@ -2,6 +2,7 @@
 
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
+#include "CardName.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
@@ -851,11 +852,7 @@ QStringList SeamAdjustSession::writeBackGammaTables(int timeoutMs)
             const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
             if (!device || !SeamCabinetKey::isWired(cabinet))
                 continue;
-            const QString name = QStringLiteral("%1 %2-%3-%4")
-                                     .arg(device->getCommPortName())
-                                     .arg(device->getDeviceID() + 1)
-                                     .arg(cabinet->getUnPortID() + 1)
-                                     .arg(cabinet->getUnConnectID() + 1);
+            const QString name = cardName(cabinet);
             if (!names.contains(name))
                 names << name;
         }
