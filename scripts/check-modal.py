@@ -15,12 +15,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 check_writers = __import__("check-writers")
-check_settings = __import__("check-settings")
 
-root = check_writers.root
-AREAS = check_writers.AREAS
 SEAM = {"libs/controls/ModalSeam.cpp", "libs/controls/ModalSeam.h"}
-LISTING = "scripts/modal-allowed.txt"
 
 STATIC_QUESTION = re.compile(
     r"\b(?:QMessageBox::(?:information|warning|critical|question|about|aboutQt)"
@@ -55,28 +51,10 @@ def questions(text):
 
 
 def main():
-    allowed, problems = check_settings.allowed_list(LISTING)
-    seen = set()
-    for area in AREAS:
-        for path in sorted((root / area).rglob("*")):
-            if path.suffix not in check_writers.SUFFIXES or not path.is_file():
-                continue
-            rel = path.relative_to(root).as_posix()
-            if rel in SEAM:
-                continue
-            found = questions(path.read_text(encoding="utf-8", errors="replace"))
-            if not found:
-                continue
-            if rel in allowed:
-                seen.add(rel)
-                continue
-            for line, what in found:
-                problems.append("%s:%d: a modal question outside ModalSeam: %s" % (rel, line, what))
-    for rel in sorted(set(allowed) - seen):
-        problems.append("%s: %s asks no question (or does not exist): drop its entry" % (LISTING, rel))
-    for p in problems:
-        print("check-modal: " + p)
-    return 1 if problems else 0
+    return check_writers.check_tree("check-modal", "scripts/modal-allowed.txt", SEAM,
+                                    lambda rel, text: questions(text),
+                                    "%s:%d: a modal question outside ModalSeam: %s",
+                                    "%s: %s asks no question (or does not exist): drop its entry")
 
 
 if __name__ == "__main__":

@@ -67,18 +67,17 @@ def findings(rel, text):
     return found
 
 
-def allowed_list(listing="scripts/settings-allowed.txt"):
-    """The entries of a list of exceptions ("path: reason", one a line) and
-    the lines without a reason."""
+def allowed_list():
     entries = {}
     problems = []
-    for number, line in enumerate((root / listing).read_text(encoding="utf-8").splitlines(), 1):
+    listing = root / "scripts/settings-allowed.txt"
+    for number, line in enumerate(listing.read_text(encoding="utf-8").splitlines(), 1):
         line = line.strip()
         if not line or line.startswith("#"):
             continue
         name, _, reason = line.partition(": ")
         if not reason.strip():
-            problems.append("%s:%d: %s has no reason" % (listing, number, name.strip()))
+            problems.append("scripts/settings-allowed.txt:%d: %s has no reason" % (number, name.strip()))
         entries[name.strip()] = reason.strip()
     return entries, problems
 
