@@ -72,16 +72,8 @@ MultiBatchJob::~MultiBatchJob()
 QStringList MultiBatchJob::runCards() const
 {
     QStringList names;
-    for (const ScreenDataInEditZone* screen : m_runScreens) {
-        for (const CabinetInfo* cabinet : screen->cabinets) {
-            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-            if (!device || cabinet->getUnPortID() < 0 || cabinet->getUnConnectID() == 0xFFFF)
-                continue;
-            const QString name = cardName(cabinet);
-            if (!names.contains(name))
-                names << name;
-        }
-    }
+    for (const ScreenDataInEditZone* screen : m_runScreens)
+        appendCardNames(names, screen->cabinets);
     return names;
 }
 

@@ -847,16 +847,8 @@ int SeamAdjustSession::writeBackGamma(int timeoutMs, const std::function<void()>
 QStringList SeamAdjustSession::writeBackGammaTables(int timeoutMs)
 {
     QStringList names;
-    for (const SeamDataControl* control : writeBackAll(timeoutMs, {}).notWritten) {
-        for (const CabinetInfo* cabinet : control->cabinets()) {
-            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-            if (!device || !SeamCabinetKey::isWired(cabinet))
-                continue;
-            const QString name = cardName(cabinet);
-            if (!names.contains(name))
-                names << name;
-        }
-    }
+    for (const SeamDataControl* control : writeBackAll(timeoutMs, {}).notWritten)
+        appendCardNames(names, control->cabinets());
     return names;
 }
 

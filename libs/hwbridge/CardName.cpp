@@ -16,3 +16,14 @@ QString cardName(const CabinetInfo* cabinet)
     return cardName(device->getCommPortName(), device->getDeviceID(), cabinet->getUnPortID(),
                     cabinet->getUnConnectID());
 }
+
+void appendCardNames(QStringList& names, const QList<CabinetInfo*>& cabinets)
+{
+    for (const CabinetInfo* cabinet : cabinets) {
+        if (!cabinet || !cabinet->getDeviceInfo() || cabinet->getUnPortID() < 0 || cabinet->getUnConnectID() == 0xFFFF)
+            continue;
+        const QString name = cardName(cabinet);
+        if (!names.contains(name))
+            names << name;
+    }
+}

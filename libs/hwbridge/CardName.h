@@ -2,7 +2,9 @@
 
 #include "hwbridge_export.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class CabinetInfo;
 
@@ -12,3 +14,6 @@ class CabinetInfo;
 HWBRIDGE_EXPORT QString cardName(const QString& port, int sendingCard, int output, int place);
 // The card behind a cabinet; empty for a cabinet without a device.
 HWBRIDGE_EXPORT QString cardName(const CabinetInfo* cabinet);
+// Appends the names of the cards behind the wired cabinets of a device, in
+// their order, each card once.
+HWBRIDGE_EXPORT void appendCardNames(QStringList& names, const QList<CabinetInfo*>& cabinets);
