@@ -31,6 +31,9 @@ LOOPS = re.compile(r"\b(?:Q\w*Application|QtSingleApplication|QEventLoop|QThread
 
 def questions(text):
     """(line, what) of each modal question run outside the seam."""
+    # Most files name none of them: their comments need not be taken out.
+    if not STATIC_QUESTION.search(text) and "exec" not in text:
+        return []
     code = check_writers.strip_comments(text)
     found = []
 
