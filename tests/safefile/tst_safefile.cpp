@@ -141,11 +141,14 @@ void tst_safefile::fullDiskKeepsTheOldFile()
 // Room for part of the new content: the system writes that much and then
 // refuses, and the save says why (never "Unknown error") and keeps the old
 // file. Settings are composed in a scratch copy first, which must not be
-// saved cut short as if whole.
+// saved cut short as if whole, nor be read from a copy cut short.
 void tst_safefile::cutShortSaveNamesItsCause_data()
 {
     QTest::addColumn<bool>("sizeLimit");
+    QTest::addColumn<QByteArray>("old");
     QTest::addColumn<Save>("save");
+    const QByteArray small = "[General]\nLanguage=zh_CN\nOther=kept\n";
+    const QByteArray large = small + "Long=" + QByteArray(3000, 'k') + "\n";
     const QByteArray content(8000, 'n');
     const QList<QPair<const char*, Save>> saves{
         {"bytes", [content](const QString& path, QString* error) { return SafeFile::write(path, content, error); }},
@@ -173,14 +176,23 @@ void tst_safefile::cutShortSaveNamesItsCause_data()
              return batch.write(path, content, error) && batch.commit(error);
          }}};
     for (const auto& save : saves) {
-        QTest::addRow("size limit, %s", save.first) << true << save.second;
-        QTest::addRow("full disk, %s", save.first) << false << save.second;
+        QTest::addRow("size limit, %s", save.first) << true << small << save.second;
+        QTest::addRow("full disk, %s", save.first) << false << small << save.second;
     }
+    // The old settings' own scratch copy is what is cut short.
+    QTest::newRow("size limit, settings over a large file") << true << large << saves.at(3).second;
+    QTest::newRow("full disk, settings over a large file") << false << large << saves.at(3).second;
+    QTest::newRow("size limit, settings read") << true << large << Save([](const QString& path, QString* error) {
+        return SafeFile::readSettings(
+                   path, [](const QSettings&) {}, error)
+               == SafeFile::ReadStatus::Ok;
+    });
 }
 
 void tst_safefile::cutShortSaveNamesItsCause()
 {
     QFETCH(bool, sizeLimit);
+    QFETCH(QByteArray, old);
     QFETCH(Save, save);
     if (sizeLimit)
         qputenv("TESSMATE_FULLDISK_LIMIT", "1");
@@ -190,7 +202,6 @@ void tst_safefile::cutShortSaveNamesItsCause()
     if (!sizeLimit && !disk.isTmpfs())
         QSKIP("no file system of our own to fill (needs root)");
     const QString path = disk.filePath(QStringLiteral("Language.ini"));
-    const QByteArray old = "[General]\nLanguage=zh_CN\nOther=kept\n";
     QVERIFY(SafeFile::write(path, old));
     disk.fillLeaving(1000);
     QString error;
