@@ -397,8 +397,8 @@ void ExportImage::initDeviceColorTable()
 void ExportImage::slot_changeColor()
 {
     auto* swatch = qobject_cast<LabelEx*>(sender());
-    const QColor colour
-        = QColorDialog::getColor(QColor(0, 255, 0), m_customFrame, QString(), QColorDialog::ColorDialogOptions());
+    QColorDialog dialog(QColor(0, 255, 0), m_customFrame);
+    const QColor colour = ModalSeam::exec(&dialog) == QDialog::Accepted ? dialog.selectedColor() : QColor();
     if (!colour.isValid() || !swatch)
         return;
     swatch->setStyleSheet(swatchStyle(colour));
