@@ -16,8 +16,10 @@
 //        QGraphicsView of the same viewport size and renders it alike.
 // Both windows are laid out at 1600 x 900 before the timers start and never
 // put on screen (nothing is drawn but what is timed). The plain pass runs in
-// a process of its own (this program again, --plain): a fresh heap, as a
-// plain program has, not the one the window's run left behind.
+// a process of its own (this program again, --plain): a heap of its own, as
+// a plain program has, not the one the window's run left behind; its
+// second pass there is timed (the first warms it, as the window's earlier
+// runs warm the window's).
 //
 // The plain view draws without antialiasing (the editor's view draws with
 // it), its wiring two pixels wide as the editor's, and no arrows.
@@ -356,14 +358,19 @@ int main(int argc, char** argv)
         if (arguments.at(i) == QLatin1String("--rows"))
             rows = qMax(1, arguments.at(i + 1).toInt());
     }
-    // The plain pass's own process: a heap no window has been through.
+    // The plain pass's own process: a heap no window has been through. Its
+    // first pass warms code and caches as the window's earlier runs do; the
+    // second is timed.
     const int plainAt = arguments.indexOf(QStringLiteral("--plain"));
     if (plainAt > 0 && plainAt + 5 < arguments.size()) {
         Run run;
         const QSize viewportSize(arguments.at(plainAt + 4).toInt(), arguments.at(plainAt + 5).toInt());
-        if (!plainRun(arguments.at(plainAt + 1), arguments.at(plainAt + 2), arguments.at(plainAt + 3).toInt(),
-                      viewportSize, &run))
-            return 1;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (!plainRun(arguments.at(plainAt + 1), arguments.at(plainAt + 2), arguments.at(plainAt + 3).toInt(),
+                          viewportSize, &run))
+                return 1;
+            settle();
+        }
         std::printf("plain %.6f %.6f\n", run.plainLoad, run.plainPaint);
         return 0;
     }
