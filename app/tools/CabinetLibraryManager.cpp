@@ -123,10 +123,16 @@ bool writeCachedCopy(const QString& path, const QByteArray& bytes, QString* why)
 // saved under the name).
 bool copyIsSound(const QString& path, const QByteArray& deliveredBytes, bool* present)
 {
+    const QByteArray name = QFile::encodeName(path);
     struct stat entry;
-    *present = ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+    *present = ::lstat(name.constData(), &entry) == 0;
     if (!*present)
         return false;
+    // A link that names nothing is no copy (and is never written through).
+    if (S_ISLNK(entry.st_mode) && ::stat(name.constData(), &entry) != 0) {
+        *present = false;
+        return false;
+    }
     if (!S_ISREG(entry.st_mode))
         return true; // not ours to replace; the reader refuses it where it is used
     if (qint64(entry.st_size) == deliveredBytes.size())

@@ -388,6 +388,23 @@ private slots:
         QCOMPARE(QDir(data.path() + "/Cabinets").entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 
+    // A link in a copy's place that names nothing is neither written
+    // through nor named by the index.
+    void aDanglingLinkInACopysPlaceIsNoCopy()
+    {
+        QTemporaryDir data;
+        QTemporaryDir elsewhere;
+        const QString library = data.path() + "/Cabinets/";
+        QVERIFY(QDir().mkpath(library));
+        const QString target = elsewhere.filePath("written-through.rcfgx");
+        QVERIFY(QFile::link(target, library + "Tessmate_Indoor_500x1000_128x256.rcfgx"));
+        CabinetLibraryManager library1(data.path(), shippedProgramFolder);
+        QVERIFY(!find(library1.getCabinetList(), "Tessmate", "Indoor_500x1000"));
+        QVERIFY(find(library1.getCabinetList(), "Tessmate", "Indoor_500x500"));
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!readAll(library1.getIndexPath()).contains("Indoor_500x1000"));
+    }
+
     void damagedIndexIsKeptAside()
     {
         QTemporaryDir data;
