@@ -1363,13 +1363,14 @@ int main(int argc, char* argv[])
         if (undo < 0 || plainSame <= 0)
             continue;
         const char* size = r == &a ? "2,500" : "25,000";
-        std::printf("  undo all at %s within 5x the plain removal of the same items: %s  %s\n", size,
-                    qPrintable(ratio(undo, plainSame)), verdict(undo <= 5.0 * plainSame));
+        std::printf("  undo all at %s within 5x the plain removal of the same items: %s  %s%s\n", size,
+                    qPrintable(ratio(undo, plainSame)), verdict(undo <= 5.0 * plainSame),
+                    r == &b && unfit(PlainRemoveSame) ? " (the reference is UNFIT)" : "");
         const Instructions& counts = r == &a ? ia : ib;
         if (counts.count[OpUndoAll] > 0 && counts.count[PlainRemoveSame] > 0) {
             const double times = counts.count[OpUndoAll] / counts.count[PlainRemoveSame];
-            std::printf("  undo all at %s within 5x the plain removal's instructions: %.2fx  %s\n", size, times,
-                        verdict(times <= 5.0));
+            std::printf("  undo all at %s within 5x the plain removal's instructions: %.2fx  %s%s\n", size, times,
+                        verdict(times <= 5.0), r == &b && unfit(PlainRemoveSame) ? " (the reference is UNFIT)" : "");
         }
         std::printf("  (undo all at %s against the removal of n polygon items, a third of them: %s)\n", size,
                     qPrintable(ratio(undo, median(r->ms[PlainRemove]))));
@@ -1402,9 +1403,10 @@ int main(int argc, char* argv[])
             const double sceneInstructions = instructionGrowth(p.scene);
             const double plainInstructions = instructionGrowth(p.plain);
             if (sceneInstructions > 0 && plainInstructions > 0)
-                std::printf("  %s: instruction growth %.2fx within 1.25x of the reference's %.2fx: %.2f  %s\n", p.what,
-                            sceneInstructions, plainInstructions, sceneInstructions / plainInstructions,
-                            verdict(sceneInstructions <= 1.25 * plainInstructions));
+                std::printf("  %s: instruction growth %.2fx within 1.25x of the reference's %.2fx: %.2f  %s%s\n",
+                            p.what, sceneInstructions, plainInstructions, sceneInstructions / plainInstructions,
+                            verdict(sceneInstructions <= 1.25 * plainInstructions),
+                            unfit(p.plain) ? " (the reference is UNFIT)" : "");
         }
         if (counted) {
             QStringList unfitOnes;
