@@ -244,6 +244,7 @@ set(TESSMATE_TEST_FONTS_SERIF ${CMAKE_BINARY_DIR}/tests/fonts/serif.conf)
 # sanitizer). Extra SOURCES are compiled into each.
 function(tessmate_add_tests)
   cmake_parse_arguments(ARG "" "LABEL;PASS" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
+  _tessmate_costs_at_end()
   if(NOT ARG_PASS)
     set(ARG_PASS sanitizer)
   endif()
@@ -316,6 +317,7 @@ function(tessmate_add_test_run name test)
     return()
   endif()
   add_test(NAME ${name} COMMAND ${test} ${ARG_FUNCTIONS})
+  _tessmate_costs_at_end()
   foreach(property ENVIRONMENT TIMEOUT RESOURCE_LOCK COST FIXTURES_REQUIRED LABELS)
     get_test_property(${test} ${property} value)
     if(property STREQUAL "LABELS")
@@ -338,6 +340,39 @@ endfunction()
 # earlier run, as on a fresh clone, it starts tests by falling COST, so such a
 # chain starts first and runs beside the rest instead of after it.
 set(TESSMATE_TURN_COST 1000)
+
+# On a fresh clone ctest has no times of its own: each test's COST is then
+# what it took in both of CI's passes on a 2-core machine (tests/costs.txt,
+# scripts/test-costs.sh), so that no long test starts last and ends the run
+# alone. Set at the end of each folder that registers tests, where the
+# folder's own COST (a chain's TESSMATE_TURN_COST) is known; the larger wins.
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/costs.txt _tessmate_cost_lines REGEX "^[^#]")
+foreach(line ${_tessmate_cost_lines})
+  string(REGEX MATCH "^([^ ]+) ([0-9]+)$" matched "${line}")
+  if(matched)
+    set(TESSMATE_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/costs.txt)
+function(_tessmate_apply_costs)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    if(DEFINED TESSMATE_COST_${test})
+      get_test_property(${test} COST cost)
+      if(NOT cost OR cost LESS TESSMATE_COST_${test})
+        set_tests_properties(${test} PROPERTIES COST ${TESSMATE_COST_${test}})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+# Once per folder, at its end.
+function(_tessmate_costs_at_end)
+  get_property(scheduled DIRECTORY PROPERTY TESSMATE_COSTS_SCHEDULED)
+  if(NOT scheduled)
+    set_property(DIRECTORY PROPERTY TESSMATE_COSTS_SCHEDULED ON)
+    cmake_language(DEFER CALL _tessmate_apply_costs)
+  endif()
+endfunction()
 
 # The test programs share precompiled Qt headers: QtCore and QtTest, and
 # QtGui, QtNetwork and QtWidgets where the program uses them. QtTest's
@@ -476,6 +511,7 @@ function(_tessmate_test_twin test suffix)
   else()
     add_test(NAME ${twin} COMMAND ${test})
   endif()
+  _tessmate_costs_at_end()
   get_test_property(${test} ENVIRONMENT env)
   set(names HOME)
   foreach(pair ${ARG_ENV})

@@ -74,14 +74,6 @@ tests_start=$(date +%s)
 # Three times as many tests at once as cores: in the optimised build they
 # mostly wait on the simulated rig (on 2 cores: 672 s at 4 jobs, 558 s at 6).
 jobs=${CTEST_PARALLEL_LEVEL:-$(( 3 * $(nproc) ))}
-# ctest starts the longest tests first only where an earlier run left their
-# times; a fresh folder gets the times of a 2-core run (tests/costs/), so
-# that no long test starts last and runs alone at the end.
-cost_data=$build_dir/Testing/Temporary/CTestCostData.txt
-if [[ ! -s $cost_data && -f $root/tests/costs/$pass.txt ]]; then
-  mkdir -p "$(dirname "$cost_data")"
-  { awk '!/^#/ && NF == 2 { print $1, 1, $2 }' "$root/tests/costs/$pass.txt"; echo ---; } >"$cost_data"
-fi
 run_tests() { # ctest's selection
   ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j"$jobs" "$@" && return 0
   local status=$?
