@@ -4,10 +4,13 @@
 // QDomDocument code writing and reading a file of the same size and shape.
 //
 //   bench_editor [--runs N] [--big-runs M] [--small-only | --big-only]
-//                [--move-steps K] [--instrument-timed]
+//                [--move-steps K] [--instrument-timed] [--instructions]
 //                (default 7 runs at 2,500, 3 at 25,000, 1 move step)
 // --instrument-timed, under valgrind --tool=callgrind --instr-atstart=no:
 // only the timed operations run instrumented (a 25,000 run in minutes).
+// --instructions: besides the times, the instructions of every timed
+// operation at both sizes, each counted once under callgrind (valgrind on
+// the path) in processes of their own, printed beside the time growth.
 //
 // Each run's figures are printed as they come (a slow run still shows what
 // it measured), then the table of medians and the goals.
@@ -28,16 +31,32 @@
 //   save/load   saveScreenXml, loadScreenXml into a third fresh scene;
 //   undo all    the undo stack back to index 0;
 //   teardown    deleting the scene and its stack.
-// Undo all is set beside three plain floors: the removal of the items it
-// takes out, built alike (per cabinet an outline with its centre mark as a
-// child, and the line in from the previous cabinet), newest first and kept;
-// the removal and deletion of as many polygon items as there are cabinets (a
-// third of the items, for the record); and the same work as the undo on the
-// editor-shaped plain scene (outline, handle and line per cabinet, in the
-// selection the undo finds): the whole-screen moves and the alignment taken
-// back, then every line, outline and handle taken out newest first and kept.
-// At 25,000 the plain removal is itself quadratic (its items lie in no
-// address order: 45x for 10x the items), so the ratio that tells is 2,500's.
+// Then each plain reference in a process of its own (this program again,
+// --plain), in a fresh unindexed scene, its items made in the order it uses
+// them on a heap no earlier phase has scattered: in one process after the
+// editor's runs the toolkit's address-sorted item list made the plain
+// removals quadratic (28-64x the instructions for 10x the items) and the
+// references unfit. A reference whose instructions grow more than 11x for
+// 10x is printed as unfit. The references: polygon items added, moved, and
+// removed and deleted; the editor's shape of a wired cabinet (an outline
+// with its centre mark as a child, the line in from the previous cabinet)
+// added, selected, wired in the serpentine order, and taken out newest first
+// and kept, as undo keeps them ("the removal of the undo's items"); the
+// shape with a top-level handle per cabinet moved one step, 512 of them
+// aligned, all turned one degree, and undone as the editor's undo finds
+// them (the moves and the alignment taken back, then every line, handle and
+// outline taken out newest first and kept); the screen file written and
+// read with QDomDocument. Each editor operation's time growth for 10x the
+// cabinets is set beside its reference's (goal: within 1.25x of it).
+//
+// A process of its own is not yet a heap in creation order: the toolkit's
+// start leaves holes that its 16-byte item objects fill in no order (about
+// one item in three lies below an earlier one), so the plain removal of the
+// undo's items is still quadratic at 25,000: 21.1 M -> 957 M instructions
+// (45x; with the tree index 183 M already at 2,500). It is printed unfit,
+// and undo all's ratio to it that tells is 2,500's. The other references
+// grow 9.5-10.4x (the editor-shaped undo, ending in the same removal, 19x;
+// the 512 aligned, the same work at both sizes, 1.4x).
 //
 // In an unindexed scene the toolkit keeps its items sorted by address and
 // closes the gap of each one taken out from the nearer end; on the general
@@ -46,11 +65,12 @@
 // now take their memory at rising addresses in the order made (ItemArena),
 // so the undo's newest-first removals find each item at the list's end.
 //
-// Undo all (2026-12-31, three runs on two cores beside a sanitizer test run):
-// 11.7-13.5 ms at 2,500, 3.9-4.6x the plain removal of its items (2.85 ms;
-// goal 5x), 11.8-12.5x the n polygon items, 1.4-1.6x the editor-shaped
-// plain undo. Instructions (callgrind) for 10x the cabinets: 58.6 M ->
-// 567 M (9.7x; before the arena 60.2 M -> 770 M, 12.8x).
+// Undo all (2026-12-31, before the references had processes of their own,
+// three runs on two cores beside a sanitizer test run): 11.7-13.5 ms at
+// 2,500, 3.9-4.6x the in-process plain removal of its items (2.85 ms).
+// Instructions (callgrind) for 10x the cabinets: 58.6 M -> 567 M (9.7x;
+// before the arena 60.2 M -> 770 M, 12.8x). Against the fair removal
+// (21.1 M at 2,500): 59.2 M, 2.8x.
 // Tried before the arena and not kept:
 // - the tree index switched on for a long run of removals, nothing indexed,
 //   through it and back once so that its waiting list is topmost first: the
@@ -96,6 +116,7 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QVector>
@@ -140,6 +161,9 @@ enum Op {
     PlainAdd,
     PlainMove,
     PlainRemove,
+    PlainShapedAdd,
+    PlainSelectAll,
+    PlainWire,
     PlainRemoveSame,
     PlainShapedMove,
     PlainMove512,
@@ -169,6 +193,9 @@ const char* const OpNames[OpCount] = {
     "plain scene: add polygon items",
     "plain scene: move all by setPos",
     "plain scene: remove and delete",
+    "plain scene, editor-shaped: add wired",
+    "plain scene, editor-shaped: select all",
+    "plain scene, editor-shaped: wire chain",
     "plain scene: remove the undo's items",
     "plain scene, editor-shaped: move",
     "plain scene, editor-shaped: align 512",
@@ -183,6 +210,10 @@ const char* const OpNames[OpCount] = {
 bool g_trace = false;
 int g_moveSteps = 1;
 bool g_instrumentTimed = false;
+// A reference's process first runs its work once on a tenth of the screen:
+// code, lazy bindings and the heap's first pages are then what they are for
+// the editor's runs, which follow one another in one process.
+bool g_warmingUp = false;
 
 QString figure(double ms)
 {
@@ -238,12 +269,13 @@ void settle()
 
 // Time of one operation up to the settled event loop; what earlier
 // operations left is settled first, outside the time. Under callgrind each
-// timed operation is a dump of its own ("timed"), apart from the untimed
+// timed operation is a dump of its own ("timed <op>"), apart from the untimed
 // work between them ("between").
-double timeMs(const std::function<void()>& work)
+double timeMs(Op op, const std::function<void()>& work)
 {
     settle();
     CALLGRIND_DUMP_STATS_AT("between");
+    const QByteArray label = g_warmingUp ? QByteArray("warm-up") : "timed " + QByteArray::number(int(op));
     if (g_instrumentTimed)
         CALLGRIND_START_INSTRUMENTATION;
     QElapsedTimer clock;
@@ -251,7 +283,7 @@ double timeMs(const std::function<void()>& work)
     work();
     settle();
     const double ms = double(clock.nsecsElapsed()) / 1.0e6;
-    CALLGRIND_DUMP_STATS_AT("timed");
+    CALLGRIND_DUMP_STATS_AT(label.constData());
     if (g_instrumentTimed)
         CALLGRIND_STOP_INSTRUMENTATION;
     return ms;
@@ -402,13 +434,13 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
     // corner, so that the block has exactly columns x rows cells.
     const QPointF press(100 + cell / 2.0, 100 + cell / 2.0);
     const QPointF current(press.x() + double(shape.columns) * cell, press.y() + double(shape.rows) * cell);
-    result.ms[OpBlockAdd] << timeMs([&] { scene->addCabinetsInArea(press, current, true); });
+    result.ms[OpBlockAdd] << timeMs(OpBlockAdd, [&] { scene->addCabinetsInArea(press, current, true); });
     check(result, scene->cabinetsInScene().size() == n, "block add: cabinet count", n);
 
-    result.ms[OpSelectAll] << timeMs([&] { scene->setSelectAll(); });
+    result.ms[OpSelectAll] << timeMs(OpSelectAll, [&] { scene->setSelectAll(); });
     check(result, scene->getSelectedCabinetItems().size() == n, "select all: selection", n);
 
-    result.ms[OpWiring] << timeMs([&] { scene->setConnectLineType(LeftTopToRightBottom); });
+    result.ms[OpWiring] << timeMs(OpWiring, [&] { scene->setConnectLineType(LeftTopToRightBottom); });
     check(result, isOneChain(scene.get(), n), "wiring: chain positions 0..n-1 on port 0", n);
     check(result, countLines(scene.get()) == n - 1, "wiring: n-1 lines", n);
 
@@ -417,7 +449,7 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
     {
         const QVector<int> xs = positionsX(scene.get());
         const int steps = scene->getUndoStack()->count();
-        result.ms[OpSelectAlign] << timeMs([&] {
+        result.ms[OpSelectAlign] << timeMs(OpSelectAlign, [&] {
             scene->setSelectAll();
             scene->alignSelectedCabinets(AlignmentLeft);
         });
@@ -433,7 +465,7 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
             cabinets.at(i)->setSelected(true);
         scene->collectSelectedItems(false);
         const int steps = scene->getUndoStack()->count();
-        result.ms[OpAlign512] << timeMs([&] { scene->alignSelectedCabinets(AlignmentLeft); });
+        result.ms[OpAlign512] << timeMs(OpAlign512, [&] { scene->alignSelectedCabinets(AlignmentLeft); });
         bool aligned = scene->getUndoStack()->count() == steps + 1;
         for (int i = 0; i < k && aligned; ++i)
             aligned = cabinets.at(i)->getCabinetInfo()->getPositionX() == 100;
@@ -447,14 +479,14 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
     const QVector<int> before = positionsX(scene.get());
     QVector<double> steps;
     for (int i = 0; i < g_moveSteps; ++i)
-        steps << timeMs([&] { scene->moveSelectionByKey(Qt::Key_Right); });
+        steps << timeMs(OpMoveCall, [&] { scene->moveSelectionByKey(Qt::Key_Right); });
     result.ms[OpMoveCall] << median(steps);
     const QVector<int> afterCall = positionsX(scene.get());
     check(result, shiftedBy(before, afterCall, g_moveSteps), "move: every record one pixel right per step", n);
 
     steps.clear();
     for (int i = 0; i < g_moveSteps; ++i) {
-        steps << timeMs([&] {
+        steps << timeMs(OpMoveKey, [&] {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
             QCoreApplication::sendEvent(scene.get(), &press);
@@ -468,13 +500,13 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
     const QString path = QDir(folder).filePath(QStringLiteral("SceneInfo_1.xml"));
     QFile::remove(path);
     bool saved = false;
-    const double saveMs = timeMs([&] { saved = scene->saveScreenXml(path); });
+    const double saveMs = timeMs(OpSave, [&] { saved = scene->saveScreenXml(path); });
     result.ms[OpSave] << saveMs;
     check(result, saved, "save: written", n);
     {
         auto loaded = newScene(3, n);
         bool ok = false;
-        const double loadMs = timeMs([&] { ok = loaded->loadScreenXml(path); });
+        const double loadMs = timeMs(OpLoad, [&] { ok = loaded->loadScreenXml(path); });
         result.ms[OpLoad] << loadMs;
         result.ms[OpSaveLoad] << saveMs + loadMs;
         check(result, ok, "load: accepted", n);
@@ -495,12 +527,12 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
     check(result, outlines == n && marks == n && chainLines == n - 1,
           "undo all: it finds an outline and a centre mark per cabinet and n-1 lines", n);
     QUndoStack* stack = scene->getUndoStack();
-    result.ms[OpUndoAll] << timeMs([&] { stack->setIndex(0); });
+    result.ms[OpUndoAll] << timeMs(OpUndoAll, [&] { stack->setIndex(0); });
     check(result, scene->cabinetsInScene().isEmpty(), "undo all: no cabinet left in the scene", n);
     check(result, countLines(scene.get()) == 0, "undo all: no line left", n);
 
     ScreenScene* raw = scene.release();
-    result.ms[OpTeardown] << timeMs([&] { delete raw; });
+    result.ms[OpTeardown] << timeMs(OpTeardown, [&] { delete raw; });
 
     // The new-screen road: records of a numbered chain, taken over as a load.
     CabinetData type;
@@ -510,7 +542,7 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
     type.setheight(cell);
     DeviceBaseInfo wired = sendingDevice();
     auto fresh = newScene(2, n);
-    result.ms[OpNewScreen] << timeMs([&] {
+    result.ms[OpNewScreen] << timeMs(OpNewScreen, [&] {
         CabinetGridBuilder builder(DeviceCapabilityCollection::getInstance()
                                        ? DeviceCapabilityCollection::getInstance()->getDeviceCapMap()
                                        : QMap<int, DeviceCapability*>());
@@ -539,7 +571,7 @@ void sceneRun(const Shape& shape, const QString& folder, Result& result)
                 cabinet->getRotationCenterControl()->setCenterPosition(centre);
             QVector<double> turns;
             for (int i = 0; i < g_moveSteps; ++i)
-                turns << timeMs([&] { fresh->rotateByLever(1.0, false); });
+                turns << timeMs(OpLever, [&] { fresh->rotateByLever(1.0, false); });
             result.ms[OpLever] << median(turns);
             bool turned = qAbs(group->getGroupAngle() - g_moveSteps) < 1e-9;
             for (CabinetControl* cabinet : fresh->cabinetsInScene()) {
@@ -567,13 +599,16 @@ struct PlainChain
 };
 
 PlainChain buildPlainChain(QGraphicsScene& scene, const Shape& shape, bool markIsChild,
-                           QGraphicsItem::GraphicsItemFlags flags)
+                           QGraphicsItem::GraphicsItemFlags flags, bool withLines = true)
 {
     PlainChain chain;
     const double cell = shape.cell;
     const QPolygonF outline(QRectF(0, 0, cell, cell));
     const QPointF half(cell / 2, cell / 2);
     QPointF previous;
+    chain.outlines.reserve(shape.count());
+    chain.marks.reserve(shape.count());
+    chain.lines.reserve(shape.count());
     for (int r = 0; r < shape.rows; ++r) {
         for (int c = 0; c < shape.columns; ++c) {
             const QPointF at(100 + c * cell, 100 + r * cell);
@@ -592,7 +627,7 @@ PlainChain buildPlainChain(QGraphicsScene& scene, const Shape& shape, bool markI
             }
             chain.outlines << item;
             chain.marks << mark;
-            if (r || c)
+            if ((r || c) && withLines)
                 chain.lines << scene.addLine(QLineF(previous, at + half));
             previous = at + half;
         }
@@ -600,47 +635,127 @@ PlainChain buildPlainChain(QGraphicsScene& scene, const Shape& shape, bool markI
     return chain;
 }
 
-void plainSceneRun(const Shape& shape, Result& result)
+// A scene as a plain program keeps one: unindexed (as the editor's), the
+// editor's scene rectangle.
+void preparePlainScene(QGraphicsScene& scene)
+{
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene.setSceneRect(0, 0, 30000, 30000);
+}
+
+QList<QGraphicsPolygonItem*> addPolygons(QGraphicsScene& scene, const Shape& shape)
+{
+    const double cell = shape.cell;
+    const QPolygonF outline(QRectF(0, 0, cell, cell));
+    QList<QGraphicsPolygonItem*> items;
+    items.reserve(shape.count());
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int c = 0; c < shape.columns; ++c) {
+            auto* item = new QGraphicsPolygonItem(outline);
+            item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+            item->setPos(100 + c * cell, 100 + r * cell);
+            scene.addItem(item);
+            items << item;
+        }
+    }
+    return items;
+}
+
+// The chain's lines in the serpentine order from the top-left corner, from
+// centre to centre; the marks are the outlines' children.
+QList<QGraphicsLineItem*> wireSerpentine(QGraphicsScene& scene, const Shape& shape, const PlainChain& chain)
+{
+    QList<QGraphicsLineItem*> lines;
+    lines.reserve(shape.count());
+    QPointF previous;
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int i = 0; i < shape.columns; ++i) {
+            const int c = r % 2 ? shape.columns - 1 - i : i;
+            const QPointF centre = chain.marks.at(r * shape.columns + c)->scenePos();
+            if (r || i)
+                lines << scene.addLine(QLineF(previous, centre));
+            previous = centre;
+        }
+    }
+    return lines;
+}
+
+// One plain reference, in a fresh scene of its own and, from the parent, in
+// a process of its own: its items are made in the order it uses them on a
+// heap no earlier phase has scattered (the toolkit's unindexed scene keeps
+// its items sorted by address, so scattered items make a removal quadratic
+// and the reference unfit). What it builds beyond the timed work is set up
+// untimed; what it keeps is freed untimed.
+void plainReference(Op op, const Shape& shape, Result& result)
 {
     const int n = shape.count();
     const double cell = shape.cell;
     QGraphicsScene scene;
-    // The editor's scene keeps no index either.
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    scene.setSceneRect(0, 0, 30000, 30000);
-    QList<QGraphicsPolygonItem*> items;
-    items.reserve(n);
+    preparePlainScene(scene);
     const QPolygonF outline(QRectF(0, 0, cell, cell));
-    result.ms[PlainAdd] << timeMs([&] {
-        for (int r = 0; r < shape.rows; ++r) {
-            for (int c = 0; c < shape.columns; ++c) {
-                auto* item = new QGraphicsPolygonItem(outline);
-                item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
-                item->setPos(100 + c * cell, 100 + r * cell);
-                scene.addItem(item);
-                items << item;
+    const QGraphicsItem::GraphicsItemFlags movable = QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable;
+    switch (op) {
+    case PlainAdd: {
+        QList<QGraphicsPolygonItem*> items;
+        result.ms[op] << timeMs(op, [&] { items = addPolygons(scene, shape); });
+        check(result, items.size() == n && scene.items().size() == n, "plain add: n items", n);
+        break;
+    }
+    case PlainMove: {
+        const QList<QGraphicsPolygonItem*> items = addPolygons(scene, shape);
+        result.ms[op] << timeMs(op, [&] {
+            for (QGraphicsPolygonItem* item : items)
+                item->setPos(item->pos() + QPointF(1, 0));
+        });
+        check(result, items.last()->pos().x() == 100 + (shape.columns - 1) * cell + 1, "plain move: moved", n);
+        break;
+    }
+    case PlainRemove: {
+        const QList<QGraphicsPolygonItem*> items = addPolygons(scene, shape);
+        result.ms[op] << timeMs(op, [&] {
+            for (QGraphicsPolygonItem* item : items) {
+                scene.removeItem(item);
+                delete item;
             }
-        }
-    });
-    result.ms[PlainMove] << timeMs([&] {
-        for (QGraphicsPolygonItem* item : qAsConst(items))
-            item->setPos(item->pos() + QPointF(1, 0));
-    });
-    result.ms[PlainRemove] << timeMs([&] {
-        for (QGraphicsPolygonItem* item : qAsConst(items)) {
-            scene.removeItem(item);
-            delete item;
-        }
-    });
-
-    // The items undo all takes out of the editor's scene, built alike: per
-    // cabinet an outline with a centre mark as its child, and a line in from
-    // the previous cabinet. Taken out newest first (the toolkit's cheapest
-    // order) and kept, as undo keeps them; freed untimed.
-    {
+        });
+        check(result, scene.items().isEmpty(), "plain remove: all out", n);
+        break;
+    }
+    case PlainShapedAdd: {
+        // The editor's screen of a new screen or a block: outline, its
+        // centre mark as its child, and the chain's line in.
+        PlainChain chain;
+        result.ms[op] << timeMs(op,
+                                [&] { chain = buildPlainChain(scene, shape, true, QGraphicsItem::ItemIsSelectable); });
+        check(result, scene.items().size() == 3 * n - 1, "plain screen: 3n-1 items", n);
+        break;
+    }
+    case PlainSelectAll: {
+        const PlainChain chain = buildPlainChain(scene, shape, true, movable);
+        result.ms[op] << timeMs(op, [&] {
+            for (QGraphicsItem* item : chain.outlines)
+                item->setSelected(true);
+        });
+        check(result, scene.selectedItems().size() == n, "plain select all: n selected", n);
+        break;
+    }
+    case PlainWire: {
+        // Outlines and marks without lines; the chain's lines drawn in the
+        // wiring's order.
+        const PlainChain chain = buildPlainChain(scene, shape, true, movable, false);
+        QList<QGraphicsLineItem*> lines;
+        result.ms[op] << timeMs(op, [&] { lines = wireSerpentine(scene, shape, chain); });
+        check(result, lines.size() == n - 1, "plain wiring: n-1 lines", n);
+        break;
+    }
+    case PlainRemoveSame: {
+        // The items undo all takes out of the editor's scene, built alike:
+        // per cabinet an outline with a centre mark as its child, and a
+        // line in from the previous cabinet. Taken out newest first (the
+        // toolkit's cheapest order) and kept, as undo keeps them.
         const PlainChain same = buildPlainChain(scene, shape, true, QGraphicsItem::ItemIsSelectable);
         const int held = scene.items().size();
-        result.ms[PlainRemoveSame] << timeMs([&] {
+        result.ms[op] << timeMs(op, [&] {
             for (int i = n - 1; i >= 0; --i) {
                 if (i > 0)
                     scene.removeItem(same.lines.at(i - 1));
@@ -651,102 +766,112 @@ void plainSceneRun(const Shape& shape, Result& result)
               "plain removal of the undo's items: 3n-1 items, all out", n);
         qDeleteAll(same.lines);
         qDeleteAll(same.outlines);
+        break;
     }
-
-    // The item structure of a wired cabinet: its outline, a top-level handle
-    // item at its centre and a line from the previous cabinet's centre. A
-    // step moves outline and handle and redraws each line once: the floor
-    // for a scene built of these items.
-    const PlainChain shaped
-        = buildPlainChain(scene, shape, false, QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
-    QList<QGraphicsItem*> moving;
-    for (int i = 0; i < n; ++i)
-        moving << shaped.outlines.at(i) << shaped.marks.at(i);
-    const QList<QGraphicsLineItem*>& lines = shaped.lines;
-    result.ms[PlainShapedMove] << timeMs([&] {
-        for (QGraphicsItem* item : qAsConst(moving))
-            item->setPos(item->pos() + QPointF(1, 0));
-        for (QGraphicsLineItem* line : qAsConst(lines))
-            line->setLine(line->line().translated(1, 0));
-    });
-    // Alignment's floor: the first 512 cabinets (outline and handle) put on
-    // one left edge, and the lines that end at them redrawn.
-    const int k = qMin(512, n);
-    QVector<QPointF> beforeAlign;
-    for (int i = 0; i < 2 * k; ++i)
-        beforeAlign << moving.at(i)->pos();
-    result.ms[PlainMove512] << timeMs([&] {
-        for (int i = 0; i < k; ++i) {
-            QGraphicsItem* outlineItem = moving.at(2 * i);
-            QGraphicsItem* handle = moving.at(2 * i + 1);
-            const double dx = 100 - outlineItem->pos().x();
-            outlineItem->setPos(100, outlineItem->pos().y());
-            handle->setPos(handle->pos() + QPointF(dx, 0));
-        }
-        for (int i = 0; i < qMin(k, lines.size()); ++i)
-            lines.at(i)->setLine(QLineF(moving.at(2 * i + 1)->pos(), moving.at(2 * i + 3)->pos()));
-    });
-    // The lever's floor: every outline and handle turned one degree further
-    // about the group's centre, and the turned outlines measured.
-    const QPointF centre(100 + shape.columns * cell / 2, 100 + shape.rows * cell / 2);
-    for (QGraphicsItem* item : qAsConst(moving))
-        item->setTransformOriginPoint(centre - item->pos());
-    double measured = 0;
-    result.ms[PlainLever] << timeMs([&] {
-        double minX = 1e300;
-        double maxX = -1e300;
-        for (int i = 0; i < moving.size(); ++i) {
-            QGraphicsItem* item = moving.at(i);
-            item->setRotation(item->rotation() + 1.0);
-            if (i % 2 == 0) {
-                const QPolygonF turned = item->mapToScene(outline);
-                for (const QPointF& p : turned) {
-                    minX = std::min(minX, p.x());
-                    maxX = std::max(maxX, p.x());
-                }
-            }
-        }
-        for (QGraphicsLineItem* line : qAsConst(lines))
-            line->setLine(line->line());
-        measured = maxX - minX;
-    });
-    check(result, measured > 0, "plain turn: outlines measured", n);
-
-    // Undo all's floor on the same items in the state the editor's undo finds
-    // them (every outline and line selected): the whole-screen steps moved
-    // back, the 512 aligned ones put back, then the lines and the outlines
-    // with their handles taken out newest first and kept, as undo keeps them
-    // for a redo (freed untimed).
-    const int wholeMoves = 2 * g_moveSteps;
-    for (int i = 0; i < moving.size(); i += 2)
-        moving.at(i)->setSelected(true);
-    for (QGraphicsLineItem* line : qAsConst(lines)) {
-        line->setFlag(QGraphicsItem::ItemIsSelectable);
-        line->setSelected(true);
-    }
-    result.ms[PlainUndoAll] << timeMs([&] {
-        for (int step = 0; step < wholeMoves; ++step) {
+    case PlainShapedMove:
+    case PlainMove512:
+    case PlainLever:
+    case PlainUndoAll: {
+        // The item structure of a wired cabinet: its outline, a top-level
+        // handle item at its centre and a line from the previous cabinet's
+        // centre.
+        const PlainChain shaped = buildPlainChain(scene, shape, false, movable);
+        QList<QGraphicsItem*> moving;
+        for (int i = 0; i < n; ++i)
+            moving << shaped.outlines.at(i) << shaped.marks.at(i);
+        const QList<QGraphicsLineItem*>& lines = shaped.lines;
+        const int k = qMin(512, n);
+        const auto moveAll = [&](double dx) {
             for (QGraphicsItem* item : qAsConst(moving))
-                item->setPos(item->pos() - QPointF(1, 0));
-            for (QGraphicsLineItem* line : qAsConst(lines))
-                line->setLine(line->line().translated(-1, 0));
+                item->setPos(item->pos() + QPointF(dx, 0));
+            for (QGraphicsLineItem* line : lines)
+                line->setLine(line->line().translated(dx, 0));
+        };
+        // Alignment: the first 512 cabinets (outline and handle) put on one
+        // left edge, and the lines that end at them redrawn.
+        const auto align = [&] {
+            for (int i = 0; i < k; ++i) {
+                QGraphicsItem* outlineItem = moving.at(2 * i);
+                QGraphicsItem* handle = moving.at(2 * i + 1);
+                const double dx = 100 - outlineItem->pos().x();
+                outlineItem->setPos(100, outlineItem->pos().y());
+                handle->setPos(handle->pos() + QPointF(dx, 0));
+            }
+            for (int i = 0; i < qMin(k, lines.size()); ++i)
+                lines.at(i)->setLine(QLineF(moving.at(2 * i + 1)->pos(), moving.at(2 * i + 3)->pos()));
+        };
+        if (op == PlainShapedMove) {
+            result.ms[op] << timeMs(op, [&] { moveAll(1); });
+        } else if (op == PlainMove512) {
+            result.ms[op] << timeMs(op, align);
+        } else if (op == PlainLever) {
+            // Every outline and handle turned one degree further about the
+            // group's centre, and the turned outlines measured.
+            const QPointF centre(100 + shape.columns * cell / 2, 100 + shape.rows * cell / 2);
+            for (QGraphicsItem* item : qAsConst(moving))
+                item->setTransformOriginPoint(centre - item->pos());
+            double measured = 0;
+            result.ms[op] << timeMs(op, [&] {
+                double minX = 1e300;
+                double maxX = -1e300;
+                for (int i = 0; i < moving.size(); ++i) {
+                    QGraphicsItem* item = moving.at(i);
+                    item->setRotation(item->rotation() + 1.0);
+                    if (i % 2 == 0) {
+                        const QPolygonF turned = item->mapToScene(outline);
+                        for (const QPointF& p : turned) {
+                            minX = std::min(minX, p.x());
+                            maxX = std::max(maxX, p.x());
+                        }
+                    }
+                }
+                for (QGraphicsLineItem* line : lines)
+                    line->setLine(line->line());
+                measured = maxX - minX;
+            });
+            check(result, measured > 0, "plain turn: outlines measured", n);
+        } else {
+            // Undo all on the items in the state the editor's undo finds them
+            // (moved, aligned, every outline and line selected): the
+            // whole-screen steps moved back, the 512 aligned ones put back,
+            // then lines, handles and outlines taken out newest first and
+            // kept, as undo keeps them for a redo.
+            QVector<QPointF> beforeAlign;
+            for (int i = 0; i < 2 * k; ++i)
+                beforeAlign << moving.at(i)->pos();
+            align();
+            const int wholeMoves = 2 * g_moveSteps;
+            for (int step = 0; step < wholeMoves; ++step)
+                moveAll(1);
+            for (int i = 0; i < moving.size(); i += 2)
+                moving.at(i)->setSelected(true);
+            for (QGraphicsLineItem* line : lines) {
+                line->setFlag(QGraphicsItem::ItemIsSelectable);
+                line->setSelected(true);
+            }
+            result.ms[op] << timeMs(op, [&] {
+                for (int step = 0; step < wholeMoves; ++step)
+                    moveAll(-1);
+                for (int i = 0; i < 2 * k; ++i)
+                    moving.at(i)->setPos(beforeAlign.at(i));
+                for (int i = 0; i < qMin(k, lines.size()); ++i)
+                    lines.at(i)->setLine(QLineF(moving.at(2 * i + 1)->pos(), moving.at(2 * i + 3)->pos()));
+                for (int i = n - 1; i >= 0; --i) {
+                    if (i > 0)
+                        scene.removeItem(lines.at(i - 1));
+                    scene.removeItem(moving.at(2 * i + 1));
+                    scene.removeItem(moving.at(2 * i));
+                }
+            });
+            check(result, scene.items().isEmpty(), "plain undo all: every item out of the scene", n);
+            qDeleteAll(lines);
+            qDeleteAll(moving);
         }
-        for (int i = 0; i < 2 * k; ++i)
-            moving.at(i)->setPos(beforeAlign.at(i));
-        for (int i = 0; i < qMin(k, lines.size()); ++i)
-            lines.at(i)->setLine(QLineF(moving.at(2 * i + 1)->pos(), moving.at(2 * i + 3)->pos()));
-        // Newest first: the line into a cabinet, its handle, its outline.
-        for (int i = n - 1; i >= 0; --i) {
-            if (i > 0)
-                scene.removeItem(lines.at(i - 1));
-            scene.removeItem(moving.at(2 * i + 1));
-            scene.removeItem(moving.at(2 * i));
-        }
-    });
-    check(result, scene.items().isEmpty(), "plain undo all: every item out of the scene", n);
-    qDeleteAll(lines);
-    qDeleteAll(moving);
-    scene.clear();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 // The element names of a cabinet record of the screen file: 37 values and
@@ -806,7 +931,7 @@ void plainDomRun(const Shape& shape, const QString& folder, Result& result)
     const int n = shape.count();
     const QString path = QDir(folder).filePath(QStringLiteral("plain.xml"));
     bool saved = false;
-    const double writeMs = timeMs([&] {
+    const double writeMs = timeMs(DomWrite, [&] {
         QDomDocument document;
         document.appendChild(
             document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
@@ -834,7 +959,7 @@ void plainDomRun(const Shape& shape, const QString& folder, Result& result)
     });
     long long sum = 0;
     int cabinets = 0;
-    const double readMs = timeMs([&] {
+    const double readMs = timeMs(DomRead, [&] {
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly))
             return;
@@ -862,6 +987,70 @@ void plainDomRun(const Shape& shape, const QString& folder, Result& result)
     result.ms[DomWriteRead] << writeMs + readMs;
 }
 
+const Shape SmallShape{50, 50, 16};
+const Shape BigShape{250, 100, 5};
+
+// The references each run takes in a process of its own; the first names
+// the file's write and read both.
+const Op ChildReferences[] = {PlainAdd,        PlainMove,       PlainRemove,  PlainShapedAdd, PlainSelectAll, PlainWire,
+                              PlainRemoveSame, PlainShapedMove, PlainMove512, PlainLever,     PlainUndoAll,   DomWrite};
+
+QStringList childArguments(Op op, const Shape& shape)
+{
+    return {QStringLiteral("--plain"),
+            QString::number(int(op)),
+            QStringLiteral("--size"),
+            shape.count() == SmallShape.count() ? QStringLiteral("small") : QStringLiteral("big"),
+            QStringLiteral("--move-steps"),
+            QString::number(g_moveSteps)};
+}
+
+// A child's figures: "figure <op> <ms>" lines, then "failures <n>".
+bool readChildFigures(const QByteArray& out, Result& result)
+{
+    bool finished = false;
+    for (const QByteArray& line : out.split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 3 && words.at(0) == "figure") {
+            const int op = words.at(1).toInt();
+            if (op >= 0 && op < OpCount)
+                result.ms[op] << words.at(2).toDouble();
+        } else if (words.size() == 2 && words.at(0) == "failures") {
+            result.failures += words.at(1).toInt();
+            finished = true;
+        }
+    }
+    return finished;
+}
+
+bool runChild(const QString& program, const QStringList& arguments, QByteArray* out, int timeoutMs)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    if (!child.waitForStarted(30000)) {
+        std::fprintf(stderr, "bench_editor: %s does not start\n", qPrintable(program));
+        return false;
+    }
+    if (!child.waitForFinished(timeoutMs)) {
+        std::fprintf(stderr, "bench_editor: %s %s ran past its bound\n", qPrintable(program),
+                     qPrintable(arguments.join(QLatin1Char(' '))));
+        child.kill();
+        child.waitForFinished(5000);
+        return false;
+    }
+    *out = child.readAllStandardOutput();
+    return child.exitStatus() == QProcess::NormalExit;
+}
+
+void plainChildRun(Op op, const Shape& shape, Result& result)
+{
+    QByteArray out;
+    const bool ran = runChild(QCoreApplication::applicationFilePath(), childArguments(op, shape), &out, 600000);
+    if (!ran || !readChildFigures(out, result))
+        check(result, false, "a plain reference's process ended without its figures", shape.count());
+}
+
 Result runShape(const Shape& shape, int runs, const QString& folder)
 {
     Result result;
@@ -871,8 +1060,8 @@ Result runShape(const Shape& shape, int runs, const QString& folder)
     g_trace = shape.count() > 5000;
     for (int i = 0; i < runs; ++i) {
         sceneRun(shape, folder, result);
-        plainSceneRun(shape, result);
-        plainDomRun(shape, folder, result);
+        for (Op op : ChildReferences)
+            plainChildRun(op, shape, result);
         std::printf("  run %d:", i + 1);
         for (int op = 0; op < OpCount; ++op)
             std::printf(" %s", qPrintable(figure(result.ms[op].value(i, -1.0))));
@@ -881,6 +1070,100 @@ Result runShape(const Shape& shape, int runs, const QString& folder)
     }
     result.peakKb = peakKb();
     return result;
+}
+
+// Instructions of each timed operation under callgrind: the scene's run and
+// each reference in a process of its own, only the timed work instrumented.
+// Per operation the median over its dumps (the move steps); -1 where none.
+struct Instructions
+{
+    double count[OpCount];
+    Instructions() { std::fill(std::begin(count), std::end(count), -1.0); }
+};
+
+bool collectDumps(const QString& folder, Instructions& into)
+{
+    QMap<int, QVector<double>> found;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile dump(file.absoluteFilePath());
+        if (!dump.open(QIODevice::ReadOnly))
+            continue;
+        int op = -1;
+        double total = -1;
+        while (!dump.atEnd()) {
+            const QByteArray line = dump.readLine().trimmed();
+            if (line.startsWith("desc: Trigger: Client Request: timed "))
+                op = line.mid(int(std::strlen("desc: Trigger: Client Request: timed "))).toInt();
+            else if (line.startsWith("summary: ") || line.startsWith("totals: "))
+                total = line.mid(line.indexOf(' ') + 1).split(' ').value(0).toDouble();
+        }
+        if (op >= 0 && op < OpCount && total >= 0)
+            found[op] << total;
+    }
+    for (auto it = found.begin(); it != found.end(); ++it)
+        into.count[it.key()] = median(it.value());
+    return !found.isEmpty();
+}
+
+bool countUnder(const QStringList& arguments, Instructions& into)
+{
+    QTemporaryDir dumps;
+    const QStringList valgrind{QStringLiteral("--tool=callgrind"), QStringLiteral("--instr-atstart=no"),
+                               QStringLiteral("--callgrind-out-file=") + dumps.filePath(QStringLiteral("cg.%p"))};
+    QByteArray out;
+    if (!runChild(QStringLiteral("valgrind"),
+                  valgrind + QStringList{QCoreApplication::applicationFilePath()} + arguments
+                      + QStringList{QStringLiteral("--instrument-timed")},
+                  &out, 1800000))
+        return false;
+    return collectDumps(dumps.path(), into);
+}
+
+Instructions countInstructions(const Shape& shape)
+{
+    Instructions counts;
+    std::printf("instructions at %d cabinets under callgrind...\n", shape.count());
+    std::fflush(stdout);
+    QStringList scene = childArguments(PlainAdd, shape);
+    scene[0] = QStringLiteral("--scene-once");
+    scene.removeAt(1);
+    if (!countUnder(scene, counts))
+        std::fprintf(stderr, "bench_editor: no instruction counts of the scene at %d\n", shape.count());
+    for (Op op : ChildReferences) {
+        if (!countUnder(childArguments(op, shape), counts))
+            std::fprintf(stderr, "bench_editor: no instruction counts of %s at %d\n", OpNames[op], shape.count());
+    }
+    return counts;
+}
+
+// The process of one plain reference, or of one scene run under a profiler.
+int childMain(const QString& folder, const Shape& shape, int plainOp, bool sceneOnce)
+{
+    Result result;
+    if (sceneOnce) {
+        sceneRun(shape, folder, result);
+    } else {
+        const Shape tenth{shape.columns, std::max(1, shape.rows / 10), shape.cell};
+        const auto run = [&](const Shape& size, Result& into) {
+            if (plainOp == DomWrite)
+                plainDomRun(size, folder, into);
+            else
+                plainReference(Op(plainOp), size, into);
+        };
+        Result warmUp;
+        g_warmingUp = true;
+        run(tenth, warmUp);
+        g_warmingUp = false;
+        result.failures += warmUp.failures;
+        run(shape, result);
+    }
+    for (int op = 0; op < OpCount; ++op) {
+        for (double ms : qAsConst(result.ms[op]))
+            std::printf("figure %d %.6f\n", op, ms);
+    }
+    std::printf("failures %d\n", result.failures);
+    std::fflush(stdout);
+    return result.failures ? 2 : 0;
 }
 
 QString ratio(double a, double b)
@@ -903,6 +1186,10 @@ int main(int argc, char* argv[])
     int bigRuns = 3;
     bool smallOnly = false;
     bool bigOnly = false;
+    bool instructions = false;
+    int plainOp = -1;
+    bool sceneOnce = false;
+    Shape childShape = SmallShape;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = qMax(1, std::atoi(argv[++i]));
@@ -916,6 +1203,14 @@ int main(int argc, char* argv[])
             g_moveSteps = qMax(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--instrument-timed") == 0)
             g_instrumentTimed = true;
+        else if (std::strcmp(argv[i], "--instructions") == 0)
+            instructions = true;
+        else if (std::strcmp(argv[i], "--plain") == 0 && i + 1 < argc)
+            plainOp = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--scene-once") == 0)
+            sceneOnce = true;
+        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
+            childShape = std::strcmp(argv[++i], "big") == 0 ? BigShape : SmallShape;
     }
 
     // Private settings and data folders: nothing of the user's is read or
@@ -932,13 +1227,21 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The refused-cabinet and trace messages are not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    // A plain reference's process does its one reference on a fresh heap.
+    if (plainOp >= PlainAdd && plainOp < OpCount)
+        return childMain(home.path(), childShape, plainOp, false);
     if (!loadModel(home.filePath(QStringLiteral("Devices")))) {
         std::fprintf(stderr, "bench_editor: cannot load the device model\n");
         return 1;
     }
+    if (sceneOnce) {
+        const int status = childMain(home.path(), childShape, -1, true);
+        DeviceCapabilityCollection::deleteInstance();
+        return status;
+    }
 
-    const Shape small{50, 50, 16};
-    const Shape big{250, 100, 5};
+    const Shape& small = SmallShape;
+    const Shape& big = BigShape;
     std::printf("bench_editor: the layout editor's scene against a plain QGraphicsScene and QDomDocument\n");
     Result a;
     if (!bigOnly)
@@ -947,13 +1250,37 @@ int main(int argc, char* argv[])
     if (!smallOnly)
         b = runShape(big, bigRuns, home.path());
 
-    std::printf("\nmedians in ms (%d runs at 2,500, %d at 25,000)\n", bigOnly ? 0 : runs, smallOnly ? 0 : bigRuns);
-    std::printf("%-42s %10s %10s %8s\n", "operation", "2,500", "25,000", "growth");
+    // Instructions beside time: a reference is fair only while its own
+    // instructions grow as its work does.
+    Instructions ia;
+    Instructions ib;
+    const bool counted = instructions && !smallOnly && !bigOnly;
+    if (counted) {
+        ia = countInstructions(small);
+        ib = countInstructions(big);
+    }
+    const auto instructionGrowth
+        = [&](int op) { return ia.count[op] > 0 && ib.count[op] >= 0 ? ib.count[op] / ia.count[op] : -1.0; };
+    const auto unfit = [&](int op) { return op >= PlainAdd && instructionGrowth(op) > 11.0; };
+
+    std::printf("\nmedians in ms (%d runs at 2,500, %d at 25,000)%s\n", bigOnly ? 0 : runs, smallOnly ? 0 : bigRuns,
+                counted ? "; instructions (callgrind, the timed work only) in millions" : "");
+    std::printf("%-42s %10s %10s %8s", "operation", "2,500", "25,000", "growth");
+    if (counted)
+        std::printf(" %10s %10s %8s", "M instr", "M instr", "growth");
+    std::printf("\n");
     for (int op = 0; op < OpCount; ++op) {
         const double x = median(a.ms[op]);
         const double y = median(b.ms[op]);
-        std::printf("%-42s %10s %10s %8s\n", OpNames[op], qPrintable(figure(x)), qPrintable(figure(y)),
+        std::printf("%-42s %10s %10s %8s", OpNames[op], qPrintable(figure(x)), qPrintable(figure(y)),
                     qPrintable(ratio(y, x)));
+        if (counted) {
+            const auto millions
+                = [](double c) { return c < 0 ? QStringLiteral("-") : QString::number(c / 1e6, 'f', 1); };
+            std::printf(" %10s %10s %8s%s", qPrintable(millions(ia.count[op])), qPrintable(millions(ib.count[op])),
+                        qPrintable(ratio(ib.count[op], ia.count[op])), unfit(op) ? "  UNFIT (over 11x for 10x)" : "");
+        }
+        std::printf("\n");
     }
     std::printf("\nscene against plain (median of scene / median of plain)\n");
     struct Pair
@@ -964,7 +1291,11 @@ int main(int argc, char* argv[])
     };
     const Pair pairs[] = {
         {OpBlockAdd, PlainAdd, "block add / plain add"},
+        {OpBlockAdd, PlainShapedAdd, "block add / editor-shaped plain add"},
         {OpNewScreen, PlainAdd, "new screen / plain add"},
+        {OpNewScreen, PlainShapedAdd, "new screen / editor-shaped plain add"},
+        {OpSelectAll, PlainSelectAll, "select all / editor-shaped plain select"},
+        {OpWiring, PlainWire, "wiring / editor-shaped plain wiring"},
         {OpMoveCall, PlainMove, "move (call) / plain setPos"},
         {OpMoveKey, PlainMove, "move (key) / plain setPos"},
         {OpMoveCall, PlainShapedMove, "move (call) / editor-shaped plain move"},
@@ -1032,10 +1363,61 @@ int main(int argc, char* argv[])
         if (undo < 0 || plainSame <= 0)
             continue;
         const char* size = r == &a ? "2,500" : "25,000";
-        std::printf("  undo all at %s within 5x the plain removal of the same items: %s  %s\n", size,
-                    qPrintable(ratio(undo, plainSame)), verdict(undo <= 5.0 * plainSame));
+        std::printf("  undo all at %s within 5x the plain removal of the same items: %s  %s%s\n", size,
+                    qPrintable(ratio(undo, plainSame)), verdict(undo <= 5.0 * plainSame),
+                    r == &b && unfit(PlainRemoveSame) ? " (the reference is UNFIT)" : "");
+        const Instructions& counts = r == &a ? ia : ib;
+        if (counts.count[OpUndoAll] > 0 && counts.count[PlainRemoveSame] > 0) {
+            const double times = counts.count[OpUndoAll] / counts.count[PlainRemoveSame];
+            std::printf("  undo all at %s within 5x the plain removal's instructions: %.2fx  %s%s\n", size, times,
+                        verdict(times <= 5.0), r == &b && unfit(PlainRemoveSame) ? " (the reference is UNFIT)" : "");
+        }
         std::printf("  (undo all at %s against the removal of n polygon items, a third of them: %s)\n", size,
                     qPrintable(ratio(undo, median(r->ms[PlainRemove]))));
+    }
+    // Time growth for 10x the cabinets against a fair reference doing the
+    // same kind of item work: memory the larger screen no longer keeps in
+    // cache slows both alike.
+    if (!smallOnly && !bigOnly) {
+        const Pair growthPairs[] = {
+            {OpBlockAdd, PlainShapedAdd, "block add"},
+            {OpNewScreen, PlainShapedAdd, "new screen"},
+            {OpSelectAll, PlainSelectAll, "select all"},
+            {OpWiring, PlainWire, "automatic wiring"},
+            {OpMoveCall, PlainShapedMove, "move (call)"},
+            {OpMoveKey, PlainShapedMove, "move (key)"},
+            {OpAlign512, PlainMove512, "align 512"},
+            {OpLever, PlainLever, "lever step"},
+            {OpUndoAll, PlainRemoveSame, "undo all"},
+            {OpSave, DomWrite, "save"},
+            {OpLoad, DomRead, "load"},
+        };
+        // Under callgrind the instructions' growth beside it: where the time
+        // is noisy (a shared machine), that is the figure that tells.
+        for (const Pair& p : growthPairs) {
+            const double scene = median(b.ms[p.scene]) / median(a.ms[p.scene]);
+            const double plain = median(b.ms[p.plain]) / median(a.ms[p.plain]);
+            std::printf("  %s: time growth %.2fx within 1.25x of %s's %.2fx: %.2f  %s%s\n", p.what, scene,
+                        OpNames[p.plain], plain, scene / plain, verdict(scene <= 1.25 * plain),
+                        unfit(p.plain) ? " (the reference is UNFIT)" : "");
+            const double sceneInstructions = instructionGrowth(p.scene);
+            const double plainInstructions = instructionGrowth(p.plain);
+            if (sceneInstructions > 0 && plainInstructions > 0)
+                std::printf("  %s: instruction growth %.2fx within 1.25x of the reference's %.2fx: %.2f  %s%s\n",
+                            p.what, sceneInstructions, plainInstructions, sceneInstructions / plainInstructions,
+                            verdict(sceneInstructions <= 1.25 * plainInstructions),
+                            unfit(p.plain) ? " (the reference is UNFIT)" : "");
+        }
+        if (counted) {
+            QStringList unfitOnes;
+            for (int op = PlainAdd; op < OpCount; ++op) {
+                if (unfit(op))
+                    unfitOnes << QString::fromLatin1(OpNames[op]);
+            }
+            std::printf("  every reference's instructions within 11x for 10x the cabinets: %s%s%s\n",
+                        verdict(unfitOnes.isEmpty()), unfitOnes.isEmpty() ? "" : ": unfit ",
+                        qPrintable(unfitOnes.join(QStringLiteral("; "))));
+        }
     }
     const int failures = a.failures + b.failures;
     std::printf("checks: %s\n", failures ? "FAILED (see the messages above)" : "all passed");

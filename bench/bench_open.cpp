@@ -15,7 +15,11 @@
 //        rendered into an image of its size; the plain pass fits a
 //        QGraphicsView of the same viewport size and renders it alike.
 // Both windows are laid out at 1600 x 900 before the timers start and never
-// put on screen (nothing is drawn but what is timed).
+// put on screen (nothing is drawn but what is timed). The plain pass runs in
+// a process of its own (this program again, --plain): a heap of its own, as
+// a plain program has, not the one the window's run left behind; its
+// second pass there is timed (the first warms it, as the window's earlier
+// runs warm the window's).
 //
 // The plain view draws without antialiasing (the editor's view draws with
 // it), its wiring two pixels wide as the editor's, and no arrows.
@@ -51,6 +55,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -307,6 +312,32 @@ bool plainRun(const QString& archive, const QString& folder, int expected, const
     return true;
 }
 
+// The plain pass in a process of its own (this program again, --plain), as
+// a plain program would run it: the window's run before it leaves its
+// items' memory scattered over the heap.
+bool plainChildRun(const QString& archive, const QString& folder, int expected, const QSize& viewportSize, Run* run)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--plain"), archive, folder, QString::number(expected),
+                 QString::number(viewportSize.width()), QString::number(viewportSize.height())});
+    if (!child.waitForStarted(30000) || !child.waitForFinished(600000)) {
+        std::fprintf(stderr, "plain pass: its process did not end\n");
+        child.kill();
+        child.waitForFinished(5000);
+        return false;
+    }
+    const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+    if (child.exitCode() != 0 || words.size() != 3 || words.at(0) != "plain") {
+        std::fprintf(stderr, "plain pass: no figures from its process\n");
+        return false;
+    }
+    run->plainLoad = words.at(1).toDouble();
+    run->plainPaint = words.at(2).toDouble();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -326,6 +357,22 @@ int main(int argc, char** argv)
             columns = qMax(1, arguments.at(i + 1).toInt());
         if (arguments.at(i) == QLatin1String("--rows"))
             rows = qMax(1, arguments.at(i + 1).toInt());
+    }
+    // The plain pass's own process: a heap no window has been through. Its
+    // first pass warms code and caches as the window's earlier runs do; the
+    // second is timed.
+    const int plainAt = arguments.indexOf(QStringLiteral("--plain"));
+    if (plainAt > 0 && plainAt + 5 < arguments.size()) {
+        Run run;
+        const QSize viewportSize(arguments.at(plainAt + 4).toInt(), arguments.at(plainAt + 5).toInt());
+        for (int pass = 0; pass < 2; ++pass) {
+            if (!plainRun(arguments.at(plainAt + 1), arguments.at(plainAt + 2), arguments.at(plainAt + 3).toInt(),
+                          viewportSize, &run))
+                return 1;
+            settle();
+        }
+        std::printf("plain %.6f %.6f\n", run.plainLoad, run.plainPaint);
+        return 0;
     }
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir config;
@@ -374,7 +421,7 @@ int main(int argc, char** argv)
                                : sizer.sceneViews().first()->getGraphicsView()->viewport()->size();
         }
         settle();
-        if (!plainRun(archive, plainFolder, expected, viewportSize, &run))
+        if (!plainChildRun(archive, plainFolder, expected, viewportSize, &run))
             return 1;
         settle();
         loads << run.load;

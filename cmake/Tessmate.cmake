@@ -213,12 +213,28 @@ function(_tessmate_font_set set note)
     list(APPEND rules "  <include ignore_missing=\"yes\">${folder}/${file}.conf</include>")
   endforeach()
   list(JOIN rules "\n" TESSMATE_FONT_RULES)
+  set(TESSMATE_FONT_ALIASES "")
+  foreach(alias ${tessmate_font_aliases_${set}})
+    string(REGEX REPLACE "^([^=]*)=(.*)$" "\\1;\\2" parts "${alias}")
+    list(GET parts 0 from)
+    list(GET parts 1 to)
+    string(APPEND TESSMATE_FONT_ALIASES "  <alias binding=\"same\">\n    <family>${from}</family>\n"
+      "    <prefer><family>${to}</family></prefer>\n  </alias>\n")
+  endforeach()
   configure_file(${CMAKE_SOURCE_DIR}/tests/fonts/fonts.conf.in ${CMAKE_BINARY_DIR}/tests/fonts/${set}.conf @ONLY)
 endfunction()
+# "serif" is the deps' fonts with the Windows names the style sheets give
+# taken to a serif face, as a desktop's fontconfig may take them: a window
+# that draws them as they are shows two faces.
+set(tessmate_font_dirs_serif ${tessmate_font_dirs_deps})
+set(tessmate_font_aliases_serif "SimSun=DejaVu Serif" "宋体=DejaVu Serif" "SimSun Arial=DejaVu Serif"
+  "Microsoft Yahei=DejaVu Serif" "Microsoft YaHei=DejaVu Serif" "微软雅黑=DejaVu Serif")
 _tessmate_font_set(deps "the fonts scripts/deps.sh installs")
 _tessmate_font_set(wide "the deps' fonts and a common desktop's: fonts-urw-base35, fonts-liberation2, fonts-noto-core")
+_tessmate_font_set(serif "the deps' fonts, the Windows families of the style sheets taken to a serif face")
 set(TESSMATE_TEST_FONTS ${CMAKE_BINARY_DIR}/tests/fonts/deps.conf)
 set(TESSMATE_TEST_FONTS_WIDE ${CMAKE_BINARY_DIR}/tests/fonts/wide.conf)
+set(TESSMATE_TEST_FONTS_SERIF ${CMAKE_BINARY_DIR}/tests/fonts/serif.conf)
 
 # tessmate_add_tests(LIBS ... [SOURCES shared-fixture-sources...] [ENVIRONMENT ...] [LABEL name]
 #                    [PASS normal|sanitizer])
@@ -228,6 +244,7 @@ set(TESSMATE_TEST_FONTS_WIDE ${CMAKE_BINARY_DIR}/tests/fonts/wide.conf)
 # sanitizer). Extra SOURCES are compiled into each.
 function(tessmate_add_tests)
   cmake_parse_arguments(ARG "" "LABEL;PASS" "LIBS;SOURCES;ENVIRONMENT;DEFINITIONS" ${ARGN})
+  _tessmate_costs_at_end()
   if(NOT ARG_PASS)
     set(ARG_PASS sanitizer)
   endif()
@@ -300,6 +317,7 @@ function(tessmate_add_test_run name test)
     return()
   endif()
   add_test(NAME ${name} COMMAND ${test} ${ARG_FUNCTIONS})
+  _tessmate_costs_at_end()
   foreach(property ENVIRONMENT TIMEOUT RESOURCE_LOCK COST FIXTURES_REQUIRED LABELS)
     get_test_property(${test} ${property} value)
     if(property STREQUAL "LABELS")
@@ -322,6 +340,39 @@ endfunction()
 # earlier run, as on a fresh clone, it starts tests by falling COST, so such a
 # chain starts first and runs beside the rest instead of after it.
 set(TESSMATE_TURN_COST 1000)
+
+# On a fresh clone ctest has no times of its own: each test's COST is then
+# what it took in both of CI's passes on a 2-core machine (tests/costs.txt,
+# scripts/test-costs.sh), so that no long test starts last and ends the run
+# alone. Set at the end of each folder that registers tests, where the
+# folder's own COST (a chain's TESSMATE_TURN_COST) is known; the larger wins.
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/costs.txt _tessmate_cost_lines REGEX "^[^#]")
+foreach(line ${_tessmate_cost_lines})
+  string(REGEX MATCH "^([^ ]+) ([0-9]+)$" matched "${line}")
+  if(matched)
+    set(TESSMATE_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/costs.txt)
+function(_tessmate_apply_costs)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    if(DEFINED TESSMATE_COST_${test})
+      get_test_property(${test} COST cost)
+      if(NOT cost OR cost LESS TESSMATE_COST_${test})
+        set_tests_properties(${test} PROPERTIES COST ${TESSMATE_COST_${test}})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+# Once per folder, at its end.
+function(_tessmate_costs_at_end)
+  get_property(scheduled DIRECTORY PROPERTY TESSMATE_COSTS_SCHEDULED)
+  if(NOT scheduled)
+    set_property(DIRECTORY PROPERTY TESSMATE_COSTS_SCHEDULED ON)
+    cmake_language(DEFER CALL _tessmate_apply_costs)
+  endif()
+endfunction()
 
 # The test programs share precompiled Qt headers: QtCore and QtTest, and
 # QtGui, QtNetwork and QtWidgets where the program uses them. QtTest's
@@ -447,30 +498,74 @@ function(tessmate_gallery_tests)
   endforeach()
 endfunction()
 
+# _tessmate_test_twin(<test> <suffix> [SCREEN <w>x<h>] ENV <var=value>...)
+# Registers the test a second time as <test>_<suffix>: the same program with
+# the given environment, a home of its own, and the first one's labels, lock,
+# time bound, pass and clean-up; SCREEN runs it on an X server of that size.
+function(_tessmate_test_twin test suffix)
+  cmake_parse_arguments(ARG "" "SCREEN" "ENV" ${ARGN})
+  set(twin ${test}_${suffix})
+  if(ARG_SCREEN)
+    add_test(NAME ${twin} COMMAND ${CMAKE_SOURCE_DIR}/tests/run-private.sh ${XVFB_RUN_PROGRAM} -a -s
+      "-screen 0 ${ARG_SCREEN}x24" $<TARGET_FILE:${test}>)
+  else()
+    add_test(NAME ${twin} COMMAND ${test})
+  endif()
+  _tessmate_costs_at_end()
+  get_test_property(${test} ENVIRONMENT env)
+  set(names HOME)
+  foreach(pair ${ARG_ENV})
+    string(REGEX REPLACE "=.*$" "" name "${pair}")
+    list(APPEND names ${name})
+  endforeach()
+  list(JOIN names "|" names)
+  list(FILTER env EXCLUDE REGEX "^(${names})=")
+  set(home ${CMAKE_BINARY_DIR}/test-homes/${twin})
+  file(MAKE_DIRECTORY ${home})
+  list(APPEND env HOME=${home} ${ARG_ENV})
+  set_tests_properties(${twin} PROPERTIES ENVIRONMENT "${env}")
+  foreach(property LABELS RESOURCE_LOCK TIMEOUT COST DISABLED FIXTURES_REQUIRED)
+    get_test_property(${test} ${property} value)
+    if(value)
+      set_tests_properties(${twin} PROPERTIES ${property} "${value}")
+    endif()
+  endforeach()
+endfunction()
+
 # tessmate_wide_fonts_tests(<test>...)
 # Registers each test a second time as <test>_widefonts: the same program
-# under the wide font set, with a home of its own, its pictures under
-# gallery/widefonts/ (TESSMATE_FONT_SET), and the first one's labels, lock,
-# time bound, pass and clean-up. Called after tessmate_gallery_tests.
+# under the wide font set, its pictures under gallery/widefonts/
+# (TESSMATE_FONT_SET). Called after tessmate_gallery_tests.
 function(tessmate_wide_fonts_tests)
+  foreach(test ${ARGN})
+    if(TARGET ${test})
+      _tessmate_test_twin(${test} widefonts ENV FONTCONFIG_FILE=${TESSMATE_TEST_FONTS_WIDE} TESSMATE_FONT_SET=widefonts)
+    endif()
+  endforeach()
+endfunction()
+
+# tessmate_desktop_tests(<test>...)
+# The sweeps once more as a user's desktop may be: <test>_seriffonts under
+# the serif font set, and, for a test on an X server, <test>_scale150 at
+# QT_SCALE_FACTOR=1.5 on a 1920x1080 screen and <test>_1366x768 on a screen
+# of that size; pictures under gallery/<suffix>/. Each runs the windows its
+# TESSMATE_SWEEP_VARIANT picks in one language, cheap enough for every CI
+# pass; TESSMATE_SWEEP_FULL=1 in ctest's environment runs all of them in all
+# languages. Called after tessmate_gallery_tests.
+function(tessmate_desktop_tests)
   foreach(test ${ARGN})
     if(NOT TARGET ${test})
       continue()
     endif()
-    set(twin ${test}_widefonts)
-    add_test(NAME ${twin} COMMAND ${test})
-    get_test_property(${test} ENVIRONMENT env)
-    list(FILTER env EXCLUDE REGEX "^(FONTCONFIG_FILE|HOME)=")
-    set(home ${CMAKE_BINARY_DIR}/test-homes/${twin})
-    file(MAKE_DIRECTORY ${home})
-    list(APPEND env HOME=${home} FONTCONFIG_FILE=${TESSMATE_TEST_FONTS_WIDE} TESSMATE_FONT_SET=widefonts)
-    set_tests_properties(${twin} PROPERTIES ENVIRONMENT "${env}")
-    foreach(property LABELS RESOURCE_LOCK TIMEOUT COST DISABLED FIXTURES_REQUIRED)
-      get_test_property(${test} ${property} value)
-      if(value)
-        set_tests_properties(${twin} PROPERTIES ${property} "${value}")
-      endif()
-    endforeach()
+    _tessmate_test_twin(${test} seriffonts ENV FONTCONFIG_FILE=${TESSMATE_TEST_FONTS_SERIF}
+      TESSMATE_FONT_SET=seriffonts TESSMATE_SWEEP_VARIANT=seriffonts)
+    get_test_property(${test} LABELS labels)
+    if(XVFB_RUN_PROGRAM AND "gallery" IN_LIST labels)
+      _tessmate_test_twin(${test} scale150 SCREEN 1920x1080 ENV QT_SCALE_FACTOR=1.5 TESSMATE_FONT_SET=scale150
+        TESSMATE_SWEEP_VARIANT=scale150)
+      _tessmate_test_twin(${test} 1366x768 SCREEN 1366x768 ENV TESSMATE_FONT_SET=1366x768
+        TESSMATE_SWEEP_VARIANT=1366x768)
+    endif()
   endforeach()
 endfunction()
 

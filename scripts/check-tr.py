@@ -13,6 +13,13 @@ the argument (a settings key, a lookup) or compared with == / != is not shown
 as it stands and is left alone. A statement building a style sheet (one of its
 literals holds a brace or reads ";name:") glues no texts.
 
+A reason is a text too: a literal of words handed on as the account of a
+failure, through an out-parameter (*why = "..."), to an error setter, a
+failing return or an exception (setError(error, "..."), fail("..."),
+refuse("..."), SomeException(..., "...")). Callers put it into the message
+the user reads ("The file cannot be used: %1"), so it is translated where it
+is made.
+
 Deliberate exceptions live in scripts/tr-exceptions.txt. Prints every finding
 and every exception that no longer matches anything; exit 1 on any."""
 import fnmatch
@@ -52,6 +59,10 @@ NOT_WORDS = re.compile(r"%L?\d+|%[npvm]|<[^<>]*>|&[A-Za-z]+;|&#\d+;")
 ESCAPE = re.compile(r"\\(u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|x[0-9A-Fa-f]{1,2}|[0-7]{1,3}|.)")
 STYLE = re.compile(r"[{}]|;\s*[a-z-]+\s*:|^\s*[a-z-]+\s*:\s*$")
 LETTER = re.compile(r"[^\W\d_]")
+# Two words: a reason, not a name, a key or a unit.
+PROSE = re.compile(r"[^\W\d_]+[\s,;:'-]+[^\W\d_]+")
+REASON_CALL = re.compile(r"\b(set\w*Error|fail\w*|refuse\w*|\w*Exception)\s*\(")
+OUT_PARAM = re.compile(r"(?<![\w)\]*])\s*\*\s*(\w+)\s*=(?!=)")
 
 
 def strip_comments(text):
@@ -233,6 +244,23 @@ def scan(code):
         check("QMessageBox::" + m.group(1), m.end() - 1)
     for m in re.finditer(KIT_BOXES, masked):
         check("CustomMegBox::" + m.group(1), m.end() - 1)
+
+    # Reasons: handed to an error setter, a failing call or an exception, or
+    # written through an out-parameter.
+    def reasons(what, start, end):
+        if any(STYLE.search(text) for _, text in shown_literals(code, masked, start, end)):
+            return
+        for at, text in shown_literals(code, masked, start, end):
+            plain = NOT_WORDS.sub(" ", unescape(text))
+            if is_text(text) and PROSE.search(plain):
+                found.append((at, what, text))
+
+    for m in REASON_CALL.finditer(masked):
+        end = closing(code, m.end() - 1)
+        reasons("reason " + m.group(1), m.end(), end - 1)
+    for m in OUT_PARAM.finditer(masked):
+        end = masked.find(";", m.end())
+        reasons("reason *" + m.group(1), m.end(), end if end >= 0 else len(code))
 
     # A literal glued with '+' to a translated text or a number.
     for stmt in re.finditer(r"[^;{}]+", masked):

@@ -102,44 +102,53 @@ def writers(path, text):
     return found
 
 
-def allowed_list():
+def allowed_list(listing):
     entries = {}
     problems = []
-    listing = root / "scripts/writers-allowed.txt"
-    for number, line in enumerate(listing.read_text(encoding="utf-8").splitlines(), 1):
+    for number, line in enumerate((root / listing).read_text(encoding="utf-8").splitlines(), 1):
         line = line.strip()
         if not line or line.startswith("#"):
             continue
         name, _, reason = line.partition(":")
         if not reason.strip():
-            problems.append("scripts/writers-allowed.txt:%d: %s has no reason" % (number, name.strip()))
+            problems.append("%s:%d: %s has no reason" % (listing, number, name.strip()))
         entries[name.strip()] = reason.strip()
     return entries, problems
 
 
-def main():
-    allowed, problems = allowed_list()
+def check_tree(name, listing, exempt, find, finding, stale):
+    """Every source of AREAS but the exempt ones through find(rel, text),
+    which gives (line, what) of each finding; a file named in the listing
+    may have findings, and one named there without any is stale. Prints
+    each problem as finding or stale says; exit code 1 on any."""
+    allowed, problems = allowed_list(listing)
     seen = set()
     for area in AREAS:
         for path in sorted((root / area).rglob("*")):
             if path.suffix not in SUFFIXES or not path.is_file():
                 continue
             rel = path.relative_to(root).as_posix()
-            if rel in SAFEFILE:
+            if rel in exempt:
                 continue
-            found = writers(rel, path.read_text(encoding="utf-8", errors="replace"))
+            found = find(rel, path.read_text(encoding="utf-8", errors="replace"))
             if not found:
                 continue
             if rel in allowed:
                 seen.add(rel)
                 continue
             for line, what in found:
-                problems.append("%s:%d: opens a file for writing outside SafeFile: %s" % (rel, line, what))
+                problems.append(finding % (rel, line, what))
     for rel in sorted(set(allowed) - seen):
-        problems.append("scripts/writers-allowed.txt: %s holds no writer (or does not exist): drop its entry" % rel)
+        problems.append(stale % (listing, rel))
     for p in problems:
-        print("check-writers: " + p)
+        print("%s: %s" % (name, p))
     return 1 if problems else 0
+
+
+def main():
+    return check_tree("check-writers", "scripts/writers-allowed.txt", SAFEFILE, writers,
+                      "%s:%d: opens a file for writing outside SafeFile: %s",
+                      "%s: %s holds no writer (or does not exist): drop its entry")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "AddColorRestoreInfo.h"
 #include "AddColourGamutCustomDialog.h"
 #include "ArrayOfColorRestoreInfoList.h"
+#include "CEIEGraphicsScene.h"
 #include "CEIEGraphicsView.h"
 #include "CIEValue.h"
 #include "CabinetInfo.h"
@@ -506,6 +507,9 @@ void ColourGamutDialog::updateLanguage()
         m_CloseBtn->setToolTip(tr("关闭"));
     m_AddCustomDialog->updateLanguage();
     m_ProcessingDialog->updateLanguage();
+    // The diagram's scale drawn again in the language's form.
+    if (m_CEIEGraphicsView && m_CEIEGraphicsView->scene())
+        m_CEIEGraphicsView->setIsDrawCoordinate(m_CEIEGraphicsView->scene()->isDrawCoordinate());
 }
 
 void ColourGamutDialog::setScreenName(const QString& name)

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QUuid>
 
+class CabinetControl;
 class CabinetInfo;
 class DeviceBaseInfo;
 class QGraphicsItem;
@@ -35,6 +36,15 @@ public:
     // The cabinet items of a list only; the outline an item shows.
     static QRectF getCabinetItemsRectRegion(QList<QGraphicsItem*> items) { return cabinetItemsRect(items); }
     static QRectF getCabinetItemsSceneRectRegion(QList<QGraphicsItem*> items) { return cabinetItemsRect(items); }
+
+    // Every screen's cabinet items, the views in their order and each
+    // screen's cabinets in placing order; and their records (the scenes'
+    // own).
+    static QList<CabinetControl*> screensCabinetItems(const QList<SceneView*>& views);
+    static QList<CabinetInfo*> screensCabinets(const QList<SceneView*>& views);
+    // The cabinet items of the device's frame in every view that has one,
+    // first view first.
+    static QList<CabinetControl*> deviceCabinetItems(const QList<SceneView*>& views, DeviceBaseInfo* device);
 
     // A new list of new copies of the device's cabinets in every view that
     // has a frame for it, first view first; relative: positions (with the

@@ -2,11 +2,48 @@
 // for the sends to the hardware: the caller owns the lists and the copies.
 #include "EditorCommonFunction.h"
 
+#include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
+
+QList<CabinetControl*> EditorCommonFunction::screensCabinetItems(const QList<SceneView*>& views)
+{
+    QList<CabinetControl*> items;
+    for (SceneView* view : views) {
+        if (ScreenScene* scene = view ? view->getScreenScene() : nullptr)
+            items += scene->cabinetsInScene();
+    }
+    return items;
+}
+
+QList<CabinetInfo*> EditorCommonFunction::screensCabinets(const QList<SceneView*>& views)
+{
+    QList<CabinetInfo*> cabinets;
+    for (const CabinetControl* item : screensCabinetItems(views)) {
+        if (CabinetInfo* cabinet = item->getCabinetInfo())
+            cabinets.append(cabinet);
+    }
+    return cabinets;
+}
+
+QList<CabinetControl*> EditorCommonFunction::deviceCabinetItems(const QList<SceneView*>& views, DeviceBaseInfo* device)
+{
+    QList<CabinetControl*> items;
+    for (SceneView* view : views) {
+        DeviceControl* frame = view ? view->deviceControl(device) : nullptr;
+        if (!frame)
+            continue;
+        for (QGraphicsItem* graphics : frame->getCabinetItems()) {
+            auto* cabinet = dynamic_cast<CabinetControl*>(graphics);
+            if (cabinet && cabinet->getCabinetInfo())
+                items.append(cabinet);
+        }
+    }
+    return items;
+}
 
 QList<CabinetInfo*>* EditorCommonFunction::getDeviceCabinets(QList<SceneView*> views, DeviceBaseInfo* device, bool wiredOnly,
                                                        bool relative)

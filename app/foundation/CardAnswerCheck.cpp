@@ -1,6 +1,7 @@
 #include "CardAnswerCheck.h"
 
 #include "CabinetInfo.h"
+#include "CardName.h"
 #include "DeviceBaseInfo.h"
 #include "PackageRequestReadData.h"
 #include "RequestLane.h"
@@ -30,13 +31,8 @@ bool CardAnswerCheck::start(const QList<CabinetInfo*>& cabinets)
         const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
         if (!device || cabinet->getUnPortID() < 0 || cabinet->getUnConnectID() == 0xFFFF)
             continue;
-        Card card{device->getCommPortName(), device->getDeviceID(), cabinet->getUnPortID(),
-                  cabinet->getUnConnectID(), QString()};
-        card.name = QStringLiteral("%1 %2-%3-%4")
-                        .arg(card.port)
-                        .arg(card.sender + 1)
-                        .arg(card.outPort + 1)
-                        .arg(card.card + 1);
+        const Card card{device->getCommPortName(), device->getDeviceID(), cabinet->getUnPortID(),
+                        cabinet->getUnConnectID(), cardName(cabinet)};
         bool known = false;
         for (const Card& c : qAsConst(m_cards))
             known = known || c.name == card.name;

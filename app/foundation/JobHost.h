@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 class CabinetInfo;
+struct CabinetSendTargets;
 class DeviceBaseInfo;
 class DeviceDataAdapter;
 class Dialog_Processing;
@@ -64,11 +65,8 @@ class JobTargets
 {
 public:
     virtual ~JobTargets() = default;
-    // The devices, ports (the caller's to free) and single cabinets that
-    // cover the cabinets.
-    virtual void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
-                                       QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
-                                       QList<CabinetInfo*>& targets)
+    // The devices, ports and single cabinets that cover the cabinets.
+    virtual CabinetSendTargets getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter)
         = 0;
     // The project's colour parameters (null until made).
     virtual ScreenColorParamConfig* colourParams() const = 0;

@@ -10,6 +10,7 @@
 
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -92,7 +93,7 @@ bool SystemConfigManager::keepUnread(const QString& path, QString* why)
     const QString aside = SafeFile::setAside(path, &failed);
     if (aside.isEmpty()) {
         // Whatever the settings hold now, the file may hold more.
-        *why = QStringLiteral("%1 could not be read (%2) and cannot be set aside (%3); the settings were not saved")
+        *why = QCoreApplication::translate("SystemConfigManager", "%1 无法读取（%2），也无法移到一旁（%3）；设置未保存")
                    .arg(QDir::toNativeSeparators(path), reason, failed);
         return false;
     }

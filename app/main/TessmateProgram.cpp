@@ -11,6 +11,7 @@
 #include "QtSingleApplication.h"
 #include "ScreenInfPublisher.h"
 #include "ShellLog.h"
+#include "StartedServers.h"
 #include "StoredSettings.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
@@ -235,6 +236,13 @@ int run(int& argc, char* argv[])
         std::fputs(qUtf8Printable(commandLine.text), commandLine.toError ? stderr : stdout);
         return commandLine.exitCode;
     }
+
+    // Made before the windows, so destroyed after them: their links are let go
+    // before the servers they talk to end.
+    struct EndStartedServers
+    {
+        ~EndStartedServers() { StartedServers::endUnused(); }
+    } endStartedServers;
 
     // Its constructor loads the configuration records, also in a process
     // that turns out to be a second instance.

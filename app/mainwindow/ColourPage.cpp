@@ -4,6 +4,7 @@
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "CabinetPropertyFrame.h"
+#include "CabinetSendTargets.h"
 #include "CabinetsAlignmentDialog.h"
 #include "CanvasPropertyFrame.h"
 #include "ColorAdjustFrame.h"
@@ -499,27 +500,21 @@ void ColourPage::setColourTargets(const QList<DeviceBaseInfo*>& devices, const Q
 void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
 {
     ScreenScene* scene = m_host.currentScene();
-    QList<DeviceBaseInfo*> devices;
-    QList<PortInfo*> ports;
-    QList<CabinetInfo*> cabinets;
+    CabinetSendTargets targets;
     // The scene's selection is walked once for both target sets.
     const QList<CabinetInfo*> selected = scene ? scene->getSelectedCabinetInfos() : QList<CabinetInfo*>();
     if (scene) {
         if (wholeScreen)
-            m_window.getCabinetSendTargets(scene->getAllCabinetInfos(), DeviceDataAdapter::getInstance(), devices,
-                                           ports, cabinets);
+            targets = m_window.getCabinetSendTargets(scene->getAllCabinetInfos(), DeviceDataAdapter::getInstance());
         else
-            cabinets = selected;
+            targets.cabinets = selected;
     }
     m_colorAdjustFrame->setScreenAdjust(wholeScreen, lock);
     // The new ports are handed on before the old ones go.
-    std::vector<std::unique_ptr<PortInfo>> owned;
-    for (PortInfo* port : qAsConst(ports))
-        owned.emplace_back(port);
-    setColourTargets(devices, ports, cabinets);
-    m_targetDevices = devices;
-    m_targetCabinets = cabinets;
-    m_targetPorts = std::move(owned);
+    setColourTargets(targets.devices, targets.ports(), targets.cabinets);
+    m_targetDevices = targets.devices;
+    m_targetCabinets = targets.cabinets;
+    m_targetPorts = std::move(targets.portRecords);
     // Until a just-opened project's colour parameters went out with a screen
     // send, what the user set on the panels joins the screen's record (the
     // record is what that send sends). Only the user's values: the panels

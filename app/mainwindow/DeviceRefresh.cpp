@@ -14,6 +14,7 @@
 #include "Dialog_Processing.h"
 #include "DrawerItem.h"
 #include "DrawerItemContent.h"
+#include "EditorCommonFunction.h"
 #include "JobHost.h"
 #include "MonitorServerPause.h"
 #include "ProcessControl.h"
@@ -505,20 +506,10 @@ void DeviceRefresh::refreshCabinetOnlineState()
         adapter->getDevicePropertyData(device, record);
         if (!record)
             continue;
-        QList<CabinetControl*> items;
+        const QList<CabinetControl*> items = EditorCommonFunction::deviceCabinetItems(views, device);
         QList<const CabinetInfo*> cabinets;
-        for (SceneView* view : views) {
-            DeviceControl* frame = view->deviceControl(device);
-            if (!frame)
-                continue;
-            for (QGraphicsItem* graphics : frame->getCabinetItems()) {
-                auto* cabinet = dynamic_cast<CabinetControl*>(graphics);
-                if (cabinet && cabinet->getCabinetInfo()) {
-                    items.append(cabinet);
-                    cabinets.append(cabinet->getCabinetInfo());
-                }
-            }
-        }
+        for (const CabinetControl* item : items)
+            cabinets.append(item->getCabinetInfo());
         if (items.isEmpty())
             continue;
         for (int i : matchReadBackCabinets(cabinets, record->getPortCabinets()))

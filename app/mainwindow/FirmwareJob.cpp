@@ -6,12 +6,13 @@
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetInfo.h"
-#include "CabinetPropertyFrame.h"
-#include "CommonFunction.h"
-#include "DeviceBaseInfo.h"
+#include "CardAnswerCheck.h"
+#include "CardName.h"
 #include "CommandConfig.h"
+#include "CommonFunction.h"
 #include "DataPackage.h"
 #include "DecryptedProgramFile.h"
+#include "DeviceBaseInfo.h"
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"
 #include "FileInfo.h"
@@ -137,26 +138,12 @@ QList<load_DeviceBase> FirmwareJob::upgradeTargets(const QList<CabinetInfo*>& ca
 
 namespace {
 
-QString cardName(const CabinetInfo* card)
-{
-    const DeviceBaseInfo* device = card->getDeviceInfo();
-    return QStringLiteral("%1 %2").arg(device ? device->getCommPortName() : QString(),
-                                       CabinetPropertyFrame::connectionText(device ? device->getDeviceID() : -1,
-                                                                            card->getUnPortID(),
-                                                                            card->getUnConnectID()));
-}
-
-// Named as the cabinet pane shows a connection; a screen of dead cards
-// must not make the status line endless.
 QString cardNames(const QList<const CabinetInfo*>& cards)
 {
-    constexpr int Named = 4;
     QStringList names;
-    for (int i = 0; i < cards.size() && i < Named; ++i)
-        names << cardName(cards.at(i));
-    if (cards.size() > Named)
-        names << QStringLiteral("...");
-    return names.join(QStringLiteral(", "));
+    for (const CabinetInfo* card : cards)
+        names << cardName(card);
+    return CardAnswerCheck::namesText(names);
 }
 
 // Where a receiving card keeps the information of its FPGA program (the
@@ -486,14 +473,7 @@ void FirmwareJob::readScannerFirmware(CabinetInfo* cabinet)
     connect(reader, &ProgramReadAccessor::signal_notifyResult, this, &FirmwareJob::readScannerFirmwareComplete);
     connect(reader, &ProgramReadAccessor::signal_notifyProcess, this, &FirmwareJob::readScannerFirmwareProcess);
 
-    const DeviceBaseInfo* device = cabinet->getDeviceInfo();
-    load_DeviceBase target;
-    target.deviceIndex = quint8(device->getDeviceID());
-    target.portIndex = quint8(cabinet->getUnPortID());
-    target.scannerIndex = cabinet->getUnConnectID();
-    target.commPortName = device->getCommPortName();
-    target.modelId = cabinet->getModelId();
-    reader->startReadProgram(path, cabinet->getModelId(), target, QFileInfo(path).baseName());
+    reader->startReadProgram(path, cabinet->getModelId(), upgradeCardTarget(cabinet), QFileInfo(path).baseName());
 }
 
 void FirmwareJob::readScannerFirmwareProcess(const Kv::NCDEFINE::st_updataProcess& process)

@@ -31,6 +31,7 @@ class CabinetButton;
 class CabinetControl;
 class CabinetData;
 class CabinetInfo;
+struct CabinetSendTargets;
 class CabinetPropertyFrame;
 class CabinetsAlignmentDialog;
 class CanvasPropertyFrame;
@@ -546,9 +547,7 @@ public:
     void sendCabinetConfigFileComplete(bool success);
     void on_setCabinetsPara(QList<CabinetInfo*> cabinets);
     void on_sendUpdateParam(QList<CabinetInfo*> cabinets, QString path);
-    void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
-                               QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
-                               QList<CabinetInfo*>& targets);
+    CabinetSendTargets getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter);
     void saveUpdatedCabinetParameters();
     // Names the adapter's result in the status bar and hands the job its part.
     void on_notifyfyCompletedEvent(void* sender, ResultDataOfDevice* result);

@@ -6,6 +6,7 @@
 #include "MainWindowPrivate.h"
 
 #include "BackupRecords.h"
+#include "CabinetSendTargets.h"
 #include "DeviceDataAdapter.h"
 #include "DeviceMatching.h"
 #include "DevicePlacement.h"
@@ -110,11 +111,10 @@ void MainWindowPrivate::sendDviOffset(int x, int y, DeviceBaseInfo* device)
     q->sendDviOffset(x, y, device);
 }
 
-void MainWindowPrivate::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
-                                              QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
-                                              QList<CabinetInfo*>& targets)
+CabinetSendTargets MainWindowPrivate::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets,
+                                                            DeviceDataAdapter* adapter)
 {
-    q->getCabinetSendTargets(cabinets, adapter, devices, ports, targets);
+    return q->getCabinetSendTargets(cabinets, adapter);
 }
 
 ScreenColorParamConfig* MainWindowPrivate::colourParams() const

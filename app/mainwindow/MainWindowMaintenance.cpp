@@ -10,8 +10,9 @@
 #include "CabinetInfo.h"
 #include "CabinetMaintenance.h"
 #include "CabinetPropertyFrame.h"
-#include "CommonFunction.h"
+#include "CabinetSendTargets.h"
 #include "ComboBoxEx.h"
+#include "CommonFunction.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"
@@ -21,12 +22,13 @@
 #include "DevicePropertyData.h"
 #include "DeviceToolWidget.h"
 #include "Dialog_Processing.h"
+#include "EditorCommonFunction.h"
 #include "HWBinDataBlockInfo.h"
 #include "HWResetDevice.h"
 #include "KvToolButton.h"
 #include "PortLoadControls.h"
-#include "SceneView.h"
 #include "ScannerCardFileAccessor.h"
+#include "SceneView.h"
 #include "ScreenScene.h"
 #include "Ui_MainWindow.h"
 #include "sendProperty.h"
@@ -74,16 +76,9 @@ QString deviceKey(const DeviceBaseInfo* device)
 QHash<QString, QList<CabinetInfo*>> wiredCabinetsByDevice(const QList<SceneView*>& views)
 {
     QHash<QString, QList<CabinetInfo*>> wired;
-    for (SceneView* view : views) {
-        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
-        if (!scene)
-            continue;
-        const QList<CabinetControl*> items = scene->cabinetsInScene();
-        for (CabinetControl* item : items) {
-            CabinetInfo* cabinet = item->getCabinetInfo();
-            if (CabinetMaintenance::isWired(cabinet) && cabinet->getDeviceInfo())
-                wired[deviceKey(cabinet->getDeviceInfo())].append(cabinet);
-        }
+    for (CabinetInfo* cabinet : EditorCommonFunction::screensCabinets(views)) {
+        if (CabinetMaintenance::isWired(cabinet) && cabinet->getDeviceInfo())
+            wired[deviceKey(cabinet->getDeviceInfo())].append(cabinet);
     }
     return wired;
 }
@@ -471,28 +466,13 @@ void MainWindow::slot_setSceensBrightnessSenderObject()
 {
     if (!d->m_isOnline)
         return;
-    QList<CabinetInfo*> cabinets;
-    for (SceneView* view : qAsConst(d->m_sceneViews)) {
-        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
-        if (!scene)
-            continue;
-        const QList<CabinetControl*> items = scene->cabinetsInScene();
-        for (CabinetControl* item : items) {
-            if (CabinetInfo* cabinet = item->getCabinetInfo())
-                cabinets.append(cabinet);
-        }
-    }
+    const QList<CabinetInfo*> cabinets = EditorCommonFunction::screensCabinets(d->m_sceneViews);
     // Every screen's cards, and no card of the devices that no screen holds:
     // a device or a port goes out whole only when all its cards are on screens.
-    QList<DeviceBaseInfo*> devices;
-    QList<PortInfo*> ports;
-    QList<CabinetInfo*> targets;
-    getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
+    CabinetSendTargets targets = getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance());
     // The new ports are handed on before the old ones go.
-    d->m_pDeviceToolWidget->setBrightnessTargets(devices, ports, targets);
-    d->m_brightnessPorts.clear();
-    for (PortInfo* port : qAsConst(ports))
-        d->m_brightnessPorts.emplace_back(port);
+    d->m_pDeviceToolWidget->setBrightnessTargets(targets.devices, targets.ports(), targets.cabinets);
+    d->m_brightnessPorts = std::move(targets.portRecords);
     // The value is recorded under the current screen.
     if (ScreenScene* scene = currentScene())
         d->m_pDeviceToolWidget->setScreenUuid(scene->getUuid().toString());

@@ -85,9 +85,7 @@ struct MainWindowPrivate : JobHost,
     void refreshAllDevices() override;
     QPoint updateDeviceScreenOffset(DeviceControl* frame) override;
     void sendDviOffset(int x, int y, DeviceBaseInfo* device) override;
-    void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
-                               QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
-                               QList<CabinetInfo*>& targets) override;
+    CabinetSendTargets getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter) override;
     ScreenColorParamConfig* colourParams() const override;
     void makeColourParams() override;
     void connectResults(DeviceDataAdapter* adapter) override;

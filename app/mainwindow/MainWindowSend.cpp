@@ -10,17 +10,17 @@
 #include "BackupRecords.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetSendTargets.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "DeviceDataAdapter.h"
 #include "DeviceOperationTable.h"
-#include "EditorCommonFunction.h"
-#include "EditToolWidget.h"
-#include "HWBinDataBlockInfo.h"
-#include "PortInfo.h"
 #include "DevicePropertyData.h"
 #include "EditToolWidget.h"
+#include "EditorCommonFunction.h"
+#include "HWBinDataBlockInfo.h"
+#include "PortInfo.h"
 #include "ResultDataOfDevice.h"
 #include "SceneView.h"
 #include "SendTargetManager.h"
@@ -284,9 +284,7 @@ QPoint MainWindow::updateDeviceScreenOffset(DeviceControl* frame)
     return offset;
 }
 
-void MainWindow::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter,
-                                       QList<DeviceBaseInfo*>& devices, QList<PortInfo*>& ports,
-                                       QList<CabinetInfo*>& targets)
+CabinetSendTargets MainWindow::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter* adapter)
 {
     QList<DeviceBaseInfo*> known = d->m_deviceList;
     SendTargetManager manager(&known);
@@ -310,7 +308,12 @@ void MainWindow::getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, Devi
     }
     QList<CabinetInfo*> selection = cabinets;
     manager.setCabinetList(&selection);
-    manager.getSendTargets(&devices, &ports, &targets);
+    CabinetSendTargets targets;
+    QList<PortInfo*> ports;
+    manager.getSendTargets(&targets.devices, &ports, &targets.cabinets);
+    for (PortInfo* port : qAsConst(ports))
+        targets.portRecords.emplace_back(port);
+    return targets;
 }
 
 ScreenSendJob* MainWindow::sendJob() const

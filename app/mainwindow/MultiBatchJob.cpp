@@ -8,10 +8,12 @@
 
 #include "CabinetInfo.h"
 #include "CardAnswerCheck.h"
+#include "CardName.h"
 #include "CustomMegBox.h"
 #include "DeviceBaseInfo.h"
 #include "ModalSeam.h"
 #include "ScreenDataInEditZone.h"
+#include "ScreenFit.h"
 #include "SignalWait.h"
 
 #include <QCoreApplication>
@@ -71,20 +73,8 @@ MultiBatchJob::~MultiBatchJob()
 QStringList MultiBatchJob::runCards() const
 {
     QStringList names;
-    for (const ScreenDataInEditZone* screen : m_runScreens) {
-        for (const CabinetInfo* cabinet : screen->cabinets) {
-            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-            if (!device || cabinet->getUnPortID() < 0 || cabinet->getUnConnectID() == 0xFFFF)
-                continue;
-            const QString name = QStringLiteral("%1 %2-%3-%4")
-                                     .arg(device->getCommPortName())
-                                     .arg(device->getDeviceID() + 1)
-                                     .arg(cabinet->getUnPortID() + 1)
-                                     .arg(cabinet->getUnConnectID() + 1);
-            if (!names.contains(name))
-                names << name;
-        }
-    }
+    for (const ScreenDataInEditZone* screen : m_runScreens)
+        appendCardNames(names, screen->cabinets);
     return names;
 }
 
@@ -181,6 +171,8 @@ void MultiBatchJob::slot_multiBatchAdjustClicked(int mode)
                                    &MultiBatchJob::slot_multiBatchAdjustMainWidgetClosed),
                            "multiBatchWindow.closed");
     m_window->loadScreens(&m_runScreens);
+    // Whole on the screen, where it opens without a window of its own below.
+    ScreenFit::centreOnOwner(m_window);
     m_window->show();
     m_window->setAdjustMode(mode == 0);
     m_mainWindow.hide();

@@ -281,7 +281,7 @@ void ScreenSendJob::release()
     if (DeviceDataAdapter* adapter = m_pSendAdapter.data()) {
         m_window.disconnectResults(adapter);
         disconnect(adapter, nullptr, this, nullptr);
-        if (!m_colourPorts.isEmpty())
+        if (!m_colourTargets.portRecords.empty())
             adapter->setListDeviceBase({}, {}, {});
     }
     m_sendStage = SendStage::Idle;
@@ -304,8 +304,7 @@ void ScreenSendJob::freeAllData()
     qDeleteAll(m_cabinetConfigBlocks);
     m_cabinetConfigBlocks.clear();
     releaseConfigFileTargets();
-    qDeleteAll(m_colourPorts);
-    m_colourPorts.clear();
+    m_colourTargets = CabinetSendTargets();
     qDeleteAll(m_updatedCabinets);
     m_updatedCabinets.clear();
 }
@@ -917,16 +916,12 @@ bool ScreenSendJob::sendCabinetConfigFile(const QList<CabinetInfo*>& cabinets, c
         reportUpdateFailure();
         return false;
     }
-    QList<DeviceBaseInfo*> devices;
-    QList<PortInfo*> ports;
-    QList<CabinetInfo*> targets;
-    m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
     releaseConfigFileTargets();
-    m_configFilePorts = ports;
-    for (DeviceBaseInfo* device : qAsConst(devices))
+    m_configFileTargets = m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance());
+    for (DeviceBaseInfo* device : qAsConst(m_configFileTargets.devices))
         m_configFileDevices.append(device);
-    m_configFileTargets = targets;
-    const bool started = m_pSendFileAccessor->sendAllScannerDataPackage(m_cabinetConfigBlocks, devices, ports, targets);
+    const bool started = m_pSendFileAccessor->sendAllScannerDataPackage(
+        m_cabinetConfigBlocks, m_configFileTargets.devices, m_configFileTargets.ports(), m_configFileTargets.cabinets);
     if (!started) {
         qDeleteAll(m_cabinetConfigBlocks);
         m_cabinetConfigBlocks.clear();
@@ -985,19 +980,18 @@ void ScreenSendJob::saveUpdatedCabinetParameters()
         if (device)
             devices.append(device.data());
     }
-    if (devices.isEmpty() && m_configFilePorts.isEmpty() && m_configFileTargets.isEmpty())
+    if (devices.isEmpty() && m_configFileTargets.portRecords.empty() && m_configFileTargets.cabinets.isEmpty())
         DeviceDataAdapter::getInstance()->sendScannerSaveCmd(m_updatedCabinets);
     else
-        DeviceDataAdapter::getInstance()->sendScannerSaveCmd(devices, m_configFilePorts, m_configFileTargets);
+        DeviceDataAdapter::getInstance()->sendScannerSaveCmd(devices, m_configFileTargets.ports(),
+                                                             m_configFileTargets.cabinets);
     releaseConfigFileTargets();
 }
 
 void ScreenSendJob::releaseConfigFileTargets()
 {
-    qDeleteAll(m_configFilePorts);
-    m_configFilePorts.clear();
     m_configFileDevices.clear();
-    m_configFileTargets.clear();
+    m_configFileTargets = CabinetSendTargets();
 }
 
 void ScreenSendJob::slot_refreshDeviceInfo(void* sender)
@@ -1144,28 +1138,18 @@ void ScreenSendJob::on_saveToHW()
     // chains that no screen holds keeps its flash (what another session left
     // unsaved there stays unsaved). A device or a port is saved whole only
     // when every card of it is on a screen.
-    QList<DeviceBaseInfo*> wholeDevices;
-    QList<PortInfo*> ports;
-    QList<CabinetInfo*> cards;
+    CabinetSendTargets saved;
     if (targets.isEmpty()) {
         targets = m_window.onlineDevices();
-        wholeDevices = targets;
+        saved.devices = targets;
     } else {
         QList<CabinetInfo*> cabinets;
-        for (SceneView* view : m_host.sceneViews()) {
-            ScreenScene* scene = view ? view->getScreenScene() : nullptr;
-            if (!scene)
-                continue;
-            for (CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
-                if (cabinet && cabinet->isBelongDevice())
-                    cabinets.append(cabinet);
-            }
+        for (CabinetInfo* cabinet : EditorCommonFunction::screensCabinets(m_host.sceneViews())) {
+            if (cabinet->isBelongDevice())
+                cabinets.append(cabinet);
         }
-        m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), wholeDevices, ports, cards);
+        saved = m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance());
     }
-    std::vector<std::unique_ptr<PortInfo>> ownedPorts;
-    for (PortInfo* port : qAsConst(ports))
-        ownedPorts.emplace_back(port);
     connectAdapter();
     m_solidifyRunning = true;
     m_window.setReconnecting(true);
@@ -1175,28 +1159,22 @@ void ScreenSendJob::on_saveToHW()
     showWait(QCoreApplication::translate("MainWindow", "正在保存硬件信息，请稍后..."));
     if (m_pSendStageTimer)
         m_pSendStageTimer->start(SolidifyTimeoutMs);
-    DeviceDataAdapter::getInstance()->saveParametersToHW(targets, wholeDevices, ports, cards);
+    DeviceDataAdapter::getInstance()->saveParametersToHW(targets, saved.devices, saved.ports(), saved.cabinets);
 }
 
 QList<DeviceBaseInfo*> ScreenSendJob::designDevices() const
 {
     QList<DeviceBaseInfo*> used;
     const QString krelay = QFileInfo(KRelaySharedFiles::parameterFilePath()).isFile() ? krelayDeviceInfo() : QString();
+    const QList<CabinetInfo*> cabinets = EditorCommonFunction::screensCabinets(m_host.sceneViews());
     for (DeviceBaseInfo* device : qAsConst(m_window.onlineDevices())) {
         if (!device)
             continue;
-        bool wired = krelay == QStringLiteral("[%1,%2]").arg(device->getDevModelID()).arg(device->getCommPortName());
-        for (SceneView* view : m_host.sceneViews()) {
-            ScreenScene* scene = view ? view->getScreenScene() : nullptr;
-            if (!scene || wired)
-                continue;
-            for (const CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
-                if (cabinet && cabinet->isBelongDevice() && isSameDevice(cabinet->getDeviceInfo(), device)) {
-                    wired = true;
-                    break;
-                }
-            }
-        }
+        const bool wired
+            = krelay == QStringLiteral("[%1,%2]").arg(device->getDevModelID()).arg(device->getCommPortName())
+              || std::any_of(cabinets.cbegin(), cabinets.cend(), [device](const CabinetInfo* cabinet) {
+                     return cabinet->isBelongDevice() && isSameDevice(cabinet->getDeviceInfo(), device);
+                 });
         if (wired)
             used.append(device);
     }
@@ -1244,21 +1222,16 @@ QStringList ScreenSendJob::cardsNotAnsweringAfterSave()
     // by whichever card is there: each card of the screens behind an online
     // device is asked on its own.
     QList<CabinetInfo*> cards;
-    for (SceneView* view : m_host.sceneViews()) {
-        ScreenScene* scene = view ? view->getScreenScene() : nullptr;
-        if (!scene)
-            continue;
-        for (CabinetInfo* cabinet : scene->getAllCabinetInfos()) {
-            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-            const bool online = device
-                                && std::any_of(m_window.onlineDevices().cbegin(), m_window.onlineDevices().cend(),
-                                               [&](const DeviceBaseInfo* d) {
-                                                   return d && d->getCommPortName() == device->getCommPortName()
-                                                          && d->getDeviceID() == device->getDeviceID();
-                                               });
-            if (online)
-                cards.append(cabinet);
-        }
+    for (CabinetInfo* cabinet : EditorCommonFunction::screensCabinets(m_host.sceneViews())) {
+        const DeviceBaseInfo* device = cabinet->getDeviceInfo();
+        const bool online = device
+                            && std::any_of(m_window.onlineDevices().cbegin(), m_window.onlineDevices().cend(),
+                                           [&](const DeviceBaseInfo* d) {
+                                               return d && d->getCommPortName() == device->getCommPortName()
+                                                      && d->getDeviceID() == device->getDeviceID();
+                                           });
+        if (online)
+            cards.append(cabinet);
     }
     return cardsNotAnswering(cards, nullptr);
 }
@@ -1294,18 +1267,16 @@ void ScreenSendJob::sendColorParam(int step)
                 break;
             }
         }
-        QList<DeviceBaseInfo*> devices;
-        QList<PortInfo*> ports;
-        QList<CabinetInfo*> targets;
+        CabinetSendTargets covered;
         if (!cabinets.isEmpty())
-            m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance(), devices, ports, targets);
-        if (devices.isEmpty() && ports.isEmpty() && targets.isEmpty()) {
+            covered = m_window.getCabinetSendTargets(cabinets, DeviceDataAdapter::getInstance());
+        if (covered.isEmpty()) {
             ++m_colorParamIndex;
             step = 0;
             continue;
         }
         DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
-        adapter->setListDeviceBase(devices, ports, targets);
+        adapter->setListDeviceBase(covered.devices, covered.ports(), covered.cabinets);
         // The result may come back inside the call.
         m_colorStepAwaited = step;
         enterSendStage(SendStage::Colour);
@@ -1330,8 +1301,7 @@ void ScreenSendJob::sendColorParam(int step)
             break;
         }
         // The adapter addresses the port records while the command runs.
-        qDeleteAll(m_colourPorts);
-        m_colourPorts = ports;
+        m_colourTargets = std::move(covered);
         if (!sent && m_colorStepAwaited == step)
             failScreenSend(QString());
         return;
@@ -1367,8 +1337,7 @@ void ScreenSendJob::sendCabinetBaseInfoToCards()
 {
     DeviceDataAdapter* adapter = DeviceDataAdapter::getInstance();
     adapter->setListDeviceBase({}, {}, {});
-    qDeleteAll(m_colourPorts);
-    m_colourPorts.clear();
+    m_colourTargets = CabinetSendTargets();
     m_colorParamsPending = false;
     m_colorStageRunning = false;
     m_colorStepAwaited = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CabinetSendTargets.h"
 #include "JobHost.h"
 
 #include <QList>
@@ -195,11 +196,11 @@ private:
     bool m_configFileSendRunning = false;
     // The targets of the file being sent (whole devices, output ports,
     // single cabinets of m_updatedCabinets); the accessor reads them until it
-    // ends, the save after it goes to them. The ports are owned.
-    QList<PortInfo*> m_configFilePorts;
+    // ends, the save after it goes to them.
+    CabinetSendTargets m_configFileTargets;
     QList<QPointer<DeviceBaseInfo>> m_configFileDevices;
-    QList<CabinetInfo*> m_configFileTargets;
-    QList<PortInfo*> m_colourPorts;
+    // The targets of the colour command under way, which the adapter reads.
+    CabinetSendTargets m_colourTargets;
     ScannerCardFileAccessor* m_pSendFileAccessor = nullptr;
     bool m_sendCardSaveDone = false;
     bool m_receivingCardSaveDone = false;

@@ -208,15 +208,24 @@ void MonitorServiceController::serverEnded(qint64 pid)
         reportLinkDown();
     if (m_serverWatch->isAlive())
         return;
+    startServerAgain();
+}
+
+// Both roads that find the server gone start it here: at most
+// MaxServerRestarts times per outage, and the operator is told of each
+// start. False once the outage had its starts.
+bool MonitorServiceController::startServerAgain()
+{
     if (m_restarts >= MaxServerRestarts) {
         qCWarning(lcMonitoring) << "the monitor server was started" << m_restarts << "times and is gone again";
-        return;
+        return false;
     }
     ++m_restarts;
     qCWarning(lcMonitoring) << "the monitor server is gone: starting it again," << m_restarts << "of"
                             << MaxServerRestarts;
     if (startServerProgram())
         emit statusMessage(MonitorTexts::tr("监控服务已退出，正在重新启动。"), true);
+    return true;
 }
 
 // While the link stays down and no server of this folder runs, the server is
@@ -229,14 +238,9 @@ void MonitorServiceController::restartServerIfGone()
         return;
     const QString name = QFileInfo(serverProgram()).fileName();
     if (ProcessControl::findByNameUnder(name, ProgramFolder::path()).isEmpty()) {
-        if (m_restarts >= MaxServerRestarts) {
-            qCWarning(lcMonitoring) << "the monitor server was started" << m_restarts << "times and is gone again";
+        // Past the bound the server stays down, and is no longer looked for.
+        if (!startServerAgain())
             return;
-        }
-        ++m_restarts;
-        qCWarning(lcMonitoring) << "the monitor server is gone: starting it again," << m_restarts << "of"
-                                << MaxServerRestarts;
-        startServerProgram();
     } else {
         watchServer();
     }

@@ -109,6 +109,7 @@ private:
     void reportLinkDown();
     bool startServerProgram();
     void restartServerIfGone();
+    bool startServerAgain();
     // Watches the server of this program folder that runs, if one does.
     void watchServer(qint64 startedPid = 0);
     void serverEnded(qint64 pid);

@@ -6,6 +6,7 @@
 #include "GunMeasurementPrecision.h"
 #include "SingleBatchData.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 QList<SingleBatchData*> AdjustFileBatches::build(const ColorGamutInfo& info, QString* why)
@@ -19,16 +20,16 @@ QList<SingleBatchData*> AdjustFileBatches::build(const ColorGamutInfo& info, QSt
         return QList<SingleBatchData*>();
     };
     if (info.BatchSData.isEmpty())
-        return refuse(QStringLiteral("no batch"));
+        return refuse(QCoreApplication::translate("AdjustFileBatches", "文件中没有批次"));
     for (auto it = info.BatchSData.cbegin(); it != info.BatchSData.cend(); ++it) {
         const int key = it.key();
         const BatchCoefficient* coef = info.ExtendCoefResult.value(key, nullptr);
         if (!it.value())
-            return refuse(QStringLiteral("batch %1 has no state record").arg(key));
+            return refuse(QCoreApplication::translate("AdjustFileBatches", "批次%1没有状态记录").arg(key));
         if (!info.DicBatchName.contains(key))
-            return refuse(QStringLiteral("batch %1 has no name").arg(key));
+            return refuse(QCoreApplication::translate("AdjustFileBatches", "批次%1没有名称").arg(key));
         if (!coef)
-            return refuse(QStringLiteral("batch %1 has no coefficient result").arg(key));
+            return refuse(QCoreApplication::translate("AdjustFileBatches", "批次%1没有系数结果").arg(key));
         auto* batch = new SingleBatchData(QUuid::createUuid(), key);
         batches.append(batch);
         batch->setBatchName(info.DicBatchName.value(key));

@@ -27,10 +27,11 @@
 #include "DeviceBaseInfo.h"
 #include "IPaxServerBaseProxy.h"
 #include "InstanceServer.h"
-#include "PaxServerMessageProxy.h"
 #include "KvToolButton.h"
 #include "ModalSeam.h"
+#include "PaxServerMessageProxy.h"
 #include "ScreenDataInEditZone.h"
+#include "ScreenFit.h"
 #include "kvwidgets/TitleBar.h"
 
 #include <QButtonGroup>
@@ -92,8 +93,12 @@ MultiBatchAdjustMainWidget::MultiBatchAdjustMainWidget(QWidget* parent)
         for (const QString& uuid : modelMw()->getBatchUuidList())
             modelMw()->removeBatch(uuid);
     const QStringList kept = modelMw()->getBatchUuidList();
-    resize(1366, 765);
-    setMinimumSize(1310, 765);
+    // The design's size, less where the screen's available area is smaller
+    // (a small screen, a large scale): the title bar's close and the apply
+    // row stay on the screen.
+    const QSize room = ScreenFit::within(QSize(1366, 765));
+    resize(room);
+    setMinimumSize(QSize(1310, 765).boundedTo(room));
     Kv::Widgets::TitleBar* bar = static_cast<Kv::Widgets::TitleBar*>(getTitleBar());
     bar->setObjectName(QStringLiteral("MainTiltleBar"));
     bar->setTitleButtonVisible(0, false);
@@ -501,6 +506,19 @@ void MultiBatchAdjustMainWidget::showCurrentPreviewer()
     m_current->show();
     m_previewerVisible = true;
     m_windowSwitch->setChecked(true);
+    keepClearOfPreviewer();
+}
+
+void MultiBatchAdjustMainWidget::keepClearOfPreviewer()
+{
+    if (isVisible() && m_current && m_current->isVisible())
+        ScreenFit::keepClear(this, m_current->frameGeometry());
+}
+
+void MultiBatchAdjustMainWidget::showEvent(QShowEvent* event)
+{
+    FramelessWindow::showEvent(event);
+    keepClearOfPreviewer();
 }
 
 void MultiBatchAdjustMainWidget::slot_tabCurrentChanged(int index)

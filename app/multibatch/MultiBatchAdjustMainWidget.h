@@ -118,6 +118,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();
@@ -127,6 +128,9 @@ private:
                           int width);
     void showStatusMessage(const QString& text, bool ok);
     void showCurrentPreviewer();
+    // The tool bar and the apply row beside the shown previewer, which stays
+    // above the window where the LED screen takes its picture.
+    void keepClearOfPreviewer();
     void nameScreenButtons();
     void nameCorrectionButtons(int id);
     void deletePreviewers();

@@ -9,6 +9,7 @@
 
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 
@@ -25,6 +26,28 @@ void setError(QString* error, const QString& text)
 {
     if (error)
         *error = text;
+}
+
+// The reason a file is refused, as the box that names the file says it.
+QString readRefused(SafeFile::ReadStatus status)
+{
+    switch (status) {
+    case SafeFile::ReadStatus::Missing:
+        return QCoreApplication::translate("MultiBatchFileIO", "文件不存在");
+    case SafeFile::ReadStatus::NotRegular:
+        return QCoreApplication::translate("MultiBatchFileIO", "不是普通文件");
+    case SafeFile::ReadStatus::TooLarge:
+        return QCoreApplication::translate("MultiBatchFileIO", "文件过大，不是调整文件");
+    case SafeFile::ReadStatus::Unreadable:
+    case SafeFile::ReadStatus::Ok:
+        break;
+    }
+    return QCoreApplication::translate("MultiBatchFileIO", "文件无法读取");
+}
+
+QString notAnAdjustmentFile()
+{
+    return QCoreApplication::translate("MultiBatchFileIO", "该文件不是调整文件，或由其他密钥写入");
 }
 
 DesCipher fileCipher()
@@ -63,21 +86,20 @@ ColorGamutInfo* MultiBatchFileIO::loadLxyFile(const QString& path, QString* erro
     QString refused;
     const SafeFile::ReadStatus status = SafeFile::read(path, MaxLxySize, &bytes, &refused);
     if (status != SafeFile::ReadStatus::Ok) {
-        setError(error, status == SafeFile::ReadStatus::TooLarge
-                            ? QStringLiteral("the file is too large for an adjustment file")
-                            : refused);
+        qCWarning(lcMultiBatch).noquote() << "adjustment file refused:" << path << refused;
+        setError(error, readRefused(status));
         return nullptr;
     }
     const QString plain = decryptText(QString::fromLatin1(bytes));
     if (plain.isEmpty()) {
         // Another key, a damaged file or no adjustment file at all.
         qCWarning(lcMultiBatch).noquote() << "adjustment file refused:" << path << "it does not decrypt";
-        setError(error, QStringLiteral("the file is not an adjustment file or was written with another key"));
+        setError(error, notAnAdjustmentFile());
         return nullptr;
     }
     if (!QDomDocument().setContent(plain)) {
         qCWarning(lcMultiBatch).noquote() << "adjustment file refused:" << path << "the decrypted text is no document";
-        setError(error, QStringLiteral("the file is not an adjustment file or was written with another key"));
+        setError(error, notAnAdjustmentFile());
         return nullptr;
     }
     try {
@@ -86,7 +108,7 @@ ColorGamutInfo* MultiBatchFileIO::loadLxyFile(const QString& path, QString* erro
     } catch (const NullDomNodeException& e) {
         // Another key, a damaged file or no adjustment file at all.
         qCWarning(lcMultiBatch).noquote() << "adjustment file refused:" << path << e.what();
-        setError(error, QString::fromUtf8(e.what()));
+        setError(error, QCoreApplication::translate("MultiBatchFileIO", "调整文件不完整或已损坏"));
         return nullptr;
     }
 }

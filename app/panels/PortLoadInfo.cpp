@@ -1,6 +1,7 @@
 #include "PortLoadInfo.h"
 
 #include "ProgressBarEx.h"
+#include "ShownNumbers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -43,8 +44,8 @@ QString PortLoadInfo::percentText(int load, int capacity)
     if (percent > 1000.0)
         return QStringLiteral(">1000%");
     if (percent > 100.0)
-        return QString::number(percent, 'f', 1) + QLatin1Char('%');
-    return QString::number(percent, 'f', 2) + QLatin1Char('%');
+        return ShownNumbers::fixed(percent, 1) + QLatin1Char('%');
+    return ShownNumbers::fixed(percent, 2) + QLatin1Char('%');
 }
 
 void PortLoadInfo::setLoad(int load, int capacity)

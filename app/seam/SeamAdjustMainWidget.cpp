@@ -3,10 +3,12 @@
 
 #include "SeamAdjustMainWidget.h"
 
+#include "ScreenFit.h"
 #include "SeamAccessWord.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamDataControl.h"
 #include "SeamDataPreviewer.h"
+#include "SeamDataWidget.h"
 #include "SeamDetailFrame.h"
 #include "SeamRectZoneViewWidget.h"
 #include "SeamShortCutKeyDialog.h"
@@ -681,6 +683,14 @@ void SeamAdjustMainWidget::showEvent(QShowEvent* event)
         combo->setFixedWidth(ComboWidth);
         combo->setFixedHeight(ComboHeight);
     }
+    keepClearOfTestOutput();
+}
+
+void SeamAdjustMainWidget::keepClearOfTestOutput()
+{
+    const QWidget* output = currentPreviewer ? currentPreviewer->getSeamDataWidget() : nullptr;
+    if (isVisible() && output && output->isVisible())
+        ScreenFit::keepClear(this, output->frameGeometry());
 }
 
 bool SeamAdjustMainWidget::eventFilter(QObject* watched, QEvent* event)

@@ -123,6 +123,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The tool bar beside the test output, which stays above the window
+    // where the LED screen takes its picture.
+    void keepClearOfTestOutput();
 
 public slots:
     void slot_Send();

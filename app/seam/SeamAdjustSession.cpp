@@ -2,6 +2,7 @@
 
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
+#include "CardName.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
@@ -846,20 +847,8 @@ int SeamAdjustSession::writeBackGamma(int timeoutMs, const std::function<void()>
 QStringList SeamAdjustSession::writeBackGammaTables(int timeoutMs)
 {
     QStringList names;
-    for (const SeamDataControl* control : writeBackAll(timeoutMs, {}).notWritten) {
-        for (const CabinetInfo* cabinet : control->cabinets()) {
-            const DeviceBaseInfo* device = cabinet ? cabinet->getDeviceInfo() : nullptr;
-            if (!device || !SeamCabinetKey::isWired(cabinet))
-                continue;
-            const QString name = QStringLiteral("%1 %2-%3-%4")
-                                     .arg(device->getCommPortName())
-                                     .arg(device->getDeviceID() + 1)
-                                     .arg(cabinet->getUnPortID() + 1)
-                                     .arg(cabinet->getUnConnectID() + 1);
-            if (!names.contains(name))
-                names << name;
-        }
-    }
+    for (const SeamDataControl* control : writeBackAll(timeoutMs, {}).notWritten)
+        appendCardNames(names, control->cabinets());
     return names;
 }
 

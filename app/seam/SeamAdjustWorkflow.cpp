@@ -151,6 +151,7 @@ void SeamAdjustMainWidget::initScreens(QList<ScreenDataInEditZone*>* screenList)
             previewer->updateLanguage();
         if (currentPreviewer)
             currentPreviewer->showAdjustWidget(true, false);
+        keepClearOfTestOutput();
         connect(screenTabWidget, &QTabWidget::currentChanged, this, &SeamAdjustMainWidget::slot_ScreenTabIndexChange);
         slot_DashLine();
         realTimeSendCheck->setChecked(true);
@@ -319,6 +320,7 @@ void SeamAdjustMainWidget::slot_ScreenTabIndexChange(int index)
     currentPreviewer = previewers.value(index);
     if (currentPreviewer && m_session->isPatternShown())
         currentPreviewer->showAdjustWidget(true, currentPreviewer->isExtendedDisplay());
+    keepClearOfTestOutput();
     seamDetailFrame->clearDetail();
     if (currentPreviewer)
         currentPreviewer->cancelAllTarget();
@@ -966,6 +968,7 @@ void SeamAdjustMainWidget::toggleSeamDataScreen()
     setShowButtonStyle(shown);
     if (currentPreviewer)
         currentPreviewer->showAdjustWidget(shown, currentPreviewer->isExtendedDisplay());
+    keepClearOfTestOutput();
 }
 
 void SeamAdjustMainWidget::slot_ShowSeamDataScreenWidget()
@@ -985,6 +988,7 @@ void SeamAdjustMainWidget::slot_ScreenPositionChange(int index)
         currentPreviewer->showAdjustWidget(true, true);
     else
         return;
+    keepClearOfTestOutput();
     setFocus();
 }
 

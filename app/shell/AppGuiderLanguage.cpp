@@ -13,6 +13,7 @@
 #include "SystemConfigManager.h"
 
 #include "SafeFile.h"
+#include "ShownNumbers.h"
 #include "StoredSettings.h"
 
 #include <QCoreApplication>
@@ -170,7 +171,7 @@ bool AppGuider::loadLanguage(const QString& language)
     m_translator = translator;
     m_translationFile = file;
     // The toolkit's dialogs write dates in the default locale's way.
-    QLocale::setDefault(localeOf(language));
+    ShownNumbers::setLanguageLocale(localeOf(language));
     loadToolkitLanguage(language);
     retranslateForm();
     return true;

@@ -762,6 +762,12 @@ void CreateProjectForm::accept()
     }
     m_param.projectFile = file;
     collectCabinetTypes();
+    if (m_param.cabinetList.isEmpty() || !m_param.cabinetList.first()) {
+        // Said over this dialog, which stays with what the user typed: the
+        // main window behind it would say it with the dialog gone.
+        information(tr("没有选择箱体，不能创建工程。"));
+        return;
+    }
     m_param.isOnline = m_deviceStep == 0;
     m_param.isNormalMode = m_normalMode == 1;
     m_param.columnCount = static_cast<quint16>(m_sizeFrame->getColumnCount());

@@ -13,7 +13,8 @@ TreeItem::TreeItem(const QString& name, int width, int height, QWidget* parent)
     m_nameLabel->setStyleSheet(QStringLiteral("font:SimSun Arial;color: rgb(230,230,230);"));
     m_sizeLabel = new QLabel(tr("%1x%2").arg(width).arg(height), this);
     m_sizeLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_sizeLabel->setStyleSheet(QStringLiteral("font:SimSun Arial;color: rgb(153,153,153);"));
+    // Readable also on the hovered row's lighter ground (4.5:1).
+    m_sizeLabel->setStyleSheet(QStringLiteral("font:SimSun Arial;color: rgb(176,176,176);"));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(5, 5, 5, 5);

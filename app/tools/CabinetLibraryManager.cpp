@@ -31,7 +31,13 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +81,67 @@ bool readArchivedDescription(const QByteArray& typeBytes, QString* name, QByteAr
         found = true;
     }
     return found && zip.getZipError() == UNZ_OK;
+}
+
+// The library's copy of a delivered type is a cache of the program folder's
+// file: it is written in place with no sync of its own (the index, written
+// last, is the one durable write), and each start re-makes a copy a crash
+// left short, empty or missing from the delivered bytes. O_EXCL: an entry
+// of that name (a link, a FIFO) is never written through.
+bool writeCachedCopy(const QString& path, const QByteArray& bytes, QString* why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *why = n < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("nothing written");
+            ::close(fd);
+            ::unlink(name.constData());
+            return false;
+        }
+        done += n;
+    }
+    if (::close(fd) != 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(name.constData());
+        return false;
+    }
+    return true;
+}
+
+// A copy whose size is the delivered file's is whole (a crash loses a
+// file's tail or all of it, never keeps its size with less); one of another
+// size is kept only when it still reads as a type file (the user's own edit
+// saved under the name).
+bool copyIsSound(const QString& path, const QByteArray& deliveredBytes, bool* present)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry;
+    *present = ::lstat(name.constData(), &entry) == 0;
+    if (!*present)
+        return false;
+    // A link that names nothing is no copy (and is never written through).
+    if (S_ISLNK(entry.st_mode) && ::stat(name.constData(), &entry) != 0) {
+        *present = false;
+        return false;
+    }
+    if (!S_ISREG(entry.st_mode))
+        return true; // not ours to replace; the reader refuses it where it is used
+    if (qint64(entry.st_size) == deliveredBytes.size())
+        return true;
+    QByteArray bytes;
+    QString description;
+    QByteArray text;
+    return SafeFile::read(path, ProjectArchive::MaxTotalBytes, &bytes) == SafeFile::ReadStatus::Ok
+           && readArchivedDescription(bytes, &description, &text);
 }
 
 // Width and Height of a description's first element; -1 where missing.
@@ -208,10 +275,6 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
     if (!root.exists())
         return false;
     const QFileInfoList makers = root.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    // The copies are synced together, in one pass at the end, before the
-    // index that names them is written: not one sync a type.
-    SafeFile::SyncBatch copies;
-    const int known = m_cabinetList.size();
     for (const QFileInfo& maker : makers) {
         if (!m_supportQuen && maker.fileName() == quenlite)
             continue;
@@ -232,27 +295,18 @@ bool CabinetLibraryManager::importBuiltInCabinets(const QString& folder)
                                              << "holds no description; skipped";
                 continue;
             }
-            registerBuiltInCabinet(maker.absoluteFilePath(), description, bytes, type.absoluteFilePath(), typeBytes,
-                                   &copies);
+            registerBuiltInCabinet(maker.absoluteFilePath(), description, bytes, type.absoluteFilePath(), typeBytes);
         }
     }
-    const QStringList copied = copies.pending();
-    QString why;
-    if (!copies.commit(&why)) {
-        // Copies that may not be on disk are named by no entry.
-        qCWarning(lcTools).noquote() << "delivered cabinet types not stored:" << why;
-        for (int i = m_cabinetList.size() - 1; i >= known; --i) {
-            if (copied.contains(m_cabinetList.at(i)->getFilePath()))
-                delete m_cabinetList.takeAt(i);
-        }
-    }
+    // Last, and the one durable write: the copies it names are re-made from
+    // the delivered files at the next start where a crash took them.
     saveIndex();
     return true;
 }
 
 bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder, const QString& description,
                                                    const QByteArray& bytes, const QString& typeFile,
-                                                   const QByteArray& typeBytes, SafeFile::SyncBatch* copies)
+                                                   const QByteArray& typeBytes)
 {
     const QString factory = QFileInfo(factoryFolder).fileName();
     const QString cabinet = baseNameOf(description);
@@ -262,11 +316,35 @@ bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder,
     const QSize pixels = describedSize(document);
     if (pixels.width() == -1 || pixels.height() == -1)
         return false;
-    if (hasCabinet(factory, cabinet))
-        return false;
     ParseHalv size;
     size.setWidth(pixels.width());
     size.setHeight(pixels.height());
+    // The entry names a copy in the library folder, under the name the
+    // layout editor forms from the type, so that export, delete and the
+    // project files find a file that stays.
+    const QString copy
+        = m_libraryPath
+          + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(factory, cabinet).arg(size.getWidth()).arg(size.getHeight());
+    const auto ensureCopy = [&] {
+        bool present = false;
+        if (copyIsSound(copy, typeBytes, &present))
+            return true;
+        QString why;
+        if (present && !QFile::remove(copy))
+            why = QStringLiteral("the damaged copy cannot be removed");
+        else if (writeCachedCopy(copy, typeBytes, &why))
+            return true;
+        qCWarning(lcTools).noquote() << "delivered cabinet type" << typeFile << "not copied to" << copy << ":" << why;
+        return false;
+    };
+    for (const CabinetData* entry : qAsConst(m_cabinetList)) {
+        if (entry->getFactory() == factory && entry->getCabinet() == cabinet) {
+            // Registered at an earlier start: its copy is made whole again.
+            if (QFileInfo(entry->getFilePath()).absoluteFilePath() == QFileInfo(copy).absoluteFilePath())
+                ensureCopy();
+            return false;
+        }
+    }
 
     CabinetData* data = new CabinetData;
     data->setFactory(factory);
@@ -281,17 +359,8 @@ bool CabinetLibraryManager::registerBuiltInCabinet(const QString& factoryFolder,
     data->setcabinetPointspace(0.01f);
     data->setcabinetVoltage(220);
     readPhysicalValues(document, data);
-    // The entry names a copy in the library folder, under the name the
-    // layout editor forms from the type, so that export, delete and the
-    // project files find a file that stays.
-    const QString copy = m_libraryPath
-        + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(factory, cabinet).arg(size.getWidth()).arg(size.getHeight());
-    // A small file written whole; the copy appears only once it is complete.
-    // (QFile::copy goes through an unnamed temporary file, which costs far
-    // more than the copy itself when two hundred types are registered at once.)
-    if (!QFileInfo::exists(copy) && !copies->write(copy, typeBytes)) {
+    if (!ensureCopy()) {
         // The index never names a file that is not there.
-        qCWarning(lcTools).noquote() << "delivered cabinet type" << typeFile << "not copied to" << copy;
         delete data;
         return false;
     }

@@ -9,9 +9,6 @@
 
 class CabinetData;
 class CabinetsManageToFile;
-namespace SafeFile {
-class SyncBatch;
-}
 
 // The library of known cabinet types. It owns the entries, keeps them in the
 // index "VellManageCabinets.xml" in the library folder (the application data
@@ -95,7 +92,7 @@ private:
     bool importBuiltInCabinets(const QString& folder);
     // typeBytes: the whole type file as read once, copied as it is.
     bool registerBuiltInCabinet(const QString& factoryFolder, const QString& description, const QByteArray& bytes,
-                                const QString& typeFile, const QByteArray& typeBytes, SafeFile::SyncBatch* copies);
+                                const QString& typeFile, const QByteArray& typeBytes);
     bool readCabinetSizeFromXml(const QString& path);
     void copyToLibrary(const QString& file);
     QString tempFolderFor(const QString& file) const;

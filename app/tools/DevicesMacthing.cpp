@@ -20,8 +20,9 @@ using TessmateSpace::TitleBar;
 
 QString PortDeviceInfo::text() const
 {
+    // The counting word in the number's own form: "1 unit", "2 units".
     return portName + QStringLiteral(" - ") + deviceName + QStringLiteral(" (") + QString::number(deviceCount)
-        + QLatin1Char(' ') + DevicesMacthing::tr("台") + QLatin1Char(')');
+           + QLatin1Char(' ') + DevicesMacthing::tr("台", nullptr, deviceCount) + QLatin1Char(')');
 }
 
 DevicesMacthing::DevicesMacthing(QWidget* parent)

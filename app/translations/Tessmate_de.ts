@@ -728,7 +728,7 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
     <name>CEIEGraphicsScene</name>
     <message>
         <source>X:%1,Y:%2</source>
-        <translation>X:%1,Y:%2</translation>
+        <translation>X: %1; Y: %2</translation>
     </message>
     <message>
         <source>W</source>
@@ -1706,6 +1706,10 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>Kein Kabinett gewählt; das Projekt kann nicht erstellt werden.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>Allgemein</translation>
     </message>
@@ -1985,9 +1989,12 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
         <source>在线设备</source>
         <translation>Online-Geräte</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>台</source>
-        <translation>Stk.</translation>
+        <translation>
+            <numerusform>Stk.</numerusform>
+            <numerusform>Stk.</numerusform>
+        </translation>
     </message>
     <message>
         <source>关闭</source>
@@ -7355,6 +7362,59 @@ Diesmal gelten die Standardeinstellungen und die Liste der zuletzt verwendeten P
     <message>
         <source>图片格式不正确</source>
         <translation>Das Bildformat ist nicht korrekt</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchFileIO</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>文件过大，不是调整文件</source>
+        <translation>die Datei ist zu groß für eine Anpassungsdatei</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>该文件不是调整文件，或由其他密钥写入</source>
+        <translation>die Datei ist keine Anpassungsdatei oder wurde mit einem anderen Schlüssel geschrieben</translation>
+    </message>
+    <message>
+        <source>调整文件不完整或已损坏</source>
+        <translation>die Anpassungsdatei ist unvollständig oder beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustFileBatches</name>
+    <message>
+        <source>文件中没有批次</source>
+        <translation>die Datei enthält keine Charge</translation>
+    </message>
+    <message>
+        <source>批次%1没有状态记录</source>
+        <translation>Charge %1 hat keinen Zustandsdatensatz</translation>
+    </message>
+    <message>
+        <source>批次%1没有名称</source>
+        <translation>Charge %1 hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>批次%1没有系数结果</source>
+        <translation>Charge %1 hat kein Koeffizientenergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>SystemConfigManager</name>
+    <message>
+        <source>%1 无法读取（%2），也无法移到一旁（%3）；设置未保存</source>
+        <translation>%1 konnte nicht gelesen (%2) und nicht beiseitegelegt werden (%3); die Einstellungen wurden nicht gespeichert</translation>
     </message>
 </context>
 </TS>

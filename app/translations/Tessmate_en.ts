@@ -1706,6 +1706,10 @@ The default settings are used this time and the recent projects list is empty; t
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>No cabinet selected; the project cannot be created.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>General</translation>
     </message>
@@ -1985,9 +1989,12 @@ The default settings are used this time and the recent projects list is empty; t
         <source>在线设备</source>
         <translation>Online devices</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>台</source>
-        <translation>units</translation>
+        <translation>
+            <numerusform>unit</numerusform>
+            <numerusform>units</numerusform>
+        </translation>
     </message>
     <message>
         <source>关闭</source>
@@ -7355,6 +7362,59 @@ The default settings are used this time and the recent projects list is empty; t
     <message>
         <source>图片格式不正确</source>
         <translation>The picture format is not right</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchFileIO</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>文件过大，不是调整文件</source>
+        <translation>the file is too large for an adjustment file</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>该文件不是调整文件，或由其他密钥写入</source>
+        <translation>the file is not an adjustment file or was written with another key</translation>
+    </message>
+    <message>
+        <source>调整文件不完整或已损坏</source>
+        <translation>the adjustment file is incomplete or damaged</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustFileBatches</name>
+    <message>
+        <source>文件中没有批次</source>
+        <translation>the file holds no batch</translation>
+    </message>
+    <message>
+        <source>批次%1没有状态记录</source>
+        <translation>batch %1 has no state record</translation>
+    </message>
+    <message>
+        <source>批次%1没有名称</source>
+        <translation>batch %1 has no name</translation>
+    </message>
+    <message>
+        <source>批次%1没有系数结果</source>
+        <translation>batch %1 has no coefficient result</translation>
+    </message>
+</context>
+<context>
+    <name>SystemConfigManager</name>
+    <message>
+        <source>%1 无法读取（%2），也无法移到一旁（%3）；设置未保存</source>
+        <translation>%1 could not be read (%2) and cannot be set aside (%3); the settings were not saved</translation>
     </message>
 </context>
 </TS>

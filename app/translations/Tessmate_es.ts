@@ -728,7 +728,7 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
     <name>CEIEGraphicsScene</name>
     <message>
         <source>X:%1,Y:%2</source>
-        <translation>X:%1,Y:%2</translation>
+        <translation>X: %1; Y: %2</translation>
     </message>
     <message>
         <source>W</source>
@@ -1706,6 +1706,10 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>No hay ningún gabinete seleccionado; no se puede crear el proyecto.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>General</translation>
     </message>
@@ -1985,9 +1989,12 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
         <source>在线设备</source>
         <translation>Dispositivos en línea</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>台</source>
-        <translation>unidades</translation>
+        <translation>
+            <numerusform>unidad</numerusform>
+            <numerusform>unidades</numerusform>
+        </translation>
     </message>
     <message>
         <source>关闭</source>
@@ -7355,6 +7362,59 @@ Esta vez se usan los ajustes predeterminados y la lista de proyectos recientes e
     <message>
         <source>图片格式不正确</source>
         <translation>El formato de imagen no es correcto</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchFileIO</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>文件过大，不是调整文件</source>
+        <translation>el archivo es demasiado grande para un archivo de ajuste</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>该文件不是调整文件，或由其他密钥写入</source>
+        <translation>el archivo no es un archivo de ajuste o se escribió con otra clave</translation>
+    </message>
+    <message>
+        <source>调整文件不完整或已损坏</source>
+        <translation>el archivo de ajuste está incompleto o dañado</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustFileBatches</name>
+    <message>
+        <source>文件中没有批次</source>
+        <translation>el archivo no contiene ningún lote</translation>
+    </message>
+    <message>
+        <source>批次%1没有状态记录</source>
+        <translation>el lote %1 no tiene registro de estado</translation>
+    </message>
+    <message>
+        <source>批次%1没有名称</source>
+        <translation>el lote %1 no tiene nombre</translation>
+    </message>
+    <message>
+        <source>批次%1没有系数结果</source>
+        <translation>el lote %1 no tiene resultado de coeficientes</translation>
+    </message>
+</context>
+<context>
+    <name>SystemConfigManager</name>
+    <message>
+        <source>%1 无法读取（%2），也无法移到一旁（%3）；设置未保存</source>
+        <translation>%1 no se pudo leer (%2) ni apartar (%3); la configuración no se guardó</translation>
     </message>
 </context>
 </TS>

@@ -728,7 +728,7 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
     <name>CEIEGraphicsScene</name>
     <message>
         <source>X:%1,Y:%2</source>
-        <translation>X:%1,Y:%2</translation>
+        <translation>X : %1 ; Y : %2</translation>
     </message>
     <message>
         <source>W</source>
@@ -1706,6 +1706,10 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>Aucun caisson sélectionné ; impossible de créer le projet.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>Général</translation>
     </message>
@@ -1985,9 +1989,12 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
         <source>在线设备</source>
         <translation>Appareils en ligne</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>台</source>
-        <translation>unités</translation>
+        <translation>
+            <numerusform>unité</numerusform>
+            <numerusform>unités</numerusform>
+        </translation>
     </message>
     <message>
         <source>关闭</source>
@@ -7355,6 +7362,59 @@ Les paramètres par défaut sont utilisés cette fois et la liste des projets r�
     <message>
         <source>图片格式不正确</source>
         <translation>Le format de l&apos;image n&apos;est pas correct</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchFileIO</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>文件过大，不是调整文件</source>
+        <translation>le fichier est trop volumineux pour un fichier de réglage</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>该文件不是调整文件，或由其他密钥写入</source>
+        <translation>le fichier n&apos;est pas un fichier de réglage ou a été écrit avec une autre clé</translation>
+    </message>
+    <message>
+        <source>调整文件不完整或已损坏</source>
+        <translation>le fichier de réglage est incomplet ou endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustFileBatches</name>
+    <message>
+        <source>文件中没有批次</source>
+        <translation>le fichier ne contient aucun lot</translation>
+    </message>
+    <message>
+        <source>批次%1没有状态记录</source>
+        <translation>le lot %1 n&apos;a pas d&apos;enregistrement d&apos;état</translation>
+    </message>
+    <message>
+        <source>批次%1没有名称</source>
+        <translation>le lot %1 n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>批次%1没有系数结果</source>
+        <translation>le lot %1 n&apos;a pas de résultat de coefficients</translation>
+    </message>
+</context>
+<context>
+    <name>SystemConfigManager</name>
+    <message>
+        <source>%1 无法读取（%2），也无法移到一旁（%3）；设置未保存</source>
+        <translation>%1 n&apos;a pas pu être lu (%2) ni mis de côté (%3) ; les réglages n&apos;ont pas été enregistrés</translation>
     </message>
 </context>
 </TS>

@@ -728,7 +728,7 @@
     <name>CEIEGraphicsScene</name>
     <message>
         <source>X:%1,Y:%2</source>
-        <translation>X:%1,Y:%2</translation>
+        <translation>X: %1; Y: %2</translation>
     </message>
     <message>
         <source>W</source>
@@ -1706,6 +1706,10 @@
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>Кабинет не выбран; создать проект нельзя.</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>Общий</translation>
     </message>
@@ -1985,9 +1989,13 @@
         <source>在线设备</source>
         <translation>Онлайн-устройства</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>台</source>
-        <translation>шт.</translation>
+        <translation>
+            <numerusform>шт.</numerusform>
+            <numerusform>шт.</numerusform>
+            <numerusform>шт.</numerusform>
+        </translation>
     </message>
     <message>
         <source>关闭</source>
@@ -7355,6 +7363,59 @@
     <message>
         <source>图片格式不正确</source>
         <translation>Неверный формат изображения</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchFileIO</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>文件过大，不是调整文件</source>
+        <translation>файл слишком велик для файла настройки</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>该文件不是调整文件，或由其他密钥写入</source>
+        <translation>файл не является файлом настройки или записан другим ключом</translation>
+    </message>
+    <message>
+        <source>调整文件不完整或已损坏</source>
+        <translation>файл настройки неполон или повреждён</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustFileBatches</name>
+    <message>
+        <source>文件中没有批次</source>
+        <translation>в файле нет ни одной партии</translation>
+    </message>
+    <message>
+        <source>批次%1没有状态记录</source>
+        <translation>у партии %1 нет записи состояния</translation>
+    </message>
+    <message>
+        <source>批次%1没有名称</source>
+        <translation>у партии %1 нет имени</translation>
+    </message>
+    <message>
+        <source>批次%1没有系数结果</source>
+        <translation>у партии %1 нет результата коэффициентов</translation>
+    </message>
+</context>
+<context>
+    <name>SystemConfigManager</name>
+    <message>
+        <source>%1 无法读取（%2），也无法移到一旁（%3）；设置未保存</source>
+        <translation>%1 не удалось прочитать (%2) и отложить (%3); настройки не сохранены</translation>
     </message>
 </context>
 </TS>

@@ -1706,6 +1706,10 @@
 <context>
     <name>CreateProjectForm</name>
     <message>
+        <source>没有选择箱体，不能创建工程。</source>
+        <translation>没有选择箱体，不能创建工程。</translation>
+    </message>
+    <message>
         <source>一般模式</source>
         <translation>一般模式</translation>
     </message>
@@ -1985,9 +1989,11 @@
         <source>在线设备</source>
         <translation>在线设备</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>台</source>
-        <translation>台</translation>
+        <translation>
+            <numerusform>台</numerusform>
+        </translation>
     </message>
     <message>
         <source>关闭</source>
@@ -7355,6 +7361,59 @@
     <message>
         <source>图片格式不正确</source>
         <translation>图片格式不正确</translation>
+    </message>
+</context>
+<context>
+    <name>MultiBatchFileIO</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>文件过大，不是调整文件</source>
+        <translation>文件过大，不是调整文件</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>文件无法读取</translation>
+    </message>
+    <message>
+        <source>该文件不是调整文件，或由其他密钥写入</source>
+        <translation>该文件不是调整文件，或由其他密钥写入</translation>
+    </message>
+    <message>
+        <source>调整文件不完整或已损坏</source>
+        <translation>调整文件不完整或已损坏</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustFileBatches</name>
+    <message>
+        <source>文件中没有批次</source>
+        <translation>文件中没有批次</translation>
+    </message>
+    <message>
+        <source>批次%1没有状态记录</source>
+        <translation>批次%1没有状态记录</translation>
+    </message>
+    <message>
+        <source>批次%1没有名称</source>
+        <translation>批次%1没有名称</translation>
+    </message>
+    <message>
+        <source>批次%1没有系数结果</source>
+        <translation>批次%1没有系数结果</translation>
+    </message>
+</context>
+<context>
+    <name>SystemConfigManager</name>
+    <message>
+        <source>%1 无法读取（%2），也无法移到一旁（%3）；设置未保存</source>
+        <translation>%1 无法读取（%2），也无法移到一旁（%3）；设置未保存</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -142,7 +143,9 @@ QString CEIEGraphicsScene::crosshairText(const QPointF& scenePos) const
     const QPointF c = sceneToReal(scenePos);
     const double x = QString::number(c.x(), 'f', 3).toDouble();
     const double y = QString::number(c.y(), 'f', 3).toDouble();
-    return tr("X:%1,Y:%2").arg(QString::number(x, 'g', 6), QString::number(y, 'g', 6));
+    // In the language's form; where its decimal point is a comma, the translation
+    // separates the two with a semicolon.
+    return tr("X:%1,Y:%2").arg(QLocale().toString(x, 'g', 6), QLocale().toString(y, 'g', 6));
 }
 
 QPoint CEIEGraphicsScene::crosshairLabelOffset(double x, double y)

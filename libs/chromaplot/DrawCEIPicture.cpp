@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QMutex>
 #include <QPainter>
 #include <QPen>
@@ -304,8 +305,9 @@ void DrawCEIPicture::painterCoordinate(QPainter& painter)
         painter.drawText(rect, text, option);
         painter.restore();
     };
+    // In the operator's language's form ("0,1" in French).
     auto numberText = [](int i, double value) {
-        return i == 0 ? QStringLiteral("0.0") : QString::number(value, 'g', 6);
+        return i == 0 ? QLocale().toString(0.0, 'f', 1) : QLocale().toString(value, 'g', 6);
     };
 
     for (int i = 0; span / step > i; ++i) {

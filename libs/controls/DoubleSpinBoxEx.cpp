@@ -1,5 +1,7 @@
 #include "DoubleSpinBoxEx.h"
 
+#include <QLocale>
+
 DoubleSpinBoxEx::DoubleSpinBoxEx(QWidget* parent)
     : QDoubleSpinBox(parent)
 {
@@ -25,7 +27,10 @@ QString DoubleSpinBoxEx::textFromValue(double value) const
 {
     if (!m_showValue)
         return QStringLiteral("---");
-    return QString::number(value, 'f', decimals());
+    // The language's form, as the spin box's own check of typed text expects.
+    QLocale shown = locale();
+    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
+    return shown.toString(value, 'f', decimals());
 }
 
 double DoubleSpinBoxEx::valueFromText(const QString& text) const
@@ -39,6 +44,8 @@ double DoubleSpinBoxEx::valueFromText(const QString& text) const
     if (!suffix().isEmpty() && number.endsWith(suffix()))
         number.chop(suffix().size());
     bool ok = false;
-    const double value = number.trimmed().toDouble(&ok);
+    double value = locale().toDouble(number.trimmed(), &ok);
+    if (!ok)
+        value = number.trimmed().toDouble(&ok);
     return ok ? value : 0.0;
 }

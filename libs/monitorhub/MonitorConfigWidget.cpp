@@ -22,6 +22,7 @@
 #include "ScreenUnitModelData.h"
 #include "SendCardModelData.h"
 #include "SendCardPortModelData.h"
+#include "ShownNumbers.h"
 #include "SignalSourceConfig.h"
 #include "SignalSourceTypeConfig.h"
 #include "StatusModelController.h"
@@ -86,7 +87,7 @@ QLabel* separator(const QString& name, QWidget* parent)
 
 QString voltText(double v)
 {
-    return MonitorConfigWidget::tr("%1 V").arg(QString::number(v, 'f', 2));
+    return MonitorConfigWidget::tr("%1 V").arg(ShownNumbers::fixed(v, 2));
 }
 
 QSpinBox* secondsBox(QWidget* parent, int min, int max)
@@ -878,12 +879,12 @@ void MonitorConfigWidget::showRecord(ScreenMonitorConfig* screen, bool defaults)
     }
 
     const double t = screen->getTempretureConfigInfo()->getThresholdVal();
-    m_rows[RowTemperature]->labelCombination()->setFirstLabelText(QString::number(t, 'g', 6) + QStringLiteral(" °C"));
+    m_rows[RowTemperature]->labelCombination()->setFirstLabelText(ShownNumbers::text(t) + QStringLiteral(" °C"));
     m_rows[RowTemperature]->valueSlider()->setValue(static_cast<int>(t));
     m_rowChecks[RowTemperature]->setChecked(screen->getTempretureConfigInfo()->getIsCollect());
 
     const double h = screen->getHumidityConfigInfo()->getThresholdVal();
-    m_rows[RowHumidity]->labelCombination()->setFirstLabelText(QString::number(h, 'g', 6) + QStringLiteral("%"));
+    m_rows[RowHumidity]->labelCombination()->setFirstLabelText(ShownNumbers::text(h) + QStringLiteral("%"));
     m_rows[RowHumidity]->valueSlider()->setValue(static_cast<int>(h));
     m_rowChecks[RowHumidity]->setChecked(screen->getHumidityConfigInfo()->getIsCollect());
 
@@ -893,7 +894,7 @@ void MonitorConfigWidget::showRecord(ScreenMonitorConfig* screen, bool defaults)
     m_rowChecks[RowVoltage]->setChecked(screen->getIsCollectVoltage());
 
     const int pulses = screen->getThresholdPaulsNum();
-    m_rows[RowFan]->labelCombination()->setFirstLabelText(fanText(QString::number(pulses, 'g', 6)));
+    m_rows[RowFan]->labelCombination()->setFirstLabelText(fanText(QString::number(pulses)));
     m_rows[RowFan]->valueSlider()->setValue(pulses);
     m_rowChecks[RowFan]->setChecked(screen->getIsCollectFan());
     m_rowButtons[RowFan]->setEnabled(monitorCard && screen->getIsCollectFan());
@@ -1514,6 +1515,8 @@ void MonitorConfigWidget::updateLanguage()
         m_fanDialog->updateLanguage();
     if (m_powerDialog)
         m_powerDialog->updateLanguage();
+    // The values again, in the new language's form ("3,40 V").
+    showSelection();
 }
 
 } // namespace monitorhub

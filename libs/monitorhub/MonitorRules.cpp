@@ -1,4 +1,5 @@
 #include "MonitorRules.h"
+#include "ShownNumbers.h"
 
 #include <QtGlobal>
 
@@ -8,7 +9,7 @@ namespace monitorhub {
 
 QString MonitorRules::valueText(double value)
 {
-    return QString::number(value, 'g', 6);
+    return ShownNumbers::text(value);
 }
 
 int MonitorRules::voltageStatus(double volts, double errorValue, double warningMin, double warningMax)

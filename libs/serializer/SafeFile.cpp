@@ -2,6 +2,7 @@
 
 #include "SerializerLogging.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -32,6 +35,44 @@ void setError(QString* error, const QString& text)
 QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// The toolkit sets no reason for a write the system cut short (it wrote
+// part, then refused the rest): the file size limit or a full file system.
+// Empty when neither is the case.
+QString shortWriteCause(int fd)
+{
+    struct stat st;
+    rlimit limit;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && rlim_t(st.st_size) >= limit.rlim_cur)
+        return systemError(EFBIG);
+    // The blocks kept for the administrator are root's to fill.
+    struct statvfs fs;
+    if (fd >= 0 && ::fstatvfs(fd, &fs) == 0 && (::geteuid() == 0 ? fs.f_bfree : fs.f_bavail) == 0)
+        return systemError(ENOSPC);
+    return QString();
+}
+
+// Why writing to file failed, never the toolkit's "Unknown error".
+QString writeFailure(const QFileDevice& file, int fd)
+{
+    const QString unnamed = QCoreApplication::translate("QIODevice", "Unknown error");
+    const QString told = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    if (!told.isEmpty() && told != unnamed)
+        return told;
+    const QString cause = shortWriteCause(fd);
+    return cause.isEmpty() ? QStringLiteral("the content could not be written") : cause;
+}
+
+// A scratch copy of bytes, whole; false with the reason.
+bool writeScratch(const QString& copy, const QByteArray& bytes, QString* why)
+{
+    QFile seed(copy);
+    if (seed.open(QIODevice::WriteOnly) && seed.write(bytes) == bytes.size() && seed.flush())
+        return true;
+    *why = writeFailure(seed, seed.handle());
+    return false;
 }
 
 // Our temporary file: the target's name, ".tmp-" and six random letters
@@ -353,8 +394,7 @@ bool writeFile(const QString& path, const std::function<bool(QIODevice&)>& fill,
     // size limit must never rename a short file over a good one.
     const bool filled = fill(out);
     if (!filled || out.error() != QFileDevice::NoError || !out.flush() || out.error() != QFileDevice::NoError) {
-        const QString why = out.error() != QFileDevice::NoError ? out.errorString()
-                                                                : QStringLiteral("the content could not be written");
+        const QString why = writeFailure(out, fd);
         out.close();
         return giveUp(why);
     }
@@ -490,13 +530,8 @@ bool composeSettings(const QString& copy, const QByteArray& old, const std::func
                      const char* codec, QByteArray* bytes, bool* broken, QString* why)
 {
     *broken = false;
-    if (!old.isEmpty()) {
-        QFile seed(copy);
-        if (!seed.open(QIODevice::WriteOnly) || seed.write(old) != old.size() || !seed.flush()) {
-            *why = seed.errorString();
-            return false;
-        }
-    }
+    if (!old.isEmpty() && !writeScratch(copy, old, why))
+        return false;
     {
         QSettings settings(copy, QSettings::IniFormat);
         if (codec)
@@ -513,6 +548,16 @@ bool composeSettings(const QString& copy, const QByteArray& old, const std::func
         if (settings.status() != QSettings::NoError) {
             *broken = settings.status() == QSettings::FormatError;
             *why = QStringLiteral("the settings could not be composed");
+            return false;
+        }
+    }
+    // QSettings takes a write cut short for a whole one: its copy would be
+    // saved as the settings, missing their end.
+    QFile composed(copy);
+    if (composed.open(QIODevice::ReadOnly)) {
+        const QString cause = shortWriteCause(composed.handle());
+        if (!cause.isEmpty()) {
+            *why = cause;
             return false;
         }
     }
@@ -618,12 +663,11 @@ ReadStatus readSettings(const QString& path, const std::function<void(const QSet
         return ReadStatus::Unreadable;
     }
     const QString copy = scratch.filePath(QStringLiteral("read.ini"));
-    QFile seed(copy);
-    if (!seed.open(QIODevice::WriteOnly) || seed.write(bytes) != bytes.size() || !seed.flush()) {
-        setError(error, QStringLiteral("%1: no scratch copy: %2").arg(shown, seed.errorString()));
+    QString why;
+    if (!writeScratch(copy, bytes, &why)) {
+        setError(error, QStringLiteral("%1: no scratch copy: %2").arg(shown, why));
         return ReadStatus::Unreadable;
     }
-    seed.close();
     QSettings settings(copy, QSettings::IniFormat);
     if (codec)
         settings.setIniCodec(codec);

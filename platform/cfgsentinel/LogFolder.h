@@ -13,4 +13,9 @@ class CFGSENTINEL_EXPORT LogFolder
 {
 public:
     static QString path();
+    // The user's state folder every program keeps its state below (its logs,
+    // the crash reports): "$XDG_STATE_HOME" when that is an absolute path,
+    // else "~/.local/state"; "~/.qttest/state" under the test mode, as the
+    // toolkit keeps its own folders there.
+    static QString stateHome();
 };

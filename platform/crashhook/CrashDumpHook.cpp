@@ -1,6 +1,7 @@
 #include "CrashDumpHook.h"
 
 #include "CrashHookLog.h"
+#include "LogFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -440,11 +441,7 @@ void CrashDumpHook::setReporterPath(const QString& path)
 
 QString CrashDumpHook::userReportFolder(const QString& program)
 {
-    // Relative values are to be ignored (XDG base directories).
-    QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
-    if (state.isEmpty() || !QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(state + QLatin1Char('/') + program + QStringLiteral("/crash"));
+    return QDir::cleanPath(LogFolder::stateHome() + QLatin1Char('/') + program + QStringLiteral("/crash"));
 }
 
 bool CrashDumpHook::makeReportFolder(const QString& folder)

@@ -47,8 +47,9 @@ public:
     static void setReporterPath(const QString& path);
 
     // The user's folder for the program's crash reports: "<state>/<program>/crash",
-    // <state> being $XDG_STATE_HOME when that is an absolute path, else
-    // "~/.local/state". The program folder may be read-only.
+    // <state> being the user's state folder of the logs (LogFolder::stateHome:
+    // $XDG_STATE_HOME when that is an absolute path, else "~/.local/state").
+    // The program folder may be read-only.
     static QString userReportFolder(const QString& program);
     // Makes the folder, and each missing one above it, owner-only (0700); an
     // existing folder is set to 0700. False when it is no folder afterwards.

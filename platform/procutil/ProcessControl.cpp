@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QThread>
 
@@ -33,6 +34,10 @@ const QString DeletedMark = QStringLiteral(" (deleted)");
 // wait that is expected to run out.
 constexpr int KillWaitMs = 2000;
 constexpr int PollStepMs = 5;
+
+// What startDetached started, for the starter's own end (its servers).
+QMutex startedLock;
+QList<ProcessEntry> startedPrograms;
 
 QString procPath(qint64 pid, const char* entry)
 {
@@ -348,5 +353,24 @@ bool ProcessControl::startDetached(const QString& path, const QStringList& argum
     }
     if (pid)
         *pid = started;
+    // The program's path, not the pid's exe link: the child may not have
+    // reached its exec yet.
+    QMutexLocker lock(&startedLock);
+    startedPrograms.append(ProcessEntry{started, program.canonicalFilePath()});
     return true;
+}
+
+QList<ProcessEntry> ProcessControl::startedHere()
+{
+    QList<ProcessEntry> entries;
+    {
+        QMutexLocker lock(&startedLock);
+        entries = startedPrograms;
+    }
+    QList<ProcessEntry> running;
+    for (const ProcessEntry& entry : qAsConst(entries)) {
+        if (isRunning(entry.pid) && exePath(entry.pid) == entry.exePath)
+            running.append(entry);
+    }
+    return running;
 }

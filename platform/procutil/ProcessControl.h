@@ -54,4 +54,9 @@ public:
 
     // Starts path detached, in the folder of the program, with arguments.
     static bool startDetached(const QString& path, const QStringList& arguments = {}, qint64* pid = nullptr);
+
+    // The programs startDetached started in this process that still run the
+    // executable they were started with (a pid taken over by another
+    // program is not one of them), in the order they were started.
+    static QList<ProcessEntry> startedHere();
 };

@@ -18,8 +18,8 @@
 namespace gallery {
 
 // TESSMATE_BIN_DIR/../gallery/<area>/<file>, the folder made on first use;
-// a run under another font set than the deps' (TESSMATE_FONT_SET) keeps its
-// pictures in gallery/<set>/<area>.
+// a run under another font set than the deps', or on another screen
+// (TESSMATE_FONT_SET), keeps its pictures in gallery/<set>/<area>.
 inline QString path(const QString& area, const QString& file)
 {
     const QString set = qEnvironmentVariable("TESSMATE_FONT_SET");

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -119,6 +120,8 @@ class TestScene : public QObject
 private slots:
     void gridTrianglesAndReadOutShareOneMapping();
     void vertexIsDrawnWhereTheReadOutMapsBack();
+    void readOutInTheLanguage_data();
+    void readOutInTheLanguage();
     void clickMovesTheVertexOfItsRegion();
     void vertexKeepsToItsRegionAndTheReference();
     void keyAcceleration();
@@ -177,6 +180,37 @@ void TestScene::vertexIsDrawnWhereTheReadOutMapsBack()
              qPrintable(QStringLiteral("marker at %1, %2; vertex at %3, %4")
                             .arg(centre.x()).arg(centre.y()).arg(expected.x()).arg(expected.y())));
     QCOMPARE(scene.crosshairText(centre), QStringLiteral("X:0.64,Y:0.33"));
+}
+
+void TestScene::readOutInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en") << "en"
+                        << "X:0.64,Y:0.33";
+    QTest::newRow("fr") << "fr"
+                        << "X : 0,64 ; Y : 0,33";
+    QTest::newRow("ru") << "ru"
+                        << "X: 0,64; Y: 0,33";
+}
+
+// The crosshair's read-out in the operator's language: its decimal form,
+// and the two coordinates told apart where that form is a comma.
+void TestScene::readOutInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    CEIEGraphicsScene scene(defaults());
+    sizeTo440(scene);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(TESSMATE_BIN_DIR "/Lang/Tessmate_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const QString shown = scene.crosshairText(scene.realToScene(QPointF(0.64, 0.33)));
+    QLocale::setDefault(before);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, text);
 }
 
 void TestScene::clickMovesTheVertexOfItsRegion()

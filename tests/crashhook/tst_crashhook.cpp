@@ -1,4 +1,5 @@
 #include "CrashDumpHook.h"
+#include "LogFolder.h"
 
 #include <QtTest>
 
@@ -348,18 +349,24 @@ void tst_crashhook::userReportFolder_data()
 {
     QTest::addColumn<bool>("set");
     QTest::addColumn<QString>("stateHome");
+    QTest::addColumn<bool>("testMode");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("set") << true << QStringLiteral("/srv/state/") << QStringLiteral("/srv/state/tessmate/crash");
-    QTest::newRow("unset") << false << QString() << QStringLiteral("<home>/.local/state/tessmate/crash");
-    QTest::newRow("empty") << true << QString() << QStringLiteral("<home>/.local/state/tessmate/crash");
-    QTest::newRow("relative, ignored") << true << QStringLiteral("state")
+    QTest::newRow("set") << true << QStringLiteral("/srv/state/") << false
+                         << QStringLiteral("/srv/state/tessmate/crash");
+    QTest::newRow("unset") << false << QString() << false << QStringLiteral("<home>/.local/state/tessmate/crash");
+    QTest::newRow("empty") << true << QString() << false << QStringLiteral("<home>/.local/state/tessmate/crash");
+    QTest::newRow("relative, ignored") << true << QStringLiteral("state") << false
                                        << QStringLiteral("<home>/.local/state/tessmate/crash");
+    // Beside the logs: a test's reports never land in the user's own folder.
+    QTest::newRow("test mode") << true << QStringLiteral("/srv/state/") << true
+                               << QStringLiteral("<home>/.qttest/state/tessmate/crash");
 }
 
 void tst_crashhook::userReportFolder()
 {
     QFETCH(bool, set);
     QFETCH(QString, stateHome);
+    QFETCH(bool, testMode);
     QFETCH(QString, expected);
     const QByteArray oldHome = qgetenv("HOME");
     const bool hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
@@ -370,13 +377,17 @@ void tst_crashhook::userReportFolder()
         qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome));
     else
         qunsetenv("XDG_STATE_HOME");
+    QStandardPaths::setTestModeEnabled(testMode);
     const QString folder = CrashDumpHook::userReportFolder(QStringLiteral("tessmate"));
+    const QString logs = LogFolder::path();
+    QStandardPaths::setTestModeEnabled(false);
     qputenv("HOME", oldHome);
     if (hadState)
         qputenv("XDG_STATE_HOME", oldState);
     else
         qunsetenv("XDG_STATE_HOME");
     QCOMPARE(folder, QString(expected).replace(QStringLiteral("<home>"), home));
+    QCOMPARE(logs + QStringLiteral("/crash"), folder);
 }
 
 // Made at start with every missing level owner-only; an existing folder is

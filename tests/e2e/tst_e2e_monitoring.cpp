@@ -63,11 +63,12 @@
 #include "TempretureConfigInfo.h"
 #include "UserConfigureInfo.h"
 
-#include <functional>
 #include "RibbonTestSupport.h"
 #include "ScreenModelData.h"
 #include "ScreenUnitModelData.h"
 #include "StatusModelController.h"
+#include <algorithm>
+#include <functional>
 
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -325,10 +326,18 @@ void TestE2eMonitoring::monitoringRoad()
              qPrintable(hub->toolTip()));
     QVERIFY(window.grab().save(gallery::path(QStringLiteral("monitoring"), QStringLiteral("stale_zh.png"))));
     // Its program back, the monitor server is started again by the service
-    // within its retry period, and the next check is answered from the rig.
+    // within its retry period, the operator is told so, and the next check
+    // is answered from the rig.
+    QSignalSpy told(window.monitorService(), &MonitorServiceController::statusMessage);
     QVERIFY(QFile::rename(away, program));
     QTRY_COMPARE_WITH_TIMEOUT(programFolderServers().size(), 1,
                               MonitorServiceController::serverRestartRetryMs() + Bound);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(told.cbegin(), told.cend(),
+                                         [](const QList<QVariant>& message) {
+                                             return message.at(0).toString()
+                                                    == QStringLiteral("监控服务已退出，正在重新启动。");
+                                         }),
+                             Bound);
     QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), Bound);
     window.setStatusBarMsg(QString(), false);
     check->click();

@@ -1,7 +1,8 @@
 // The plug-in's language menu as its user meets it: the tool bar's language
 // button opens the list of every shipped translation under its own name,
 // the language in force marked; the pick is stored in "Language.ini" and is
-// the language of the plug-in's next start, whose menu marks it again.
+// the language of the plug-in's next start, whose menu marks it again, and
+// of the main program's next start too.
 
 #include "KRelayRigSupport.h"
 
@@ -17,9 +18,12 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QUuid>
 
 using namespace KRelayTest;
 
@@ -40,6 +44,22 @@ QString storedLanguage()
     return file.value(QStringLiteral("Language")).toString();
 }
 
+// Picks language from the tool bar's language button, as the user does.
+bool pick(KRelayMainWindow* window, const QString& language)
+{
+    QTest::mouseClick(window->centralWindow()->getToolBar()->languageButton(), Qt::LeftButton);
+    QListWidget* list = window->languageComboBox()->getPListWidget();
+    if (!list || !QTest::qWaitFor([list] { return list->isVisible(); }))
+        return false;
+    const int row = int(KRelayMainWindow::knownLanguages().indexOf(language));
+    auto* item = qobject_cast<ComboboxItem*>(list->itemWidget(list->item(row)));
+    if (!item)
+        return false;
+    QTest::mousePress(item, Qt::LeftButton);
+    QTest::mouseRelease(item, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return window->centralWindow()->currentLanguage() == language; });
+}
+
 } // namespace
 
 class tst_krelay_language : public QObject
@@ -51,6 +71,7 @@ private slots:
     void cleanupTestCase();
     void pickedLanguageIsTheNextStartsLanguage_data();
     void pickedLanguageIsTheNextStartsLanguage();
+    void pickedLanguageIsTheMainProgramsToo();
 
 private:
     // The main program's call of the plug-in; its window once shown.
@@ -153,6 +174,55 @@ void tst_krelay_language::pickedLanguageIsTheNextStartsLanguage()
     QCOMPARE(captions(window->languageComboBox()), six);
     QCOMPARE(window->languageComboBox()->getText(), language);
     stop();
+}
+
+// Picked in the plug-in while the main program does not run, the language
+// is the one the main program starts in; it keeps it, in its own record too.
+void tst_krelay_language::pickedLanguageIsTheMainProgramsToo()
+{
+    const QString language = QString::fromUtf8("français(fr)");
+    KRelayMainWindow* window = start();
+    QVERIFY(window);
+    // Another language first where it is in force: the pick must change something.
+    if (window->centralWindow()->currentLanguage() == language)
+        QVERIFY(pick(window, KRelayMainWindow::knownLanguages().first()));
+    QVERIFY(pick(window, language));
+    QTRY_COMPARE(storedLanguage(), language);
+    stop();
+
+    // The main program as its user starts it, on a server of its own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Any question it asks is answered, and written down.
+    QTemporaryDir questions;
+    QVERIFY(questions.isValid());
+    environment.insert(QStringLiteral("TESSMATE_MODAL_TRANSCRIPT"),
+                       questions.filePath(QStringLiteral("questions.txt")));
+    environment.insert(QStringLiteral("TESSMATE_SERVER_TITLE"),
+                       QStringLiteral("krelay-language-main-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TESSMATE_PROGRAM), QStringList());
+    QByteArray output;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            output += program.readAll();
+            return output.contains("start window shown") || program.state() == QProcess::NotRunning;
+        },
+        60000);
+    QFile config(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Tessmate/Datas/config.cfg"));
+    const QByteArray stored = config.open(QIODevice::ReadOnly) ? config.readAll() : QByteArray();
+    program.terminate();
+    const bool ended = program.waitForFinished(60000);
+    if (!ended)
+        program.kill();
+    output += program.readAll();
+    QVERIFY2(shown && output.contains("start window shown"), output.right(3000).constData());
+    QVERIFY2(ended, output.right(3000).constData());
+    // It started in the plug-in's pick and stored it as its own.
+    QVERIFY2(output.contains("the shared language file holds " + language.toUtf8()), output.right(3000).constData());
+    QVERIFY2(stored.contains(language.toUtf8()), stored.constData());
+    QCOMPARE(storedLanguage(), language);
 }
 
 QTEST_MAIN(tst_krelay_language)

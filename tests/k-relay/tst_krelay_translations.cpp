@@ -76,6 +76,8 @@ private slots:
     void filesMatchTheSources_data();
     void filesMatchTheSources();
     void compiledIntoThePluginFolder();
+    void presetMessagesSayWhatHappened_data();
+    void presetMessagesSayWhatHappened();
 };
 
 void tst_krelay_translations::everyFileIsWellFormed_data()
@@ -166,6 +168,41 @@ void tst_krelay_translations::compiledIntoThePluginFolder()
     for (const QString& language : languages)
         QVERIFY2(QFile::exists(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang/K-Relay_%1.qm").arg(language)),
                  qPrintable(language));
+}
+
+// The preset load's two failures, as the operator reads them in each
+// language: the state could not be read (the request failed), or the
+// device never said the preset was loaded (an unreadable or unfinished
+// state until the polls ran out).
+void tst_krelay_translations::presetMessagesSayWhatHappened_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("notRead");
+    QTest::addColumn<QString>("notLoaded");
+    QTest::newRow("en") << "en"
+                        << "Failed to read the preset load state"
+                        << "The preset did not report that it finished loading";
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Échec de la lecture de l'état de chargement du préréglage")
+                        << QString::fromUtf8("Le préréglage n'a pas signalé la fin de son chargement");
+    QTest::newRow("de") << "de"
+                        << "Lesen des Preset-Ladestatus fehlgeschlagen"
+                        << "Das Preset hat das Ende des Ladens nicht gemeldet";
+    QTest::newRow("es") << "es"
+                        << "Error al leer el estado de carga del preajuste"
+                        << QString::fromUtf8("El preajuste no indicó que terminara de cargarse");
+    QTest::newRow("ru") << "ru" << QString::fromUtf8("Не удалось прочитать состояние загрузки пресета")
+                        << QString::fromUtf8("Пресет не сообщил о завершении загрузки");
+}
+
+void tst_krelay_translations::presetMessagesSayWhatHappened()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, notRead);
+    QFETCH(QString, notLoaded);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(TESSMATE_BIN_DIR "/KRelayRC/Lang/K-Relay_%1.qm").arg(language)));
+    QCOMPARE(translator.translate("krelay::SendCardforKrelayAccessor", "解析加载模板状态失败"), notRead);
+    QCOMPARE(translator.translate("krelay::SendCardforKrelayAccessor", "读取加载模板状态失败"), notLoaded);
 }
 
 QTEST_GUILESS_MAIN(tst_krelay_translations)

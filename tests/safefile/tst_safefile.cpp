@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 #include <chrono>
@@ -77,6 +78,8 @@ class tst_safefile : public QObject
 private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void cutShortSaveNamesItsCause_data();
+    void cutShortSaveNamesItsCause();
     void settingsKeepTheOtherEntries();
     void readRefusesWhatIsNoPlainFile_data();
     void readRefusesWhatIsNoPlainFile();
@@ -131,6 +134,82 @@ void tst_safefile::fullDiskKeepsTheOldFile()
     disk.release();
     QVERIFY(!saved);
     QVERIFY2(error.contains(QStringLiteral("Language.ini")), qPrintable(error));
+    QCOMPARE(FullDisk::bytesOf(path), old);
+    QCOMPARE(disk.leftovers(disk.path()), QStringList());
+}
+
+// Room for part of the new content: the system writes that much and then
+// refuses, and the save says why (never "Unknown error") and keeps the old
+// file. Settings are composed in a scratch copy first, which must not be
+// saved cut short as if whole, nor be read from a copy cut short.
+void tst_safefile::cutShortSaveNamesItsCause_data()
+{
+    QTest::addColumn<bool>("sizeLimit");
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<Save>("save");
+    const QByteArray small = "[General]\nLanguage=zh_CN\nOther=kept\n";
+    const QByteArray large = small + "Long=" + QByteArray(3000, 'k') + "\n";
+    const QByteArray content(8000, 'n');
+    const QList<QPair<const char*, Save>> saves{
+        {"bytes", [content](const QString& path, QString* error) { return SafeFile::write(path, content, error); }},
+        {"large bytes",
+         [](const QString& path, QString* error) { return SafeFile::write(path, QByteArray(600 * 1024, 'n'), error); }},
+        {"streamed",
+         [content](const QString& path, QString* error) {
+             return SafeFile::write(
+                 path,
+                 [&content](QIODevice& out) {
+                     QTextStream stream(&out);
+                     stream << content;
+                     stream.flush();
+                     return stream.status() == QTextStream::Ok;
+                 },
+                 error);
+         }},
+        {"settings",
+         [content](const QString& path, QString* error) {
+             return SafeFile::writeSettings(
+                 path, [&content](QSettings& settings) { settings.setValue(QStringLiteral("Other"), content); }, error);
+         }},
+        {"batched", [content](const QString& path, QString* error) {
+             SafeFile::SyncBatch batch;
+             return batch.write(path, content, error) && batch.commit(error);
+         }}};
+    for (const auto& save : saves) {
+        QTest::addRow("size limit, %s", save.first) << true << small << save.second;
+        QTest::addRow("full disk, %s", save.first) << false << small << save.second;
+    }
+    // The old settings' own scratch copy is what is cut short.
+    QTest::newRow("size limit, settings over a large file") << true << large << saves.at(3).second;
+    QTest::newRow("full disk, settings over a large file") << false << large << saves.at(3).second;
+    QTest::newRow("size limit, settings read") << true << large << Save([](const QString& path, QString* error) {
+        return SafeFile::readSettings(
+                   path, [](const QSettings&) {}, error)
+               == SafeFile::ReadStatus::Ok;
+    });
+}
+
+void tst_safefile::cutShortSaveNamesItsCause()
+{
+    QFETCH(bool, sizeLimit);
+    QFETCH(QByteArray, old);
+    QFETCH(Save, save);
+    if (sizeLimit)
+        qputenv("TESSMATE_FULLDISK_LIMIT", "1");
+    FullDisk disk;
+    qunsetenv("TESSMATE_FULLDISK_LIMIT");
+    QVERIFY(disk.isValid());
+    if (!sizeLimit && !disk.isTmpfs())
+        QSKIP("no file system of our own to fill (needs root)");
+    const QString path = disk.filePath(QStringLiteral("Language.ini"));
+    QVERIFY(SafeFile::write(path, old));
+    disk.fillLeaving(1000);
+    QString error;
+    const bool saved = save(path, &error);
+    disk.release();
+    QVERIFY(!saved);
+    const QString cause = QString::fromLocal8Bit(std::strerror(sizeLimit ? EFBIG : ENOSPC));
+    QVERIFY2(error.startsWith(path + QStringLiteral(": ")) && error.endsWith(cause), qPrintable(error));
     QCOMPARE(FullDisk::bytesOf(path), old);
     QCOMPARE(disk.leftovers(disk.path()), QStringList());
 }

@@ -14,6 +14,7 @@
 #include "LineEditEx.h"
 #include "ModalSeam.h"
 #include "SafeFile.h"
+#include "ScreenFit.h"
 #include "SpinBoxEx.h"
 #include "ToolButtonCombine.h"
 
@@ -405,7 +406,11 @@ void CabinetEditFrame::slot_MoreInfoOpen()
 {
     m_expanded = !m_expanded;
     m_moreFrame->setVisible(m_expanded);
+    const QPoint at = frameGeometry().topLeft();
     setFixedSize(m_expanded ? openSize : foldedSize);
+    // Unfolded where it stood (the window system may place a window whose
+    // fixed size changes anew), the whole of it on the screen.
+    move(ScreenFit::onScreen(QRect(at, frameGeometry().size())));
     if (QLabel* image = m_moreButton->getLeftImageLabel()) {
         image->setObjectName(m_expanded ? QStringLiteral("MoreToolBtnOpenImageLabel")
                                         : QStringLiteral("MoreToolBtnCloseImageLabel"));

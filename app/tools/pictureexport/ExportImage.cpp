@@ -8,6 +8,7 @@
 #include "PictureLoader.h"
 #include "ProgramFolder.h"
 #include "ScreenDataInEditZone.h"
+#include "ShownNumbers.h"
 #include "StyleHelper.h"
 #include "TitleBar.h"
 
@@ -396,8 +397,8 @@ void ExportImage::initDeviceColorTable()
 void ExportImage::slot_changeColor()
 {
     auto* swatch = qobject_cast<LabelEx*>(sender());
-    const QColor colour
-        = QColorDialog::getColor(QColor(0, 255, 0), m_customFrame, QString(), QColorDialog::ColorDialogOptions());
+    QColorDialog dialog(QColor(0, 255, 0), m_customFrame);
+    const QColor colour = ModalSeam::exec(&dialog) == QDialog::Accepted ? dialog.selectedColor() : QColor();
     if (!colour.isValid() || !swatch)
         return;
     swatch->setStyleSheet(swatchStyle(colour));
@@ -1012,7 +1013,7 @@ void ExportImage::drawTextLegend(QPainter* painter, int height, bool twoRowCompa
 {
     const int M = frameMargin;
     const int L = height - (twoRowCompany ? 300 : 250);
-    const auto number = [](double v) { return QString::number(v, 'g', 6); };
+    const auto number = [](double v) { return ShownNumbers::text(v); };
     painter->drawText(QPoint(M + 10, L - 80), tr("注："));
     const QString lines[] = {
         tr("C-发送卡序号"),

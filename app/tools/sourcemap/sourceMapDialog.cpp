@@ -12,6 +12,7 @@
 #include "PictureLoader.h"
 #include "PushButtonEx.h"
 #include "ScreenInfoInDevice.h"
+#include "ShownNumbers.h"
 #include "SourceView.h"
 #include "SpinBoxEx.h"
 #include "ToolsLog.h"
@@ -179,10 +180,10 @@ QFrame* sourceMapDialog::createRightPanel()
     resolution->addWidget(m_resolutionTitle);
     resolution->addSpacing(10);
     resolution->addWidget(plainLabel(frame, QStringLiteral("W"), 12));
-    resolution->addWidget(plainLabel(frame, QString::number(m_sourceWidth, 'g', 6), 50));
+    resolution->addWidget(plainLabel(frame, ShownNumbers::text(m_sourceWidth), 50));
     resolution->addSpacing(5);
     resolution->addWidget(plainLabel(frame, QStringLiteral("H"), 12));
-    resolution->addWidget(plainLabel(frame, QString::number(m_sourceHeight, 'g', 6), 50));
+    resolution->addWidget(plainLabel(frame, ShownNumbers::text(m_sourceHeight), 50));
     resolution->addStretch();
 
     QHBoxLayout* background = row();

@@ -14,6 +14,7 @@
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
+#include "CabinetSendTargets.h"
 #include "CheckBoxEx.h"
 #include "ColorAdjustFrame.h"
 #include "ColourPage.h"
@@ -53,10 +54,11 @@ public:
     const QList<DeviceBaseInfo*>& onlineDevices() const override { return devices; }
     bool isOnlineMode() const override { return true; }
     int colourPageWidth() const override { return 320; }
-    void getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter*, QList<DeviceBaseInfo*>&,
-                               QList<PortInfo*>&, QList<CabinetInfo*>& targets) override
+    CabinetSendTargets getCabinetSendTargets(const QList<CabinetInfo*>& cabinets, DeviceDataAdapter*) override
     {
-        targets = cabinets;
+        CabinetSendTargets targets;
+        targets.cabinets = cabinets;
+        return targets;
     }
     ScreenColorParamConfig* colourParams() const override { return m_params.get(); }
     void makeColourParams() override

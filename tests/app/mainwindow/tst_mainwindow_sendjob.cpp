@@ -45,10 +45,7 @@ public:
     void refreshAllDevices() override {}
     QPoint updateDeviceScreenOffset(DeviceControl*) override { return QPoint(); }
     void sendDviOffset(int, int, DeviceBaseInfo*) override {}
-    void getCabinetSendTargets(const QList<CabinetInfo*>&, DeviceDataAdapter*, QList<DeviceBaseInfo*>&,
-                               QList<PortInfo*>&, QList<CabinetInfo*>&) override
-    {
-    }
+    CabinetSendTargets getCabinetSendTargets(const QList<CabinetInfo*>&, DeviceDataAdapter*) override { return {}; }
     ScreenColorParamConfig* colourParams() const override { return nullptr; }
     void makeColourParams() override {}
     void connectResults(DeviceDataAdapter* adapter) override

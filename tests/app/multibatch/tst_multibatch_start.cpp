@@ -44,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -169,6 +170,7 @@ private slots:
     void manualStartSetsNeutralAndEndRestores();
     void cardsInNoScreenAreLeftAlone();
     void fileStartLoadsTheGoldenFile();
+    void badFileTouchesNothing_data();
     void badFileTouchesNothing();
     void faultsEndOnceAndRestore_data();
     void faultsEndOnceAndRestore();
@@ -658,8 +660,26 @@ void TestMultiBatchStart::fileStartLoadsTheGoldenFile()
     verifyOriginals();
 }
 
+void TestMultiBatchStart::badFileTouchesNothing_data()
+{
+    // The box says why in the operator's language, the reason too.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("zh") << QString() << QString::fromUtf8("该文件不是调整文件，或由其他密钥写入");
+    QTest::newRow("de") << "de"
+                        << "Die Anpassungsdatei ist nicht verwendbar: die Datei ist keine Anpassungsdatei oder wurde "
+                           "mit einem anderen Schlüssel geschrieben";
+}
+
 void TestMultiBatchStart::badFileTouchesNothing()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(TESSMATE_BIN_DIR "/Lang/Tessmate_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.lxy"));
     QFile file(path);
@@ -681,7 +701,8 @@ void TestMultiBatchStart::badFileTouchesNothing()
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(m_boxes.first().contains(MultiBatchAdjustDialog::tr("初始化失败。")));
     // It says what is wrong with the file.
-    QVERIFY2(m_boxes.first().contains(QStringLiteral("not an adjustment file")), qPrintable(m_boxes.first()));
+    QVERIFY2(m_boxes.first().contains(reason), qPrintable(m_boxes.first()));
+    QCoreApplication::removeTranslator(&translator);
     QCOMPARE(rig()->log().size(), 0);
     QCOMPARE(BatchModelManager::getInstance()->getBatchUuidList(), before);
     QCOMPARE(BatchModelManager::getInstance()->getOpreType(), 3);

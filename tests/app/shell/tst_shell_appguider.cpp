@@ -30,6 +30,7 @@
 #include "ScreenInfPublisher.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
+#include "TreeViewEx.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -397,6 +398,12 @@ void TestShellAppGuider::handOver()
     const QString language = AppConstants::LangEn;
     modal.setHandler([&](QDialog* dialog) {
         if (auto* form = qobject_cast<CreateProjectForm*>(dialog)) {
+            // A cabinet type ticked, as a design needs one.
+            for (TreeViewEx* tree : form->findChildren<TreeViewEx*>()) {
+                if (tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0)
+                    tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+            }
+            form->setResult(QDialog::Rejected);
             form->accept();
             return form->result();
         }

@@ -15,14 +15,18 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStyleOption>
@@ -39,7 +43,7 @@ namespace sweep {
 struct Finding
 {
     // "cut", "cjk", "placeholder", "overlap", "text over", "clipped", "contrast", "not on top", "close", "wait",
-    // "face"
+    // "face", "number", "off screen", "unreachable", "covered", "away"
     QString kind;
     QString where;
     QString text;
@@ -52,6 +56,31 @@ inline bool isPlaceholder(const QString& text)
                                    "PushButton", "ToolButton", "CheckBox",     "RadioButton",
                                    "GroupBox",   "Form",       "Dialog",       "MainWindow"};
     return words.contains(text.trimmed());
+}
+
+// A number in the C form ("3.40 V") where the language in force writes its
+// decimals otherwise. Versions ("V1.05", "1.2.3"), addresses and file names
+// are no quantities.
+inline bool hasCNumber(const QString& text)
+{
+    if (QLocale().decimalPoint() == QLatin1Char('.'))
+        return false;
+    static const QRegularExpression number(QStringLiteral(R"((?<![\w./])\d+\.\d+(?!\d|\.\d))"));
+    return number.match(text).hasMatch();
+}
+
+// Where the C form stays: the fields the operator types numbers into that
+// read them with a point (the seam factor and its scale, the gamut and
+// measured-value tables), and the toolkit's file dialog, whose sizes follow
+// the system's locale.
+inline bool typedInCForm(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    if (window->inherits("SeamAdjustMainWidget") || window->inherits("QFileDialog"))
+        return true;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+        return view->editTriggers() != QAbstractItemView::NoEditTriggers;
+    return false;
 }
 
 inline bool hasCjk(const QString& text)
@@ -85,6 +114,12 @@ inline int widest(const QFontMetrics& metrics, const QString& text)
 inline bool shown(const QWidget* widget)
 {
     return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+// A rectangle as the findings write it: "x,y wxh".
+inline QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // Where a widget lies: its window's class, its own class, object name and
@@ -134,6 +169,7 @@ public:
 
     void inspect(QWidget* window)
     {
+        maximise(window);
         // What the user sees: the layouts settled. A caption set just before
         // (a language switch) asks for room through a posted request, which
         // reaches one level of nesting at a time.
@@ -167,6 +203,7 @@ public:
         checkOverlaps(widgets);
         checkDrawnTexts(window, widgets);
         checkFaces(window, widgets);
+        checkScreen(window, widgets);
     }
 
     // A modal window over its owner: the one on top where it is shown.
@@ -187,6 +224,81 @@ private:
     void add(const QString& kind, const QWidget* widget, const QString& what)
     {
         findings << Finding{kind, nameOf(widget), what};
+    }
+
+    // A window that asks to be maximised gets the screen's available area
+    // from the window manager, which the tests' X server does not run: the
+    // sweep gives it (no less than the window's own least size).
+    static void maximise(QWidget* window)
+    {
+        if (!(window->windowState() & Qt::WindowMaximized) || !window->screen()
+            || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        const QRect available = window->screen()->availableGeometry();
+        if (window->geometry() == available)
+            return;
+        window->setGeometry(available);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // The window on its screen as the user meets it: whole within the
+    // screen's available area, each of its buttons where a click reaches it
+    // (on the screen, not cut off by a parent), and no other window that
+    // stays above it (a test output, a previewer) lying over one of them.
+    void checkScreen(QWidget* window, const QList<QWidget*>& widgets)
+    {
+        // The offscreen platform's screen is a fixed 800x600 nobody has.
+        if (window->inherits("QComboBoxPrivateContainer")
+            || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        const QScreen* screen = window->screen();
+        if (!screen)
+            return;
+        const QRect available = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (!available.adjusted(-1, -1, 1, 1).contains(frame))
+            add(QStringLiteral("off screen"), window,
+                QStringLiteral("%1 on the screen's %2").arg(rectText(frame), rectText(available)));
+        QList<QWidget*> above;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == window || !top->isVisible() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip
+                || top->testAttribute(Qt::WA_TransparentForMouseEvents)
+                || top->windowFlags().testFlag(Qt::WindowTransparentForInput))
+                continue;
+            const bool staysAbove = top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+                                    && !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            if (staysAbove || top->windowType() == Qt::Tool)
+                above << top;
+        }
+        for (QWidget* widget : widgets) {
+            auto* button = qobject_cast<QAbstractButton*>(widget);
+            if (!button || !shown(button) || !button->isEnabled())
+                continue;
+            // A button in a scrolled view is reached by scrolling it: the
+            // view itself must be reachable.
+            const QWidget* reached = button;
+            for (const QWidget* up = button->parentWidget(); up && up != window; up = up->parentWidget()) {
+                const auto* view = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+                if (view && view->viewport() == up)
+                    reached = view;
+            }
+            const QRect inWindow(reached->mapTo(window, QPoint()), reached->size());
+            const QPoint centre = reached->mapToGlobal(reached->rect().center());
+            const QRect area = visibleArea(reached, window, false);
+            if (!area.contains(inWindow.center()) || !available.contains(centre)) {
+                add(QStringLiteral("unreachable"), button,
+                    QStringLiteral("centre at %1,%2 on the screen").arg(centre.x()).arg(centre.y()));
+                continue;
+            }
+            const QPoint own = button->mapToGlobal(button->rect().center());
+            for (const QWidget* top : qAsConst(above)) {
+                if (top->frameGeometry().contains(own)) {
+                    add(QStringLiteral("covered"), button, nameOf(top));
+                    break;
+                }
+            }
+        }
     }
 
     // One face for the texts of a window: the family each text widget's font
@@ -234,6 +346,8 @@ private:
             return;
         if (!m_chinese && hasCjk(t))
             add(QStringLiteral("cjk"), widget, t);
+        if (hasCNumber(t) && !typedInCForm(widget))
+            add(QStringLiteral("number"), widget, t);
         if (isPlaceholder(t) || (t == widget->objectName() && t.contains(QLatin1Char('_'))))
             add(QStringLiteral("placeholder"), widget, t);
     }
@@ -599,15 +713,7 @@ private:
             if (widget != window && !window->inherits("QComboBoxPrivateContainer")
                 && (inWindow.left() < area.left() - 1 || inWindow.right() > area.right() + 1))
                 add(QStringLiteral("clipped"), widget,
-                    QStringLiteral("text at %1,%2 %3x%4 beyond the parent's %5,%6 %7x%8")
-                        .arg(inWindow.x())
-                        .arg(inWindow.y())
-                        .arg(inWindow.width())
-                        .arg(inWindow.height())
-                        .arg(area.x())
-                        .arg(area.y())
-                        .arg(area.width())
-                        .arg(area.height()));
+                    QStringLiteral("text at %1 beyond the parent's %2").arg(rectText(inWindow), rectText(area)));
             const QRect painted = inWindow.intersected(visibleArea(widget, window, true));
             if (painted.height() >= 4 && painted.width() >= 4)
                 checkContrast(widget, QRect(painted.topLeft() * ratio, painted.size() * ratio));
@@ -686,6 +792,25 @@ inline bool isPending(const Finding& f)
             return true;
     }
     return false;
+}
+
+// The rows and languages a run of a desktop variant takes (none listed:
+// all), cheap enough for every pass: its variant is TESSMATE_SWEEP_VARIANT;
+// TESSMATE_SWEEP_FULL=1 takes every row in every language.
+struct Subset
+{
+    QStringList rows;
+    QStringList languages;
+};
+
+inline bool takes(const QHash<QString, Subset>& subsets, const QString& row, const QString& language)
+{
+    const QString variant = qEnvironmentVariable("TESSMATE_SWEEP_VARIANT");
+    if (variant.isEmpty() || qEnvironmentVariableIntValue("TESSMATE_SWEEP_FULL") == 1 || !subsets.contains(variant))
+        return true;
+    const Subset& subset = subsets[variant];
+    return (subset.rows.isEmpty() || subset.rows.contains(row))
+           && (subset.languages.isEmpty() || subset.languages.contains(language));
 }
 
 // The findings of a program's rows, counted per language and kind.
@@ -953,6 +1078,22 @@ inline void checkRoom(QWidget* window, QList<Finding>* findings)
 inline bool isMessageBox(const QWidget* widget)
 {
     return widget->inherits("CustomMessageBox") || widget->inherits("QMessageBox");
+}
+
+// A dialog (or file chooser) opens over the window it was opened from: its
+// centre within that window, not at a corner of the screen.
+inline void checkOverOwner(QDialog* dialog, QList<Finding>* findings)
+{
+    QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible() || isMessageBox(dialog))
+        return;
+    const QPoint centre = dialog->frameGeometry().center();
+    if (!owner->frameGeometry().contains(centre))
+        *findings << Finding{QStringLiteral("away"), nameOf(dialog),
+                             QStringLiteral("centre %1,%2 outside %3 at %4")
+                                 .arg(centre.x())
+                                 .arg(centre.y())
+                                 .arg(QLatin1String(owner->metaObject()->className()), rectText(owner->geometry()))};
 }
 
 inline void checkCentred(QDialog* box, QList<Finding>* findings, int slack = 4)

@@ -71,6 +71,7 @@
 #include "SceneView.h"
 #include "ScreenCanvasView.h"
 #include "ScreenDataInEditZone.h"
+#include "ScreenInfPublisher.h"
 #include "ScreenMonitorWidget.h"
 #include "ScreenScene.h"
 #include "SingleBatchData.h"
@@ -92,6 +93,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -181,6 +183,10 @@ struct Row
     // Where the user is before the click, kept for the row's next language
     // (the correction window of a started run, in place of the main window).
     std::function<void(Context&)> prepare = nullptr;
+    // What the user does in the dialog `inside` opened (looked at again
+    // after it), and the file the user picks in a chooser it opens.
+    std::function<void(QDialog*)> deeper = nullptr;
+    QString pickedFile = QString();
 };
 
 void clickFunction(Context& c, int index)
@@ -271,6 +277,16 @@ QWidget* openSeamWindow(Context& c)
             return box && box->isEnabled();
         },
         20000);
+    // The test output on the LED screen's place of the desktop comes with it.
+    (void)QTest::qWaitFor(
+        [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits("SeamDataWidget"))
+                    return true;
+            }
+            return false;
+        },
+        10000);
     return opened ? seams : nullptr;
 }
 
@@ -549,6 +565,94 @@ void editNoCabinet(QDialog* dialog)
     QFAIL("no edit button in the library");
 }
 
+// A button of the cabinet library by the picture that names it.
+QToolButton* libraryButton(QDialog* library, const char* picture)
+{
+    for (QToolButton* button : library->findChildren<QToolButton*>()) {
+        if (sweep::shown(button) && button->styleSheet().contains(QLatin1String(picture)))
+            return button;
+    }
+    return nullptr;
+}
+
+// The library with its first type ticked alone.
+void tickFirstType(CabinetManageFrame* library)
+{
+    QTreeWidget* tree = library->tree();
+    bool first = true;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+            tree->topLevelItem(i)->child(j)->setCheckState(0, first ? Qt::Checked : Qt::Unchecked);
+            first = false;
+        }
+    }
+}
+
+// The library's add button (its picture names it).
+void addInLibrary(QDialog* library)
+{
+    QToolButton* add = libraryButton(library, "btn_Add_");
+    QVERIFY(add);
+    add->click();
+}
+
+// The library's edit or delete button with its first type ticked.
+void onFirstType(QDialog* dialog, const char* picture)
+{
+    auto* library = qobject_cast<CabinetManageFrame*>(dialog);
+    QVERIFY(library);
+    tickFirstType(library);
+    QToolButton* button = libraryButton(library, picture);
+    QVERIFY(button);
+    button->click();
+}
+
+// The type editor's "More", which unfolds its further values.
+void unfoldEditor(QDialog* editor)
+{
+    auto* more = editor->findChild<QAbstractButton*>(QStringLiteral("MoreToolBtnInDialog"));
+    QVERIFY(more && sweep::shown(more));
+    more->click();
+    QCoreApplication::processEvents();
+}
+
+// The type editor's browse button beside its file box.
+void browseInEditor(QDialog* editor)
+{
+    auto* browse = editor->findChild<QAbstractButton*>(QStringLiteral("ViewPushBtnInDialog"));
+    QVERIFY(browse && sweep::shown(browse) && browse->isEnabled());
+    browse->click();
+}
+
+// The new design's OK with no cabinet type ticked and a name typed: the
+// dialog says why and stays, the name as typed.
+void createWithoutCabinet(QDialog* dialog)
+{
+    auto* form = qobject_cast<CreateProjectForm*>(dialog);
+    QVERIFY(form);
+    for (TreeViewEx* tree : form->findChildren<TreeViewEx*>()) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                tree->topLevelItem(i)->child(j)->setCheckState(0, Qt::Unchecked);
+        }
+    }
+    QLineEdit* name = nullptr;
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+        if (!name && sweep::shown(edit) && edit->isEnabled() && !edit->isReadOnly()
+            && !edit->text().contains(QLatin1Char('/')))
+            name = edit;
+    }
+    QVERIFY(name);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Lobby2"));
+    auto* ok = form->findChild<QAbstractButton*>(QStringLiteral("ActivedPushButton"));
+    QVERIFY(ok && sweep::shown(ok));
+    ok->click();
+    QCoreApplication::processEvents();
+    QVERIFY2(form->isVisible(), "the new design's dialog closed without a cabinet type");
+    QCOMPARE(name->text(), QStringLiteral("Lobby2"));
+}
+
 // The edit page's Send on the online design: its wait dialog comes and goes,
 // and its one result message is looked at as it comes.
 void clickCardJob(Context& c, QAbstractButton* button)
@@ -571,6 +675,8 @@ const QList<Row>& windows()
         {"new_offline", Stage::Start, [](Context& c) { clickFunction(c, 0); }},
         {"new_online", Stage::Start, [](Context& c) { clickFunction(c, 1); }},
         {"open_file", Stage::Start, [](Context& c) { clickFunction(c, 2); }},
+        {"new_online_no_cabinet", Stage::Start, [](Context& c) { clickFunction(c, 1); }, nullptr, false, false,
+         createWithoutCabinet},
         {"main_window", Stage::Main, nullptr},
         {"save_as", Stage::Main, [](Context& c) { c.window->widgets().projectToolWidget()->getSaveasBtn()->click(); }},
         {"export", Stage::Main, [](Context& c) { c.window->widgets().projectToolWidget()->getExportBtn()->click(); }},
@@ -673,6 +779,17 @@ const QList<Row>& windows()
                      button->click();
              }
          }},
+        // The library's type editor unfolded, its file chooser and its
+        // answer to a file that is no type, the edit of a type and the
+        // delete question: each over the window it was opened from.
+        {"cabinet_editor_more", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }, nullptr,
+         false, false, addInLibrary, nullptr, nullptr, nullptr, unfoldEditor},
+        {"cabinet_editor_file", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }, nullptr,
+         false, false, addInLibrary, nullptr, nullptr, nullptr, browseInEditor, QStringLiteral("not-a-type.rcfgx")},
+        {"cabinet_library_edit", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }, nullptr,
+         false, false, [](QDialog* library) { onFirstType(library, "btn_Edit_"); }},
+        {"cabinet_library_delete", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); },
+         nullptr, false, false, [](QDialog* library) { onFirstType(library, "btn_Delete_"); }},
         {"add_cabinet_rows", Stage::Main, [](Context& c) { cabinetStrip(c)->addRowButton()->click(); }},
         {"alignment", Stage::Main,
          [](Context& c) {
@@ -824,6 +941,8 @@ private:
     QString m_pickLanguage;
     QStringList m_keepsOnEsc;
     std::function<void(QDialog*)> m_inside;
+    std::function<void(QDialog*)> m_deeper;
+    QString m_pickedFile;
     std::function<int(QDialog*)> m_reply;
     sweep::Inspector* m_inspector = nullptr;
     sweep::Tally m_tally;
@@ -926,9 +1045,17 @@ void TestSweepWindows::windows_data()
     QTest::addColumn<int>("language");
     // Window by window, each in the six languages: the start window's rows
     // come before the main window is opened on the rig.
+    // The desktop variants' few: the windows whose face, size or place the
+    // variant tries, in one language.
+    static const QHash<QString, sweep::Subset> subsets{
+        {QStringLiteral("seriffonts"), {{"start_window", "main_window_close"}, {"en"}}},
+        {QStringLiteral("scale150"), {{"multi_batch_correction", "cabinet_editor_more"}, {"en"}}},
+        {QStringLiteral("1366x768"), {{"seams", "multi_batch_correction", "new_online_no_cabinet"}, {"en"}}},
+    };
     for (int r = 0; r < ::windows().size(); ++r) {
         for (int l = 0; l < languages().size(); ++l)
-            QTest::addRow("%s %s", ::windows().at(r).name, languages().at(l).suffix) << r << l;
+            if (sweep::takes(subsets, QLatin1String(::windows().at(r).name), QLatin1String(languages().at(l).suffix)))
+                QTest::addRow("%s %s", ::windows().at(r).name, languages().at(l).suffix) << r << l;
     }
 }
 
@@ -984,6 +1111,8 @@ void TestSweepWindows::windows()
     if (what.keepsOnEsc)
         m_keepsOnEsc << QLatin1String(what.later);
     m_inside = what.inside;
+    m_deeper = what.deeper;
+    m_pickedFile = what.pickedFile;
     m_reply = what.reply;
     if (what.prepare) {
         m_preparing = true;
@@ -1096,6 +1225,8 @@ void TestSweepWindows::windows()
     }
     m_inspector = nullptr;
     m_inside = nullptr;
+    m_deeper = nullptr;
+    m_pickedFile.clear();
     m_reply = nullptr;
     const QStringList lines = m_tally.add(m_suffix, inspector.findings);
     m_toolTipped << inspector.toolTipped;
@@ -1194,6 +1325,10 @@ void TestSweepWindows::switchLanguage(const QString& name)
 
 bool TestSweepWindows::openMainWindow()
 {
+    // The start window has read the screens the rig holds, which the online
+    // design starts from (a user waits for its list as well).
+    if (!QTest::qWaitFor([&] { return !m_context.guider->publisher()->getScreenDataList()->isEmpty(); }, 30000))
+        return false;
     m_acceptDesign = true;
     m_context.guider->functionButtons().at(1)->click();
     m_acceptDesign = false;
@@ -1227,11 +1362,19 @@ void TestSweepWindows::look(QWidget* window, bool modal)
         m_inspector->onTop(static_cast<QDialog*>(window));
     m_inspector->inspect(window);
     sweep::checkRoom(window, &m_inspector->findings);
-    if (modal)
+    if (modal) {
         sweep::checkCentred(static_cast<QDialog*>(window), &m_inspector->findings);
+        sweep::checkOverOwner(static_cast<QDialog*>(window), &m_inspector->findings);
+    }
     const QString file = QStringLiteral("%1_%2_%3.png").arg(m_row).arg(++m_shots).arg(m_suffix);
     const QPixmap shot = window->grab();
     QVERIFY2(shot.save(gallery::path(Area, file)), qPrintable(file));
+    // A desktop variant pictures the whole screen too: where the window lies
+    // and what lies over it.
+    if (!qEnvironmentVariableIsEmpty("TESSMATE_SWEEP_VARIANT") && window->screen()) {
+        const QString whole = QStringLiteral("%1_%2_%3_screen.png").arg(m_row).arg(m_shots).arg(m_suffix);
+        QVERIFY2(window->screen()->grabWindow(0).save(gallery::path(Area, whole)), qPrintable(whole));
+    }
 }
 
 // Each road a user has out of a window; each must end it through its own
@@ -1345,7 +1488,9 @@ int TestSweepWindows::answer(QDialog* dialog)
         const int given = m_reply ? m_reply(dialog) : -1;
         return given >= 0 ? given : int(QDialog::Rejected);
     }
-    if (!m_inspector || m_depth > 1) {
+    // A row that works in the dialog over the dialog looks at the boxes that one opens too.
+    const int deepest = m_deeper || !m_pickedFile.isEmpty() ? 2 : 1;
+    if (!m_inspector || m_depth > deepest) {
         // A question met outside a row (or a box over a box's box): no.
         return QDialog::Rejected;
     }
@@ -1374,6 +1519,12 @@ int TestSweepWindows::answer(QDialog* dialog)
         const auto inside = std::move(m_inside);
         m_inside = nullptr;
         inside(dialog);
+    } else if (m_depth == 2 && m_deeper) {
+        const auto deeper = std::move(m_deeper);
+        m_deeper = nullptr;
+        deeper(dialog);
+        if (dialog->isVisible())
+            look(dialog, true);
     }
     if (m_depth == 1 && m_reply) {
         const int given = m_reply(dialog);
@@ -1408,7 +1559,14 @@ QString TestSweepWindows::answerFile(const ModalSeam::FileQuestion& question)
     (void)QTest::qWaitForWindowExposed(&dialog);
     look(&dialog, true);
     roads(&dialog);
-    return QString();
+    if (m_pickedFile.isEmpty())
+        return QString();
+    // A file of the row's name that holds no type: the caller's answer to it.
+    const QString picked = m_files.filePath(m_pickedFile);
+    QFile broken(picked);
+    if (!broken.open(QIODevice::WriteOnly) || broken.write("not a cabinet type\n") < 0)
+        return QString();
+    return picked;
 }
 
 QTEST_MAIN(TestSweepWindows)

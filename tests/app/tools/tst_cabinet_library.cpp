@@ -325,6 +325,86 @@ private slots:
         QVERIFY(!library.readCabinetSize(archive));
     }
 
+    // The library's copies of the delivered types are re-made from the
+    // program folder at the next start when a crash lost them (the index is
+    // on disk, a copy is gone, empty or cut short), also when the index went
+    // with them; a copy the user replaced by a type file of another size is
+    // kept.
+    void lostCopiesOfDeliveredTypesAreMadeAgain_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("withoutIndex");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("removed") << "removed" << false << true;
+        QTest::newRow("empty") << "empty" << false << true;
+        QTest::newRow("cut short") << "short" << false << true;
+        QTest::newRow("cut short, index lost too") << "short" << true << true;
+        QTest::newRow("empty, index lost too") << "empty" << true << true;
+        QTest::newRow("the user's own type file") << "own" << false << false;
+    }
+    void lostCopiesOfDeliveredTypesAreMadeAgain()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, withoutIndex);
+        QFETCH(bool, restored);
+        QTemporaryDir data;
+        QString copy;
+        QString uuid;
+        {
+            CabinetLibraryManager library(data.path(), shippedProgramFolder);
+            const CabinetData* tall = find(library.getCabinetList(), "Tessmate", "Indoor_500x1000");
+            QVERIFY(tall);
+            copy = tall->getFilePath();
+            uuid = tall->getUUID();
+        }
+        const QByteArray delivered = readAll(shippedProgramFolder + "/rcfgxFile/Tessmate/Indoor_500x1000.rcfgx");
+        QVERIFY(!delivered.isEmpty());
+        QCOMPARE(readAll(copy), delivered);
+        const QByteArray own = readAll(shippedProgramFolder + "/rcfgxFile/Tessmate/Indoor_500x500.rcfgx");
+        QVERIFY(own.size() != delivered.size());
+        if (damage == "removed")
+            QVERIFY(QFile::remove(copy));
+        else if (damage == "empty")
+            QVERIFY(writeAll(copy, QByteArray()));
+        else if (damage == "short")
+            QVERIFY(writeAll(copy, delivered.left(delivered.size() / 2)));
+        else
+            QVERIFY(writeAll(copy, own));
+        const QString indexPath = data.path() + "/Cabinets/VellManageCabinets.xml";
+        if (withoutIndex)
+            QVERIFY(QFile::remove(indexPath));
+
+        CabinetLibraryManager again(data.path(), shippedProgramFolder);
+        const CabinetData* tall = find(again.getCabinetList(), "Tessmate", "Indoor_500x1000");
+        QVERIFY(tall);
+        QCOMPARE(tall->getFilePath(), copy);
+        // The entry itself is the one of the first start while the index stayed.
+        QCOMPARE(tall->getUUID() == uuid, !withoutIndex);
+        QCOMPARE(readAll(copy), restored ? delivered : own);
+        QVERIFY(again.readCabinetSize(copy));
+        QCOMPARE(again.getCurrentCabinetData()->getheight(), restored ? 256 : 128);
+        QVERIFY(QFile::exists(indexPath));
+        // Nothing but the copies and the index lies in the library folder.
+        QCOMPARE(QDir(data.path() + "/Cabinets").entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+
+    // A link in a copy's place that names nothing is neither written
+    // through nor named by the index.
+    void aDanglingLinkInACopysPlaceIsNoCopy()
+    {
+        QTemporaryDir data;
+        QTemporaryDir elsewhere;
+        const QString library = data.path() + "/Cabinets/";
+        QVERIFY(QDir().mkpath(library));
+        const QString target = elsewhere.filePath("written-through.rcfgx");
+        QVERIFY(QFile::link(target, library + "Tessmate_Indoor_500x1000_128x256.rcfgx"));
+        CabinetLibraryManager library1(data.path(), shippedProgramFolder);
+        QVERIFY(!find(library1.getCabinetList(), "Tessmate", "Indoor_500x1000"));
+        QVERIFY(find(library1.getCabinetList(), "Tessmate", "Indoor_500x500"));
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!readAll(library1.getIndexPath()).contains("Indoor_500x1000"));
+    }
+
     void damagedIndexIsKeptAside()
     {
         QTemporaryDir data;

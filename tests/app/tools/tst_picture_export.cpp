@@ -7,6 +7,7 @@
 #include "BackInfo.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "LabelEx.h"
 #include "ModalSeam.h"
 #include "ScreenDataInEditZone.h"
 #include "pictureexport/DeviceTable.h"
@@ -17,13 +18,16 @@
 #include <QImage>
 #include <QLabel>
 
-#include <zlib.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
 #include <QImageReader>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QAbstractButton>
+#include <QTimer>
 #include <QtTest>
+#include <zlib.h>
 
 #include <memory>
 
@@ -83,6 +87,7 @@ private slots:
     void labelTexts();
     void tableOrderAndPlacement();
     void dialogSizesAndPalette();
+    void swatchColourIsAskedThroughTheSeam();
     void exportWritesPictures();
     void backViewStatesTheSameFigures();
     void screenFileNames();
@@ -324,6 +329,48 @@ void TestPictureExport::dialogSizesAndPalette()
     dialog.initDeviceColorTable();
     QCOMPARE(dialog.colorCells().at(20).color, QColor("#f6bfbc"));
     QCOMPARE(ExportImage::getDeviceColorList().size(), 20);
+}
+
+// A click on a device's swatch asks for its colour like every other
+// question: a test answers it, nothing blocks offscreen.
+void TestPictureExport::swatchColourIsAskedThroughTheSeam()
+{
+    ExportImage dialog;
+    auto dev = device("COM1", 0, 4);
+    dialog.setDeviceList({dev.get()});
+    dialog.initDeviceColorTable();
+    dialog.findChild<QCheckBox*>()->setChecked(true);
+    dialog.slot_customCheckboxClicked();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* swatch = dialog.colorCells().at(0).label;
+    const QColor before = dialog.colorCells().at(0).color;
+    // Without the seam a real dialog would wait for ever: closed here, the
+    // test fails instead of hanging.
+    QTimer guard;
+    guard.setInterval(5000);
+    connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start();
+    const QColor chosen(0x12, 0x34, 0x56);
+    for (const bool accepted : {false, true}) {
+        int asked = 0;
+        const auto previous = ModalSeam::setDialogAnswerer([&](QDialog* question) {
+            ++asked;
+            auto* colours = qobject_cast<QColorDialog*>(question);
+            if (!colours)
+                return int(QDialog::Rejected);
+            colours->setCurrentColor(chosen);
+            accepted ? colours->accept() : colours->reject();
+            return colours->result();
+        });
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        ModalSeam::setDialogAnswerer(previous);
+        QCOMPARE(asked, 1);
+        QCOMPARE(dialog.colorCells().at(0).color, accepted ? chosen : before);
+    }
 }
 
 void TestPictureExport::exportWritesPictures()

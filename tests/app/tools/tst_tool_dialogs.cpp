@@ -55,6 +55,8 @@ private slots:
     void updateShowsTheFirstCabinet();
     void updateNeedsAPathAndStaysOpen();
     void updateFollowsTheLanguage();
+    void matchingCountsInTheLanguage_data();
+    void matchingCountsInTheLanguage();
     void matchingRules_data();
     void matchingRules();
     void matchingResultsStayParallel();
@@ -136,6 +138,37 @@ void TestToolDialogs::updateFollowsTheLanguage()
     QCOMPARE(dialog.okButton()->text(), QStringLiteral("Update"));
     dialog.updateLanguage();
     QCOMPARE(dialog.okButton()->text(), QStringLiteral("更新"));
+}
+
+void TestToolDialogs::matchingCountsInTheLanguage_data()
+{
+    // The dialog's row and its choices, one device and several, as the
+    // language counts them.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("en") << "en" << QStringList{"COM1 - M1 (1 unit)", "COM3 - M1 (2 units)", "COM4 - M1 (5 units)"};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{QString::fromUtf8("COM1 - M1 (1 unité)"),
+                                       QString::fromUtf8("COM3 - M1 (2 unités)"),
+                                       QString::fromUtf8("COM4 - M1 (5 unités)")};
+    QTest::newRow("ru") << "ru"
+                        << QStringList{QString::fromUtf8("COM1 - M1 (1 шт.)"), QString::fromUtf8("COM3 - M1 (2 шт.)"),
+                                       QString::fromUtf8("COM4 - M1 (5 шт.)")};
+}
+
+void TestToolDialogs::matchingCountsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(TESSMATE_BIN_DIR "/Lang/Tessmate_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    DevicesMacthing dialog;
+    dialog.addPortRow(port("COM1", "M1", 1, 1), {port("COM3", "M1", 1, 2), port("COM4", "M1", 1, 5)});
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(
+        (QStringList{dialog.rowLabel(0)->text(), dialog.rowChoice(0)->itemText(1), dialog.rowChoice(0)->itemText(2)}),
+        texts);
 }
 
 void TestToolDialogs::matchingRules_data()

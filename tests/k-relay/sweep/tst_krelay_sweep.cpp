@@ -30,6 +30,7 @@
 
 #include "GallerySupport.h"
 
+#include <QScreen>
 #include <QTranslator>
 #include <QtTest>
 
@@ -41,6 +42,18 @@ namespace {
 
 const char* const Languages[] = {"zh", "en", "fr", "de", "es", "ru"};
 const char* const PageNames[] = {"properties", "input", "colour", "output", "system", "audio"};
+
+// The desktop variants' few: the pages of one processor (their tabs name the
+// Windows fonts) in one language, the editors in one language.
+const QHash<QString, sweep::Subset>& subsets()
+{
+    static const QHash<QString, sweep::Subset> all{
+        {QStringLiteral("seriffonts"), {{"1103", "editors"}, {"en"}}},
+        {QStringLiteral("scale150"), {{"1103", "editors"}, {"en"}}},
+        {QStringLiteral("1366x768"), {{"1103", "editors"}, {"en"}}},
+    };
+    return all;
+}
 
 } // namespace
 
@@ -89,7 +102,8 @@ void tst_krelay_sweep::pane_data()
     QTest::addColumn<QString>("language");
     for (int model : {0x1103, 0x1104, 0x1105, 0x1107, 0x6116}) {
         for (const char* language : Languages)
-            QTest::addRow("%x %s", model, language) << model << QString::fromLatin1(language);
+            if (sweep::takes(subsets(), QString::number(model, 16), QLatin1String(language)))
+                QTest::addRow("%x %s", model, language) << model << QString::fromLatin1(language);
     }
 }
 
@@ -156,7 +170,8 @@ void tst_krelay_sweep::editors_data()
 {
     QTest::addColumn<QString>("language");
     for (const char* language : Languages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+        if (sweep::takes(subsets(), QStringLiteral("editors"), QLatin1String(language)))
+            QTest::newRow(language) << QString::fromLatin1(language);
 }
 
 // The editors a user opens inside the pages: the custom timing rows of the
@@ -178,7 +193,9 @@ void tst_krelay_sweep::editors()
     sweep::Inspector inspector(language == QLatin1String("zh"));
     {
         BrowsePropertyWidget container;
-        container.resize(400, 900);
+        // The pane as tall as the plug-in window gives it, no taller than the screen.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        container.resize(QSize(400, 900).boundedTo(screen ? screen->availableGeometry().size() : QSize(400, 900)));
         container.updateLanguage();
         container.updateWidgetUI();
         emit container.sigCurrentDeviceChange(&device.handle);

@@ -400,9 +400,15 @@ void tst_krelay_sweep_windows::windows_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("language");
+    // The desktop variant's few: the tabs and the restore dialog, whose
+    // style sheets name the Windows fonts, in one language.
+    static const QHash<QString, sweep::Subset> subsets{
+        {QStringLiteral("seriffonts"), {{"krelay_tabs_processor", "krelay_restore"}, {"en"}}},
+    };
     for (int r = 0; r < rows().size(); ++r) {
         for (int l = 0; l < 6; ++l)
-            QTest::addRow("%s %s", rows().at(r).name, Suffixes[l]) << r << l;
+            if (sweep::takes(subsets, QLatin1String(rows().at(r).name), QLatin1String(Suffixes[l])))
+                QTest::addRow("%s %s", rows().at(r).name, Suffixes[l]) << r << l;
     }
 }
 

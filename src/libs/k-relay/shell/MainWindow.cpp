@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "KRelayLater.h"
+#include "ShownNumbers.h"
 
 #include "ConfigFile.h"
 #include "CustomMegBox.h"
@@ -623,7 +624,7 @@ void MainWindow::slot_languageChanged(QString name)
         m_pTranslator = translator;
         QCoreApplication::installTranslator(m_pTranslator);
         // Dates (the file dialogs' too) follow the texts: "K-Relay_fr.qm" -> fr.
-        QLocale::setDefault(QLocale(QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1)));
+        ShownNumbers::setLanguageLocale(QLocale(QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1)));
         loadToolkitLanguage(file);
     } else {
         delete translator;

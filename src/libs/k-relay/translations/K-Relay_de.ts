@@ -3490,7 +3490,7 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="535"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="551"/>
         <source>读取加载模板状态失败</source>
-        <translation>Das Preset wurde nicht vollständig geladen</translation>
+        <translation>Das Preset hat das Ende des Ladens nicht gemeldet</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="546"/>

@@ -3490,7 +3490,7 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="535"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="551"/>
         <source>读取加载模板状态失败</source>
-        <translation>The preset did not finish loading</translation>
+        <translation>The preset did not report that it finished loading</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="546"/>

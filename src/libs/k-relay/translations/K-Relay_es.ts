@@ -3484,13 +3484,13 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="530"/>
         <source>解析加载模板状态失败</source>
-        <translation>Error al interpretar el estado de carga del preajuste</translation>
+        <translation>Error al leer el estado de carga del preajuste</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="535"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="551"/>
         <source>读取加载模板状态失败</source>
-        <translation>Error al leer el estado de carga del preajuste</translation>
+        <translation>El preajuste no indicó que terminara de cargarse</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="546"/>

@@ -3490,7 +3490,7 @@
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="535"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="551"/>
         <source>读取加载模板状态失败</source>
-        <translation>Le préréglage n&apos;a pas fini de se charger</translation>
+        <translation>Le préréglage n&apos;a pas signalé la fin de son chargement</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="546"/>

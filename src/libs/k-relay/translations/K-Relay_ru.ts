@@ -3484,13 +3484,13 @@
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="530"/>
         <source>解析加载模板状态失败</source>
-        <translation>Не удалось разобрать состояние загрузки пресета</translation>
+        <translation>Не удалось прочитать состояние загрузки пресета</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="535"/>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="551"/>
         <source>读取加载模板状态失败</source>
-        <translation>Не удалось прочитать состояние загрузки пресета</translation>
+        <translation>Пресет не сообщил о завершении загрузки</translation>
     </message>
     <message>
         <location filename="../devicemodel/SendCardforKrelayAccessorWrites.cpp" line="546"/>

@@ -8,6 +8,7 @@
 #include "KRelayPanelTables.h"
 #include "LabelEx.h"
 #include "MonitorProperty.h"
+#include "ShownNumbers.h"
 #include "infoParas.h"
 #include "sendProperty.h"
 #include "thresholdParas.h"
@@ -255,14 +256,14 @@ void BrowseInfoPreviewWidget::refreshValues()
     const MonitorProperty* monitor = m_capability->m_monitorProperty;
     if (monitor && monitor->Temperature) {
         const double t = m_info->getTemperature();
-        m_temperatureValue->setText(QString::number(t, 'g', 6) + QString::fromUtf8("℃"));
+        m_temperatureValue->setText(ShownNumbers::text(t) + QString::fromUtf8("℃"));
         const bool red = m_threshold
             && krelayOutOfRange(t, m_threshold->getTemperatureLowerLimit(), m_threshold->getTemperatureUpperLimit());
         m_temperatureValue->setStyleSheet(red ? kRed : kText);
     }
     if (monitor && monitor->Voltage) {
         const double v = m_info->getVoltage();
-        m_voltageValue->setText(QString::number(v, 'g', 6) + QLatin1Char('V'));
+        m_voltageValue->setText(ShownNumbers::text(v) + QLatin1Char('V'));
         const bool red = m_threshold
             && krelayOutOfRange(v, m_threshold->getVoltageLowerLimit(), m_threshold->getVoltageUpperLimit());
         m_voltageValue->setStyleSheet(red ? kRed : kText);

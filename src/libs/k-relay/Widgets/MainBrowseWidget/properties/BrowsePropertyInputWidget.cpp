@@ -9,6 +9,7 @@
 #include "KRelayPanelSupport.h"
 #include "KRelaySnapshot.h"
 #include "PreinstallWidget.h"
+#include "ShownNumbers.h"
 #include "controlParas.h"
 #include "inputParas.h"
 
@@ -523,7 +524,7 @@ void BrowsePropertyInputWidget::showCurrentResolution()
         m_pResolutionValue->setText(tr("%1 * %2 @%3Hz")
                                         .arg(record->getValWidth())
                                         .arg(record->getValHeight())
-                                        .arg(QString::number(m_dRefreshRate, 'g', 6)));
+                                        .arg(ShownNumbers::text(m_dRefreshRate)));
     else
         m_pResolutionValue->setText(QStringLiteral("----"));
 }
