@@ -153,7 +153,7 @@ void EditToolWidget::setCabinetLineGroupEnabled(bool enabled)
 
 void EditToolWidget::updateLanguage()
 {
-    m_pViewLabel->setText(tr("视图"));
+    RibbonTools::setListCaption(m_pViewBtn, m_pViewLabel, tr("视图"));
     m_pAdvancedBtn->setStrDownText(tr("高级"));
     m_pCabinetLineTitle->setText(tr("箱体走线"));
     m_pBreakConnectionBtn->setStrDownText(tr("删除连接"));
