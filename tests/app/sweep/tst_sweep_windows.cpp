@@ -28,6 +28,7 @@
 #include "CheckBoxEx.h"
 #include "ColourGamutDialog.h"
 #include "ColourGamutWidget.h"
+#include "ColourPage.h"
 #include "ComboBoxEx.h"
 #include "CreateProjectForm.h"
 #include "DeviceBaseInfo.h"
@@ -73,6 +74,7 @@
 #include "ScreenDataInEditZone.h"
 #include "ScreenMonitorWidget.h"
 #include "ScreenScene.h"
+#include "SeamAdjustMainWidget.h"
 #include "SingleBatchData.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
@@ -181,6 +183,9 @@ struct Row
     // Where the user is before the click, kept for the row's next language
     // (the correction window of a started run, in place of the main window).
     std::function<void(Context&)> prepare = nullptr;
+    // What the user does in the dialog opened over the row's modal dialog
+    // before it is looked at.
+    std::function<void(QDialog*)> deeper = nullptr;
 };
 
 void clickFunction(Context& c, int index)
@@ -561,6 +566,42 @@ void clickCardJob(Context& c, QAbstractButton* button)
         QTest::qWaitFor([] { return !waitShown() && !DeviceDataAdapter::getInstance()->isUpdating(); }, WorkBoundMs));
 }
 
+// The list of a box of the window, opened as the user clicks the box.
+void openList(ComboBoxEx* combo)
+{
+    QVERIFY(combo && combo->isVisible() && combo->isEnabled());
+    // The page laid out and its window active first: a box that moves, or
+    // a window that becomes active late, closes the list.
+    for (int level = 0; level < 16; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    combo->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(combo->window()));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([combo] { return combo->view()->window()->isVisible(); }, 5000));
+}
+
+// The cabinet library's add button (its picture names it).
+void clickLibraryAdd(QDialog* library)
+{
+    for (QToolButton* button : library->findChildren<QToolButton*>()) {
+        if (button->isVisible() && button->styleSheet().contains(QLatin1String("btn_Add_")))
+            button->click();
+    }
+}
+
+// The name a model has in the delivered program folder's description.
+QString deliveredName(const QString& file)
+{
+    QFile description(QStringLiteral(TESSMATE_APP_SOURCE_DIR "/shell/programfolder/Devices/") + file);
+    if (!description.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(description.readAll());
+    const int start = text.indexOf(QLatin1String("<Name>"));
+    const int end = text.indexOf(QLatin1String("</Name>"), start);
+    return start < 0 || end < 0 ? QString() : text.mid(start + 6, end - start - 6).trimmed();
+}
+
 // ---- end of the further windows' helpers ----
 
 const QList<Row>& windows()
@@ -568,6 +609,11 @@ const QList<Row>& windows()
     static const QList<Row> rows{
         {"start_window", Stage::Start, nullptr},
         {"language", Stage::Start, [](Context& c) { clickFunction(c, 3); }},
+        {"language_list", Stage::Start, [](Context& c) { clickFunction(c, 3); }, nullptr, false, false,
+         [](QDialog* dialog) {
+             if (auto* choice = qobject_cast<LanguageSelectedDialog*>(dialog))
+                 openList(choice->comboBox());
+         }},
         {"new_offline", Stage::Start, [](Context& c) { clickFunction(c, 0); }},
         {"new_online", Stage::Start, [](Context& c) { clickFunction(c, 1); }},
         {"open_file", Stage::Start, [](Context& c) { clickFunction(c, 2); }},
@@ -665,13 +711,15 @@ const QList<Row>& windows()
          "SeamAdjustMainWidget", true},
         {"cabinet_library", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }},
         {"cabinet_editor", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }, nullptr,
-         false, false,
-         [](QDialog* library) {
-             // The library's add button (its picture names it).
-             for (QToolButton* button : library->findChildren<QToolButton*>()) {
-                 if (button->isVisible() && button->styleSheet().contains(QLatin1String("btn_Add_")))
-                     button->click();
-             }
+         false, false, clickLibraryAdd},
+        {"cabinet_editor_more", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }, nullptr,
+         false, false, clickLibraryAdd, nullptr, nullptr, nullptr,
+         [](QDialog* editor) {
+             // Its "more" part, unfolded.
+             auto* more = editor->findChild<QAbstractButton*>(QStringLiteral("MoreToolBtnInDialog"));
+             QVERIFY(more && more->isVisible());
+             more->click();
+             QCoreApplication::processEvents();
          }},
         {"add_cabinet_rows", Stage::Main, [](Context& c) { cabinetStrip(c)->addRowButton()->click(); }},
         {"alignment", Stage::Main,
@@ -681,6 +729,18 @@ const QList<Row>& windows()
              button->click();
          }},
         {"colour_gamut", Stage::Main, [](Context& c) { openColourGamut(c); }},
+        {"correction_type_list", Stage::Main,
+         [](Context& c) {
+             showPane(c, 1);
+             openList(c.window->widgets().colourPage()->correctionTypeCombo());
+         }},
+        {"seam_correction_type_list", Stage::Main,
+         [](Context& c) {
+             QWidget* seams = openSeamWindow(c);
+             QVERIFY(seams);
+             openList(static_cast<SeamAdjustMainWidget*>(seams)->correctionCombo());
+         },
+         "SeamAdjustMainWidget", true},
         {"colour_gamut_custom", Stage::Main, [](Context& c) { openColourGamut(c); }, nullptr, false, false,
          [](QDialog* dialog) {
              if (auto* gamut = qobject_cast<ColourGamutDialog*>(dialog))
@@ -824,6 +884,7 @@ private:
     QString m_pickLanguage;
     QStringList m_keepsOnEsc;
     std::function<void(QDialog*)> m_inside;
+    std::function<void(QDialog*)> m_deeper;
     std::function<int(QDialog*)> m_reply;
     sweep::Inspector* m_inspector = nullptr;
     sweep::Tally m_tally;
@@ -842,9 +903,13 @@ void TestSweepWindows::initTestCase()
         AdapterTest::CapabilityModel card;
         card.krelay = false;
         card.offlineKrelay = false;
+        // Named as delivered: the windows show the models' real names.
+        card.name = deliveredName(QStringLiteral("SendCard_0101.xml"));
         AdapterTest::CapabilityModel processor;
         processor.modelId = 0x1103;
         processor.deviceType = 1;
+        processor.name = deliveredName(QStringLiteral("VideoProcessor_1103.xml"));
+        QVERIFY(!card.name.isEmpty() && !processor.name.isEmpty());
         AdapterTest::loadCapabilities(m_folder.path() + AppConstants::DevicesFolder, {card, processor});
     }
     // The translations, pictures and cabinet types as the build lays them out.
@@ -984,6 +1049,7 @@ void TestSweepWindows::windows()
     if (what.keepsOnEsc)
         m_keepsOnEsc << QLatin1String(what.later);
     m_inside = what.inside;
+    m_deeper = what.deeper;
     m_reply = what.reply;
     if (what.prepare) {
         m_preparing = true;
@@ -1096,6 +1162,7 @@ void TestSweepWindows::windows()
     }
     m_inspector = nullptr;
     m_inside = nullptr;
+    m_deeper = nullptr;
     m_reply = nullptr;
     const QStringList lines = m_tally.add(m_suffix, inspector.findings);
     m_toolTipped << inspector.toolTipped;
@@ -1367,6 +1434,11 @@ int TestSweepWindows::answer(QDialog* dialog)
                    || QApplication::activeWindow() == dialog;
         },
         1000);
+    if (m_depth == 2 && m_deeper) {
+        const auto deeper = std::move(m_deeper);
+        m_deeper = nullptr;
+        deeper(dialog);
+    }
     look(dialog, true);
     if (m_depth == 1 && m_inside) {
         // Only the dialog over it is this row's: the one below was looked at
@@ -1374,6 +1446,17 @@ int TestSweepWindows::answer(QDialog* dialog)
         const auto inside = std::move(m_inside);
         m_inside = nullptr;
         inside(dialog);
+        // A list the user opened in it, looked at and closed as the user
+        // does, by Esc.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->inherits("QComboBoxPrivateContainer")) {
+                look(top, false);
+                QTest::keyClick(top, Qt::Key_Escape);
+                if (!QTest::qWaitFor([top] { return !top->isVisible(); }, 5000))
+                    m_inspector->findings << sweep::Finding{QStringLiteral("close"), sweep::nameOf(top),
+                                                            QStringLiteral("Esc does not end the list")};
+            }
+        }
     }
     if (m_depth == 1 && m_reply) {
         const int given = m_reply(dialog);
