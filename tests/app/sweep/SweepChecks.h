@@ -320,7 +320,7 @@ private:
         const int last = first + (lines.size() - 1) * metrics.lineSpacing();
         const int inkTop = first + metrics.tightBoundingRect(lines.first()).top();
         const int inkBottom = last + metrics.tightBoundingRect(lines.last()).bottom();
-        if (inkTop < top - 1 || inkBottom > bottom + 1)
+        if (inkTop < top || inkBottom > bottom)
             add(QStringLiteral("cut"), label,
                 QStringLiteral("%1 (strokes at %2..%3 in %4 px)")
                     .arg(t.simplified())
