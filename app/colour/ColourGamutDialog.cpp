@@ -218,7 +218,8 @@ void ColourGamutDialog::initUI()
     content->setSpacing(6);
     content->setContentsMargins(48, 24, 32, 14);
     auto* areas = new QHBoxLayout;
-    areas->setSpacing(60);
+    // Apart, leaving the diagram's caption and the whole tables their room.
+    areas->setSpacing(40);
     areas->setContentsMargins(0, 0, 0, 0);
     areas->addWidget(initDiagramArea());
     areas->addWidget(initTableArea());
@@ -431,6 +432,23 @@ QFrame* ColourGamutDialog::initTableArea()
     return m_ContentRightFrame;
 }
 
+// The whole table, headers, columns and the four rows, without scroll bars
+// (one would hide the white row).
+void ColourGamutDialog::fitTable(QTableWidget* table)
+{
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QHeaderView* rows = table->verticalHeader();
+    const QHeaderView* columns = table->horizontalHeader();
+    int width = 2 * table->frameWidth() + qMax(rows->minimumWidth(), rows->sizeHint().width());
+    for (int c = 0; c < table->columnCount(); ++c)
+        width += table->columnWidth(c);
+    int height = 2 * table->frameWidth() + qMax(columns->minimumHeight(), columns->sizeHint().height());
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedSize(width, height);
+}
+
 void ColourGamutDialog::initTableWidget(KvTableWidget* table)
 {
     table->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -501,6 +519,7 @@ void ColourGamutDialog::updateLanguage()
         for (int c = 0; c < 3; ++c)
             table->setColumnWidth(c, qMax(77, heading.horizontalAdvance(table->horizontalHeaderItem(c)->text()) + 12));
         table->setVerticalHeaderLabels({tr("红"), tr("绿"), tr("蓝"), tr("白")});
+        fitTable(table);
     }
     setWindowTitle(tr("色域设置"));
     if (m_CloseBtn)

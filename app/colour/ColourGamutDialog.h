@@ -172,6 +172,7 @@ private:
     QFrame* initDiagramArea();
     QFrame* initTableArea();
     void initTableWidget(KvTableWidget* table);
+    static void fitTable(QTableWidget* table);
     void showSwitchState();
     bool startRefresh();
     void finishLoad();

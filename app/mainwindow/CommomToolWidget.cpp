@@ -58,7 +58,9 @@ void CommomToolWidget::initUI()
 
 void CommomToolWidget::addWidget(QWidget* widget)
 {
-    m_toolLayout->addWidget(widget, 0, Qt::AlignLeft | Qt::AlignBottom);
+    // Top-aligned: a button whose caption takes two lines keeps its picture in
+    // the row of the others'.
+    m_toolLayout->addWidget(widget, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 
 void CommomToolWidget::setCaptionText(const QString& text)

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 const QString Folder = QStringLiteral("deviceTab");
@@ -68,7 +69,11 @@ void DeviceToolWidget::initUI()
     layout->addWidget(m_pConnectGroup);
     layout->addWidget(m_pBackupGroup);
     layout->addWidget(m_pScreenToolGroup);
-    layout->addWidget(m_pMultiBatchBtn);
+    // In the row of the groups' buttons, its picture beside theirs.
+    auto* multiBatch = new QVBoxLayout;
+    multiBatch->setContentsMargins(0, 10, 0, 10);
+    multiBatch->addWidget(m_pMultiBatchBtn, 0, Qt::AlignTop);
+    layout->addLayout(multiBatch);
     layout->addStretch();
 
     connect(m_pReconnectBtn, &QToolButton::clicked, this, &DeviceToolWidget::slot_reconnectClicked);
@@ -212,7 +217,7 @@ void DeviceToolWidget::updateLanguage()
     m_pToolFactoryBtn->setStrDownText(tr("恢复出厂"));
     m_pBrightnessAdjustBtn->setStrDownText(tr("亮度调节"));
     m_pBrightnessDialog->updateLanguage();
-    m_pTestDisplayLabel->setText(tr("测试画面"));
+    RibbonTools::setListCaption(m_pTestDisplayBtn, m_pTestDisplayLabel, tr("测试画面"));
     m_pMultiBatchBtn->setStrDownText(tr("多批次调节"));
 }
 

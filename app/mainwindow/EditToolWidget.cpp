@@ -59,14 +59,18 @@ void EditToolWidget::initUI()
         QStringLiteral(".QFrame{border:0px;border-radius:0px;background:rgb(62,65,72);}"));
 
     m_pCabinetLineTitle = new LabelEx(m_pCabinetLineTitleFrame);
-    m_pCabinetLineTitle->setFixedSize(400, 14);
     m_pCabinetLineTitle->setAlignment(Qt::AlignCenter);
     m_pCabinetLineTitle->setText(tr("箱体走线"));
     m_pCabinetLineTitle->setStyleSheet(
         QStringLiteral("QLabel{border:0px;color:rgb(230,230,230);font:SimSun Arial;}"
                        "QLabel:disabled{border:0px;color:rgb(168,172,178);font:SimSun Arial;}"));
+    // The title's line as the font draws it ("g" of "Wiring" was cut at 14 px),
+    // in the frame's 20 px where it fits them.
+    m_pCabinetLineTitle->ensurePolished();
+    m_pCabinetLineTitle->setFixedSize(400, m_pCabinetLineTitle->fontMetrics().height());
+    m_pCabinetLineTitleFrame->setFixedHeight(qMax(20, m_pCabinetLineTitle->height()));
     auto* titleRow = new QHBoxLayout(m_pCabinetLineTitleFrame);
-    titleRow->setContentsMargins(0, 3, 0, 3);
+    titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(0);
     titleRow->addStretch();
     titleRow->addWidget(m_pCabinetLineTitle);
@@ -153,7 +157,7 @@ void EditToolWidget::setCabinetLineGroupEnabled(bool enabled)
 
 void EditToolWidget::updateLanguage()
 {
-    m_pViewLabel->setText(tr("视图"));
+    RibbonTools::setListCaption(m_pViewBtn, m_pViewLabel, tr("视图"));
     m_pAdvancedBtn->setStrDownText(tr("高级"));
     m_pCabinetLineTitle->setText(tr("箱体走线"));
     m_pBreakConnectionBtn->setStrDownText(tr("删除连接"));

@@ -655,6 +655,7 @@ private:
     void initHelpToolWidget();
     void initToolMenuWidget();
     void initToolTabWidget();
+    void fitToolPages();
     void initStatusBar();
     void initEditAndDeviceCombos();
     void initWiringButtons();

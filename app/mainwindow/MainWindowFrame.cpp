@@ -37,6 +37,7 @@
 
 #include <kvwidgets/TitleBar.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -217,6 +218,28 @@ void MainWindow::initToolMenuWidget()
                        "toolMenuWidget.signal_toolVellTestClicked");
 }
 
+// The ribbon's pages share one height: the design's, or what the tallest
+// needs once its captions are set (a caption on two lines).
+void MainWindow::fitToolPages()
+{
+    const QList<QWidget*> pages{d->m_pProjectToolWidget, d->m_pDeviceToolWidget, d->m_pEditToolWidget,
+                                d->m_pMonitorWidget,     d->m_pHelpToolWidget,   d->m_pToolMenuWidget};
+    // The ribbon's buttons lie 10 px below the page's top and above its end.
+    int height = ToolPageHeight;
+    for (QWidget* page : pages) {
+        if (!page)
+            continue;
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            if (button->property("elidesByDesign").toBool())
+                height = qMax(height, button->height() + 20);
+        }
+    }
+    for (QWidget* page : pages) {
+        if (page)
+            page->setFixedHeight(height);
+    }
+}
+
 void MainWindow::initToolTabWidget()
 {
     d->m_pToolTabWidget = new KvTabWidget();
@@ -244,6 +267,7 @@ void MainWindow::initToolTabWidget()
     d->checkConnection(
         connect(d->m_pToolBarFoldButton, &QToolButton::clicked, this, &MainWindow::slot_dealToolBarVisibilityEvent),
         "toolBarFoldButton.clicked");
+    fitToolPages();
 }
 
 void MainWindow::initStatusBar()

@@ -185,6 +185,7 @@ void MainWindow::updateLanguage()
         d->m_pMonitorHub->updateLanguage();
     d->m_pProjectToolWidget->updateLanguage();
     d->m_pToolMenuWidget->updateLanguage();
+    fitToolPages();
     // 16: the ribbon's tabs, four offline and five online.
     const QStringList tabs = d->m_pToolTabWidget->count() >= 5
                                  ? QStringList{tr("工程"), tr("设备"), tr("编辑"), tr("监控"), tr("帮助")}

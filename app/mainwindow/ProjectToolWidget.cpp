@@ -62,7 +62,7 @@ void ProjectToolWidget::updateLanguage()
     m_pSaveBtn->setStrDownText(tr("保存"));
     m_pSaveasBtn->setStrDownText(tr("另存为"));
     m_pExportBtn->setStrDownText(tr("导出"));
-    m_pLanguageLabel->setText(tr("语言"));
+    RibbonTools::setListCaption(m_pLanguageBtn, m_pLanguageLabel, tr("语言"));
 }
 
 void ProjectToolWidget::slot_fileNewAction()

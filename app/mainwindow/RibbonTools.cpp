@@ -6,6 +6,7 @@
 #include "LabelEx.h"
 #include "TitleBar.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -23,6 +24,13 @@ static void registerRibbonResources()
 Q_CONSTRUCTOR_FUNCTION(registerRibbonResources)
 
 namespace {
+
+// The widest a ribbon caption's line may be before it is cut.
+constexpr int CaptionWrapWidth = 140;
+// The list button's parts: its box above its caption.
+constexpr int ListMargin = 3;
+constexpr int ListBoxHeight = 42;
+constexpr int ListCaptionSpacing = 2;
 
 const char ListButtonStyle[] =
     "QPushButton{background:rgb(48,50,56);border:1px solid rgb(48,50,56);border-radius:5px;}"
@@ -62,6 +70,10 @@ KvToolButton* RibbonTools::toolButtonWithImages(QWidget* parent, const QString& 
                                                 const QString& disabled, Start start)
 {
     auto* button = new KvToolButton(parent, TopToBottom);
+    // A caption too long for one line takes two, where the ribbon has the room.
+    button->setTopToBottomBtnVlayoutMargins(0, 6, 0, 6);
+    button->setTopToBottomBtnVlayoutSpace(6);
+    button->setTopToBottomBtnWrapWidth(CaptionWrapWidth);
     button->setStrDownText(caption);
     if (start == Start::Disabled)
         button->setEnabled(false);
@@ -84,20 +96,31 @@ RibbonTools::ListButton RibbonTools::listButton(QWidget* parent, const QString& 
     parts.list->setFocusPolicy(Qt::NoFocus);
     parts.list->setListViewWidth(150);
     parts.list->setProperty(listProperty, true);
-    parts.list->setFixedSize(64, 42);
+    parts.list->setFixedSize(64, ListBoxHeight);
 
     parts.caption = new LabelEx(parts.button);
-    parts.caption->setFixedWidth(64);
     parts.caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    parts.caption->setText(caption);
     parts.caption->setStyleSheet(QStringLiteral("QLabel{background:transparent;color: rgb(230,230,230);font:SimSun Arial;}"));
 
     auto* column = new QVBoxLayout(parts.button);
-    column->setSpacing(6);
-    column->setContentsMargins(0, 3, 0, 7);
+    column->setSpacing(ListCaptionSpacing);
+    column->setContentsMargins(0, ListMargin, 0, ListMargin);
     column->addLayout(centredRow(parts.list));
     column->addLayout(centredRow(parts.caption));
+    column->addStretch();
+    setListCaption(parts.button, parts.caption, caption);
     return parts;
+}
+
+void RibbonTools::setListCaption(QPushButton* button, LabelEx* caption, const QString& text)
+{
+    caption->ensurePolished();
+    const QFontMetrics metrics = caption->fontMetrics();
+    const int width = qMax(64, metrics.horizontalAdvance(text) + 4);
+    caption->setFixedSize(width, metrics.height());
+    caption->setText(text);
+    button->setFixedSize(qMax(66, width + 2),
+                         qMax(70, 2 * ListMargin + ListBoxHeight + ListCaptionSpacing + metrics.height()));
 }
 
 void RibbonTools::setUpDialogFrame(TessmateSpace::EdgelessDialog* dialog, const QString& styleText,

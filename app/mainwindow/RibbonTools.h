@@ -43,6 +43,9 @@ public:
         LabelEx* caption = nullptr;
     };
     static ListButton listButton(QWidget* parent, const QString& caption, const char* listProperty);
+    // The list button's caption, whole: the button as wide as it needs, its
+    // height the caption's as the font draws it.
+    static void setListCaption(QPushButton* button, LabelEx* caption, const QString& text);
 
     // The frame the ribbon's dialogs share: title button 4 the close button
     // (tool tip, the style text as its sheet, the close picture), button 0

@@ -188,6 +188,8 @@ KvToolButton* MultiBatchAdjustMainWidget::makeToolButton(QWidget* parent, const 
     button->setUpLabelSize(50, 42);
     button->setTopToBottomBtnVlayoutSpace(6);
     button->setTopToBottomBtnVlayoutMargins(0, 3, 0, 7);
+    // The bar has the room for a caption on one line ("Записать в устройство").
+    button->setTopToBottomBtnMaxWidth(170);
     button->setUpLabelImg(QStringLiteral("':/multibatchresource/image/%1_normal@2x.png'").arg(stem),
                           QStringLiteral("':/multibatchresource/image/%1_disable@2x.png'").arg(stem));
     return button;

@@ -72,15 +72,18 @@ void MultiBatchOriginalValueWidget::initUi()
     title->setFixedHeight(20);
 
     m_choiceLabel = new LabelEx(values);
-    m_choiceLabel->setFixedSize(120, 20);
+    // The captions take the width their texts need, at least the design's.
+    m_choiceLabel->setMinimumWidth(120);
+    m_choiceLabel->setFixedHeight(20);
     m_choiceLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_choiceLabel->setText(tr("选择色度计"));
     m_choice = new QComboBox(values);
     m_choice->setFixedSize(120, 30);
     m_choice->setView(new QListView(m_choice));
     m_precisionLabel = new LabelEx(values);
-    m_precisionLabel->setFixedSize(150, 20);
-    m_precisionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_precisionLabel->setMinimumWidth(150);
+    m_precisionLabel->setFixedHeight(20);
+    m_precisionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_precisionLabel->setText(tr("色度测量精度"));
     m_precision = new QDoubleSpinBox(values);
     m_precision->setFixedSize(70, 20);
@@ -90,14 +93,23 @@ void MultiBatchOriginalValueWidget::initUi()
     m_precision->setValue(0.004);
     connect(m_precision, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &MultiBatchOriginalValueWidget::slot_valueChangedSpinBox);
-    auto* controls = new QHBoxLayout;
-    controls->setSpacing(16);
+    // The precision on a line of its own under the colorimeter: beside it
+    // the longer languages' caption had no room.
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->setSpacing(16);
+    choiceRow->addWidget(m_choiceLabel);
+    choiceRow->addWidget(m_choice);
+    choiceRow->addStretch();
+    auto* precisionRow = new QHBoxLayout;
+    precisionRow->setSpacing(16);
+    precisionRow->addWidget(m_precisionLabel);
+    precisionRow->addWidget(m_precision);
+    precisionRow->addStretch();
+    auto* controls = new QVBoxLayout;
+    controls->setSpacing(8);
     controls->setContentsMargins(0, 0, 0, 0);
-    controls->addWidget(m_choiceLabel);
-    controls->addWidget(m_choice);
-    controls->addWidget(m_precisionLabel);
-    controls->addWidget(m_precision);
-    controls->addStretch();
+    controls->addLayout(choiceRow);
+    controls->addLayout(precisionRow);
 
     m_table = new QTableWidget(3, 4, values);
     m_table->setProperty("class", QStringLiteral("ColorimeterTableWidget"));
@@ -175,7 +187,8 @@ void MultiBatchOriginalValueWidget::initUi()
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::NoFrame);
     auto* row = new QHBoxLayout(frame);
-    row->setSpacing(78);
+    // Apart from the legend, leaving the values their room.
+    row->setSpacing(24);
     row->setContentsMargins(32, 0, 32, 6);
     row->addWidget(values);
     row->addWidget(initLegend());

@@ -2,9 +2,8 @@
 
 #include "LabelEx.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QVariant>
 
 ScannerCardProtocolVersionInfo::ScannerCardProtocolVersionInfo(QWidget* parent)
@@ -13,24 +12,17 @@ ScannerCardProtocolVersionInfo::ScannerCardProtocolVersionInfo(QWidget* parent)
     m_name = new LabelEx(this);
     m_name->setFixedSize(50, 20);
     m_name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The captions take their texts' width, at least the design's, in one
+    // column: the version and the remark start alike in every language.
     m_versionCaption = new LabelEx(this);
-    m_versionCaption->setFixedSize(50, 20);
+    m_versionCaption->setMinimumWidth(50);
+    m_versionCaption->setFixedHeight(20);
     m_versionCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_version = new LabelEx(this);
     m_version->setFixedSize(RemarkWidth, 20);
 
-    auto* first = new QHBoxLayout;
-    first->setSpacing(0);
-    first->setContentsMargins(0, 0, 0, 0);
-    first->addWidget(m_name);
-    first->addSpacing(20);
-    first->addWidget(m_versionCaption);
-    first->addSpacing(10);
-    first->addWidget(m_version);
-    first->addStretch();
-
     m_remarkCaption = new LabelEx(this);
-    m_remarkCaption->setFixedWidth(50);
+    m_remarkCaption->setMinimumWidth(50);
     m_remarkCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_remark = new QLabel(this);
     m_remark->setProperty("ProgramVersionValueLabel", true);
@@ -38,21 +30,19 @@ ScannerCardProtocolVersionInfo::ScannerCardProtocolVersionInfo(QWidget* parent)
     m_remark->setWordWrap(true);
     m_remark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* second = new QHBoxLayout;
-    second->setSpacing(0);
-    second->setContentsMargins(0, 0, 0, 0);
-    second->addSpacing(70);
-    second->addWidget(m_remarkCaption, 0, Qt::AlignTop);
-    second->addSpacing(10);
-    second->addWidget(m_remark);
-    second->addStretch();
-
-    auto* lines = new QVBoxLayout(this);
-    lines->setSpacing(10);
+    auto* lines = new QGridLayout(this);
+    lines->setHorizontalSpacing(0);
+    lines->setVerticalSpacing(10);
     lines->setContentsMargins(40, 0, 0, 0);
-    lines->addLayout(first);
-    lines->addLayout(second);
-    lines->addStretch();
+    lines->addWidget(m_name, 0, 0);
+    lines->setColumnMinimumWidth(1, 20);
+    lines->addWidget(m_versionCaption, 0, 2);
+    lines->setColumnMinimumWidth(3, 10);
+    lines->addWidget(m_version, 0, 4);
+    lines->addWidget(m_remarkCaption, 1, 2, Qt::AlignTop);
+    lines->addWidget(m_remark, 1, 4);
+    lines->setColumnStretch(5, 1);
+    lines->setRowStretch(2, 1);
 
     retranslateUI();
 }

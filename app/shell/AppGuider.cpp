@@ -421,6 +421,7 @@ void AppGuider::retranslateUi()
             for (int i = 0; i < labels.size() && i < row.size(); ++i)
                 labels.at(i)->setText(i == row.size() - 1 ? row.at(i) + tr("台") : row.at(i));
         }
+        m_deviceListWidget->alignColumns();
     }
     if (m_screenListWidget) {
         m_screenListWidget->setTitleText(tr("屏列表"));

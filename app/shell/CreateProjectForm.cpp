@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -234,7 +235,7 @@ void CreateProjectForm::buildDeviceRow(QLayout* content)
     m_deviceLabel->setContentsMargins(0, 0, 4, 0);
     m_deviceLabel->setProperty("NormalLabel", true);
     m_deviceList = new QComboBox(m_deviceRow);
-    m_deviceList->setFixedSize(130, 28);
+    m_deviceList->setFixedHeight(28);
     auto* view = new QListView(m_deviceList);
     m_deviceList->setView(view);
     m_deviceList->setStyleSheet(m_styleSheet);
@@ -391,6 +392,17 @@ void CreateProjectForm::fillDeviceList()
     for (auto it = models.cbegin(); it != models.cend(); ++it) {
         m_deviceList->addItem(it.value());
     }
+    // As wide as the longest model's name needs beside the arrow, at least
+    // the design's width.
+    m_deviceList->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(m_deviceList);
+    const QRect field = m_deviceList->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, m_deviceList);
+    int widest = 0;
+    for (int i = 0; i < m_deviceList->count(); ++i)
+        widest = qMax(widest, m_deviceList->fontMetrics().horizontalAdvance(m_deviceList->itemText(i)));
+    m_deviceList->setMinimumWidth(qMax(130, widest + 4 + m_deviceList->width() - field.width()));
 }
 
 void CreateProjectForm::resetProjectName()

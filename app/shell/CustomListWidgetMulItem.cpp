@@ -27,10 +27,12 @@ CustomListWidgetMulItem::CustomListWidgetMulItem(const QStringList& texts, QWidg
                 label->setFixedWidth(192);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             } else if (i == 1) {
-                // The model's name takes the row's room the port and count leave.
+                // The model's name takes the row's room the port and count
+                // leave, on two lines where one is too short.
                 label->setMinimumWidth(110);
                 label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                label->setWordWrap(true);
             } else if (i == 2) {
                 label->setFixedWidth(40);
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,10 +1,13 @@
 #include "EquipListWidget.h"
 
 #include "CustomListWidgetMulItem.h"
+#include "LabelEx.h"
 #include "ListWidgetEx.h"
 #include "ListWidgetTitle.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QMovie>
 #include <QVBoxLayout>
 
@@ -39,6 +42,31 @@ EquipListWidget::EquipListWidget(const QString& title, QWidget* parent)
     m_overlay->setGeometry(m_list->geometry());
     m_overlay->setWindowOpacity(0.9);
     m_overlay->hide();
+    // The rows' heights follow the list's width (a model's name on two lines).
+    m_list->viewport()->installEventFilter(this);
+}
+
+bool EquipListWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        fitRowHeights();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Each row as high as its texts need at the list's width (a size hint
+// without a width is no size hint: the rows took their font's height).
+void EquipListWidget::fitRowHeights()
+{
+    const int width = m_list->viewport()->width();
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem* item = m_list->item(i);
+        QWidget* row = m_list->itemWidget(item);
+        if (!row || !row->hasHeightForWidth() || width <= 0)
+            continue;
+        const QSize size(width, row->heightForWidth(width));
+        if (item->sizeHint() != size)
+            item->setSizeHint(size);
+    }
 }
 
 EquipListWidget::~EquipListWidget()
@@ -99,6 +127,37 @@ void EquipListWidget::addDeviceItem(const QStringList& texts, bool withSettingsB
     row->setStyleSheet(QStringLiteral("font: SimSun Arial;"));
     m_list->setItemWidget(item, row);
     m_deviceItems.append(row);
+    alignColumns();
+}
+
+// The port and count columns as wide as their widest text over the rows,
+// the model's name in the room they leave: the model shows whole where the
+// row has the room.
+void EquipListWidget::alignColumns()
+{
+    QList<int> widths;
+    for (const CustomListWidgetMulItem* row : qAsConst(m_deviceItems)) {
+        const QList<LabelEx*> labels = row->getLabelList();
+        if (labels.size() < 3)
+            return;
+        for (int column = 0; column < labels.size(); ++column) {
+            LabelEx* label = labels.at(column);
+            label->ensurePolished();
+            const QMargins margins = label->contentsMargins();
+            const int need = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() + margins.right()
+                             + 2 * label->margin() + 2;
+            if (widths.size() <= column)
+                widths.append(need);
+            else
+                widths[column] = qMax(widths.at(column), need);
+        }
+    }
+    for (CustomListWidgetMulItem* row : qAsConst(m_deviceItems)) {
+        const QList<LabelEx*> labels = row->getLabelList();
+        labels.at(0)->setFixedWidth(widths.at(0));
+        labels.at(2)->setFixedWidth(widths.at(2));
+    }
+    fitRowHeights();
 }
 
 QList<CustomListWidgetMulItem*> EquipListWidget::getDeviceItemList() const

@@ -35,6 +35,9 @@ public:
     void removeDeviceItem(int row);
     void clearDeviceItems();
     int updateItemStates();
+    // The port and count columns as wide as their widest texts (after the
+    // texts change with the language).
+    void alignColumns();
 
 public slots:
     void slot_ShowList(bool show);
@@ -49,7 +52,12 @@ signals:
     void signal_everySetting(CustomListWidgetMulItem* item);
     void signal_itemDoubleClicked(CustomListWidgetMulItem* item);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitRowHeights();
+
     ListWidgetTitle* m_title = nullptr;
     ListWidgetEx* m_list = nullptr;
     QWidget* m_overlay = nullptr;

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPainter>
+#include <QStyle>
 #include <QVariant>
 
 #include "ComboboxItem.h"
@@ -51,14 +52,16 @@ void ComboBoxEx::addImageItem(QString imagePath, QString text)
     QPixmap picture;
     if (!imagePath.isEmpty() && !picture.load(imagePath))
         qCWarning(lcControls) << "ComboBoxEx: cannot load the picture" << imagePath << "of item" << text;
-    m_itemHeight = picture.height() + 20;
-
     auto* item = new ComboboxItem(this, picture, text, m_listWidget->count());
     item->setFontColor(m_fontColor);
     connect(item, &ComboboxItem::showContent, this, &ComboBoxEx::onShowContent);
+    // A row as high as its picture and caption need as the font draws them.
+    item->ensurePolished();
+    m_itemHeight = qMax(picture.height() + 20, item->sizeHint().height());
 
     // The row tracking appends the new list-widget item to the picture-item list.
     auto* row = new QListWidgetItem(m_listWidget, 0);
+    row->setSizeHint(QSize(item->sizeHint().width(), m_itemHeight));
     m_listWidget->setItemWidget(row, item);
 
     m_listWidget->setStyleSheet(QStringLiteral("QListView{background:") + fromColorToStr(m_bgCurrentItemColor)
@@ -68,6 +71,27 @@ void ComboBoxEx::addImageItem(QString imagePath, QString text)
                                 + fromColorToStr(m_selectionBgColor) + QStringLiteral(";}"));
     m_pictureItemsMode = !m_changeImg;
     setControlStyleSheet();
+}
+
+// The list as wide as its widest row, its scroll bar beside the rows.
+void ComboBoxEx::showPopup()
+{
+    if (m_listWidget) {
+        int widest = 0;
+        for (int i = 0; i < m_listWidget->count(); ++i) {
+            if (QWidget* row = m_listWidget->itemWidget(m_listWidget->item(i)))
+                widest = qMax(widest, row->sizeHint().width());
+        }
+        const int bar = m_listWidget->count() > maxVisibleItems()
+                            ? m_listWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_listWidget)
+                            : 0;
+        const int need = widest + 2 * m_listWidget->frameWidth() + bar;
+        if (m_listWidget->maximumWidth() < need)
+            m_listWidget->setMaximumWidth(need);
+        if (m_listWidget->minimumWidth() < need)
+            m_listWidget->setMinimumWidth(need);
+    }
+    QComboBox::showPopup();
 }
 
 void ComboBoxEx::setCurrentIndex(int index)

@@ -27,6 +27,7 @@ public:
     void addImageItem(QString imagePath, QString text);
     // These hide the QComboBox functions: calls through a base pointer skip the picture items.
     virtual void setCurrentIndex(int index);
+    void showPopup() override;
     virtual void clear();
     void removeItem(int index);
     QString getItemText(int index);

@@ -95,9 +95,16 @@ void KvToolButton::setStrDownText(QString text)
     if (m_type != TopToBottom || !m_downLabel) {
         return;
     }
+    if (m_wrapWidth > 0) {
+        showCaptionInLines(text);
+        return;
+    }
+    m_downLabel->ensurePolished();
     const QFontMetrics metrics = m_downLabel->fontMetrics();
     const int textWidth = metrics.horizontalAdvance(text);
-    const int h = height();
+    // The caption's line as the font draws it, descenders and accents included.
+    m_downLabel->setFixedHeight(qMax(m_downLabelHeight, metrics.height()));
+    const int h = qMax(height(), layoutHeight());
     const int b = m_borderWidth;
     if (textWidth < m_minTextWidth) {
         setFixedSize(m_minTextWidth + 2 * b, h);
@@ -116,6 +123,52 @@ void KvToolButton::setStrDownText(QString text)
         setFixedSize(m_maxTextWidth + 2 * b, h);
     }
     m_downLabel->setText(m_downText);
+}
+
+// One line up to the maximum width, else two split at the space that makes
+// the wider line narrowest; cut only where even that passes the wrap width.
+// The label is as high as its lines as the font draws them, descenders
+// included, and the button as high as its layout then needs.
+void KvToolButton::showCaptionInLines(const QString& text)
+{
+    m_downLabel->ensurePolished();
+    const QFontMetrics metrics = m_downLabel->fontMetrics();
+    QString shown = text;
+    int textWidth = metrics.horizontalAdvance(text);
+    if (textWidth > m_maxTextWidth) {
+        int split = -1;
+        int widest = 0;
+        for (int at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+            const int wider
+                = qMax(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
+            if (split < 0 || wider < widest) {
+                split = at;
+                widest = wider;
+            }
+        }
+        if (split > 0 && widest <= m_wrapWidth) {
+            shown = text.left(split) + QLatin1Char('\n') + text.mid(split + 1);
+            textWidth = widest;
+        } else {
+            shown = elidedCaption(metrics, text, m_wrapWidth, textWidth);
+            textWidth = qMin(textWidth, m_wrapWidth);
+        }
+    }
+    const bool cut = !shown.contains(QLatin1Char('\n')) && shown != text;
+    setToolTip(cut ? text : QString());
+    m_downText = shown;
+    m_downLabel->setText(shown);
+    const int lines = shown.count(QLatin1Char('\n')) + 1;
+    const int textHeight = (lines - 1) * metrics.lineSpacing() + metrics.height();
+    m_downLabel->setFixedHeight(qMax(m_downLabelHeight, textHeight));
+    setFixedSize(qMax(textWidth, m_minTextWidth) + 2 * m_borderWidth, qMax(m_minHeight, layoutHeight()));
+}
+
+// The picture, the caption and the margins between them.
+int KvToolButton::layoutHeight() const
+{
+    const QMargins margins = m_vLayout->contentsMargins();
+    return margins.top() + m_upLabelHeight + m_vLayout->spacing() + m_downLabel->height() + margins.bottom();
 }
 
 QString KvToolButton::strDownText() const { return m_downText; }
@@ -177,6 +230,10 @@ void KvToolButton::setTopToBottomBtnVlayoutMargins(int left, int top, int right,
 void KvToolButton::setTopToBottomBtnMaxWidth(int width) { m_maxTextWidth = width; }
 void KvToolButton::setTopToBottomBtnMinWidth(int width) { m_minTextWidth = width; }
 void KvToolButton::setTopToBottomBtnBorderWidth(int width) { m_borderWidth = width; }
+void KvToolButton::setTopToBottomBtnWrapWidth(int width)
+{
+    m_wrapWidth = width;
+}
 
 QString KvToolButton::fromColorToStr(QColor color)
 {

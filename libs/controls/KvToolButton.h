@@ -16,7 +16,8 @@ enum ToolButtonType : int {
 };
 
 // Tool button with an image above a short text. The text is cut to a maximum
-// width and the button's width follows it between a minimum and a maximum.
+// width and the button's width follows it between a minimum and a maximum;
+// with a wrap width, a longer text takes a second line before it is cut.
 class TESSMATECONTROLS_EXPORT KvToolButton : public QToolButton
 {
     Q_OBJECT
@@ -48,11 +49,16 @@ public:
     void setTopToBottomBtnMaxWidth(int width);
     void setTopToBottomBtnMinWidth(int width);
     void setTopToBottomBtnBorderWidth(int width);
+    // Past the maximum width the text is split at a space into two lines no
+    // wider than this; the button grows to the lines' height. 0: one line.
+    void setTopToBottomBtnWrapWidth(int width);
 
     QString fromColorToStr(QColor color);
 
 private:
     void createTopToBottomUI();
+    void showCaptionInLines(const QString& text);
+    int layoutHeight() const;
 
     ToolButtonType m_type;
     QLabel* m_upLabel = nullptr;
@@ -71,5 +77,6 @@ private:
     int m_maxTextWidth = 84;
     int m_minTextWidth = 50;
     int m_borderWidth = 5;
+    int m_wrapWidth = 0;
     QString m_fullText;
 };

@@ -126,7 +126,6 @@ void MonitorChannelPanel::initItems()
     layout->setContentsMargins(10, 0, 10, 0);
     for (int i = 1; i <= m_itemCount; ++i) {
         auto* row = new ProgressBarItem(m_content);
-        row->setFixedHeight(ChannelRowHeight);
         row->nameLabel()->setText(m_itemNames.value(i));
         if (m_member == MonitorRules::ScannerPowerMember)
             row->setValueVisible(false);
@@ -140,12 +139,10 @@ void MonitorChannelPanel::initItems()
             row->progressBar()->setProperty("class", QStringLiteral("ProgressNormalBar"));
         layout->addWidget(row);
         m_items.append(row);
-        m_rowMinWidth = row->nameLabel()->minimumWidth() + row->progressBar()->minimumWidth()
-                        + (m_member == MonitorRules::ScannerPowerMember ? 0 : row->valueLabel()->minimumWidth());
     }
+    fitRows();
     layout->addStretch();
     m_content->setLayout(layout);
-    m_content->setMinimumWidth(m_rowMinWidth);
     m_content->setFixedHeight(m_itemCount * (m_items.first()->height() + layout->spacing()));
 }
 
@@ -160,10 +157,44 @@ void MonitorChannelPanel::updateLanguage()
 {
     m_titleLabel->setText(titleText());
     fillItemNames();
-    for (int i = 0; i < m_items.size(); ++i) {
-        m_items[i]->setFixedHeight(ChannelRowHeight);
+    for (int i = 0; i < m_items.size(); ++i)
         m_items[i]->nameLabel()->setText(m_itemNames.value(i + 1));
+    fitRows();
+}
+
+// The names share the widest one's column, so that the values line up, the
+// values one as wide as the widest they show, and each row is as high as its
+// texts as the font draws them.
+void MonitorChannelPanel::fitRows()
+{
+    int widest = 50;
+    int height = ChannelRowHeight;
+    int values = 80;
+    const QString widestValue = m_member == MonitorRules::FanMember ? tr("%1 转/分").arg(88888)
+                                                                    : tr("%1V").arg(MonitorRules::valueText(88.88));
+    for (ProgressBarItem* row : qAsConst(m_items)) {
+        row->nameLabel()->ensurePolished();
+        row->valueLabel()->ensurePolished();
+        widest = qMax(widest, row->nameLabel()->sizeHint().width());
+        height = qMax(height, row->nameLabel()->fontMetrics().height());
+        values = qMax(values, row->valueLabel()->fontMetrics().horizontalAdvance(widestValue) + 2);
     }
+    for (ProgressBarItem* row : qAsConst(m_items)) {
+        row->nameLabel()->setMinimumWidth(widest);
+        row->valueLabel()->setMinimumWidth(values);
+        row->setFixedHeight(height);
+    }
+    if (m_items.isEmpty())
+        return;
+    const ProgressBarItem* row = m_items.first();
+    const int gaps = row->layout() ? row->layout()->spacing() * 2 : 0;
+    m_rowMinWidth = widest + row->progressBar()->minimumWidth() + gaps
+                    + (m_member == MonitorRules::ScannerPowerMember ? 0 : row->valueLabel()->minimumWidth());
+    if (m_content)
+        m_content->setMinimumWidth(m_rowMinWidth);
+    // The page gives the panel room for its rows: their margins in the
+    // content, the content's in the scroll area and the panel's own.
+    setMinimumWidth(m_rowMinWidth + 20 + 12 + 20);
 }
 
 void MonitorChannelPanel::releaseParts()

@@ -57,6 +57,7 @@ private:
     void initUI();
     void initTitle();
     void initItems();
+    void fitRows();
     void fillItemNames();
     QString titleText() const;
     int barMaximum() const;

@@ -14,14 +14,17 @@ ProgressBarItem::ProgressBarItem(QWidget* parent)
     // The name takes its caption's width, at least the design's.
     m_name->setMinimumWidth(50);
     m_value = new QLabel(this);
-    m_value->setFixedWidth(80);
+    // At least the design's width, more for a longer unit ("об/мин").
+    m_value->setMinimumWidth(80);
+    m_value->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_bar = new QProgressBar(this);
     m_bar->setMinimumSize(90, 12);
     m_bar->setTextVisible(false);
     m_bar->setOrientation(Qt::Horizontal);
     m_bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(this);
-    layout->setSpacing(0);
+    // Apart: the name, its value and the bar do not run into each other.
+    layout->setSpacing(8);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_name);
     layout->addWidget(m_value);

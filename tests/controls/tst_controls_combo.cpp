@@ -345,7 +345,10 @@ void TestControlsCombo::itemHeightFollowsPictures()
     box.addImageItem(m_dir.filePath(QStringLiteral("missing.png")), QStringLiteral("missing"));
     QCOMPARE(box.count(), 3);
     QCOMPARE(box.getItemText(2), QStringLiteral("missing"));
-    QCOMPARE(box.getItemHeight(), 20);
+    // Without a picture the row is as high as its caption needs.
+    QWidget* row = box.getPListWidget()->itemWidget(box.getPListWidget()->item(2));
+    QVERIFY(row);
+    QCOMPARE(box.getItemHeight(), qMax(20, row->sizeHint().height()));
 }
 
 void TestControlsCombo::pictureItemLook()

@@ -265,7 +265,17 @@ void tst_krelay_window::toolButtonsAreSizedByCaption()
     KvToolButton* button = bar.refreshButton();
     button->setStrDownText(caption);
     QCOMPARE(button->width(), width);
-    QCOMPARE(button->height(), 54);
+    // At least the design's height, more for the caption's line as the font
+    // draws it (its descenders).
+    QVERIFY(button->height() >= 54);
+    QLabel* line = nullptr;
+    for (QLabel* label : button->findChildren<QLabel*>()) {
+        if (label->text() == button->strDownText())
+            line = label;
+    }
+    QVERIFY(line);
+    QVERIFY(line->height() >= line->fontMetrics().height());
+    QVERIFY(line->geometry().bottom() < button->height());
     QCOMPARE(button->strDownText().endsWith(QStringLiteral("...")), cut);
     QCOMPARE(button->toolTip(), cut ? caption : QString());
     // The bar's own buttons are sized by their captions, not left at 38.

@@ -92,6 +92,7 @@ private slots:
     void scannerPowerPanel();
     void panelGuardsAndLanguage();
     void fanSpeedInTheUsersLanguage();
+    void channelRowsApartInRussian();
     void panelsKeepNoRecord();
     void panelsFreeEachPartOnce();
 
@@ -930,6 +931,39 @@ void TestMonitorCabinet::fanSpeedInTheUsersLanguage()
     panel.updateLanguage();
     panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
     QCOMPARE(panel.rows().at(0)->valueLabel()->text(), QString::fromUtf8("1200 об/мин"));
+}
+
+// Each channel's name, its value and its bar whole and apart, in the
+// language with the longest of them ("Канал 1", "1500 об/мин"), at the
+// narrowest the panel is laid out.
+void TestMonitorCabinet::channelRowsApartInRussian()
+{
+    gallery::Language russian;
+    QVERIFY(russian.install(QStringLiteral("ru")));
+    Cabinet cabinet;
+    cabinet.setFans({3000, 3000}, 2);
+    FanMonitorWidget panel(&cabinet.controller, nullptr);
+    panel.updateMonitorData(cabinetfixture::ScreenName, cabinet.item.get());
+    panel.resize(panel.minimumSizeHint().expandedTo(panel.minimumSize()).width(), 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    for (int i = 0; i < 2; ++i) {
+        const ProgressBarItem* row = panel.rows().at(i);
+        const QLabel* name = row->nameLabel();
+        const QLabel* value = row->valueLabel();
+        QCOMPARE(value->text(), QString::fromUtf8("1500 об/мин"));
+        QVERIFY2(name->toolTip().isEmpty(), qPrintable(name->toolTip()));
+        const int nameEnd = name->x() + name->fontMetrics().horizontalAdvance(name->text());
+        const int valueEnd = value->x() + value->fontMetrics().horizontalAdvance(value->text());
+        QVERIFY2(
+            value->x() - nameEnd >= 4,
+            qPrintable(
+                QStringLiteral("%1 | %2: %3 px apart").arg(name->text(), value->text()).arg(value->x() - nameEnd)));
+        QVERIFY2(valueEnd <= value->x() + value->contentsRect().width(), qPrintable(value->text()));
+        QVERIFY(row->progressBar()->x() - valueEnd >= 4);
+        // The lines' descenders ("у", "р") within the row.
+        QVERIFY(name->height() >= name->fontMetrics().height());
+    }
 }
 
 void TestMonitorCabinet::panelsKeepNoRecord()

@@ -47,10 +47,11 @@ LabelEx* editCaption(const QString& text, int width, int height, QWidget* parent
                  Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
     auto* label = new LabelEx(parent);
-    // Sized first: the label cuts a longer text to its width, whole in the tool tip.
-    label->setFixedSize(width, height);
     label->setText(text);
     label->setAlignment(alignment);
+    // At least the design's width, more where the language needs it.
+    label->ensurePolished();
+    label->setFixedSize(qMax(width, label->sizeHint().width()), height);
     return label;
 }
 
@@ -79,6 +80,7 @@ CabinetEditFrame::CabinetEditFrame(QWidget* parent)
     m_styleText = StyleHelper::readStyleFile(QStringLiteral(":/qss/global_style.css"));
     setFixedSize(foldedSize);
     buildForm();
+    setFixedSize(fittedSize(foldedSize));
 
     titleBar()->setTitleButtonToolTip(TessmateSpace::TitleBar::CloseButton, tr("关闭"));
     titleBar()->setTitleButtonIcon(TessmateSpace::TitleBar::CloseButton,
@@ -205,9 +207,11 @@ void CabinetEditFrame::buildForm()
     more->setContentsMargins(0, 0, 0, 0);
     more->setSpacing(10);
     QHBoxLayout* sizeRow = editRow(5);
-    sizeRow->addWidget(editCaption(tr("尺寸"), 45, 20, m_moreFrame));
+    LabelEx* sizeCaption = editCaption(tr("尺寸"), 45, 20, m_moreFrame);
+    sizeRow->addWidget(sizeCaption);
     sizeRow->addSpacing(5);
-    sizeRow->addWidget(editCaption(tr("宽"), 13, 20, m_moreFrame));
+    LabelEx* widthCaption = editCaption(tr("宽"), 13, 20, m_moreFrame);
+    sizeRow->addWidget(widthCaption);
     sizeRow->addWidget(m_sizeWidthBox);
     sizeRow->addWidget(editCaption(QStringLiteral("mm"), 32, 20, m_moreFrame, Qt::AlignLeft | Qt::AlignVCenter));
     sizeRow->addWidget(editCaption(tr("高"), 13, 20, m_moreFrame));
@@ -222,10 +226,21 @@ void CabinetEditFrame::buildForm()
         {tr("点间距"), m_pitchBox, QStringLiteral("mm"), 32},
         {tr("电压"), m_voltageBox, QStringLiteral("v"), 32},
     };
+    // The captions of the more part share the widest one's width; each box
+    // starts where the size row's first box does.
+    QList<LabelEx*> captions{sizeCaption};
+    for (const Field& field : fields)
+        captions << editCaption(field.caption, 45, 20, m_moreFrame);
+    int captionWidth = 0;
+    for (const LabelEx* caption : qAsConst(captions))
+        captionWidth = qMax(captionWidth, caption->width());
+    for (LabelEx* caption : qAsConst(captions))
+        caption->setFixedWidth(captionWidth);
+    int next = 1;
     for (const Field& field : fields) {
         QHBoxLayout* fieldRow = editRow(0);
-        fieldRow->addWidget(editCaption(field.caption, 45, 20, m_moreFrame));
-        fieldRow->addSpacing(28);
+        fieldRow->addWidget(captions.at(next++));
+        fieldRow->addSpacing(3 * sizeRow->spacing() + 5 + widthCaption->width());
         fieldRow->addWidget(field.box);
         fieldRow->addSpacing(5);
         fieldRow->addWidget(editCaption(field.unit, field.unitWidth, 20, m_moreFrame, Qt::AlignLeft | Qt::AlignVCenter));
@@ -402,12 +417,24 @@ void CabinetEditFrame::slotReadRCFGFile()
         m_nameEdit->setText(QFileInfo(m_rememberedPath).baseName());
 }
 
+// The design's size, wider where a language's captions need the room (the
+// layout measured anew: the more part was just shown or hidden).
+QSize CabinetEditFrame::fittedSize(const QSize& design) const
+{
+    if (!layout())
+        return design;
+    if (QLayout* content = contentLayout())
+        content->activate();
+    layout()->activate();
+    return QSize(qMax(design.width(), layout()->minimumSize().width()), design.height());
+}
+
 void CabinetEditFrame::slot_MoreInfoOpen()
 {
     m_expanded = !m_expanded;
     m_moreFrame->setVisible(m_expanded);
     const QPoint at = frameGeometry().topLeft();
-    setFixedSize(m_expanded ? openSize : foldedSize);
+    setFixedSize(fittedSize(m_expanded ? openSize : foldedSize));
     // Unfolded where it stood (the window system may place a window whose
     // fixed size changes anew), the whole of it on the screen.
     move(ScreenFit::onScreen(QRect(at, frameGeometry().size())));

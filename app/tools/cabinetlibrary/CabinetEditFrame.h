@@ -54,6 +54,8 @@ signals:
     void signal_addRCFGFile(bool flag);
 
 private:
+    QSize fittedSize(const QSize& design) const;
+
     bool checkFactory(const QString& factory);
     bool checkName(const QString& name);
     bool checkPointSpace();

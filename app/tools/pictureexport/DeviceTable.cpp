@@ -18,22 +18,31 @@ void DeviceTable::setConnectionRowCount(int count)
     m_redundancyTitleY = count * m_connectionRowHeight + m_connectionTitleY + 40;
 }
 
+// Each column as wide as its header and its cells' texts need (a device's
+// name was cut at both ends), the design's width at least.
 QList<int> DeviceTable::connectionColumnEdges(QPainter* painter) const
 {
     const QFontMetrics metrics(painter->font());
+    const int padding = 2 * metrics.averageCharWidth();
     QList<int> edges;
     int x = m_connectionTableX;
     for (int column = 0; column < m_connectionColumnCount; ++column) {
         edges.append(x);
-        if (column == 0) {
-            x += 2 * m_connectionColumnWidth;
-        } else {
-            const QString header = m_connectionHeaders.value(column);
-            x += std::max(metrics.horizontalAdvance(header), m_connectionColumnWidth);
+        int width = std::max(metrics.horizontalAdvance(m_connectionHeaders.value(column)),
+                             column == 0 ? 2 * m_connectionColumnWidth : m_connectionColumnWidth);
+        if (column < 3) {
+            for (const DeviceConnectionRow& row : m_connectionRows)
+                width = std::max(width, metrics.horizontalAdvance(cellText(row, column)) + padding);
         }
+        x += width;
     }
     edges.append(x);
     return edges;
+}
+
+QString DeviceTable::cellText(const DeviceConnectionRow& row, int column)
+{
+    return column == 0 ? row.commPortName : column == 1 ? QString::number(row.deviceIndex + 1) : row.deviceName;
 }
 
 void DeviceTable::drawConnectionTable(QPainter* painter)
@@ -93,9 +102,7 @@ void DeviceTable::drawConnectionCells(QPainter* painter)
                 painter->fillRect(cell, QBrush(row.color, Qt::SolidPattern));
                 continue;
             }
-            const QString text = column == 0 ? row.commPortName
-                : column == 1                ? QString::number(row.deviceIndex + 1)
-                                             : row.deviceName;
+            const QString text = cellText(row, column);
             painter->save();
             painter->setClipRect(cell);
             painter->drawText(cell, Qt::AlignCenter, text);

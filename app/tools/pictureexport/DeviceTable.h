@@ -56,6 +56,7 @@ private:
     void drawRedundancyHeader(QPainter* painter);
     void drawRedundancyCells(QPainter* painter, const QList<DeviceRedundancyRow>& rows);
     int redundancyColumnWidthOf(int column) const;
+    static QString cellText(const DeviceConnectionRow& row, int column);
 
     int m_connectionRowCount = 0;
     int m_connectionColumnCount = 0;

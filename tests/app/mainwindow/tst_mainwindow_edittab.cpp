@@ -297,7 +297,9 @@ void TestMainWindowEditTab::toolsInTheirOrder()
     }
     QCOMPARE(tab.getCabinetBoard()->size(), QSize(230, 70));
     QCOMPARE(tab.getCabinetLineGroup()->size(), QSize(430, 70));
-    QCOMPARE(tab.getViewBtn()->size(), QSize(66, 70));
+    // The view button: the design's width, its caption's line below the box.
+    QCOMPARE(tab.getViewBtn()->width(), 66);
+    QVERIFY(tab.getViewBtn()->height() >= 70);
 }
 
 void TestMainWindowEditTab::hardwareToolsSwitch()

@@ -13,6 +13,8 @@
 #include "RenameBatchItemDialog.h"
 #include "SingleBatchData.h"
 
+#include "GallerySupport.h"
+#include "LabelEx.h"
 #include "ModalSeam.h"
 
 #include <QCheckBox>
@@ -81,6 +83,7 @@ private slots:
     void storableRows_data();
     void storableRows();
     void colorimeterChoice();
+    void precisionCaptionWhole();
     void typedValuesReachTheBatch();
     void syncKeepsTheImport();
 
@@ -662,6 +665,37 @@ void TestMultiBatchBatches::colorimeterChoice()
     QCOMPARE(colour.count(), 1);
     QCOMPARE(colour.first().at(0).value<Qt::GlobalColor>(), Qt::green);
     QCOMPARE(show.count(), 1);
+}
+
+// In English ("Measurement Accuracy of Chroma") the precision's caption is
+// whole once the user picks a colorimeter.
+void TestMultiBatchBatches::precisionCaptionWhole()
+{
+    gallery::Language english;
+    QVERIFY(english.install(QStringLiteral("en")));
+    BatchModelManager* model = BatchModelManager::getInstance();
+    const QUuid uuid = QUuid::createUuid();
+    model->addBatch(uuid);
+    model->setSelectedBatchUuid(uuid);
+    MultiBatchOriginalValueWidget widget(
+        nullptr, QStringLiteral(TESSMATE_FIXTURES
+                                "/../../app/multibatch/programfolder/colorimeterConfig/ColorimeterConfig.xml"));
+    // The width the correction window gives it on a screen of 1366 px.
+    widget.resize(780, widget.sizeHint().height());
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.colorimeterChoice()->setCurrentIndex(1);
+    // The layouts settled, one level of nesting a round.
+    for (int level = 0; level < 16; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    LabelEx* caption = nullptr;
+    for (LabelEx* label : widget.findChildren<LabelEx*>()) {
+        if (label->text() == QLatin1String("Measurement Accuracy of Chroma"))
+            caption = label;
+    }
+    QVERIFY(caption && caption->isVisible());
+    QVERIFY2(caption->toolTip().isEmpty(), qPrintable(caption->toolTip()));
+    QVERIFY(caption->contentsRect().width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
 }
 
 void TestMultiBatchBatches::typedValuesReachTheBatch()

@@ -1,9 +1,12 @@
 // The receiving-card information panel: the program rows, the smart-module
 // table filled column by column, its heights, and the relays of the pane.
 
+#include "GallerySupport.h"
+
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"
 #include "KvTableWidget.h"
+#include "LabelEx.h"
 #include "ScannerCardProtocolVersionInfo.h"
 #include "ToolButtonCombine.h"
 
@@ -33,6 +36,7 @@ private slots:
     void sparseModulesKeepTheirCells();
     void moduleTableHeightIsBounded();
     void programRows();
+    void programRowCaptionsWhole();
     void sectionsOpenAndClose();
     void thePaneRelaysTheRequests();
 };
@@ -118,6 +122,41 @@ void TestPanelsAdvanceInfo::programRows()
     QVERIFY(frame.programRows().isEmpty());
     QCOMPARE(frame.programVersionText(), QStringLiteral("1.4.0.7"));
     QVERIFY(!frame.moreButton()->isHidden());
+}
+
+// In German ("Version", "Bemerkung") a program row's captions are whole and
+// its version and its remark start in one column.
+void TestPanelsAdvanceInfo::programRowCaptionsWhole()
+{
+    gallery::Language german;
+    QVERIFY(german.install(QStringLiteral("de")));
+    CabinetAdvanceInfoFrame frame;
+    frame.setProgramInfo(
+        {ScannerBoardFirmwareInfo(QStringLiteral("FPGA"), QStringLiteral("2.1.0.3"), QStringLiteral("A_B_C"))});
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    ScannerCardProtocolVersionInfo* row = frame.programRows().first();
+    QLabel* version = nullptr;
+    QStringList captions;
+    for (LabelEx* label : row->findChildren<LabelEx*>()) {
+        if (label->text() == QLatin1String("2.1.0.3"))
+            version = label;
+        if (label->text() != QLatin1String("Version") && label->text() != QLatin1String("Bemerkung"))
+            continue;
+        captions << label->text();
+        QVERIFY2(label->toolTip().isEmpty(), qPrintable(label->text()));
+        QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                 qPrintable(label->text()));
+    }
+    QCOMPARE(captions.size(), 2);
+    QVERIFY(version);
+    QLabel* remark = nullptr;
+    for (QLabel* label : row->findChildren<QLabel*>()) {
+        if (label->property("ProgramVersionValueLabel").toBool())
+            remark = label;
+    }
+    QVERIFY(remark);
+    QCOMPARE(remark->x(), version->x());
 }
 
 void TestPanelsAdvanceInfo::sectionsOpenAndClose()

@@ -27,10 +27,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -43,7 +45,7 @@ namespace sweep {
 struct Finding
 {
     // "cut", "cjk", "placeholder", "overlap", "text over", "clipped", "contrast", "not on top", "close", "wait",
-    // "face", "number", "off screen", "unreachable", "covered", "away"
+    // "face", "number", "scrolls", "off screen", "unreachable", "covered", "away"
     QString kind;
     QString where;
     QString text;
@@ -196,7 +198,7 @@ public:
             else if (auto* combo = qobject_cast<QComboBox*>(widget))
                 checkCombo(combo);
             else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                text(edit, edit->text().isEmpty() ? edit->placeholderText() : edit->text(), false);
+                checkLineEdit(edit);
             else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
                 checkItems(view);
         }
@@ -344,7 +346,8 @@ private:
         const QString t = plain(shownText).trimmed();
         if (t.isEmpty())
             return;
-        if (!m_chinese && hasCjk(t))
+        // A language list names Chinese in its own script in every language.
+        if (!m_chinese && hasCjk(t) && t != QStringLiteral("中文(zh-cn)"))
             add(QStringLiteral("cjk"), widget, t);
         if (hasCNumber(t) && !typedInCForm(widget))
             add(QStringLiteral("number"), widget, t);
@@ -391,6 +394,8 @@ private:
             fits(label, label->text(), room.width());
             if (label->height() < label->fontMetrics().height() * plain(label->text()).count(QLatin1Char('\n'))) {
                 add(QStringLiteral("cut"), label, plain(label->text()) + QStringLiteral(" (lines below the label)"));
+            } else {
+                checkInkHeight(label, room);
             }
             return;
         }
@@ -405,6 +410,56 @@ private:
                     .arg(plain(label->text()))
                     .arg(need.height())
                     .arg(room.height()));
+    }
+
+    // The lines as the label draws them, accents and descenders included,
+    // within the label's own height.
+    void checkInkHeight(QLabel* label, const QRect& room)
+    {
+        const QString t = plain(label->text());
+        if (t.trimmed().isEmpty())
+            return;
+        const QFontMetrics metrics = label->fontMetrics();
+        const QStringList lines = t.split(QLatin1Char('\n'));
+        const int height = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
+        const QRect block = QStyle::alignedRect(label->layoutDirection(),
+                                                (label->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft,
+                                                QSize(room.width(), height), room);
+        const int top = 0;
+        const int bottom = label->height() - 1;
+        if (block.top() >= top && block.bottom() <= bottom)
+            return;
+        // The font's whole line does not fit: what the strokes reach.
+        const int first = block.top() + metrics.ascent();
+        const int last = first + (lines.size() - 1) * metrics.lineSpacing();
+        const int inkTop = first + metrics.tightBoundingRect(lines.first()).top();
+        const int inkBottom = last + metrics.tightBoundingRect(lines.last()).bottom();
+        if (inkTop < top || inkBottom > bottom)
+            add(QStringLiteral("cut"), label,
+                QStringLiteral("%1 (strokes at %2..%3 in %4 px)")
+                    .arg(t.simplified())
+                    .arg(inkTop)
+                    .arg(inkBottom)
+                    .arg(label->height()));
+    }
+
+    // A field the user cannot type in (disabled or read-only) shows a value
+    // the user cannot scroll through: it is whole or cut.
+    void checkLineEdit(QLineEdit* edit)
+    {
+        const QString shownText = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        if ((edit->isEnabled() && !edit->isReadOnly()) || edit->echoMode() != QLineEdit::Normal) {
+            text(edit, shownText, false);
+            return;
+        }
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth
+            = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        // The field's own margin of 2 on each side.
+        fits(edit, shownText, contents.width() - margins.left() - margins.right() - 4);
     }
 
     void checkButton(QAbstractButton* button)
@@ -488,6 +543,11 @@ private:
             return;
         const int rows = qMin(model->rowCount(view->rootIndex()), 40);
         const int columns = qMin(model->columnCount(view->rootIndex()), 20);
+        // A table of a handful of columns shows them all: a scroll bar under
+        // them hides a column and a row for nothing (the white row).
+        if (qobject_cast<QTableView*>(view) && rows <= 8 && columns <= 8 && view->horizontalScrollBar()->isVisible())
+            add(QStringLiteral("scrolls"), view,
+                QStringLiteral("%1 rows, %2 columns behind a scroll bar").arg(rows).arg(columns));
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c)
                 text(view, model->index(r, c, view->rootIndex()).data(Qt::DisplayRole).toString(), false);
@@ -647,10 +707,11 @@ public:
 
     // The part of the window a widget's parent shows: its rectangle cut by
     // each ancestor's up to the window, or (unless throughViews) up to a
-    // scrolled view, which the user scrolls to see the rest.
-    static QRect visibleArea(const QWidget* widget, const QWidget* window, bool throughViews)
+    // scrolled view, which the user scrolls to see the rest; without the
+    // window's own edge where withWindow is false.
+    static QRect visibleArea(const QWidget* widget, const QWidget* window, bool throughViews, bool withWindow = true)
     {
-        QRect area(QPoint(), window->size());
+        QRect area = withWindow ? QRect(QPoint(), window->size()) : QRect(-100000, -100000, 200000, 200000);
         for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
             if (!throughViews && up->parentWidget() && qobject_cast<const QAbstractScrollArea*>(up->parentWidget())
                 && static_cast<const QAbstractScrollArea*>(up->parentWidget())->viewport() == up)
@@ -662,6 +723,11 @@ public:
 
 private:
     QImage m_shot;
+
+    static QString outside(const QRect& text, const char* where, const QRect& area)
+    {
+        return QStringLiteral("text at %1 %2 %3").arg(rectText(text), QLatin1String(where), rectText(area));
+    }
 
     static bool drawsText(const QWidget* widget)
     {
@@ -698,6 +764,12 @@ private:
         }
         m_shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal ratio = m_shot.devicePixelRatio();
+        // A list's popup that scrolls sideways shows the rest of a line there.
+        bool scrollsSideways = false;
+        if (window->inherits("QComboBoxPrivateContainer")) {
+            for (const QAbstractScrollArea* view : window->findChildren<QAbstractScrollArea*>())
+                scrollsSideways = scrollsSideways || view->horizontalScrollBar()->isVisible();
+        }
         for (QWidget* widget : widgets) {
             if (!shown(widget) || (widget != window && widget->isWindow()) || !drawsText(widget))
                 continue;
@@ -709,11 +781,16 @@ private:
             if (area.isEmpty())
                 continue;
             // Past the left or right edge: the rest of a line the user cannot
-            // scroll to (a list's popup scrolls its own lines).
-            if (widget != window && !window->inherits("QComboBoxPrivateContainer")
+            // scroll to.
+            if (widget != window && !scrollsSideways
                 && (inWindow.left() < area.left() - 1 || inWindow.right() > area.right() + 1))
-                add(QStringLiteral("clipped"), widget,
-                    QStringLiteral("text at %1 beyond the parent's %2").arg(rectText(inWindow), rectText(area)));
+                add(QStringLiteral("clipped"), widget, outside(inWindow, "beyond the parent's", area));
+            // Above or below a parent's edge inside the window (a scrolled
+            // view aside): lines the parent cuts off.
+            const QRect inner = visibleArea(widget, window, false, false);
+            if (widget != window && inWindow.intersects(inner)
+                && (inWindow.top() < inner.top() - 1 || inWindow.bottom() > inner.bottom() + 1))
+                add(QStringLiteral("clipped"), widget, outside(inWindow, "above or below its parents'", inner));
             const QRect painted = inWindow.intersected(visibleArea(widget, window, true));
             if (painted.height() >= 4 && painted.width() >= 4)
                 checkContrast(widget, QRect(painted.topLeft() * ratio, painted.size() * ratio));
@@ -973,14 +1050,44 @@ inline QString cutWhole(const QWidget* widget, const QString& shownText)
 }
 
 // A control whose size is part of the window's look (the ribbon's buttons)
-// says so by the property "elidesByDesign", on itself or a parent.
-inline bool elidesByDesign(const QWidget* widget)
+// says so by the property "elidesByDesign", on itself or a parent: the one
+// that says so, or null.
+inline const QWidget* designedSize(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (w->property("elidesByDesign").toBool())
-            return true;
+            return w;
     }
-    return false;
+    return nullptr;
+}
+
+inline bool elidesByDesign(const QWidget* widget)
+{
+    return designedSize(widget) != nullptr;
+}
+
+// The room left free in the row a control of a designed size lies in: from
+// the right edge of the rightmost control beside it (its siblings whose
+// height it shares) to its parent's right edge, in the first parent up to
+// the window that has any (a group of buttons is as wide as they are).
+inline int spareBeside(const QWidget* control)
+{
+    for (const QWidget* w = control; w && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        int right = w->geometry().right();
+        for (const QObject* object : parent->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(object);
+            if (!sibling || sibling->isWindow() || !sibling->isVisible())
+                continue;
+            const QRect at = sibling->geometry();
+            if (at.bottom() >= w->y() && at.top() <= w->geometry().bottom())
+                right = qMax(right, at.right());
+        }
+        const int spare = parent->contentsRect().right() - right;
+        if (spare > 0)
+            return spare;
+    }
+    return 0;
 }
 
 // The cuts not mended yet, one a line ("kind<TAB>window/control class<TAB>
@@ -1063,8 +1170,22 @@ inline void checkRoom(QWidget* window, QList<Finding>* findings)
         const QString cut = plain(t).trimmed();
         byCut[cut] << widget;
         wholes[cut] << whole;
-        if (!elidesByDesign(widget))
+        const QWidget* designed = designedSize(widget);
+        if (!designed) {
             addCut(findings, QStringLiteral("elided"), widget, whole, QStringLiteral("%1 (whole: %2)").arg(cut, whole));
+        } else {
+            // A size of the design cuts only where the window has no room
+            // for the whole text beside it.
+            const QFontMetrics metrics = widget->fontMetrics();
+            const int more = widest(metrics, whole) - widest(metrics, cut);
+            const int spare = spareBeside(designed);
+            if (more > 0 && spare >= more)
+                addCut(findings, QStringLiteral("elided with room"), widget, whole,
+                       QStringLiteral("%1 (whole: %2; %3 px more, %4 px free beside it)")
+                           .arg(cut, whole)
+                           .arg(more)
+                           .arg(spare));
+        }
     }
     for (auto it = byCut.cbegin(); it != byCut.cend(); ++it) {
         // The same text cut alike on two controls says what it says whole.

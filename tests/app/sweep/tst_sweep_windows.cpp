@@ -28,6 +28,7 @@
 #include "CheckBoxEx.h"
 #include "ColourGamutDialog.h"
 #include "ColourGamutWidget.h"
+#include "ColourPage.h"
 #include "ComboBoxEx.h"
 #include "CreateProjectForm.h"
 #include "DeviceBaseInfo.h"
@@ -74,6 +75,7 @@
 #include "ScreenInfPublisher.h"
 #include "ScreenMonitorWidget.h"
 #include "ScreenScene.h"
+#include "SeamAdjustMainWidget.h"
 #include "SingleBatchData.h"
 #include "StyleHelper.h"
 #include "SystemConfig.h"
@@ -665,6 +667,33 @@ void clickCardJob(Context& c, QAbstractButton* button)
         QTest::qWaitFor([] { return !waitShown() && !DeviceDataAdapter::getInstance()->isUpdating(); }, WorkBoundMs));
 }
 
+// The list of a box of the window, opened as the user clicks the box.
+void openList(ComboBoxEx* combo)
+{
+    QVERIFY(combo && combo->isVisible() && combo->isEnabled());
+    // The page laid out and its window active first: a box that moves, or
+    // a window that becomes active late, closes the list.
+    for (int level = 0; level < 16; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    combo->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(combo->window()));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([combo] { return combo->view()->window()->isVisible(); }, 5000));
+}
+
+// The name a model has in the delivered program folder's description.
+QString deliveredName(const QString& file)
+{
+    QFile description(QStringLiteral(TESSMATE_APP_SOURCE_DIR "/shell/programfolder/Devices/") + file);
+    if (!description.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(description.readAll());
+    const int start = text.indexOf(QLatin1String("<Name>"));
+    const int end = text.indexOf(QLatin1String("</Name>"), start);
+    return start < 0 || end < 0 ? QString() : text.mid(start + 6, end - start - 6).trimmed();
+}
+
 // ---- end of the further windows' helpers ----
 
 const QList<Row>& windows()
@@ -672,6 +701,11 @@ const QList<Row>& windows()
     static const QList<Row> rows{
         {"start_window", Stage::Start, nullptr},
         {"language", Stage::Start, [](Context& c) { clickFunction(c, 3); }},
+        {"language_list", Stage::Start, [](Context& c) { clickFunction(c, 3); }, nullptr, false, false,
+         [](QDialog* dialog) {
+             if (auto* choice = qobject_cast<LanguageSelectedDialog*>(dialog))
+                 openList(choice->comboBox());
+         }},
         {"new_offline", Stage::Start, [](Context& c) { clickFunction(c, 0); }},
         {"new_online", Stage::Start, [](Context& c) { clickFunction(c, 1); }},
         {"open_file", Stage::Start, [](Context& c) { clickFunction(c, 2); }},
@@ -771,14 +805,7 @@ const QList<Row>& windows()
          "SeamAdjustMainWidget", true},
         {"cabinet_library", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }},
         {"cabinet_editor", Stage::Main, [](Context& c) { cabinetStrip(c)->addCabinetButton()->click(); }, nullptr,
-         false, false,
-         [](QDialog* library) {
-             // The library's add button (its picture names it).
-             for (QToolButton* button : library->findChildren<QToolButton*>()) {
-                 if (button->isVisible() && button->styleSheet().contains(QLatin1String("btn_Add_")))
-                     button->click();
-             }
-         }},
+         false, false, addInLibrary},
         // The library's type editor unfolded, its file chooser and its
         // answer to a file that is no type, the edit of a type and the
         // delete question: each over the window it was opened from.
@@ -798,6 +825,18 @@ const QList<Row>& windows()
              button->click();
          }},
         {"colour_gamut", Stage::Main, [](Context& c) { openColourGamut(c); }},
+        {"correction_type_list", Stage::Main,
+         [](Context& c) {
+             showPane(c, 1);
+             openList(c.window->widgets().colourPage()->correctionTypeCombo());
+         }},
+        {"seam_correction_type_list", Stage::Main,
+         [](Context& c) {
+             QWidget* seams = openSeamWindow(c);
+             QVERIFY(seams);
+             openList(static_cast<SeamAdjustMainWidget*>(seams)->correctionCombo());
+         },
+         "SeamAdjustMainWidget", true},
         {"colour_gamut_custom", Stage::Main, [](Context& c) { openColourGamut(c); }, nullptr, false, false,
          [](QDialog* dialog) {
              if (auto* gamut = qobject_cast<ColourGamutDialog*>(dialog))
@@ -961,9 +1000,13 @@ void TestSweepWindows::initTestCase()
         AdapterTest::CapabilityModel card;
         card.krelay = false;
         card.offlineKrelay = false;
+        // Named as delivered: the windows show the models' real names.
+        card.name = deliveredName(QStringLiteral("SendCard_0101.xml"));
         AdapterTest::CapabilityModel processor;
         processor.modelId = 0x1103;
         processor.deviceType = 1;
+        processor.name = deliveredName(QStringLiteral("VideoProcessor_1103.xml"));
+        QVERIFY(!card.name.isEmpty() && !processor.name.isEmpty());
         AdapterTest::loadCapabilities(m_folder.path() + AppConstants::DevicesFolder, {card, processor});
     }
     // The translations, pictures and cabinet types as the build lays them out.
@@ -1519,6 +1562,17 @@ int TestSweepWindows::answer(QDialog* dialog)
         const auto inside = std::move(m_inside);
         m_inside = nullptr;
         inside(dialog);
+        // A list the user opened in it, looked at and closed as the user
+        // does, by Esc.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->inherits("QComboBoxPrivateContainer")) {
+                look(top, false);
+                QTest::keyClick(top, Qt::Key_Escape);
+                if (!QTest::qWaitFor([top] { return !top->isVisible(); }, 5000))
+                    m_inspector->findings << sweep::Finding{QStringLiteral("close"), sweep::nameOf(top),
+                                                            QStringLiteral("Esc does not end the list")};
+            }
+        }
     } else if (m_depth == 2 && m_deeper) {
         const auto deeper = std::move(m_deeper);
         m_deeper = nullptr;

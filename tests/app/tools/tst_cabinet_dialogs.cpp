@@ -265,12 +265,17 @@ void TestCabinetDialogs::editorNameFromFile()
     QVERIFY(answers.askedFor(QStringLiteral("文件错误!")));
     QVERIFY(CabinetEditFrameProbe::file(second)->text().isEmpty());
 
-    // Folding: 357 x 334, 357 x 490, back.
-    QCOMPARE(editor.size(), QSize(357, 334));
+    // Folding: 334 high, 490, back; 357 wide at least, as wide as the rows
+    // shown need.
+    const QSize folded = editor.size();
+    QCOMPARE(folded.height(), 334);
+    QVERIFY(folded.width() >= 357);
     editor.slot_MoreInfoOpen();
-    QCOMPARE(editor.size(), QSize(357, 490));
+    QCOMPARE(editor.height(), 490);
+    QVERIFY(editor.width() >= folded.width());
+    QCOMPARE(editor.width(), qMax(357, editor.layout()->minimumSize().width()));
     editor.slot_MoreInfoOpen();
-    QCOMPARE(editor.size(), QSize(357, 334));
+    QCOMPARE(editor.size(), folded);
 }
 
 void TestCabinetDialogs::editorEditKeepsEntryUntilAccepted()

@@ -10,6 +10,7 @@
 #include "LabelEx.h"
 #include "ModalSeam.h"
 #include "ScreenDataInEditZone.h"
+#include "pictureexport/DeviceConnectionRow.h"
 #include "pictureexport/DeviceTable.h"
 #include "pictureexport/DrawScreenInfo.h"
 #include "pictureexport/ExportImage.h"
@@ -86,6 +87,7 @@ private slots:
     void labelTexts_data();
     void labelTexts();
     void tableOrderAndPlacement();
+    void connectionTableTextsWhole();
     void dialogSizesAndPalette();
     void swatchColourIsAskedThroughTheSeam();
     void exportWritesPictures();
@@ -305,6 +307,61 @@ void TestPictureExport::tableOrderAndPlacement()
     // COM10 first (three rows), then COM3 180 px below its header.
     QCOMPARE(table.redundancyTableY(), 115 + 40 + 180);
     QCOMPARE(table.getRedundancyHeaders(), (QStringList{"a", "b", "c"}));
+}
+
+// The connection table draws each port and model name whole in its cell:
+// the ink of a column spans the longest text's width (it was cut at both
+// ends to the header's width).
+void TestPictureExport::connectionTableTextsWhole()
+{
+    DeviceTable table;
+    table.setConnectionHeaders(
+        {QStringLiteral("Port"), QStringLiteral("No."), QStringLiteral("Device"), QStringLiteral("Colour")});
+    table.setConnectionColumnCount(4);
+    table.setConnectionRows({DeviceConnectionRow{QStringLiteral("net/192.168.0.10,5200"), 0,
+                                                 QStringLiteral("TS-S4 sending card (rev. B)"), Qt::red}});
+    table.setConnectionRowCount(2);
+    QImage image(1600, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QFont font = p.font();
+    font.setPixelSize(18);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    table.drawConnectionTable(&p);
+    const QList<int> edges = table.connectionColumnEdges(&p);
+    p.end();
+    const QFontMetrics metrics(font);
+    const QStringList texts{QStringLiteral("net/192.168.0.10,5200"), QStringLiteral("1"),
+                            QStringLiteral("TS-S4 sending card (rev. B)")};
+    for (int column = 0; column < 3; ++column) {
+        const int left = edges.at(column) + 2;
+        const int right = edges.at(column + 1) - 2;
+        int first = right;
+        int last = left;
+        for (int y = 0; y < image.height(); ++y) {
+            int dark = 0;
+            int from = right;
+            int to = left;
+            for (int x = left; x <= right; ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ++dark;
+                    from = qMin(from, x);
+                    to = qMax(to, x);
+                }
+            }
+            // A grid line crosses the whole cell.
+            if (dark == 0 || dark > (right - left) * 3 / 4)
+                continue;
+            first = qMin(first, from);
+            last = qMax(last, to);
+        }
+        QVERIFY2(last - first + 1 >= metrics.tightBoundingRect(texts.at(column)).width() - 2,
+                 qPrintable(QStringLiteral("%1: ink %2 px in a cell of %3")
+                                .arg(texts.at(column))
+                                .arg(last - first + 1)
+                                .arg(right - left)));
+    }
 }
 
 void TestPictureExport::dialogSizesAndPalette()

@@ -93,7 +93,7 @@ MainToolBar::MainToolBar(int width, int height, QWidget* parent)
     m_pLanguageComboBox->setListViewWidth(150);
     m_pLanguageComboBox->setStyleSheet(QString::fromLatin1(s_comboSheet).arg(down, up));
     m_pLanguageLabel = new LabelEx(m_pLanguageButton);
-    // The combo box (34), the caption and the margins fill the 54 px frame.
+    // The combo box (34), the caption and the margins: the frame, 54 px at least.
     m_pLanguageLabel->setFixedHeight(15);
     m_pLanguageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_pLanguageLabel->setStyleSheet(
@@ -174,8 +174,13 @@ void MainToolBar::setUnavailable(KvToolButton* button)
 void MainToolBar::updateLanguage()
 {
     m_pLanguageLabel->setText(tr("语言"));
+    m_pLanguageLabel->ensurePolished();
     const int caption = m_pLanguageLabel->sizeHint().width();
     m_pLanguageLabel->setFixedWidth(qMax(63, caption));
+    // As high as the caption's line as the font draws it, under the box.
+    const int line = qMax(15, m_pLanguageLabel->fontMetrics().height());
+    m_pLanguageLabel->setFixedHeight(line);
+    m_pLanguageButton->setFixedHeight(qMax(54, 1 + m_pLanguageComboBox->height() + line + 4));
     m_pLanguageButton->setFixedWidth(qMax(65, caption + 4));
     fitCaptions();
 }

@@ -14,6 +14,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -63,7 +65,6 @@ BrowsePropertyPriviewWidget::~BrowsePropertyPriviewWidget() = default;
 void BrowsePropertyPriviewWidget::initUI()
 {
     m_pTopFrame = new QFrame(this);
-    m_pTopFrame->setFixedHeight(110);
     auto* top = new QVBoxLayout(m_pTopFrame);
     top->setSpacing(15);
     top->setContentsMargins(0, 0, 0, 0);
@@ -232,7 +233,19 @@ void BrowsePropertyPriviewWidget::refreshDeviceInfo()
 {
     propertyParas* p = m_pPropertyParas;
     m_pTypeEdit->setText(p->getModelName());
-    // A long model name shows from its start, not scrolled to its end.
+    // The field cannot be scrolled: as wide as the model's name, at least the
+    // design's width.
+    m_pTypeEdit->ensurePolished();
+    QStyleOptionFrame frame;
+    frame.initFrom(m_pTypeEdit);
+    frame.lineWidth = m_pTypeEdit->hasFrame() ? m_pTypeEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins margins = m_pTypeEdit->textMargins();
+    // The text, the field's own margin of 2 a side, and the style's frame.
+    const QSize text(m_pTypeEdit->fontMetrics().horizontalAdvance(m_pTypeEdit->text()) + 4 + margins.left()
+                         + margins.right(),
+                     m_pTypeEdit->height());
+    const int width = m_pTypeEdit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, m_pTypeEdit).width();
+    m_pTypeEdit->setFixedWidth(qMax(120, width));
     m_pTypeEdit->setCursorPosition(0);
     const QString name = p->getNewName();
     m_pNameEdit->setText(name.isEmpty() ? defaultDeviceName() : name);
@@ -245,7 +258,10 @@ void BrowsePropertyPriviewWidget::refreshDeviceInfo()
     m_pNameLabel->setVisible(nameRow && online);
     m_pNameEdit->setVisible(nameRow && online);
     m_pChangeBtn->setVisible(nameRow && online);
-    m_pTopFrame->setFixedHeight(nameRow ? 110 : 90);
+    // As high as its rows of 20 px and the spaces between them: type, the
+    // name where shown, port and ID (the ID's row lay below 110 px).
+    const int rows = nameRow && online ? 4 : 3;
+    m_pTopFrame->setFixedHeight(rows * 20 + (rows - 1) * m_pTopFrame->layout()->spacing());
     adjustPanelSize();
 }
 
