@@ -4,7 +4,7 @@
 // one-port rig of the given part size, and a client proxy registered to it.
 
 #include "BenchServer.h"
-#include "FirmwareTestSupport.h"
+#include "fixtures/FirmwareTestSupport.h"
 
 #include "LinkSettings.h"
 #include "PaxServerMessageProxy.h"

@@ -4,7 +4,7 @@
 // copy of the rig, an operation timed to the apply worker's end, and the
 // replay of the requests it sent, one after another through a request lane.
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"

@@ -16,8 +16,8 @@
 // to 25,000 within 1.25 times the plain pass's own growth in the same run
 // (both rise past the tenfold once the larger screen leaves the caches).
 
-#include "../tests/app/mainwindow/ProjectTestSupport.h"
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/ProjectTestSupport.h"
 
 #include "CabinetControl.h"
 #include "ColorAdjustFrame.h"

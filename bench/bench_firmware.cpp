@@ -8,7 +8,7 @@
 //   bench_firmware [--part BYTES] [--runs N]     (defaults 1024, 3)
 
 #include "FirmwareBenchLink.h"
-#include "FirmwareTestSupport.h"
+#include "fixtures/FirmwareTestSupport.h"
 
 #include "LoadProgramAccessor.h"
 #include "NLoadprogram.h"

@@ -23,8 +23,8 @@
 
 #include "BenchServer.h"
 #include "CountingProxy.h"
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BackInfo.h"
 #include "MainWindow.h"

@@ -8,7 +8,7 @@
 //
 //   bench_krelay_layout [--runs N]     (default 30; the median is printed)
 
-#include "KRelayPanelFixtures.h"
+#include "fixtures/KRelayPanelFixtures.h"
 
 #include "BrowseViewPipWidget.h"
 #include "KRelayGlobals.h"

@@ -8,7 +8,7 @@
 //
 //   bench_krelay_panels [--runs N]     (default 50; the median is printed)
 
-#include "KRelayPanelFixtures.h"
+#include "fixtures/KRelayPanelFixtures.h"
 
 #include "BrowsePropertyWidget.h"
 #include "InputSourceEDIDParam.h"

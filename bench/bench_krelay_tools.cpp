@@ -17,8 +17,8 @@
 //                      (defaults 1024, 5, both)
 
 #include "FirmwareBenchLink.h"
-#include "FirmwareTestSupport.h"
 #include "KRelayBenchSupport.h"
+#include "fixtures/FirmwareTestSupport.h"
 
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"

@@ -11,7 +11,7 @@
 //
 //   bench_krelay_window [--runs N]     (default 5)
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"

@@ -21,8 +21,8 @@
 //
 // A figure that misses its goal is marked MISSED; a last line sums them up.
 
-#include "../tests/fixtures/HostileMonitorServer.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/HostileMonitorServer.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "KvTabWidget.h"
 #include "LabelEx.h"

@@ -12,8 +12,8 @@
 // cutting, parsing; the server's thread is not counted), the growth of the
 // peak resident size and whether the link was live at the end.
 
-#include "../tests/fixtures/HostileMonitorServer.h"
-#include "../tests/fixtures/PeakResident.h"
+#include "fixtures/HostileMonitorServer.h"
+#include "fixtures/PeakResident.h"
 
 #include "MonitorClientProxy.h"
 #include "MonitorMsgSocketClient.h"

@@ -40,7 +40,7 @@
 // instructions); a shown frame now hands its selection over. The load's
 // instructions are 1.43x the plain pass's: the rest of the gap is memory.
 
-#include "../tests/app/mainwindow/ProjectTestSupport.h"
+#include "fixtures/ProjectTestSupport.h"
 
 #include "GraphicsView.h"
 #include "ProjectArchive.h"

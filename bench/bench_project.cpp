@@ -11,7 +11,7 @@
 // run's figures are printed as they come, then the medians and the goals:
 // the large project within 12 times the small one, the small one under 2 s.
 
-#include "../tests/app/mainwindow/ProjectTestSupport.h"
+#include "fixtures/ProjectTestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

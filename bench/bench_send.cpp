@@ -39,7 +39,7 @@
 // 8,621 / 8,650 ms (0.901 / 0.907 / 0.911 x: the send tick's coarse wait
 // comes a little early on every request).
 
-#include "SendTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BenchServer.h"
 #include "CountingProxy.h"
@@ -57,8 +57,8 @@
 #include "PackageRequestWriteMemData.h"
 #include "PaxServerMessageProxy.h"
 #include "ProgramFolder.h"
-#include "RibbonTestSupport.h"
 #include "SystemConfigManager.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

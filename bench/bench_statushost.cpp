@@ -22,7 +22,7 @@
 // the time before the first request and after the last (the frame cut of
 // the client connection, the dispatch tick, the answer).
 
-#include "StatusHostTestSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

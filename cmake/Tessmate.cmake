@@ -266,6 +266,9 @@ function(tessmate_add_tests)
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    # What tests of several folders share lies in tests/fixtures/, included
+    # by one name everywhere: "fixtures/<name>.h".
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     # Test tables compile slowly when optimised, and run fast enough without.
     target_compile_options(${name} PRIVATE ${tessmate_test_compile_options})
     target_compile_definitions(${name} PRIVATE
@@ -464,6 +467,8 @@ function(tessmate_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # The tests' shared fixtures, as the tests include them ("fixtures/<name>.h").
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../tests/fixtures/StubProxy.h"
+#include "fixtures/StubProxy.h"
 
 #include <QByteArray>
 

@@ -5,7 +5,6 @@
 
 #include "DeviceBase.h"
 #include "IPaxServerBaseProxy.h"
-#include "../fixtures/StubProxy.h"
 #include "LinkSettings.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
@@ -13,6 +12,7 @@
 #include "ScanBoardMsg.h"
 #include "ScannerAccessor.h"
 #include "SendCardAccessor.h"
+#include "fixtures/StubProxy.h"
 
 #include <QPointer>
 #include <QScopeGuard>

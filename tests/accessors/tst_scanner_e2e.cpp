@@ -2,8 +2,8 @@
 // thread of its own in this process, HalvServerProvider as a process of
 // its own with the rig behind it.
 
-#include "ServerLinkSupport.h"
 #include "ScannerTestSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "VellEnumDefine.h"
 

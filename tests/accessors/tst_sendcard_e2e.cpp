@@ -2,7 +2,7 @@
 // thread of its own, HalvServerProvider as a process of its own.
 
 #include "SendCardBench.h"
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include <cmath>
 

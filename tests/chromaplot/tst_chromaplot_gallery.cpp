@@ -4,7 +4,7 @@
 #include "CEIEBaseGraphicsView.h"
 #include "CEIEGraphicsScene.h"
 #include "CEIEGraphicsView.h"
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QtTest>

@@ -4,7 +4,7 @@
 // texts, the wait dialogs on screen, and the server's registers read back
 // from a copy of its state file.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "BackInfo.h"
 #include "Rig.h"

@@ -13,8 +13,8 @@
 //   QWidget* top = road.pluginWindow();                   // KRelayMainWindow
 //   road.statusText(); road.clickTool("刷新"); road.release();
 
-#include "../app/mainwindow/SendTestSupport.h"
-#include "../app/mainwindow/RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "ComboBoxEx.h"
 #include "DeviceInfoConfig.h"

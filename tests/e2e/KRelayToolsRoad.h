@@ -12,7 +12,7 @@
 #include "KRelayTabsRoad.h"
 #include "KRelayTestSupport.h"
 
-#include "../fwloader/FirmwareTestSupport.h"
+#include "fixtures/FirmwareTestSupport.h"
 
 #include "MonitorConfig.h"
 #include "RigDeviceBackup.h"

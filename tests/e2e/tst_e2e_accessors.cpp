@@ -3,7 +3,7 @@
 // at one request through the server's control window, and what reached the
 // cards read back from the server (its request log and its registers).
 
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "BackInfo.h"
 #include "DataSendRes.h"

@@ -12,10 +12,10 @@
 
 #include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
-#include "GallerySupport.h"
-#include "RibbonTestSupport.h"
-#include "RigFileSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigFileSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BackupRecords.h"
 #include "CabinetButton.h"

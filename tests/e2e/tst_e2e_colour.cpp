@@ -13,9 +13,9 @@
 // reopened project keeps each screen's colour record. Every check is
 // listed (qInfo).
 
-#include "ColourCardSupport.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/ColourCardSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AdjustRecvingParam.h"
 #include "CabinetControl.h"

@@ -9,11 +9,11 @@
 // read-back, the send and the solidify: one message each, nothing sent
 // after a failed read, the monitoring pause lifted, no run left open.
 
-#include "../fixtures/InstantWaits.h"
-#include "ColourCardSupport.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
-#include "colour/ColourBoxes.h"
+#include "fixtures/ColourBoxes.h"
+#include "fixtures/ColourCardSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AddColorRestoreInfo.h"
 #include "AddColourGamutCustomDialog.h"

@@ -7,9 +7,9 @@
 // source-type chain as that chain's failure; a program read-back whose
 // template takes no program reads nothing.
 
-#include "../fixtures/InstantWaits.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "DeviceCapability.h"
 #include "DualDVIInput.h"

@@ -10,14 +10,14 @@
 // card): the guide, the editor, Apply, the cards read back, the link
 // deleted, the project saved and reopened.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
 #include "GraphicalHotBackup.h"
 #include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"

@@ -10,8 +10,8 @@
 
 #include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BackupRecords.h"
 #include "HWAccessorSender.h"

@@ -7,12 +7,12 @@
 // card's RAM and flash): exactly what the operator chose on exactly the
 // devices written, nothing on the others.
 
-#include "../fixtures/RigStateDiff.h"
 #include "HotBackupRoad.h"
 #include "HotBackupRuns.h"
-#include "RibbonTestSupport.h"
-#include "RigFileSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigFileSupport.h"
+#include "fixtures/RigStateDiff.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BackupRecords.h"
 #include "DeviceCapabilityCollection.h"

@@ -3,7 +3,7 @@
 // a pair added with the add dialog and a cell edited, Apply and OK; what
 // each did is read back from the cards of the communication server.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "AddHotBackUpInfo.h"
 #include "BackInfo.h"
@@ -16,11 +16,11 @@
 #include "HotBackupRuns.h"
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
 #include "SpinBoxEx.h"
 #include "SystemConfigManager.h"
 #include "TableWidgetCustom.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include <QComboBox>
 #include <QPointer>

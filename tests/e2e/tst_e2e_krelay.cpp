@@ -6,8 +6,8 @@
 // offline road: the parameter file saved, kept with the project, and the
 // main program's send that asks the plug-in first. Every check is listed.
 
-#include "../fixtures/FullDisk.h"
 #include "KRelayTabsRoad.h"
+#include "fixtures/FullDisk.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

@@ -8,8 +8,8 @@
 // stale), and a source switch marks the switched-to source at once. The
 // plug-in is reached through its widgets' meta-objects.
 
-#include "../fixtures/RigStateDiff.h"
 #include "KRelayTabsRoad.h"
+#include "fixtures/RigStateDiff.h"
 
 #include <QAbstractButton>
 #include <QJsonObject>

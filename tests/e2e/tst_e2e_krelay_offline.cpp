@@ -7,7 +7,7 @@
 
 #include "KRelayTabsRoad.h"
 
-#include "../fixtures/RigStateDiff.h"
+#include "fixtures/RigStateDiff.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // firmware, self test, limits, mirror, Fn key and input backup landing in the
 // rig and read back; backup and restore live in tst_e2e_krelay_backup.
 
-#include "../fixtures/RigStateDiff.h"
 #include "KRelayToolsRoad.h"
+#include "fixtures/RigStateDiff.h"
 
 using namespace KRelayTools;
 

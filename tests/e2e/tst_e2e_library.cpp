@@ -9,8 +9,8 @@
 // A matched send writes a type's file to the cards on the user's yes, and a
 // type file broken before a matched send ends it with one failure.
 
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "CabinetButton.h"
 #include "CabinetInDevice.h"

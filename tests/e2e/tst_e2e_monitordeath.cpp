@@ -8,7 +8,7 @@
 // Killed: the tab is marked as not live and the status bar says why, the
 // server is started again by the service itself and the link comes back
 // (the figures are printed); a second death after that is met the same way.
-#include "StatusHostTestSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include "KvTabWidget.h"
 #include "LabelEx.h"
@@ -19,11 +19,11 @@
 #include "MonitorWidget.h"
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
-#include "RibbonTestSupport.h"
 #include "ScreenModelData.h"
 #include "ScreenUnitModelData.h"
 #include "SerializeController.h"
 #include "StatusModelController.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include <QDateTime>
 #include <QGraphicsColorizeEffect>

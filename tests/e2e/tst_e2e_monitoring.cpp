@@ -26,7 +26,7 @@
 //  5. nothing of it wrote to the rig;
 //  6. the monitor server gone during a change: no wait, the change kept,
 //     one message, and the next server gets it.
-#include "StatusHostTestSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include "CabinetBaseItem.h"
 #include "CabinetInScreenModelData.h"
@@ -37,7 +37,6 @@
 #include "DeviceCapability.h"
 #include "ErrorRateCheck.h"
 #include "FanConfigInfo.h"
-#include "GallerySupport.h"
 #include "KvTabWidget.h"
 #include "KvToolButton.h"
 #include "LabelEx.h"
@@ -62,11 +61,12 @@
 #include "SignalSourceTypeConfig.h"
 #include "TempretureConfigInfo.h"
 #include "UserConfigureInfo.h"
+#include "fixtures/GallerySupport.h"
 
-#include "RibbonTestSupport.h"
 #include "ScreenModelData.h"
 #include "ScreenUnitModelData.h"
 #include "StatusModelController.h"
+#include "fixtures/RibbonTestSupport.h"
 #include <algorithm>
 #include <functional>
 

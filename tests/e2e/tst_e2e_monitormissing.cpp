@@ -4,7 +4,7 @@
 // error-rate check and the version refresh each end with one red result
 // at the end of their wait at the latest, with their wait dialog gone and
 // nothing started.
-#include "StatusHostTestSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include "KvTabWidget.h"
 #include "LabelEx.h"
@@ -14,7 +14,7 @@
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "ErrorRateCheck.h"
 #include "MonitorHub.h"

@@ -10,8 +10,8 @@
 //     on the page;
 //  3. the error-rate page, opened with the ribbon's button, offers each
 //     screen's stored read count on its tab.
-#include "RigFileSupport.h"
-#include "StatusHostTestSupport.h"
+#include "fixtures/RigFileSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include "CheckBoxEx.h"
 #include "KvTabWidget.h"
@@ -24,13 +24,13 @@
 #include "ProcessInitiation.h"
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
-#include "RibbonTestSupport.h"
 #include "ScreenModelData.h"
 #include "ScreenMonitorConfig.h"
 #include "ScreenUnitModelData.h"
 #include "SerializeController.h"
 #include "StatusModelController.h"
 #include "TempretureConfigInfo.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "ErrorRateCheck.h"
 #include "KvTabBar.h"

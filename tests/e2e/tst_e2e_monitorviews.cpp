@@ -11,8 +11,8 @@
 // inline accessors and the canvas library's classes, the pane's rows by a
 // click on their buttons. Every check is listed (qInfo).
 
-#include "RigFileSupport.h"
-#include "StatusHostTestSupport.h"
+#include "fixtures/RigFileSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include "BackInfoModelData.h"
 #include "CabinetMonitorConfig.h"

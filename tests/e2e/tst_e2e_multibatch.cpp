@@ -4,8 +4,8 @@
 // dialog, the correction window, and every step read back from the cards
 // of the running server. Every check is listed (qInfo).
 
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AreaCoefRecord.h"
 #include "BalanceAdjustDialog.h"

@@ -13,8 +13,8 @@
 
 #pragma once
 
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AreaCoefRecord.h"
 #include "BatchCoefficient.h"

@@ -10,8 +10,8 @@
 // command file as they were, and no card neutral once the next run has ended.
 // Every check is listed (qInfo).
 
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BatchModelManager.h"
 #include "CabinetButton.h"

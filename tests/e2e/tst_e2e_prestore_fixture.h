@@ -11,8 +11,8 @@
 
 #pragma once
 
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BackInfo.h"
 #include "CheckBoxEx.h"

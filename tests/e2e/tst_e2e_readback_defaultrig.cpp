@@ -8,11 +8,11 @@
 // pane's upgrade button, it restores the card it came from byte for byte,
 // for every kind of receiving card the delivered rigs hold.
 
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
-#include "../fixtures/RigStateDiff.h"
-#include "../fwloader/FirmwareTestSupport.h"
+#include "fixtures/FirmwareTestSupport.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"

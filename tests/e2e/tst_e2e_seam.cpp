@@ -12,10 +12,10 @@
 // alone, where the outputs' other cards hold gamma tables of their own and
 // a seam never solidified. Every check is listed (qInfo).
 
-#include "../fixtures/InstantWaits.h"
-#include "../fixtures/RigStateDiff.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigStateDiff.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AdjustRectInfo.h"
 #include "AdjustRectZone.h"

@@ -10,10 +10,10 @@
 // initialise, apply, solidify and restore on the server (card silent,
 // refused, failure code, server killed). Every check is listed (qInfo).
 
-#include "../fixtures/InstantWaits.h"
-#include "../fixtures/RigStateDiff.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigStateDiff.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AdjustRectInfo.h"
 #include "CabinetAdjustKeeper.h"

@@ -5,10 +5,10 @@
 // read back through fresh accessors and the server's own registers. And the
 // server killed in the middle of a send. Every check is listed (qInfo).
 
-#include "../fixtures/InstantWaits.h"
-#include "RibbonTestSupport.h"
-#include "ScreenFileRules.h"
-#include "SendTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/ScreenFileRules.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "CabinetButton.h"
 #include "CabinetInDevice.h"

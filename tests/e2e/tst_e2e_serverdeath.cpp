@@ -13,9 +13,9 @@
 //     reported yet) starts the server again and the devices come back,
 //     without a question and without the reconnect's own time-out.
 
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
 #include "StartWindowSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

@@ -10,9 +10,9 @@
 // multi-batch correction window (shown in place of the main window) and a
 // receiving-card upgrade running.
 
-#include "SendTestSupport.h"
 #include "StartWindowSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AppConstants.h"
 #include "AddHotBackUpInfo.h"
@@ -36,7 +36,6 @@
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"
 #include "FirmwareJob.h"
-#include "FirmwareTestSupport.h"
 #include "MultiBatchAdjustDialog.h"
 #include "MultiBatchAdjustMainWidget.h"
 #include "MultiBatchJob.h"
@@ -44,6 +43,7 @@
 #include "SeamAdjustMainWidget.h"
 #include "SeamDataControl.h"
 #include "SeamWindowJob.h"
+#include "fixtures/FirmwareTestSupport.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -7,8 +7,8 @@
 // project matched to the rig's card and sent; with the faults of the update
 // and of the matched send. Every check is listed (qInfo).
 
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "CabinetButton.h"
 #include "CabinetData.h"

@@ -10,10 +10,10 @@
 // then be what it was before the window opened, apart from what the window's
 // own close leaves too; the monitor server's pause is let go at once.
 
-#include "../fixtures/RigStateDiff.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
 #include "StartWindowSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigStateDiff.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

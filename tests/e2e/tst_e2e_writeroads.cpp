@@ -7,11 +7,11 @@
 // Each row takes the rig's whole state before and after and holds the
 // difference against what the operator's action is meant to change.
 
-#include "../fixtures/InstantWaits.h"
-#include "../fixtures/RigStateDiff.h"
-#include "ColourCardSupport.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/ColourCardSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigStateDiff.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "CabinetControl.h"
 #include "CabinetPropertyFrame.h"

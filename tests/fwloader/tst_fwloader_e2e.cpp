@@ -4,10 +4,10 @@
 // a program read-back reads it (header, then the data it announces) and
 // from the rig's flash image.
 
-#include "../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
-#include "FirmwareTestSupport.h"
-#include "ServerLinkSupport.h"
+#include "fixtures/FirmwareTestSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "LoadProgramAccessor.h"
 #include "NLoadprogram.h"

@@ -4,9 +4,9 @@
 // model check, the handshakes, cancellation, and the one result of every
 // load that fails, with its code.
 
-#include "../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
-#include "FirmwareTestSupport.h"
+#include "fixtures/FirmwareTestSupport.h"
 
 #include "IupdatCommand.h"
 #include "LoadProgramAccessor.h"

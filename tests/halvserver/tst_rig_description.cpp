@@ -1,7 +1,7 @@
 // Rig description: defaults, number and blob forms, refused descriptions,
 // the default rig and the equipment table text.
 
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // topology faults at run time, timed faults, the server-level records and
 // the special packet mode slot.
 
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 using namespace RigTest;
 

@@ -2,7 +2,7 @@
 // packages, the behaviour hooks and persistence of the memory.
 
 #include "RigBehaviourContext.h"
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // of the equipment table while its first device is down, and everything
 // answers again afterwards. Descriptions that cannot restart are refused.
 
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 using namespace RigTest;
 

@@ -1,8 +1,8 @@
 // The whole-state comparison the hardware tests use: a change nobody chose,
 // a chosen change that did not happen, flash apart from RAM, card patterns.
 
-#include "../fixtures/RigStateDiff.h"
-#include "RigTestSupport.h"
+#include "fixtures/RigStateDiff.h"
+#include "fixtures/RigTestSupport.h"
 
 using namespace RigTest;
 

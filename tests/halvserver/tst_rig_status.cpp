@@ -2,7 +2,7 @@
 // pollers read it back, changes at run time, derived link bits, and a
 // backup cable from a partner on another port.
 
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 #include "RigStatus.h"
 

@@ -1,7 +1,7 @@
 // The in-process test proxy: the rig behind the proxy interface, with
 // completions from a thread of its own.
 
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 #include "EquipmentInfo.h"
 #include "LinkSettings.h"

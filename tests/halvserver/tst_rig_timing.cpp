@@ -4,7 +4,7 @@
 // silenced replies, cancelling, and shutting down with work in flight.
 // Only orders and results are asserted, never durations.
 
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 #include <QDeadlineTimer>
 #include <QHash>

@@ -4,7 +4,7 @@
 // rectangle and switches the PIP on, the swap trigger 0x022000EE exchanges
 // the two sources and windows.
 
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 #include "RigVideoProcessor.h"
 

@@ -3,7 +3,7 @@
 // counted from one or, for the models that say so, from zero, and the
 // second picture's source set at run time.
 
-#include "RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
 
 using namespace RigTest;
 

@@ -1,7 +1,7 @@
 // Catalogue commands end to end: built by the catalogue, carried by the client
 // proxy to HalvServerProvider, answered by the rig, parsed by the catalogue.
 
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"

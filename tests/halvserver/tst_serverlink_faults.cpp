@@ -2,7 +2,7 @@
 // a restarted server, silence, shutdown with requests in hand, and a
 // process of another user posing as the server.
 
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "NotifyRegisterErrorEventArgs.h"
 #include "PackageRequestReadData.h"

@@ -3,8 +3,8 @@
 // server's peak memory stays within a bound, it answers the others all the
 // while, and it keeps running.
 
-#include "../fixtures/PeakResident.h"
-#include "ServerLinkSupport.h"
+#include "fixtures/PeakResident.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include <QLocalSocket>
 #include <QtEndian>

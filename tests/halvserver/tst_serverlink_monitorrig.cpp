@@ -3,8 +3,8 @@
 // window at run time, and the registers the monitor server's pollers read
 // give it back through the client proxy, before and after.
 
-#include "RigFileSupport.h"
-#include "ServerLinkSupport.h"
+#include "fixtures/RigFileSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "PackageRequestReadData.h"
 #include "PaxServerMessageProxy.h"

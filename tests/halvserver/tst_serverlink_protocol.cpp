@@ -3,7 +3,7 @@
 // package replies and their failures, control codes, several clients,
 // server-level notices, cancelling, and its state across a clean exit.
 
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "LinkMessageTypes.h"
 #include "PackageRequestReadData.h"

@@ -1,7 +1,7 @@
 // Requests through the real link: the client proxy in this process,
 // HalvServerProvider as a process of its own.
 
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"

@@ -3,10 +3,10 @@
 // a zero device in the file's place neither holds the start nor is replaced
 // by a plain file.
 
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
-#include "../fixtures/FifoRescue.h"
-#include "../fixtures/FullDisk.h"
+#include "fixtures/FifoRescue.h"
+#include "fixtures/FullDisk.h"
 
 #include <memory>
 #include <sys/stat.h>

@@ -3,9 +3,9 @@
 // A proxy in front of another that refuses the nth hand-over (1-based) and
 // passes the others on: the refusal paths of the hardware operations.
 
-#include "../fixtures/ForwardingProxy.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
+#include "fixtures/ForwardingProxy.h"
 
 class RefusingProxy : public ForwardingProxy
 {

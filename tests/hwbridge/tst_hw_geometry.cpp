@@ -1,10 +1,10 @@
 // Cabinet geometry, grouping by port, port loads, releases and the device
 // and backup lookups of the shared helper class.
 
-#include "../fixtures/CabinetGeometrySupport.h"
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
+#include "fixtures/CabinetGeometrySupport.h"
 
 #include <QPointer>
 #include <QtTest>

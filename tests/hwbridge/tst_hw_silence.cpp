@@ -4,7 +4,7 @@
 // what the proxy holds is freed once when it goes.
 
 #include "ScannerCardTestSupport.h"
-#include "../fixtures/StubProxy.h"
+#include "fixtures/StubProxy.h"
 
 #include "OldSoftspaceOperBackUp.h"
 #include "ReduConfigAccessor.h"

@@ -1,7 +1,7 @@
 // Screens sent and read back end to end: the real server proxy on a thread
 // of its own, HalvServerProvider as a process of its own.
 
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "CabinetInDevice.h"
 #include "CabinetInfo.h"

@@ -3,8 +3,8 @@
 // rig behind it. The blocking-queued completions (angle, recalculate,
 // configuration data) cross from the proxy's thread to the test's.
 
-#include "ServerLinkSupport.h"
 #include "ScannerCardTestSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "ScannerCardFileManager.h"
 

@@ -2,7 +2,7 @@
 // thread of its own, HalvServerProvider as a process of its own.
 
 #include "HwScreenTestSupport.h"
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "CabinetInDevice.h"
 #include "DeviceBaseInfo.h"

@@ -4,9 +4,9 @@
 // communication server): the package before stays as it was or the new one
 // is whole, never a mix of the two; the status line says the failure, and
 // the next read-back is a normal one.
-#include "FaultRow.h"
-#include "FirmwareWindowSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/FaultRow.h"
+#include "fixtures/FirmwareWindowSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"

@@ -4,10 +4,10 @@
 // file is attached. The old state stays whole or the new one is, a failure
 // is said in the log (the rig has no window), nothing else in the folder
 // changes, and the next rig over the same file starts as usual.
-#include "../../fixtures/iofault/iofault.h"
-#include "../halvserver/RigTestSupport.h"
+#include "fixtures/RigTestSupport.h"
+#include "fixtures/iofault/iofault.h"
 
-#include "FaultRow.h"
+#include "fixtures/FaultRow.h"
 #include <QDirIterator>
 #include <QMutex>
 

@@ -5,9 +5,9 @@
 // and the next use without the fault is a normal one. One row helper runs
 // every writer over every fault kind; a writer gives its folder, the files
 // its fault concerns, the use and what a whole file of its is.
-#include "../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
-#include "FaultRow.h"
+#include "fixtures/FaultRow.h"
 
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"
@@ -16,10 +16,10 @@
 #include "ModalSeam.h"
 #include "cabinetlibrary/CabinetEditFrame.h"
 #include "cabinetlibrary/CabinetManageFrame.h"
-#include "colour/ColourBoxes.h"
-#include "multibatch/MultiBatchRigFixture.h"
+#include "fixtures/ColourBoxes.h"
+#include "fixtures/MultiBatchRigFixture.h"
+#include "fixtures/SeamFixtures.h"
 #include "pictureexport/ExportImage.h"
-#include "seam/SeamFixtures.h"
 
 #include "AddColourGamutCustomDialog.h"
 #include "ArrayOfColorRestoreInfoList.h"

@@ -8,10 +8,10 @@
 // The old file stays whole or the new one is, a failure is said (a box, the
 // status line; never success), nothing else in the file's folder changes,
 // and the next Save without the fault is a normal one.
-#include "../../fixtures/FifoRescue.h"
-#include "FaultRow.h"
-#include "ProjectTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/FaultRow.h"
+#include "fixtures/FifoRescue.h"
+#include "fixtures/ProjectTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "KvTabWidget.h"
 #include "KvToolButton.h"

@@ -3,10 +3,10 @@
 // program): the old file stays whole or the new one is, the failure is said
 // (a box, the run's exit and output, the plug-in's log), nothing else in the
 // data folder is lost, and the next start without the fault is a normal one.
-#include "MainTestSupport.h"
 #include "MonitorConfig.h"
 #include "ProcessControl.h"
 #include "SafeFile.h"
+#include "fixtures/MainTestSupport.h"
 
 #include <QDirIterator>
 #include <QDomDocument>

@@ -4,7 +4,7 @@
 // reconnection reports, the server's exit, and which server a start touches.
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"

@@ -4,7 +4,7 @@
 // "ResumeTessmateDataSend" once after the last device, and a failing device
 // stops the apply with "KRelaySendFail" and no further write.
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"

@@ -6,9 +6,9 @@
 // ends once, with no file left behind.
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
-#include "../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
 #include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"

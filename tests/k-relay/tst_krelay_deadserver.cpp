@@ -5,7 +5,7 @@
 // names the server, not the step it was at. A server killed under a
 // solidify is seen from its process's end, not from the link's handshake.
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"

@@ -3,7 +3,7 @@
 // read of it (the adapter's selection follows), and a rebuild that keeps the
 // device queuing none.
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "BrowseDeviceTreeWidget.h"
 #include "AdapterSettingThread.h"

@@ -13,9 +13,9 @@
 // a failed backup's reason, a refused preset save) end with one message.
 // Pictures of the output tab after a switch, in Chinese and English.
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "AdapterSettingThread.h"
 #include "BrowseBackupWidget.h"

@@ -8,8 +8,8 @@
 #include "NotifyRegisterErrorEventArgs.h"
 #include "SendCardAccessorEDID.h"
 #include "SendCardforKrelayAccessor.h"
-#include "StubProxy.h"
 #include "firmwareParas.h"
+#include "fixtures/StubProxy.h"
 #include "loadProgramAcc.h"
 #include "sendProperty.h"
 

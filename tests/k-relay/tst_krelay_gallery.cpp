@@ -3,9 +3,9 @@
 // (Save instead of the device commands), the stand-alone window, the wait
 // and about dialogs and the version tip.
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"

@@ -4,7 +4,7 @@
 // the language of the plug-in's next start, whose menu marks it again, and
 // of the main program's next start too.
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "ComboBoxEx.h"
 #include "ComboboxItem.h"

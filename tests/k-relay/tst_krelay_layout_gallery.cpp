@@ -5,7 +5,7 @@
 // and off, the custom panel, the arrangement dialog (4 parts, 1 part), the
 // program version views and an input backup row.
 
-#include "KRelayPanelFixtures.h"
+#include "fixtures/KRelayPanelFixtures.h"
 
 #include "BrowseViewPipWidget.h"
 #include "BrowseViewPreviewWidget.h"
@@ -39,7 +39,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 using namespace krelay;
 

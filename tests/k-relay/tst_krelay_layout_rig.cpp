@@ -7,7 +7,7 @@
 // failed report, nothing written after the failing step, the operator's
 // values kept in panels and canvas.
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "BrowseViewPipWidget.h"

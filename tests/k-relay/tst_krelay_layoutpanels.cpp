@@ -5,7 +5,7 @@
 // guard, offline edits in the adapter's current device, and the dialog's
 // checked accept.
 
-#include "KRelayPanelFixtures.h"
+#include "fixtures/KRelayPanelFixtures.h"
 
 #include "ConfigurationSettingDialog.h"
 #include "DeviceDataAdapterForKrelay.h"

@@ -4,7 +4,7 @@
 // binding never writes; the history belongs to one output; the tabs follow
 // the device type; the overview picks its row by model id.
 
-#include "KRelayPanelFixtures.h"
+#include "fixtures/KRelayPanelFixtures.h"
 
 #include "BrowseViewPipBtnWidget.h"
 #include "BrowseViewPipWidget.h"

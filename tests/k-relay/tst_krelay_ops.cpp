@@ -5,7 +5,7 @@
 // records' apply operations, and the firmware update through its loader.
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "AudioParas.h"

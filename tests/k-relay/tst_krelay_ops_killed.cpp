@@ -3,7 +3,7 @@
 // tag at most), the worker is free again, the main program hears of an apply
 // once, and a backup leaves no file behind. Each row starts the server anew.
 
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"

@@ -3,8 +3,8 @@
 // server program each panel action reaches the worker once and the device
 // register once, never twice.
 
-#include "KRelayPanelFixtures.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayPanelFixtures.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "BrowsePropertyAudioWidget.h"

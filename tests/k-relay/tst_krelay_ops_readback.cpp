@@ -6,7 +6,7 @@
 // that the refresh reads all of them.
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "AudioParas.h"

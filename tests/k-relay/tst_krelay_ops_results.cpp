@@ -5,7 +5,7 @@
 // program waiting on an apply hears once.
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "DeviceDataAdapterForKrelay.h"

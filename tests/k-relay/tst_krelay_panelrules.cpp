@@ -3,9 +3,9 @@
 // splice and offset ranges, the effect map, the mirror interlock, the
 // overview heights and version texts, and the border regions and drags.
 
-#include "KRelayPanelFixtures.h"
 #include "KRelayPanelRules.h"
 #include "WindowFrameGeometry.h"
+#include "fixtures/KRelayPanelFixtures.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // the adapter), offline it changes the current aggregate and asks for
 // nothing; loading writes nothing; the tab container arranges by capability.
 
-#include "KRelayPanelFixtures.h"
+#include "fixtures/KRelayPanelFixtures.h"
 
 #include "AudioParas.h"
 #include "BrowsePropertyAudioWidget.h"

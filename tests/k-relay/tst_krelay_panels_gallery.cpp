@@ -4,7 +4,7 @@
 // Audio tabs and the preset page of the delivered descriptions; the custom
 // editor with its timing rows open; the frameless frame.
 
-#include "KRelayPanelFixtures.h"
+#include "fixtures/KRelayPanelFixtures.h"
 
 #include "BrowseInfoTemplateWidget.h"
 #include "BrowsePropertyInputWidget.h"
@@ -41,7 +41,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 using namespace krelay;
 

@@ -8,8 +8,8 @@
 // picture's crop, switched on, shows and sends the processor's crop, and its
 // boxes take no number the processor cannot hold.
 
-#include "KRelayInProcessRig.h"
-#include "RigStateDiff.h"
+#include "fixtures/KRelayInProcessRig.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "BrowsePropertyInputWidget.h"
 #include "BrowsePropertyOutputWidget.h"

@@ -5,7 +5,7 @@
 // system tab's zero delay reaches its register unless a mirror code of 2
 // or 3 blocks it, which writes nothing.
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "BrowsePropertyAudioWidget.h"

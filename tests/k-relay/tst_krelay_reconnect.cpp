@@ -3,7 +3,7 @@
 // (the watchdog's one failure, after which a reconnection can start again).
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "DeviceDataAdapterForKrelay.h"
 #include "DeviceSendCardParas.h"

@@ -4,7 +4,7 @@
 // block decoder and the refresh's failures.
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AudioParas.h"
 #include "DeviceDataAdapterForKrelay.h"

@@ -3,7 +3,7 @@
 // and glyph file are read back from the rig and through a refresh.
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "CharacterDiscription.h"

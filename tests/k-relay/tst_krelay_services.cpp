@@ -2,7 +2,7 @@
 // file, the size limit, the sweep), the shared settings files and their
 // watches, the user operation log and the status bar fed by it.
 
-#include "../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
 #include "ComboBoxEx.h"
 #include "ConfigWatcher.h"

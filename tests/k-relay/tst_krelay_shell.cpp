@@ -14,7 +14,7 @@
 #include "inputParas.h"
 #include "outputParas.h"
 
-#include "../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,8 +2,8 @@
 // package reading, self-test catalogue, threshold checks, the backup and
 // restore progress) and the dialogs' handling of their records, offscreen.
 
-#include "../fixtures/FifoRescue.h"
-#include "../fixtures/FullDisk.h"
+#include "fixtures/FifoRescue.h"
+#include "fixtures/FullDisk.h"
 
 #include "BrowseBackupWidget.h"
 #include "BrowseFnKeysWidget.h"

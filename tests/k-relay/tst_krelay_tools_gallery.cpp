@@ -3,7 +3,7 @@
 // for six, the backup running, done and failed, the restore progress waiting,
 // writing and done, and the input backup's duplicate message.
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "BrowseBackupWidget.h"
 #include "BrowseFirmwareWidget.h"

@@ -6,8 +6,8 @@
 // cards where the road is meant to reach them), nothing on the other
 // processors or their cards, and reports how it went.
 
-#include "KRelayInProcessRig.h"
-#include "RigStateDiff.h"
+#include "fixtures/KRelayInProcessRig.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "BrowseBackupWidget.h"
 #include "BrowseFnKeysWidget.h"

@@ -5,7 +5,7 @@
 // never finishes loading).
 
 #include "KRelayAdapterRest.h"
-#include "KRelayRigSupport.h"
+#include "fixtures/KRelayRigSupport.h"
 
 #include "AdapterSettingThread.h"
 #include "AudioParas.h"

@@ -4,7 +4,6 @@
 // every request and reply is freed exactly once.
 
 #include "IPaxServerBaseProxy.h"
-#include "../fixtures/StubProxy.h"
 #include "LinkSettings.h"
 #include "PackageBase.h"
 #include "PackageRequestReadData.h"
@@ -14,6 +13,7 @@
 #include "PackageRequestWriteFile.h"
 #include "PackageRequestWriteMemData.h"
 #include "RequestLane.h"
+#include "fixtures/StubProxy.h"
 
 #include <QPointer>
 #include <QSignalSpy>

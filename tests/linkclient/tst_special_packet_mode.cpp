@@ -3,7 +3,7 @@
 
 #include "SpecialPackageRequest.h"
 #include "SpecialPacketMode.h"
-#include "../fixtures/StubProxy.h"
+#include "fixtures/StubProxy.h"
 
 #include <QTest>
 

@@ -1,13 +1,11 @@
 // The cabinet page of the monitoring window and its wait dialog: the status
 // rules as tables, the hover panels' sizes, the tiles, the channel panels
 // with their blinking, the ribbon cable and lamp panel checks, and the page.
-#include "../fixtures/WaitDialogChecks.h"
 #include "CabinetFixture.h"
 #include "CabinetMonitorWidget.h"
 #include "CabinetsItemToolTipWidget.h"
 #include "Dialog_Processing.h"
 #include "FanMonitorWidget.h"
-#include "GallerySupport.h"
 #include "LampPanelMonitorItem.h"
 #include "LampPanelMonitorWidget.h"
 #include "MonitorHubStyle.h"
@@ -21,6 +19,8 @@
 #include "ScrollWidgetContentItem.h"
 #include "ScrollWidgetItemToolTip.h"
 #include "WindingMonitorWidget.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/WaitDialogChecks.h"
 
 #include <ModalSeam.h>
 

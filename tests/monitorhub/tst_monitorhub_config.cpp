@@ -7,7 +7,6 @@
 #include "CheckBoxEx.h"
 #include "ConfigCabinetItem.h"
 #include "DataSourceDialogs.h"
-#include "GallerySupport.h"
 #include "KvTabWidget.h"
 #include "LabelEx.h"
 #include "ModalSeam.h"
@@ -21,6 +20,7 @@
 #include "ScreenCanvasView.h"
 #include "SignalSourceConfig.h"
 #include "SignalSourceTypeConfig.h"
+#include "fixtures/GallerySupport.h"
 
 #include <kvwidgets/TitleBar.h>
 

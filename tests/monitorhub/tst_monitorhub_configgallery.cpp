@@ -8,13 +8,13 @@
 #include "CardConfigDialogs.h"
 #include "CheckBoxEx.h"
 #include "DataSourceDialogs.h"
-#include "GallerySupport.h"
 #include "MonitorDevSourceCfg.h"
 #include "MonitorHub.h"
 #include "PushButtonEx.h"
 #include "ScreenBoxSelecte.h"
 #include "ScreenCanvasScene.h"
 #include "ScreenCanvasView.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QtTest>
 

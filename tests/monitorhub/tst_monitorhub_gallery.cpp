@@ -7,13 +7,13 @@
 #include "CabinetsItemToolTipWidget.h"
 #include "Dialog_Processing.h"
 #include "FanMonitorWidget.h"
-#include "GallerySupport.h"
 #include "MonitorHubStyle.h"
 #include "PowerMonitorWidget.h"
 #include "PowerScannerCardWidget.h"
 #include "ScrollWidgetContent.h"
 #include "ScrollWidgetContentItem.h"
 #include "ScrollWidgetItemToolTip.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QtTest>
 

@@ -9,12 +9,12 @@
 #include "CabinetBaseItem.h"
 #include "ErrorRateCheck.h"
 #include "ErrorRateModelData.h"
-#include "GallerySupport.h"
 #include "MonitorHub.h"
 #include "MonitorHubStyle.h"
 #include "ScreenCanvasScene.h"
 #include "ScreenCanvasView.h"
 #include "ScreenMonitorWidget.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QTabBar>
 #include <QtTest>

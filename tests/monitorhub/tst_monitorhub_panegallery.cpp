@@ -10,12 +10,12 @@
 #include "DeviceMonitorWidget.h"
 #include "DeviceScanCardBase.h"
 #include "FirmwareVersionInfo.h"
-#include "GallerySupport.h"
 #include "LoadDeviceScanCardXml.h"
 #include "MonitorHubStyle.h"
 #include "PaintPushButton.h"
 #include "ProgramModelData.h"
 #include "VersionInfo.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -6,17 +6,17 @@
 
 #include "CabinetBaseItem.h"
 #include "CabinetsItemToolTipWidget.h"
-#include "MonitorRules.h"
 #include "DeviceScene.h"
 #include "DeviceSourceAndPortInfoWidget.h"
-#include "GallerySupport.h"
 #include "MonitorConfigData.h"
 #include "MonitorHubStyle.h"
+#include "MonitorRules.h"
 #include "ScreenCanvasView.h"
 #include "ScreenMonitorWidget.h"
 #include "SignalSourceConfig.h"
 #include "SignalSourceModelData.h"
 #include "SignalSourceTypeConfig.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QGraphicsView>
 #include <QtTest>

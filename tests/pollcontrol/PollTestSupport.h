@@ -11,7 +11,7 @@
 //                   only over the partner's port COM10; output 1 carries D,
 //                   which never answers.
 
-#include "../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
 #include "BackInfoModelData.h"
 #include "CabinetInScreenModelData.h"

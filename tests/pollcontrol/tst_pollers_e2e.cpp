@@ -3,7 +3,7 @@
 // changed and faults armed at run time through the server's control window.
 
 #include "PollTestSupport.h"
-#include "ServerLinkSupport.h"
+#include "fixtures/ServerLinkSupport.h"
 
 #include "AppointRefreshModel.h"
 #include "DeviceSourceStateControllrt.h"

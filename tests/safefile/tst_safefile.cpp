@@ -5,9 +5,9 @@
 // that, a save replaces nothing but a plain file, a broken settings file is
 // set aside for a fresh one, and a read refuses what is not a plain file of
 // a sane size without hanging on it.
-#include "FifoRescue.h"
-#include "FullDisk.h"
 #include "SafeFile.h"
+#include "fixtures/FifoRescue.h"
+#include "fixtures/FullDisk.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "CanvasFixture.h"
 #include "ErrorRateCabinetItem.h"
 #include "FanCabinetItem.h"
-#include "GallerySupport.h"
 #include "PowerSupplyCabinetItem.h"
 #include "ScreenCanvasScene.h"
 #include "ScreenCanvasView.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QtTest>
 

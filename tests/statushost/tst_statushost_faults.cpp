@@ -2,7 +2,7 @@
 // its own against HalvServerProvider: it neither crashes nor hangs, keeps
 // serving the other clients, and its peak memory stays bounded.
 
-#include "StatusHostTestSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include "MonitorConfig.h"
 #include "ScreenMonitorConfig.h"

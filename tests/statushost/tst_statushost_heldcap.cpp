@@ -3,7 +3,7 @@
 // time out (the peers holding the most go first), and a good client is
 // answered all along.
 
-#include "../fixtures/PeakResident.h"
+#include "fixtures/PeakResident.h"
 
 #include "MonitorFrameBuffer.h"
 #include "MonitorSocketName.h"

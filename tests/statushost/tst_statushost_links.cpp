@@ -3,7 +3,7 @@
 // and hundreds of clients leaving at once hold up nobody; meanwhile the
 // other clients are answered.
 
-#include "../fixtures/PeakResident.h"
+#include "fixtures/PeakResident.h"
 
 #include "AnswerOutcome.h"
 #include "MonitorFrameBuffer.h"

@@ -3,7 +3,7 @@
 // bytes): both start, the monitor server links to the communication server
 // and serves a full model, the limit named in its log.
 
-#include "StatusHostTestSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // and its rig: full models on request and on the timer, the pause commands
 // of the main program, the single instance.
 
-#include "StatusHostTestSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include "MonitorConfig.h"
 

@@ -7,7 +7,7 @@
 // bound, answers a full refresh, leaves what lay there as it was (or kept
 // aside), and the next start over a good file is a normal one.
 
-#include "StatusHostTestSupport.h"
+#include "fixtures/StatusHostTestSupport.h"
 
 #include "MonitorConfig.h"
 

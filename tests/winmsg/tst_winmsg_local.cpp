@@ -2,7 +2,7 @@
 // window's own thread, routing to the owning thread, re-entrant delivery
 // during a send, and a window's end.
 
-#include "../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
 #include "RecordingWindow.h"
 #include "SocketFolder.h"

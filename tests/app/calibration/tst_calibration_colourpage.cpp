@@ -8,7 +8,7 @@
 // of one to six edits from a fixed seed (TESSMATE_PROPERTY_SEED sets
 // another); a failure names the seed, the run and its edits.
 
-#include "ColourPageBench.h"
+#include "fixtures/ColourPageBench.h"
 
 #include "CheckBoxEx.h"
 #include "DoubleSpinBoxEx.h"

@@ -13,8 +13,8 @@
 // pixels show what was written. A failure names its seed and step; the
 // environment's TESSMATE_PROPERTY_SEED runs one sequence of that seed.
 
-#include "../../fixtures/InstantWaits.h"
-#include "../../fixtures/RigStateDiff.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "AdjustRectInfo.h"
 #include "AdjustRectZone.h"
@@ -26,7 +26,6 @@
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
 #include "MultiBatchController.h"
-#include "RecordingRigProxy.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "RigTarget.h"
@@ -40,6 +39,7 @@
 #include "SeamDataControl.h"
 #include "SingleBatchData.h"
 #include "calibmath/CoefMatrixOps.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>

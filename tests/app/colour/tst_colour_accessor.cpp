@@ -12,9 +12,9 @@
 #include "LinkSettings.h"
 #include "PortInfo.h"
 #include "RGBCIE.h"
-#include "RecordingRigProxy.h"
 #include "Rig.h"
 #include "RigTarget.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

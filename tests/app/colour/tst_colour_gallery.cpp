@@ -2,7 +2,7 @@
 // page online with the custom colour temperature folded and open, CrispView
 // on, the gain section shown and hidden, and the page offline; and a row of
 // gamut entry buttons in each face.
-#include "../GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "AdjustRecvingParam.h"
 #include "CheckBoxEx.h"

@@ -3,7 +3,6 @@
 // the table rules of the dialog (number texts, clamps, the 2 % rule,
 // locking, the change guard), the custom entries and their limit, the
 // panel's rows and heights, and the stored files.
-#include "../../fixtures/FullDisk.h"
 #include "AddColorRestoreInfo.h"
 #include "AddColourGamutCustomDialog.h"
 #include "ArrayOfColorRestoreInfoList.h"
@@ -12,7 +11,6 @@
 #include "ColorRestoreCalcultor.h"
 #include "ColorRestoreInfo.h"
 #include "ColorRestoreInfoList.h"
-#include "ColourBoxes.h"
 #include "ColourGamutAccessor.h"
 #include "ColourGamutDefaultData.h"
 #include "ColourGamutDialog.h"
@@ -27,6 +25,8 @@
 #include "ProgramFolder.h"
 #include "RGBCIE.h"
 #include "calibmath/CalibMatrix.h"
+#include "fixtures/ColourBoxes.h"
+#include "fixtures/FullDisk.h"
 
 #include <QButtonGroup>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The main window's Colour page without hardware: the correction type's
 // values and combo items, and the page heights through the online and
 // offline switch, the custom colour temperature and CrispView.
-#include "ProjectTestSupport.h"
-#include "ShellTestSupport.h"
+#include "fixtures/ProjectTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "AdjustRecvingParam.h"
 #include "CabinetControl.h"

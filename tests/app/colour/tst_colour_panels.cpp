@@ -27,7 +27,7 @@
 #include "SystemConfigManager.h"
 #include "ToolButtonCombine.h"
 #include "VellEnumDefine.h"
-#include "screensend/AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include <QSignalSpy>
 #include <QtTest>

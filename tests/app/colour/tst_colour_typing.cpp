@@ -10,7 +10,7 @@
 // white the cards hold, also after a refresh; the gamut row shows the choice
 // that was sent.
 
-#include "ColourPageBench.h"
+#include "fixtures/ColourPageBench.h"
 
 #include "CheckBoxEx.h"
 #include "DoubleSpinBoxEx.h"

@@ -2,10 +2,9 @@
 // the dialog with PAL locked, with a custom entry and a refused (red) cell,
 // in the dragging mode; the name dialog; the panel with one, two and three
 // rows of choices.
-#include "../GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "AddColourGamutCustomDialog.h"
-#include "ColourBoxes.h"
 #include "ColourGamutDialog.h"
 #include "ColourGamutHardware.h"
 #include "ColourGamutSerializeController.h"
@@ -13,6 +12,7 @@
 #include "ColourGamutWidget.h"
 #include "KvTableWidget.h"
 #include "ProgramFolder.h"
+#include "fixtures/ColourBoxes.h"
 
 #include <QButtonGroup>
 #include <QFile>

@@ -1,7 +1,6 @@
 // The batch-add dialog: the column and row limits of its screen-size page
 // (30000 pixels each way, 2500 cabinets in all) and the record it hands
 // back on OK.
-#include "ShellTestSupport.h"
 #include "AddCabinetsDialog.h"
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"
@@ -10,6 +9,7 @@
 #include "CreateScreenSizeFrame.h"
 #include "ProgramFolder.h"
 #include "SpinBoxEx.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,17 +1,17 @@
 // Screenshots of the batch-add dialog for eyes, once with the Chinese source
 // texts and once in English, saved as PNG files into the gallery folder of
 // the build tree.
-#include "ShellTestSupport.h"
-#include "GallerySupport.h"
 #include "AddCabinetsDialog.h"
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"
-#include "ComboBoxEx.h"
 #include "CabinetSelectionFrame.h"
+#include "ComboBoxEx.h"
 #include "CreateScreenSizeFrame.h"
 #include "ProgramFolder.h"
 #include "SpinBoxEx.h"
 #include "StyleHelper.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The cabinet alignment dialog: the value each button sends, disabled
 // buttons, closing, dragging by a free spot, and the texts in English.
-#include "../GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "CabinetsAlignmentDialog.h"
 

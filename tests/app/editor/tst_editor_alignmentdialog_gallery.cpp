@@ -1,7 +1,7 @@
 // Screenshots of the cabinet alignment dialog for eyes, once with the
 // Chinese source texts and once in English, saved as PNG files into the
 // gallery folder of the build tree.
-#include "../GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "CabinetsAlignmentDialog.h"
 #include "StyleHelper.h"

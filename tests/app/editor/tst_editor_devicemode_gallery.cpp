@@ -2,12 +2,12 @@
 // the frame's cabinets stay bright and movable, the other device's cabinets
 // and a cabinet without device are dimmed and frozen, the frame's button
 // shows the close picture.
-#include "GallerySupport.h"
 #include "DeviceControl.h"
 #include "EditorState.h"
 #include "EditorTestSupport.h"
 #include "SceneView.h"
 #include "StyleHelper.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QApplication>
 #include <QDir>

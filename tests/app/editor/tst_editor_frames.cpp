@@ -16,7 +16,7 @@
 #include "DeviceSupportControl.h"
 #include "OpacityControl.h"
 
-#include "../tools/DeviceSupportTestFile.h"
+#include "fixtures/DeviceSupportTestFile.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

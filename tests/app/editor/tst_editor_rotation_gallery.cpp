@@ -2,7 +2,6 @@
 // mode, in Chinese and in English: the turned group frame, its rotation-centre
 // handle on the group's centre and the lever with its knob, the cabinets
 // turned with the group.
-#include "GallerySupport.h"
 #include "CommonFunction.h"
 #include "DeviceControl.h"
 #include "DeviceSupportConfig.h"
@@ -14,6 +13,7 @@
 #include "RotationControl.h"
 #include "SceneView.h"
 #include "StyleHelper.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QApplication>
 #include <QFile>

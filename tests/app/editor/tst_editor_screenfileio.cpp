@@ -4,7 +4,7 @@
 // an empty draft and an untouched scene.
 
 #include "EditorTestSupport.h"
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "ScreenFileReader.h"
 #include "ScreenFileWriter.h"

@@ -2,12 +2,12 @@
 // and once in English, saved as PNG files into the gallery folder of the
 // build tree: three wired port chains of one device with their frame, and a
 // 20 x 12 screen wired in a serpentine.
-#include "GallerySupport.h"
 #include "DeviceControl.h"
 #include "EditorState.h"
 #include "EditorTestSupport.h"
 #include "SceneView.h"
 #include "StyleHelper.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QApplication>
 #include <QDir>

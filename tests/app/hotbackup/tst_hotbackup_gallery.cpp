@@ -2,7 +2,7 @@
 // state, online and offline, the coaxial image set, and a scene with a
 // device pair (frame, buttons, port lines) beside linked cards.
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "BackInfo.h"
 #include "DeviceBaseInfo.h"

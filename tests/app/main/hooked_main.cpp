@@ -2,8 +2,8 @@
 // with the modal transcript installed first, so that the test in the other
 // process reads what the program asked and no question waits for a user.
 
-#include "ModalTranscript.h"
 #include "TessmateProgram.h"
+#include "fixtures/ModalTranscript.h"
 
 #include <QCoreApplication>
 

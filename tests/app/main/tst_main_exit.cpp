@@ -3,7 +3,7 @@
 // servers this start brought up end with it; a monitor server another
 // program started stays, and the communication server it works with too.
 
-#include "MainTestSupport.h"
+#include "fixtures/MainTestSupport.h"
 
 #include "ProcessControl.h"
 

@@ -2,9 +2,9 @@
 // store the language says so and ends with a failure, and config.cfg keeps
 // every byte it had; a start that cannot rewrite "Language.ini" says so in
 // the language stored, as every box of that start.
-#include "../../fixtures/FullDisk.h"
-#include "MainTestSupport.h"
 #include "SafeFile.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/MainTestSupport.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // of the main program resumes it; a later start that only meets the running
 // instance leaves that instance's pause alone.
 
-#include "MainTestSupport.h"
+#include "fixtures/MainTestSupport.h"
 
 #include "MonitorConfig.h"
 

@@ -2,7 +2,7 @@
 // the argument (its first letter: z, e, f, d, s or r), meeting a running instance, and the interactive start that
 // a later start brings forward.
 
-#include "MainTestSupport.h"
+#include "fixtures/MainTestSupport.h"
 
 #include "AppGuider.h"
 #include "CustomMegBox.h"

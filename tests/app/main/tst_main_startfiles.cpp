@@ -5,7 +5,7 @@
 // A broken Language.ini is set aside and written afresh without a word to
 // the user, an unreadable config.cfg is set aside before the settings are
 // written, and a second broken cabinet index keeps the first one's copy.
-#include "MainTestSupport.h"
+#include "fixtures/MainTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QSettings>

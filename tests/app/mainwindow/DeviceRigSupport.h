@@ -3,7 +3,7 @@
 // The rig of the main window's device tests: several sending cards with
 // receiving cards of 128 x 128 pixels, and a capability for each model.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -8,9 +8,9 @@
 // type and so does the combo. A choice made while a switch runs is turned
 // down, and the combo ends on the type the cards hold.
 
-#include "ColourCardSupport.h"
 #include "FakeJobHost.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/ColourCardSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetControl.h"
 #include "CabinetInfo.h"

@@ -5,10 +5,10 @@
 // cabinets online exactly where the rig has a card, and a reconnect after
 // the server was killed.
 
-#include "AdapterTestSupport.h"
 #include "DeviceRigSupport.h"
-#include "RibbonTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "AddOffLineDevicesDialog.h"
 #include "BackInfo.h"

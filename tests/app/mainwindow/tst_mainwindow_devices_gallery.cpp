@@ -2,9 +2,9 @@
 // rig: a new online design on three sending cards, the first card's ports
 // with the cabinet types read back, then the eight-port card; in Chinese
 // and in English.
-#include "../GallerySupport.h"
 #include "DeviceRigSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetData.h"
 #include "DeviceDataAdapter.h"

@@ -5,7 +5,7 @@
 #include "DeviceSupportControl.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 // value in percent, sends nothing while the value moves, and on a release
 // writes the brightness into the receiving cards of the rig and records it
 // for the current screen only when it went out.
-#include "AdapterTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetInfo.h"
 #include "ColorParamConfig.h"

@@ -7,9 +7,9 @@
 #include "ComboBoxEx.h"
 #include "EditToolWidget.h"
 #include "RadioButtonEx.h"
-#include "RibbonTestSupport.h"
 #include "TitleBar.h"
 #include "WidgetControllBoard.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -6,9 +6,9 @@
 // file is read while the action runs and after it. Refused and cancelled
 // actions write nothing and send nothing.
 
-#include "../../fixtures/FullDisk.h"
-#include "FirmwareWindowSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/FirmwareWindowSupport.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"

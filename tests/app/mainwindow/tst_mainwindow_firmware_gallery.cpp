@@ -3,9 +3,9 @@
 // receiving card (the cabinet pane with both programs, the status bar),
 // and the status bar of an upgrade that cards did not answer; in Chinese
 // and in English.
-#include "../GallerySupport.h"
-#include "FirmwareWindowSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/FirmwareWindowSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"

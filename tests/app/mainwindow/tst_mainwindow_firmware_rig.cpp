@@ -7,9 +7,9 @@
 // A package with a broken, missing or foreign image, or a chosen card whose
 // model cannot be read, changes nothing and sends no write.
 
-#include "../../fixtures/RigStateDiff.h"
-#include "FirmwareWindowSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/FirmwareWindowSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"

@@ -5,8 +5,8 @@
 // monitor server poll again; a refused action sends nothing to the rig.
 
 #include "FakeJobHost.h"
-#include "FirmwareWindowSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/FirmwareWindowSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "FirmwareJob.h"

@@ -3,8 +3,8 @@
 // gallery folder of the build tree. The strips are filled the way the main
 // window fills them (language picture, view and test pattern lists, the
 // nine wiring buttons).
-#include "../GallerySupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "AdvancedDialog.h"
 #include "CheckBoxEx.h"

@@ -6,11 +6,11 @@
 // failure, the backup records and a backup send read back from the
 // software space, and the video-processor hand-off to a fake plug-in.
 
-#include "../../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
-#include "AdapterTestSupport.h"
-#include "RecordingRigProxy.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/RecordingRigProxy.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"
@@ -42,7 +42,6 @@
 #include "PacedWait.h"
 #include "PortLoadControls.h"
 #include "ProgramFolder.h"
-#include "ProjectTestSupport.h"
 #include "PushButtonEx.h"
 #include "RigLogEntry.h"
 #include "ScannerCardFileAccessor.h"
@@ -56,6 +55,7 @@
 #include "SystemConfigManager.h"
 #include "TableWidgetEx.h"
 #include "Ui_MainWindow.h"
+#include "fixtures/ProjectTestSupport.h"
 #include <QToolButton>
 
 #include <QApplication>

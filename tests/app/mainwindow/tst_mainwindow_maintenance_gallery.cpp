@@ -1,9 +1,9 @@
 // Screenshots of the maintenance actions for eyes: the port-load strip with
 // one overloaded and one normal output, the factory reset's question and its
 // wait dialog; in Chinese and in English.
-#include "../GallerySupport.h"
-#include "AdapterTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"

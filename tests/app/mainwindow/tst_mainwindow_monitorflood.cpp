@@ -4,8 +4,8 @@
 // valid comes (also when the user refreshes again), and the link comes back
 // only a few times in the window, not hundreds.
 
-#include "../../fixtures/HostileMonitorServer.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/HostileMonitorServer.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "KvTabWidget.h"
 #include "LabelEx.h"

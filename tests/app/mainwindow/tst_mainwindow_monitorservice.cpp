@@ -6,19 +6,19 @@
 // model controller. The
 // monitoring configuration goes to its own file whole and comes back.
 
-#include "../../fixtures/FullDisk.h"
-#include "StatusHostTestSupport.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/StatusHostTestSupport.h"
 
+#include "CabinetInScreenModelData.h"
 #include "Dialog_Processing.h"
 #include "KvTabWidget.h"
 #include "KvToolButton.h"
+#include "LabelEx.h"
 #include "MainWindow.h"
 #include "MonitorClientProxy.h"
 #include "MonitorConfig.h"
-#include "MonitorRefreshResultMode.h"
-#include "CabinetInScreenModelData.h"
-#include "LabelEx.h"
 #include "MonitorHub.h"
+#include "MonitorRefreshResultMode.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
 #include "ProcessInitiation.h"
@@ -28,7 +28,7 @@
 #include "ScreenUnitModelData.h"
 #include "StatusModelController.h"
 #include "Ui_MainWindow.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,8 +2,8 @@
 // real-time button usable, the other tools still disabled, a refresh step of
 // the monitor server in the status bar, and the failed save of the
 // monitoring configuration in red; in Chinese and in English.
-#include "../GallerySupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "KvTabWidget.h"
 #include "MainWindow.h"

@@ -9,9 +9,9 @@
 // the update keeps out of its flash. The same update chosen again, after
 // the refresh that ends the first, writes the same cards and no others.
 
-#include "../../fixtures/InstantWaits.h"
-#include "ParameterUpdateSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/ParameterUpdateSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "DeviceDataAdapter.h"
 #include "Dialog_Processing.h"

@@ -3,8 +3,8 @@
 // its rule that one output port of a device lies on one screen, the five
 // models of the pre-stored picture panel and the device edit mode.
 
-#include "RibbonTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "cabinetlibrary/CabinetManageFrame.h"
 #include "CabinetButton.h"

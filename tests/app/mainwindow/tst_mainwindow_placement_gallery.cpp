@@ -2,9 +2,9 @@
 // pressed and one cabinet of it placed by a click (the add-cabinet mode),
 // and a device frame in its edit mode (the hardware tools disabled); in
 // Chinese and in English.
-#include "../GallerySupport.h"
-#include "RibbonTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "AppGuider.h"
 #include "CabinetInfo.h"

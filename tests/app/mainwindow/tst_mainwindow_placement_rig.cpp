@@ -4,9 +4,9 @@
 // real-time send of a layout change, read back from the rig; a refused
 // send ends with one failure message and the monitor server polling again.
 
-#include "../../fixtures/RigStateDiff.h"
-#include "RibbonTestSupport.h"
-#include "screensend/AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "CabinetButton.h"
 #include "CabinetControl.h"

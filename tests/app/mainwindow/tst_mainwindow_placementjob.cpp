@@ -6,8 +6,8 @@
 // connect index and size; offline the frame and its cabinets stay as they are.
 
 #include "FakeJobHost.h"
-#include "RibbonTestSupport.h"
-#include "screensend/AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"

@@ -5,10 +5,10 @@
 // number; names of archives and screen files; the private working folder;
 // the close question, the open mode and the start modes.
 
-#include "../../fixtures/FullDisk.h"
-#include "ProjectTestSupport.h"
-#include "ScreenFileRules.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/ProjectTestSupport.h"
+#include "fixtures/ScreenFileRules.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "CabinetLibraryManager.h"
 #include "Dialog_Processing.h"

@@ -1,11 +1,10 @@
 // Screenshots for eyes: the start window with a saved project in its
 // recent list, the project tab's open-file chooser, and the main window
 // after the project was opened from the recent list; in Chinese and English.
-#include "../GallerySupport.h"
-#include "ProjectTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/ProjectTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
-#include "AdapterTestSupport.h"
 #include "AppGuider.h"
 #include "DeviceDataAdapter.h"
 #include "Drawer.h"
@@ -14,6 +13,7 @@
 #include "KvTabWidget.h"
 #include "ProgramFolder.h"
 #include "StyleHelper.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,9 +2,9 @@
 // own archive again and again and is sent SIGKILL; the archive on disk is
 // the earlier one, whole and openable, every time.
 
-#include "ModalTranscript.h"
-#include "ProjectTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/ModalTranscript.h"
+#include "fixtures/ProjectTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include <QtTest>
 

@@ -4,11 +4,11 @@
 // Solidify keeps in flash what the design changed, on the devices it
 // changed, and leaves the video processor the design does not use as it was.
 
-#include "../../fixtures/InstantWaits.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
-#include "../../fixtures/RigStateDiff.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "EditToolWidget.h"
 #include "KvToolButton.h"

@@ -8,7 +8,7 @@
 
 #include "DeviceRigSupport.h"
 #include "FakeJobHost.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "BackupRecords.h"
 #include "CabinetButton.h"

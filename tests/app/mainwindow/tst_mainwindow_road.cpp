@@ -4,8 +4,8 @@
 // and undone through the view's strip and Ctrl+Z; then the window closes
 // and frees what it made.
 
-#include "RibbonTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "AddCabinetsDialog.h"
 #include "AppGuider.h"

@@ -4,10 +4,10 @@
 // dialog closed, monitoring resumed, the project unchanged and a next send
 // that works.
 
-#include "../../fixtures/FullDisk.h"
-#include "../../fixtures/InstantWaits.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BackInfo.h"
 #include "BackupRecords.h"

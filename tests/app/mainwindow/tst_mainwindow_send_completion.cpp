@@ -3,10 +3,10 @@
 // matching questions and rows before an offline send. No hardware: the
 // results are handed in as the adapter would.
 
-#include "../../fixtures/InstantWaits.h"
-#include "../GallerySupport.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "DeviceBaseInfo.h"
 #include "DeviceMatching.h"

@@ -3,9 +3,9 @@
 // software space is written (the rig holds the write back, silent), the
 // failure message that ends that send, and the success message of the
 // next one.
-#include "../GallerySupport.h"
-#include "SendTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "Dialog_Processing.h"
 #include "ProgramFolder.h"

@@ -4,11 +4,11 @@
 // and ends with one result and the monitor server's pause let go; a send or
 // a solidify without an online device sends nothing.
 
-#include "../../fixtures/InstantWaits.h"
 #include "FakeJobHost.h"
-#include "FirmwareWindowSupport.h"
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/FirmwareWindowSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "BackupRecords.h"
 #include "ConfigFile.h"

@@ -3,8 +3,8 @@
 // signals; the monitoring tab's buttons exclude each other and start as the
 // main window expects them before its monitor service runs; every picture a
 // strip names is in the resources; captions follow the language.
-#include "ComboBoxEx.h"
 #include "CombineToolBtnWidget.h"
+#include "ComboBoxEx.h"
 #include "CommomToolWidget.h"
 #include "CopyRightInfo.h"
 #include "DeviceToolWidget.h"
@@ -13,11 +13,11 @@
 #include "LabelEx.h"
 #include "MonitorWidget.h"
 #include "ProjectToolWidget.h"
-#include "RibbonTestSupport.h"
 #include "RibbonTools.h"
 #include "ToolMenuWidget.h"
+#include "fixtures/RibbonTestSupport.h"
 
-#include "../GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,9 +5,9 @@
 // clipboard after a screen is removed, the outside programs and the
 // retranslation of every area.
 
-#include "RibbonTestSupport.h"
-#include "../../fixtures/FullDisk.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetButton.h"
@@ -19,21 +19,21 @@
 #include "ComboBoxEx.h"
 #include "DeviceToolWidget.h"
 #include "EditToolWidget.h"
-#include "GallerySupport.h"
 #include "HelpToolWidget.h"
 #include "KvTabBar.h"
 #include "KvTabWidget.h"
 #include "KvToolButton.h"
 #include "LineEditEx.h"
 #include "MainWindow.h"
-#include "ProjectToolWidget.h"
 #include "MonitorWidget.h"
+#include "ProjectToolWidget.h"
 #include "SceneInfo.h"
 #include "SceneView.h"
 #include "ScreenScene.h"
 #include "SpinBoxEx.h"
 #include "TableWidgetEx.h"
 #include "Ui_MainWindow.h"
+#include "fixtures/GallerySupport.h"
 
 #include <kvwidgets/TitleBar.h>
 

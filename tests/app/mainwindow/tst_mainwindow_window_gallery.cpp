@@ -1,9 +1,9 @@
 // Screenshots of the whole main window for eyes: a new offline design as the
 // start window hands it over, then with a cabinet selected and with the
 // canvas pane; in Chinese, and in English after the language switch.
-#include "../GallerySupport.h"
-#include "RibbonTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "AppGuider.h"
 #include "CabinetControl.h"

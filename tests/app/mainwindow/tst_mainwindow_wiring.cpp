@@ -2,8 +2,8 @@
 // reaches the parameter update dialog, and every signal that the editor,
 // the property panels and the ribbon pages declare has a receiver once the
 // window holds a design, but for the few listed that need none.
-#include "RibbonTestSupport.h"
-#include "shell/ShellTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "CabinetControl.h"
 #include "CabinetData.h"

@@ -4,7 +4,7 @@
 // opening matrix back on the cards), the withdrawal question, and a refused
 // upload that puts the set back on what the cards hold.
 
-#include "../../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
 #include "AreaCoefRecord.h"
 #include "BalanceAdjustDialog.h"
@@ -28,16 +28,16 @@
 #include "WhiteCoefficientAdjustWidget.h"
 #include "calibmath/CoefMatrixOps.h"
 
-#include "../RecordingRigProxy.h"
 #include "CabinetInfo.h"
 #include "CheckBoxEx.h"
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
 #include "ModalSeam.h"
-#include "MultiBatchRigFixture.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "ScreenDataInEditZone.h"
+#include "fixtures/MultiBatchRigFixture.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 // parameter panel in RGB, HSI and colour temperature mode, the balance
 // dialog's steps and its guided run's question, and the three refusals of
 // the hardware screen check.
-#include "../../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
-#include "../GallerySupport.h"
-#include "../RecordingRigProxy.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include "BalanceAdjustDialog.h"
 #include "BatchItemWidget.h"
@@ -23,7 +23,6 @@
 #include "MultiBatchJob.h"
 #include "MultiBatchPreviewSettings.h"
 #include "MultiBatchPushButton.h"
-#include "MultiBatchRigFixture.h"
 #include "MultiBatchScreenPreviewerWidget.h"
 #include "MultiBatchScreenStore.h"
 #include "PacedWait.h"
@@ -33,6 +32,7 @@
 #include "SingleBatchData.h"
 #include "StyleHelper.h"
 #include "WhiteCoefficientAdjustWidget.h"
+#include "fixtures/MultiBatchRigFixture.h"
 
 #include "CabinetInfo.h"
 #include "CheckBoxEx.h"

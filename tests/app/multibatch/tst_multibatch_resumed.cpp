@@ -8,7 +8,7 @@
 // end as they began. The rig's whole state is held against what each step
 // may change.
 
-#include "../../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
@@ -32,17 +32,17 @@
 #include "ProcessingWidget.h"
 #include "SingleBatchData.h"
 
-#include "../../fixtures/RigStateDiff.h"
-#include "../RecordingRigProxy.h"
 #include "AreaCoefRecord.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
 #include "ModalSeam.h"
-#include "MultiBatchRigFixture.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "ScreenDataInEditZone.h"
+#include "fixtures/MultiBatchRigFixture.h"
+#include "fixtures/RecordingRigProxy.h"
+#include "fixtures/RigStateDiff.h"
 #include "kvwidgets/TitleBar.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // neutral and give their values back. Every run ends with one signal, and
 // the cards hold exactly what was written.
 
-#include "../../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
 #include "AreaCoefRecord.h"
 #include "BatchAdjustColorGamut.h"
@@ -18,7 +18,6 @@
 #include "MultiBatchController.h"
 #include "MultiBatchGraphicsItem.h"
 #include "MultiBatchGraphicsScene.h"
-#include "MultiBatchRigFixture.h"
 #include "MultiBatchScreenStore.h"
 #include "MultiBatchViewContentWidget.h"
 #include "MultiBatchWait.h"
@@ -32,6 +31,7 @@
 #include "UpdataCoefController.h"
 #include "calibmath/BatchCalculations.h"
 #include "calibmath/CoefMatrixOps.h"
+#include "fixtures/MultiBatchRigFixture.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
@@ -41,10 +41,10 @@
 #include "PortInfo.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
-#include "RecordingRigProxy.h"
-#include "RigRequests.h"
 #include "RigTestProxy.h"
 #include "SpecialPackageRequest.h"
+#include "fixtures/RecordingRigProxy.h"
+#include "fixtures/RigRequests.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

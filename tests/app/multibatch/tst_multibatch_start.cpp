@@ -5,7 +5,7 @@
 // back. Every fault, wherever it hits, ends with one failure message, the
 // wait window down, the batch model as it was and no card left neutral.
 
-#include "../../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
 #include "AdjustFileBatches.h"
 #include "BatchCoefficient.h"
@@ -22,18 +22,18 @@
 #include "ProcessingWidget.h"
 #include "SingleBatchData.h"
 
-#include "../../fixtures/RigStateDiff.h"
-#include "../RecordingRigProxy.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "LinkSettings.h"
 #include "ModalSeam.h"
-#include "MultiBatchRigFixture.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "ScanBoardRegionInfo.h"
 #include "ScanBoardSelectedAreaInfo.h"
 #include "ScreenDataInEditZone.h"
+#include "fixtures/MultiBatchRigFixture.h"
+#include "fixtures/RecordingRigProxy.h"
+#include "fixtures/RigStateDiff.h"
 
 #include <QFile>
 #include <QJsonDocument>

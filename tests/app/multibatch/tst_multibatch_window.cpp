@@ -7,10 +7,8 @@
 // message or a red status, the wait window down, and the panel on the
 // matrix the cards last confirmed.
 
-#include "../../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
-#include "../../fixtures/FullDisk.h"
-#include "../../fixtures/ModalLook.h"
 #include "AreaCoefRecord.h"
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"
@@ -35,18 +33,20 @@
 #include "ScanBoardSelectedAreaInfo.h"
 #include "SingleBatchData.h"
 #include "calibmath/CoefMatrixOps.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/ModalLook.h"
 
-#include "../RecordingRigProxy.h"
 #include "CabinetInfo.h"
 #include "CheckBoxEx.h"
 #include "DeviceBaseInfo.h"
 #include "KvToolButton.h"
 #include "LinkSettings.h"
 #include "ModalSeam.h"
-#include "MultiBatchRigFixture.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "ScreenDataInEditZone.h"
+#include "fixtures/MultiBatchRigFixture.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include <QDialog>
 #include <QJsonDocument>

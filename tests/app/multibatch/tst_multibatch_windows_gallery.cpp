@@ -3,7 +3,7 @@
 // build tree: the start dialog and its wait window, the batch name dialogs,
 // the batch list's row states, a screen page with all seven area states and
 // a detail view, the measured values and the full-screen previewer.
-#include "../GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "AddBatchItemDialog.h"
 #include "BatchItemWidget.h"

@@ -4,7 +4,7 @@
 // process's adapter over it (in-process, behind the test proxy), and the
 // writes the rig received, which the tests read back.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
 #include "DeviceCapability.h"

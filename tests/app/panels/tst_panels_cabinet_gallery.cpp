@@ -3,8 +3,8 @@
 // English, saved into the gallery folder of the build tree. The drawer
 // shows the devices and port counts the rig reports.
 
-#include "../GallerySupport.h"
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"

@@ -2,7 +2,7 @@
 // main window shows values with (never echoed), the angle rules, the
 // rotation points, the mapping flag and the group name and colour.
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "CabinetButton.h"
 #include "CabinetInfo.h"

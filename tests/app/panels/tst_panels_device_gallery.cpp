@@ -9,12 +9,12 @@
 #include "ControllorProtocolFrame.h"
 #include "DevicePropertyData.h"
 #include "EquipmentProperty.h"
-#include "GallerySupport.h"
 #include "InputParamAdjustFrame.h"
 #include "PhaseLockedFrame.h"
 #include "RadioButtonEx.h"
 #include "ScreenScaleFrame.h"
 #include "SelectSourceFrame.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 // is read back from the cards of the rig (the in-process rig for the code
 // table, the server program through the real link for one end to end).
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "CabinetInfo.h"
 #include "CabinetPropertyFrame.h"

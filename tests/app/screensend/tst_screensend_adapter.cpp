@@ -2,7 +2,7 @@
 // server program that the adapter starts from a program folder of the
 // test's own, and over the in-process rig for the device-list table.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
 #include "EquipmentInfo.h"

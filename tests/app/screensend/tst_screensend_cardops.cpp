@@ -2,7 +2,7 @@
 // setter and receiving-card command is checked by reading the rig's registers
 // back, the caches by the adapter's property records after a refresh.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "BackInfo.h"
 #include "CabinetInfo.h"

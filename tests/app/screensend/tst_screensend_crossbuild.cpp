@@ -3,7 +3,7 @@
 // main program's build of HWScreenDataAccessor over the process-wide link
 // that the device data adapter opened, into the same cabinets and names.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "CabinetInfo.h"
 #include "DataSendRes.h"

@@ -3,7 +3,7 @@
 // ends with exactly one result carrying the failure, nothing waits for
 // ever, and the operation after it works again.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
 #include "DevicePropertyData.h"

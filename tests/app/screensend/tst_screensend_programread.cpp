@@ -5,7 +5,7 @@
 
 #include "ProgramReadAccessor.h"
 
-#include "../../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
 #include "CommandConfig.h"
 #include "DataPackage.h"

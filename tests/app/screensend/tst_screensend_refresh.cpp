@@ -4,7 +4,7 @@
 // coaxial-port read never moves a run on. Over the in-process rig for the
 // value table, and once through the server program.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "DeviceBaseInfo.h"
 #include "ScannerAccessor.h"

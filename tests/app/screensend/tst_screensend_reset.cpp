@@ -11,9 +11,9 @@
 #include "PackageBase.h"
 #include "PackageRequestWriteData.h"
 #include "Rig.h"
-#include "RecordingRigProxy.h"
 #include "RigTestProxy.h"
 #include "SpecialPackageRequest.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

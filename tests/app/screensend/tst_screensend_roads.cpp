@@ -5,7 +5,7 @@
 // real-time send device by device, the montage control and the forwards to
 // the device data adapter. What reached the cards is read back from the rig.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "CabinetInDevice.h"
 #include "CabinetInfo.h"
@@ -29,12 +29,12 @@
 
 #include "DeviceCapability.h"
 #include "IPaxServerBaseProxy.h"
-#include "../../fixtures/ForwardingProxy.h"
 #include "LinkSettings.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
 #include "Rig.h"
 #include "RigTestProxy.h"
+#include "fixtures/ForwardingProxy.h"
 #include "sendProperty.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 // gives it (a copy of sleep would end at once on them). The program of the
 // same name outside the folder is a copy of sleep.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include <QCoreApplication>
 

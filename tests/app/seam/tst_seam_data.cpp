@@ -10,7 +10,7 @@
 #include "SeamAdjustDataSentModel.h"
 #include "SeamAdjustHWDataSaveModel.h"
 #include "SeamCabinetKey.h"
-#include "SeamFixtures.h"
+#include "fixtures/SeamFixtures.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -8,7 +8,7 @@
 #include "CabinetAdjustKeeper.h"
 #include "SeamAdjustDataInLine.h"
 #include "SeamDataSerializer.h"
-#include "SeamFixtures.h"
+#include "fixtures/SeamFixtures.h"
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"

@@ -6,8 +6,6 @@
 // every command ends with exactly one finished signal, also on a refused,
 // failing or silent package.
 
-#include "../../fixtures/InstantWaits.h"
-#include "../../fixtures/ProxySettle.h"
 #include "AdjustRectInfo.h"
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
@@ -16,15 +14,17 @@
 #include "SeamAdjustHWDataSaveModel.h"
 #include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
-#include "SeamFixtures.h"
 #include "SendHWInfo.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/ProxySettle.h"
+#include "fixtures/SeamFixtures.h"
 
 #include "LinkSettings.h"
-#include "RecordingRigProxy.h"
-#include "RigRequests.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "RigTarget.h"
+#include "fixtures/RecordingRigProxy.h"
+#include "fixtures/RigRequests.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

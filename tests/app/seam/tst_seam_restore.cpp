@@ -7,15 +7,15 @@
 // change the rig's whole state only on the cards the file names, also where
 // a neighbour on the same output holds seams in RAM that were never saved.
 
-#include "../../fixtures/InstantWaits.h"
-#include "../../fixtures/ProxySettle.h"
-#include "../../fixtures/RigStateDiff.h"
-#include "../sweep/SweepChecks.h"
 #include "AdjustRectInfo.h"
 #include "CabinetAdjustKeeper.h"
 #include "SeamAdjustRestoreDialog.h"
 #include "SeamDataSerializer.h"
-#include "SeamFixtures.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/ProxySettle.h"
+#include "fixtures/RigStateDiff.h"
+#include "fixtures/SeamFixtures.h"
+#include "fixtures/SweepChecks.h"
 
 #include "CabinetInfo.h"
 #include "ComboBoxEx.h"
@@ -24,11 +24,11 @@
 #include "LinkSettings.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
-#include "RecordingRigProxy.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "RigTarget.h"
 #include "ScreenDataInEditZone.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include <QDataStream>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 // working copies across two runs (and a failing write told once), and a
 // send from the screen shown, read back from the in-process rig's cards.
 
-#include "../../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
 #include "AdjustRectZone.h"
 #include "CabinetAdjustKeeper.h"
@@ -14,17 +14,17 @@
 #include "SeamAreaRecord.h"
 #include "SeamDataControl.h"
 #include "SeamDataSerializer.h"
-#include "SeamFixtures.h"
 #include "SeamKeyState.h"
 #include "SeamWorkFolders.h"
+#include "fixtures/SeamFixtures.h"
 
 #include "KeyLineEditType.h"
 #include "LinkSettings.h"
-#include "RecordingRigProxy.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
 #include "RigTarget.h"
 #include "ScreenDataInEditZone.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include <QDir>
 #include <QElapsedTimer>

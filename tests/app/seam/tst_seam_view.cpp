@@ -5,13 +5,13 @@
 
 #include "AdjustRectZone.h"
 #include "RectZoneViewScene.h"
-#include "SeamFixtures.h"
 #include "SeamGraphicsView.h"
 #include "SeamPixelItem.h"
 #include "SeamRectZoneItem.h"
 #include "SeamRectZoneLineItem.h"
 #include "SeamRectZoneViewWidget.h"
 #include "SeamTargetMark.h"
+#include "fixtures/SeamFixtures.h"
 
 #include "ModalSeam.h"
 

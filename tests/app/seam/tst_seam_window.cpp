@@ -3,10 +3,10 @@
 // type's byte, the export's refusals, the access word, the test pattern's
 // marks, blink and hint, and the working folders it refuses.
 
-#include "../../fixtures/FullDisk.h"
-#include "../../fixtures/ModalLook.h"
-#include "../../fixtures/ProxySettle.h"
-#include "../../fixtures/RigStateDiff.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/ModalLook.h"
+#include "fixtures/ProxySettle.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "AdjustRectZone.h"
 #include "SeamAccessWord.h"
@@ -16,11 +16,11 @@
 #include "SeamDataControl.h"
 #include "SeamDataPreviewer.h"
 #include "SeamDataWidget.h"
-#include "SeamFixtures.h"
 #include "SeamRectZoneViewWidget.h"
 #include "SeamSlider.h"
 #include "SeamSpinBox.h"
 #include "SeamWorkFolders.h"
+#include "fixtures/SeamFixtures.h"
 
 #include "CheckBoxEx.h"
 #include "ComboBoxEx.h"
@@ -28,12 +28,12 @@
 #include "LinkSettings.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
-#include "RecordingRigProxy.h"
 #include "Rig.h"
 #include "RigCoefficientAreas.h"
-#include "RigRequests.h"
 #include "ScreenDataInEditZone.h"
 #include "TableWidgetEx.h"
+#include "fixtures/RecordingRigProxy.h"
+#include "fixtures/RigRequests.h"
 
 #include <QApplication>
 #include <QDialog>

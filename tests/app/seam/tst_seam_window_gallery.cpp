@@ -5,7 +5,6 @@
 // split dialog; the shortcut key dialog with a row that failed its check.
 
 #include "AdjustRectZone.h"
-#include "GallerySupport.h"
 #include "LineEdit.h"
 #include "SeamAdjustDataModel.h"
 #include "SeamAdjustMainWidget.h"
@@ -13,19 +12,20 @@
 #include "SeamDataPreviewer.h"
 #include "SeamDataWidget.h"
 #include "SeamDetailFrame.h"
-#include "SeamFixtures.h"
 #include "SeamRectZoneViewWidget.h"
 #include "SeamShortCutKeyDialog.h"
 #include "SeamSlider.h"
 #include "SeamSpinBox.h"
 #include "SpliteCabinetFrame.h"
 #include "TableWidgetEx.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/SeamFixtures.h"
 
 #include "LinkSettings.h"
 #include "ModalSeam.h"
-#include "RecordingRigProxy.h"
 #include "Rig.h"
 #include "ScreenDataInEditZone.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include <QDialog>
 #include <QJsonDocument>

@@ -8,9 +8,9 @@
 // selection. The seed is fixed (TESSMATE_PROPERTY_SEED gives another) and
 // printed with every failure, with the selection that failed.
 
-#include "../../fixtures/InstantWaits.h"
-#include "ParameterUpdateSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/ParameterUpdateSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "DeviceDataAdapter.h"
 #include "ProgramFolder.h"

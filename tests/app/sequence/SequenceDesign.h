@@ -11,8 +11,8 @@
 //   m_bench.attach(sequence::rigText(chains));
 //   QString why = sequence::design(window, adapter, chains, projectFile, sendtest::Bound);
 
-#include "ParameterUpdateSupport.h"
-#include "RibbonTestSupport.h"
+#include "fixtures/ParameterUpdateSupport.h"
+#include "fixtures/RibbonTestSupport.h"
 
 #include "DeviceDataAdapter.h"
 #include "MainWindow.h"

@@ -19,9 +19,9 @@
 // _LENGTH and _SEED choose others (the long job: 300 of 30), and
 // TESSMATE_SEQUENCE_KNOWN=1 draws the actions of the known faults too.
 
-#include "../../fixtures/RigSequence.h"
-#include "ColourPageBench.h"
-#include "SendTestSupport.h"
+#include "fixtures/ColourPageBench.h"
+#include "fixtures/RigSequence.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "DoubleSpinBoxEx.h"
 #include "EditToolWidget.h"

@@ -17,12 +17,12 @@
 // _LENGTH and _SEED choose others (the long job: 300 of 30), and
 // TESSMATE_SEQUENCE_KNOWN=1 draws the actions of the known faults too.
 
-#include "../../fixtures/InstantWaits.h"
-#include "../../fixtures/RigSequence.h"
-#include "../../fwloader/FirmwareTestSupport.h"
-#include "ParameterUpdateSupport.h"
-#include "RibbonTestSupport.h"
 #include "SequenceDesign.h"
+#include "fixtures/FirmwareTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/ParameterUpdateSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigSequence.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"

@@ -24,9 +24,9 @@
 // _LENGTH and _SEED choose others (the long job: 300 of 30), and
 // TESSMATE_SEQUENCE_KNOWN=1 draws the actions of the known faults too.
 
-#include "../../fixtures/ProxySettle.h"
-#include "../../fixtures/RigSequence.h"
-#include "../RecordingRigProxy.h"
+#include "fixtures/ProxySettle.h"
+#include "fixtures/RecordingRigProxy.h"
+#include "fixtures/RigSequence.h"
 
 #include "BatchCoefficient.h"
 #include "BatchModelManager.h"

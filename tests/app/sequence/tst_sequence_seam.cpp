@@ -23,13 +23,13 @@
 // _LENGTH and _SEED choose others (the long job: 300 of 30), and
 // TESSMATE_SEQUENCE_KNOWN=1 draws the actions of the known faults too.
 
-#include "../../fixtures/InstantWaits.h"
-#include "../../fixtures/ProxySettle.h"
-#include "../../fixtures/RigSequence.h"
-#include "AdapterTestSupport.h"
-#include "ParameterUpdateSupport.h"
-#include "RibbonTestSupport.h"
 #include "SequenceDesign.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/InstantWaits.h"
+#include "fixtures/ParameterUpdateSupport.h"
+#include "fixtures/ProxySettle.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/RigSequence.h"
 
 #include "AdjustRectZone.h"
 #include "DeviceDataAdapter.h"

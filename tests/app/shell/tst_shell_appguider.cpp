@@ -7,10 +7,10 @@
 // server going away asks to save the open design, and the retry question's
 // "确定" saves the configuration before the program ends.
 
-#include "../../fixtures/FullDisk.h"
-#include "AdapterTestSupport.h"
 #include "KRelaySharedFiles.h"
-#include "ShellTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/FullDisk.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

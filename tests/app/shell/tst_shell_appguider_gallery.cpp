@@ -2,9 +2,9 @@
 // build's default rig, once in Chinese and once in English, saved as PNG
 // files into the gallery folder of the build tree.
 
-#include "GallerySupport.h"
-#include "AdapterTestSupport.h"
-#include "ShellTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

@@ -2,7 +2,7 @@
 // /dev/zero and a sparse file over its kind's limit: the reader behind the
 // dialog refuses it within a bound, says so, and takes nothing of it into
 // the program's own folders.
-#include "../../fixtures/FifoRescue.h"
+#include "fixtures/FifoRescue.h"
 
 #include "BatchModelManager.h"
 #include "CabinetLibraryManager.h"

@@ -3,15 +3,15 @@
 // device lists and hot-backup pairs, and the model questions answered from
 // the device-support file and the capability map.
 
-#include "../../fixtures/CabinetGeometrySupport.h"
 #include "CabinetInfo.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceCapabilityCollection.h"
 #include "DeviceSupportConfig.h"
 #include "DeviceSupportControl.h"
+#include "fixtures/CabinetGeometrySupport.h"
 
-#include "../tools/DeviceSupportTestFile.h"
+#include "fixtures/DeviceSupportTestFile.h"
 
 #include <QFile>
 #include <QPointer>

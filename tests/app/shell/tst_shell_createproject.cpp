@@ -9,9 +9,9 @@
 #include "CreateScreenSizeFrame.h"
 #include "LabelEx.h"
 #include "LineEditEx.h"
-#include "ShellTestSupport.h"
 #include "SpinBoxEx.h"
 #include "TreeViewEx.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "AddOffLineDevicesDialog.h"
 #include "CreateProjectForm.h"
 #include "NewTableWidget.h"
-#include "ShellTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include <QComboBox>
 #include <QStandardPaths>

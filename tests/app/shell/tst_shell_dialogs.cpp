@@ -14,7 +14,6 @@
 #include "LineEditEx.h"
 #include "LoadingDialog.h"
 #include "PushButtonEx.h"
-#include "ShellTestSupport.h"
 #include "SliderEx.h"
 #include "StatusBarWidget.h"
 #include "SystemConfig.h"
@@ -22,9 +21,10 @@
 #include "TestScreenDialog.h"
 #include "TitleBar.h"
 #include "TreeViewEx.h"
+#include "fixtures/ShellTestSupport.h"
+#include "fixtures/WaitDialogChecks.h"
 #include "helpAbout.h"
 #include "vScrollLabel.h"
-#include "../../fixtures/WaitDialogChecks.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

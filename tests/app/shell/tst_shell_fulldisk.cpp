@@ -1,7 +1,7 @@
 // Every small file the main program saves, saved again on a full disk: the
 // save says it failed and why, the file saved before is byte for byte what
 // it was, and no temporary file is left beside it.
-#include "../../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

@@ -1,17 +1,16 @@
 // Screenshots of the shell's dialogs and widgets for eyes, once with the
 // Chinese source texts and once in English, saved as PNG files into the
 // gallery folder of the build tree.
-#include "GallerySupport.h"
 #include "AddCabinetForm.h"
 #include "AddCabinetImportForm.h"
 #include "AddOffLineDevicesDialog.h"
 #include "BackUpTableRow.h"
-#include "CustomListWidgetItem.h"
 #include "ButtonGroupEx.h"
 #include "CabinetButton.h"
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"
 #include "CreateProjectForm.h"
+#include "CustomListWidgetItem.h"
 #include "EquipListWidget.h"
 #include "LanguageSelectedDialog.h"
 #include "LineEditEx.h"
@@ -19,10 +18,10 @@
 #include "LoadingDialog.h"
 #include "MutexButtonEx.h"
 #include "NewTableWidget.h"
-#include "ShellTestSupport.h"
 #include "ShortcutKeysQTableWidget.h"
 #include "ShortcutKeysTableWidgetDelegate.h"
 #include "StatusBarWidget.h"
+#include "StyleHelper.h"
 #include "TableWidgetCustom.h"
 #include "TestScreenDialog.h"
 #include "ToolBtnCombinationWidget.h"
@@ -32,7 +31,8 @@
 #include "WidgetBoard.h"
 #include "WidgetContent.h"
 #include "WidgetControllBoard.h"
-#include "StyleHelper.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/ShellTestSupport.h"
 #include "helpAbout.h"
 
 #include <QButtonGroup>

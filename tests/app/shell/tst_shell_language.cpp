@@ -5,8 +5,8 @@
 // without the file being written back, also the second one. A language the
 // user picks in the dialog is the next start's language, in every window.
 
-#include "AdapterTestSupport.h"
-#include "ShellTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

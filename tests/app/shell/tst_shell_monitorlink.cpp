@@ -4,8 +4,8 @@
 // survived by reconnecting, an unfinished frame by the next link. Against
 // hostile servers the link backs off, is reported down until a valid answer
 // comes, and what waits to be handed on stays bounded.
-#include "../../fixtures/HostileMonitorServer.h"
-#include "../../fixtures/PeakResident.h"
+#include "fixtures/HostileMonitorServer.h"
+#include "fixtures/PeakResident.h"
 
 #include "MonitorClientProxy.h"
 #include "ProcessInitiation.h"

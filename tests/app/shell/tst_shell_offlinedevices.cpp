@@ -2,7 +2,7 @@
 // at most 200 devices in all, and the rows handed back.
 #include "AddOffLineDevicesDialog.h"
 #include "NewTableWidget.h"
-#include "ShellTestSupport.h"
+#include "fixtures/ShellTestSupport.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>

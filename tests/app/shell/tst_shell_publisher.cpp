@@ -6,9 +6,9 @@
 // next cycle runs, rebuilds on a changed rig and ends its cycle also when the
 // server is gone.
 
-#include "../../fixtures/ProxySettle.h"
+#include "fixtures/ProxySettle.h"
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "CabinetInDevice.h"
 #include "CabinetInfo.h"

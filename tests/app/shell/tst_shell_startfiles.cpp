@@ -2,7 +2,7 @@
 // short, binary, a 1 GB sparse file, a link to /dev/zero, a FIFO, one that
 // cannot be read): the loader comes back within a bound, does not abort,
 // names the file when it refuses it, and loses no other file.
-#include "../../fixtures/FifoRescue.h"
+#include "fixtures/FifoRescue.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

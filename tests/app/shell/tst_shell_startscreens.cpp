@@ -5,7 +5,7 @@
 // its name and its place. The devices are listed as soon as the link has
 // connected them, before their screens are read.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

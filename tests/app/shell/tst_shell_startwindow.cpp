@@ -2,7 +2,7 @@
 // "Ver.ini" against the one the configuration remembers (a new version puts
 // the cabinet limit back to its default), and dragging the frameless window.
 
-#include "AdapterTestSupport.h"
+#include "fixtures/AdapterTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

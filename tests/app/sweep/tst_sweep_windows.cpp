@@ -8,9 +8,9 @@
 // language goes into the gallery. The program runs over the real server with
 // the build's default rig; the main window is the rig's new online design.
 
-#include "../GallerySupport.h"
-#include "AdapterTestSupport.h"
-#include "SweepChecks.h"
+#include "fixtures/AdapterTestSupport.h"
+#include "fixtures/GallerySupport.h"
+#include "fixtures/SweepChecks.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"
@@ -1063,7 +1063,7 @@ void TestSweepWindows::cleanupTestCase()
     ModalSeam::setDialogAnswerer(ModalSeam::DialogAnswerer());
     ModalSeam::setFileAnswerer(ModalSeam::FileAnswerer());
     qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
-    qInfo("cuts met that tests/app/sweep/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
+    qInfo("cuts met that tests/fixtures/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
     for (const QString& key : sweep::unlistedCutsMet())
         qInfo("cut not listed: %s", qPrintable(key));
     // The unreadable texts still to mend (SweepChecks.h's pending list).

@@ -6,7 +6,7 @@
 // over it that writes down every hand-over, and the records the panel hands
 // the road.
 
-#include "RecordingRigProxy.h"
+#include "fixtures/RecordingRigProxy.h"
 
 #include "BackInfo.h"
 #include "DeviceBaseInfo.h"

@@ -2,7 +2,7 @@
 // modal seam: the editor's checks in their order, the copy into the library,
 // ticks from the board, delete guards and the selection handed to the opener.
 
-#include "../../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
 #include "CabinetData.h"
 #include "CabinetLibraryManager.h"

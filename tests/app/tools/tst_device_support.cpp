@@ -8,7 +8,7 @@
 #include "ScannerSurpportRotation.h"
 #include "SendcardSurpportCoaxial.h"
 
-#include "DeviceSupportTestFile.h"
+#include "fixtures/DeviceSupportTestFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // open), the picture export dialog with its custom frame and both exported
 // pictures, once with the Chinese source texts and once in English, saved
 // into the gallery folder of the build tree.
-#include "../GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "BackInfo.h"
 #include "CabinetData.h"

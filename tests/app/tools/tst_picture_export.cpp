@@ -2,7 +2,7 @@
 // labels, the painters' geometry (probed pixels, never whole pictures), the
 // dialog's sizes and palette, and one export written to disk.
 
-#include "../../fixtures/FullDisk.h"
+#include "fixtures/FullDisk.h"
 
 #include "BackInfo.h"
 #include "CabinetInfo.h"

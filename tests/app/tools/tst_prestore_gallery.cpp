@@ -2,7 +2,7 @@
 // panel open and folded, the output window with its hint, the output window
 // placed beside the primary screen, and the screen previewer.
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "ScreenPreviewerWidget.h"
 #include "prestore/PrestorePicDataWidget.h"

@@ -2,7 +2,7 @@
 // picture), the parameter update dialog and the device matching dialog with
 // one refused row, in Chinese and in English.
 
-#include "../GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "CabinetInfo.h"
 #include "ComboBoxEx.h"

@@ -11,8 +11,8 @@
 // program folder as it was. Root writes to a read-only folder, so the
 // listing, not the permission, is the check.
 
-#include "RibbonTestSupport.h"
-#include "SendTestSupport.h"
+#include "fixtures/RibbonTestSupport.h"
+#include "fixtures/SendTestSupport.h"
 
 #include "AppConstants.h"
 #include "AppGuider.h"

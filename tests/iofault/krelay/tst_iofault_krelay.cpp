@@ -4,7 +4,7 @@
 // The earlier file stays whole or the new one is, the failure is said (a
 // box, the status bar; never success) and a backup is kept for another try,
 // nothing else in the folder changes, and the next save is a normal one.
-#include "FaultRow.h"
+#include "fixtures/FaultRow.h"
 
 #include "BrowseBackupWidget.h"
 #include "BrowseDeviceWidget.h"

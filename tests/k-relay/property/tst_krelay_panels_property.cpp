@@ -5,8 +5,8 @@
 // else, on no other processor. Random sequences from a fixed seed, over the
 // rig in the test's own process; a failure names the seed and the steps.
 
-#include "KRelayInProcessRig.h"
-#include "RigStateDiff.h"
+#include "fixtures/KRelayInProcessRig.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "BrowsePropertyAudioWidget.h"
 #include "BrowsePropertyColortWidget.h"

@@ -20,9 +20,9 @@
 // _LENGTH and _SEED choose others (the long job: 300 of 30), and
 // TESSMATE_SEQUENCE_KNOWN=1 draws the actions of the known faults too.
 
-#include "KRelayInProcessRig.h"
-#include "RigSequence.h"
-#include "RigStateDiff.h"
+#include "fixtures/KRelayInProcessRig.h"
+#include "fixtures/RigSequence.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "BrowseBackupWidget.h"
 #include "BrowsePropertyInputWidget.h"

@@ -10,8 +10,8 @@
 // The edits are drawn from each row's seed; TESSMATE_SEQUENCE_SEED draws
 // them from another.
 
-#include "KRelayRigSupport.h"
-#include "RigStateDiff.h"
+#include "fixtures/KRelayRigSupport.h"
+#include "fixtures/RigStateDiff.h"
 
 #include "BrowsePropertyColortWidget.h"
 #include "BrowsePropertyOutputWidget.h"

@@ -4,8 +4,8 @@
 // outside Chinese, no placeholder, no controls over each other), with a
 // picture of each page in the gallery.
 
-#include "KRelayPanelFixtures.h"
-#include "SweepChecks.h"
+#include "fixtures/KRelayPanelFixtures.h"
+#include "fixtures/SweepChecks.h"
 
 #include "BrowseInfoTemplateWidget.h"
 #include "BrowsePropertyInputWidget.h"
@@ -28,7 +28,7 @@
 #include "propertyParas.h"
 #include "templateParas.h"
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include <QScreen>
 #include <QTranslator>
@@ -87,7 +87,7 @@ void tst_krelay_sweep::initTestCase()
 void tst_krelay_sweep::cleanupTestCase()
 {
     qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
-    qInfo("cuts met that tests/app/sweep/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
+    qInfo("cuts met that tests/fixtures/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
     for (const QString& key : sweep::unlistedCutsMet())
         qInfo("cut not listed: %s", qPrintable(key));
     // The unreadable texts still to mend (SweepChecks.h's pending list).

@@ -14,10 +14,10 @@
 // looked at with each tab of its tab bars picked in turn, for each kind of
 // device, every tab showing its whole caption.
 
-#include "KRelayRigSupport.h"
-#include "SweepChecks.h"
+#include "fixtures/KRelayRigSupport.h"
+#include "fixtures/SweepChecks.h"
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "BrowseDeviceTreeWidget.h"
 #include "BrowseDeviceWidget.h"
@@ -381,7 +381,7 @@ void tst_krelay_sweep_windows::initTestCase()
 void tst_krelay_sweep_windows::cleanupTestCase()
 {
     qInfo("findings per language and kind: %s", qPrintable(m_tally.summary()));
-    qInfo("cuts met that tests/app/sweep/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
+    qInfo("cuts met that tests/fixtures/known-cuts.txt lists: %d", int(sweep::knownCutsMet().size()));
     for (const QString& key : sweep::unlistedCutsMet())
         qInfo("cut not listed: %s", qPrintable(key));
     // The unreadable texts still to mend (SweepChecks.h's pending list).

@@ -4,8 +4,8 @@
 // answered through the modal transcript the test names.
 
 #include "MainWindow.h"
-#include "ModalTranscript.h"
 #include "SystemConfigManager.h"
+#include "fixtures/ModalTranscript.h"
 
 #include <QApplication>
 #include <QStandardPaths>
