@@ -45,10 +45,17 @@ def check_includes():
             text = source.read_text(encoding="utf-8", errors="replace")
             for m in INCLUDE.finditer(text):
                 target = resolve(source, m.group(1))
-                if target is None or tests not in target.parents:
-                    continue
                 line = text.count("\n", 0, m.start()) + 1
                 where = "%s:%d" % (rel(source), line)
+                if target is None:
+                    # A fixture's bare name, which nothing finds once it moved.
+                    moved = (fixtures / m.group(1)).resolve()
+                    if moved.is_file():
+                        problems.append('%s: includes "%s"; a fixture is included as "fixtures/%s"'
+                                        % (where, m.group(1), m.group(1)))
+                    continue
+                if tests not in target.parents:
+                    continue
                 if fixtures in target.parents:
                     wanted = "fixtures/" + target.relative_to(fixtures).as_posix()
                     if m.group(1) != wanted:

@@ -13,7 +13,7 @@
 #include "RenameBatchItemDialog.h"
 #include "SingleBatchData.h"
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 #include "LabelEx.h"
 #include "ModalSeam.h"
 

@@ -1,7 +1,7 @@
 // The receiving-card information panel: the program rows, the smart-module
 // table filled column by column, its heights, and the relays of the pane.
 
-#include "GallerySupport.h"
+#include "fixtures/GallerySupport.h"
 
 #include "CabinetAdvanceInfoFrame.h"
 #include "CabinetPropertyFrame.h"
