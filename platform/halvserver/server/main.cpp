@@ -16,7 +16,8 @@
 //   --print-log    print the running server's log of rig requests and exit
 // A relative rig is taken from the program's folder, a relative state or log
 // file from the server's data folder (the program folder may be read-only).
-// SIGTERM and SIGINT end the server cleanly, with the state saved. Standard
+// SIGTERM and SIGINT end the server cleanly, with the state saved; before
+// the server is up they end it at once (nothing is saved yet). Standard
 // output gets "ready <handle>" once the window is open and "window <handle>"
 // after a scripted restart (handles in hexadecimal).
 //
@@ -179,6 +180,7 @@ int main(int argc, char* argv[])
                      [](quint64 handle) { say(QStringLiteral("window %1").arg(handle, 0, 16)); });
     if (!server.start(options))
         return 1;
+    signalWatcher.handToLoop();
     say(QStringLiteral("ready %1").arg(server.windowHandle(), 0, 16));
     const int code = app.exec();
     server.stop();
