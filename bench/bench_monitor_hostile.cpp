@@ -16,6 +16,10 @@
 //    the start of a 64 MiB frame and stall: its peak resident size (goal:
 //    under 256 MB) and how many of them it dropped before their frames' time
 //    ran out.
+// 3. The same monitor server under 30 peers that each send a configuration
+//    of 400 screens (answer 0 echoes it to every client, about 0.5 MB) and
+//    never read: its peak resident size (goal: under 256 MB) and how many
+//    of them it dropped for their unread answers.
 //
 //   bench_monitor_hostile [--seconds S] [--only NAME]   (default 60 s per mode)
 //
@@ -28,6 +32,7 @@
 #include "LabelEx.h"
 #include "MainWindow.h"
 #include "MainWindowWidgets.h"
+#include "MonitorConfigData.h"
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
@@ -36,6 +41,7 @@
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
 #include "ScreenModelData.h"
+#include "ScreenMonitorConfig.h"
 #include "ScreenUnitModelData.h"
 #include "SerializeController.h"
 #include "SocketPackageData.h"
@@ -272,6 +278,21 @@ public:
         }
         return m_fd >= 0;
     }
+    bool done(const QByteArray& bytes) const { return m_fd < 0 || m_at >= bytes.size(); }
+    // Reads what the server left for it: whether the server closed it.
+    bool closedAfterReading()
+    {
+        char sink[65536];
+        for (;;) {
+            if (m_fd < 0)
+                return true;
+            const ssize_t n = ::recv(m_fd, sink, sizeof sink, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+                return true;
+            if (n < 0)
+                return false;
+        }
+    }
     bool dropped()
     {
         if (m_fd < 0)
@@ -298,24 +319,43 @@ qint64 peakResidentKiB(qint64 pid)
     return -1;
 }
 
-bool runStalledPeers(const QString& binDir)
+// Starts the monitor server from the build's program folder; its socket
+// path, empty (and said) when it does not listen.
+QString startHost(QProcess* process, const QString& binDir, const QString& figure)
 {
     const QString host
         = binDir + QStringLiteral("/zizezizAderod/") + ProcessControl::executableName(QStringLiteral("statushost"));
-    QProcess process;
-    process.setProgram(host);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForStarted(10000)) {
-        say(QStringLiteral("stalled peers: cannot start %1").arg(host));
-        return false;
+    process->setProgram(host);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        say(QStringLiteral("%1: cannot start %2").arg(figure, host));
+        return QString();
     }
     const QString path = MonitorSocketName::path();
     if (!spinUntil([&] { return StalledPeer(path).connected(); }, 15000)) {
-        say(QStringLiteral("stalled peers: the monitor server does not listen at %1").arg(path));
-        return false;
+        say(QStringLiteral("%1: the monitor server does not listen at %2").arg(figure, path));
+        return QString();
     }
+    return path;
+}
+
+void stopHost(QProcess* process)
+{
+    process->terminate();
+    if (!process->waitForFinished(5000)) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
+bool runStalledPeers(const QString& binDir)
+{
+    QProcess process;
+    const QString path = startHost(&process, binDir, QStringLiteral("stalled peers"));
+    if (path.isEmpty())
+        return false;
     const qint64 before = peakResidentKiB(process.processId());
     QByteArray frame = HostileMonitorServer::lengthField(MonitorFrameBuffer::MaxFrameLength);
     frame += QByteArray(int(MonitorFrameBuffer::MaxFrameLength) - 1, 'x');
@@ -338,15 +378,85 @@ bool runStalledPeers(const QString& binDir)
         dropped += peer->dropped() ? 1 : 0;
     const qint64 peak = peakResidentKiB(process.processId());
     peers.clear();
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
+    stopHost(&process);
     const bool ok = peak >= 0 && peak / 1024 < MostPeakMiB;
     say(QStringLiteral("%1 stalled peers, 64 MiB frames: monitor server peak %2 MiB (was %3 MiB; goal < %4 MB), "
                        "%5 dropped within %6 s%7")
             .arg(StalledPeers)
+            .arg(peak / 1024)
+            .arg(before / 1024)
+            .arg(MostPeakMiB)
+            .arg(dropped)
+            .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+            .arg(ok ? QString() : QStringLiteral("  MISSED")));
+    return ok;
+}
+
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+bool runSilentReaders(const QString& binDir)
+{
+    StatusModelController big;
+    big.getMonitorConfigData()->setIsAutoRefresh(false);
+    QList<ScreenMonitorConfig*> screens;
+    for (int i = 0; i < 400; ++i) {
+        auto* screen = new ScreenMonitorConfig;
+        screen->setStrScreenName(QStringLiteral("screen %1").arg(i));
+        screens.append(screen);
+    }
+    big.getMonitorConfigData()->setLsScreenConfigData(screens, false);
+    SerializeController serializer;
+    serializer.modelController = &big;
+    const QByteArray request = answerFrame(Cmd_MonitorConfig, serializer.serializeConfigData());
+
+    QProcess process;
+    const QString path = startHost(&process, binDir, QStringLiteral("silent readers"));
+    if (path.isEmpty())
+        return false;
+    const qint64 before = peakResidentKiB(process.processId());
+    std::vector<std::unique_ptr<StalledPeer>> peers;
+    for (int i = 0; i < StalledPeers; ++i)
+        peers.push_back(std::make_unique<StalledPeer>(path));
+    // Until every request is out and the server's memory has not grown for
+    // three seconds (its answers are all made), at most a minute.
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer still;
+    still.start();
+    qint64 resident = residentKiB(process.processId());
+    while (!clock.hasExpired(60000)) {
+        bool sending = false;
+        for (const auto& peer : peers)
+            sending = (peer->push(request) && !peer->done(request)) || sending;
+        const qint64 now = residentKiB(process.processId());
+        if (now > resident || sending)
+            still.restart();
+        resident = qMax(resident, now);
+        if (still.hasExpired(3000))
+            break;
+        spin(20);
+    }
+    const qint64 peak = peakResidentKiB(process.processId());
+    int dropped = 0;
+    for (const auto& peer : peers)
+        dropped += peer->closedAfterReading() ? 1 : 0;
+    peers.clear();
+    stopHost(&process);
+    const bool ok = peak >= 0 && peak / 1024 < MostPeakMiB;
+    say(QStringLiteral("%1 peers that ask and never read, %2 KiB requests: monitor server peak %3 MiB (was %4 MiB; "
+                       "goal < %5 MB), %6 dropped within %7 s%8")
+            .arg(StalledPeers)
+            .arg(request.size() / 1024)
             .arg(peak / 1024)
             .arg(before / 1024)
             .arg(MostPeakMiB)
@@ -415,6 +525,8 @@ int main(int argc, char** argv)
     }
     if (only.isEmpty() || QStringLiteral("stalled peers").contains(only))
         ok = runStalledPeers(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
+    if (only.isEmpty() || QStringLiteral("silent readers").contains(only))
+        ok = runSilentReaders(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
     ProgramFolder::setPath(QString());
     SystemConfigManager::deleteInstance();
     ProcessInitiation::deleteInstance();

@@ -108,6 +108,7 @@ void TCPConnectionServer::newConnection()
         connect(socket, &QLocalSocket::disconnected, this, &TCPConnectionServer::slot_disconnectSocket);
         connect(client, &TCPConnectionClient::signal_dropped, this, &TCPConnectionServer::forget);
         client->setRoomCheck([this](TCPConnectionClient* reader, qint64 bytes) { return makeRoom(reader, bytes); });
+        client->setSendCheck([this](TCPConnectionClient* writer, qint64 bytes) { return makeSendRoom(writer, bytes); });
         if (TCPConnectionClient* old = m_clients.take(descriptor)) {
             old->closeClient();
             old->deleteLater();
@@ -150,6 +151,43 @@ qint64 TCPConnectionServer::heldBytes() const
     for (const TCPConnectionClient* client : m_clients)
         held += client->held();
     return held;
+}
+
+qint64 TCPConnectionServer::unsentBytes() const
+{
+    qint64 unsent = 0;
+    for (const TCPConnectionClient* client : m_clients)
+        unsent += client->backlog();
+    return unsent;
+}
+
+bool TCPConnectionServer::makeSendRoom(TCPConnectionClient* writer, qint64 bytes)
+{
+    const qint64 cap = HostSettings::unsentBytesCap();
+    // Each round drops one client, whose unread answers go with it.
+    for (int round = 0; round <= m_clients.size(); ++round) {
+        qint64 unsent = bytes;
+        bool listed = false;
+        TCPConnectionClient* most = writer;
+        qint64 mostUnsent = writer->backlog();
+        for (TCPConnectionClient* client : qAsConst(m_clients)) {
+            unsent += client->backlog();
+            listed = listed || client == writer;
+            if (client != writer && client->backlog() > mostUnsent) {
+                most = client;
+                mostUnsent = client->backlog();
+            }
+        }
+        if (!listed)
+            unsent += writer->backlog();
+        // Nobody left anything unread: the answer is written, whatever its size.
+        if (unsent <= cap || mostUnsent == 0)
+            return true;
+        most->dropFor("the connections together leave more unread than their cap");
+        if (most == writer)
+            return false;
+    }
+    return false;
 }
 
 bool TCPConnectionServer::makeRoom(TCPConnectionClient* reader, qint64 bytes)
