@@ -26,13 +26,14 @@
 // A figure that misses its goal is marked MISSED; a last line sums them up.
 
 #include "../tests/fixtures/HostileMonitorServer.h"
+#include "../tests/fixtures/MonitorPeers.h"
+#include "../tests/fixtures/PeakResident.h"
 #include "RibbonTestSupport.h"
 
 #include "KvTabWidget.h"
 #include "LabelEx.h"
 #include "MainWindow.h"
 #include "MainWindowWidgets.h"
-#include "MonitorConfigData.h"
 #include "MonitorHub.h"
 #include "MonitorServiceController.h"
 #include "MonitorWidget.h"
@@ -41,7 +42,6 @@
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
 #include "ScreenModelData.h"
-#include "ScreenMonitorConfig.h"
 #include "ScreenUnitModelData.h"
 #include "SerializeController.h"
 #include "SocketPackageData.h"
@@ -75,7 +75,7 @@ const QString Refreshed = QStringLiteral("实时监控刷新成功!");
 constexpr int MostReconnects = 10;
 constexpr double MostCpuPercent = 10.0;
 constexpr qint64 MostPeakMiB = 256;
-constexpr int StalledPeers = 30;
+constexpr int StalledMonitorPeers = 30;
 
 void say(const QString& text)
 {
@@ -239,84 +239,10 @@ bool runMode(const Mode& mode, int secondsEach)
     return ok;
 }
 
-// A peer on a plain socket that sends the start of a large frame and stalls.
-class StalledPeer
-{
-public:
-    explicit StalledPeer(const QString& path)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, name.constData(), sizeof(address.sun_path));
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~StalledPeer()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool connected() const { return m_fd >= 0; }
-    // Sends what the socket takes now; false once the server dropped it.
-    bool push(const QByteArray& bytes)
-    {
-        while (m_fd >= 0 && m_at < bytes.size()) {
-            const ssize_t n
-                = ::send(m_fd, bytes.constData() + m_at, size_t(bytes.size() - m_at), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n < 0) {
-                if (errno == EAGAIN || errno == EINTR)
-                    return true;
-                ::close(m_fd);
-                m_fd = -1;
-                return false;
-            }
-            m_at += int(n);
-        }
-        return m_fd >= 0;
-    }
-    bool done(const QByteArray& bytes) const { return m_fd < 0 || m_at >= bytes.size(); }
-    // Reads what the server left for it: whether the server closed it.
-    bool closedAfterReading()
-    {
-        char sink[65536];
-        for (;;) {
-            if (m_fd < 0)
-                return true;
-            const ssize_t n = ::recv(m_fd, sink, sizeof sink, MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
-                return true;
-            if (n < 0)
-                return false;
-        }
-    }
-    bool dropped()
-    {
-        if (m_fd < 0)
-            return true;
-        char byte;
-        const ssize_t n = ::recv(m_fd, &byte, 1, MSG_DONTWAIT);
-        return n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
-    }
-
-private:
-    int m_fd = -1;
-    int m_at = 0;
-};
-
 qint64 peakResidentKiB(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
+    const qint64 bytes = peakResident(pid);
+    return bytes < 0 ? -1 : bytes / 1024;
 }
 
 // Starts the monitor server from the build's program folder; its socket
@@ -334,7 +260,7 @@ QString startHost(QProcess* process, const QString& binDir, const QString& figur
         return QString();
     }
     const QString path = MonitorSocketName::path();
-    if (!spinUntil([&] { return StalledPeer(path).connected(); }, 15000)) {
+    if (!spinUntil([&] { return StalledMonitorPeer(path).connected(); }, 15000)) {
         say(QStringLiteral("%1: the monitor server does not listen at %2").arg(figure, path));
         return QString();
     }
@@ -350,7 +276,7 @@ void stopHost(QProcess* process)
     }
 }
 
-bool runStalledPeers(const QString& binDir)
+bool runStalledMonitorPeers(const QString& binDir)
 {
     QProcess process;
     const QString path = startHost(&process, binDir, QStringLiteral("stalled peers"));
@@ -359,9 +285,9 @@ bool runStalledPeers(const QString& binDir)
     const qint64 before = peakResidentKiB(process.processId());
     QByteArray frame = HostileMonitorServer::lengthField(MonitorFrameBuffer::MaxFrameLength);
     frame += QByteArray(int(MonitorFrameBuffer::MaxFrameLength) - 1, 'x');
-    std::vector<std::unique_ptr<StalledPeer>> peers;
-    for (int i = 0; i < StalledPeers; ++i)
-        peers.push_back(std::make_unique<StalledPeer>(path));
+    std::vector<std::unique_ptr<StalledMonitorPeer>> peers;
+    for (int i = 0; i < StalledMonitorPeers; ++i)
+        peers.push_back(std::make_unique<StalledMonitorPeer>(path));
     // Until every peer has sent all but the frame's last byte or was
     // dropped, and no longer than the frames' own time-out and a margin.
     QElapsedTimer clock;
@@ -382,7 +308,7 @@ bool runStalledPeers(const QString& binDir)
     const bool ok = peak >= 0 && peak / 1024 < MostPeakMiB;
     say(QStringLiteral("%1 stalled peers, 64 MiB frames: monitor server peak %2 MiB (was %3 MiB; goal < %4 MB), "
                        "%5 dropped within %6 s%7")
-            .arg(StalledPeers)
+            .arg(StalledMonitorPeers)
             .arg(peak / 1024)
             .arg(before / 1024)
             .arg(MostPeakMiB)
@@ -392,53 +318,30 @@ bool runStalledPeers(const QString& binDir)
     return ok;
 }
 
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 bool runSilentReaders(const QString& binDir)
 {
-    StatusModelController big;
-    big.getMonitorConfigData()->setIsAutoRefresh(false);
-    QList<ScreenMonitorConfig*> screens;
-    for (int i = 0; i < 400; ++i) {
-        auto* screen = new ScreenMonitorConfig;
-        screen->setStrScreenName(QStringLiteral("screen %1").arg(i));
-        screens.append(screen);
-    }
-    big.getMonitorConfigData()->setLsScreenConfigData(screens, false);
-    SerializeController serializer;
-    serializer.modelController = &big;
-    const QByteArray request = answerFrame(Cmd_MonitorConfig, serializer.serializeConfigData());
+    const QByteArray request = answerFrame(Cmd_MonitorConfig, manyScreensConfig(400));
 
     QProcess process;
     const QString path = startHost(&process, binDir, QStringLiteral("silent readers"));
     if (path.isEmpty())
         return false;
     const qint64 before = peakResidentKiB(process.processId());
-    std::vector<std::unique_ptr<StalledPeer>> peers;
-    for (int i = 0; i < StalledPeers; ++i)
-        peers.push_back(std::make_unique<StalledPeer>(path));
+    std::vector<std::unique_ptr<StalledMonitorPeer>> peers;
+    for (int i = 0; i < StalledMonitorPeers; ++i)
+        peers.push_back(std::make_unique<StalledMonitorPeer>(path));
     // Until every request is out and the server's memory has not grown for
     // three seconds (its answers are all made), at most a minute.
     QElapsedTimer clock;
     clock.start();
     QElapsedTimer still;
     still.start();
-    qint64 resident = residentKiB(process.processId());
+    qint64 resident = residentSize(process.processId());
     while (!clock.hasExpired(60000)) {
         bool sending = false;
         for (const auto& peer : peers)
             sending = (peer->push(request) && !peer->done(request)) || sending;
-        const qint64 now = residentKiB(process.processId());
+        const qint64 now = residentSize(process.processId());
         if (now > resident || sending)
             still.restart();
         resident = qMax(resident, now);
@@ -455,7 +358,7 @@ bool runSilentReaders(const QString& binDir)
     const bool ok = peak >= 0 && peak / 1024 < MostPeakMiB;
     say(QStringLiteral("%1 peers that ask and never read, %2 KiB requests: monitor server peak %3 MiB (was %4 MiB; "
                        "goal < %5 MB), %6 dropped within %7 s%8")
-            .arg(StalledPeers)
+            .arg(StalledMonitorPeers)
             .arg(request.size() / 1024)
             .arg(peak / 1024)
             .arg(before / 1024)
@@ -524,7 +427,7 @@ int main(int argc, char** argv)
             ok = runMode(mode, secondsEach) && ok;
     }
     if (only.isEmpty() || QStringLiteral("stalled peers").contains(only))
-        ok = runStalledPeers(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
+        ok = runStalledMonitorPeers(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
     if (only.isEmpty() || QStringLiteral("silent readers").contains(only))
         ok = runSilentReaders(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
     ProgramFolder::setPath(QString());

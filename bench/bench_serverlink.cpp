@@ -18,6 +18,8 @@
 // server's resident size printed at the start, every SECONDS (default 60)
 // and at the end.
 
+#include "../tests/fixtures/PeakResident.h"
+
 #include "LinkSettings.h"
 #include "PackageRequestReadData.h"
 #include "PackageRequestWriteData.h"
@@ -272,18 +274,6 @@ qint64 normalModeMs(Link& link, int n, int* failures)
     return done == n ? t.elapsed() : -1;
 }
 
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 int soak(Link& link, int minutes, int everySeconds, bool normalMode)
 {
     link.proxy()->IsHighSpeed(!normalMode);
@@ -295,7 +285,8 @@ int soak(Link& link, int minutes, int everySeconds, bool normalMode)
     int failures = 0;
     const auto report = [&] {
         std::printf("%7.1f min  server RSS %8lld KiB  requests %10lld  failed %d\n", clock.elapsed() / 60000.0,
-                    static_cast<long long>(residentKiB(link.serverPid())), static_cast<long long>(done), failures);
+                    static_cast<long long>(residentSize(link.serverPid()) / 1024), static_cast<long long>(done),
+                    failures);
         std::fflush(stdout);
     };
     report();

@@ -163,56 +163,42 @@ qint64 TCPConnectionServer::unsentBytes() const
 
 bool TCPConnectionServer::makeSendRoom(TCPConnectionClient* writer, qint64 bytes)
 {
-    const qint64 cap = HostSettings::unsentBytesCap();
-    // Each round drops one client, whose unread answers go with it.
-    for (int round = 0; round <= m_clients.size(); ++round) {
-        qint64 unsent = bytes;
-        bool listed = false;
-        TCPConnectionClient* most = writer;
-        qint64 mostUnsent = writer->backlog();
-        for (TCPConnectionClient* client : qAsConst(m_clients)) {
-            unsent += client->backlog();
-            listed = listed || client == writer;
-            if (client != writer && client->backlog() > mostUnsent) {
-                most = client;
-                mostUnsent = client->backlog();
-            }
-        }
-        if (!listed)
-            unsent += writer->backlog();
-        // Nobody left anything unread: the answer is written, whatever its size.
-        if (unsent <= cap || mostUnsent == 0)
-            return true;
-        most->dropFor("the connections together leave more unread than their cap");
-        if (most == writer)
-            return false;
-    }
-    return false;
+    // A client that has read everything may take an answer of any size.
+    return keepWithinCap(writer, bytes, HostSettings::unsentBytesCap(), &TCPConnectionClient::backlog, false,
+                         "the connections together leave more unread than their cap");
 }
 
 bool TCPConnectionServer::makeRoom(TCPConnectionClient* reader, qint64 bytes)
 {
-    const qint64 cap = HostSettings::heldBytesCap();
-    // Each round drops one client, whose bytes go with it.
+    return keepWithinCap(reader, bytes, HostSettings::heldBytesCap(), &TCPConnectionClient::held, true,
+                         "the connections together hold more than their cap");
+}
+
+bool TCPConnectionServer::keepWithinCap(TCPConnectionClient* asker, qint64 bytes, qint64 cap,
+                                        qint64 (TCPConnectionClient::*share)() const, bool askerOwnsBytes,
+                                        const char* why)
+{
+    // Each round drops one client, whose share goes with it.
     for (int round = 0; round <= m_clients.size(); ++round) {
-        qint64 held = bytes;
+        qint64 total = bytes;
         bool listed = false;
-        TCPConnectionClient* most = reader;
-        qint64 mostHeld = reader->held() + bytes;
+        TCPConnectionClient* most = asker;
+        qint64 mostShare = (asker->*share)() + (askerOwnsBytes ? bytes : 0);
         for (TCPConnectionClient* client : qAsConst(m_clients)) {
-            held += client->held();
-            listed = listed || client == reader;
-            if (client != reader && client->held() > mostHeld) {
+            const qint64 own = (client->*share)();
+            total += own;
+            listed = listed || client == asker;
+            if (client != asker && own > mostShare) {
                 most = client;
-                mostHeld = client->held();
+                mostShare = own;
             }
         }
         if (!listed)
-            held += reader->held();
-        if (held <= cap)
+            total += (asker->*share)();
+        if (total <= cap || mostShare == 0)
             return true;
-        most->dropFor("the connections together hold more than their cap");
-        if (most == reader)
+        most->dropFor(why);
+        if (most == asker)
             return false;
     }
     return false;

@@ -68,6 +68,13 @@ private:
     void deliver(TCPConnectionClient* client, SocketPackageData* record);
     bool makeRoom(TCPConnectionClient* reader, qint64 bytes);
     bool makeSendRoom(TCPConnectionClient* writer, qint64 bytes);
+    // Drops clients, the one whose share is the most first (the asker on a
+    // tie), until the shares together and bytes more for the asker are
+    // within cap; false when the asker went. With askerOwnsBytes false the
+    // bytes do not count in the asker's own share, and nothing is dropped
+    // while every share is empty.
+    bool keepWithinCap(TCPConnectionClient* asker, qint64 bytes, qint64 cap,
+                       qint64 (TCPConnectionClient::*share)() const, bool askerOwnsBytes, const char* why);
 
     static TCPConnectionServer* s_instance;
     static QMutex s_instanceMutex;

@@ -5,6 +5,7 @@
 // answers sent to everyone unread than the server's cap on that, and a good
 // client gets every answer.
 
+#include "../fixtures/MonitorPeers.h"
 #include "../fixtures/PeakResident.h"
 
 #include "MonitorFrameBuffer.h"
@@ -22,13 +23,6 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-#include <cerrno>
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 
@@ -79,83 +73,6 @@ private:
     MonitorFrameBuffer m_buffer;
 };
 
-// A peer on a plain socket that sends the start of one large frame without
-// waiting: nothing of it stays in this process.
-class StalledPeer
-{
-public:
-    explicit StalledPeer(const QString& path)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, name.constData(), sizeof(address.sun_path));
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~StalledPeer()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool connected() const { return m_fd >= 0; }
-    // Sends what the socket takes now of `bytes` from `at`; false once the
-    // server has dropped the connection.
-    bool push(const QByteArray& bytes)
-    {
-        while (m_fd >= 0 && m_at < bytes.size()) {
-            const ssize_t n
-                = ::send(m_fd, bytes.constData() + m_at, size_t(bytes.size() - m_at), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n < 0) {
-                if (errno == EAGAIN || errno == EINTR)
-                    return true;
-                ::close(m_fd);
-                m_fd = -1;
-                return false;
-            }
-            m_at += int(n);
-        }
-        return m_fd >= 0;
-    }
-    bool done(const QByteArray& bytes) const { return m_fd < 0 || m_at >= bytes.size(); }
-    // All it sent has been read by the server, or the server let it go.
-    bool taken() const
-    {
-        int unread = 0;
-        return m_fd < 0 || (::ioctl(m_fd, SIOCOUTQ, &unread) == 0 && unread == 0);
-    }
-    // Reads what the server left for it: whether the server has closed it.
-    bool closedAfterReading()
-    {
-        char sink[65536];
-        for (;;) {
-            if (m_fd < 0)
-                return true;
-            const ssize_t n = ::recv(m_fd, sink, sizeof sink, MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
-                return true;
-            if (n < 0)
-                return false;
-        }
-    }
-    // Dropped by the server: what it reads ends.
-    bool dropped()
-    {
-        if (m_fd < 0)
-            return true;
-        char byte;
-        const ssize_t n = ::recv(m_fd, &byte, 1, MSG_DONTWAIT);
-        return n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
-    }
-
-private:
-    int m_fd = -1;
-    int m_at = 0;
-};
-
 } // namespace
 
 class TestStatusHostHeldCap : public QObject
@@ -204,9 +121,9 @@ void TestStatusHostHeldCap::stalledPeersShareTheCap()
     start.append(QByteArray(partial, 'x'));
     resetPeakResident();
     const qint64 before = peakResident();
-    std::vector<std::unique_ptr<StalledPeer>> stalled;
+    std::vector<std::unique_ptr<StalledMonitorPeer>> stalled;
     for (int i = 0; i < peers; ++i) {
-        stalled.push_back(std::make_unique<StalledPeer>(path));
+        stalled.push_back(std::make_unique<StalledMonitorPeer>(path));
         QVERIFY(stalled.back()->connected());
     }
     QTRY_COMPARE_WITH_TIMEOUT(server->clientCount(), peers + 1, Bound);
@@ -279,9 +196,9 @@ void TestStatusHostHeldCap::silentPeersShareTheUnsentCap()
     const int peers = 4;
     const QByteArray request = MonitorFrameBuffer::frame(
         SocketPackageData::forPayload(Cmd_UserConfigure, "{}").packSendRequest(Cmd_UserConfigure));
-    std::vector<std::unique_ptr<StalledPeer>> silent;
+    std::vector<std::unique_ptr<StalledMonitorPeer>> silent;
     for (int i = 0; i < peers; ++i) {
-        silent.push_back(std::make_unique<StalledPeer>(path));
+        silent.push_back(std::make_unique<StalledMonitorPeer>(path));
         QVERIFY(silent.back()->connected());
         QVERIFY(silent.back()->push(request) && silent.back()->done(request));
     }
