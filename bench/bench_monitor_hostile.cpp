@@ -75,7 +75,7 @@ const QString Refreshed = QStringLiteral("实时监控刷新成功!");
 constexpr int MostReconnects = 10;
 constexpr double MostCpuPercent = 10.0;
 constexpr qint64 MostPeakMiB = 256;
-constexpr int StalledMonitorPeers = 30;
+constexpr int StalledPeers = 30;
 
 void say(const QString& text)
 {
@@ -276,7 +276,22 @@ void stopHost(QProcess* process)
     }
 }
 
-bool runStalledMonitorPeers(const QString& binDir)
+// The line of a peak figure; whether it met the goal.
+bool sayPeak(const QString& what, qint64 peakKiB, qint64 beforeKiB, int dropped, qint64 ms)
+{
+    const bool ok = peakKiB >= 0 && peakKiB / 1024 < MostPeakMiB;
+    say(QStringLiteral("%1: monitor server peak %2 MiB (was %3 MiB; goal < %4 MB), %5 dropped within %6 s%7")
+            .arg(what)
+            .arg(peakKiB / 1024)
+            .arg(beforeKiB / 1024)
+            .arg(MostPeakMiB)
+            .arg(dropped)
+            .arg(ms / 1000.0, 0, 'f', 1)
+            .arg(ok ? QString() : QStringLiteral("  MISSED")));
+    return ok;
+}
+
+bool runStalledPeers(const QString& binDir)
 {
     QProcess process;
     const QString path = startHost(&process, binDir, QStringLiteral("stalled peers"));
@@ -286,7 +301,7 @@ bool runStalledMonitorPeers(const QString& binDir)
     QByteArray frame = HostileMonitorServer::lengthField(MonitorFrameBuffer::MaxFrameLength);
     frame += QByteArray(int(MonitorFrameBuffer::MaxFrameLength) - 1, 'x');
     std::vector<std::unique_ptr<StalledMonitorPeer>> peers;
-    for (int i = 0; i < StalledMonitorPeers; ++i)
+    for (int i = 0; i < StalledPeers; ++i)
         peers.push_back(std::make_unique<StalledMonitorPeer>(path));
     // Until every peer has sent all but the frame's last byte or was
     // dropped, and no longer than the frames' own time-out and a margin.
@@ -305,17 +320,8 @@ bool runStalledMonitorPeers(const QString& binDir)
     const qint64 peak = peakResidentKiB(process.processId());
     peers.clear();
     stopHost(&process);
-    const bool ok = peak >= 0 && peak / 1024 < MostPeakMiB;
-    say(QStringLiteral("%1 stalled peers, 64 MiB frames: monitor server peak %2 MiB (was %3 MiB; goal < %4 MB), "
-                       "%5 dropped within %6 s%7")
-            .arg(StalledMonitorPeers)
-            .arg(peak / 1024)
-            .arg(before / 1024)
-            .arg(MostPeakMiB)
-            .arg(dropped)
-            .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
-            .arg(ok ? QString() : QStringLiteral("  MISSED")));
-    return ok;
+    return sayPeak(QStringLiteral("%1 stalled peers, 64 MiB frames").arg(StalledPeers), peak, before, dropped,
+                   clock.elapsed());
 }
 
 bool runSilentReaders(const QString& binDir)
@@ -328,7 +334,7 @@ bool runSilentReaders(const QString& binDir)
         return false;
     const qint64 before = peakResidentKiB(process.processId());
     std::vector<std::unique_ptr<StalledMonitorPeer>> peers;
-    for (int i = 0; i < StalledMonitorPeers; ++i)
+    for (int i = 0; i < StalledPeers; ++i)
         peers.push_back(std::make_unique<StalledMonitorPeer>(path));
     // Until every request is out and the server's memory has not grown for
     // three seconds (its answers are all made), at most a minute.
@@ -355,18 +361,10 @@ bool runSilentReaders(const QString& binDir)
         dropped += peer->closedAfterReading() ? 1 : 0;
     peers.clear();
     stopHost(&process);
-    const bool ok = peak >= 0 && peak / 1024 < MostPeakMiB;
-    say(QStringLiteral("%1 peers that ask and never read, %2 KiB requests: monitor server peak %3 MiB (was %4 MiB; "
-                       "goal < %5 MB), %6 dropped within %7 s%8")
-            .arg(StalledMonitorPeers)
-            .arg(request.size() / 1024)
-            .arg(peak / 1024)
-            .arg(before / 1024)
-            .arg(MostPeakMiB)
-            .arg(dropped)
-            .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
-            .arg(ok ? QString() : QStringLiteral("  MISSED")));
-    return ok;
+    return sayPeak(QStringLiteral("%1 peers that ask and never read, %2 KiB requests")
+                       .arg(StalledPeers)
+                       .arg(request.size() / 1024),
+                   peak, before, dropped, clock.elapsed());
 }
 
 } // namespace
@@ -427,7 +425,7 @@ int main(int argc, char** argv)
             ok = runMode(mode, secondsEach) && ok;
     }
     if (only.isEmpty() || QStringLiteral("stalled peers").contains(only))
-        ok = runStalledMonitorPeers(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
+        ok = runStalledPeers(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
     if (only.isEmpty() || QStringLiteral("silent readers").contains(only))
         ok = runSilentReaders(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
     ProgramFolder::setPath(QString());
