@@ -41,7 +41,8 @@
 //                                 bytes written into the target (RAM when no image
 //                                 is named), as if the device had changed them; 1, 0 refused
 //   {"cmd":"flush"}               state file written now; 1, 0 on failure
-//   {"cmd":"log","path":FILE,"clear":b}  the rig's request log written to FILE (absolute)
+//   {"cmd":"log","path":FILE,"clear":b}  the rig's request log (the requests of the last ten
+//                                 minutes, up to about 32 MiB) written to FILE (absolute)
 //                                 as a JSON array (RigLogEntry's form); the number of
 //                                 entries, -1 on failure; "clear" empties the log after
 //   {"cmd":"state","path":FILE}   what the clients changed (Rig::changesText) written to
