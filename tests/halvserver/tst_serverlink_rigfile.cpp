@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 using namespace ServerLink;
 
@@ -49,12 +50,19 @@ bool makeShape(const QString& shape, const QString& path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
-// The kernel's name for a wait in the open of a FIFO no one has opened at
-// the other end.
+// Asleep in an open (the log's FIFO: nothing else at start waits there).
+// The kernel names the wait where it shows the names of its functions.
 bool waitsInFifoOpen(qint64 pid)
 {
-    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
-    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().trimmed() == "wait_for_partner";
+    const auto read = [pid](const char* what) {
+        QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(what)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    };
+    if (read("wchan") == "wait_for_partner")
+        return true;
+    const QByteArray stat = read("stat");
+    const int state = stat.lastIndexOf(')') + 2;
+    return state > 1 && stat.mid(state, 1) == "S" && read("syscall").startsWith(QByteArray::number(SYS_openat) + ' ');
 }
 
 } // namespace
