@@ -16,12 +16,18 @@
 //    the start of a 64 MiB frame and stall: its peak resident size (goal:
 //    under 256 MB) and how many of them it dropped before their frames' time
 //    ran out.
+// 3. The same monitor server under 30 peers that each send a configuration
+//    of 400 screens (answer 0 echoes it to every client, about 0.5 MB) and
+//    never read: its peak resident size (goal: under 256 MB) and how many
+//    of them it dropped for their unread answers.
 //
 //   bench_monitor_hostile [--seconds S] [--only NAME]   (default 60 s per mode)
 //
 // A figure that misses its goal is marked MISSED; a last line sums them up.
 
 #include "fixtures/HostileMonitorServer.h"
+#include "fixtures/MonitorPeers.h"
+#include "fixtures/PeakResident.h"
 #include "fixtures/RibbonTestSupport.h"
 
 #include "KvTabWidget.h"
@@ -233,95 +239,70 @@ bool runMode(const Mode& mode, int secondsEach)
     return ok;
 }
 
-// A peer on a plain socket that sends the start of a large frame and stalls.
-class StalledPeer
-{
-public:
-    explicit StalledPeer(const QString& path)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, name.constData(), sizeof(address.sun_path));
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~StalledPeer()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool connected() const { return m_fd >= 0; }
-    // Sends what the socket takes now; false once the server dropped it.
-    bool push(const QByteArray& bytes)
-    {
-        while (m_fd >= 0 && m_at < bytes.size()) {
-            const ssize_t n
-                = ::send(m_fd, bytes.constData() + m_at, size_t(bytes.size() - m_at), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n < 0) {
-                if (errno == EAGAIN || errno == EINTR)
-                    return true;
-                ::close(m_fd);
-                m_fd = -1;
-                return false;
-            }
-            m_at += int(n);
-        }
-        return m_fd >= 0;
-    }
-    bool dropped()
-    {
-        if (m_fd < 0)
-            return true;
-        char byte;
-        const ssize_t n = ::recv(m_fd, &byte, 1, MSG_DONTWAIT);
-        return n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
-    }
-
-private:
-    int m_fd = -1;
-    int m_at = 0;
-};
-
 qint64 peakResidentKiB(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    const qint64 bytes = peakResident(pid);
+    return bytes < 0 ? -1 : bytes / 1024;
+}
+
+// Starts the monitor server from the build's program folder; its socket
+// path, empty (and said) when it does not listen.
+QString startHost(QProcess* process, const QString& binDir, const QString& figure)
+{
+    const QString host
+        = binDir + QStringLiteral("/zizezizAderod/") + ProcessControl::executableName(QStringLiteral("statushost"));
+    process->setProgram(host);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        say(QStringLiteral("%1: cannot start %2").arg(figure, host));
+        return QString();
     }
-    return -1;
+    const QString path = MonitorSocketName::path();
+    if (!spinUntil([&] { return StalledMonitorPeer(path).connected(); }, 15000)) {
+        say(QStringLiteral("%1: the monitor server does not listen at %2").arg(figure, path));
+        return QString();
+    }
+    return path;
+}
+
+void stopHost(QProcess* process)
+{
+    process->terminate();
+    if (!process->waitForFinished(5000)) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
+// The line of a peak figure; whether it met the goal.
+bool sayPeak(const QString& what, qint64 peakKiB, qint64 beforeKiB, int dropped, qint64 ms)
+{
+    const bool ok = peakKiB >= 0 && peakKiB / 1024 < MostPeakMiB;
+    say(QStringLiteral("%1: monitor server peak %2 MiB (was %3 MiB; goal < %4 MB), %5 dropped within %6 s%7")
+            .arg(what)
+            .arg(peakKiB / 1024)
+            .arg(beforeKiB / 1024)
+            .arg(MostPeakMiB)
+            .arg(dropped)
+            .arg(ms / 1000.0, 0, 'f', 1)
+            .arg(ok ? QString() : QStringLiteral("  MISSED")));
+    return ok;
 }
 
 bool runStalledPeers(const QString& binDir)
 {
-    const QString host
-        = binDir + QStringLiteral("/zizezizAderod/") + ProcessControl::executableName(QStringLiteral("statushost"));
     QProcess process;
-    process.setProgram(host);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForStarted(10000)) {
-        say(QStringLiteral("stalled peers: cannot start %1").arg(host));
+    const QString path = startHost(&process, binDir, QStringLiteral("stalled peers"));
+    if (path.isEmpty())
         return false;
-    }
-    const QString path = MonitorSocketName::path();
-    if (!spinUntil([&] { return StalledPeer(path).connected(); }, 15000)) {
-        say(QStringLiteral("stalled peers: the monitor server does not listen at %1").arg(path));
-        return false;
-    }
     const qint64 before = peakResidentKiB(process.processId());
     QByteArray frame = HostileMonitorServer::lengthField(MonitorFrameBuffer::MaxFrameLength);
     frame += QByteArray(int(MonitorFrameBuffer::MaxFrameLength) - 1, 'x');
-    std::vector<std::unique_ptr<StalledPeer>> peers;
+    std::vector<std::unique_ptr<StalledMonitorPeer>> peers;
     for (int i = 0; i < StalledPeers; ++i)
-        peers.push_back(std::make_unique<StalledPeer>(path));
+        peers.push_back(std::make_unique<StalledMonitorPeer>(path));
     // Until every peer has sent all but the frame's last byte or was
     // dropped, and no longer than the frames' own time-out and a margin.
     QElapsedTimer clock;
@@ -338,22 +319,52 @@ bool runStalledPeers(const QString& binDir)
         dropped += peer->dropped() ? 1 : 0;
     const qint64 peak = peakResidentKiB(process.processId());
     peers.clear();
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
+    stopHost(&process);
+    return sayPeak(QStringLiteral("%1 stalled peers, 64 MiB frames").arg(StalledPeers), peak, before, dropped,
+                   clock.elapsed());
+}
+
+bool runSilentReaders(const QString& binDir)
+{
+    const QByteArray request = answerFrame(Cmd_MonitorConfig, manyScreensConfig(400));
+
+    QProcess process;
+    const QString path = startHost(&process, binDir, QStringLiteral("silent readers"));
+    if (path.isEmpty())
+        return false;
+    const qint64 before = peakResidentKiB(process.processId());
+    std::vector<std::unique_ptr<StalledMonitorPeer>> peers;
+    for (int i = 0; i < StalledPeers; ++i)
+        peers.push_back(std::make_unique<StalledMonitorPeer>(path));
+    // Until every request is out and the server's memory has not grown for
+    // three seconds (its answers are all made), at most a minute.
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer still;
+    still.start();
+    qint64 resident = residentSize(process.processId());
+    while (!clock.hasExpired(60000)) {
+        bool sending = false;
+        for (const auto& peer : peers)
+            sending = (peer->push(request) && !peer->done(request)) || sending;
+        const qint64 now = residentSize(process.processId());
+        if (now > resident || sending)
+            still.restart();
+        resident = qMax(resident, now);
+        if (still.hasExpired(3000))
+            break;
+        spin(20);
     }
-    const bool ok = peak >= 0 && peak / 1024 < MostPeakMiB;
-    say(QStringLiteral("%1 stalled peers, 64 MiB frames: monitor server peak %2 MiB (was %3 MiB; goal < %4 MB), "
-                       "%5 dropped within %6 s%7")
-            .arg(StalledPeers)
-            .arg(peak / 1024)
-            .arg(before / 1024)
-            .arg(MostPeakMiB)
-            .arg(dropped)
-            .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
-            .arg(ok ? QString() : QStringLiteral("  MISSED")));
-    return ok;
+    const qint64 peak = peakResidentKiB(process.processId());
+    int dropped = 0;
+    for (const auto& peer : peers)
+        dropped += peer->closedAfterReading() ? 1 : 0;
+    peers.clear();
+    stopHost(&process);
+    return sayPeak(QStringLiteral("%1 peers that ask and never read, %2 KiB requests")
+                       .arg(StalledPeers)
+                       .arg(request.size() / 1024),
+                   peak, before, dropped, clock.elapsed());
 }
 
 } // namespace
@@ -415,6 +426,8 @@ int main(int argc, char** argv)
     }
     if (only.isEmpty() || QStringLiteral("stalled peers").contains(only))
         ok = runStalledPeers(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
+    if (only.isEmpty() || QStringLiteral("silent readers").contains(only))
+        ok = runSilentReaders(QStringLiteral(TESSMATE_BIN_DIR)) && ok;
     ProgramFolder::setPath(QString());
     SystemConfigManager::deleteInstance();
     ProcessInitiation::deleteInstance();

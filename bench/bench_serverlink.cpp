@@ -10,6 +10,15 @@
 //
 //   bench_serverlink [--round-trips N]     (default 2000)
 // The program runs a copy of itself with --echo NAME as the socket peer.
+//
+//   bench_serverlink --soak MINUTES [--every SECONDS] [--normal]
+// The server program's memory in a long run instead: 256-byte writes and
+// reads of the rig's first receiving card one after another, one in flight,
+// in high-speed mode (or the normal mode's paced sends) for MINUTES, the
+// server's resident size printed at the start, every SECONDS (default 60)
+// and at the end.
+
+#include "fixtures/PeakResident.h"
 
 #include "LinkSettings.h"
 #include "PackageRequestReadData.h"
@@ -180,23 +189,42 @@ public:
 
     PaxServerMessageProxy* proxy() const { return m_proxy.get(); }
 
+    qint64 serverPid() const { return m_server.processId(); }
+
     // A read of the rig's first receiving card; done() is called on completion.
     bool send(const std::function<void(bool)>& done)
     {
         auto* read = new PackageRequestReadData(Port, 0xFE, 0, 1, 0, 0, 0x0200, 0x0000, 0, 3000,
                                                 QStringLiteral("Bench"), LineBytes);
-        QObject::connect(read, &PackageBase::CompleteRequestEvent, m_proxy.get(), [done](void*, PackageBase* reply) {
-            const bool ok = reply->isPackageSuccess();
-            PackageBase::clear(reply);
-            done(ok);
-        });
+        whenDone(read, done);
         if (m_proxy->SendRequestReadData(read))
             return true;
         delete read;
         return false;
     }
 
+    // A write of the same bytes.
+    bool sendWrite(const QByteArray& bytes, const std::function<void(bool)>& done)
+    {
+        auto* write = new PackageRequestWriteData(Port, 0xFE, 0, 1, 0, 0, 0x0200, 0x0000, 0, 3000,
+                                                  QStringLiteral("Bench"), false, bytes, bytes.size());
+        whenDone(write, done);
+        if (m_proxy->SendRequestWriteData(write))
+            return true;
+        delete write;
+        return false;
+    }
+
 private:
+    void whenDone(PackageBase* request, const std::function<void(bool)>& done)
+    {
+        QObject::connect(request, &PackageBase::CompleteRequestEvent, m_proxy.get(), [done](void*, PackageBase* reply) {
+            const bool ok = reply->isPackageSuccess();
+            PackageBase::clear(reply);
+            done(ok);
+        });
+    }
+
     QString m_title;
     QProcess m_server;
     std::unique_ptr<PaxServerMessageProxy> m_proxy;
@@ -246,6 +274,45 @@ qint64 normalModeMs(Link& link, int n, int* failures)
     return done == n ? t.elapsed() : -1;
 }
 
+int soak(Link& link, int minutes, int everySeconds, bool normalMode)
+{
+    link.proxy()->IsHighSpeed(!normalMode);
+    const QByteArray bytes = block();
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 endMs = qint64(minutes) * 60000;
+    qint64 done = 0;
+    int failures = 0;
+    const auto report = [&] {
+        std::printf("%7.1f min  server RSS %8lld KiB  requests %10lld  failed %d\n", clock.elapsed() / 60000.0,
+                    static_cast<long long>(residentSize(link.serverPid()) / 1024), static_cast<long long>(done),
+                    failures);
+        std::fflush(stdout);
+    };
+    report();
+    QEventLoop loop;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, report);
+    ticker.start(everySeconds * 1000);
+    std::function<void(bool)> next;
+    next = [&](bool ok) {
+        if (!ok)
+            ++failures;
+        ++done;
+        if (clock.elapsed() >= endMs) {
+            loop.quit();
+            return;
+        }
+        if (!(done % 2 ? link.send(next) : link.sendWrite(bytes, next)))
+            loop.quit();
+    };
+    if (!link.sendWrite(bytes, next))
+        return 1;
+    loop.exec();
+    report();
+    return failures == 0 && clock.elapsed() >= endMs ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -265,6 +332,18 @@ int main(int argc, char* argv[])
     if (!runtime.isValid() || !files.isValid())
         return 1;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+
+    const int soakAt = args.indexOf(QStringLiteral("--soak"));
+    if (soakAt > 0 && soakAt + 1 < args.size()) {
+        const int everyAt = args.indexOf(QStringLiteral("--every"));
+        const int every = everyAt > 0 && everyAt + 1 < args.size() ? qMax(1, args.at(everyAt + 1).toInt()) : 60;
+        Link link;
+        if (!link.open(files.path())) {
+            std::fprintf(stderr, "bench_serverlink: HalvServerProvider did not start or register\n");
+            return 1;
+        }
+        return soak(link, qMax(1, args.at(soakAt + 1).toInt()), every, args.contains(QStringLiteral("--normal")));
+    }
 
     lineRates();
 

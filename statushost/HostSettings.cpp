@@ -38,6 +38,12 @@ int HostSettings::frameTimeoutMs()
     return value;
 }
 
+int HostSettings::unsentBytesCap()
+{
+    static const int bytes = EnvSettings::number("TESSMATE_STATUSHOST_UNSENT");
+    return bytes;
+}
+
 int HostSettings::heldBytesCap()
 {
     static const int bytes = EnvSettings::number("TESSMATE_STATUSHOST_HELD");

@@ -29,6 +29,11 @@ public:
     // received frames not yet handed up; beyond it the connection holding
     // the most is dropped (128 MiB: two frames of the largest length).
     static int heldBytesCap();
+    // TESSMATE_STATUSHOST_UNSENT: bytes of answers all connections together
+    // may leave unread; beyond it the connection leaving the most is dropped
+    // (64 MiB: with the held bytes, the server stays under 256 MB whatever
+    // its peers do).
+    static int unsentBytesCap();
 
     // Bounds on what a client's configuration may ask for.
     static constexpr int MinRefreshCycleMs = 1000;

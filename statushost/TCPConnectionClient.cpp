@@ -115,7 +115,14 @@ void TCPConnectionClient::sendPack(SocketPackageData data)
         drop("a client that does not read its answers");
         return;
     }
+    if (m_sendCheck && !m_sendCheck(this, frame.size()))
+        return;
+    if (m_dropped || !m_socket)
+        return;
     m_socket->write(frame);
+    // What the peer's socket takes now leaves this process at once: the
+    // backlog is then only what the peer has not read.
+    m_socket->flush();
 }
 
 qint64 TCPConnectionClient::backlog() const

@@ -20,7 +20,9 @@ class QTimer;
 // MonitorFrameBuffer::MaxFrameLength, negative ones included) or leaves more
 // than HostSettings::clientBacklogBytes() of answers unread when the next
 // one is due is dropped:
-// signal_dropped, and the socket is aborted. Received bytes are read from the
+// signal_dropped, and the socket is aborted. Before an answer is written it
+// asks its send check too (the server's cap on what all connections leave
+// unread together), which may drop it or another. Received bytes are read from the
 // socket only until one whole frame is held, so a fast sender is held back by
 // the socket instead of filling memory. A frame that does not complete within
 // HostSettings::frameTimeoutMs() drops its connection and frees its bytes.
@@ -35,6 +37,8 @@ public:
     static constexpr int MinBodyLength = SocketPackageData::HeaderSize;
     // Whether the reader may hold that many bytes more.
     using RoomCheck = std::function<bool(TCPConnectionClient* reader, qint64 bytes)>;
+    // Whether an answer of that many bytes may be written to the writer.
+    using SendCheck = std::function<bool(TCPConnectionClient* writer, qint64 bytes)>;
 
     // Takes the socket over (it becomes the client's child).
     TCPConnectionClient(QLocalSocket* socket, QObject* parent);
@@ -52,6 +56,7 @@ public:
     // Bytes received and not yet handed up.
     qint64 held() const { return m_buffer.size(); }
     void setRoomCheck(RoomCheck check) { m_roomCheck = std::move(check); }
+    void setSendCheck(SendCheck check) { m_sendCheck = std::move(check); }
     // Drops the connection and frees what it holds (signal_dropped).
     void dropFor(const char* why) { drop(why); }
 
@@ -78,6 +83,7 @@ private:
     bool m_dropped = false;
     QTimer* m_ticker = nullptr;
     RoomCheck m_roomCheck;
+    SendCheck m_sendCheck;
     // Since when the bytes held are the start of a frame not yet whole.
     QElapsedTimer m_partialSince;
 };

@@ -108,6 +108,7 @@ void TCPConnectionServer::newConnection()
         connect(socket, &QLocalSocket::disconnected, this, &TCPConnectionServer::slot_disconnectSocket);
         connect(client, &TCPConnectionClient::signal_dropped, this, &TCPConnectionServer::forget);
         client->setRoomCheck([this](TCPConnectionClient* reader, qint64 bytes) { return makeRoom(reader, bytes); });
+        client->setSendCheck([this](TCPConnectionClient* writer, qint64 bytes) { return makeSendRoom(writer, bytes); });
         if (TCPConnectionClient* old = m_clients.take(descriptor)) {
             old->closeClient();
             old->deleteLater();
@@ -152,29 +153,52 @@ qint64 TCPConnectionServer::heldBytes() const
     return held;
 }
 
+qint64 TCPConnectionServer::unsentBytes() const
+{
+    qint64 unsent = 0;
+    for (const TCPConnectionClient* client : m_clients)
+        unsent += client->backlog();
+    return unsent;
+}
+
+bool TCPConnectionServer::makeSendRoom(TCPConnectionClient* writer, qint64 bytes)
+{
+    // A client that has read everything may take an answer of any size.
+    return keepWithinCap(writer, bytes, HostSettings::unsentBytesCap(), &TCPConnectionClient::backlog, false,
+                         "the connections together leave more unread than their cap");
+}
+
 bool TCPConnectionServer::makeRoom(TCPConnectionClient* reader, qint64 bytes)
 {
-    const qint64 cap = HostSettings::heldBytesCap();
-    // Each round drops one client, whose bytes go with it.
+    return keepWithinCap(reader, bytes, HostSettings::heldBytesCap(), &TCPConnectionClient::held, true,
+                         "the connections together hold more than their cap");
+}
+
+bool TCPConnectionServer::keepWithinCap(TCPConnectionClient* asker, qint64 bytes, qint64 cap,
+                                        qint64 (TCPConnectionClient::*share)() const, bool askerOwnsBytes,
+                                        const char* why)
+{
+    // Each round drops one client, whose share goes with it.
     for (int round = 0; round <= m_clients.size(); ++round) {
-        qint64 held = bytes;
+        qint64 total = bytes;
         bool listed = false;
-        TCPConnectionClient* most = reader;
-        qint64 mostHeld = reader->held() + bytes;
+        TCPConnectionClient* most = asker;
+        qint64 mostShare = (asker->*share)() + (askerOwnsBytes ? bytes : 0);
         for (TCPConnectionClient* client : qAsConst(m_clients)) {
-            held += client->held();
-            listed = listed || client == reader;
-            if (client != reader && client->held() > mostHeld) {
+            const qint64 own = (client->*share)();
+            total += own;
+            listed = listed || client == asker;
+            if (client != asker && own > mostShare) {
                 most = client;
-                mostHeld = client->held();
+                mostShare = own;
             }
         }
         if (!listed)
-            held += reader->held();
-        if (held <= cap)
+            total += (asker->*share)();
+        if (total <= cap || mostShare == 0)
             return true;
-        most->dropFor("the connections together hold more than their cap");
-        if (most == reader)
+        most->dropFor(why);
+        if (most == asker)
             return false;
     }
     return false;

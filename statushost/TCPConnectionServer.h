@@ -21,7 +21,11 @@ class TCPConnectionClient;
 // What the clients hold of received frames is capped together
 // (HostSettings::heldBytesCap()): a client that would go over it makes the
 // one holding the most go, itself on a tie; peers that stall inside large
-// frames cannot add up past it before their frames time out.
+// frames cannot add up past it before their frames time out. What the
+// clients leave unread of their answers is capped together the same way
+// (HostSettings::unsentBytesCap()): the one leaving the most goes, so peers
+// that ask and never read cannot pile up the answers sent to all; a client
+// that has read everything may always take one answer.
 class TCPConnectionServer : public QObject
 {
     Q_OBJECT
@@ -45,6 +49,8 @@ public:
     int clientCount() const { return m_clients.size(); }
     // Bytes the clients hold of received frames, together.
     qint64 heldBytes() const;
+    // Bytes of answers the clients have not read yet, together.
+    qint64 unsentBytes() const;
 
 public slots:
     void newConnection();
@@ -61,6 +67,14 @@ private:
     void forget(TCPConnectionClient* client);
     void deliver(TCPConnectionClient* client, SocketPackageData* record);
     bool makeRoom(TCPConnectionClient* reader, qint64 bytes);
+    bool makeSendRoom(TCPConnectionClient* writer, qint64 bytes);
+    // Drops clients, the one whose share is the most first (the asker on a
+    // tie), until the shares together and bytes more for the asker are
+    // within cap; false when the asker went. With askerOwnsBytes false the
+    // bytes do not count in the asker's own share, and nothing is dropped
+    // while every share is empty.
+    bool keepWithinCap(TCPConnectionClient* asker, qint64 bytes, qint64 cap,
+                       qint64 (TCPConnectionClient::*share)() const, bool askerOwnsBytes, const char* why);
 
     static TCPConnectionServer* s_instance;
     static QMutex s_instanceMutex;

@@ -43,6 +43,8 @@ constexpr Variable Table[] = {
      "the longest a received frame may stay incomplete before its connection is dropped, ms"},
     {"TESSMATE_STATUSHOST_HELD", Kind::Number, "134217728", 1, "the monitor server",
      "the bytes all connections together may hold of received frames not yet handed up"},
+    {"TESSMATE_STATUSHOST_UNSENT", Kind::Number, "67108864", 1, "the monitor server",
+     "the bytes all connections together may leave unread of their answers"},
     {nullptr, Kind::Text, nullptr, 0, nullptr, nullptr},
 };
 

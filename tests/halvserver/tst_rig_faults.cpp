@@ -69,6 +69,8 @@ private slots:
     void serverFaultDueSignal();
     void specialMode();
     void logRecordsEverything();
+    void logKeepsTheNewest_data();
+    void logKeepsTheNewest();
     void refusalAimedAtOneRequest_data();
     void refusalAimedAtOneRequest();
     void refusalFromTheDescription();
@@ -461,6 +463,66 @@ void TestRigFaults::logRecordsEverything()
     QCOMPARE(rig.log().last().request.address, 29u);
     rig.clearLog();
     QVERIFY(rig.log().isEmpty());
+}
+
+void TestRigFaults::logKeepsTheNewest_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<qint64>("ageMs");
+    QTest::addColumn<int>("payload");
+    QTest::addColumn<bool>("untilAged"); // else 200 requests at once
+
+    QTest::newRow("by what the entries hold") << qint64(64 * 1024) << qint64(3600000) << 1024 << false;
+    QTest::newRow("by age") << qint64(64 * 1024 * 1024) << qint64(200) << 16 << true;
+    QTest::newRow("an entry larger than the bound") << qint64(256) << qint64(3600000) << 4096 << false;
+}
+
+void TestRigFaults::logKeepsTheNewest()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(qint64, ageMs);
+    QFETCH(int, payload);
+    QFETCH(bool, untilAged);
+
+    Rig rig;
+    QVERIFY(rig.load(standard()));
+    rig.setLogBounds(bytes, ageMs);
+    const RigTarget card = RigTarget::cardSpace(PortA, 0, 0, 1);
+    const auto write = [&](quint32 n) {
+        rig.execute(RigRequest::writeCard(PortA, 0, 0, 1, n * quint32(payload), QByteArray(payload, char(n))));
+    };
+    quint32 sent = 0;
+    if (untilAged) {
+        write(sent++);
+        // Until the first request has aged out of a log that keeps growing.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                write(sent++);
+                return rig.log().first().request.address != 0;
+            },
+            10000));
+    } else {
+        for (; sent < 200; ++sent)
+            write(sent);
+    }
+    const QVector<RigLogEntry> log = rig.log();
+    QVERIFY(!log.isEmpty());
+    QVERIFY(log.size() < int(sent));
+    // The newest, in order, up to the last one.
+    for (int i = 0; i < log.size(); ++i)
+        QCOMPARE(log.at(i).request.address, (sent - quint32(log.size() - i)) * quint32(payload));
+    qint64 held = 0;
+    for (const RigLogEntry& entry : log)
+        held += entry.request.data.size();
+    if (!untilAged && log.size() > 1)
+        QVERIFY2(held <= bytes, qPrintable(QStringLiteral("%1 bytes of data held").arg(held)));
+    if (payload > bytes)
+        QCOMPARE(log.size(), 1);
+    // The writes themselves all landed.
+    QCOMPARE(rig.peek(card, (sent - 1) * quint32(payload), payload), QByteArray(payload, char(sent - 1)));
+
+    rig.clearLog();
+    QCOMPARE(rig.logBytes(), qint64(0));
 }
 
 void TestRigFaults::refusalAimedAtOneRequest_data()

@@ -4,6 +4,8 @@
 
 #include "fixtures/StatusHostTestSupport.h"
 
+#include "fixtures/MonitorPeers.h"
+
 #include "MonitorConfig.h"
 #include "ScreenMonitorConfig.h"
 
@@ -154,18 +156,7 @@ void TestStatusHostFaults::frameInSingleBytes()
 void TestStatusHostFaults::clientThatNeverReads()
 {
     // A configuration of many screens: every answer 0 echoes it (about 0.5 MB).
-    StatusModelController big;
-    big.getMonitorConfigData()->setIsAutoRefresh(false);
-    QList<ScreenMonitorConfig*> screens;
-    for (int i = 0; i < 400; ++i) {
-        auto* screen = new ScreenMonitorConfig;
-        screen->setStrScreenName(QStringLiteral("screen %1").arg(i));
-        screens.append(screen);
-    }
-    big.getMonitorConfigData()->setLsScreenConfigData(screens, false);
-    SerializeController serializer;
-    serializer.modelController = &big;
-    const QByteArray payload = serializer.serializeConfigData();
+    const QByteArray payload = manyScreensConfig(400);
     QVERIFY(payload.size() > 100000);
 
     Client sleeper(false);

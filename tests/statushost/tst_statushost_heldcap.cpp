@@ -1,8 +1,11 @@
 // The monitor socket under many peers that stall inside large frames: what
 // they hold together stays under the server's cap long before their frames
 // time out (the peers holding the most go first), and a good client is
-// answered all along.
+// answered all along. Peers that ask and never read leave no more of the
+// answers sent to everyone unread than the server's cap on that, and a good
+// client gets every answer.
 
+#include "fixtures/MonitorPeers.h"
 #include "fixtures/PeakResident.h"
 
 #include "MonitorFrameBuffer.h"
@@ -21,17 +24,11 @@
 #include <memory>
 #include <vector>
 
-#include <cerrno>
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 namespace {
 
 constexpr int Bound = 30000;
 constexpr qint64 HeldCap = 8 * 1024 * 1024;
+constexpr qint64 UnsentCap = 1024 * 1024;
 
 // A client that asks and counts the answers (a command no engine takes is
 // answered by the stub at once).
@@ -57,74 +54,23 @@ public:
         m_socket.flush();
         return QTest::qWaitFor([&] { return answers > before; }, Bound);
     }
+    // Waits until the server has sent the nth answer.
+    bool waitForAnswers(int n)
+    {
+        return QTest::qWaitFor([&] { return answers >= n; }, Bound);
+    }
+    bool connected() const { return m_socket.state() == QLocalSocket::ConnectedState; }
+    void send(int command)
+    {
+        m_socket.write(MonitorFrameBuffer::frame(
+            SocketPackageData::forPayload(uchar(command), "{}").packSendRequest(uchar(command))));
+        m_socket.flush();
+    }
     int answers = 0;
 
 private:
     QLocalSocket m_socket;
     MonitorFrameBuffer m_buffer;
-};
-
-// A peer on a plain socket that sends the start of one large frame without
-// waiting: nothing of it stays in this process.
-class StalledPeer
-{
-public:
-    explicit StalledPeer(const QString& path)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, name.constData(), sizeof(address.sun_path));
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~StalledPeer()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool connected() const { return m_fd >= 0; }
-    // Sends what the socket takes now of `bytes` from `at`; false once the
-    // server has dropped the connection.
-    bool push(const QByteArray& bytes)
-    {
-        while (m_fd >= 0 && m_at < bytes.size()) {
-            const ssize_t n
-                = ::send(m_fd, bytes.constData() + m_at, size_t(bytes.size() - m_at), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n < 0) {
-                if (errno == EAGAIN || errno == EINTR)
-                    return true;
-                ::close(m_fd);
-                m_fd = -1;
-                return false;
-            }
-            m_at += int(n);
-        }
-        return m_fd >= 0;
-    }
-    bool done(const QByteArray& bytes) const { return m_fd < 0 || m_at >= bytes.size(); }
-    // All it sent has been read by the server, or the server let it go.
-    bool taken() const
-    {
-        int unread = 0;
-        return m_fd < 0 || (::ioctl(m_fd, SIOCOUTQ, &unread) == 0 && unread == 0);
-    }
-    // Dropped by the server: what it reads ends.
-    bool dropped()
-    {
-        if (m_fd < 0)
-            return true;
-        char byte;
-        const ssize_t n = ::recv(m_fd, &byte, 1, MSG_DONTWAIT);
-        return n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR);
-    }
-
-private:
-    int m_fd = -1;
-    int m_at = 0;
 };
 
 } // namespace
@@ -136,6 +82,7 @@ class TestStatusHostHeldCap : public QObject
 private slots:
     void initTestCase();
     void stalledPeersShareTheCap();
+    void silentPeersShareTheUnsentCap();
 
 private:
     QTemporaryDir m_dir;
@@ -147,6 +94,9 @@ void TestStatusHostHeldCap::initTestCase()
     // The frames' own time-out stays far beyond the test: only the cap acts.
     qputenv("TESSMATE_STATUSHOST_FRAME_MS", "60000");
     qputenv("TESSMATE_STATUSHOST_HELD", QByteArray::number(HeldCap));
+    // Far beyond the test: only the cap on all connections together acts.
+    qputenv("TESSMATE_STATUSHOST_BACKLOG", QByteArray::number(64 * 1024 * 1024));
+    qputenv("TESSMATE_STATUSHOST_UNSENT", QByteArray::number(UnsentCap));
     qRegisterMetaType<enum_socket_cmd_Type>("enum_socket_cmd_Type");
     QVERIFY(m_dir.isValid());
 }
@@ -171,9 +121,9 @@ void TestStatusHostHeldCap::stalledPeersShareTheCap()
     start.append(QByteArray(partial, 'x'));
     resetPeakResident();
     const qint64 before = peakResident();
-    std::vector<std::unique_ptr<StalledPeer>> stalled;
+    std::vector<std::unique_ptr<StalledMonitorPeer>> stalled;
     for (int i = 0; i < peers; ++i) {
-        stalled.push_back(std::make_unique<StalledPeer>(path));
+        stalled.push_back(std::make_unique<StalledMonitorPeer>(path));
         QVERIFY(stalled.back()->connected());
     }
     QTRY_COMPARE_WITH_TIMEOUT(server->clientCount(), peers + 1, Bound);
@@ -218,6 +168,59 @@ void TestStatusHostHeldCap::stalledPeersShareTheCap()
 
     // The good client stays, and is still answered.
     QVERIFY(good.ask());
+}
+
+// Four peers ask once and never read; a good client asks twelve times. The
+// engine's answers of 256 KiB each go to every client, as the stub sends
+// them: unread they would add up to sixteen answers per silent peer.
+void TestStatusHostHeldCap::silentPeersShareTheUnsentCap()
+{
+    const QString path = m_dir.filePath(QStringLiteral("monitor-unsent"));
+    ServerStub stub;
+    TCPConnectionServer* server = TCPConnectionServer::getInstance();
+    server->setServerPath(path);
+    QVERIFY(stub.startServer());
+    const QByteArray answer(256 * 1024, 'a');
+    qint64 mostUnsent = 0;
+    int answered = 0;
+    // The engine's part: every command answered at once, to all.
+    connect(&stub, &ServerStub::signal_notifyCmd, this, [&](enum_socket_cmd_Type command, const QByteArray&) {
+        stub.slot_readInfoResult(command, answer, AnswerOutcome::Succeeded);
+        ++answered;
+        mostUnsent = qMax(mostUnsent, server->unsentBytes());
+    });
+    Asker good(path);
+    QVERIFY(good.connected());
+    QTRY_COMPARE(server->clientCount(), 1);
+
+    const int peers = 4;
+    const QByteArray request = MonitorFrameBuffer::frame(
+        SocketPackageData::forPayload(Cmd_UserConfigure, "{}").packSendRequest(Cmd_UserConfigure));
+    std::vector<std::unique_ptr<StalledMonitorPeer>> silent;
+    for (int i = 0; i < peers; ++i) {
+        silent.push_back(std::make_unique<StalledMonitorPeer>(path));
+        QVERIFY(silent.back()->connected());
+        QVERIFY(silent.back()->push(request) && silent.back()->done(request));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return answered == peers; }, Bound));
+    QVERIFY(good.waitForAnswers(peers));
+    for (int round = 1; round <= 12; ++round) {
+        good.send(Cmd_UserConfigure);
+        QVERIFY2(good.waitForAnswers(peers + round), qPrintable(QString::number(good.answers)));
+    }
+
+    int dropped = 0;
+    for (const auto& peer : silent)
+        dropped += peer->closedAfterReading() ? 1 : 0;
+    qInfo("%d of %d silent peers dropped; the answers left unread came to at most %lld bytes", dropped, peers,
+          mostUnsent);
+    QVERIFY2(mostUnsent <= UnsentCap, qPrintable(QString::number(mostUnsent)));
+    QCOMPARE(dropped, peers);
+    QCOMPARE(server->clientCount(), 1);
+    // The good client has read everything, and missed nothing.
+    QVERIFY(good.connected());
+    QCOMPARE(good.answers, peers + 12);
+    QCOMPARE(server->unsentBytes(), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestStatusHostHeldCap)

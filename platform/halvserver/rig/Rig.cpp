@@ -418,6 +418,18 @@ void Rig::setLogLimit(int entries)
     m_core->setLogLimit(entries);
 }
 
+void Rig::setLogBounds(qint64 bytes, qint64 ageMs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_core->setLogBounds(bytes, ageMs);
+}
+
+qint64 Rig::logBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_core->logBytes();
+}
+
 QByteArray Rig::peek(const RigTarget& target, quint32 address, int length, RigStore::Image image) const
 {
     QMutexLocker lock(&m_mutex);

@@ -88,6 +88,10 @@ public:
     QJsonArray logJson() const;
     void clearLog();
     void setLogLimit(int entries);
+    // The log's other bounds: what its entries hold (about, in bytes) and
+    // how long ago they came (RigCore's defaults: 32 MiB, ten minutes).
+    void setLogBounds(qint64 bytes, qint64 ageMs);
+    qint64 logBytes() const;
     // Reads of a space nobody wrote give zeros; an unknown target gives an empty array.
     QByteArray peek(const RigTarget& target, quint32 address, int length,
                     RigStore::Image image = RigStore::Ram) const;

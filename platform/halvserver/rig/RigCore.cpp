@@ -40,7 +40,7 @@ bool RigCore::load(const RigDescription& description, QString* error)
     latencyBaseMs = description.latencyBaseMs;
     bytesPerMs = description.bytesPerMs;
     m_faults.clear();
-    m_log.clear();
+    clearLog();
     special = RigSpecialMode();
     m_scale = description.clockScale;
     m_baseRigMs = 0;
@@ -54,7 +54,7 @@ void RigCore::reset()
     QString ignored;
     RigTopology::build(m_description, &m_topology, &ignored);
     m_faults.clear();
-    m_log.clear();
+    clearLog();
     special = RigSpecialMode();
     arm(m_description.faults);
 }
@@ -445,7 +445,9 @@ RigOutcome RigCore::process(const RigRequest& incoming)
     respond(reply, delay);
     if (fx.duplicate) {
         out.replies.append(reply);
+        m_logBytes -= entryCost(m_log.last());
         m_log.last().replies = out.replies;
+        m_logBytes += entryCost(m_log.last());
     }
     return out;
 }
@@ -478,11 +480,69 @@ bool RigCore::takeRefusal(const RigRequest& request)
     return true;
 }
 
+void RigCore::clearLog()
+{
+    m_log.clear();
+    m_logRealMs.clear();
+    m_logBytes = 0;
+}
+
+void RigCore::setLogBounds(qint64 bytes, qint64 ageMs)
+{
+    m_logBytesLimit = qMax<qint64>(1, bytes);
+    m_logAgeMs = qMax<qint64>(1, ageMs);
+    trimLog();
+}
+
+qint64 RigCore::entryCost(const RigLogEntry& entry)
+{
+    // Measured on small requests: an entry's containers and texts take
+    // about this much besides its data.
+    constexpr qint64 EntryOverhead = 320;
+    qint64 cost = EntryOverhead + entry.request.data.size()
+                  + 2 * (entry.request.portName.size() + entry.request.tag.size() + entry.request.filePath.size());
+    for (const RigReply& reply : entry.replies)
+        cost += reply.data.size() + 2 * reply.filePath.size();
+    for (const QString& fault : entry.faults)
+        cost += 2 * fault.size();
+    return cost;
+}
+
 void RigCore::appendLog(RigLogEntry entry)
 {
+    m_logBytes += entryCost(entry);
     m_log.append(std::move(entry));
+    m_logRealMs.append(m_real.elapsed());
+    trimLog();
+}
+
+void RigCore::trimLog()
+{
+    // Each bound, once passed, takes a tenth more than it must, so that the
+    // front of the vector moves once per many entries, not at each one.
+    int drop = 0;
     if (m_log.size() > m_logLimit)
-        m_log.remove(0, m_log.size() - m_logLimit + m_logLimit / 10);
+        drop = m_log.size() - m_logLimit + m_logLimit / 10;
+    if (!m_logRealMs.isEmpty() && m_real.elapsed() - m_logRealMs.first() > m_logAgeMs) {
+        const qint64 keepFrom = m_real.elapsed() - m_logAgeMs + m_logAgeMs / 10;
+        while (drop < m_log.size() && m_logRealMs.at(drop) < keepFrom)
+            ++drop;
+    }
+    if (m_logBytes > m_logBytesLimit) {
+        qint64 bytes = m_logBytes;
+        for (int i = 0; i < drop; ++i)
+            bytes -= entryCost(m_log.at(i));
+        while (drop < m_log.size() && bytes > m_logBytesLimit - m_logBytesLimit / 10)
+            bytes -= entryCost(m_log.at(drop++));
+    }
+    // The newest entry stays, whatever it costs.
+    drop = qMin(drop, m_log.size() - 1);
+    if (drop <= 0)
+        return;
+    for (int i = 0; i < drop; ++i)
+        m_logBytes -= entryCost(m_log.at(i));
+    m_log.remove(0, drop);
+    m_logRealMs.remove(0, drop);
 }
 
 QString RigCore::dumpText() const

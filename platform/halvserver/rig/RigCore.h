@@ -71,8 +71,17 @@ public:
     RigSpecialMode special;
 
     const QVector<RigLogEntry>& log() const { return m_log; }
-    void clearLog() { m_log.clear(); }
+    void clearLog();
+    // The log keeps the newest entries: at most limit of them, of at most
+    // bytes (entryCost()), none older than ageMs of real time.
     void setLogLimit(int limit) { m_logLimit = qMax(1, limit); }
+    void setLogBounds(qint64 bytes, qint64 ageMs);
+    qint64 logBytes() const { return m_logBytes; }
+    // What an entry holds in memory, near enough: its bytes and texts beside
+    // what every entry costs.
+    static qint64 entryCost(const RigLogEntry& entry);
+    static constexpr qint64 DefaultLogBytes = 32 * 1024 * 1024;
+    static constexpr qint64 DefaultLogAgeMs = 10 * 60 * 1000;
 
     void addBehaviour(const std::shared_ptr<RigBehaviour>& behaviour) { m_behaviours.push_back(behaviour); }
 
@@ -103,6 +112,7 @@ private:
     Effects collectFaults(const RigRequest& request, qint64 now, QStringList* fired);
     bool resolve(const RigRequest& request, QVector<Hit>* hits, bool* ackedByDevice);
     void appendLog(RigLogEntry entry);
+    void trimLog();
     void arm(const QVector<RigFault>& faults);
 
     RigDescription m_description;
@@ -110,7 +120,12 @@ private:
     QVector<RigFault> m_faults;
     int m_nextFaultId = 0;
     QVector<RigLogEntry> m_log;
+    // Parallel to m_log: when each entry came (m_real's ms).
+    QVector<qint64> m_logRealMs;
+    qint64 m_logBytes = 0;
     int m_logLimit = 100000;
+    qint64 m_logBytesLimit = DefaultLogBytes;
+    qint64 m_logAgeMs = DefaultLogAgeMs;
     std::vector<std::shared_ptr<RigBehaviour>> m_behaviours;
 
     QElapsedTimer m_real;

@@ -2,11 +2,11 @@
 
 #include "RigJson.h"
 #include "RigStatus.h"
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +18,9 @@ using RigJson::fail;
 namespace {
 
 constexpr int MaxBlobBytes = 64 * 1024 * 1024;
+// Descriptions are a few kilobytes of text, their large blobs files beside
+// them: a larger one is not a rig.
+constexpr qint64 MaxDescriptionBytes = 32 * 1024 * 1024;
 
 struct Reader
 {
@@ -51,16 +54,16 @@ struct Reader
             return false;
         }
         const QString path = QFileInfo(name).isRelative() ? QDir(baseDir).filePath(name) : name;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            fail(error, QStringLiteral("%1.file: cannot read %2: %3").arg(where, path, file.errorString()));
-            return false;
-        }
-        if (file.size() > MaxBlobBytes) {
+        QString why;
+        const SafeFile::ReadStatus status = SafeFile::read(path, MaxBlobBytes, out, &why);
+        if (status == SafeFile::ReadStatus::TooLarge) {
             fail(error, QStringLiteral("%1.file: %2 is larger than 64 MiB").arg(where, path));
             return false;
         }
-        *out = file.readAll();
+        if (status != SafeFile::ReadStatus::Ok) {
+            fail(error, QStringLiteral("%1.file: cannot read %2").arg(where, why));
+            return false;
+        }
         hash->addData(*out);
         return true;
     }
@@ -281,13 +284,16 @@ bool RigDescription::isCleanName(const QString& text, bool portName)
 
 bool RigDescription::fromFile(const QString& path, RigDescription* out, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    // Read as the programs read their own files: a FIFO, a device or a huge
+    // file in the rig's place is refused before it can hold or fill the server.
+    QByteArray bytes;
+    QString why;
+    if (SafeFile::read(path, MaxDescriptionBytes, &bytes, &why) != SafeFile::ReadStatus::Ok) {
+        fail(error, QStringLiteral("cannot read the rig description %1").arg(why));
         return false;
     }
     QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         fail(error, QStringLiteral("%1: broken JSON at offset %2: %3")
                         .arg(path)
@@ -300,7 +306,6 @@ bool RigDescription::fromFile(const QString& path, RigDescription* out, QString*
         return false;
     }
     RigDescription d;
-    QString why;
     if (!fromJson(doc.object(), QFileInfo(path).absolutePath(), &d, &why)) {
         fail(error, QStringLiteral("%1: %2").arg(path, why));
         return false;

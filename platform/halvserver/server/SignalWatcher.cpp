@@ -13,9 +13,15 @@
 namespace {
 
 int g_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_toLoop = 0;
 
 extern "C" void onSignal(int number)
 {
+    if (!g_toLoop) {
+        std::signal(number, SIG_DFL);
+        std::raise(number);
+        return;
+    }
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     (void)!::write(g_pipe[1], &byte, 1);
@@ -46,8 +52,15 @@ SignalWatcher::~SignalWatcher()
 {
     if (!m_notifier)
         return;
+    g_toLoop = 0;
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+}
+
+void SignalWatcher::handToLoop()
+{
+    if (m_notifier)
+        g_toLoop = 1;
 }
 
 void SignalWatcher::readSignal()

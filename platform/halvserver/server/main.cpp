@@ -16,7 +16,8 @@
 //   --print-log    print the running server's log of rig requests and exit
 // A relative rig is taken from the program's folder, a relative state or log
 // file from the server's data folder (the program folder may be read-only).
-// SIGTERM and SIGINT end the server cleanly, with the state saved. Standard
+// SIGTERM and SIGINT end the server cleanly, with the state saved; before
+// the server is up they end it at once (nothing is saved yet). Standard
 // output gets "ready <handle>" once the window is open and "window <handle>"
 // after a scripted restart (handles in hexadecimal).
 //
@@ -40,7 +41,8 @@
 //                                 bytes written into the target (RAM when no image
 //                                 is named), as if the device had changed them; 1, 0 refused
 //   {"cmd":"flush"}               state file written now; 1, 0 on failure
-//   {"cmd":"log","path":FILE,"clear":b}  the rig's request log written to FILE (absolute)
+//   {"cmd":"log","path":FILE,"clear":b}  the rig's request log (the requests of the last ten
+//                                 minutes, up to about 32 MiB) written to FILE (absolute)
 //                                 as a JSON array (RigLogEntry's form); the number of
 //                                 entries, -1 on failure; "clear" empties the log after
 //   {"cmd":"state","path":FILE}   what the clients changed (Rig::changesText) written to
@@ -179,6 +181,7 @@ int main(int argc, char* argv[])
                      [](quint64 handle) { say(QStringLiteral("window %1").arg(handle, 0, 16)); });
     if (!server.start(options))
         return 1;
+    signalWatcher.handToLoop();
     say(QStringLiteral("ready %1").arg(server.windowHandle(), 0, 16));
     const int code = app.exec();
     server.stop();
