@@ -76,7 +76,8 @@ void TestMainWindowStrips::groupFrame()
     group->addWidget(second);
     QCOMPARE(first->parentWidget(), group);
     QCOMPARE(group->toolLayout()->indexOf(second), 1);
-    QCOMPARE(group->toolLayout()->itemAt(0)->alignment(), Qt::AlignLeft | Qt::AlignBottom);
+    // The buttons line up at the top; a caption on two lines makes its button taller below.
+    QCOMPARE(group->toolLayout()->itemAt(0)->alignment(), Qt::AlignLeft | Qt::AlignTop);
     // A new frame shows its tool row alone.
     holder.show();
     QVERIFY(QTest::qWaitForWindowExposed(&holder));
@@ -120,7 +121,10 @@ void TestMainWindowStrips::projectStrip()
     QVERIFY(list->property("isLanguageComboBox").toBool());
     QCOMPARE(list->size(), QSize(64, 42));
     QCOMPARE(list->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(strip.getLanguageBtn()->size(), QSize(66, 70));
+    // At least the ribbon's button size; wider or taller where its caption needs it.
+    QVERIFY2(
+        strip.getLanguageBtn()->width() >= 66 && strip.getLanguageBtn()->height() >= 70,
+        qPrintable(QStringLiteral("%1x%2").arg(strip.getLanguageBtn()->width()).arg(strip.getLanguageBtn()->height())));
     list->addImageItem(QString(), QStringLiteral("English"));
     strip.show();
     QVERIFY(QTest::qWaitForWindowExposed(&strip));
