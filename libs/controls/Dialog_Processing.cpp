@@ -90,8 +90,12 @@ void Dialog_Processing::setProcessValue(int value, QString text, bool showCancel
 
 void Dialog_Processing::setTextLabelValue(QString text, bool showCancel)
 {
-    const int textWidth = QFontMetrics(m_pMovieLabel->font()).horizontalAdvance(text);
-    resize(textWidth + 210 - m_pMovieLabel->width(), height());
+    // Measured with the label's own sheet applied, and never by the
+    // animation's label: that one is laid out only once the dialog shows,
+    // so the first wait of a run came out narrower than every later one.
+    m_pTextLabel->ensurePolished();
+    const int textWidth = QFontMetrics(m_pTextLabel->font()).horizontalAdvance(text);
+    resize(textWidth + TextMargin, height());
     m_pTextLabel->setText(text);
     setShowOrHideCancelButtonFormSize(showCancel);
 }

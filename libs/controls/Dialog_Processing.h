@@ -71,6 +71,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Room beside the text: the animation above it and the margins.
+    static constexpr int TextMargin = 209;
+
     void giveUp();
 
     QFrame* m_pButtonFrame = nullptr;

@@ -1,10 +1,12 @@
 // The one wait dialog's ways of giving a wait up, as a user meets them:
 // Escape (ignored unless the owner lets Escape cancel), the confirmed
-// cancel button and the corner's close button (at once, no question).
+// cancel button and the corner's close button (at once, no question); and
+// its width, which follows its text alone, the first time as every time.
 #include "Dialog_Processing.h"
 #include "ModalSeam.h"
 #include "PushButtonEx.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -16,6 +18,7 @@ class TestControlsWaitDialog : public QObject
 private slots:
     void givingUp_data();
     void givingUp();
+    void widthFollowsTheTextAlone();
 };
 
 void TestControlsWaitDialog::givingUp_data()
@@ -66,6 +69,34 @@ void TestControlsWaitDialog::givingUp()
     ModalSeam::setDialogAnswerer(previous);
     QCOMPARE(spy.count(), cancelled);
     QCOMPARE(dialog.isVisible(), stillShown);
+}
+
+// The animation's label is laid out only once the dialog is shown: a width
+// taken from it made the first wait of a run narrower than every later one.
+void TestControlsWaitDialog::widthFollowsTheTextAlone()
+{
+    QWidget owner;
+    owner.show();
+    Dialog_Processing dialog(&owner);
+    const QString text = QStringLiteral("Solidifying, please wait.");
+    dialog.setTextLabelValue(text, false);
+    const int first = dialog.width();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.width(), first);
+    dialog.hide();
+    dialog.setTextLabelValue(text, false);
+    QCOMPARE(dialog.width(), first);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.width(), first);
+    // The text and the room beside it, whatever the animation measures.
+    const QLabel* label = nullptr;
+    for (const QLabel* each : dialog.findChildren<QLabel*>())
+        label = each->text() == text ? each : label;
+    QVERIFY(label);
+    QCOMPARE(first, QFontMetrics(label->font()).horizontalAdvance(text) + 209);
+    QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(text));
 }
 
 QTEST_MAIN(TestControlsWaitDialog)
