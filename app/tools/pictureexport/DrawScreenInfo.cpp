@@ -230,9 +230,10 @@ void DrawScreenInfo::drawCabinetLabels(QPainter* painter, const DrawCabinetInfo&
     for (int i = 0; i < 5; ++i) {
         const int baseline = baselines[i] / m_scale;
         painter->setOpacity(1.0);
-        painter->fillRect(QRect(x, baseline - metrics.ascent(), metrics.horizontalAdvance(labels[i]),
-                                metrics.ascent() + metrics.descent()),
-                          backing);
+        // Within the cabinet: the first line's accents reach above its edge.
+        const QRectF box(x, baseline - metrics.ascent(), metrics.horizontalAdvance(labels[i]),
+                         metrics.ascent() + metrics.descent());
+        painter->fillRect(box.intersected(rect), backing);
         painter->setOpacity(0.8);
         painter->setPen(Qt::black);
         painter->drawText(QPoint(x, baseline), labels[i]);
