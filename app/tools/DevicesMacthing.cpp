@@ -9,12 +9,18 @@
 #include "Ui_DevicesMacthing.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using TessmateSpace::TitleBar;
 
@@ -100,7 +106,6 @@ void DevicesMacthing::addPortRow(const PortDeviceInfo& fileDevice, const QList<P
     label->setStyleSheet(m_styleSheet);
     label->setEnabled(false);
     label->setText(fileDevice.text());
-    label->setFixedWidth(325);
     label->setFixedHeight(m_rowHeight);
 
     auto* choice = new ComboBoxEx(frame, QStringLiteral(":/Resource/Image/combBox/combBox_normal.png"),
@@ -122,6 +127,77 @@ void DevicesMacthing::addPortRow(const PortDeviceInfo& fileDevice, const QList<P
     line->addWidget(label);
     line->addWidget(choice);
     m_ui->verticalLayout_addContent->insertWidget(m_ui->verticalLayout_addContent->count() - 1, frame);
+    fitRows();
+}
+
+// The width at which the style sheet's field shows the longest entry whole.
+int DevicesMacthing::choiceWidth(const QComboBox* choice)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(choice);
+    option.rect = QRect(0, 0, 1000, choice->height());
+    const int field
+        = choice->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, choice).width();
+    int widest = 0;
+    for (int i = 0; i < choice->count(); ++i)
+        widest = std::max(widest, choice->fontMetrics().horizontalAdvance(choice->itemText(i)));
+    return widest + (1000 - field) + 8;
+}
+
+void DevicesMacthing::fitRows()
+{
+    QScrollArea* scroll = m_ui->scrollArea;
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    const int frames = bar + 2 * scroll->frameWidth();
+    int row = 0;
+    for (int i = 0; i < m_labels.size(); ++i) {
+        LineEditEx* label = m_labels.at(i);
+        ComboBoxEx* choice = m_choices.at(i);
+        const QString text = m_records.at(i).file.text();
+        label->setText(text);
+        label->setToolTip(QString());
+        // The design's width, more for a longer port or model name.
+        label->setMinimumWidth(std::max(325, label->fontMetrics().horizontalAdvance(text) + 12));
+        choice->setMinimumWidth(std::max(choice->sizeHint().width(), choiceWidth(choice)));
+        row = std::max(row, label->minimumWidth() + choice->minimumWidth());
+    }
+    // Room for the widest row beside the scroll bar that more rows bring:
+    // the rows never scroll sideways.
+    scroll->setMinimumWidth(row + frames);
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int most = screen ? screen->availableGeometry().width() : 719;
+    const int wanted = std::max(719, minimumSizeHint().width());
+    if (wanted > most) {
+        // A screen too narrow for the names: each row shares what there is,
+        // its texts shortened and whole in their tool tips.
+        const int room = std::max(200, row - (wanted - most));
+        for (int i = 0; i < m_labels.size(); ++i) {
+            LineEditEx* label = m_labels.at(i);
+            ComboBoxEx* choice = m_choices.at(i);
+            const int total = label->minimumWidth() + choice->minimumWidth();
+            if (total <= room)
+                continue;
+            const int labelWidth = label->minimumWidth() * room / total;
+            const QString text = label->text();
+            label->setMinimumWidth(labelWidth);
+            label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, labelWidth - 12));
+            label->setToolTip(text);
+            choice->setMinimumWidth(room - labelWidth);
+            choice->setToolTip(choice->currentText());
+        }
+        scroll->setMinimumWidth(room + frames);
+    }
+    setFixedSize(std::min(most, wanted), 426);
+}
+
+void DevicesMacthing::setVisible(bool visible)
+{
+    // The style sheets set the fonts at polish time: measure with those.
+    if (visible && !isVisible()) {
+        ensurePolished();
+        fitRows();
+    }
+    EdgelessDialog::setVisible(visible);
 }
 
 void DevicesMacthing::setMatchedPortList(const QStringList& ports)

@@ -8,6 +8,7 @@
 
 class ComboBoxEx;
 class LineEditEx;
+class QComboBox;
 class QFrame;
 class Ui_DevicesMacthing;
 
@@ -51,6 +52,7 @@ public:
     // The first rule the choice of that online entry breaks in that row.
     Refusal check(int row, int onlineIndex) const;
     static QString refusalText(Refusal refusal);
+    void setVisible(bool visible) override;
 
 public slots:
     void on_currentIndexChanged(const QString& text);
@@ -64,6 +66,9 @@ private:
     // The online record a row shows, or null at "未知".
     const PortDeviceInfo* chosen(int row) const;
     void choiceChanged(int row);
+    // The dialog as wide as its widest row needs, within its screen.
+    void fitRows();
+    static int choiceWidth(const QComboBox* choice);
 
     Ui_DevicesMacthing* m_ui = nullptr;
     QList<QFrame*> m_rows;

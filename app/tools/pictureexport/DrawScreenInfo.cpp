@@ -5,6 +5,7 @@
 #include "DeviceCapabilityCollection.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr double screenPi = 3.141592653589793;
+constexpr int legendMargin = 40;
+// The swatch and the gap before its caption, and the room after it.
+constexpr int legendSwatch = 40;
+constexpr int legendGap = 20;
+constexpr int legendLeastPitch = 200;
 
 // Saves the painter state and restores it on every way out.
 class PainterState
@@ -83,10 +89,36 @@ QString DrawScreenInfo::modelName(int modelId)
     return QString();
 }
 
-int DrawScreenInfo::legendRows(int devices, int width)
+QFont DrawScreenInfo::legendFont()
 {
-    const int perRow = std::max(1, width / 200);
-    return int(float(double(devices) / perRow + 0.9999));
+    QFont font;
+    font.setPixelSize(20);
+    return font;
+}
+
+QString DrawScreenInfo::legendLabel(const DeviceBaseInfo* device)
+{
+    return modelName(device->getDevModelID()) + QLatin1Char('-') + QString::number(int(device->getDeviceID()) + 1);
+}
+
+int DrawScreenInfo::legendPitch(const QList<DeviceBaseInfo*>& devices, int width)
+{
+    const QFontMetrics metrics(legendFont());
+    int widest = 0;
+    for (const DeviceBaseInfo* device : devices) {
+        if (device && device->getPortCount() != 0xFF)
+            widest = std::max(widest, metrics.horizontalAdvance(legendLabel(device)));
+    }
+    // A name wider than the picture is elided rather than run off its edge.
+    const int most = std::max(legendLeastPitch, width - 2 * legendMargin);
+    return std::min(most, std::max(legendLeastPitch, legendSwatch + widest + legendGap));
+}
+
+int DrawScreenInfo::legendRows(int devices, int width, int pitch)
+{
+    // As many entries a row as the painting places before it wraps.
+    const int perRow = std::max(1, (width - legendMargin) / std::max(1, pitch));
+    return (devices + perRow - 1) / perRow;
 }
 
 QStringList DrawScreenInfo::cabinetLabels(const DrawCabinetInfo& cabinet)
@@ -131,8 +163,6 @@ void DrawScreenInfo::drawScreen(QPainter* painter, bool frontView, int scale)
 void DrawScreenInfo::drawCabinets(QPainter* painter, bool frontView)
 {
     const QPen basePen = painter->pen();
-    const int labelPixels = int(16.0 / m_scale);
-    const int labelSide = 104 / m_scale;
     for (DeviceBaseInfo* device : orderedDevices(m_cabinetMap)) {
         const QMap<int, QList<DrawCabinetInfo*>> ports = m_cabinetMap.value(device);
         for (const QList<DrawCabinetInfo*>& records : ports) {
@@ -145,38 +175,68 @@ void DrawScreenInfo::drawCabinets(QPainter* painter, bool frontView)
                 pen.setColor(Qt::black);
                 pen.setStyle(Qt::SolidLine);
                 painter->setOpacity(0.8);
-                QRectF rect;
-                if (frontView) {
-                    painter->translate(record->posX, record->posY);
-                    painter->rotate(record->rotationAngle);
-                    rect = QRectF(0, 0, record->width, record->height);
-                } else {
-                    painter->translate(record->posX + record->width, record->posY);
-                    painter->rotate(-record->rotationAngle);
-                    rect = QRectF(-record->width, 0, record->width, record->height);
-                }
+                const QRectF rect = placeCabinet(painter, *record, frontView);
                 outlineThenFill(painter, pen, record->color, [&] { painter->drawRect(rect); });
-
-                // Below one pixel Qt keeps the previous font: labels would come out huge.
-                if (record->width >= labelSide && record->height >= labelSide && labelPixels >= 1) {
-                    QFont font(QStringLiteral("Calibri"));
-                    font.setPixelSize(labelPixels);
-                    painter->setFont(font);
-                    painter->setRenderHint(QPainter::TextAntialiasing, true);
-                    const int x = int(rect.left() + 2);
-                    const QStringList labels = cabinetLabels(*record);
-                    const int baselines[] = {12, 28, 44, 60, 76};
-                    for (int i = 0; i < 5; ++i)
-                        painter->drawText(QPoint(x, baselines[i] / m_scale), labels[i]);
-                }
                 addCabinetCenter(QPointF(0.5 * rect.width(), 0.5 * rect.height()), record, record->posX,
                                  record->posY, rect, frontView);
             }
             drawConnectLines(painter);
             drawConnectArrows(painter);
+            // Over the lines, so that a line through a cabinet's centre does
+            // not strike through its labels; the markers stay on top.
+            for (const DrawCabinetInfo* record : records) {
+                if (record)
+                    drawCabinetLabels(painter, *record, frontView);
+            }
             drawChainPoints(painter);
             drawPortNumber(painter);
         }
+    }
+}
+
+QRectF DrawScreenInfo::placeCabinet(QPainter* painter, const DrawCabinetInfo& record, bool frontView)
+{
+    if (frontView) {
+        painter->translate(record.posX, record.posY);
+        painter->rotate(record.rotationAngle);
+        return QRectF(0, 0, record.width, record.height);
+    }
+    painter->translate(record.posX + record.width, record.posY);
+    painter->rotate(-record.rotationAngle);
+    return QRectF(-record.width, 0, record.width, record.height);
+}
+
+void DrawScreenInfo::drawCabinetLabels(QPainter* painter, const DrawCabinetInfo& record, bool frontView)
+{
+    const int labelPixels = int(16.0 / m_scale);
+    const int labelSide = 104 / m_scale;
+    // Below one pixel Qt keeps the previous font: labels would come out huge.
+    if (record.width < labelSide || record.height < labelSide || labelPixels < 1)
+        return;
+    PainterState state(painter);
+    const QRectF rect = placeCabinet(painter, record, frontView);
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(labelPixels);
+    painter->setFont(font);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    const QFontMetrics metrics(font);
+    // The cabinet's own fill as it shows over the white picture.
+    const QColor fill = record.color;
+    const QColor backing(int(0.8 * fill.red() + 0.2 * 255), int(0.8 * fill.green() + 0.2 * 255),
+                         int(0.8 * fill.blue() + 0.2 * 255));
+    const int x = int(rect.left() + 2);
+    const QStringList labels = cabinetLabels(record);
+    const int baselines[] = {12, 28, 44, 60, 76};
+    for (int i = 0; i < 5; ++i) {
+        const int baseline = baselines[i] / m_scale;
+        painter->setOpacity(1.0);
+        // Within the cabinet: the first line's accents reach above its edge.
+        const QRectF box(x, baseline - metrics.ascent(), metrics.horizontalAdvance(labels[i]),
+                         metrics.ascent() + metrics.descent());
+        painter->fillRect(box.intersected(rect), backing);
+        painter->setOpacity(0.8);
+        painter->setPen(Qt::black);
+        painter->drawText(QPoint(x, baseline), labels[i]);
     }
 }
 
@@ -289,7 +349,9 @@ void DrawScreenInfo::drawPortNumber(QPainter* painter)
 
 void DrawScreenInfo::drawDeviceLegend(QPainter* painter, const QImage& image, const CabinetMap& cabinetMap)
 {
-    const int rows = legendRows(cabinetMap.size(), image.width());
+    const QList<DeviceBaseInfo*> devices = orderedDevices(m_cabinetMap);
+    const int pitch = legendPitch(devices, image.width());
+    const int rows = legendRows(cabinetMap.size(), image.width(), pitch);
     int offset = 0;
     if (rows >= 3)
         offset = 40 * rows - 80;
@@ -300,23 +362,25 @@ void DrawScreenInfo::drawDeviceLegend(QPainter* painter, const QImage& image, co
     int y = image.height() - offset - 460;
 
     PainterState state(painter);
+    painter->setFont(legendFont());
+    const QFontMetrics metrics(legendFont());
     int column = 0;
-    for (DeviceBaseInfo* device : orderedDevices(m_cabinetMap)) {
+    for (DeviceBaseInfo* device : devices) {
         if (!device)
             continue;
         // A device without a port count has no place in the legend; the
         // others keep theirs.
         if (device->getPortCount() == 0xFF)
             continue;
-        const QString label = modelName(device->getDevModelID()) + QLatin1Char('-')
-            + QString::number(int(device->getDeviceID()) + 1);
+        const int room = pitch - legendSwatch - legendGap / 2;
+        const QString label = metrics.elidedText(legendLabel(device), Qt::ElideRight, room);
         QColor colour;
         for (const QList<DrawCabinetInfo*>& records : m_cabinetMap.value(device)) {
             if (!records.isEmpty() && records.first())
                 colour = records.first()->color;
         }
-        int x = 200 * column + m_margin;
-        if (image.width() - x < 200) {
+        int x = pitch * column + m_margin;
+        if (image.width() - x < pitch) {
             column = 0;
             y += m_margin;
             x = m_margin;
@@ -325,7 +389,7 @@ void DrawScreenInfo::drawDeviceLegend(QPainter* painter, const QImage& image, co
         outlineThenFill(painter, QPen(colour, 0), colour, [&] { painter->drawRect(square); });
         painter->setPen(Qt::black);
         painter->setBrush(Qt::NoBrush);
-        painter->drawText(QRect(x + 40, y, 170, 30), Qt::AlignLeft | Qt::AlignVCenter, label);
+        painter->drawText(QRect(x + legendSwatch, y, room, 30), Qt::AlignLeft | Qt::AlignVCenter, label);
         ++column;
     }
 }

@@ -3,6 +3,7 @@
 #include "CabinetKey.h"
 #include "DrawCabinetInfo.h"
 
+#include <QFont>
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -43,6 +44,10 @@ public:
     void drawConnectArrows(QPainter* painter);
     void drawChainPoints(QPainter* painter);
     void drawPortNumber(QPainter* painter);
+    // The five labels of a cabinet, on the cabinet's fill over whatever lies there.
+    void drawCabinetLabels(QPainter* painter, const DrawCabinetInfo& record, bool frontView);
+    // Moves the painter to the cabinet's corner and turn: the cabinet's rectangle there.
+    static QRectF placeCabinet(QPainter* painter, const DrawCabinetInfo& record, bool frontView);
     void drawDeviceLegend(QPainter* painter, const QImage& image, const CabinetMap& cabinetMap);
 
     // The arrowhead corners (M, A, B) on the line from `from` to `to`.
@@ -54,8 +59,13 @@ public:
     static QString modelName(int modelId);
     // The five labels of a cabinet: card, port, receiving card, angle, size.
     static QStringList cabinetLabels(const DrawCabinetInfo& cabinet);
-    // Legend rows for `devices` entries in a picture `width` wide.
-    static int legendRows(int devices, int width);
+    // The legend's font, its caption of a device, and the distance from one
+    // entry to the next: room for the widest caption of `devices`.
+    static QFont legendFont();
+    static QString legendLabel(const DeviceBaseInfo* device);
+    static int legendPitch(const QList<DeviceBaseInfo*>& devices, int width);
+    // Legend rows for `devices` entries `pitch` apart in a picture `width` wide.
+    static int legendRows(int devices, int width, int pitch = 200);
     const QMap<CabinetKey, QPointF>& centerMap() const { return m_centerMap; }
     int scale() const { return m_scale; }
 

@@ -771,7 +771,8 @@ QSize ExportImage::screenPictureSize(const ScreenDataInEditZone* screen, int num
             *mx = rotation ? margin.width() : 0;
             *my = margin.height();
             const int devices = screen->devicePoints.size();
-            const int rows = DrawScreenInfo::legendRows(devices, w);
+            const int pitch = DrawScreenInfo::legendPitch(screen->devicePoints.keys(), w);
+            const int rows = DrawScreenInfo::legendRows(devices, w, pitch);
             return QSize(w, h + (rows > 2 ? 40 * rows - 80 : 40 * rows - 40));
         }
     }

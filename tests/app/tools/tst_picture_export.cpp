@@ -7,6 +7,7 @@
 #include "BackInfo.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "DeviceCapabilityCollection.h"
 #include "LabelEx.h"
 #include "ModalSeam.h"
 #include "ScreenDataInEditZone.h"
@@ -88,6 +89,8 @@ private slots:
     void labelTexts();
     void tableOrderAndPlacement();
     void connectionTableTextsWhole();
+    void legendCaptionsWholeAndPlanned();
+    void chainLinesPassUnderLabels();
     void dialogSizesAndPalette();
     void swatchColourIsAskedThroughTheSeam();
     void exportWritesPictures();
@@ -362,6 +365,120 @@ void TestPictureExport::connectionTableTextsWhole()
                                 .arg(last - first + 1)
                                 .arg(right - left)));
     }
+}
+
+// The legend writes each delivered model's name whole beside its swatch,
+// and the picture's height plans the rows the painting wraps into.
+void TestPictureExport::legendCaptionsWholeAndPlanned()
+{
+    QVERIFY(DeviceCapabilityCollection::createInstance(QStringLiteral(TESSMATE_FIXTURES "/Devices")));
+    std::vector<std::unique_ptr<DeviceBaseInfo>> devices;
+    QList<DeviceBaseInfo*> pointers;
+    for (int i = 0; i < 14; ++i) {
+        devices.push_back(device("COM1", i, 4));
+        devices.back()->setDevModelID(0x0101);
+        pointers << devices.back().get();
+    }
+    // The delivered sending card's name (of either revision) and its number.
+    const QString caption = DrawScreenInfo::legendLabel(pointers.first());
+    QVERIFY2(caption.startsWith(QStringLiteral("TS-S4 sending card")) && caption.endsWith(QStringLiteral("-1")),
+             qPrintable(caption));
+
+    DrawCabinetInfo record;
+    record.device = pointers.first();
+    record.color = Qt::red;
+    CabinetMap map;
+    map[pointers.first()][0] = {&record};
+    DrawScreenInfo painterObject;
+    painterObject.setCabinetMap(map);
+    QImage image(1100, 800, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    painterObject.drawDeviceLegend(&p, image, map);
+    p.end();
+    // Right of the swatch (40..70) on the entry's band.
+    int first = image.width();
+    int last = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 75; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 192) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    // Antialiased edges aside.
+    const int whole = QFontMetrics(DrawScreenInfo::legendFont()).tightBoundingRect(caption).width();
+    QVERIFY2(last - first + 1 >= whole - 4,
+             qPrintable(QStringLiteral("ink %1 px of %2").arg(last - first + 1).arg(whole)));
+
+    // As many rows planned as drawn: each row takes as many entries as fit
+    // whole, and the picture grows by the rows past the second.
+    const int pitch = DrawScreenInfo::legendPitch(pointers, 1100);
+    QVERIFY2(pitch >= 40 + whole, qPrintable(QString::number(pitch)));
+    const int perRow = (1100 - 40) / pitch;
+    const int rows = (14 + perRow - 1) / perRow;
+    ScreenDataInEditZone zone;
+    for (DeviceBaseInfo* d : pointers)
+        zone.devicePoints.insert(d, QPoint());
+    CabinetInfo cabinet;
+    cabinet.setWidth(640);
+    cabinet.setHeight(480);
+    cabinet.setDeviceinfo(pointers.first());
+    zone.cabinets = {&cabinet};
+    ExportImage dialog;
+    int n = 0, mx = 0, my = 0;
+    QCOMPARE(dialog.screenPictureSize(&zone, 1, &n, &mx, &my).height(),
+             480 + 540 + (rows > 2 ? 40 * rows - 80 : 40 * rows - 40));
+    zone.cabinets.clear();
+    DeviceCapabilityCollection::deleteInstance();
+}
+
+// A chain's line runs under the labels of the cabinets it crosses: the
+// label boxes hold no line colour, the markers aside.
+void TestPictureExport::chainLinesPassUnderLabels()
+{
+    auto dev = device("COM1", 0, 1);
+    DrawCabinetInfo records[3];
+    for (int i = 0; i < 3; ++i) {
+        records[i].posX = 40 + 128 * i;
+        records[i].posY = 40;
+        records[i].width = 128;
+        records[i].height = 128;
+        records[i].device = dev.get();
+        records[i].portId = 0;
+        records[i].connectId = static_cast<unsigned short>(i);
+        records[i].color = QColor(255, 200, 200);
+    }
+    CabinetMap map;
+    map[dev.get()][0] = {&records[0], &records[1], &records[2]};
+    DrawScreenInfo painterObject;
+    painterObject.setCabinetMap(map);
+    QImage image(500, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    painterObject.drawScreen(&p, true, 1);
+    p.end();
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(16);
+    const QFontMetrics metrics(font);
+    // The middle cabinet: the line enters and leaves through its centre.
+    const QStringList labels = DrawScreenInfo::cabinetLabels(records[1]);
+    const QRect marker(168 + 64 - 7, 40 + 64 - 7, 15, 15);
+    const int baselines[] = {12, 28, 44, 60, 76};
+    int blue = 0;
+    for (int i = 0; i < 5; ++i) {
+        const QRect box(170, 40 + baselines[i] - metrics.ascent(), metrics.horizontalAdvance(labels[i]),
+                        metrics.ascent() + metrics.descent());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (!marker.contains(x, y) && c.blue() > c.red() + 40)
+                    ++blue;
+            }
+        }
+    }
+    QCOMPARE(blue, 0);
 }
 
 void TestPictureExport::dialogSizesAndPalette()

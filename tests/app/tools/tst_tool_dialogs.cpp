@@ -3,6 +3,8 @@
 // row back at "未知", parallel results kept from each row's records).
 
 #include "CabinetInfo.h"
+#include "fixtures/SweepChecks.h"
+
 #include "ComboBoxEx.h"
 #include "DevicesMacthing.h"
 #include "LineEditEx.h"
@@ -12,6 +14,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -62,6 +66,7 @@ private slots:
     void matchingResultsStayParallel();
     void namesWithSeparators();
     void withoutOnlineDevices();
+    void matchingRowsWholeWithLongNames();
 };
 
 void TestToolDialogs::updateShowsTheFirstCabinet()
@@ -274,6 +279,75 @@ void TestToolDialogs::withoutOnlineDevices()
     QCOMPARE(dialog.rowChoice(0)->count(), 1);
     QVERIFY(dialog.getFileDevices().isEmpty());
     QVERIFY(dialog.getOnlineDevices().isEmpty());
+}
+
+// Several rows of the delivered models on long network ports: every row
+// whole in the dialog without a sideways scroll bar, each text whole, and
+// each row's list opening at its own box.
+void TestToolDialogs::matchingRowsWholeWithLongNames()
+{
+    const QString card = QStringLiteral("TS-S4 sending card (rev. B)");
+    const QString video = QStringLiteral("TS-V6 video processor");
+    const QList<PortDeviceInfo> online{
+        port("net/192.168.100.210,5200", card, 0x0101, 4), port("net/192.168.100.211,5200", video, 0x1103, 2),
+        port("net/192.168.100.212,5200", card, 0x0101, 8), port("/dev/ttyUSB0", card, 0x0101, 1)};
+    DevicesMacthing dialog;
+    dialog.addPortRow(port("net/192.168.100.10,5200", card, 0x0101, 4), online);
+    dialog.addPortRow(port("net/192.168.100.11,5200", video, 0x1103, 2), online);
+    dialog.addPortRow(port("net/192.168.100.12,5200", card, 0x0101, 8), online);
+    dialog.addPortRow(port("/dev/ttyUSB1", card, 0x0101, 1), online);
+    dialog.rowChoice(2)->setCurrentIndex(3);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    sweep::Inspector inspector(true);
+    inspector.inspect(&dialog);
+    QStringList found;
+    for (const sweep::Finding& f : qAsConst(inspector.findings))
+        found << f.kind + QLatin1Char(' ') + f.where + QLatin1Char(' ') + f.text;
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    const QRect viewport(scroll->viewport()->mapTo(&dialog, QPoint()), scroll->viewport()->size());
+    for (int row = 0; row < dialog.rowCount(); ++row) {
+        for (QWidget* part :
+             {static_cast<QWidget*>(dialog.rowLabel(row)), static_cast<QWidget*>(dialog.rowChoice(row))}) {
+            const QRect place(part->mapTo(&dialog, QPoint()), part->size());
+            QVERIFY2(viewport.contains(place) || place.top() >= viewport.bottom(),
+                     qPrintable(QStringLiteral("row %1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(row)
+                                    .arg(place.x())
+                                    .arg(place.y())
+                                    .arg(place.width())
+                                    .arg(place.height())
+                                    .arg(viewport.width())
+                                    .arg(viewport.height())));
+        }
+        // The whole field, its text within it.
+        LineEditEx* label = dialog.rowLabel(row);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) + 8 <= label->width(),
+                 qPrintable(label->text()));
+    }
+
+    ComboBoxEx* choice = dialog.rowChoice(1);
+    choice->showPopup();
+    QWidget* list = choice->view()->window();
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }, 5000));
+    const QRect box(choice->mapToGlobal(QPoint()), choice->size());
+    const QRect opened = list->geometry();
+    choice->hidePopup();
+    QVERIFY2(std::abs(opened.left() - box.left()) <= 2 && opened.top() <= box.bottom() + 2
+                 && opened.bottom() >= box.top() - 2,
+             qPrintable(QStringLiteral("list at %1,%2 %3x%4, box at %5,%6 %7x%8")
+                            .arg(opened.x())
+                            .arg(opened.y())
+                            .arg(opened.width())
+                            .arg(opened.height())
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())));
 }
 
 QTEST_MAIN(TestToolDialogs)

@@ -133,6 +133,19 @@ void TestToolsGallery::shots()
         ModalSeam::setDialogAnswerer(before);
         gallery::saveShot(&matching, Area, QStringLiteral("device_matching_%1.png").arg(suffix));
     }
+    {
+        // The delivered models on network ports: the dialog as wide as its rows.
+        const QString card = QStringLiteral("TS-S4 sending card (rev. B)");
+        DevicesMacthing matching;
+        const QList<PortDeviceInfo> online{
+            port("net/192.168.100.210,5200", card, 4),
+            port("net/192.168.100.211,5200", QStringLiteral("TS-V6 video processor"), 2)};
+        matching.addPortRow(port("net/192.168.100.10,5200", card, 4), online);
+        matching.addPortRow(port("net/192.168.100.11,5200", QStringLiteral("TS-V6 video processor"), 2), online);
+        matching.addPortRow(port("/dev/ttyUSB1", card, 1), online);
+        matching.rowChoice(0)->setCurrentIndex(1);
+        gallery::saveShot(&matching, Area, QStringLiteral("device_matching_long_%1.png").arg(suffix));
+    }
     m_language.install(QString());
 }
 

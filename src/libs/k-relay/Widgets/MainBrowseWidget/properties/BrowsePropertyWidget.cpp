@@ -116,8 +116,12 @@ void BrowsePropertyWidget::initUI()
     QScrollArea* output = area(Output, "BrowsePropertyInputScrollArea");
     m_pOutput = new BrowsePropertyOutputWidget(output->viewport());
     output->setWidget(m_pOutput);
-    m_pSystem = new BrowsePropertySystemWidget(stack);
-    m_pages[System] = m_pSystem;
+    // The system page is the tallest: on a short screen (or a large scale)
+    // it scrolls rather than push the pane past the screen's bottom.
+    QScrollArea* system = area(System, "BrowsePropertySystemScrollArea");
+    m_pSystem = new BrowsePropertySystemWidget(system->viewport());
+    system->setWidgetResizable(true);
+    system->setWidget(m_pSystem);
     m_pAudio = new BrowsePropertyAudioWidget(stack);
     m_pages[Audio] = m_pAudio;
     for (int p = 0; p < PageCount; ++p)
