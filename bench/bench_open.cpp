@@ -39,6 +39,14 @@
 // device's 25,000 cabinets was 5-9 % of the load (cache misses: 8 M
 // instructions); a shown frame now hands its selection over. The load's
 // instructions are 1.43x the plain pass's: the rest of the gap is memory.
+// 2026-12-31, the fixed cost at 2,500 cabinets (callgrind, the window's
+// open alone): 1.19 G instructions before, 1.07 G after the views took their
+// sheet in place (their take-over 78.5 M -> 13.6 M) and the first screen's
+// take-over and the colour page's targets ran once (51 M -> 29 M). In time,
+// three runs of three beside other jobs (plain 86-150 ms at 2,500): load
+// 295-338 ms before, 286-302 ms after; at 25,000 2.05-2.08 s before,
+// 1.86-2.02 s after. The rest of the fixed cost: the device drawer (74 M)
+// and the reader's own parsing.
 
 #include "fixtures/ProjectTestSupport.h"
 

@@ -11,6 +11,7 @@
 #include "DeviceBaseInfo.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGraphicsItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -143,10 +144,23 @@ SceneView::SceneView(quint8 screenIndex, const QString& screenFilePath, quint8 f
     connect(m_zoomInTimer, &QTimer::timeout, this, &SceneView::slot_zoominToolButtonClicked);
     connect(m_zoomOutTimer, &QTimer::timeout, this, &SceneView::slot_zoomoutToolButtonClicked);
 
-    setStyleSheet(m_styleSheet);
+    // The sheet waits for the view's place (see event()).
     updateScaleText();
     retranslateUi();
     updateToolButtonState();
+}
+
+// Set on a parentless view, the sheet would be applied a second time, to
+// the whole view, as the view moves into the styled window; it is set once
+// the view has its place, or as it is polished without one.
+bool SceneView::event(QEvent* event)
+{
+    if (!m_styleApplied
+        && ((event->type() == QEvent::ParentChange && parentWidget()) || event->type() == QEvent::Polish)) {
+        m_styleApplied = true;
+        setStyleSheet(m_styleSheet);
+    }
+    return QFrame::event(event);
 }
 
 SceneView::~SceneView()

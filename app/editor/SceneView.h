@@ -146,6 +146,9 @@ public slots:
     void slot_startTimer();
     void slot_stopTimer();
 
+protected:
+    bool event(QEvent* event) override;
+
 signals:
     void scaleChanged(double scale = 1.0);
     void updateMainAction();
@@ -191,6 +194,7 @@ private:
     QTimer* m_zoomInTimer = nullptr;
     QTimer* m_zoomOutTimer = nullptr;
     QString m_styleSheet;
+    bool m_styleApplied = false;
 
     QToolButton* m_undoButton = nullptr;
     QToolButton* m_redoButton = nullptr;

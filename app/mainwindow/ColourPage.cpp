@@ -509,7 +509,11 @@ void ColourPage::on_isScreenAdjust(bool wholeScreen, bool lock)
         else
             targets.cabinets = selected;
     }
-    m_colorAdjustFrame->setScreenAdjust(wholeScreen, lock);
+    {
+        // Checking the box would report back here and work out the same targets twice.
+        const QSignalBlocker blocker(m_colorAdjustFrame);
+        m_colorAdjustFrame->setScreenAdjust(wholeScreen, lock);
+    }
     // The new ports are handed on before the old ones go.
     setColourTargets(targets.devices, targets.ports(), targets.cabinets);
     m_targetDevices = targets.devices;

@@ -158,7 +158,11 @@ void MainWindow::adoptProjectDraft(ProjectDraft& draft, bool online)
     }
     d->m_deviceRefresh->requestCabinetRefresh();
     if (!d->m_sceneViews.isEmpty()) {
-        d->m_pScreenTabWidget->setCurrentIndex(0);
+        {
+            // The switch is taken over once, below, whether or not the index changes.
+            const QSignalBlocker blocker(d->m_pScreenTabWidget);
+            d->m_pScreenTabWidget->setCurrentIndex(0);
+        }
         on_currentTableChanged(0);
         d->m_pUndoGroup->setActiveStack(d->m_sceneViews.first()->getScreenScene()->getUndoStack());
     }

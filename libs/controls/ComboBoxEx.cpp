@@ -64,11 +64,13 @@ void ComboBoxEx::addImageItem(QString imagePath, QString text)
     row->setSizeHint(QSize(item->sizeHint().width(), m_itemHeight));
     m_listWidget->setItemWidget(row, item);
 
-    m_listWidget->setStyleSheet(QStringLiteral("QListView{background:") + fromColorToStr(m_bgCurrentItemColor)
-                                + QStringLiteral(";}QListView::item{background:")
-                                + fromColorToStr(m_bgListViewItemColor)
-                                + QStringLiteral(";}QListView::item:hover{background:")
-                                + fromColorToStr(m_selectionBgColor) + QStringLiteral(";}"));
+    const QString listSheet = QStringLiteral("QListView{background:") + fromColorToStr(m_bgCurrentItemColor)
+                              + QStringLiteral(";}QListView::item{background:") + fromColorToStr(m_bgListViewItemColor)
+                              + QStringLiteral(";}QListView::item:hover{background:")
+                              + fromColorToStr(m_selectionBgColor) + QStringLiteral(";}");
+    // Qt re-polishes the whole list for a sheet it already has.
+    if (m_listWidget->styleSheet() != listSheet)
+        m_listWidget->setStyleSheet(listSheet);
     m_pictureItemsMode = !m_changeImg;
     setControlStyleSheet();
 }
@@ -277,7 +279,8 @@ void ComboBoxEx::setControlStyleSheet()
         + QStringLiteral("px;}QListView::item{background:") + fromColorToStr(m_bgListViewItemColor)
         + QStringLiteral(";}QListView::item:hover{background:") + fromColorToStr(m_selectionBgColor)
         + QStringLiteral(";}");
-    setStyleSheet(sheet);
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
 }
 
 void ComboBoxEx::onShowContent(QPixmap picture, QString text, int index)

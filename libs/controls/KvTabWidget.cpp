@@ -40,13 +40,17 @@ void KvTabWidget::connectFun()
 
 void KvTabWidget::setStackedWidgetBackground()
 {
+    // ".QWidget" matches plain QWidget pages only, not every widget on them.
+    const QString sheet
+        = QStringLiteral(".QWidget{background-color:") + fromColorToStr(m_pageColor) + QStringLiteral(";}");
+    // The same sheet again would only re-polish every page.
+    if (m_pages->styleSheet() == sheet)
+        return;
     // Qt does not re-read a changed sheet on a widget not yet polished, so pages
     // added before the first show would keep the old colour: drop the old sheet first.
     if (!m_pages->styleSheet().isEmpty())
         m_pages->setStyleSheet(QString());
-    // ".QWidget" matches plain QWidget pages only, not every widget on them.
-    m_pages->setStyleSheet(QStringLiteral(".QWidget{background-color:") + fromColorToStr(m_pageColor)
-                           + QStringLiteral(";}"));
+    m_pages->setStyleSheet(sheet);
 }
 
 QString KvTabWidget::fromColorToStr(QColor color) const
