@@ -3,7 +3,8 @@
 # tests/costs.txt: after both of CI's passes on a 2-core machine,
 #   scripts/test-costs.sh build build-asan >tests/costs.txt
 # keeps the order in which a fresh folder's run starts its tests current.
-# A test timed in more than one folder keeps its longest time.
+# A test timed in more than one folder keeps its longest time; a test a
+# folder did not run (its COST written back by ctest) counts for nothing.
 set -euo pipefail
 [[ $# -gt 0 ]] || { echo "usage: scripts/test-costs.sh <build folder>..." >&2; exit 2; }
 files=()
@@ -13,6 +14,6 @@ for folder in "$@"; do
   files+=("$data")
 done
 echo "# Seconds each test took on a 2-core machine (scripts/test-costs.sh):"
-echo "# a fresh build folder starts the longest first (scripts/test.sh)."
-awk 'FNR == 1 { done = 0 } $0 == "---" { done = 1 } !done && NF == 3 && $3 + 0 > cost[$1] { cost[$1] = $3 + 0 }
+echo "# on a fresh clone ctest starts the longest first (cmake/Tessmate.cmake)."
+awk 'FNR == 1 { done = 0 } $0 == "---" { done = 1 } !done && NF == 3 && $2 > 0 && $3 + 0 > cost[$1] { cost[$1] = $3 + 0 }
      END { for (t in cost) printf "%s %d\n", t, cost[t] + 0.5 }' "${files[@]}" | sort -k2,2nr -k1,1
