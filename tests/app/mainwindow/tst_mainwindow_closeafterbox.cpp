@@ -10,6 +10,9 @@
 #include "CustomMessageBox.h"
 #include "Dialog_Processing.h"
 #include "EditToolWidget.h"
+#include "HotBackUpDialog.h"
+#include "MultiBatchAdjustMainWidget.h"
+#include "SeamAdjustMainWidget.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "SystemConfigManager.h"
@@ -117,6 +120,8 @@ private slots:
 
     void oneClickClosesAfterABox_data();
     void oneClickClosesAfterABox();
+    void oneClickClosesAToolWindowAfterABox_data();
+    void oneClickClosesAToolWindowAfterABox();
 
 private:
     InstantWaits m_instantWaits;
@@ -156,6 +161,8 @@ void TestCloseAfterBox::oneClickClosesAfterABox_data()
     for (const char* road : {"solidify", "queued"})
         for (const char* how : {"button", "return", "escape"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, how))) << road << how;
+    for (const char* how : {"button", "return", "escape"})
+        QTest::newRow(qPrintable(QStringLiteral("seam window %1").arg(how))) << "seam window" << how;
     QTest::newRow("tip cross") << "tip" << "cross";
     QTest::newRow("question cancel") << "question" << "button:取消";
     QTest::newRow("question escape") << "question" << "escape";
@@ -180,6 +187,22 @@ void TestCloseAfterBox::oneClickClosesAfterABox()
             QVERIFY(w->isProjectModified());
             userClick(w->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton));
             QVERIFY(w->isVisible());
+        } else if (road == "seam window") {
+            // As the ribbon opens it: over the main window, modal, not waited for.
+            auto* seam = new SeamAdjustMainWidget(w);
+            seam->setMonitorRelease([] {});
+            seam->setWindowModality(Qt::ApplicationModal);
+            seam->show();
+            QVERIFY(QTest::qWaitForWindowExposed(seam));
+            bool done = false;
+            QTimer::singleShot(0, seam, [&] {
+                CustomMegBox::informationMessageBox(seam, QStringLiteral("提示"), QStringLiteral("固化成功！"),
+                                                    QStringLiteral("确定"));
+                done = true;
+            });
+            QVERIFY(QTest::qWaitFor([&] { return done; }, Bound));
+            userClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton));
+            QVERIFY(QTest::qWaitFor([&] { return !seam->isVisible(); }, Bound));
         } else if (road == "tip") {
             bool done = false;
             QTimer::singleShot(0, w, [&] {
@@ -209,6 +232,55 @@ void TestCloseAfterBox::oneClickClosesAfterABox()
     QCoreApplication::processEvents();
     qInfo() << "after one click" << describe() << "visible" << w->isVisible() << "boxes" << atClose.texts;
     QVERIFY2(!w->isVisible(), "one click on the title bar's close left the window open");
+}
+
+void TestCloseAfterBox::oneClickClosesAToolWindowAfterABox_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("how");
+    for (const char* window : {"seam", "multi-batch", "hot backup"})
+        for (const char* how : {"button", "return", "escape"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(window, how))) << window << how;
+}
+
+void TestCloseAfterBox::oneClickClosesAToolWindowAfterABox()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    std::unique_ptr<QWidget> tool;
+    QAbstractButton* close = nullptr;
+    if (window == "seam") {
+        auto* seam = new SeamAdjustMainWidget;
+        tool.reset(seam);
+        close = seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton);
+    } else if (window == "multi-batch") {
+        auto* batch = new MultiBatchAdjustMainWidget;
+        tool.reset(batch);
+        close = batch->getTitleBar()->titleButton(TessmateSpace::TitleBar::CloseButton);
+    } else {
+        auto* backup = new HotBackUpDialog({}, {});
+        tool.reset(backup);
+        close = backup->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton);
+    }
+    tool->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tool.get()));
+    {
+        UserAnswers answers(how);
+        bool done = false;
+        QTimer::singleShot(0, tool.get(), [&] {
+            CustomMegBox::informationMessageBox(tool.get(), QStringLiteral("提示"), QStringLiteral("固化成功！"),
+                                                QStringLiteral("确定"));
+            done = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return done; }, Bound));
+        QCOMPARE(answers.texts.size(), 1);
+    }
+    qInfo() << "box gone" << describe();
+    UserAnswers atClose(QStringLiteral("escape"));
+    userClick(close);
+    QCoreApplication::processEvents();
+    qInfo() << "after one click" << describe() << "visible" << tool->isVisible() << "boxes" << atClose.texts;
+    QVERIFY2(!tool->isVisible(), "one click on the title bar's close left the window open");
 }
 
 QTEST_MAIN(TestCloseAfterBox)
