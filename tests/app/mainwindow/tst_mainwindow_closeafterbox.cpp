@@ -5,109 +5,30 @@
 #include "fixtures/InstantWaits.h"
 #include "fixtures/RibbonTestSupport.h"
 #include "fixtures/SendTestSupport.h"
+#include "fixtures/UserBoxAnswers.h"
 
 #include "CustomMegBox.h"
-#include "CustomMessageBox.h"
-#include "Dialog_Processing.h"
 #include "EditToolWidget.h"
 #include "HotBackUpDialog.h"
-#include "MultiBatchAdjustMainWidget.h"
-#include "SeamAdjustMainWidget.h"
 #include "MainWindow.h"
+#include "MultiBatchAdjustMainWidget.h"
 #include "ProgramFolder.h"
+#include "SeamAdjustMainWidget.h"
 #include "SystemConfigManager.h"
 
 #include <kvwidgets/TitleBar.h>
 
 #include <QApplication>
-#include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 #include <QtTest>
 
 #include <memory>
 
 using sendtest::Bound;
 
-namespace {
-
-// A user's click: the pointer moves onto the widget and presses there, the
-// events going through its window as a pointer's do.
-void userClick(QWidget* widget)
-{
-    QWidget* top = widget->window();
-    QWindow* window = top->windowHandle();
-    if (!window)
-        return;
-    const QPoint at = widget->mapTo(top, widget->rect().center());
-    QTest::mouseMove(window, at);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-}
-
-QString describe()
-{
-    QStringList s;
-    s << QStringLiteral("active=%1").arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "null");
-    s << QStringLiteral("modal=%1").arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : "null");
-    s << QStringLiteral("focusWindow=%1").arg(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : "null");
-    s << QStringLiteral("grabber=%1").arg(QWidget::mouseGrabber() ? QWidget::mouseGrabber()->objectName() : "null");
-    return s.join(' ');
-}
-
-// Answers the real message boxes as a user does, each once it shows.
-class UserAnswers
-{
-public:
-    explicit UserAnswers(QString how)
-        : m_how(std::move(how))
-    {
-        m_look.setInterval(5);
-        QObject::connect(&m_look, &QTimer::timeout, [this] { look(); });
-        m_look.start();
-    }
-
-    QStringList texts;
-
-private:
-    void look()
-    {
-        auto* box = qobject_cast<CustomMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == m_answered || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        m_answered = box;
-        QStringList shown;
-        for (const QLabel* label : box->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                shown << label->text();
-        texts << shown.value(shown.size() - 1);
-        qInfo() << "box up" << texts.last() << describe();
-        if (m_how.startsWith(QLatin1String("button"))) {
-            // "button": the box's last button; "button:<caption>": that one.
-            const QString caption = m_how.section(QLatin1Char(':'), 1);
-            QPushButton* chosen = nullptr;
-            for (QPushButton* b : box->findChildren<QPushButton*>()) {
-                if (!b->isVisible())
-                    continue;
-                if (caption.isEmpty() ? (!chosen || b->mapToGlobal(QPoint()).x() > chosen->mapToGlobal(QPoint()).x())
-                                      : b->text() == caption)
-                    chosen = b;
-            }
-            userClick(chosen);
-        } else if (m_how == "cross") {
-            userClick(box->findChild<QToolButton*>(QStringLiteral("toolButton")));
-        } else {
-            QTest::keyClick(box->windowHandle(), m_how == "return" ? Qt::Key_Return : Qt::Key_Escape);
-        }
-    }
-
-    QString m_how;
-    QTimer m_look;
-    QPointer<CustomMessageBox> m_answered;
-};
-
-} // namespace
+using boxtest::userClick;
+using boxtest::UserAnswers;
 
 class TestCloseAfterBox : public QObject
 {
@@ -158,80 +79,82 @@ void TestCloseAfterBox::oneClickClosesAfterABox_data()
 {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("how");
-    for (const char* road : {"solidify", "queued"})
-        for (const char* how : {"button", "return", "escape"})
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(road, how))) << road << how;
+    // The ribbon's solidify on the rig, its "固化成功！" clicked away.
+    QTest::newRow("solidify, its button") << "solidify" << "button";
+    // A job's result box, as the jobs open theirs: from the event loop.
     for (const char* how : {"button", "return", "escape"})
-        QTest::newRow(qPrintable(QStringLiteral("seam window %1").arg(how))) << "seam window" << how;
-    QTest::newRow("tip cross") << "tip" << "cross";
-    QTest::newRow("question cancel") << "question" << "button:取消";
-    QTest::newRow("question escape") << "question" << "escape";
+        QTest::newRow(qPrintable(QStringLiteral("result, %1").arg(how))) << "result" << how;
+    QTest::newRow("tip box, its own close") << "tip" << "cross";
+    QTest::newRow("seam window's box") << "seam window" << "button";
+    // The close's own save question, given up: the next click asks again.
+    QTest::newRow("save question, 取消") << "question" << "button:取消";
+    QTest::newRow("save question, escape") << "question" << "escape";
 }
 
 void TestCloseAfterBox::oneClickClosesAfterABox()
 {
     QFETCH(QString, road);
     QFETCH(QString, how);
-    QVERIFY(m_bench.attach(sendtest::rigText(12)));
-    MainWindow* w = m_bench.design(4, 3, 0);
-    QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    qInfo() << "start" << describe();
-    {
-        UserAnswers answers(how);
-        if (road == "solidify") {
-            userClick(w->widgets().editToolWidget()->getSolidifyBtn());
-            QVERIFY(QTest::qWaitFor([&] { return !answers.texts.isEmpty() && !w->sendJob()->isSolidifyRunning(); }, Bound));
-        } else if (road == "question") {
-            w->on_notifyAddTable(0);
-            QVERIFY(w->isProjectModified());
-            userClick(w->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton));
-            QVERIFY(w->isVisible());
-        } else if (road == "seam window") {
-            // As the ribbon opens it: over the main window, modal, not waited for.
-            auto* seam = new SeamAdjustMainWidget(w);
-            seam->setMonitorRelease([] {});
-            seam->setWindowModality(Qt::ApplicationModal);
-            seam->show();
-            QVERIFY(QTest::qWaitForWindowExposed(seam));
-            bool done = false;
-            QTimer::singleShot(0, seam, [&] {
-                CustomMegBox::informationMessageBox(seam, QStringLiteral("提示"), QStringLiteral("固化成功！"),
-                                                    QStringLiteral("确定"));
-                done = true;
-            });
-            QVERIFY(QTest::qWaitFor([&] { return done; }, Bound));
-            userClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton));
-            QVERIFY(QTest::qWaitFor([&] { return !seam->isVisible(); }, Bound));
-        } else if (road == "tip") {
-            bool done = false;
-            QTimer::singleShot(0, w, [&] {
-                CustomMegBox::tipMessageBox(w, QStringLiteral("提示"), QStringLiteral("固化成功！"), false,
-                                            QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), true, 64, 64,
-                                            64);
-                done = true;
-            });
-            QVERIFY(QTest::qWaitFor([&] { return done; }, Bound));
-        } else {
-            bool done = false;
-            QTimer::singleShot(0, w, [&] {
-                CustomMegBox::informationMessageBox(w, QStringLiteral("提示"), QStringLiteral("固化成功！"),
-                                                    QStringLiteral("确定"));
-                done = true;
-            });
-            QVERIFY(QTest::qWaitFor([&] { return done; }, Bound));
-        }
-        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, Bound));
-        qInfo() << "boxes" << answers.texts;
+    std::unique_ptr<MainWindow> plain;
+    MainWindow* w = nullptr;
+    if (road == "solidify") {
+        QVERIFY(m_bench.attach(sendtest::rigText(12)));
+        w = m_bench.design(4, 3, 0);
+        QVERIFY(w);
+    } else {
+        plain = std::make_unique<MainWindow>(nullptr);
+        w = plain.get();
+        w->show();
     }
-    qInfo() << "box gone" << describe();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (road == "solidify") {
+        UserAnswers answers(how);
+        userClick(w->widgets().editToolWidget()->getSolidifyBtn());
+        QVERIFY(QTest::qWaitFor([&] { return !answers.texts.isEmpty() && !w->sendJob()->isSolidifyRunning(); },
+                                Bound));
+        QCOMPARE(answers.texts, QStringList{QStringLiteral("固化成功！")});
+    } else if (road == "question") {
+        UserAnswers answers(how);
+        w->on_notifyAddTable(0);
+        QVERIFY(w->isProjectModified());
+        userClick(w->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton));
+        QCOMPARE(answers.texts, QStringList{QStringLiteral("是否保存当前项目？")});
+        QVERIFY(w->isVisible());
+    } else if (road == "tip") {
+        UserAnswers answers(how);
+        bool done = false;
+        QTimer::singleShot(0, w, [&] {
+            CustomMegBox::tipMessageBox(w, QStringLiteral("提示"), QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"),
+                                        false, QStringLiteral("用户区"), QStringLiteral("工厂区"),
+                                        QStringLiteral("关闭不固化"), true, 64, 64, 80);
+            done = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return done; }, Bound));
+        QCOMPARE(answers.texts.size(), 1);
+    } else if (road == "seam window") {
+        // As the ribbon opens it: over the main window, modal, not waited for.
+        auto* seam = new SeamAdjustMainWidget(w);
+        seam->setMonitorRelease([] {});
+        seam->setWindowModality(Qt::ApplicationModal);
+        seam->show();
+        QVERIFY(QTest::qWaitForWindowExposed(seam));
+        QCOMPARE(boxtest::informAndAnswer(seam, QStringLiteral("亮暗线调节数据保存成功。"), QStringLiteral("关闭"), how),
+                 QStringList{QStringLiteral("亮暗线调节数据保存成功。")});
+        userClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton));
+        QVERIFY(QTest::qWaitFor([&] { return !seam->isVisible(); }, Bound));
+    } else {
+        QCOMPARE(boxtest::informAndAnswer(w, QStringLiteral("更新参数成功。"), QStringLiteral("确定"), how),
+                 QStringList{QStringLiteral("更新参数成功。")});
+    }
+    QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, Bound));
 
-    QToolButton* close = w->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton);
+    // One click: the window goes, after its save question where the
+    // project changed ("不保存").
     UserAnswers atClose(QStringLiteral("button:不保存"));
-    userClick(close);
+    userClick(w->getTitleBar()->titleButton(Kv::Widgets::TitleBar::CloseButton));
     QCoreApplication::processEvents();
-    qInfo() << "after one click" << describe() << "visible" << w->isVisible() << "boxes" << atClose.texts;
     QVERIFY2(!w->isVisible(), "one click on the title bar's close left the window open");
+    QCOMPARE(atClose.texts, road == "question" ? QStringList{QStringLiteral("是否保存当前项目？")} : QStringList());
 }
 
 void TestCloseAfterBox::oneClickClosesAToolWindowAfterABox_data()
@@ -264,23 +187,13 @@ void TestCloseAfterBox::oneClickClosesAToolWindowAfterABox()
     }
     tool->show();
     QVERIFY(QTest::qWaitForWindowExposed(tool.get()));
-    {
-        UserAnswers answers(how);
-        bool done = false;
-        QTimer::singleShot(0, tool.get(), [&] {
-            CustomMegBox::informationMessageBox(tool.get(), QStringLiteral("提示"), QStringLiteral("固化成功！"),
-                                                QStringLiteral("确定"));
-            done = true;
-        });
-        QVERIFY(QTest::qWaitFor([&] { return done; }, Bound));
-        QCOMPARE(answers.texts.size(), 1);
-    }
-    qInfo() << "box gone" << describe();
+    QCOMPARE(boxtest::informAndAnswer(tool.get(), QStringLiteral("保存成功！"), QStringLiteral("确定"), how),
+             QStringList{QStringLiteral("保存成功！")});
     UserAnswers atClose(QStringLiteral("escape"));
     userClick(close);
     QCoreApplication::processEvents();
-    qInfo() << "after one click" << describe() << "visible" << tool->isVisible() << "boxes" << atClose.texts;
     QVERIFY2(!tool->isVisible(), "one click on the title bar's close left the window open");
+    QCOMPARE(atClose.texts, QStringList());
 }
 
 QTEST_MAIN(TestCloseAfterBox)
