@@ -27,8 +27,8 @@
 
 using sendtest::Bound;
 
-using boxtest::userClick;
 using boxtest::UserAnswers;
+using boxtest::userClick;
 
 class TestCloseAfterBox : public QObject
 {
@@ -80,15 +80,20 @@ void TestCloseAfterBox::oneClickClosesAfterABox_data()
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("how");
     // The ribbon's solidify on the rig, its "固化成功！" clicked away.
-    QTest::newRow("solidify, its button") << "solidify" << "button";
+    QTest::newRow("solidify, its button") << "solidify"
+                                          << "button";
     // A job's result box, as the jobs open theirs: from the event loop.
     for (const char* how : {"button", "return", "escape"})
         QTest::newRow(qPrintable(QStringLiteral("result, %1").arg(how))) << "result" << how;
-    QTest::newRow("tip box, its own close") << "tip" << "cross";
-    QTest::newRow("seam window's box") << "seam window" << "button";
+    QTest::newRow("tip box, its own close") << "tip"
+                                            << "cross";
+    QTest::newRow("seam window's box") << "seam window"
+                                       << "button";
     // The close's own save question, given up: the next click asks again.
-    QTest::newRow("save question, 取消") << "question" << "button:取消";
-    QTest::newRow("save question, escape") << "question" << "escape";
+    QTest::newRow("save question, 取消") << "question"
+                                         << "button:取消";
+    QTest::newRow("save question, escape") << "question"
+                                           << "escape";
 }
 
 void TestCloseAfterBox::oneClickClosesAfterABox()
@@ -110,8 +115,7 @@ void TestCloseAfterBox::oneClickClosesAfterABox()
     if (road == "solidify") {
         UserAnswers answers(how);
         userClick(w->widgets().editToolWidget()->getSolidifyBtn());
-        QVERIFY(QTest::qWaitFor([&] { return !answers.texts.isEmpty() && !w->sendJob()->isSolidifyRunning(); },
-                                Bound));
+        QVERIFY(QTest::qWaitFor([&] { return !answers.texts.isEmpty() && !w->sendJob()->isSolidifyRunning(); }, Bound));
         QCOMPARE(answers.texts, QStringList{QStringLiteral("固化成功！")});
     } else if (road == "question") {
         UserAnswers answers(how);
@@ -124,9 +128,9 @@ void TestCloseAfterBox::oneClickClosesAfterABox()
         UserAnswers answers(how);
         bool done = false;
         QTimer::singleShot(0, w, [&] {
-            CustomMegBox::tipMessageBox(w, QStringLiteral("提示"), QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"),
-                                        false, QStringLiteral("用户区"), QStringLiteral("工厂区"),
-                                        QStringLiteral("关闭不固化"), true, 64, 64, 80);
+            CustomMegBox::tipMessageBox(
+                w, QStringLiteral("提示"), QStringLiteral("发送数据未固化，固化至用户区还是工厂区？"), false,
+                QStringLiteral("用户区"), QStringLiteral("工厂区"), QStringLiteral("关闭不固化"), true, 64, 64, 80);
             done = true;
         });
         QVERIFY(QTest::qWaitFor([&] { return done; }, Bound));
@@ -138,8 +142,9 @@ void TestCloseAfterBox::oneClickClosesAfterABox()
         seam->setWindowModality(Qt::ApplicationModal);
         seam->show();
         QVERIFY(QTest::qWaitForWindowExposed(seam));
-        QCOMPARE(boxtest::informAndAnswer(seam, QStringLiteral("亮暗线调节数据保存成功。"), QStringLiteral("关闭"), how),
-                 QStringList{QStringLiteral("亮暗线调节数据保存成功。")});
+        QCOMPARE(
+            boxtest::informAndAnswer(seam, QStringLiteral("亮暗线调节数据保存成功。"), QStringLiteral("关闭"), how),
+            QStringList{QStringLiteral("亮暗线调节数据保存成功。")});
         userClick(seam->titleBar()->titleButton(TessmateSpace::TitleBar::CloseButton));
         QVERIFY(QTest::qWaitFor([&] { return !seam->isVisible(); }, Bound));
     } else {
