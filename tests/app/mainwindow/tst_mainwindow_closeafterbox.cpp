@@ -49,6 +49,7 @@ private:
     AdapterTest::Environment m_env;
     QTemporaryDir m_config;
     sendtest::Bench m_bench;
+    std::unique_ptr<MainWindow> m_plain;
 };
 
 void TestCloseAfterBox::initTestCase()
@@ -71,6 +72,7 @@ void TestCloseAfterBox::cleanup()
 
 void TestCloseAfterBox::cleanupTestCase()
 {
+    m_plain.reset();
     m_bench.detach();
     SystemConfigManager::deleteInstance();
 }
@@ -90,6 +92,7 @@ void TestCloseAfterBox::oneClickClosesAfterABox_data()
     QTest::newRow("seam window's box") << "seam window"
                                        << "button";
     // The close's own save question, given up: the next click asks again.
+    // Last: the project stays changed.
     QTest::newRow("save question, 取消") << "question"
                                          << "button:取消";
     QTest::newRow("save question, escape") << "question"
@@ -100,15 +103,16 @@ void TestCloseAfterBox::oneClickClosesAfterABox()
 {
     QFETCH(QString, road);
     QFETCH(QString, how);
-    std::unique_ptr<MainWindow> plain;
     MainWindow* w = nullptr;
     if (road == "solidify") {
         QVERIFY(m_bench.attach(sendtest::rigText(12)));
         w = m_bench.design(4, 3, 0);
         QVERIFY(w);
     } else {
-        plain = std::make_unique<MainWindow>(nullptr);
-        w = plain.get();
+        // One window, closed and shown again, as the start window does.
+        if (!m_plain)
+            m_plain = std::make_unique<MainWindow>(nullptr);
+        w = m_plain.get();
         w->show();
     }
     QVERIFY(QTest::qWaitForWindowExposed(w));
