@@ -398,6 +398,11 @@ Q_NEVER_INLINE double notifyPhase(StatusModelController& controller)
     return timer.nsecsElapsed() / 1e6;
 }
 
+Q_NEVER_INLINE double rebuildPhase(StatusModelController& controller)
+{
+    return notifyPhase(controller);
+}
+
 Q_NEVER_INLINE double updatePhase(StatusModelController& controller)
 {
     return notifyPhase(controller);
@@ -416,7 +421,7 @@ Q_NEVER_INLINE Figures runPage(int n)
     QApplication::processEvents();
 
     Figures f;
-    f.rebuild = notifyPhase(controller);
+    f.rebuild = rebuildPhase(controller);
     if (page->screenWidgets().size() != Screens || itemsOf(page) != n) {
         std::fprintf(stderr, "page: %d tabs and %d items for %d cabinets\n", int(page->screenWidgets().size()),
                      itemsOf(page), n);
@@ -430,19 +435,6 @@ Q_NEVER_INLINE Figures runPage(int n)
         std::exit(1);
     }
     return f;
-}
-
-Q_NEVER_INLINE double recolourPhase(const std::vector<QGraphicsRectItem*>& items)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < int(items.size()); ++i) {
-        const bool hot = warm(i, 1);
-        items[std::size_t(i)]->setBrush(hot ? QColor(223, 187, 62) : QColor(91, 177, 74));
-        items[std::size_t(i)]->setToolTip(hot ? QStringLiteral("温度: 70°C") : QString());
-    }
-    deliverPosted();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // A cabinet's look as a plain program reads it from its record: warm above
