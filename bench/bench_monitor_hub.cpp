@@ -437,15 +437,15 @@ Q_NEVER_INLINE Figures runPage(int n)
     return f;
 }
 
-// A cabinet's look as a plain program reads it from its record: warm above
-// 60 degrees.
-bool hotRecord(const CabinetInScreenModelData* cabinet, double* temperature)
+// A cabinet's look as a plain program reads it from its record: grey when
+// offline, warm above 60 degrees; the temperature for the tooltip of a warm one.
+QColor lookOf(const CabinetInScreenModelData* cabinet, double* temperature)
 {
     const StatusModelDataSet* set = cabinet->monitorData();
-    if (!set || !cabinet->getIsOnline() || !set->scannerData())
-        return false;
-    *temperature = set->scannerData()->temperature()->getDTempearature();
-    return *temperature > 60;
+    if (!cabinet->getIsOnline())
+        return QColor(160, 160, 160);
+    *temperature = set && set->scannerData() ? set->scannerData()->temperature()->getDTempearature() : 0;
+    return *temperature > 60 ? QColor(223, 187, 62) : QColor(91, 177, 74);
 }
 
 // The delivered records' values on the items made for them, in the order
@@ -459,10 +459,10 @@ Q_NEVER_INLINE double recolourPhase(const StatusModelController& controller,
     for (const ScreenUnitModelData* screen : controller.getScreenModeData()->getListScreenUnitModelData()) {
         for (const CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
             double temperature = 0;
-            const bool hot = hotRecord(cabinet, &temperature);
+            const QColor look = lookOf(cabinet, &temperature);
             QGraphicsRectItem* item = items.at(i++);
-            item->setBrush(hot ? QColor(223, 187, 62) : QColor(91, 177, 74));
-            item->setToolTip(hot ? QStringLiteral("温度: %1°C").arg(temperature) : QString());
+            item->setBrush(look);
+            item->setToolTip(temperature > 60 ? QStringLiteral("温度: %1°C").arg(temperature) : QString());
         }
     }
     deliverPosted();
@@ -491,7 +491,7 @@ Q_NEVER_INLINE Figures runPlainScenes(int n, QGraphicsView* view)
             auto* item = new QGraphicsRectItem(0, 0, cabinet->getWidth(), cabinet->getHeight());
             item->setPos(cabinet->getXPos(), cabinet->getYPos());
             item->setPen(QPen(QColor(84, 84, 84)));
-            item->setBrush(hotRecord(cabinet, &temperature) ? QColor(223, 187, 62) : QColor(91, 177, 74));
+            item->setBrush(lookOf(cabinet, &temperature));
             scenes.back()->addItem(item);
             items.push_back(item);
         }
