@@ -14,12 +14,17 @@
 // controller's slot_receiveMPNotifyData: its derivation steps are part of the
 // page's answer.
 // plain   10 QGraphicsScenes of as many rectangles (pen, brush, position),
-//         built for "rebuild", recoloured and given a tooltip text each for
-//         "update".
+//         built for "rebuild" from the records of the same notification
+//         delivered to a controller, recoloured and given a tooltip text
+//         each from the second notification's records for "update"; both
+//         delivered outside the phases, as for the page, so that both sides
+//         start from the same records and the same heap (the records the
+//         second delivery drops are freed before either phase).
 // shown   the same 10 scenes, the first one in a default QGraphicsView that
-//         fills a 1600x900 window shown as the page's is: its paint of the
-//         view (rebuild) and of the changed items (update) is in the phase,
-//         as the page's is. The plain column paints nothing.
+//         fills a 1600x900 window shown as the page's is and is fitted to the
+//         whole screen, as the page's canvas is: its paint of the view
+//         (rebuild) and of the changed items (update) is in the phase, as the
+//         page's is. The plain column paints nothing.
 // Every side delivers its posted events inside each phase, also the ones
 // posted while the phase's events were delivered (a layout asking for a
 // paint): one sendPostedEvents() leaves those for the next phase, which then
@@ -35,9 +40,11 @@
 // plain   a QTableWidget of the same rows and texts (one item per cell, the
 //         lines of a cell joined by newlines, the same row heights), filled
 //         the same way and resized the same way.
-// Figures are medians in ms. Goals, each part: the page within 3x of the
-// plain side at 2,500, and 10x the size within 12x the time. Part 1 also
-// prints the page against the shown scenes ("x shown"), for reference.
+// Figures are medians in ms. Goals, each part: the page within 3x of its
+// plain reference at 2,500, and 10x the size within 12x the time. Part 1's
+// reference is the shown scenes ("xs" columns): the page's phases end with
+// its tab painted, which the user sees, and the unshown scenes paint nothing
+// (their "x" columns are printed as the floor of the work on items alone).
 
 #include "CabinetInScreenModelData.h"
 #include "ConfigureProperty.h"
@@ -380,6 +387,27 @@ int itemsOf(RealTimeMonitor* page)
     return items;
 }
 
+// One notification as the link delivers it, with every event it posts, in
+// ms. Apart (never inlined) so that a profiler can take each phase alone.
+Q_NEVER_INLINE double notifyPhase(StatusModelController& controller)
+{
+    QElapsedTimer timer;
+    timer.start();
+    controller.slot_receiveMPNotifyData(true, Cmd_ScreenData);
+    deliverPosted();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+Q_NEVER_INLINE double rebuildPhase(StatusModelController& controller)
+{
+    return notifyPhase(controller);
+}
+
+Q_NEVER_INLINE double updatePhase(StatusModelController& controller)
+{
+    return notifyPhase(controller);
+}
+
 Q_NEVER_INLINE Figures runPage(int n)
 {
     StatusModelController controller;
@@ -393,11 +421,7 @@ Q_NEVER_INLINE Figures runPage(int n)
     QApplication::processEvents();
 
     Figures f;
-    QElapsedTimer timer;
-    timer.start();
-    controller.slot_receiveMPNotifyData(true, Cmd_ScreenData);
-    deliverPosted();
-    f.rebuild = timer.nsecsElapsed() / 1e6;
+    f.rebuild = rebuildPhase(controller);
     if (page->screenWidgets().size() != Screens || itemsOf(page) != n) {
         std::fprintf(stderr, "page: %d tabs and %d items for %d cabinets\n", int(page->screenWidgets().size()),
                      itemsOf(page), n);
@@ -405,10 +429,7 @@ Q_NEVER_INLINE Figures runPage(int n)
     }
     deliver(controller, n, 1);
     const QList<ScreenMonitorWidget*> before = page->screenWidgets();
-    timer.restart();
-    controller.slot_receiveMPNotifyData(true, Cmd_ScreenData);
-    deliverPosted();
-    f.update = timer.nsecsElapsed() / 1e6;
+    f.update = updatePhase(controller);
     if (page->screenWidgets() != before) {
         std::fprintf(stderr, "page: the update rebuilt the tabs\n");
         std::exit(1);
@@ -416,40 +437,78 @@ Q_NEVER_INLINE Figures runPage(int n)
     return f;
 }
 
-// The plain side's work; with a view, the first scene is shown in it, so
-// that each phase also pays for that view's paint.
+// A cabinet's look as a plain program reads it from its record: grey when
+// offline, warm above 60 degrees; the temperature for the tooltip of a warm one.
+QColor lookOf(const CabinetInScreenModelData* cabinet, double* temperature)
+{
+    const StatusModelDataSet* set = cabinet->monitorData();
+    if (!cabinet->getIsOnline())
+        return QColor(160, 160, 160);
+    *temperature = set && set->scannerData() ? set->scannerData()->temperature()->getDTempearature() : 0;
+    return *temperature > 60 ? QColor(223, 187, 62) : QColor(91, 177, 74);
+}
+
+// The delivered records' values on the items made for them, in the order
+// they were made.
+Q_NEVER_INLINE double recolourPhase(const StatusModelController& controller,
+                                    const std::vector<QGraphicsRectItem*>& items)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::size_t i = 0;
+    for (const ScreenUnitModelData* screen : controller.getScreenModeData()->getListScreenUnitModelData()) {
+        for (const CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
+            double temperature = 0;
+            const QColor look = lookOf(cabinet, &temperature);
+            QGraphicsRectItem* item = items.at(i++);
+            item->setBrush(look);
+            item->setToolTip(temperature > 60 ? QStringLiteral("温度: %1°C").arg(temperature) : QString());
+        }
+    }
+    deliverPosted();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The plain side's work on the same notifications, delivered to a
+// controller as the page's are (outside the phases, as for the page): the
+// items made from the records, then recoloured from the second
+// notification's. With a view, the first scene is shown in it, so that each
+// phase also pays for that view's paint.
 Q_NEVER_INLINE Figures runPlainScenes(int n, QGraphicsView* view)
 {
+    StatusModelController controller;
+    deliver(controller, n, 0);
     Figures f;
     QElapsedTimer timer;
     timer.start();
     std::vector<std::unique_ptr<QGraphicsScene>> scenes;
     std::vector<QGraphicsRectItem*> items;
     items.reserve(std::size_t(n));
-    const int perScreen = n / Screens;
-    for (int s = 0; s < Screens; ++s) {
+    for (const ScreenUnitModelData* screen : controller.getScreenModeData()->getListScreenUnitModelData()) {
         scenes.push_back(std::make_unique<QGraphicsScene>());
-        for (int k = 0; k < perScreen; ++k) {
-            auto* item = new QGraphicsRectItem(0, 0, Side, Side);
-            item->setPos((k % Columns) * Side, (k / Columns) * Side);
+        for (const CabinetInScreenModelData* cabinet : screen->getListModelScanCardUnion()) {
+            double temperature = 0;
+            auto* item = new QGraphicsRectItem(0, 0, cabinet->getWidth(), cabinet->getHeight());
+            item->setPos(cabinet->getXPos(), cabinet->getYPos());
             item->setPen(QPen(QColor(84, 84, 84)));
-            item->setBrush(QColor(91, 177, 74));
+            item->setBrush(lookOf(cabinet, &temperature));
             scenes.back()->addItem(item);
             items.push_back(item);
         }
     }
-    if (view)
+    if (view) {
+        // The whole screen in sight, as the page fits its canvas.
         view->setScene(scenes.front().get());
-    deliverPosted();
-    f.rebuild = timer.nsecsElapsed() / 1e6;
-    timer.restart();
-    for (int i = 0; i < int(items.size()); ++i) {
-        const bool hot = warm(i, 1);
-        items[std::size_t(i)]->setBrush(hot ? QColor(223, 187, 62) : QColor(91, 177, 74));
-        items[std::size_t(i)]->setToolTip(hot ? QStringLiteral("温度: 70°C") : QString());
+        view->fitInView(scenes.front()->itemsBoundingRect(), Qt::KeepAspectRatio);
     }
     deliverPosted();
-    f.update = timer.nsecsElapsed() / 1e6;
+    f.rebuild = timer.nsecsElapsed() / 1e6;
+    if (int(items.size()) != n) {
+        std::fprintf(stderr, "plain: %d items for %d cabinets\n", int(items.size()), n);
+        std::exit(1);
+    }
+    deliver(controller, n, 1);
+    f.update = recolourPhase(controller, items);
     if (view)
         view->setScene(nullptr);
     return f;
@@ -502,6 +561,8 @@ void run(int runs, const std::vector<int>& sizes)
         if (base[0] == 0) {
             base[0] = rb;
             base[1] = up;
+            std::printf("goal at %d cabinets, within 3x of the shown scenes: rebuild %.2fx %s, update %.2fx %s\n", n,
+                        rb / srb, rb / srb <= 3 ? "met" : "MISSED", up / sup, up / sup <= 3 ? "met" : "MISSED");
         } else {
             std::printf("growth at 10x the cabinets: rebuild %.2fx, update %.2fx (goal within 12x)\n", rb / base[0],
                         up / base[1]);

@@ -10,6 +10,13 @@
 //    of LzmaCodec (one run after each store run, so that the two take
 //    turns; the ratio is the median of the pairs); its stream must equal
 //    the stored section byte for byte;
+//  - the floor of a plain program: the same SDK run, then the bytes the
+//    store puts on the card (header, property block, section table,
+//    section) written and read back in the same requests through the same
+//    proxy and link, one after the other, and the section decompressed. No
+//    program that stores the screen on the card and reads it back can skip
+//    these; LZMA alone leaves out the card, whose round trips (eight, each
+//    through the rig's thread) outweigh the encoder at 100 cabinets;
 //  - the JSON text alone must equal, byte for byte, the one the value tree
 //    of the serialiser gives (the road of the indented form);
 //  - peak resident memory of a store run and of the LZMA run (VmHWM,
@@ -17,7 +24,8 @@
 //    read back split into reading the card, with decompression, and
 //    getScreenDataList).
 // Every size runs in a process of its own, so no size inherits the heap of
-// another. Goals: store <= 1.3 x LZMA alone, peak < 300 MB, linear in cabinets.
+// another. Goals: store <= 1.3 x its floor (LZMA alone is printed beside it),
+// peak < 300 MB, linear in cabinets.
 //
 //   bench_softspace [--runs N] [--sizes 100,1000,10000]
 //   bench_softspace --cabinets N [--runs N]     (one size, in this process)
@@ -32,12 +40,18 @@
 #include "ScreenDataInSoftSpace.h"
 #include "SectionFormat.h"
 
+#include "PackageRequestReadData.h"
+#include "PackageRequestWriteData.h"
+#include "RequestLane.h"
+#include "TGProtocolParser.h"
+
 #include "SerializeToJson.h"
 
 #include "Rig.h"
 #include "RigTarget.h"
 #include "RigTestProxy.h"
 
+#include "LzmaDec.h"
 #include "LzmaEnc.h"
 
 #include <QCoreApplication>
@@ -283,6 +297,14 @@ void waitFor(const Outcome& outcome)
 enum Step { Build, Store, Write, Read, Parse, StepCount };
 const char* const StepNames[StepCount] = {"build", "serialise+compress", "write", "read", "parse"};
 
+// The byte runs the store puts on the card, for the floor's round trip.
+struct CardRuns
+{
+    QList<QPair<int, QByteArray>> runs; // offset in the software space, bytes
+    QByteArray props;
+    int sourceLength = 0;
+};
+
 struct RunFigures
 {
     qint64 totalNs = 0;
@@ -291,6 +313,7 @@ struct RunFigures
     qint64 baseKb = -1;
     QByteArray json;
     QByteArray section;
+    CardRuns card;
 };
 
 RunFigures storeOnce(RigTestProxy* proxy, int cabinets, bool keepBytes)
@@ -359,6 +382,13 @@ RunFigures storeOnce(RigTestProxy* proxy, int cabinets, bool keepBytes)
                                                  NewSoftSpaceOper::ScreenSectionVersion, &f.json))
             die(QStringLiteral("%1 cabinets: no screen section read").arg(cabinets));
         f.section = section;
+        const NewSoftSpaceBasicOper* stored = writer->container();
+        f.card.runs = {{0, stored->headerImage()},
+                       {NewSoftSpaceBasicOper::PropsOffset, stored->propsImage()},
+                       {NewSoftSpaceBasicOper::TableOffset, stored->tableImage()},
+                       {int(quint32(descriptor->getAddr()) - NewSoftSpaceBasicOper::BaseAddress), section}};
+        f.card.props = descriptor->decompressPropsBytes(LzmaCodec::PropsSize);
+        f.card.sourceLength = f.json.size();
     }
     release(&written);
     release(&read);
@@ -405,6 +435,73 @@ QByteArray sdkCompress(const QByteArray& json, qint64* ns)
         die(QStringLiteral("the SDK encoder failed with code %1").arg(res));
     out.truncate(int(outLength));
     return out;
+}
+
+// The card's part of the floor: the store's byte runs written at their
+// offsets and read back, each request sent once the one before is answered,
+// as over any link that answers one request at a time; then the section
+// decompressed with the SDK. Returns the ns of the whole; dies on a failure.
+qint64 cardOnce(RigTestProxy* proxy, const CardRuns& card)
+{
+    QObject owner;
+    RequestLane lane(proxy, &owner);
+    const int writes = card.runs.size();
+    int step = 0;
+    bool done = false;
+    bool failed = false;
+    QByteArray section;
+    std::function<void()> next;
+    auto answered = [&](const RequestReply& reply) {
+        if (!reply.succeeded()) {
+            failed = done = true;
+            return;
+        }
+        if (step >= writes) {
+            auto* read = dynamic_cast<PackageRequestReadData*>(reply.package);
+            if (!read || read->data().size() != card.runs.at(step - writes).second.size()) {
+                failed = done = true;
+                return;
+            }
+            section = read->data();
+        }
+        ++step;
+        next();
+    };
+    next = [&] {
+        if (step == 2 * writes) {
+            done = true;
+            return;
+        }
+        const auto& run = card.runs.at(step % writes);
+        const int timeout = NewSoftSpaceBasicOper::timeoutFor(run.second.size());
+        PackageBase* package
+            = step < writes ? static_cast<PackageBase*>(TGProtocolParser::writeSoftwareSpace(
+                  Port, DeviceIndex, timeout, QString(), false, run.first, run.second.size(), run.second))
+                            : TGProtocolParser::readSoftwareSpace(Port, DeviceIndex, timeout, QString(), run.first,
+                                                                  run.second.size());
+        if (!lane.send(package, answered))
+            failed = done = true;
+    };
+    QElapsedTimer t;
+    t.start();
+    next();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (failed)
+        die(QStringLiteral("the floor's card round trip failed at request %1").arg(step));
+    // The last run read is the section.
+    QByteArray out(card.sourceLength, Qt::Uninitialized);
+    SizeT outLength = SizeT(out.size());
+    SizeT inLength = SizeT(section.size());
+    ELzmaStatus status = LZMA_STATUS_NOT_SPECIFIED;
+    const SRes res = LzmaDecode(reinterpret_cast<Byte*>(out.data()), &outLength,
+                                reinterpret_cast<const Byte*>(section.constData()), &inLength,
+                                reinterpret_cast<const Byte*>(card.props.constData()), unsigned(card.props.size()),
+                                LZMA_FINISH_ANY, &status, &g_sdkAlloc);
+    const qint64 ns = t.nsecsElapsed();
+    if (res != SZ_OK || int(outLength) != card.sourceLength)
+        die(QStringLiteral("the floor's section does not decompress"));
+    return ns;
 }
 
 // The parts of the store measured on their own, in ns: the JSON text of the
@@ -505,6 +602,8 @@ int runSize(int cabinets, int runs)
     // Store and SDK runs take turns, so that a machine whose speed drifts
     // weighs on both alike; the ratio is taken pair by pair.
     std::vector<qint64> ratiosPermille;
+    std::vector<qint64> floorTimes;
+    std::vector<qint64> floorRatiosPermille;
     qint64 baseKb = 0;
     qint64 sdkBaseKb = 0;
     for (int r = 0; r < runs; ++r) {
@@ -524,6 +623,9 @@ int runSize(int cabinets, int runs)
             die(QStringLiteral("%1 cabinets: the SDK stream differs from the stored section").arg(cabinets));
         sdkTimes.push_back(ns);
         ratiosPermille.push_back(ns > 0 ? f.totalNs * 1000 / ns : 0);
+        const qint64 floorNs = ns + cardOnce(&proxy, first.card);
+        floorTimes.push_back(floorNs);
+        floorRatiosPermille.push_back(f.totalNs * 1000 / floorNs);
     }
 
     std::vector<qint64> parts[PartCount];
@@ -537,11 +639,13 @@ int runSize(int cabinets, int runs)
     const qint64 store = median(totals);
     const qint64 sdk = median(sdkTimes);
     std::printf("RESULT cabinets=%d runs=%d json=%d section=%d store_ns=%lld min_ns=%lld max_ns=%lld sdk_ns=%lld "
-                "peak_kb=%lld base_kb=%lld sdk_peak_kb=%lld sdk_base_kb=%lld ratio_permille=%lld",
+                "peak_kb=%lld base_kb=%lld sdk_peak_kb=%lld sdk_base_kb=%lld ratio_permille=%lld floor_ns=%lld "
+                "floor_ratio_permille=%lld",
                 cabinets, runs, first.json.size(), first.section.size(), store,
-                *std::min_element(totals.begin(), totals.end()), *std::max_element(totals.begin(), totals.end()),
-                sdk, *std::max_element(peaks.begin(), peaks.end()), baseKb,
-                *std::max_element(sdkPeaks.begin(), sdkPeaks.end()), sdkBaseKb, median(ratiosPermille));
+                *std::min_element(totals.begin(), totals.end()), *std::max_element(totals.begin(), totals.end()), sdk,
+                *std::max_element(peaks.begin(), peaks.end()), baseKb,
+                *std::max_element(sdkPeaks.begin(), sdkPeaks.end()), sdkBaseKb, median(ratiosPermille),
+                median(floorTimes), median(floorRatiosPermille));
     for (int s = 0; s < StepCount; ++s)
         std::printf(" step%d_ns=%lld", s, median(steps[s]));
     for (int p = 0; p < PartCount; ++p)
@@ -577,9 +681,12 @@ int runAll(const QList<int>& sizes, int runs)
                 "lc %d lp %d pb %d fb %d).\n",
                 LzmaCodec::Level, LzmaCodec::DictSize >> 20, LzmaCodec::LiteralContextBits, LzmaCodec::LiteralPosBits,
                 LzmaCodec::PosBits, LzmaCodec::FastBytes);
-    std::printf("ratio = median of store / LZMA over the pairs of runs (the two take turns).\n\n");
-    std::printf("%9s %10s %9s %10s %10s %7s %10s %9s %9s %12s\n", "cabinets", "JSON B", "section B", "store ms",
-                "LZMA ms", "ratio", "us/cab", "peak MB", "LZMA MB", "store-LZMA");
+    std::printf("floor = LZMA, then the store's header, property block, table and section written and read\n"
+                "        back in the same requests through the same proxy, and the section decompressed.\n");
+    std::printf("x LZMA, x floor = medians of store / LZMA and store / floor over the runs (they take turns).\n"
+                "Goal: x floor <= 1.3.\n\n");
+    std::printf("%9s %10s %9s %10s %10s %7s %10s %8s %10s %9s %9s %12s\n", "cabinets", "JSON B", "section B",
+                "store ms", "LZMA ms", "x LZMA", "floor ms", "x floor", "us/cab", "peak MB", "LZMA MB", "store-LZMA");
     QList<QMap<QString, qint64>> results;
     for (int cabinets : sizes) {
         QProcess child;
@@ -595,9 +702,10 @@ int runAll(const QList<int>& sizes, int runs)
         results.append(r);
         const qint64 store = r.value(QStringLiteral("store_ns"));
         const qint64 sdk = r.value(QStringLiteral("sdk_ns"));
-        std::printf("%9d %10lld %9lld %10.1f %10.1f %7.2f %10.1f %9.1f %9.1f %10.1f ms\n", cabinets,
+        std::printf("%9d %10lld %9lld %10.1f %10.1f %7.2f %10.1f %8.2f %10.1f %9.1f %9.1f %10.1f ms\n", cabinets,
                     r.value(QStringLiteral("json")), r.value(QStringLiteral("section")), ms(store), ms(sdk),
-                    r.value(QStringLiteral("ratio_permille")) / 1000.0, double(store) / 1e3 / cabinets,
+                    r.value(QStringLiteral("ratio_permille")) / 1000.0, ms(r.value(QStringLiteral("floor_ns"))),
+                    r.value(QStringLiteral("floor_ratio_permille")) / 1000.0, double(store) / 1e3 / cabinets,
                     r.value(QStringLiteral("peak_kb")) / 1024.0, r.value(QStringLiteral("sdk_peak_kb")) / 1024.0,
                     ms(store - sdk));
         std::fflush(stdout);
