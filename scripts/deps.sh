@@ -7,6 +7,8 @@ PACKAGES=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
   libquazip1-qt5-dev lzma-dev libssl-dev unzip python3
   xvfb xauth fonts-dejavu-core fonts-wqy-zenhei clang-format
+  # A window manager, for where windows open on a desktop that places them.
+  openbox x11-utils
   dpkg-dev file desktop-file-utils lintian appstream
   # A common desktop's wider fonts, which the window sweeps run under as well.
   fonts-urw-base35 fonts-liberation2 fonts-noto-core

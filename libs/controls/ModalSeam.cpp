@@ -1,6 +1,7 @@
 #include "ModalSeam.h"
 
 #include "ControlsLog.h"
+#include "ScreenFit.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -30,6 +31,32 @@ ModalSeam::FileAnswerer& fileAnswerer()
 }
 
 const char* const KeepDialogsOnTop = "tessmateKeepDialogsOnTop";
+const char* const PlacedHere = "tessmatePlacedBySeam";
+
+// The toolkit centres a dialog on its parent only once it has asked for the
+// window to be mapped; a window manager that places a new window itself
+// (in the screen's corner) has answered that map by then and keeps its own
+// place. Sized and centred as the toolkit would, before the window exists,
+// the dialog maps where it belongs. A dialog its code has placed stays put;
+// one placed here is centred again at each showing, as the toolkit does.
+void placeBeforeShown(QDialog* dialog)
+{
+    if (!dialog || !dialog->isWindow() || dialog->isVisible())
+        return;
+    if (dialog->testAttribute(Qt::WA_Moved) && !dialog->property(PlacedHere).toBool())
+        return;
+    const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    dialog->ensurePolished();
+    if (!dialog->testAttribute(Qt::WA_Resized)) {
+        dialog->adjustSize();
+        // As at its showing: a later showing sizes it to its contents again.
+        dialog->setAttribute(Qt::WA_Resized, false);
+    }
+    ScreenFit::centreOnOwner(dialog);
+    dialog->setProperty(PlacedHere, true);
+}
 
 // The toolkit's file model writes the modification date in the system's
 // locale; the program's own language (the default locale) writes it here.
@@ -86,6 +113,7 @@ int ModalSeam::exec(QDialog* dialog)
         return QDialog::Rejected;
     }
     keepOnTopIfAsked(dialog);
+    placeBeforeShown(dialog);
     if (!dialogAnswerer())
         return dialog->exec();
 
@@ -138,6 +166,7 @@ QString ModalSeam::askFile(const FileQuestion& asked)
         chosen = answerer(question);
     } else {
         const std::unique_ptr<QFileDialog> dialog = fileDialog(question);
+        placeBeforeShown(dialog.get());
         if (dialog->exec() != QDialog::Accepted)
             return QString();
         if (question.selectedFilter)
