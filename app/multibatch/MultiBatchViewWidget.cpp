@@ -55,10 +55,14 @@ MultiBatchViewWidget::MultiBatchViewWidget(QWidget* parent)
             &MultiBatchViewWidget::signal_rectListShow);
     m_originalArea = new QScrollArea(this);
     m_originalArea->setProperty("class", QStringLiteral("OriginalValueScrollArea"));
-    m_originalArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_originalArea->setWidget(m_original);
-    m_originalArea->setFixedHeight(OriginalAreaHeight);
+    // The design's height where there is room; a short screen (1366x768,
+    // with the test output over its top-left corner) takes rows off it and
+    // the values scroll, so the window fits below the output.
+    m_originalArea->setMinimumHeight(OriginalAreaLeastHeight);
+    m_originalArea->setMaximumHeight(OriginalAreaHeight);
     m_originalArea->horizontalScrollBar()->setObjectName(QStringLiteral("ContentScrollBar"));
+    m_originalArea->verticalScrollBar()->setObjectName(QStringLiteral("ContentScrollBar"));
     auto* split = new QLabel(this);
     split->setProperty("MainWidgetSplitLine", true);
     split->setFixedHeight(2);

@@ -22,6 +22,7 @@ class MultiBatchViewWidget : public QFrame
 
 public:
     static constexpr int OriginalAreaHeight = 270;
+    static constexpr int OriginalAreaLeastHeight = 130;
     static constexpr int OriginalMinimumWidth = 960;
 
     explicit MultiBatchViewWidget(QWidget* parent = nullptr);

@@ -153,6 +153,11 @@ void DevicesMacthing::fitRows()
     for (int i = 0; i < m_labels.size(); ++i) {
         LineEditEx* label = m_labels.at(i);
         ComboBoxEx* choice = m_choices.at(i);
+        // Measured as shown: a row added after the dialog was first polished
+        // is not polished with it, and its style sheet's padding and arrow
+        // would be missing from the widths.
+        label->ensurePolished();
+        choice->ensurePolished();
         const QString text = m_records.at(i).file.text();
         label->setText(text);
         label->setToolTip(QString());

@@ -71,7 +71,7 @@ void Drawer::removeDrawerItem(DrawerItem* item)
 {
     m_items.removeOne(item);
     if (item) {
-        item->deleteLater();
+        dropItem(item);
     }
 }
 
@@ -82,16 +82,27 @@ void Drawer::removeDrawerItem(int index)
     }
     DrawerItem* item = m_items.at(index);
     disconnect(item, &DrawerItem::notifyIsShrink, this, &Drawer::on_notifyIsShrink);
-    item->deleteLater();
+    dropItem(item);
     m_items.removeAt(index);
 }
 
 void Drawer::clearDrawerItems()
 {
     for (DrawerItem* each : qAsConst(m_items)) {
-        each->deleteLater();
+        dropItem(each);
     }
     m_items.clear();
+}
+
+// Out of the column at once: deleted later (a signal of its own may be on
+// the stack), it would otherwise share the drawer's height with the rows of
+// the next design until the event loop comes back, each squeezed below its
+// two lines (a new design made from a dialog's loop).
+void Drawer::dropItem(DrawerItem* item)
+{
+    m_layout->removeWidget(item);
+    item->hide();
+    item->deleteLater();
 }
 
 QList<DrawerItem*> Drawer::drawerItemList() const { return m_items; }

@@ -38,6 +38,8 @@ public slots:
     void on_notifyIsShrink(DrawerItem* item);
 
 private:
+    void dropItem(DrawerItem* item);
+
     QList<DrawerItem*> m_items;
     QVBoxLayout* m_layout = nullptr;
 };

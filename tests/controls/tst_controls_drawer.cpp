@@ -344,6 +344,17 @@ void TestDrawer::removingItems()
     QPointer<DrawerItem> last = d.items[2];
     d.drawer.clearDrawerItems();
     QVERIFY(d.drawer.drawerItemList().isEmpty());
+    // The next design's row has a drawer sized for it alone before the old
+    // rows are deleted (a design made from a dialog's loop): it keeps its
+    // whole height beside them.
+    auto* next = new DrawerItem(&d.drawer);
+    d.drawer.addDrawerItem(next);
+    next->show();
+    const QMargins margins = d.drawer.layout()->contentsMargins();
+    d.drawer.setFixedHeight(margins.top() + margins.bottom() + next->sizeHint().height());
+    d.drawer.layout()->activate();
+    QVERIFY(!last->isVisible());
+    QCOMPARE(next->height(), next->sizeHint().height());
     flushDeferredDeletes();
     QVERIFY(first.isNull());
     QVERIFY(last.isNull());

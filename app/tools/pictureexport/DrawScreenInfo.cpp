@@ -49,6 +49,24 @@ void outlineThenFill(QPainter* painter, QPen pen, const QColor& fill, Draw draw)
     draw();
 }
 
+// The radius of a chain's start and end markers.
+int endMarkerRadius(int scale)
+{
+    const int r = 10 / scale;
+    return r <= 4 ? 5 : r;
+}
+
+// The box the port number is drawn in, beside a chain's first centre.
+QRectF portNumberBox(const QPointF& centre, int scale)
+{
+    const int a = 20 / scale;
+    const int b = 10 / scale;
+    const int w = a > 9 ? a : 10;
+    const int dx = b > 5 ? b : 3;
+    const int dy = b > 5 ? b : 7;
+    return QRectF(centre.x() - dx, centre.y() - dy, w, w);
+}
+
 } // namespace
 
 DrawScreenInfo::DrawScreenInfo(QWidget* parent)
@@ -130,6 +148,53 @@ QStringList DrawScreenInfo::cabinetLabels(const DrawCabinetInfo& cabinet)
             QStringLiteral("RV-%1").arg(unsigned(cabinet.connectId) + 1),
             QStringLiteral("A-%1°").arg(int(std::trunc(cabinet.rotationAngle))),
             QStringLiteral("WH-%1x%2").arg(unsigned(cabinet.width)).arg(unsigned(cabinet.height))};
+}
+
+QFont DrawScreenInfo::labelFont(int scale)
+{
+    QFont font(QStringLiteral("Calibri"));
+    font.setPixelSize(std::max(1, int(16.0 / std::max(1, scale))));
+    return font;
+}
+
+QList<int> DrawScreenInfo::labelBaselines(const DrawCabinetInfo& cabinet, int scale)
+{
+    scale = std::max(1, scale);
+    const QFontMetrics metrics(labelFont(scale));
+    const QRectF rect(0, 0, cabinet.width, cabinet.height);
+    const QPointF centre = rect.center();
+    // What the chain draws over the centre, the outline's pixel included;
+    // turned with the cabinet, so a square that holds it at any angle.
+    const double radius = endMarkerRadius(scale);
+    const QRectF drawn
+        = QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)) | portNumberBox(centre, scale);
+    double across = std::max(centre.x() - drawn.left(), drawn.right() - centre.x());
+    double down = std::max(centre.y() - drawn.top(), drawn.bottom() - centre.y());
+    const double turned = std::fmod(std::abs(cabinet.rotationAngle), 90.0);
+    if (turned > 1e-9 && turned < 90.0 - 1e-9)
+        across = down = std::hypot(across, down);
+    const double half = std::max(across, down) + 1;
+    const QRectF zone(centre - QPointF(half, half), QSizeF(2 * half, 2 * half));
+
+    const QStringList labels = cabinetLabels(cabinet);
+    const int designed[] = {12, 28, 44, 60, 76};
+    QList<int> baselines;
+    int shift = 0;
+    for (int i = 0; i < labels.size(); ++i) {
+        int baseline = designed[i] / scale + shift;
+        const QRectF box(2, baseline - metrics.ascent(), metrics.horizontalAdvance(labels[i]),
+                         metrics.ascent() + metrics.descent());
+        if (box.intersects(zone)) {
+            const int below = int(std::ceil(zone.bottom())) + 1 + metrics.ascent();
+            // Kept where it is when the cabinet has no room below the marker.
+            if (below + metrics.descent() <= rect.bottom()) {
+                shift += below - baseline;
+                baseline = below;
+            }
+        }
+        baselines << baseline;
+    }
+    return baselines;
 }
 
 void DrawScreenInfo::getScreenArea(int& width, int& height, int& area, int& cabinetArea) const
@@ -215,8 +280,7 @@ void DrawScreenInfo::drawCabinetLabels(QPainter* painter, const DrawCabinetInfo&
         return;
     PainterState state(painter);
     const QRectF rect = placeCabinet(painter, record, frontView);
-    QFont font(QStringLiteral("Calibri"));
-    font.setPixelSize(labelPixels);
+    const QFont font = labelFont(m_scale);
     painter->setFont(font);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     const QFontMetrics metrics(font);
@@ -226,9 +290,9 @@ void DrawScreenInfo::drawCabinetLabels(QPainter* painter, const DrawCabinetInfo&
                          int(0.8 * fill.blue() + 0.2 * 255));
     const int x = int(rect.left() + 2);
     const QStringList labels = cabinetLabels(record);
-    const int baselines[] = {12, 28, 44, 60, 76};
-    for (int i = 0; i < 5; ++i) {
-        const int baseline = baselines[i] / m_scale;
+    const QList<int> baselines = labelBaselines(record, m_scale);
+    for (int i = 0; i < labels.size(); ++i) {
+        const int baseline = baselines[i];
         painter->setOpacity(1.0);
         // Within the cabinet: the first line's accents reach above its edge.
         const QRectF box(x, baseline - metrics.ascent(), metrics.horizontalAdvance(labels[i]),
@@ -309,9 +373,7 @@ void DrawScreenInfo::drawConnectArrows(QPainter* painter)
 void DrawScreenInfo::drawChainPoints(QPainter* painter)
 {
     PainterState state(painter);
-    int r = 10 / m_scale;
-    if (r <= 4)
-        r = 5;
+    const int r = endMarkerRadius(m_scale);
     const int n = m_centerMap.size();
     for (auto it = m_centerMap.cbegin(); it != m_centerMap.cend(); ++it) {
         const int c = it.key().connectId;
@@ -333,17 +395,10 @@ void DrawScreenInfo::drawPortNumber(QPainter* painter)
     PainterState state(painter);
     painter->setPen(QPen(Qt::blue, 1));
     painter->setBrush(Qt::NoBrush);
-    const int a = 20 / m_scale;
-    const int b = 10 / m_scale;
-    const int w = a > 9 ? a : 10;
-    const int dx = b > 5 ? b : 3;
-    const int dy = b > 5 ? b : 7;
     for (auto it = m_centerMap.cbegin(); it != m_centerMap.cend(); ++it) {
         if (it.key().connectId != 0)
             continue;
-        const QPointF centre = it.value();
-        painter->drawText(QRectF(centre.x() - dx, centre.y() - dy, w, w), Qt::AlignCenter,
-                          QString::number(int(it.key().port) + 1));
+        painter->drawText(portNumberBox(it.value(), m_scale), Qt::AlignCenter, QString::number(int(it.key().port) + 1));
     }
 }
 

@@ -59,6 +59,11 @@ public:
     static QString modelName(int modelId);
     // The five labels of a cabinet: card, port, receiving card, angle, size.
     static QStringList cabinetLabels(const DrawCabinetInfo& cabinet);
+    // The labels' font at a scale, and each label's baseline from the
+    // cabinet's top: a label that would run into the chain's marker and port
+    // number at the cabinet's centre goes below them, the next ones with it.
+    static QFont labelFont(int scale);
+    static QList<int> labelBaselines(const DrawCabinetInfo& cabinet, int scale);
     // The legend's font, its caption of a device, and the distance from one
     // entry to the next: room for the widest caption of `devices`.
     static QFont legendFont();

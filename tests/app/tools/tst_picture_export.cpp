@@ -70,6 +70,40 @@ struct Screen
     ScreenDataInEditZone record;
 };
 
+// Three cabinets of side x side chained left to right on port 0 (start,
+// middle and end), turned by `angle` about their corners, painted at
+// `scale` on white.
+struct PaintedChain
+{
+    PaintedChain(int side, int scale, double angle = 0.0)
+        : dev(device("COM1", 0, 1))
+        , image(40 * 2 + side * 4, 40 * 2 + side, QImage::Format_ARGB32)
+    {
+        for (int i = 0; i < 3; ++i) {
+            // A quarter turn lays a cabinet left of its corner.
+            records[i].posX = 40 + side * i + (angle != 0.0 ? side : 0);
+            records[i].posY = 40;
+            records[i].width = side;
+            records[i].height = side;
+            records[i].rotationAngle = angle;
+            records[i].device = dev.get();
+            records[i].portId = 0;
+            records[i].connectId = static_cast<unsigned short>(i);
+            records[i].color = QColor(255, 200, 200);
+        }
+        CabinetMap map;
+        map[dev.get()][0] = {&records[0], &records[1], &records[2]};
+        DrawScreenInfo painterObject;
+        painterObject.setCabinetMap(map);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        painterObject.drawScreen(&p, true, scale);
+    }
+    std::unique_ptr<DeviceBaseInfo> dev;
+    DrawCabinetInfo records[3];
+    QImage image;
+};
+
 } // namespace
 
 class TestPictureExport : public QObject
@@ -91,6 +125,8 @@ private slots:
     void connectionTableTextsWhole();
     void legendCaptionsWholeAndPlanned();
     void chainLinesPassUnderLabels();
+    void markersBesideTheLabels_data();
+    void markersBesideTheLabels();
     void dialogSizesAndPalette();
     void swatchColourIsAskedThroughTheSeam();
     void exportWritesPictures();
@@ -438,34 +474,14 @@ void TestPictureExport::legendCaptionsWholeAndPlanned()
 // label boxes hold no line colour, the markers aside.
 void TestPictureExport::chainLinesPassUnderLabels()
 {
-    auto dev = device("COM1", 0, 1);
-    DrawCabinetInfo records[3];
-    for (int i = 0; i < 3; ++i) {
-        records[i].posX = 40 + 128 * i;
-        records[i].posY = 40;
-        records[i].width = 128;
-        records[i].height = 128;
-        records[i].device = dev.get();
-        records[i].portId = 0;
-        records[i].connectId = static_cast<unsigned short>(i);
-        records[i].color = QColor(255, 200, 200);
-    }
-    CabinetMap map;
-    map[dev.get()][0] = {&records[0], &records[1], &records[2]};
-    DrawScreenInfo painterObject;
-    painterObject.setCabinetMap(map);
-    QImage image(500, 300, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    painterObject.drawScreen(&p, true, 1);
-    p.end();
-    QFont font(QStringLiteral("Calibri"));
-    font.setPixelSize(16);
-    const QFontMetrics metrics(font);
+    const PaintedChain chain(128, 1);
+    const DrawCabinetInfo* records = chain.records;
+    const QImage& image = chain.image;
+    const QFontMetrics metrics(DrawScreenInfo::labelFont(1));
     // The middle cabinet: the line enters and leaves through its centre.
     const QStringList labels = DrawScreenInfo::cabinetLabels(records[1]);
     const QRect marker(168 + 64 - 7, 40 + 64 - 7, 15, 15);
-    const int baselines[] = {12, 28, 44, 60, 76};
+    const QList<int> baselines = DrawScreenInfo::labelBaselines(records[1], 1);
     int blue = 0;
     for (int i = 0; i < 5; ++i) {
         const QRect box(170, 40 + baselines[i] - metrics.ascent(), metrics.horizontalAdvance(labels[i]),
@@ -479,6 +495,72 @@ void TestPictureExport::chainLinesPassUnderLabels()
         }
     }
     QCOMPARE(blue, 0);
+}
+
+// The chain's markers and the port number lie off the cabinets' labels: on
+// no pixel row does one come between a label's first and last dark pixel.
+// The cabinets of a three-cabinet chain (start, middle, end), the smallest
+// that carry labels among them, a turned chain and a scaled one.
+void TestPictureExport::markersBesideTheLabels_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("128 px") << 128 << 1 << 0.0;
+    QTest::newRow("104 px, the least with labels") << 104 << 1 << 0.0;
+    QTest::newRow("turned 90") << 128 << 1 << 90.0;
+    QTest::newRow("scale 2") << 64 << 2 << 0.0;
+}
+
+void TestPictureExport::markersBesideTheLabels()
+{
+    QFETCH(int, side);
+    QFETCH(int, scale);
+    QFETCH(double, angle);
+    const PaintedChain chain(side, scale, angle);
+    const DrawCabinetInfo* records = chain.records;
+    const QImage& image = chain.image;
+    const auto dark = [](const QColor& c) { return qGray(c.rgb()) < 110 && std::abs(c.red() - c.blue()) < 40; };
+    // The markers' fills and outlines and the port number: green, red, white, blue.
+    const auto marker = [](const QColor& c) {
+        return (c.green() > 200 && c.red() < 80) || (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+               || (c.red() > 245 && c.green() > 245 && c.blue() > 245) || c.blue() > c.red() + 40;
+    };
+    QStringList met;
+    for (int i = 0; i < 3; ++i) {
+        // Inside the cabinet's outline.
+        const QRect inside = angle != 0.0 ? QRect(records[i].posX - side + 3, 43, side - 6, side - 6)
+                                          : QRect(records[i].posX + 3, 43, side - 6, side - 6);
+        const bool turned = angle != 0.0;
+        // Along the labels' lines: rows, or columns where the cabinet is turned.
+        for (int line = 0; line < side - 6; ++line) {
+            int first = -1;
+            int last = -1;
+            for (int along = 0; along < side - 6; ++along) {
+                const QPoint at = turned ? QPoint(inside.right() - line, inside.top() + along)
+                                         : QPoint(inside.left() + along, inside.top() + line);
+                if (dark(image.pixelColor(at))) {
+                    first = first < 0 ? along : first;
+                    last = along;
+                }
+            }
+            for (int along = first; first >= 0 && along <= last; ++along) {
+                const QPoint at = turned ? QPoint(inside.right() - line, inside.top() + along)
+                                         : QPoint(inside.left() + along, inside.top() + line);
+                if (marker(image.pixelColor(at))) {
+                    met << QStringLiteral("cabinet %1 at %2,%3").arg(i).arg(at.x()).arg(at.y());
+                    break;
+                }
+            }
+        }
+    }
+    QVERIFY2(met.isEmpty(), qPrintable(met.mid(0, 4).join(QStringLiteral(", "))));
+    // Every label is still drawn inside its cabinet.
+    const QFontMetrics metrics(DrawScreenInfo::labelFont(scale));
+    for (int i = 0; i < 3; ++i) {
+        const QList<int> baselines = DrawScreenInfo::labelBaselines(records[i], scale);
+        QVERIFY2(baselines.last() + metrics.descent() <= side, qPrintable(QString::number(baselines.last())));
+    }
 }
 
 void TestPictureExport::dialogSizesAndPalette()
