@@ -756,8 +756,8 @@ void tst_krelay_layoutview::dragLeavesNoTraces_data()
 }
 
 // Each step repaints where the window was and is, or all when its label
-// reaches past it: what the screen shows after the drag is the canvas
-// painted afresh, border and label pixels included.
+// reaches past it: what the screen shows after a drag and arrow-key steps is
+// the canvas painted afresh, border and label pixels included.
 void tst_krelay_layoutview::dragLeavesNoTraces()
 {
     QFETCH(QSizeF, window);
@@ -787,7 +787,14 @@ void tst_krelay_layoutview::dragLeavesNoTraces()
     }
     sceneMouse(view.scene(), QEvent::GraphicsSceneMouseRelease, start + QPointF(3, 2));
     QCoreApplication::processEvents();
-    QCOMPARE(view.secondItem()->pos(), QPointF(103, 102));
+    // Then three steps to the left by the arrow key.
+    view.scene()->setFocusItem(view.secondItem());
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QApplication::sendEvent(view.scene(), &left);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(view.secondItem()->pos(), QPointF(100, 102));
     const QPoint at = viewport->mapTo(view.window(), QPoint(0, 0));
     const QImage shown = view.window()
                              ->screen()

@@ -129,6 +129,8 @@ void SourceScene::keyPressEvent(QKeyEvent* event)
         clearSelection();
     }
     QGraphicsScene::keyPressEvent(event);
+    // An arrow key moves the focused rectangle.
+    repaintOverhangs();
 }
 
 void SourceScene::keyReleaseEvent(QKeyEvent* event)
