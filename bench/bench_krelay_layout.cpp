@@ -8,6 +8,11 @@
 //    beside setting the plain rectangle back and forth.
 //
 //   bench_krelay_layout [--runs N]     (default 30; the median is printed)
+//
+// Figures (2026-12-31, three runs at load 30 on 15 cores): the drag at
+// 7680 x 4320 1.57-1.94x its plain scene (was 3.20-3.50x, 2.92-3.36x once
+// the plain scene painted the canvas's picture): the scene repainted all of
+// itself on every mouse event, now only where the windows were and are.
 
 #include "fixtures/KRelayPanelFixtures.h"
 

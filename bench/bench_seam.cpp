@@ -40,6 +40,11 @@
 //   --window-only runs blink and value only.
 // Figures are medians in ms.
 //
+// View instructions (2026-12-31, callgrind, --case and --instrument), for
+// 10x the cabinets: paint 9.68x whole and 10.23x split (plain 9.88x, 9.80x),
+// band 9.96x and 9.95x (plain 9.93x, 9.94x). In time the split case's growth
+// goes past 12x now and then on a loaded machine, the plain scene's alike.
+//
 // Figures (2026-12-19, a loaded 15-core machine, --runs 5): band within
 // 2.2-2.4x the plain scene, band growth 10.6x whole and 10.8x split (was
 // 14.4x whole).
