@@ -2,11 +2,17 @@
 // of its plain form, the 7680 x 4320 canvas within 1.5x of the 1920 x 1080):
 //  - a drag of the second window: 100 moves and the release, with the
 //    second-screen panel bound to the same record reloading on the commit,
-//    beside a plain QGraphicsScene of two rectangles moved alike;
+//    beside a plain QGraphicsScene of two rectangles moved alike, painted
+//    as the canvas is (grey screen, filled windows, border and label);
 //  - an undo and a redo of that step (records written, panel reloaded),
 //    beside setting the plain rectangle back and forth.
 //
 //   bench_krelay_layout [--runs N]     (default 30; the median is printed)
+//
+// Figures (2026-12-31, three runs at load 30 on 15 cores): the drag at
+// 7680 x 4320 1.57-1.94x its plain scene (was 3.20-3.50x, 2.92-3.36x once
+// the plain scene painted the canvas's picture): the scene repainted all of
+// itself on every mouse event, now only where the windows were and are.
 
 #include "fixtures/KRelayPanelFixtures.h"
 
@@ -23,9 +29,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QUndoStack>
 
@@ -103,10 +111,22 @@ Figures measureView(int width, int height, int runs)
 
 Figures measurePlain(int width, int height, int runs)
 {
+    // The same picture as the canvas: the grey screen, both windows filled
+    // with a two-pixel border and their name and size in the corner.
     QGraphicsScene scene(0, 0, width, height);
-    auto* main = scene.addRect(0, 0, width / 2, height / 2);
-    auto* second = scene.addRect(0, 0, 640, 360);
+    scene.setBackgroundBrush(QColor(156, 156, 156));
+    const QPen border(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    auto* main = scene.addRect(0, 0, width / 2, height / 2, border, QColor(112, 168, 188));
+    auto* second = scene.addRect(0, 0, 640, 360, border, QColor(115, 190, 165));
     second->setPos(100, 100);
+    const QFont font;
+    const double top = font.pointSize() + 2 - QFontMetricsF(font).ascent();
+    auto label = [&](QGraphicsRectItem* window, const QString& text) {
+        auto* item = new QGraphicsSimpleTextItem(text, window);
+        item->setPos(1, top);
+    };
+    label(main, QString::fromUtf8("主屏幕(%1*%2)").arg(width / 2).arg(height / 2));
+    label(second, QString::fromUtf8("副屏幕(640*360)"));
     main->setFlag(QGraphicsItem::ItemIsMovable);
     second->setFlag(QGraphicsItem::ItemIsMovable);
     QGraphicsView view(&scene);

@@ -1,7 +1,11 @@
 // Seam adjustment at screen scale.
 //
 //   bench_seam [--runs N] [--view-only | --records-only | --server-only] [--server-tick MS] [--notify-tick MS]
-//              (default 3 runs; each --*-only runs that part alone)
+//              [--case N whole|split] [--instrument]
+//              (default 3 runs; each --*-only runs that part alone; --case one
+//              view case alone; --instrument under valgrind --tool=callgrind
+//              --instr-atstart=no: the view's paint and band phases each a
+//              dump of its own, the rest uninstrumented)
 //
 // view      the zone view of N = 2,500 and 25,000 cabinets of 64 x 64, whole
 //           and split 2 x 2: slot_addCabinetItem (nine items a zone) and a
@@ -35,6 +39,11 @@
 //
 //   --window-only runs blink and value only.
 // Figures are medians in ms.
+//
+// View instructions (2026-12-31, callgrind, --case and --instrument), for
+// 10x the cabinets: paint 9.68x whole and 10.23x split (plain 9.88x, 9.80x),
+// band 9.96x and 9.95x (plain 9.93x, 9.94x). In time the split case's growth
+// goes past 12x now and then on a loaded machine, the plain scene's alike.
 //
 // Figures (2026-12-19, a loaded 15-core machine, --runs 5): band within
 // 2.2-2.4x the plain scene, band growth 10.6x whole and 10.8x split (was
@@ -103,6 +112,8 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <valgrind/callgrind.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -111,6 +122,23 @@
 namespace {
 
 constexpr int Side = 64;
+
+// Under valgrind --tool=callgrind --instr-atstart=no (--instrument): each
+// measured view phase is instrumented alone, a dump named after it.
+bool g_instrument = false;
+
+template<typename Work>
+double counted(const char* label, Work&& work)
+{
+    if (g_instrument)
+        CALLGRIND_START_INSTRUMENTATION;
+    const double ms = work();
+    if (g_instrument) {
+        CALLGRIND_DUMP_STATS_AT(label);
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
+    return ms;
+}
 
 double median(QVector<double> values)
 {
@@ -185,17 +213,19 @@ ViewFigures viewRun(int n, bool split)
         t.start();
         view.slot_addCabinetItem(nullptr, zones);
         f.build = double(t.nsecsElapsed()) / 1e6;
-        f.paint = renderMs(view.scene());
+        f.paint = counted("paint", [&] { return renderMs(view.scene()); });
         // The band from outside the screen's corner across all of it.
         const QRectF all = view.scene()->itemsBoundingRect();
-        t.restart();
-        sendMouse(view.scene(), QEvent::GraphicsSceneMousePress, all.topLeft() - QPointF(10, 10));
-        QPainterPath path;
-        path.addRect(all.adjusted(-10, -10, 10, 10));
-        view.scene()->setSelectionArea(path, Qt::IntersectsItemShape);
-        sendMouse(view.scene(), QEvent::GraphicsSceneMouseMove, all.bottomRight() + QPointF(10, 10));
-        sendMouse(view.scene(), QEvent::GraphicsSceneMouseRelease, all.bottomRight() + QPointF(10, 10));
-        f.band = double(t.nsecsElapsed()) / 1e6;
+        f.band = counted("band", [&] {
+            t.restart();
+            sendMouse(view.scene(), QEvent::GraphicsSceneMousePress, all.topLeft() - QPointF(10, 10));
+            QPainterPath path;
+            path.addRect(all.adjusted(-10, -10, 10, 10));
+            view.scene()->setSelectionArea(path, Qt::IntersectsItemShape);
+            sendMouse(view.scene(), QEvent::GraphicsSceneMouseMove, all.bottomRight() + QPointF(10, 10));
+            sendMouse(view.scene(), QEvent::GraphicsSceneMouseRelease, all.bottomRight() + QPointF(10, 10));
+            return double(t.nsecsElapsed()) / 1e6;
+        });
         t.restart();
         view.slot_rectZoneRemovedAll(nullptr);
     }
@@ -219,13 +249,15 @@ ViewFigures viewRun(int n, bool split)
             }
         }
         f.plainBuild = double(t.nsecsElapsed()) / 1e6;
-        f.plainPaint = renderMs(&scene);
+        f.plainPaint = counted("plain paint", [&] { return renderMs(&scene); });
         QPainterPath path;
         path.addRect(scene.itemsBoundingRect().adjusted(-10, -10, 10, 10));
-        t.restart();
-        scene.setSelectionArea(path, Qt::IntersectsItemShape);
-        scene.clearSelection();
-        f.plainBand = double(t.nsecsElapsed()) / 1e6;
+        f.plainBand = counted("plain band", [&] {
+            t.restart();
+            scene.setSelectionArea(path, Qt::IntersectsItemShape);
+            scene.clearSelection();
+            return double(t.nsecsElapsed()) / 1e6;
+        });
     }
     return f;
 }
@@ -530,6 +562,11 @@ int main(int argc, char* argv[])
     const bool onlyRecords = args.contains(QStringLiteral("--records-only"));
     const bool runView = !onlyServer && !onlyRecords;
     const bool runRecords = !onlyServer && !onlyView;
+    g_instrument = args.contains(QStringLiteral("--instrument"));
+    // --case N whole|split: that view case alone.
+    const int caseAt = args.indexOf(QStringLiteral("--case"));
+    const int onlyCount = caseAt > 0 && caseAt + 2 < args.size() ? args.at(caseAt + 1).toInt() : 0;
+    const QString onlyKind = onlyCount ? args.at(caseAt + 2) : QString();
     const bool runServer = !onlyView && !onlyRecords;
     if (onlyWindow) {
         windowFigures(runs);
@@ -545,6 +582,8 @@ int main(int argc, char* argv[])
         if (!runView)
             break;
         for (int n : {2500, 25000}) {
+            if (onlyCount && (n != onlyCount || split != (onlyKind == QLatin1String("split"))))
+                continue;
             QVector<double> b, pb, p, pp, r, pr;
             for (int run = 0; run < runs; ++run) {
                 const ViewFigures f = viewRun(n, split);
@@ -568,8 +607,17 @@ int main(int argc, char* argv[])
             break;
         const ViewFigures small = byCase.value(QStringLiteral("2500 %1").arg(kind));
         const ViewFigures large = byCase.value(QStringLiteral("25000 %1").arg(kind));
+        if (small.build <= 0 || large.build <= 0)
+            continue;
         std::printf("scaling %-10s build %.2fx  paint %.2fx  band %.2fx (goal: within 12x)\n", kind,
                     large.build / small.build, large.paint / small.paint, large.band / small.band);
+        // The toolkit's own collecting and stacking-order sorting of the
+        // items grows faster than the items: the plain scene's growth beside.
+        const double paint = (large.paint / small.paint) / (large.plainPaint / small.plainPaint);
+        const double band = (large.band / small.band) / (large.plainBand / small.plainBand);
+        std::printf("        %-10s plain paint %.2fx  band %.2fx; growth against the plain's: paint %.2f  band %.2f "
+                    "(goal: within 1.25)\n",
+                    "", large.plainPaint / small.plainPaint, large.plainBand / small.plainBand, paint, band);
     }
 
     // Records: 100 cabinets split 4 x 4 on the in-process rig. The call

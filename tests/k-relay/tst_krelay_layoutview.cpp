@@ -28,12 +28,13 @@
 #include "InputSourceEDIDParam.h"
 
 #include <QDialog>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyleOptionGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -124,6 +125,8 @@ private slots:
     void windowPaintsItsStrokedOutline_data();
     void windowPaintsItsStrokedOutline();
     void canvasPaintsEveryPixel();
+    void dragLeavesNoTraces_data();
+    void dragLeavesNoTraces();
     void iconHolesAreTransparent_data();
     void iconHolesAreTransparent();
 
@@ -742,6 +745,65 @@ void tst_krelay_layoutview::canvasPaintsEveryPixel()
     const QImage near = view.canvas()->viewport()->grab().toImage();
     QCOMPARE(near.pixelColor(2, 2), QColor(156, 156, 156));
     QCOMPARE(near.pixelColor(near.width() - 3, near.height() - 3), QColor(156, 156, 156));
+}
+
+void tst_krelay_layoutview::dragLeavesNoTraces_data()
+{
+    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("label within the window") << QSizeF(400, 300) << QString();
+    QTest::newRow("label wider than the window") << QSizeF(128, 64) << QStringLiteral("Picture in picture window");
+}
+
+// Each step repaints where the window was and is, or all when its label
+// reaches past it: what the screen shows after a drag and arrow-key steps is
+// the canvas painted afresh, border and label pixels included.
+void tst_krelay_layoutview::dragLeavesNoTraces()
+{
+    QFETCH(QSizeF, window);
+    QFETCH(QString, name);
+    Device dev(m_cap.get());
+    setUpDevice(dev.paras, 1920, 1080);
+    dev.paras.getOutputParas()->getPipParas()->setIPWindowRect(nullptr, QRectF(QPointF(100, 100), window));
+    BrowseViewPipWidget view(800, 600);
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.slotCurrentDeviceChange(&dev.handle);
+    if (!name.isEmpty())
+        view.secondItem()->setObjectName(name);
+    QCoreApplication::processEvents();
+    QWidget* viewport = view.canvas()->viewport();
+    const QPointF start = view.secondItem()->pos() + QPointF(window.width() / 2, window.height() / 2);
+    sceneMouse(view.scene(), QEvent::GraphicsSceneMousePress, start);
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= 6; ++i) {
+        sceneMouse(view.scene(), QEvent::GraphicsSceneMouseMove, start + QPointF(7 * i, 5 * i));
+        QCoreApplication::processEvents();
+    }
+    for (int i = 5; i >= 0; --i) {
+        sceneMouse(view.scene(), QEvent::GraphicsSceneMouseMove, start + QPointF(7 * i + 3, 5 * i + 2));
+        QCoreApplication::processEvents();
+    }
+    sceneMouse(view.scene(), QEvent::GraphicsSceneMouseRelease, start + QPointF(3, 2));
+    QCoreApplication::processEvents();
+    // Then three steps to the left by the arrow key.
+    view.scene()->setFocusItem(view.secondItem());
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QApplication::sendEvent(view.scene(), &left);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(view.secondItem()->pos(), QPointF(100, 102));
+    const QPoint at = viewport->mapTo(view.window(), QPoint(0, 0));
+    const QImage shown = view.window()
+                             ->screen()
+                             ->grabWindow(view.window()->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), fresh.size());
+    QCOMPARE(shown, fresh);
 }
 
 void tst_krelay_layoutview::iconHolesAreTransparent_data()

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -108,7 +109,15 @@ void RectItem::clampToBounds()
 
 QRectF RectItem::boundingRect() const
 {
-    return QRectF(-20, -20, m_dWidth + 20, m_dHeight + 20);
+    // The border's outer half lies past the right and bottom edges too: the
+    // margin on every side keeps all painted pixels inside, so that a move
+    // repaints only where the rectangle was and is.
+    return QRectF(-20, -20, m_dWidth + 40, m_dHeight + 40);
+}
+
+bool RectItem::labelWithinBounds() const
+{
+    return m_dLabelRight + m_dLabelSlack <= m_dWidth + 20;
 }
 
 QPainterPath RectItem::shape() const
@@ -184,6 +193,9 @@ void RectItem::drawLabel(QPainter* painter, const QPointF& baseline) const
     // Zoomed, the painter may draw the glyphs apart from their laid-out
     // positions; only an unscaled canvas takes the cached glyphs.
     if (painter->deviceTransform().type() > QTransform::TxTranslate) {
+        const QFontMetricsF metrics(painter->font());
+        m_dLabelRight = baseline.x() + metrics.horizontalAdvance(text);
+        m_dLabelSlack = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
         painter->drawText(baseline, text);
         return;
     }
@@ -204,6 +216,8 @@ void RectItem::drawLabel(QPainter* painter, const QPointF& baseline) const
         m_label.direction = painter->layoutDirection();
         m_label.ascent = line.isValid() ? line.ascent() : 0;
         m_label.runs = layout.glyphRuns();
+        m_dLabelRight = baseline.x() + (line.isValid() ? line.naturalTextWidth() : 0);
+        m_dLabelSlack = 2 * QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
     }
     const QPointF origin = baseline - QPointF(0, m_label.ascent);
     for (const QGlyphRun& run : qAsConst(m_label.runs))

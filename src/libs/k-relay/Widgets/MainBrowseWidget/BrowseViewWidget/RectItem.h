@@ -63,6 +63,10 @@ public:
     // The resize arithmetic (exists from construction; never a window).
     const WindowFrameGeometry& resizeFrame() const { return m_frame; }
 
+    // Whether the label last painted, grown by a wider size, stays within
+    // the bounds (true before the first paint: nothing is on the screen).
+    bool labelWithinBounds() const;
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -112,6 +116,9 @@ private:
         QList<QGlyphRun> runs;
     };
     mutable Label m_label;
+    // Where the last painted label ends, and the room a wider size may take.
+    mutable double m_dLabelRight = 0;
+    mutable double m_dLabelSlack = 0;
 };
 
 } // namespace krelay

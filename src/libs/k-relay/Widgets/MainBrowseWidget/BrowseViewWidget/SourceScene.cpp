@@ -1,5 +1,7 @@
 #include "SourceScene.h"
 
+#include "RectItem.h"
+
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -127,6 +129,8 @@ void SourceScene::keyPressEvent(QKeyEvent* event)
         clearSelection();
     }
     QGraphicsScene::keyPressEvent(event);
+    // An arrow key moves the focused rectangle.
+    repaintOverhangs();
 }
 
 void SourceScene::keyReleaseEvent(QKeyEvent* event)
@@ -143,20 +147,35 @@ void SourceScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (m_bSingleSelection)
         clearSelection();
     QGraphicsScene::mousePressEvent(event);
-    update();
+    repaintOverhangs();
 }
 
 void SourceScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsScene::mouseMoveEvent(event);
-    update();
+    repaintOverhangs();
 }
 
 void SourceScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsScene::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
-        update();
+        repaintOverhangs();
+}
+
+// The toolkit repaints where a rectangle was and is, which holds its border;
+// only a label wider than its rectangle paints past that and would leave
+// traces: then the whole scene is repainted.
+void SourceScene::repaintOverhangs()
+{
+    const auto all = items();
+    for (QGraphicsItem* item : all) {
+        const auto* rect = dynamic_cast<const RectItem*>(item);
+        if (rect && rect->isVisible() && !rect->labelWithinBounds()) {
+            update();
+            return;
+        }
+    }
 }
 
 } // namespace krelay

@@ -74,6 +74,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    void repaintOverhangs();
+
     double m_dWidth;
     double m_dHeight;
     QUndoStack* m_pUndoStack = nullptr;
