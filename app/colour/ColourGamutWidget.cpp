@@ -103,7 +103,17 @@ void ColourGamutWidget::initUI()
     layout->addLayout(m_ThirdRowLayout);
     layout->addStretch();
 
-    m_ColourGamutDialog = new ColourGamutDialog(new ColourGamutHardware(linkProxy()), window());
+    m_DialogParent = window();
+    m_DialogProxy = linkProxy();
+}
+
+ColourGamutDialog* ColourGamutWidget::dialog()
+{
+    if (m_ColourGamutDialog)
+        return m_ColourGamutDialog;
+    m_ColourGamutDialog = new ColourGamutDialog(new ColourGamutHardware(m_DialogProxy), m_DialogParent);
+    m_ColourGamutDialog->setScreenName(m_ScreenName);
+    m_ColourGamutDialog->setScreenDeviceList(m_ScreenDeviceList);
     connect(m_ColourGamutDialog, &ColourGamutDialog::signal_updatCustomBtn, this,
             &ColourGamutWidget::slot_updateCustomBtn);
     connect(m_ColourGamutDialog, &ColourGamutDialog::signal_addCustomBtn, this, &ColourGamutWidget::slot_addCustomBtn);
@@ -113,6 +123,7 @@ void ColourGamutWidget::initUI()
             &ColourGamutWidget::signal_notifyToStatusBar);
     connect(m_ColourGamutDialog, &ColourGamutDialog::signal_sendColorSwitch, this,
             &ColourGamutWidget::signal_sendColorSwitch);
+    return m_ColourGamutDialog;
 }
 
 void ColourGamutWidget::initTitleRow()
@@ -206,7 +217,8 @@ void ColourGamutWidget::setScreenName(const QString& name)
     if (name != m_ScreenName)
         m_cardRecord.reset();
     m_ScreenName = name;
-    m_ColourGamutDialog->setScreenName(name);
+    if (m_ColourGamutDialog)
+        m_ColourGamutDialog->setScreenName(name);
 }
 
 void ColourGamutWidget::setDeviceList(const QList<DeviceBaseInfo*>& list)
@@ -235,7 +247,9 @@ void ColourGamutWidget::setScreenCabinetList(const QList<CabinetInfo*>& list)
 
 void ColourGamutWidget::setScreenDeviceList(const QList<DeviceBaseInfo*>& list)
 {
-    m_ColourGamutDialog->setScreenDeviceList(list);
+    m_ScreenDeviceList = list;
+    if (m_ColourGamutDialog)
+        m_ColourGamutDialog->setScreenDeviceList(list);
 }
 
 void ColourGamutWidget::setColorAdjustSwitch(bool isColorAdjust)
@@ -273,7 +287,8 @@ void ColourGamutWidget::updateLanguage()
         auto* button = static_cast<MultiFunctionButton*>(b);
         button->setText(button->text());
     }
-    m_ColourGamutDialog->updateLanguage();
+    if (m_ColourGamutDialog)
+        m_ColourGamutDialog->updateLanguage();
 }
 
 MultiFunctionButton* ColourGamutWidget::gamutButton(const QString& text) const
@@ -483,6 +498,7 @@ void ColourGamutWidget::slot_completedSendSetColorRestoreInfo(bool res)
 void ColourGamutWidget::slot_customBtnClicked()
 {
     emit signal_customBtnClicked();
+    dialog();
     m_ColourGamutDialog->setDeviceList(m_DeviceList);
     m_ColourGamutDialog->setPortList(m_PortList);
     m_ColourGamutDialog->setCabinetList(m_CabinetList);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,7 @@ class ColourGamutAccessor;
 class ColourGamutDialog;
 class DeviceBaseInfo;
 class GamutSendQueue;
+class IPaxServerBaseProxy;
 class MultiFunctionButton;
 class PortInfo;
 class QAbstractButton;
@@ -53,8 +55,9 @@ public:
     void setScreenDeviceList(const QList<DeviceBaseInfo*>& list);
     void updateLanguage();
 
-    // For the page, tests and the gallery.
-    ColourGamutDialog* dialog() const { return m_ColourGamutDialog; }
+    // For the page, tests and the gallery. The dialog is built on its first
+    // use, over the window the panel was built in.
+    ColourGamutDialog* dialog();
     QButtonGroup* gamutButtonGroup() const { return m_GamutBtnGroup; }
     QPushButton* customButton() const { return m_CustomBtn; }
     MultiFunctionButton* gamutButton(const QString& text) const;
@@ -105,6 +108,11 @@ private:
     QHBoxLayout* m_SecondRowLayout = nullptr;
     QHBoxLayout* m_ThirdRowLayout = nullptr;
     ColourGamutDialog* m_ColourGamutDialog = nullptr;
+    // What the dialog is built with when first used: the window and the
+    // link of the panel's construction, the screen's devices handed in.
+    QPointer<QWidget> m_DialogParent;
+    IPaxServerBaseProxy* m_DialogProxy = nullptr;
+    QList<DeviceBaseInfo*> m_ScreenDeviceList;
     QList<DeviceBaseInfo*> m_DeviceList;
     QList<PortInfo*> m_PortList;
     QList<CabinetInfo*> m_CabinetList;

@@ -244,7 +244,6 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     d->connectProjectActions();
     d->initSendActions();
     d->m_multiBatchJob.connectActions(d->m_pDeviceToolWidget);
-    d->m_seamWindowJob.createHiddenWindow();
     // The program sets the same sheet application-wide: a second copy here
     // would only make every widget of the window styled over again.
     if (qApp->styleSheet() != d->m_globalStyleSheet)

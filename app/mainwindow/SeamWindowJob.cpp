@@ -28,14 +28,6 @@ SeamWindowJob::~SeamWindowJob()
     m_host.monitorPause().release(MonitorServerPause::Holder::SeamWindow);
 }
 
-void SeamWindowJob::createHiddenWindow()
-{
-    m_window = new SeamAdjustMainWidget(m_host.dialogParent());
-    m_window->setMonitorRelease([] {});
-    m_window->hide();
-    m_window->updateLanguage();
-}
-
 void SeamWindowJob::open()
 {
     if (!m_mainWindow.checkHardwareScreens())

@@ -11,9 +11,8 @@ class IPaxServerBaseProxy;
 class JobHost;
 class ScreenSendJob;
 
-// The seam adjustment window of the device page: the hidden window built
-// with the main window, a new window for every opening on the hardware's
-// screens (after the hardware screen check), the monitor server's pause
+// The seam adjustment window of the device page: a new window for every
+// opening on the hardware's screens (after the hardware screen check), the monitor server's pause
 // held from the opening until the window has closed, the question after a
 // device refresh and the language relay.
 class SeamWindowJob : public QObject
@@ -40,8 +39,6 @@ public:
     SeamWindowJob(Window& window, JobHost& host, const ScreenSendJob& sendJob);
     ~SeamWindowJob() override;
 
-    // The hidden first window, built while the main window is.
-    void createHiddenWindow();
     void open();
     void retranslateUi();
     // After a device refresh with the window shown: asks whether to close

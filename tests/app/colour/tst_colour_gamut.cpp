@@ -67,6 +67,7 @@ private slots:
     void nameDialog();
     void customEntriesAndLimit();
     void panelRowsAndHeights();
+    void panelDialogOnFirstUse();
     void defaultData_data();
     void defaultData();
     void shippedDefaultData();
@@ -384,6 +385,35 @@ void TestColourGamut::panelRowsAndHeights()
     QCOMPARE(panel.gamutButton(QStringLiteral("不启用"))->contentButton()->property("pressedContentBtn").toBool(),
              true);
     QCOMPARE(panel.gamutButton(QStringLiteral("PAL"))->contentButton()->property("pressedContentBtn").toBool(), false);
+}
+
+// The panel builds its dialog at the first "自定义", over the window the
+// panel was built in, with the screen handed in before; every later
+// opening shows the same dialog again.
+void TestColourGamut::panelDialogOnFirstUse()
+{
+    QWidget window;
+    auto* panel = new ColourGamutWidget(&window);
+    panel->setScreenName(QStringLiteral("first"));
+    panel->setScreenName(QStringLiteral("second"));
+    QVERIFY(!window.findChild<ColourGamutDialog*>());
+    QList<QPointer<ColourGamutDialog>> opened;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, &window, [&] {
+            ColourGamutDialog* dialog = window.findChild<ColourGamutDialog*>();
+            opened << dialog;
+            if (dialog)
+                dialog->reject();
+        });
+        panel->customButton()->click();
+    }
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(opened.at(0));
+    QCOMPARE(opened.at(1), opened.at(0));
+    QCOMPARE(opened.at(0)->parentWidget(), &window);
+    QCOMPARE(opened.at(0)->screenName(), QStringLiteral("second"));
+    panel->setScreenName(QStringLiteral("third"));
+    QCOMPARE(opened.at(0)->screenName(), QStringLiteral("third"));
 }
 
 namespace {
