@@ -102,6 +102,7 @@
 #include <QTreeWidget>
 #include <kvwidgets/TitleBar.h>
 
+#include <algorithm>
 #include <functional>
 
 using monitorhub::MonitorConfigWidget;
@@ -1375,9 +1376,18 @@ bool TestSweepWindows::openMainWindow()
     m_acceptDesign = true;
     m_context.guider->functionButtons().at(1)->click();
     m_acceptDesign = false;
+    // Open once its cabinets are shown online: the refresh that marks them
+    // may not have begun when the window first shows, on a busy machine.
     return QTest::qWaitFor(
-               [&] { return m_context.window->isVisible() && !DeviceDataAdapter::getInstance()->isUpdating(); }, 30000)
-           && m_context.window->currentScene() && !m_context.window->currentScene()->cabinetsInScene().isEmpty();
+        [&] {
+            if (!m_context.window->isVisible() || DeviceDataAdapter::getInstance()->isUpdating()
+                || !m_context.window->currentScene())
+                return false;
+            const QList<CabinetControl*> cabinets = m_context.window->currentScene()->cabinetsInScene();
+            return std::any_of(cabinets.begin(), cabinets.end(),
+                               [](const CabinetControl* cabinet) { return cabinet->isOnline(); });
+        },
+        30000);
 }
 
 // The user leaves the online design by the main window's ✕ ("不保存") and
