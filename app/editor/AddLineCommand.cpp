@@ -84,9 +84,9 @@ void AddLineCommand::undo()
     m_document->removeItemNoUndo(m_line, true);
     m_holdsLineOut = true;
     if (m_startConnect == 0) {
-        m_document->addCabinetToDeviceFrame(m_start);
+        m_document->joinDeviceFrame(m_document->idOf(m_start));
     } else if (m_endConnect == 0) {
-        m_document->addCabinetToDeviceFrame(m_end);
+        m_document->joinDeviceFrame(m_document->idOf(m_end));
     }
     m_document->clearSelection();
     m_document->redraw();

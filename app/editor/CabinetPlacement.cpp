@@ -302,7 +302,7 @@ void addRecorded(ScreenDocument& document, CabinetControl* item, bool inBatch)
         info->setUnConnectID(Unconnected);
     }
     document.putItemIntoScene(item, true);
-    document.addCabinetToDeviceFrame(item);
+    document.joinDeviceFrame(document.idOf(item));
     if (!inBatch) {
         CabinetRotation::applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
     }

@@ -107,7 +107,7 @@ void ChainEditor::assignPort(CabinetControl* cabinet, const DeviceBaseInfo& devi
 {
     if (!cabinet || !cabinet->getCabinetInfo())
         return;
-    m_wiring.push(new AssignPortCommand(&m_document, cabinet, device, port));
+    m_wiring.push(new AssignPortCommand(&m_document, m_document.idOf(cabinet), device, port));
 }
 
 void ChainEditor::assignPort(CabinetControl* cabinet, const StructCabinet& port)
@@ -122,7 +122,8 @@ void ChainEditor::assignPort(CabinetControl* cabinet, const StructCabinet& port)
     device.setDeviceID(static_cast<signed char>(port.deviceIndex));
     device.setDevModelID(port.deviceType);
     device.setHasChildPort(true);
-    m_wiring.push(new AssignPortCommand(&m_document, cabinet, device, static_cast<signed char>(port.portIndex)));
+    m_wiring.push(
+        new AssignPortCommand(&m_document, m_document.idOf(cabinet), device, static_cast<signed char>(port.portIndex)));
 }
 
 QList<QGraphicsItem*> ChainEditor::portCabinets(const StructCabinet& port) const
@@ -370,7 +371,7 @@ void ChainEditor::linkPortChain(LineOrder& order, LineConnectType type, const QL
             assignPort(cabinet, portKey);
             link(tail, cabinet, true, false);
         } else {
-            m_wiring.push(new AddOneCabinetToDevice(&m_document, cabinet, portKey));
+            m_wiring.push(new AddOneCabinetToDevice(&m_document, m_document.idOf(cabinet), portKey));
         }
     } else {
         CabinetControl* previous = tail;
@@ -446,7 +447,7 @@ ChainEditor::Broken ChainEditor::breakSelection(QList<QGraphicsItem*>& cabinets,
             return broken;
         if (!cabinet->hasInLine()) {
             if (!cabinet->hasOutLine())
-                m_wiring.push(new DeleteOneCabinetFromDevice(&m_document, cabinet, currentKey));
+                m_wiring.push(new DeleteOneCabinetFromDevice(&m_document, m_document.idOf(cabinet), currentKey));
             else
                 unlink(cabinet, false, false);
             broken.reselect = {cabinet};
@@ -466,7 +467,7 @@ ChainEditor::Broken ChainEditor::breakSelection(QList<QGraphicsItem*>& cabinets,
         if (cabinet->hasLine())
             unlink(cabinet, false, false);
         else
-            m_wiring.push(new DeleteOneCabinetFromDevice(&m_document, cabinet, currentKey));
+            m_wiring.push(new DeleteOneCabinetFromDevice(&m_document, m_document.idOf(cabinet), currentKey));
     }
     // The broken cabinets leave their chains as an undoable change; their
     // offsets were cleared by the line and device commands above.

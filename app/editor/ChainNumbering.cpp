@@ -328,7 +328,7 @@ void renumberForLine(ScreenDocument& document, const QGraphicsScene* scene, Line
             cabinet->getCabinetInfo()->setUnPortID(wired->getUnPortID());
             // The line's own ends join the frame when the line is placed.
             if (cabinet != start && cabinet != end && cabinet->scene() == scene)
-                document.addCabinetToDeviceFrame(cabinet);
+                document.joinDeviceFrame(document.idOf(cabinet));
         }
     }
 

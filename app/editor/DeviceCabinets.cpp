@@ -127,7 +127,7 @@ void moveToDevice(ScreenDocument& document, const QList<CabinetControl*>& cabine
         if (DeviceControl* frame = cabinet->getDeviceControl())
             frame->removeCabinetItem(cabinet);
         cabinet->setDeviceControl(nullptr);
-        document.addCabinetToDeviceFrame(cabinet);
+        document.joinDeviceFrame(document.idOf(cabinet));
     }
 }
 
@@ -143,7 +143,7 @@ void release(ScreenDocument& document, WiringOperation& wiring, const QList<Cabi
         if (device->getDeviceID() != deviceIndex || device->getCommPortName() != portName)
             continue;
         if (!cabinet->hasLine()) {
-            document.detachCabinetFromDevice(cabinet);
+            document.leaveDeviceFrame(document.idOf(cabinet));
         } else {
             for (const bool incoming : {true, false}) {
                 auto* line
@@ -154,7 +154,7 @@ void release(ScreenDocument& document, WiringOperation& wiring, const QList<Cabi
             // The last line's removal may have left the cabinet in its frame
             // (a chain that crossed into another device's cabinet).
             if (cabinet->getDeviceControl())
-                document.detachCabinetFromDevice(cabinet);
+                document.leaveDeviceFrame(document.idOf(cabinet));
         }
         info->setUnConnectID(Unconnected);
         info->setUnPortID(static_cast<signed char>(-1));

@@ -10,6 +10,7 @@
 #include "GroupRecord.h"
 #include "RotationCentreKeeper.h"
 #include "SceneInfo.h"
+#include "StructCabinet.h"
 #include "WiringState.h"
 
 #include <QPair>
@@ -32,8 +33,6 @@ public:
     void redraw() override {}
     void putItemIntoScene(QGraphicsItem*, bool) override {}
     void removeItemNoUndo(QGraphicsItem*, bool) override {}
-    void addCabinetToDeviceFrame(QGraphicsItem*) override {}
-    void detachCabinetFromDevice(QGraphicsItem*) override {}
     void beginFrameBatch() override {}
     void endFrameBatch() override {}
     void assignCabinetToPort(CabinetControl*, DeviceBaseInfo*, bool, bool, qint8, qint8, quint16, qint8) override {}
@@ -518,6 +517,89 @@ void ScreenDocument::setCabinetPort(CabinetId cabinet, signed char port)
 void ScreenDocument::setCabinetConnect(CabinetId cabinet, unsigned short connect)
 {
     changeWiring(cabinet, [connect](CabinetInfo* record) { record->setUnConnectID(connect); });
+}
+
+void ScreenDocument::putOnPort(CabinetId cabinet, const StructCabinet& port, unsigned short connect)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return;
+    if (DeviceBaseInfo* device = record->getDeviceInfo()) {
+        device->setDeviceID(static_cast<signed char>(port.deviceIndex));
+        device->setCommPortName(port.portName);
+        device->setDevModelID(port.deviceType);
+        device->setDevOnlineState(static_cast<unsigned char>(port.onlineState));
+    }
+    record->setUnPortID(static_cast<signed char>(port.portIndex));
+    record->setUnConnectID(connect);
+    emit cabinetRewired(cabinet, true);
+}
+
+void ScreenDocument::restoreWiring(CabinetId cabinet, const CabinetWiring& wiring, CabinetWiring::ChainPosition chain)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet)) {
+        wiring.restore(record, chain);
+        emit cabinetRewired(cabinet, false);
+    }
+}
+
+void ScreenDocument::setDeviceType(CabinetId cabinet, int type)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (record && record->getDeviceInfo())
+        record->getDeviceInfo()->setProperty("DeviceType", type);
+}
+
+void ScreenDocument::clearDeviceOffsets(CabinetId cabinet)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet)) {
+        record->setOffsetX(0);
+        record->setOffsetY(0);
+    }
+}
+
+void ScreenDocument::setCabinetDevice(CabinetId cabinet, const DeviceBaseInfo* device, signed char port, bool dropped)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return;
+    DeviceBaseInfo* own = record->getDeviceInfo();
+    if (own && device)
+        *own = *device;
+    record->setUnPortID(port);
+    emit cabinetRewired(cabinet, dropped);
+}
+
+void ScreenDocument::setCardModel(CabinetId cabinet, int model)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet))
+        record->setModelId(model);
+}
+
+void ScreenDocument::joinDeviceFrame(CabinetId cabinet)
+{
+    if (cabinetRecord(cabinet))
+        emit deviceFrameJoined(cabinet);
+}
+
+void ScreenDocument::leaveDeviceFrame(CabinetId cabinet)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet)) {
+        record->setModelId(-1);
+        emit deviceFrameLeft(cabinet);
+    }
+}
+
+bool ScreenDocument::inDeviceFrame(CabinetId cabinet) const
+{
+    const CabinetControl* item = cabinetItem(cabinet);
+    return item && item->getDeviceControl();
+}
+
+bool ScreenDocument::hasLines(CabinetId cabinet) const
+{
+    const CabinetControl* item = cabinetItem(cabinet);
+    return item && item->hasLine();
 }
 
 QList<QGraphicsItem*> ScreenDocument::itemsOf(const QVector<CabinetId>& ids) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CabinetWiring.h"
 #include "EditorTypes.h"
 #include "GroupGeometry.h"
 #include "RecordIds.h"
@@ -25,6 +26,7 @@ class QGraphicsItem;
 class QUndoStack;
 class SceneInfo;
 class RotationCentreKeeper;
+struct StructCabinet;
 struct CabinetWiringState;
 struct WiringChange;
 
@@ -37,13 +39,15 @@ struct WiringChange;
 // SceneInfo record), the list of the cabinets placed on it in placing order,
 // the counter of device-less chains, and names every cabinet record and
 // group by an id. Turning, moving and aligning, a cabinet's port and chain
-// position, joining and leaving a group and a device frame's edit mode are
-// its own operations: it changes the records and says so by a signal, which
-// the scene's items follow, and the commands of those steps hold ids, not
-// items. A document no scene shows keeps records of its own. The lines, the
-// making and dissolving of groups, deleting and the device frames are still
-// graphics items of the scene that shows them, so for the rest the document
-// reaches them through Host, which that scene implements.
+// position, wiring a cabinet to a device and off it, a cabinet joining and
+// leaving its device's frame, joining and leaving a group and a device
+// frame's edit mode are its own operations: it changes the records and says
+// so by a signal, which the scene's items follow, and the commands of those
+// steps hold ids, not items. A document no scene shows keeps records of its
+// own. The lines, the making and dissolving of groups, deleting and the
+// device frames are still graphics items of the scene that shows them, so
+// for the rest the document reaches them through Host, which that scene
+// implements.
 // This header must not include ScreenScene.h: the commands include it, and
 // the scene includes the commands.
 class ScreenDocument : public QObject
@@ -62,8 +66,6 @@ public:
 
         virtual void putItemIntoScene(QGraphicsItem* item, bool addToScene) = 0;
         virtual void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) = 0;
-        virtual void addCabinetToDeviceFrame(QGraphicsItem* cabinet) = 0;
-        virtual void detachCabinetFromDevice(QGraphicsItem* cabinet) = 0;
         virtual void beginFrameBatch() = 0;
         virtual void endFrameBatch() = 0;
 
@@ -152,6 +154,31 @@ public:
     // drawn anew and the selection given up.
     void setCabinetPort(CabinetId cabinet, signed char port);
     void setCabinetConnect(CabinetId cabinet, unsigned short connect);
+
+    // ---- wiring to a device ----
+    // The record put on the port (the port record's device index, port
+    // name, device type, online state and port index) at the chain position;
+    // the item loses its drop mark.
+    void putOnPort(CabinetId cabinet, const StructCabinet& port, unsigned short connect);
+    // The record's wiring given back as kept.
+    void restoreWiring(CabinetId cabinet, const CabinetWiring& wiring, CabinetWiring::ChainPosition chain);
+    // The device type alone (the property form's one field), the device's
+    // name stays.
+    void setDeviceType(CabinetId cabinet, int type);
+    void clearDeviceOffsets(CabinetId cabinet);
+    // The record takes a copy of the device record (none: keeps its own) and
+    // the output port; dropped as putOnPort.
+    void setCabinetDevice(CabinetId cabinet, const DeviceBaseInfo* device, signed char port, bool dropped);
+    // The receiving card's model.
+    void setCardModel(CabinetId cabinet, int model);
+    // The cabinet joins the frame of its record's device, or leaves it (the
+    // record then forgets its receiving card's model). The scene's frames
+    // follow; a document no scene shows has none.
+    void joinDeviceFrame(CabinetId cabinet);
+    void leaveDeviceFrame(CabinetId cabinet);
+    bool inDeviceFrame(CabinetId cabinet) const;
+    // Whether a chain line ends at the cabinet.
+    bool hasLines(CabinetId cabinet) const;
 
     // ---- device frames' edit mode ----
     // The frame of the first of the cabinets that has one enters or leaves
@@ -262,8 +289,6 @@ public:
     void redraw() { m_host.redraw(); }
 
     // ---- device frames ----
-    void addCabinetToDeviceFrame(QGraphicsItem* cabinet) { m_host.addCabinetToDeviceFrame(cabinet); }
-    void detachCabinetFromDevice(QGraphicsItem* cabinet) { m_host.detachCabinetFromDevice(cabinet); }
     void beginFrameBatch() { m_host.beginFrameBatch(); }
     void endFrameBatch() { m_host.endFrameBatch(); }
 
@@ -313,6 +338,11 @@ signals:
     void groupsRefitted(const QList<GroupId>& groups);
     void groupFramePlaced(GroupId key, const QRectF& frame);
     void cabinetWiringChanged(CabinetId cabinet);
+    // A record wired to or off a device: its item is drawn anew (dropped:
+    // without its drop mark), the selection stays.
+    void cabinetRewired(CabinetId cabinet, bool dropped);
+    void deviceFrameJoined(CabinetId cabinet);
+    void deviceFrameLeft(CabinetId cabinet);
     void deviceEditModeSet(const QVector<CabinetId>& cabinets, bool enter);
     // Membership for the items to follow: the group's item takes the
     // cabinets in or lets them go (a single cabinet: also its rotation

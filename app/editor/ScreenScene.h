@@ -167,7 +167,7 @@ public:
     void endAddLine();
     // Bookkeeping when an undo command takes an item out of the screen.
     void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) override;
-    void detachCabinetFromDevice(QGraphicsItem* cabinet) override;
+    void detachCabinetFromDevice(QGraphicsItem* cabinet);
     // Puts the cabinets of one wiring operation into their state before
     // (undoing) or after it; the snapshots are the document's.
     void settleWiring(struct WiringChange& change, bool undoing) override;
@@ -204,7 +204,7 @@ public:
     void setFrontView(bool front);
 
     // Device frames of wired cabinets and the device edit mode.
-    void addCabinetToDeviceFrame(QGraphicsItem* cabinet) override;
+    void addCabinetToDeviceFrame(QGraphicsItem* cabinet);
     void putItemIntoScene(QGraphicsItem* item, bool addToScene) override;
     void applyDeviceEditMode(DeviceControl* frame, bool enter);
 

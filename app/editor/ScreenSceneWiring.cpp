@@ -119,4 +119,16 @@ void ScreenScene::followDocumentWiring()
         clearSelection();
         redraw();
     });
+    connect(m_document, &ScreenDocument::cabinetRewired, this, [this](CabinetId id, bool dropped) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
+            if (dropped)
+                cabinet->setDragStatus(false);
+            else
+                cabinet->update();
+        }
+    });
+    connect(m_document, &ScreenDocument::deviceFrameJoined, this,
+            [this](CabinetId id) { addCabinetToDeviceFrame(m_document->cabinetItem(id)); });
+    connect(m_document, &ScreenDocument::deviceFrameLeft, this,
+            [this](CabinetId id) { detachCabinetFromDevice(m_document->cabinetItem(id)); });
 }

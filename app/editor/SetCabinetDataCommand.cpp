@@ -48,7 +48,7 @@ void SetCabinetDataCommand::redo()
                                     static_cast<qint8>(m_portData.deviceIndex));
     CabinetInfo* info = m_item->getCabinetInfo();
     if (m_attachToFrame) {
-        m_document->addCabinetToDeviceFrame(m_item);
+        m_document->joinDeviceFrame(m_document->idOf(m_item));
     } else {
         info->setFactory(QString());
         info->setCabinetName(QString());
@@ -64,7 +64,7 @@ void SetCabinetDataCommand::undo()
     m_item->setDragStatus(false);
     CabinetInfo* info = m_item->getCabinetInfo();
     if (m_attachToFrame) {
-        m_document->detachCabinetFromDevice(m_item);
+        m_document->leaveDeviceFrame(m_document->idOf(m_item));
     } else {
         info->setFactory(m_oldFactory);
         info->setCabinetName(m_oldName);

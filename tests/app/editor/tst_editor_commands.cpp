@@ -228,7 +228,7 @@ void TestEditorCommands::roundTrip_data()
     QTest::newRow("ReplaceCabinetInfo") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 0);
         DeviceBaseInfo other(kModel, QStringLiteral("COM7"), 2, true, 8);
-        return new ReplaceCabinetInfo(f.scene->document(), f.at(0), &other, 0, portKey(2, 5, QStringLiteral("COM7")));
+        return new ReplaceCabinetInfo(f.scene->document(), f.key(0), &other, 0, portKey(2, 5, QStringLiteral("COM7")));
     });
     QTest::newRow("MoveCabinetsCommand of a wired chain") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 2);
@@ -246,11 +246,11 @@ void TestEditorCommands::roundTrip_data()
         return new CabinetRotateCommand(f.scene->document(), f.key(1), QPointF(50, 50), -90, 0);
     });
     QTest::newRow("AddOneCabinetToDevice") << Maker([](Fixture& f) -> QUndoCommand* {
-        return new AddOneCabinetToDevice(f.scene->document(), f.at(2), portKey(0, 4));
+        return new AddOneCabinetToDevice(f.scene->document(), f.key(2), portKey(0, 4));
     });
     QTest::newRow("DeleteOneCabinetFromDevice at 5") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 5);
-        return new DeleteOneCabinetFromDevice(f.scene->document(), f.at(0), portKey(0, 1));
+        return new DeleteOneCabinetFromDevice(f.scene->document(), f.key(0), portKey(0, 1));
     });
     QTest::newRow("setConnectIDCommand") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
@@ -385,7 +385,7 @@ void TestEditorCommands::unwiringTheMiddleOfAChainRestoresItsPosition()
     QVERIFY(f.at(0)->getDeviceControl());
 
     // The port record handed in may name another port than the cabinet's.
-    f.stack()->push(new DeleteOneCabinetFromDevice(f.scene->document(), f.at(0), portKey(0, 6)));
+    f.stack()->push(new DeleteOneCabinetFromDevice(f.scene->document(), f.key(0), portKey(0, 6)));
     QCOMPARE(f.info(0)->getUnConnectID(), quint16(0xFFFF));
     QCOMPARE(int(f.info(0)->getUnPortID()), -1);
     QCOMPARE(int(f.info(0)->getDeviceInfo()->getDeviceID()), -1);
