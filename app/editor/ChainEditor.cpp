@@ -160,7 +160,7 @@ bool ChainEditor::link(CabinetControl* first, CabinetControl* second, bool targe
     m_wiring.begin();
     first->setZValue(m_bottomZ);
     second->setZValue(m_bottomZ);
-    m_wiring.push(new AddLineCommand(&m_document, new LineControl(first, second), keepNumbers));
+    m_wiring.push(new AddLineCommand(&m_document, m_document.idOf(first), m_document.idOf(second), keepNumbers));
 
     for (CabinetControl* cabinet : {first, second}) {
         CabinetInfo* info = cabinet->getCabinetInfo();
@@ -193,21 +193,25 @@ void ChainEditor::unlink(QGraphicsItem* item, bool reversing, bool rewiring)
         CabinetControl* next = nullptr;
         if (LineControl* in = ChainNumbering::inLineOf(cabinet)) {
             previous = ChainNumbering::asCabinet(in->getStartItem());
-            m_wiring.push(new DeleteLineCommand(&m_document, in, reversing, rewiring, false));
+            m_wiring.push(new DeleteLineCommand(&m_document, m_document.idOf(previous), m_document.idOf(cabinet),
+                                                reversing, rewiring, false));
         }
         if (LineControl* out = ChainNumbering::outLineOf(cabinet)) {
             next = ChainNumbering::asCabinet(out->getEndItem());
-            m_wiring.push(new DeleteLineCommand(&m_document, out, reversing, rewiring, false));
+            m_wiring.push(new DeleteLineCommand(&m_document, m_document.idOf(cabinet), m_document.idOf(next), reversing,
+                                                rewiring, false));
         }
         if (previous && next)
-            m_wiring.push(new AddLineCommand(&m_document, new LineControl(previous, next), reversing));
+            m_wiring.push(new AddLineCommand(&m_document, m_document.idOf(previous), m_document.idOf(next), reversing));
         return;
     }
     LineControl* line = ChainNumbering::asLine(item);
     if (!line)
         return;
     if (line->getStartItem() && line->getEndItem())
-        m_wiring.push(new DeleteLineCommand(&m_document, line, reversing, rewiring, true));
+        m_wiring.push(new DeleteLineCommand(
+            &m_document, m_document.idOf(ChainNumbering::asCabinet(line->getStartItem())),
+            m_document.idOf(ChainNumbering::asCabinet(line->getEndItem())), reversing, rewiring, true));
     else
         m_dropHalfLine(line); // a half line is no link of any chain
 }

@@ -27,7 +27,7 @@ void DeleteOneCabinetFromDevice::redo()
     m_document->putOnPort(m_cabinet, m_portData, 0xFFFF);
     // The property form sets the type alone; the device keeps its name.
     m_document->setDeviceType(m_cabinet, -1);
-    m_document->clearDeviceOffsets(m_cabinet);
+    m_document->setDeviceOffsets(m_cabinet, 0, 0);
     m_document->redraw();
 }
 

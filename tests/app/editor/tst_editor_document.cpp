@@ -3,15 +3,18 @@
 // document says it changed. Each command's redo, undo and redo again give
 // back every stored field of every record exactly.
 
+#include "AddLineCommand.h"
 #include "AddOneCabinetToDevice.h"
 #include "AssignPortCommand.h"
 #include "CabinetInfo.h"
 #include "CabinetRotateCommand.h"
+#include "DeleteLineCommand.h"
 #include "DeleteOneCabinetFromDevice.h"
 #include "DeviceBaseInfo.h"
 #include "ReplaceCabinetInfo.h"
 #include "RotationCenterMoveCommand.h"
 #include "ScreenDocument.h"
+#include "SetCabinetDataCommand.h"
 #include "setConnectIDCommand.h"
 #include "setPortIDCommand.h"
 
@@ -26,7 +29,8 @@ namespace {
 
 // A document of n 100 x 100 cabinet records in a row on port 0 and in no
 // chain, the first turned by 30 degrees about its own middle, the third
-// fifth in the chain of port 1 of device 1 ("COM2"), with device offsets.
+// fifth in the chain of port 1 of device 1 ("COM2"), with device offsets and
+// a type's maker and name.
 struct Records
 {
     explicit Records(int n)
@@ -51,6 +55,8 @@ struct Records
                 record.setUnConnectID(5);
                 record.setOffsetX(30);
                 record.setOffsetY(-40);
+                record.setFactory(QStringLiteral("Maker"));
+                record.setCabinetName(QStringLiteral("T-1"));
             }
             ids.append(document.addCabinetRecord(record));
             // A copy of a record leaves out the receiving card's model.
@@ -157,6 +163,40 @@ static void addWiringRows()
         QCOMPARE(record->getModelId(), 12);
         QCOMPARE(int(record->getUnConnectID()), 5);
     });
+    // No frames without a scene: a new chain starts at 0.
+    QTest::newRow("a new cabinet on the current port") << Maker([](Records& r) -> QUndoCommand* {
+        DeviceBaseInfo device;
+        device.setCommPortName(QStringLiteral("COM3"));
+        device.setDevModelID(6);
+        return new SetCabinetDataCommand(r.ids.at(1), &r.document, port(2, 5, QStringLiteral("COM3"), 6), &device,
+                                         false, true, true);
+    }) << Check([](Records& r) {
+        const CabinetInfo* record = r.at(1);
+        QCOMPARE(int(record->getDeviceInfo()->getDeviceID()), 2);
+        QCOMPARE(record->getDeviceInfo()->getCommPortName(), QStringLiteral("COM3"));
+        QCOMPARE(int(record->getUnPortID()), 5);
+        QCOMPARE(int(record->getUnConnectID()), 0);
+    });
+    QTest::newRow("a chained cabinet's type emptied, chain kept") << Maker([](Records& r) -> QUndoCommand* {
+        // Undo gives the device passed in, not the old record: the same here.
+        DeviceBaseInfo device(*r.at(2)->getDeviceInfo());
+        return new SetCabinetDataCommand(r.ids.at(2), &r.document, port(1, 1, QStringLiteral("COM2"), 7), &device, true,
+                                         false, false);
+    }) << Check([](Records& r) {
+        QCOMPARE(r.at(2)->getFactory(), QString());
+        QCOMPARE(r.at(2)->getCabinetName(), QString());
+        QCOMPARE(int(r.at(2)->getUnPortID()), 1);
+        QCOMPARE(int(r.at(2)->getUnConnectID()), 5);
+    });
+    // Without a scene no line stands: the cut ends lose their device
+    // offsets, and undo gives them and the ports back.
+    QTest::newRow("cut the line into a chained cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        return new DeleteLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false, true, false);
+    }) << Check([](Records& r) {
+        QCOMPARE(r.at(2)->getOffsetX(), 0);
+        QCOMPARE(r.at(2)->getOffsetY(), 0);
+        QCOMPARE(int(r.at(2)->getUnPortID()), 1);
+    });
     QTest::newRow("give a chained cabinet another device") << Maker([](Records& r) -> QUndoCommand* {
         DeviceBaseInfo device;
         device.setDeviceID(2);
@@ -182,6 +222,7 @@ private slots:
     void theDocumentSaysWhatChanged();
     void goneRecordsAreLeftAlone();
     void deviceFramesSeeTheWiredRecord();
+    void lineStepsNameTheirLine();
 };
 
 void TestEditorDocument::commandsChangeTheRecords_data()
@@ -351,6 +392,53 @@ void TestEditorDocument::deviceFramesSeeTheWiredRecord()
     QVERIFY(!r.document.inDeviceFrame(r.ids.at(2)));
     QCOMPARE(devicesLeft.size(), 2);
     QCOMPARE(int(r.at(2)->getDeviceInfo()->getDeviceID()), 2);
+}
+
+// The scene shows a line under the name its step gives: the same name on
+// every redo and undo of one step, another for another step; the undo of an
+// added line names the chain positions its ends had.
+void TestEditorDocument::lineStepsNameTheirLine()
+{
+    Records r(3);
+    QSignalSpy linked(&r.document, &ScreenDocument::cabinetsLinked);
+    QSignalSpy unlinked(&r.document, &ScreenDocument::cabinetsUnlinked);
+    QSignalSpy cut(&r.document, &ScreenDocument::lineCut);
+    QSignalSpy restored(&r.document, &ScreenDocument::lineRestored);
+    QSignalSpy dropped(&r.document, &ScreenDocument::lineDropped);
+
+    r.stack()->push(new AddLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false));
+    r.stack()->undo();
+    r.stack()->redo();
+    QCOMPARE(linked.size(), 2);
+    QCOMPARE(unlinked.size(), 1);
+    const LineId added = linked.at(0).at(0).value<LineId>();
+    QVERIFY(added != 0);
+    QCOMPARE(linked.at(1).at(0).value<LineId>(), added);
+    QCOMPARE(unlinked.at(0).at(0).value<LineId>(), added);
+    QCOMPARE(linked.at(0).at(1).value<CabinetId>(), r.ids.at(1));
+    QCOMPARE(linked.at(0).at(2).value<CabinetId>(), r.ids.at(2));
+    QCOMPARE(unlinked.at(0).at(4).toInt(), 0xFFFF);
+    QCOMPARE(unlinked.at(0).at(5).toInt(), 5);
+
+    r.stack()->push(new DeleteLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false, false, false));
+    r.stack()->undo();
+    QCOMPARE(cut.size(), 1);
+    QCOMPARE(restored.size(), 1);
+    const LineId cutLine = cut.at(0).at(0).value<LineId>();
+    QVERIFY(cutLine != added);
+    QCOMPARE(restored.at(0).at(0).value<LineId>(), cutLine);
+
+    // A step that goes with its line out lets the line go; one whose line
+    // stands does not. The undone cut is dropped by the clear, the added
+    // line stands.
+    QCOMPARE(dropped.size(), 0);
+    r.stack()->clear();
+    QCOMPARE(dropped.size(), 0);
+    r.stack()->push(new DeleteLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false, false, false));
+    const LineId gone = cut.last().at(0).value<LineId>();
+    r.stack()->clear();
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.at(0).at(0).value<LineId>(), gone);
 }
 
 QTEST_GUILESS_MAIN(TestEditorDocument)
