@@ -11,7 +11,6 @@
 #include "LineControl.h"
 #include "RotationCentreKeeper.h"
 #include "SceneInfo.h"
-#include "StructCabinet.h"
 #include "WiringState.h"
 
 #include <QPair>
@@ -527,14 +526,7 @@ void ScreenDocument::putOnPort(CabinetId cabinet, const StructCabinet& port, uns
     CabinetInfo* record = cabinetRecord(cabinet);
     if (!record)
         return;
-    if (DeviceBaseInfo* device = record->getDeviceInfo()) {
-        device->setDeviceID(static_cast<signed char>(port.deviceIndex));
-        device->setCommPortName(port.portName);
-        device->setDevModelID(port.deviceType);
-        device->setDevOnlineState(static_cast<unsigned char>(port.onlineState));
-    }
-    record->setUnPortID(static_cast<signed char>(port.portIndex));
-    record->setUnConnectID(connect);
+    putCabinetOnPort(record, port, connect);
     emit cabinetRewired(cabinet, true);
 }
 

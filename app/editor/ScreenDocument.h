@@ -41,11 +41,12 @@ struct WiringChange;
 // the counter of device-less chains, and names every cabinet record and
 // group by an id. Turning, moving and aligning, a cabinet's port and chain
 // position, wiring a cabinet to a device and off it, a cabinet joining and
-// leaving its device's frame, joining and leaving a group and a device
-// frame's edit mode are its own operations: it changes the records and says
-// so by a signal, which the scene's items follow, and the commands of those
-// steps hold ids, not items. A document no scene shows keeps records of its
-// own. The lines, the making and dissolving of groups, deleting and the
+// leaving its device's frame, adding and cutting chain lines, joining and
+// leaving a group and a device frame's edit mode are its own operations: it
+// changes the records and says so by a signal, which the scene's items
+// follow, and the commands of those steps hold ids, not items. A document no
+// scene shows keeps records of its own. The chains' lines and numbering, the
+// making and dissolving of groups, adding and deleting cabinets and the
 // device frames are still graphics items of the scene that shows them, so
 // for the rest the document reaches them through Host, which that scene
 // implements.
