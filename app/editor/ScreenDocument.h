@@ -317,6 +317,9 @@ public:
                  bool rewiring, bool lineItself);
     void restoreLine(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
                      bool rewiring, bool lineItself);
+    // The line taken out as it stands and put back, numbers untouched.
+    void takeOutLine(LineId line, CabinetId start, CabinetId end) { emit lineTakenOut(line, start, end); }
+    void putBackLine(LineId line, CabinetId start, CabinetId end) { emit linePutBack(line, start, end); }
     // A step that goes while its line is out of the screen lets it go.
     void dropLine(LineId line) { emit lineDropped(line); }
     // The cabinets below one along its chain, nearest first; the cabinet its
@@ -366,6 +369,8 @@ signals:
                  bool rewiring, bool lineItself);
     void lineRestored(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
                       bool rewiring, bool lineItself);
+    void lineTakenOut(LineId line, CabinetId start, CabinetId end);
+    void linePutBack(LineId line, CabinetId start, CabinetId end);
     void lineDropped(LineId line);
     void deviceFrameLeft(CabinetId cabinet);
     void deviceEditModeSet(const QVector<CabinetId>& cabinets, bool enter);

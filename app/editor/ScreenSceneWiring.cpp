@@ -125,6 +125,21 @@ void ScreenScene::followDocumentLines()
                 line->updateLinePosition();
                 applyLineDeletion(line, m_document->itemsOf(below), false, reversing, rewiring, lineItself);
             });
+    connect(m_document, &ScreenDocument::lineTakenOut, this,
+            [this, hideLine](LineId key, CabinetId start, CabinetId end) {
+                if (LineControl* line = lineBetween(start, end))
+                    hideLine(key, line);
+            });
+    connect(m_document, &ScreenDocument::linePutBack, this,
+            [this, lineOf, showLine](LineId key, CabinetId startId, CabinetId endId) {
+                CabinetControl* start = m_document->cabinetItem(startId);
+                CabinetControl* end = m_document->cabinetItem(endId);
+                if (!start || !end)
+                    return;
+                LineControl* line = lineOf(key, start, end);
+                showLine(line, start, end);
+                line->updateLinePosition();
+            });
     connect(m_document, &ScreenDocument::lineDropped, this, [this](LineId key) { m_lineRecords.dropCut(key); });
 }
 
