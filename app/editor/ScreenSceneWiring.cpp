@@ -113,33 +113,30 @@ void ScreenScene::followDocumentLines()
                 applyLineDeletion(line, m_document->itemsOf(below), true, reversing, rewiring, lineItself);
                 hideLine(key, line);
             });
+    // The step's line back between its ends as it went out; null when an
+    // end is gone.
+    const auto putBack = [this, lineOf, showLine](LineId key, CabinetId startId, CabinetId endId) {
+        CabinetControl* start = m_document->cabinetItem(startId);
+        CabinetControl* end = m_document->cabinetItem(endId);
+        if (!start || !end)
+            return static_cast<LineControl*>(nullptr);
+        LineControl* line = lineOf(key, start, end);
+        showLine(line, start, end);
+        line->updateLinePosition();
+        return line;
+    };
     connect(m_document, &ScreenDocument::lineRestored, this,
-            [this, lineOf, showLine](LineId key, CabinetId startId, CabinetId endId, const QVector<CabinetId>& below,
-                                     bool reversing, bool rewiring, bool lineItself) {
-                CabinetControl* start = m_document->cabinetItem(startId);
-                CabinetControl* end = m_document->cabinetItem(endId);
-                if (!start || !end)
-                    return;
-                LineControl* line = lineOf(key, start, end);
-                showLine(line, start, end);
-                line->updateLinePosition();
-                applyLineDeletion(line, m_document->itemsOf(below), false, reversing, rewiring, lineItself);
+            [this, putBack](LineId key, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
+                            bool rewiring, bool lineItself) {
+                if (LineControl* line = putBack(key, start, end))
+                    applyLineDeletion(line, m_document->itemsOf(below), false, reversing, rewiring, lineItself);
             });
     connect(m_document, &ScreenDocument::lineTakenOut, this,
             [this, hideLine](LineId key, CabinetId start, CabinetId end) {
                 if (LineControl* line = lineBetween(start, end))
                     hideLine(key, line);
             });
-    connect(m_document, &ScreenDocument::linePutBack, this,
-            [this, lineOf, showLine](LineId key, CabinetId startId, CabinetId endId) {
-                CabinetControl* start = m_document->cabinetItem(startId);
-                CabinetControl* end = m_document->cabinetItem(endId);
-                if (!start || !end)
-                    return;
-                LineControl* line = lineOf(key, start, end);
-                showLine(line, start, end);
-                line->updateLinePosition();
-            });
+    connect(m_document, &ScreenDocument::linePutBack, this, putBack);
     connect(m_document, &ScreenDocument::lineDropped, this, [this](LineId key) { m_lineRecords.dropCut(key); });
 }
 
