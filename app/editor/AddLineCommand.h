@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QPointer>
+#include "RecordIds.h"
+
 #include <QUndoCommand>
 
-class CabinetControl;
 class DeviceBaseInfo;
-class LineControl;
 class ScreenDocument;
 
 // Adds a connection line between its start and end cabinet and renumbers
-// the chain (unless keepNumbering). While the line is out of the scene
-// because of this command's undo, the command owns it.
+// the chain (unless keepNumbering); undo takes the line out again and gives
+// both ends the device record and chain position they had.
 class AddLineCommand : public QUndoCommand
 {
 public:
-    AddLineCommand(ScreenDocument* document, LineControl* line, bool keepNumbering, QUndoCommand* parent = nullptr);
+    AddLineCommand(ScreenDocument* document, CabinetId start, CabinetId end, bool keepNumbering,
+                   QUndoCommand* parent = nullptr);
     ~AddLineCommand() override;
 
     void redo() override;
@@ -22,14 +22,15 @@ public:
 
 private:
     ScreenDocument* m_document = nullptr;
-    LineControl* m_line = nullptr;
-    QPointer<LineControl> m_guard;  // tells whether the line still exists
+    CabinetId m_start = 0;
+    CabinetId m_end = 0;
     bool m_keepNumbering = false;
-    CabinetControl* m_start = nullptr;
-    CabinetControl* m_end = nullptr;
+    LineId m_line = 0;
+    // Whether this command's undo took the line out, for nobody else to
+    // put back.
+    bool m_holdsLineOut = false;
     DeviceBaseInfo* m_startDevice = nullptr;  // own copy
     DeviceBaseInfo* m_endDevice = nullptr;    // own copy
     unsigned short m_startConnect = 0xFFFF;
     unsigned short m_endConnect = 0xFFFF;
-    bool m_holdsLineOut = false;
 };

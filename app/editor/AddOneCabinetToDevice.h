@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CabinetWiring.h"
+#include "RecordIds.h"
 #include "StructCabinet.h"
 
 #include <QUndoCommand>
 
-class CabinetControl;
 class ScreenDocument;
 
 // Wires a cabinet as the first cabinet (chain position 0) of the port in
@@ -14,7 +14,7 @@ class ScreenDocument;
 class AddOneCabinetToDevice : public QUndoCommand
 {
 public:
-    AddOneCabinetToDevice(ScreenDocument* document, CabinetControl* item, const StructCabinet& portData,
+    AddOneCabinetToDevice(ScreenDocument* document, CabinetId cabinet, const StructCabinet& portData,
                           QUndoCommand* parent = nullptr);
 
     void redo() override;
@@ -22,7 +22,7 @@ public:
 
 private:
     ScreenDocument* m_document = nullptr;
-    CabinetControl* m_item = nullptr;
+    CabinetId m_cabinet = 0;
     StructCabinet m_portData;
     signed char m_deviceIndex = -1;
     signed char m_portIndex = -1;

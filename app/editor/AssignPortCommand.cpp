@@ -1,18 +1,17 @@
 #include "AssignPortCommand.h"
 
-#include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "ScreenDocument.h"
 
-AssignPortCommand::AssignPortCommand(ScreenDocument* document, CabinetControl* item, const DeviceBaseInfo& device,
+AssignPortCommand::AssignPortCommand(ScreenDocument* document, CabinetId cabinet, const DeviceBaseInfo& device,
                                      signed char port, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_document(document)
-    , m_item(item)
+    , m_cabinet(cabinet)
     , m_newDevice(device)
     , m_newPort(port)
 {
-    CabinetInfo* info = item ? item->getCabinetInfo() : nullptr;
+    const CabinetInfo* info = document ? document->cabinetRecord(cabinet) : nullptr;
     if (info) {
         if (info->getDeviceInfo())
             m_oldDevice = *info->getDeviceInfo();
@@ -34,21 +33,18 @@ void AssignPortCommand::undo()
 
 void AssignPortCommand::apply(const DeviceBaseInfo& device, signed char port)
 {
-    CabinetInfo* info = m_item ? m_item->getCabinetInfo() : nullptr;
+    const CabinetInfo* info = m_document ? m_document->cabinetRecord(m_cabinet) : nullptr;
     if (!info)
         return;
-    DeviceBaseInfo* own = info->getDeviceInfo();
+    const DeviceBaseInfo* own = info->getDeviceInfo();
     const bool otherDevice = own && (own->getDeviceID() != device.getDeviceID()
                                      || own->getCommPortName() != device.getCommPortName());
     // A device frame holds only that device's cabinets: a cabinet wired to
     // another device leaves it, and one in a chain joins the new device's.
-    const bool framed = m_item->getDeviceControl() != nullptr;
-    if (m_document && otherDevice && framed)
-        m_document->detachCabinetFromDevice(m_item);
-    if (own)
-        *own = device;
-    info->setUnPortID(port);
-    if (m_document && otherDevice && framed && m_item->hasLine())
-        m_document->addCabinetToDeviceFrame(m_item);
-    m_item->update();
+    const bool framed = m_document->inDeviceFrame(m_cabinet);
+    if (otherDevice && framed)
+        m_document->leaveDeviceFrame(m_cabinet);
+    m_document->setCabinetDevice(m_cabinet, &device, port, false);
+    if (otherDevice && framed && m_document->hasLines(m_cabinet))
+        m_document->joinDeviceFrame(m_cabinet);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "DeviceBaseInfo.h"
+#include "RecordIds.h"
 
 #include <QUndoCommand>
 
-class CabinetControl;
 class ScreenDocument;
 
 // Gives a cabinet a device record and an output port (Port) before it is
@@ -14,7 +14,7 @@ class ScreenDocument;
 class AssignPortCommand : public QUndoCommand
 {
 public:
-    AssignPortCommand(ScreenDocument* document, CabinetControl* item, const DeviceBaseInfo& device, signed char port,
+    AssignPortCommand(ScreenDocument* document, CabinetId cabinet, const DeviceBaseInfo& device, signed char port,
                       QUndoCommand* parent = nullptr);
     ~AssignPortCommand() override;
     void redo() override;
@@ -24,7 +24,7 @@ private:
     void apply(const DeviceBaseInfo& device, signed char port);
 
     ScreenDocument* m_document = nullptr;
-    CabinetControl* m_item = nullptr;
+    CabinetId m_cabinet = 0;
     DeviceBaseInfo m_newDevice;
     DeviceBaseInfo m_oldDevice;
     signed char m_newPort = -1;

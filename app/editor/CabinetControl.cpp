@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "CabinetCenterControl.h"
 #include "CabinetInfo.h"
+#include "CabinetWiring.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
@@ -153,14 +154,7 @@ void CabinetControl::setPortInfo(const StructCabinet& port, unsigned short conne
 {
     if (!m_cabinetInfo)
         return;
-    if (DeviceBaseInfo* device = m_cabinetInfo->getDeviceInfo()) {
-        device->setDeviceID(static_cast<signed char>(port.deviceIndex));
-        device->setCommPortName(port.portName);
-        device->setDevModelID(port.deviceType);
-        device->setDevOnlineState(static_cast<unsigned char>(port.onlineState));
-    }
-    m_cabinetInfo->setUnPortID(static_cast<signed char>(port.portIndex));
-    m_cabinetInfo->setUnConnectID(connectId);
+    putCabinetOnPort(m_cabinetInfo, port, connectId);
     update();
 }
 

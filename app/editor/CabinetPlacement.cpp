@@ -302,7 +302,7 @@ void addRecorded(ScreenDocument& document, CabinetControl* item, bool inBatch)
         info->setUnConnectID(Unconnected);
     }
     document.putItemIntoScene(item, true);
-    document.addCabinetToDeviceFrame(item);
+    document.joinDeviceFrame(document.idOf(item));
     if (!inBatch) {
         CabinetRotation::applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
     }
@@ -342,47 +342,20 @@ bool linkAdded(ScreenDocument& document, WiringOperation& wiring, const QList<Ca
 {
     if (item->getCabinetInfo()->getDeviceInfo()->getDeviceID() == -1) {
         if (lastAdded && lastAdded != item) {
-            wiring.push(new AddLineCommand(&document, new LineControl(lastAdded, item), false));
+            wiring.push(new AddLineCommand(&document, document.idOf(lastAdded), document.idOf(item), false));
         }
         return false;
     }
     QGraphicsItem* tailItem = ChainNumbering::lastCabinetOfPort(cabinets, item, {});
     if (!tailItem && !portHasOthers(cabinets, item)) {
         wiring.push(new setConnectIDCommand(&document, document.idOf(item), 0));
-        wiring.push(new SetCabinetDataCommand(item, &document, port, device, false, true, true));
+        wiring.push(new SetCabinetDataCommand(document.idOf(item), &document, port, device, false, true, true));
         return true;
     }
     if (CabinetControl* tail = ChainNumbering::asCabinet(tailItem)) {
-        wiring.push(new AddLineCommand(&document, new LineControl(tail, item), false));
+        wiring.push(new AddLineCommand(&document, document.idOf(tail), document.idOf(item), false));
     }
     return false;
-}
-
-void assignToPort(const ScreenDocument& document, const QGraphicsScene* scene, CabinetControl* cabinet,
-                  DeviceBaseInfo* device, bool withChain, bool restore, qint8 oldDeviceIndex, qint8 port,
-                  quint16 oldConnect, qint8 deviceIndex)
-{
-    CabinetInfo* info = cabinet->getCabinetInfo();
-    if (restore) {
-        info->getDeviceInfo()->setDeviceID(oldDeviceIndex);
-        info->setUnPortID(port);
-        info->setUnConnectID(oldConnect);
-        if (!withChain) {
-            info->getDeviceInfo()->setDeviceID(-1);
-            info->setUnConnectID(Unconnected);
-        }
-        return;
-    }
-    if (device) {
-        info->setDeviceinfo(device);
-    }
-    info->getDeviceInfo()->setDeviceID(deviceIndex);
-    info->setUnPortID(port);
-    if (withChain) {
-        const QString portName = device ? device->getCommPortName() : info->getDeviceInfo()->getCommPortName();
-        info->setUnConnectID(
-            quint16(ChainNumbering::nextConnectIndex(document, scene, cabinet, deviceIndex, port, portName)));
-    }
 }
 
 } // namespace CabinetPlacement

@@ -91,10 +91,4 @@ void detach(CabinetControl* item);
 bool linkAdded(ScreenDocument& document, WiringOperation& wiring, const QList<CabinetControl*>& cabinets,
                CabinetControl* item, CabinetControl* lastAdded, const StructCabinet& port, DeviceBaseInfo* device);
 
-// Puts a cabinet on a port, with the next chain position among the
-// cabinets of `scene` (withChain), or gives back its old wiring (restore).
-void assignToPort(const ScreenDocument& document, const QGraphicsScene* scene, CabinetControl* cabinet,
-                  DeviceBaseInfo* device, bool withChain, bool restore, qint8 oldDeviceIndex, qint8 port,
-                  quint16 oldConnect, qint8 deviceIndex);
-
 } // namespace CabinetPlacement

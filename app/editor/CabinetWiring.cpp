@@ -2,6 +2,19 @@
 
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
+#include "StructCabinet.h"
+
+void putCabinetOnPort(CabinetInfo* info, const StructCabinet& port, unsigned short connect)
+{
+    if (DeviceBaseInfo* device = info->getDeviceInfo()) {
+        device->setDeviceID(static_cast<signed char>(port.deviceIndex));
+        device->setCommPortName(port.portName);
+        device->setDevModelID(port.deviceType);
+        device->setDevOnlineState(static_cast<unsigned char>(port.onlineState));
+    }
+    info->setUnPortID(static_cast<signed char>(port.portIndex));
+    info->setUnConnectID(connect);
+}
 
 CabinetWiring::CabinetWiring(const CabinetInfo* info)
 {

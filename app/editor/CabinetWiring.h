@@ -4,6 +4,11 @@
 
 class CabinetInfo;
 class DeviceBaseInfo;
+struct StructCabinet;
+
+// The record put on the port (the port record's device index, port name,
+// device type, online state and port index) at the chain position.
+void putCabinetOnPort(CabinetInfo* info, const StructCabinet& port, unsigned short connect);
 
 // The wiring of one cabinet as its record holds it (device, port, chain
 // position, receiving-card model, device offsets), kept by the commands that

@@ -107,7 +107,7 @@ void ChainEditor::assignPort(CabinetControl* cabinet, const DeviceBaseInfo& devi
 {
     if (!cabinet || !cabinet->getCabinetInfo())
         return;
-    m_wiring.push(new AssignPortCommand(&m_document, cabinet, device, port));
+    m_wiring.push(new AssignPortCommand(&m_document, m_document.idOf(cabinet), device, port));
 }
 
 void ChainEditor::assignPort(CabinetControl* cabinet, const StructCabinet& port)
@@ -122,7 +122,8 @@ void ChainEditor::assignPort(CabinetControl* cabinet, const StructCabinet& port)
     device.setDeviceID(static_cast<signed char>(port.deviceIndex));
     device.setDevModelID(port.deviceType);
     device.setHasChildPort(true);
-    m_wiring.push(new AssignPortCommand(&m_document, cabinet, device, static_cast<signed char>(port.portIndex)));
+    m_wiring.push(
+        new AssignPortCommand(&m_document, m_document.idOf(cabinet), device, static_cast<signed char>(port.portIndex)));
 }
 
 QList<QGraphicsItem*> ChainEditor::portCabinets(const StructCabinet& port) const
@@ -159,7 +160,7 @@ bool ChainEditor::link(CabinetControl* first, CabinetControl* second, bool targe
     m_wiring.begin();
     first->setZValue(m_bottomZ);
     second->setZValue(m_bottomZ);
-    m_wiring.push(new AddLineCommand(&m_document, new LineControl(first, second), keepNumbers));
+    m_wiring.push(new AddLineCommand(&m_document, m_document.idOf(first), m_document.idOf(second), keepNumbers));
 
     for (CabinetControl* cabinet : {first, second}) {
         CabinetInfo* info = cabinet->getCabinetInfo();
@@ -192,21 +193,25 @@ void ChainEditor::unlink(QGraphicsItem* item, bool reversing, bool rewiring)
         CabinetControl* next = nullptr;
         if (LineControl* in = ChainNumbering::inLineOf(cabinet)) {
             previous = ChainNumbering::asCabinet(in->getStartItem());
-            m_wiring.push(new DeleteLineCommand(&m_document, in, reversing, rewiring, false));
+            m_wiring.push(new DeleteLineCommand(&m_document, m_document.idOf(previous), m_document.idOf(cabinet),
+                                                reversing, rewiring, false));
         }
         if (LineControl* out = ChainNumbering::outLineOf(cabinet)) {
             next = ChainNumbering::asCabinet(out->getEndItem());
-            m_wiring.push(new DeleteLineCommand(&m_document, out, reversing, rewiring, false));
+            m_wiring.push(new DeleteLineCommand(&m_document, m_document.idOf(cabinet), m_document.idOf(next), reversing,
+                                                rewiring, false));
         }
         if (previous && next)
-            m_wiring.push(new AddLineCommand(&m_document, new LineControl(previous, next), reversing));
+            m_wiring.push(new AddLineCommand(&m_document, m_document.idOf(previous), m_document.idOf(next), reversing));
         return;
     }
     LineControl* line = ChainNumbering::asLine(item);
     if (!line)
         return;
     if (line->getStartItem() && line->getEndItem())
-        m_wiring.push(new DeleteLineCommand(&m_document, line, reversing, rewiring, true));
+        m_wiring.push(new DeleteLineCommand(
+            &m_document, m_document.idOf(ChainNumbering::asCabinet(line->getStartItem())),
+            m_document.idOf(ChainNumbering::asCabinet(line->getEndItem())), reversing, rewiring, true));
     else
         m_dropHalfLine(line); // a half line is no link of any chain
 }
@@ -370,7 +375,7 @@ void ChainEditor::linkPortChain(LineOrder& order, LineConnectType type, const QL
             assignPort(cabinet, portKey);
             link(tail, cabinet, true, false);
         } else {
-            m_wiring.push(new AddOneCabinetToDevice(&m_document, cabinet, portKey));
+            m_wiring.push(new AddOneCabinetToDevice(&m_document, m_document.idOf(cabinet), portKey));
         }
     } else {
         CabinetControl* previous = tail;
@@ -446,7 +451,7 @@ ChainEditor::Broken ChainEditor::breakSelection(QList<QGraphicsItem*>& cabinets,
             return broken;
         if (!cabinet->hasInLine()) {
             if (!cabinet->hasOutLine())
-                m_wiring.push(new DeleteOneCabinetFromDevice(&m_document, cabinet, currentKey));
+                m_wiring.push(new DeleteOneCabinetFromDevice(&m_document, m_document.idOf(cabinet), currentKey));
             else
                 unlink(cabinet, false, false);
             broken.reselect = {cabinet};
@@ -466,7 +471,7 @@ ChainEditor::Broken ChainEditor::breakSelection(QList<QGraphicsItem*>& cabinets,
         if (cabinet->hasLine())
             unlink(cabinet, false, false);
         else
-            m_wiring.push(new DeleteOneCabinetFromDevice(&m_document, cabinet, currentKey));
+            m_wiring.push(new DeleteOneCabinetFromDevice(&m_document, m_document.idOf(cabinet), currentKey));
     }
     // The broken cabinets leave their chains as an undoable change; their
     // offsets were cleared by the line and device commands above.

@@ -328,7 +328,7 @@ void renumberForLine(ScreenDocument& document, const QGraphicsScene* scene, Line
             cabinet->getCabinetInfo()->setUnPortID(wired->getUnPortID());
             // The line's own ends join the frame when the line is placed.
             if (cabinet != start && cabinet != end && cabinet->scene() == scene)
-                document.addCabinetToDeviceFrame(cabinet);
+                document.joinDeviceFrame(document.idOf(cabinet));
         }
     }
 
@@ -380,31 +380,7 @@ void renumberForLine(ScreenDocument& document, const QGraphicsScene* scene, Line
 int nextConnectIndex(const ScreenDocument& document, const QGraphicsScene* scene, CabinetControl* except,
                      qint8 deviceIndex, qint8 port, const QString& portName)
 {
-    // Only cabinets inside a device frame hold a chain position; a frameless
-    // one is passed over (it is not rewritten: this is a query).
-    int next = 0;
-    DeviceBaseInfo key;
-    key.setCommPortName(portName);
-    key.setDeviceID(deviceIndex);
-    const DeviceControl* frame = document.findDeviceFrame(&key);
-    if (!frame) {
-        return next;
-    }
-    const QList<QGraphicsItem*> members = frame->getCabinetItems();
-    for (QGraphicsItem* item : members) {
-        CabinetControl* cabinet = asCabinet(item);
-        if (!cabinet || cabinet == except || cabinet->scene() != scene || cabinet->getDeviceControl() != frame) {
-            continue;
-        }
-        const CabinetInfo* info = cabinet->getCabinetInfo();
-        const DeviceBaseInfo* device = info->getDeviceInfo();
-        if (device->getDeviceID() != deviceIndex || info->getUnPortID() != port || device->getCommPortName() != portName
-            || info->getUnConnectID() == 0xFFFF) {
-            continue;
-        }
-        next = std::max(next, int(info->getUnConnectID()) + 1);
-    }
-    return next;
+    return document.nextChainPosition(except, deviceIndex, port, portName, scene);
 }
 
 } // namespace ChainNumbering

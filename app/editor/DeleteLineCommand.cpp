@@ -1,17 +1,15 @@
 #include "DeleteLineCommand.h"
 
-#include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
-#include "LineControl.h"
 #include "ScreenDocument.h"
 
-DeleteLineCommand::DeleteLineCommand(ScreenDocument* document, LineControl* line, bool reversing, bool rewiring,
-                                     bool lineItself, QUndoCommand* parent)
+DeleteLineCommand::DeleteLineCommand(ScreenDocument* document, CabinetId start, CabinetId end, bool reversing,
+                                     bool rewiring, bool lineItself, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_document(document)
-    , m_line(line)
-    , m_guard(line)
+    , m_start(start)
+    , m_end(end)
     , m_reversing(reversing)
     , m_rewiring(rewiring)
     , m_lineItself(lineItself)
@@ -19,11 +17,11 @@ DeleteLineCommand::DeleteLineCommand(ScreenDocument* document, LineControl* line
     init(true);
 }
 
-DeleteLineCommand::DeleteLineCommand(ScreenDocument* document, LineControl* line, QUndoCommand* parent)
+DeleteLineCommand::DeleteLineCommand(ScreenDocument* document, CabinetId start, CabinetId end, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_document(document)
-    , m_line(line)
-    , m_guard(line)
+    , m_start(start)
+    , m_end(end)
     , m_lineItself(true)
 {
     init(false);
@@ -31,45 +29,40 @@ DeleteLineCommand::DeleteLineCommand(ScreenDocument* document, LineControl* line
 
 void DeleteLineCommand::init(bool cascade)
 {
-    if (!m_line) {
+    if (!m_document) {
         return;
     }
-    m_start = qgraphicsitem_cast<CabinetControl*>(m_line->getStartItem());
-    m_end = qgraphicsitem_cast<CabinetControl*>(m_line->getEndItem());
-    if (m_start) {
-        const CabinetInfo* info = m_start->getCabinetInfo();
-        m_startDevice = new DeviceBaseInfo(*info->getDeviceInfo());
-        m_startPort = info->getUnPortID();
-        m_startOffsetX = info->getOffsetX();
-        m_startOffsetY = info->getOffsetY();
-        if (m_document) {
-            m_nextCabinets = m_document->getNextCabinets(m_start);
-        }
+    m_line = m_document->newLineId();
+    const CabinetInfo* start = m_document->cabinetRecord(m_start);
+    const CabinetInfo* end = m_document->cabinetRecord(m_end);
+    if (start) {
+        m_startDevice = new DeviceBaseInfo(*start->getDeviceInfo());
+        m_startPort = start->getUnPortID();
+        m_startOffsetX = start->getOffsetX();
+        m_startOffsetY = start->getOffsetY();
+        m_nextCabinets = m_document->cabinetsBelow(m_start);
     }
-    if (m_end) {
-        const CabinetInfo* info = m_end->getCabinetInfo();
-        m_endDevice = new DeviceBaseInfo(*info->getDeviceInfo());
-        m_endPort = info->getUnPortID();
-        m_endOffsetX = info->getOffsetX();
-        m_endOffsetY = info->getOffsetY();
+    if (end) {
+        m_endDevice = new DeviceBaseInfo(*end->getDeviceInfo());
+        m_endPort = end->getUnPortID();
+        m_endOffsetX = end->getOffsetX();
+        m_endOffsetY = end->getOffsetY();
     }
 
     // Deleting the line itself on a wired chain unwires everything below it,
     // so every line below goes too. Those deletions are this command's
     // children, built now from the chain as it stands: one undo step, and a
     // redo repeats exactly the same work without pushing anything.
-    if (!cascade || m_reversing || m_rewiring || !m_lineItself || !m_start || !m_end ||
-        !m_end->getCabinetInfo()->isBelongDevice()) {
+    if (!cascade || m_reversing || m_rewiring || !m_lineItself || !start || !end || !end->isBelongDevice()) {
         return;
     }
-    for (QGraphicsItem* item : qAsConst(m_nextCabinets)) {
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        if (!cabinet || !cabinet->getCabinetInfo()->isBelongDevice()) {
+    for (CabinetId below : qAsConst(m_nextCabinets)) {
+        const CabinetInfo* info = m_document->cabinetRecord(below);
+        if (!info || !info->isBelongDevice()) {
             continue;
         }
-        LineControl* out = qgraphicsitem_cast<LineControl*>(cabinet->getOutLineItem());
-        if (out && out->getStartItem() && out->getEndItem()) {
-            new DeleteLineCommand(m_document, out, this);
+        if (const CabinetId next = m_document->linkedAfter(below)) {
+            new DeleteLineCommand(m_document, below, next, this);
         }
     }
 }
@@ -79,30 +72,21 @@ DeleteLineCommand::~DeleteLineCommand()
     delete m_startDevice;
     delete m_endDevice;
     // Only a line this command's redo took out, and that nobody put back.
-    // The children free their own lines afterwards (base destructor).
-    if (m_holdsLineOut && m_guard && !m_guard->scene()) {
-        delete m_guard.data();
-    }
+    // The children let go of their own lines afterwards (base destructor).
+    if (m_holdsLineOut && m_document)
+        m_document->dropLine(m_line);
 }
 
 void DeleteLineCommand::redo()
 {
-    if (!m_line || !m_document) {
+    if (!m_document || !m_startDevice || !m_endDevice) {
         return;
     }
-    m_document->applyLineDeletion(m_line, m_nextCabinets, true, m_reversing, m_rewiring, m_lineItself);
-    if (m_start) {
-        m_start->removeLines(false, true);
-    }
-    if (m_end) {
-        m_end->removeLines(true, false);
-    }
-    m_document->removeItemNoUndo(m_line, true);
+    m_document->cutLine(m_line, m_start, m_end, m_nextCabinets, m_reversing, m_rewiring, m_lineItself);
     m_holdsLineOut = true;
-    for (CabinetControl* cabinet : {m_start, m_end}) {
-        if (cabinet && !cabinet->hasLine()) {
-            cabinet->getCabinetInfo()->setOffsetX(0);
-            cabinet->getCabinetInfo()->setOffsetY(0);
+    for (CabinetId cabinet : {m_start, m_end}) {
+        if (!m_document->hasLines(cabinet)) {
+            m_document->setDeviceOffsets(cabinet, 0, 0);
         }
     }
     m_document->clearSelection();
@@ -113,40 +97,20 @@ void DeleteLineCommand::redo()
 
 void DeleteLineCommand::undo()
 {
-    if (!m_line || !m_document) {
+    if (!m_document || !m_startDevice || !m_endDevice) {
         return;
     }
     // The cascade first (deepest line first), so this line's renumbering
     // below sees the whole chain again.
     QUndoCommand::undo();
-    if (m_start && m_startDevice) {
-        CabinetInfo* info = m_start->getCabinetInfo();
-        info->setDeviceinfo(m_startDevice);
-        info->setOffsetX(m_startOffsetX);
-        info->setOffsetY(m_startOffsetY);
-    }
-    if (m_end && m_endDevice) {
-        CabinetInfo* info = m_end->getCabinetInfo();
-        info->setDeviceinfo(m_endDevice);
-        info->setOffsetX(m_endOffsetX);
-        info->setOffsetY(m_endOffsetY);
-    }
-    m_document->putItemIntoScene(m_line, true);
+    m_document->setDeviceRecord(m_start, *m_startDevice);
+    m_document->setDeviceOffsets(m_start, m_startOffsetX, m_startOffsetY);
+    m_document->setDeviceRecord(m_end, *m_endDevice);
+    m_document->setDeviceOffsets(m_end, m_endOffsetX, m_endOffsetY);
+    m_document->restoreLine(m_line, m_start, m_end, m_nextCabinets, m_reversing, m_rewiring, m_lineItself);
     m_holdsLineOut = false;
-    if (m_start) {
-        m_start->setLines(nullptr, m_line);
-    }
-    if (m_end) {
-        m_end->setLines(m_line, nullptr);
-    }
-    m_line->updateLinePosition();
-    m_document->applyLineDeletion(m_line, m_nextCabinets, false, m_reversing, m_rewiring, m_lineItself);
-    if (m_start) {
-        m_start->getCabinetInfo()->setUnPortID(m_startPort);
-    }
-    if (m_end) {
-        m_end->getCabinetInfo()->setUnPortID(m_endPort);
-    }
+    m_document->setCabinetPort(m_start, m_startPort);
+    m_document->setCabinetPort(m_end, m_endPort);
     m_document->clearSelection();
     m_document->redraw();
 }

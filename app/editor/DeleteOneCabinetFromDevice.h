@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CabinetWiring.h"
+#include "RecordIds.h"
 #include "StructCabinet.h"
 
 #include <QUndoCommand>
 
-class CabinetControl;
 class ScreenDocument;
 
 // Unwires a cabinet from the port in `portData`; undo wires it again with
@@ -14,7 +14,7 @@ class ScreenDocument;
 class DeleteOneCabinetFromDevice : public QUndoCommand
 {
 public:
-    DeleteOneCabinetFromDevice(ScreenDocument* document, CabinetControl* item, const StructCabinet& portData,
+    DeleteOneCabinetFromDevice(ScreenDocument* document, CabinetId cabinet, const StructCabinet& portData,
                                QUndoCommand* parent = nullptr);
 
     void redo() override;
@@ -22,7 +22,7 @@ public:
 
 private:
     ScreenDocument* m_document = nullptr;
-    CabinetControl* m_item = nullptr;
+    CabinetId m_cabinet = 0;
     StructCabinet m_portData;
     signed char m_deviceIndex = -1;
     signed char m_portIndex = -1;

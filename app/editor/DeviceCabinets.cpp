@@ -9,7 +9,6 @@
 #include "StructCabinet.h"
 #include "WiringOperation.h"
 
-#include <QPointer>
 #include <QUndoCommand>
 
 namespace DeviceCabinets {
@@ -28,44 +27,35 @@ CabinetControl* asCabinet(QGraphicsItem* item)
 class ReleaseLineCommand : public QUndoCommand
 {
 public:
-    ReleaseLineCommand(ScreenDocument* document, LineControl* line)
+    ReleaseLineCommand(ScreenDocument* document, CabinetId start, CabinetId end)
         : m_document(document)
-        , m_line(line)
-        , m_start(asCabinet(line->getStartItem()))
-        , m_end(asCabinet(line->getEndItem()))
+        , m_line(document->newLineId())
+        , m_start(start)
+        , m_end(end)
     {
     }
     ~ReleaseLineCommand() override
     {
         // Only a line this command took out, and that nobody put back.
-        if (m_holdsLineOut && m_line && !m_line->scene())
-            delete m_line.data();
+        if (m_holdsLineOut)
+            m_document->dropLine(m_line);
     }
     void redo() override
     {
-        if (!m_line)
-            return;
-        m_document->removeItemNoUndo(m_line, true);
+        m_document->takeOutLine(m_line, m_start, m_end);
         m_holdsLineOut = true;
     }
     void undo() override
     {
-        if (!m_line)
-            return;
-        m_document->putItemIntoScene(m_line, true);
+        m_document->putBackLine(m_line, m_start, m_end);
         m_holdsLineOut = false;
-        if (m_start)
-            m_start->setLines(nullptr, m_line);
-        if (m_end)
-            m_end->setLines(m_line, nullptr);
-        m_line->updateLinePosition();
     }
 
 private:
     ScreenDocument* m_document;
-    QPointer<LineControl> m_line;
-    QPointer<CabinetControl> m_start;
-    QPointer<CabinetControl> m_end;
+    LineId m_line = 0;
+    CabinetId m_start = 0;
+    CabinetId m_end = 0;
     bool m_holdsLineOut = false;
 };
 
@@ -127,7 +117,7 @@ void moveToDevice(ScreenDocument& document, const QList<CabinetControl*>& cabine
         if (DeviceControl* frame = cabinet->getDeviceControl())
             frame->removeCabinetItem(cabinet);
         cabinet->setDeviceControl(nullptr);
-        document.addCabinetToDeviceFrame(cabinet);
+        document.joinDeviceFrame(document.idOf(cabinet));
     }
 }
 
@@ -143,18 +133,19 @@ void release(ScreenDocument& document, WiringOperation& wiring, const QList<Cabi
         if (device->getDeviceID() != deviceIndex || device->getCommPortName() != portName)
             continue;
         if (!cabinet->hasLine()) {
-            document.detachCabinetFromDevice(cabinet);
+            document.leaveDeviceFrame(document.idOf(cabinet));
         } else {
             for (const bool incoming : {true, false}) {
                 auto* line
                     = qgraphicsitem_cast<LineControl*>(incoming ? cabinet->getInLineItem() : cabinet->getOutLineItem());
                 if (line)
-                    wiring.push(new ReleaseLineCommand(&document, line));
+                    wiring.push(new ReleaseLineCommand(&document, document.idOf(asCabinet(line->getStartItem())),
+                                                       document.idOf(asCabinet(line->getEndItem()))));
             }
             // The last line's removal may have left the cabinet in its frame
             // (a chain that crossed into another device's cabinet).
             if (cabinet->getDeviceControl())
-                document.detachCabinetFromDevice(cabinet);
+                document.leaveDeviceFrame(document.idOf(cabinet));
         }
         info->setUnConnectID(Unconnected);
         info->setUnPortID(static_cast<signed char>(-1));

@@ -24,7 +24,7 @@ void joinCurrentPort(ChainEditor& chains, WiringOperation& wiring, ScreenDocumen
     // The port assignment and the link behind the port's last cabinet are
     // one undo step.
     wiring.begin();
-    wiring.push(new SetCabinetDataCommand(cabinet, document, record, device, false, true, true));
+    wiring.push(new SetCabinetDataCommand(document->idOf(cabinet), document, record, device, false, true, true));
     if (next > 0) {
         QList<QGraphicsItem*> onPort;
         PortLoad::collectPortCabinets(document->deviceFrames(), scene, portName, static_cast<quint8>(deviceIndex),

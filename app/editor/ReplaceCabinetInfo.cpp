@@ -1,21 +1,19 @@
 #include "ReplaceCabinetInfo.h"
 
-#include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "ScreenDocument.h"
 
-ReplaceCabinetInfo::ReplaceCabinetInfo(ScreenDocument* document, CabinetControl* item, DeviceBaseInfo* newDevice,
+ReplaceCabinetInfo::ReplaceCabinetInfo(ScreenDocument* document, CabinetId cabinet, DeviceBaseInfo* newDevice,
                                        int value, const StructCabinet& dropped, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_document(document)
-    , m_item(item)
+    , m_cabinet(cabinet)
     , m_newDevice(newDevice ? new DeviceBaseInfo(*newDevice) : nullptr)
     , m_value(value)
     , m_dropped(dropped)
 {
-    if (m_item) {
-        const CabinetInfo* info = m_item->getCabinetInfo();
+    if (const CabinetInfo* info = document ? document->cabinetRecord(cabinet) : nullptr) {
         m_oldDevice = new DeviceBaseInfo(*info->getDeviceInfo());
         m_oldPort = info->getUnPortID();
     }
@@ -39,20 +37,16 @@ void ReplaceCabinetInfo::undo()
 
 void ReplaceCabinetInfo::apply(DeviceBaseInfo* device, signed char port)
 {
-    if (!m_item || !m_document) {
+    const CabinetInfo* info = m_document ? m_document->cabinetRecord(m_cabinet) : nullptr;
+    if (!info) {
         return;
     }
     m_document->clearSelection();
-    m_item->setDragStatus(false);
-    CabinetInfo* info = m_item->getCabinetInfo();
     // Leaving the frame clears the receiving card's model id; the card itself
     // stays the same, so it is kept across.
     const int modelId = info->getModelId();
-    m_document->detachCabinetFromDevice(m_item);
-    if (device) {
-        info->setDeviceinfo(device);
-    }
-    info->setUnPortID(port);
-    info->setModelId(modelId);
-    m_document->addCabinetToDeviceFrame(m_item);
+    m_document->leaveDeviceFrame(m_cabinet);
+    m_document->setCabinetDevice(m_cabinet, device, port, true);
+    m_document->setCardModel(m_cabinet, modelId);
+    m_document->joinDeviceFrame(m_cabinet);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "RecordIds.h"
 #include "StructCabinet.h"
 
 #include <QUndoCommand>
 
-class CabinetControl;
 class DeviceBaseInfo;
 class ScreenDocument;
 
@@ -14,7 +14,7 @@ class ReplaceCabinetInfo : public QUndoCommand
 {
 public:
     // `value` is kept for the callers' sake and has no effect.
-    ReplaceCabinetInfo(ScreenDocument* document, CabinetControl* item, DeviceBaseInfo* newDevice, int value,
+    ReplaceCabinetInfo(ScreenDocument* document, CabinetId cabinet, DeviceBaseInfo* newDevice, int value,
                        const StructCabinet& dropped, QUndoCommand* parent = nullptr);
     ~ReplaceCabinetInfo() override;
 
@@ -25,7 +25,7 @@ private:
     void apply(DeviceBaseInfo* device, signed char port);
 
     ScreenDocument* m_document = nullptr;
-    CabinetControl* m_item = nullptr;
+    CabinetId m_cabinet = 0;
     DeviceBaseInfo* m_newDevice = nullptr;  // own copy: the caller's record may change or go
     DeviceBaseInfo* m_oldDevice = nullptr;  // own copy
     [[maybe_unused]] int m_value = 0;

@@ -8,11 +8,13 @@
 #include "DeviceControl.h"
 #include "GroupControl.h"
 #include "GroupRecord.h"
+#include "LineControl.h"
 #include "RotationCentreKeeper.h"
 #include "SceneInfo.h"
 #include "WiringState.h"
 
 #include <QPair>
+#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -32,14 +34,8 @@ public:
     void redraw() override {}
     void putItemIntoScene(QGraphicsItem*, bool) override {}
     void removeItemNoUndo(QGraphicsItem*, bool) override {}
-    void addCabinetToDeviceFrame(QGraphicsItem*) override {}
-    void detachCabinetFromDevice(QGraphicsItem*) override {}
     void beginFrameBatch() override {}
     void endFrameBatch() override {}
-    void assignCabinetToPort(CabinetControl*, DeviceBaseInfo*, bool, bool, qint8, qint8, quint16, qint8) override {}
-    void renumberForLine(LineControl*, bool, bool, quint16, quint16) override {}
-    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem*) override { return {}; }
-    void applyLineDeletion(QGraphicsItem*, const QList<QGraphicsItem*>&, bool, bool, bool, bool) override {}
     void settleWiring(WiringChange&, bool) override {}
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>&) const override { return {}; }
 };
@@ -60,6 +56,8 @@ ScreenDocument::ScreenDocument(Host& host, QObject* parent)
     static const bool registered = [] {
         qRegisterMetaType<CabinetId>("CabinetId");
         qRegisterMetaType<GroupId>("GroupId");
+        qRegisterMetaType<LineId>("LineId");
+        qRegisterMetaType<QVector<CabinetId>>("QVector<CabinetId>");
         return true;
     }();
     Q_UNUSED(registered)
@@ -76,6 +74,9 @@ ScreenDocument::ScreenDocument(QObject* parent)
 
 ScreenDocument::~ScreenDocument()
 {
+    // The steps go while the document they tell still stands.
+    delete m_undoStack;
+    m_undoStack = nullptr;
     delete m_sceneInfo;
 }
 
@@ -518,6 +519,198 @@ void ScreenDocument::setCabinetPort(CabinetId cabinet, signed char port)
 void ScreenDocument::setCabinetConnect(CabinetId cabinet, unsigned short connect)
 {
     changeWiring(cabinet, [connect](CabinetInfo* record) { record->setUnConnectID(connect); });
+}
+
+void ScreenDocument::putOnPort(CabinetId cabinet, const StructCabinet& port, unsigned short connect)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return;
+    putCabinetOnPort(record, port, connect);
+    emit cabinetRewired(cabinet, true);
+}
+
+void ScreenDocument::restoreWiring(CabinetId cabinet, const CabinetWiring& wiring, CabinetWiring::ChainPosition chain)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet)) {
+        wiring.restore(record, chain);
+        emit cabinetRewired(cabinet, false);
+    }
+}
+
+void ScreenDocument::setDeviceType(CabinetId cabinet, int type)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (record && record->getDeviceInfo())
+        record->getDeviceInfo()->setProperty("DeviceType", type);
+}
+
+void ScreenDocument::setDeviceOffsets(CabinetId cabinet, int x, int y)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet)) {
+        record->setOffsetX(x);
+        record->setOffsetY(y);
+    }
+}
+
+void ScreenDocument::setCabinetDevice(CabinetId cabinet, const DeviceBaseInfo* device, signed char port, bool dropped)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return;
+    DeviceBaseInfo* own = record->getDeviceInfo();
+    if (own && device)
+        *own = *device;
+    record->setUnPortID(port);
+    emit cabinetRewired(cabinet, dropped);
+}
+
+void ScreenDocument::setCardModel(CabinetId cabinet, int model)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet))
+        record->setModelId(model);
+}
+
+void ScreenDocument::assignToPort(CabinetId cabinet, const DeviceBaseInfo* device, bool withChain, bool restore,
+                                  qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex)
+{
+    CabinetInfo* info = cabinetRecord(cabinet);
+    if (!info)
+        return;
+    DeviceBaseInfo* own = info->getDeviceInfo();
+    if (restore) {
+        own->setDeviceID(oldDeviceIndex);
+        info->setUnPortID(port);
+        info->setUnConnectID(oldConnect);
+        if (!withChain) {
+            own->setDeviceID(-1);
+            info->setUnConnectID(0xFFFF);
+        }
+    } else {
+        if (device)
+            *own = *device;
+        own->setDeviceID(deviceIndex);
+        info->setUnPortID(port);
+        if (withChain) {
+            const QString portName = device ? device->getCommPortName() : own->getCommPortName();
+            info->setUnConnectID(quint16(nextChainPosition(cabinetItem(cabinet), deviceIndex, port, portName)));
+        }
+    }
+    emit cabinetAssignedToPort(cabinet);
+}
+
+void ScreenDocument::setCabinetType(CabinetId cabinet, const QString& factory, const QString& name)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet)) {
+        record->setFactory(factory);
+        record->setCabinetName(name);
+    }
+}
+
+void ScreenDocument::setDeviceRecord(CabinetId cabinet, const DeviceBaseInfo& device)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet))
+        *record->getDeviceInfo() = device;
+}
+
+// ---- chain lines ------------------------------------------------------------------
+
+// The scene checks the ends: these say what the step does and nothing else.
+void ScreenDocument::linkCabinets(LineId line, CabinetId start, CabinetId end, bool keepNumbers)
+{
+    emit cabinetsLinked(line, start, end, keepNumbers);
+}
+
+void ScreenDocument::unlinkCabinets(LineId line, CabinetId start, CabinetId end, bool keepNumbers, quint16 startConnect,
+                                    quint16 endConnect)
+{
+    emit cabinetsUnlinked(line, start, end, keepNumbers, startConnect, endConnect);
+}
+
+void ScreenDocument::cutLine(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below,
+                             bool reversing, bool rewiring, bool lineItself)
+{
+    emit lineCut(line, start, end, below, reversing, rewiring, lineItself);
+}
+
+void ScreenDocument::restoreLine(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below,
+                                 bool reversing, bool rewiring, bool lineItself)
+{
+    emit lineRestored(line, start, end, below, reversing, rewiring, lineItself);
+}
+
+QVector<CabinetId> ScreenDocument::cabinetsBelow(CabinetId cabinet) const
+{
+    // A ring (from a corrupt file) ends at the first cabinet met twice.
+    QVector<CabinetId> chain;
+    QSet<CabinetId> seen{cabinet};
+    for (CabinetId at = linkedAfter(cabinet); at && !seen.contains(at); at = linkedAfter(at)) {
+        seen.insert(at);
+        chain.append(at);
+    }
+    return chain;
+}
+
+CabinetId ScreenDocument::linkedAfter(CabinetId cabinet) const
+{
+    const CabinetControl* item = cabinetItem(cabinet);
+    const LineControl* out = item ? qgraphicsitem_cast<LineControl*>(item->getOutLineItem()) : nullptr;
+    return out ? idOf(qgraphicsitem_cast<CabinetControl*>(out->getEndItem())) : 0;
+}
+
+int ScreenDocument::nextChainPosition(const CabinetControl* except, qint8 deviceIndex, qint8 port,
+                                      const QString& portName, const QGraphicsScene* scene) const
+{
+    // Only cabinets inside a device frame hold a chain position; a frameless
+    // one is passed over (it is not rewritten: this is a query).
+    int next = 0;
+    DeviceBaseInfo key;
+    key.setCommPortName(portName);
+    key.setDeviceID(deviceIndex);
+    const DeviceControl* frame = findDeviceFrame(&key);
+    if (!frame)
+        return next;
+    if (!scene)
+        scene = frame->scene();
+    const QList<QGraphicsItem*> members = frame->getCabinetItems();
+    for (QGraphicsItem* item : members) {
+        const CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        if (!cabinet || cabinet == except || cabinet->scene() != scene || cabinet->getDeviceControl() != frame)
+            continue;
+        const CabinetInfo* info = cabinet->getCabinetInfo();
+        const DeviceBaseInfo* device = info->getDeviceInfo();
+        if (device->getDeviceID() != deviceIndex || info->getUnPortID() != port || device->getCommPortName() != portName
+            || info->getUnConnectID() == 0xFFFF)
+            continue;
+        next = std::max(next, int(info->getUnConnectID()) + 1);
+    }
+    return next;
+}
+
+void ScreenDocument::joinDeviceFrame(CabinetId cabinet)
+{
+    if (cabinetRecord(cabinet))
+        emit deviceFrameJoined(cabinet);
+}
+
+void ScreenDocument::leaveDeviceFrame(CabinetId cabinet)
+{
+    if (CabinetInfo* record = cabinetRecord(cabinet)) {
+        record->setModelId(-1);
+        emit deviceFrameLeft(cabinet);
+    }
+}
+
+bool ScreenDocument::inDeviceFrame(CabinetId cabinet) const
+{
+    const CabinetControl* item = cabinetItem(cabinet);
+    return item && item->getDeviceControl();
+}
+
+bool ScreenDocument::hasLines(CabinetId cabinet) const
+{
+    const CabinetControl* item = cabinetItem(cabinet);
+    return item && item->hasLine();
 }
 
 QList<QGraphicsItem*> ScreenDocument::itemsOf(const QVector<CabinetId>& ids) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CabinetWiring.h"
 #include "EditorTypes.h"
 #include "GroupGeometry.h"
 #include "RecordIds.h"
@@ -22,9 +23,11 @@ class DeviceControl;
 class GroupControl;
 class LineControl;
 class QGraphicsItem;
+class QGraphicsScene;
 class QUndoStack;
 class SceneInfo;
 class RotationCentreKeeper;
+struct StructCabinet;
 struct CabinetWiringState;
 struct WiringChange;
 
@@ -37,13 +40,16 @@ struct WiringChange;
 // SceneInfo record), the list of the cabinets placed on it in placing order,
 // the counter of device-less chains, and names every cabinet record and
 // group by an id. Turning, moving and aligning, a cabinet's port and chain
-// position, joining and leaving a group and a device frame's edit mode are
-// its own operations: it changes the records and says so by a signal, which
-// the scene's items follow, and the commands of those steps hold ids, not
-// items. A document no scene shows keeps records of its own. The lines, the
-// making and dissolving of groups, deleting and the device frames are still
-// graphics items of the scene that shows them, so for the rest the document
-// reaches them through Host, which that scene implements.
+// position, wiring a cabinet to a device and off it, a cabinet joining and
+// leaving its device's frame, adding and cutting chain lines, joining and
+// leaving a group and a device frame's edit mode are its own operations: it
+// changes the records and says so by a signal, which the scene's items
+// follow, and the commands of those steps hold ids, not items. A document no
+// scene shows keeps records of its own. The chains' lines and numbering, the
+// making and dissolving of groups, adding and deleting cabinets and the
+// device frames are still graphics items of the scene that shows them, so
+// for the rest the document reaches them through Host, which that scene
+// implements.
 // This header must not include ScreenScene.h: the commands include it, and
 // the scene includes the commands.
 class ScreenDocument : public QObject
@@ -62,21 +68,9 @@ public:
 
         virtual void putItemIntoScene(QGraphicsItem* item, bool addToScene) = 0;
         virtual void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) = 0;
-        virtual void addCabinetToDeviceFrame(QGraphicsItem* cabinet) = 0;
-        virtual void detachCabinetFromDevice(QGraphicsItem* cabinet) = 0;
         virtual void beginFrameBatch() = 0;
         virtual void endFrameBatch() = 0;
 
-        virtual void assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
-                                         qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex)
-            = 0;
-        virtual void renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect,
-                                     quint16 endConnect)
-            = 0;
-        virtual QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item) = 0;
-        virtual void applyLineDeletion(QGraphicsItem* line, const QList<QGraphicsItem*>& stored, bool deleting,
-                                       bool reversing, bool rewiring, bool lineItself)
-            = 0;
         virtual void settleWiring(WiringChange& change, bool undoing) = 0;
 
         virtual QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const = 0;
@@ -152,6 +146,48 @@ public:
     // drawn anew and the selection given up.
     void setCabinetPort(CabinetId cabinet, signed char port);
     void setCabinetConnect(CabinetId cabinet, unsigned short connect);
+
+    // ---- wiring to a device ----
+    // The record put on the port (the port record's device index, port
+    // name, device type, online state and port index) at the chain position;
+    // the item loses its drop mark.
+    void putOnPort(CabinetId cabinet, const StructCabinet& port, unsigned short connect);
+    // The record's wiring given back as kept.
+    void restoreWiring(CabinetId cabinet, const CabinetWiring& wiring, CabinetWiring::ChainPosition chain);
+    // The device type alone (the property form's one field), the device's
+    // name stays.
+    void setDeviceType(CabinetId cabinet, int type);
+    // The cabinet's offsets within its device.
+    void setDeviceOffsets(CabinetId cabinet, int x, int y);
+    // The record takes a copy of the device record (none: keeps its own) and
+    // the output port; dropped as putOnPort.
+    void setCabinetDevice(CabinetId cabinet, const DeviceBaseInfo* device, signed char port, bool dropped);
+    // The receiving card's model.
+    void setCardModel(CabinetId cabinet, int model);
+    // The record given a copy of the device (none: keeps its own), the
+    // device index and port, and with withChain the chain position after
+    // the port's last; restore instead gives back the old device index, port
+    // and chain position (without withChain: unwired). The scene hears of it
+    // (cabinetAssignedToPort).
+    void assignToPort(CabinetId cabinet, const DeviceBaseInfo* device, bool withChain, bool restore,
+                      qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex);
+    // The cabinet type's maker and name.
+    void setCabinetType(CabinetId cabinet, const QString& factory, const QString& name);
+    // The whole device record given back.
+    void setDeviceRecord(CabinetId cabinet, const DeviceBaseInfo& device);
+    // The chain position after the last one on a device's output port (0 for
+    // none), counting the cabinets of the device's frame other than `except`
+    // that stand in `scene` (null: the frame's own). A query.
+    int nextChainPosition(const CabinetControl* except, qint8 deviceIndex, qint8 port, const QString& portName,
+                          const QGraphicsScene* scene = nullptr) const;
+    // The cabinet joins the frame of its record's device, or leaves it (the
+    // record then forgets its receiving card's model). The scene's frames
+    // follow; a document no scene shows has none.
+    void joinDeviceFrame(CabinetId cabinet);
+    void leaveDeviceFrame(CabinetId cabinet);
+    bool inDeviceFrame(CabinetId cabinet) const;
+    // Whether a chain line ends at the cabinet.
+    bool hasLines(CabinetId cabinet) const;
 
     // ---- device frames' edit mode ----
     // The frame of the first of the cabinets that has one enters or leaves
@@ -262,28 +298,34 @@ public:
     void redraw() { m_host.redraw(); }
 
     // ---- device frames ----
-    void addCabinetToDeviceFrame(QGraphicsItem* cabinet) { m_host.addCabinetToDeviceFrame(cabinet); }
-    void detachCabinetFromDevice(QGraphicsItem* cabinet) { m_host.detachCabinetFromDevice(cabinet); }
     void beginFrameBatch() { m_host.beginFrameBatch(); }
     void endFrameBatch() { m_host.endFrameBatch(); }
 
     // ---- wiring ----
-    void assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
-                             qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex)
-    {
-        m_host.assignCabinetToPort(cabinet, device, withChain, restore, oldDeviceIndex, port, oldConnect, deviceIndex);
-    }
-    void renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect = 0xFFFF,
-                         quint16 endConnect = 0xFFFF)
-    {
-        m_host.renumberForLine(line, takingBack, keepNumbers, startConnect, endConnect);
-    }
-    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item) { return m_host.getNextCabinets(item); }
-    void applyLineDeletion(QGraphicsItem* line, const QList<QGraphicsItem*>& stored, bool deleting, bool reversing,
-                           bool rewiring, bool lineItself)
-    {
-        m_host.applyLineDeletion(line, stored, deleting, reversing, rewiring, lineItself);
-    }
+    // ---- chain lines ----
+    // A name for the line of a step that adds or cuts one.
+    LineId newLineId() { return ++m_lastLineKey; }
+    // The line from start to end: the chain numbered anew (unless
+    // keepNumbers) and the two linked. Unlinking is its undo, which gives the
+    // ends the chain positions they had.
+    void linkCabinets(LineId line, CabinetId start, CabinetId end, bool keepNumbers);
+    void unlinkCabinets(LineId line, CabinetId start, CabinetId end, bool keepNumbers, quint16 startConnect,
+                        quint16 endConnect);
+    // The line from start to end cut, the cabinets that were below it
+    // (`below`) renumbered; and put back, with their numbers.
+    void cutLine(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
+                 bool rewiring, bool lineItself);
+    void restoreLine(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
+                     bool rewiring, bool lineItself);
+    // The line taken out as it stands and put back, numbers untouched.
+    void takeOutLine(LineId line, CabinetId start, CabinetId end) { emit lineTakenOut(line, start, end); }
+    void putBackLine(LineId line, CabinetId start, CabinetId end) { emit linePutBack(line, start, end); }
+    // A step that goes while its line is out of the screen lets it go.
+    void dropLine(LineId line) { emit lineDropped(line); }
+    // The cabinets below one along its chain, nearest first; the cabinet its
+    // outgoing line leads to (0: none).
+    QVector<CabinetId> cabinetsBelow(CabinetId cabinet) const;
+    CabinetId linkedAfter(CabinetId cabinet) const;
     // The wiring of every placed cabinet.
     QVector<CabinetWiringState> takeWiringSnapshot() const;
     // The same of the placed cabinets other than the given ones: what an
@@ -313,6 +355,24 @@ signals:
     void groupsRefitted(const QList<GroupId>& groups);
     void groupFramePlaced(GroupId key, const QRectF& frame);
     void cabinetWiringChanged(CabinetId cabinet);
+    // A record wired to or off a device: its item is drawn anew (dropped:
+    // without its drop mark), the selection stays.
+    void cabinetRewired(CabinetId cabinet, bool dropped);
+    void deviceFrameJoined(CabinetId cabinet);
+    void cabinetAssignedToPort(CabinetId cabinet);
+    // The chain lines for the scene's line items to follow (see
+    // linkCabinets and the others).
+    void cabinetsLinked(LineId line, CabinetId start, CabinetId end, bool keepNumbers);
+    void cabinetsUnlinked(LineId line, CabinetId start, CabinetId end, bool keepNumbers, quint16 startConnect,
+                          quint16 endConnect);
+    void lineCut(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
+                 bool rewiring, bool lineItself);
+    void lineRestored(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
+                      bool rewiring, bool lineItself);
+    void lineTakenOut(LineId line, CabinetId start, CabinetId end);
+    void linePutBack(LineId line, CabinetId start, CabinetId end);
+    void lineDropped(LineId line);
+    void deviceFrameLeft(CabinetId cabinet);
     void deviceEditModeSet(const QVector<CabinetId>& cabinets, bool enter);
     // Membership for the items to follow: the group's item takes the
     // cabinets in or lets them go (a single cabinet: also its rotation
@@ -371,6 +431,7 @@ private:
     QHash<const GroupControl*, GroupId> m_groupKeys;
     QHash<GroupId, GroupControl*> m_groupsByKey;
     GroupId m_lastGroupKey = 0;
+    LineId m_lastLineKey = 0;
     // Names this document in its cabinets' copies of their slots.
     const quint64 m_serial;
 };

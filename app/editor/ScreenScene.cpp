@@ -134,6 +134,7 @@ void ScreenScene::initScene(const QString& screenFilePath)
     followDocumentMoves();
     followDocumentGroups();
     followDocumentWiring();
+    followDocumentLines();
     followDocumentFrames();
     m_selectedGroups.clear();
 

@@ -167,7 +167,7 @@ public:
     void endAddLine();
     // Bookkeeping when an undo command takes an item out of the screen.
     void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) override;
-    void detachCabinetFromDevice(QGraphicsItem* cabinet) override;
+    void detachCabinetFromDevice(QGraphicsItem* cabinet);
     // Puts the cabinets of one wiring operation into their state before
     // (undoing) or after it; the snapshots are the document's.
     void settleWiring(struct WiringChange& change, bool undoing) override;
@@ -204,7 +204,7 @@ public:
     void setFrontView(bool front);
 
     // Device frames of wired cabinets and the device edit mode.
-    void addCabinetToDeviceFrame(QGraphicsItem* cabinet) override;
+    void addCabinetToDeviceFrame(QGraphicsItem* cabinet);
     void putItemIntoScene(QGraphicsItem* item, bool addToScene) override;
     void applyDeviceEditMode(DeviceControl* frame, bool enter);
 
@@ -249,8 +249,6 @@ public:
     StructCabinet makeCurrentPortRecord() const;
     // Next free chain position of a port (highest Connect + 1); a pure query.
     int nextConnectIndex(CabinetControl* except, qint8 deviceIndex, qint8 port, const QString& portName) const;
-    void assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
-                             qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex) override;
 
     bool placeCabinetItem(CabinetControl* item, int x, int y, bool fromRecord, bool inBatch);
     bool addCabinetGrid(int rows, int columns, bool autoConnect, LineConnectType pattern, int x0, int y0);
@@ -279,8 +277,6 @@ public:
 
     // ---- ScreenSceneWiring.cpp: chains, patterns, connecting --------------
     bool linkCabinets(CabinetControl* first, CabinetControl* second, bool targetCheck, bool keepNumbers);
-    void renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect = 0xFFFF,
-                         quint16 endConnect = 0xFFFF) override;
     void sortByConnect(QList<QGraphicsItem*>& items) const;
     void setConnectLineType(LineConnectType type, const QList<QGraphicsItem*>& newItems = QList<QGraphicsItem*>());
     void connectCabinets(LineConnectType type, const QList<QGraphicsItem*>& newItems);
@@ -294,13 +290,13 @@ public:
 
     // ---- ScreenSceneChains.cpp: chain walks, line editing, reversal -------
     QList<QGraphicsItem*> getPreviousCabinets(QGraphicsItem* item);
-    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item) override;
+    QList<QGraphicsItem*> getNextCabinets(QGraphicsItem* item);
     QGraphicsItem* getLastCabinetOfPort(QGraphicsItem* cabinet,
                                         const QList<QGraphicsItem*>& skip = QList<QGraphicsItem*>());
     void unlinkItem(QGraphicsItem* item, bool reversing, bool rewiring);
     void deleteCabinetItem(QGraphicsItem* item);
     void applyLineDeletion(QGraphicsItem* line, const QList<QGraphicsItem*>& stored, bool deleting, bool reversing,
-                           bool rewiring, bool lineItself) override;
+                           bool rewiring, bool lineItself);
     void deleteSelectedLines();
     void revolveLine();
 
@@ -508,6 +504,9 @@ public slots:
     void followDocumentMoves();
     void followDocumentGroups();
     void followDocumentWiring();
+    void followDocumentLines();
+    // The line from one cabinet to the other in the scene, else null.
+    LineControl* lineBetween(CabinetId start, CabinetId end) const;
     void followDocumentFrames();
 
     // ScreenSceneRotate.cpp

@@ -100,17 +100,6 @@ int ScreenScene::nextConnectIndex(CabinetControl* except, qint8 deviceIndex, qin
     return ChainNumbering::nextConnectIndex(*m_document, this, except, deviceIndex, port, portName);
 }
 
-void ScreenScene::assignCabinetToPort(CabinetControl* cabinet, DeviceBaseInfo* device, bool withChain, bool restore,
-                                      qint8 oldDeviceIndex, qint8 port, quint16 oldConnect, qint8 deviceIndex)
-{
-    if (!cabinet) {
-        return;
-    }
-    CabinetPlacement::assignToPort(*m_document, this, cabinet, device, withChain, restore, oldDeviceIndex, port,
-                                   oldConnect, deviceIndex);
-    emit addHaveDeviceCabinet(m_currentPortInfo);
-}
-
 // ---- placing items -----------------------------------------------------------------
 
 CabinetControl* ScreenScene::createCabinetOfCurrentType()

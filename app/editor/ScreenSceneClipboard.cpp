@@ -213,7 +213,8 @@ void ScreenScene::disposeDropEvent(QGraphicsItem* target, StructCabinet dropped)
         const QList<QGraphicsItem*> chain = PortDrop::chainOf(cabinet);
         CabinetControl* predecessor = PortDrop::predecessor(cabinetsInScene(), dropped, chain);
         for (QGraphicsItem* item : chain) {
-            m_wiring.push(new ReplaceCabinetInfo(m_document, asCabinet(item), m_currentDevice, 0, m_currentPortInfo));
+            m_wiring.push(new ReplaceCabinetInfo(m_document, m_document->idOf(asCabinet(item)), m_currentDevice, 0,
+                                                 m_currentPortInfo));
         }
         // Behind the port's last cabinet; the link renumbers the chain.
         if (predecessor && !chain.isEmpty()) {

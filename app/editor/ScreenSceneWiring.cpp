@@ -50,10 +50,94 @@ bool ScreenScene::linkCabinets(CabinetControl* first, CabinetControl* second, bo
     return chainEditor().link(first, second, targetCheck, keepNumbers);
 }
 
-void ScreenScene::renumberForLine(LineControl* line, bool takingBack, bool keepNumbers, quint16 startConnect,
-                                  quint16 endConnect)
+LineControl* ScreenScene::lineBetween(CabinetId start, CabinetId end) const
 {
-    ChainNumbering::renumberForLine(*m_document, this, line, takingBack, keepNumbers, startConnect, endConnect);
+    CabinetControl* from = m_document->cabinetItem(start);
+    LineControl* line = from ? ChainNumbering::outLineOf(from) : nullptr;
+    return line && line->getEndItem() && line->getEndItem() == m_document->cabinetItem(end) ? line : nullptr;
+}
+
+void ScreenScene::followDocumentLines()
+{
+    // A line that comes back is the item that went out, so that every step
+    // naming it still finds it.
+    const auto lineOf = [this](LineId key, CabinetControl* start, CabinetControl* end) {
+        LineControl* line = m_lineRecords.takeCut(key);
+        return line ? line : new LineControl(start, end);
+    };
+    const auto showLine = [this](LineControl* line, CabinetControl* start, CabinetControl* end) {
+        putItemIntoScene(line, true);
+        start->setLines(nullptr, line);
+        end->setLines(line, nullptr);
+    };
+    const auto hideLine = [this](LineId key, LineControl* line) {
+        auto* start = static_cast<CabinetControl*>(line->getStartItem());
+        auto* end = static_cast<CabinetControl*>(line->getEndItem());
+        start->removeLines(false, true);
+        end->removeLines(true, false);
+        removeItemNoUndo(line, true);
+        m_lineRecords.keepCut(key, line);
+        start->update();
+        end->update();
+    };
+    connect(m_document, &ScreenDocument::cabinetsLinked, this,
+            [this, lineOf, showLine](LineId key, CabinetId startId, CabinetId endId, bool keepNumbers) {
+                CabinetControl* start = m_document->cabinetItem(startId);
+                CabinetControl* end = m_document->cabinetItem(endId);
+                if (!start || !end)
+                    return;
+                // Numbered before it shows: a new line points its cabinets
+                // at itself already, one that comes back does not yet.
+                LineControl* line = lineOf(key, start, end);
+                ChainNumbering::renumberForLine(*m_document, this, line, false, keepNumbers, 0xFFFF, 0xFFFF);
+                showLine(line, start, end);
+                start->update();
+                end->update();
+                line->updateLinePosition();
+            });
+    connect(m_document, &ScreenDocument::cabinetsUnlinked, this,
+            [this, hideLine](LineId key, CabinetId start, CabinetId end, bool keepNumbers, quint16 startConnect,
+                             quint16 endConnect) {
+                LineControl* line = lineBetween(start, end);
+                if (!line)
+                    return;
+                ChainNumbering::renumberForLine(*m_document, this, line, true, keepNumbers, startConnect, endConnect);
+                hideLine(key, line);
+            });
+    connect(m_document, &ScreenDocument::lineCut, this,
+            [this, hideLine](LineId key, CabinetId start, CabinetId end, const QVector<CabinetId>& below,
+                             bool reversing, bool rewiring, bool lineItself) {
+                LineControl* line = lineBetween(start, end);
+                if (!line)
+                    return;
+                applyLineDeletion(line, m_document->itemsOf(below), true, reversing, rewiring, lineItself);
+                hideLine(key, line);
+            });
+    // The step's line back between its ends as it went out; null when an
+    // end is gone.
+    const auto putBack = [this, lineOf, showLine](LineId key, CabinetId startId, CabinetId endId) {
+        CabinetControl* start = m_document->cabinetItem(startId);
+        CabinetControl* end = m_document->cabinetItem(endId);
+        if (!start || !end)
+            return static_cast<LineControl*>(nullptr);
+        LineControl* line = lineOf(key, start, end);
+        showLine(line, start, end);
+        line->updateLinePosition();
+        return line;
+    };
+    connect(m_document, &ScreenDocument::lineRestored, this,
+            [this, putBack](LineId key, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
+                            bool rewiring, bool lineItself) {
+                if (LineControl* line = putBack(key, start, end))
+                    applyLineDeletion(line, m_document->itemsOf(below), false, reversing, rewiring, lineItself);
+            });
+    connect(m_document, &ScreenDocument::lineTakenOut, this,
+            [this, hideLine](LineId key, CabinetId start, CabinetId end) {
+                if (LineControl* line = lineBetween(start, end))
+                    hideLine(key, line);
+            });
+    connect(m_document, &ScreenDocument::linePutBack, this, putBack);
+    connect(m_document, &ScreenDocument::lineDropped, this, [this](LineId key) { m_lineRecords.dropCut(key); });
 }
 
 void ScreenScene::sortByConnect(QList<QGraphicsItem*>& items) const
@@ -119,4 +203,21 @@ void ScreenScene::followDocumentWiring()
         clearSelection();
         redraw();
     });
+    connect(m_document, &ScreenDocument::cabinetRewired, this, [this](CabinetId id, bool dropped) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
+            if (dropped)
+                cabinet->setDragStatus(false);
+            else
+                cabinet->update();
+        }
+    });
+    connect(m_document, &ScreenDocument::cabinetAssignedToPort, this, [this](CabinetId id) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id))
+            cabinet->setDragStatus(false);
+        emit addHaveDeviceCabinet(m_currentPortInfo);
+    });
+    connect(m_document, &ScreenDocument::deviceFrameJoined, this,
+            [this](CabinetId id) { addCabinetToDeviceFrame(m_document->cabinetItem(id)); });
+    connect(m_document, &ScreenDocument::deviceFrameLeft, this,
+            [this](CabinetId id) { detachCabinetFromDevice(m_document->cabinetItem(id)); });
 }

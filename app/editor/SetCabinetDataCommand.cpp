@@ -1,15 +1,14 @@
 #include "SetCabinetDataCommand.h"
 
-#include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "ScreenDocument.h"
 
-SetCabinetDataCommand::SetCabinetDataCommand(CabinetControl* item, ScreenDocument* document,
-                                             const StructCabinet& portData, DeviceBaseInfo* device, bool restoreDevice,
-                                             bool attachToFrame, bool withChain, QUndoCommand* parent)
+SetCabinetDataCommand::SetCabinetDataCommand(CabinetId cabinet, ScreenDocument* document, const StructCabinet& portData,
+                                             DeviceBaseInfo* device, bool restoreDevice, bool attachToFrame,
+                                             bool withChain, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_item(item)
+    , m_cabinet(cabinet)
     , m_document(document)
     , m_portData(portData)
     , m_device(device ? new DeviceBaseInfo(*device) : nullptr)
@@ -17,10 +16,10 @@ SetCabinetDataCommand::SetCabinetDataCommand(CabinetControl* item, ScreenDocumen
     , m_attachToFrame(attachToFrame)
     , m_withChain(withChain)
 {
-    if (!m_item) {
+    const CabinetInfo* info = m_document ? m_document->cabinetRecord(m_cabinet) : nullptr;
+    if (!info) {
         return;
     }
-    const CabinetInfo* info = m_item->getCabinetInfo();
     m_oldDeviceIndex = info->getDeviceInfo()->getDeviceID();
     m_oldPort = info->getUnPortID();
     m_oldConnect = info->getUnConnectID();
@@ -38,48 +37,42 @@ SetCabinetDataCommand::~SetCabinetDataCommand()
 
 void SetCabinetDataCommand::redo()
 {
-    if (!m_item || !m_document) {
+    if (!m_document || !m_document->cabinetRecord(m_cabinet)) {
         return;
     }
     m_document->clearSelection();
-    m_item->setDragStatus(false);
-    m_document->assignCabinetToPort(m_item, m_device, m_withChain, false, m_oldDeviceIndex,
-                                    static_cast<qint8>(m_portData.portIndex), m_oldConnect,
-                                    static_cast<qint8>(m_portData.deviceIndex));
-    CabinetInfo* info = m_item->getCabinetInfo();
+    m_document->assignToPort(m_cabinet, m_device, m_withChain, false, m_oldDeviceIndex,
+                             static_cast<qint8>(m_portData.portIndex), m_oldConnect,
+                             static_cast<qint8>(m_portData.deviceIndex));
     if (m_attachToFrame) {
-        m_document->addCabinetToDeviceFrame(m_item);
+        m_document->joinDeviceFrame(m_cabinet);
     } else {
-        info->setFactory(QString());
-        info->setCabinetName(QString());
+        m_document->setCabinetType(m_cabinet, QString(), QString());
     }
 }
 
 void SetCabinetDataCommand::undo()
 {
-    if (!m_item || !m_document) {
+    if (!m_document || !m_document->cabinetRecord(m_cabinet)) {
         return;
     }
     m_document->clearSelection();
-    m_item->setDragStatus(false);
-    CabinetInfo* info = m_item->getCabinetInfo();
     if (m_attachToFrame) {
-        m_document->detachCabinetFromDevice(m_item);
+        m_document->leaveDeviceFrame(m_cabinet);
     } else {
-        info->setFactory(m_oldFactory);
-        info->setCabinetName(m_oldName);
+        m_document->setCabinetType(m_cabinet, m_oldFactory, m_oldName);
     }
     if (m_restoreDevice) {
-        m_document->assignCabinetToPort(m_item, m_device, false, false, m_oldDeviceIndex, m_oldPort, m_oldConnect,
-                                        static_cast<qint8>(m_portData.deviceIndex));
+        m_document->assignToPort(m_cabinet, m_device, false, false, m_oldDeviceIndex, m_oldPort, m_oldConnect,
+                                 static_cast<qint8>(m_portData.deviceIndex));
         return;
     }
-    m_document->assignCabinetToPort(m_item, m_device, m_withChain, true, m_oldDeviceIndex, m_oldPort, m_oldConnect,
-                                    static_cast<qint8>(m_portData.deviceIndex));
+    m_document->assignToPort(m_cabinet, m_device, m_withChain, true, m_oldDeviceIndex, m_oldPort, m_oldConnect,
+                             static_cast<qint8>(m_portData.deviceIndex));
     if (m_withChain && m_oldDevice) {
         // The wiring gave the cabinet a copy of another device record: the
         // old one comes back whole (name, model, port name, counts).
-        info->setDeviceinfo(m_oldDevice);
-        info->setModelId(m_oldModelId);
+        m_document->setDeviceRecord(m_cabinet, *m_oldDevice);
+        m_document->setCardModel(m_cabinet, m_oldModelId);
     }
 }

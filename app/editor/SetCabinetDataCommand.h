@@ -1,11 +1,11 @@
 #pragma once
 
+#include "RecordIds.h"
 #include "StructCabinet.h"
 
 #include <QString>
 #include <QUndoCommand>
 
-class CabinetControl;
 class DeviceBaseInfo;
 class ScreenDocument;
 
@@ -19,7 +19,7 @@ class ScreenDocument;
 class SetCabinetDataCommand : public QUndoCommand
 {
 public:
-    SetCabinetDataCommand(CabinetControl* item, ScreenDocument* document, const StructCabinet& portData,
+    SetCabinetDataCommand(CabinetId cabinet, ScreenDocument* document, const StructCabinet& portData,
                           DeviceBaseInfo* device, bool restoreDevice, bool attachToFrame, bool withChain,
                           QUndoCommand* parent = nullptr);
     ~SetCabinetDataCommand() override;
@@ -28,7 +28,7 @@ public:
     void undo() override;
 
 private:
-    CabinetControl* m_item = nullptr;
+    CabinetId m_cabinet = 0;
     ScreenDocument* m_document = nullptr;
     StructCabinet m_portData;
     DeviceBaseInfo* m_device = nullptr;  // own copy: the scene's current device changes

@@ -98,7 +98,7 @@ void apply(ScreenDocument& document, const CabinetWiringState& state, const Leav
     }
     write();
     if (state.frameDevice != CabinetWiringState::NoFrame && !cabinet->getDeviceControl()) {
-        document.addCabinetToDeviceFrame(cabinet);
+        document.joinDeviceFrame(document.idOf(cabinet));
         write(); // joining a frame takes the frame's offsets
     }
     cabinet->update();

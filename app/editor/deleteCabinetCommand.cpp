@@ -72,7 +72,7 @@ void deleteCabinetCommand::undo()
     m_document->putItemIntoScene(m_item, true);
     m_holdsItemOut = false;
     if (m_reattach) {
-        m_document->addCabinetToDeviceFrame(m_item);
+        m_document->joinDeviceFrame(m_document->idOf(m_item));
     }
     m_item->setRotationCenter(CabinetControl::plainScenePos(m_item) + m_rotationCentre);
     info->setRotationCenter(m_recordCentre);

@@ -83,11 +83,11 @@ public:
         DeviceBaseInfo device(kModel, kPortName, 0, true, 16);
         for (int i = first; i <= last; ++i) {
             stack()->push(
-                new SetCabinetDataCommand(at(i), scene->document(), portKey(0, port), &device, false, true, false));
+                new SetCabinetDataCommand(key(i), scene->document(), portKey(0, port), &device, false, true, false));
             stack()->push(new setConnectIDCommand(scene->document(), key(i), quint16(connect0 + i - first)));
         }
         for (int i = first; i < last; ++i) {
-            stack()->push(new AddLineCommand(scene->document(), new LineControl(at(i), at(i + 1)), true));
+            stack()->push(new AddLineCommand(scene->document(), key(i), key(i + 1), true));
         }
     }
 
@@ -217,18 +217,18 @@ void TestEditorCommands::roundTrip_data()
     QTest::newRow("SetCabinetDataCommand with chain") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 0);
         DeviceBaseInfo device(kModel, kPortName, 0, true, 16);
-        return new SetCabinetDataCommand(f.at(2), f.scene->document(), portKey(0, 1), &device, false, true, true);
+        return new SetCabinetDataCommand(f.key(2), f.scene->document(), portKey(0, 1), &device, false, true, true);
     });
     QTest::newRow("SetCabinetDataCommand without frame") << Maker([](Fixture& f) -> QUndoCommand* {
         f.info(1)->setFactory(QStringLiteral("Maker"));
         f.info(1)->setCabinetName(QStringLiteral("T-1"));
         DeviceBaseInfo device(kModel, kPortName, 0, true, 16);
-        return new SetCabinetDataCommand(f.at(1), f.scene->document(), portKey(0, 3), &device, false, false, true);
+        return new SetCabinetDataCommand(f.key(1), f.scene->document(), portKey(0, 3), &device, false, false, true);
     });
     QTest::newRow("ReplaceCabinetInfo") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 0);
         DeviceBaseInfo other(kModel, QStringLiteral("COM7"), 2, true, 8);
-        return new ReplaceCabinetInfo(f.scene->document(), f.at(0), &other, 0, portKey(2, 5, QStringLiteral("COM7")));
+        return new ReplaceCabinetInfo(f.scene->document(), f.key(0), &other, 0, portKey(2, 5, QStringLiteral("COM7")));
     });
     QTest::newRow("MoveCabinetsCommand of a wired chain") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 2);
@@ -246,11 +246,11 @@ void TestEditorCommands::roundTrip_data()
         return new CabinetRotateCommand(f.scene->document(), f.key(1), QPointF(50, 50), -90, 0);
     });
     QTest::newRow("AddOneCabinetToDevice") << Maker([](Fixture& f) -> QUndoCommand* {
-        return new AddOneCabinetToDevice(f.scene->document(), f.at(2), portKey(0, 4));
+        return new AddOneCabinetToDevice(f.scene->document(), f.key(2), portKey(0, 4));
     });
     QTest::newRow("DeleteOneCabinetFromDevice at 5") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 5);
-        return new DeleteOneCabinetFromDevice(f.scene->document(), f.at(0), portKey(0, 1));
+        return new DeleteOneCabinetFromDevice(f.scene->document(), f.key(0), portKey(0, 1));
     });
     QTest::newRow("setConnectIDCommand") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
@@ -271,20 +271,15 @@ void TestEditorCommands::roundTrip_data()
     QTest::newRow("AddLineCommand renumbering") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
         f.wireChain(2, 3, 1, 0);
-        auto* line = new LineControl(f.at(1), f.at(2));
-        // A new line already points its cabinets at itself; the state before
-        // the command is the one without it.
-        f.at(1)->removeLines(false, true);
-        f.at(2)->removeLines(true, false);
-        return new AddLineCommand(f.scene->document(), line, false);
+        return new AddLineCommand(f.scene->document(), f.key(1), f.key(2), false);
     });
     QTest::newRow("DeleteLineCommand rewiring") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 3);
-        return new DeleteLineCommand(f.scene->document(), f.outLine(1), false, true, false);
+        return new DeleteLineCommand(f.scene->document(), f.key(1), f.key(2), false, true, false);
     });
     QTest::newRow("DeleteLineCommand of the line itself") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 3);
-        return new DeleteLineCommand(f.scene->document(), f.outLine(0), false, false, true);
+        return new DeleteLineCommand(f.scene->document(), f.key(0), f.key(1), false, false, true);
     });
 }
 
@@ -385,7 +380,7 @@ void TestEditorCommands::unwiringTheMiddleOfAChainRestoresItsPosition()
     QVERIFY(f.at(0)->getDeviceControl());
 
     // The port record handed in may name another port than the cabinet's.
-    f.stack()->push(new DeleteOneCabinetFromDevice(f.scene->document(), f.at(0), portKey(0, 6)));
+    f.stack()->push(new DeleteOneCabinetFromDevice(f.scene->document(), f.key(0), portKey(0, 6)));
     QCOMPARE(f.info(0)->getUnConnectID(), quint16(0xFFFF));
     QCOMPARE(int(f.info(0)->getUnPortID()), -1);
     QCOMPARE(int(f.info(0)->getDeviceInfo()->getDeviceID()), -1);
@@ -468,7 +463,7 @@ void TestEditorCommands::cascadingLineDeletionIsOneStep()
     const int steps = f.stack()->count();
     const QStringList before = f.snapshot();
 
-    f.stack()->push(new DeleteLineCommand(f.scene->document(), f.outLine(0), false, false, true));
+    f.stack()->push(new DeleteLineCommand(f.scene->document(), f.key(0), f.key(1), false, false, true));
     QCOMPARE(f.stack()->count(), steps + 1);
     const QStringList done = f.snapshot();
     QVERIFY(done.last() == QStringLiteral("lines=0"));
@@ -523,16 +518,15 @@ void TestEditorCommands::heldOutItemsAreFreedOnce()
         f.stack()->push(new AddCabinetCommand(cabinet, f.scene->document(), QPointF(300, 0)));
     } else if (kind == "delete cabinet") {
         item = f.at(1);
-        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.outLine(0), false, true, false));
+        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.key(0), f.key(1), false, true, false));
         f.stack()->push(new deleteCabinetCommand(f.scene->document(), f.at(1)));
     } else if (kind == "add line") {
-        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.outLine(0), false, true, false));
-        auto* line = new LineControl(f.at(0), f.at(1));
-        item = line;
-        f.stack()->push(new AddLineCommand(f.scene->document(), line, true));
+        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.key(0), f.key(1), false, true, false));
+        f.stack()->push(new AddLineCommand(f.scene->document(), f.key(0), f.key(1), true));
+        item = f.outLine(0);
     } else {
         item = f.outLine(0);
-        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.outLine(0), false, false, true));
+        f.stack()->push(new DeleteLineCommand(f.scene->document(), f.key(0), f.key(1), false, false, true));
     }
     if (undone) {
         f.stack()->undo();

@@ -3,10 +3,18 @@
 // document says it changed. Each command's redo, undo and redo again give
 // back every stored field of every record exactly.
 
+#include "AddLineCommand.h"
+#include "AddOneCabinetToDevice.h"
+#include "AssignPortCommand.h"
 #include "CabinetInfo.h"
 #include "CabinetRotateCommand.h"
+#include "DeleteLineCommand.h"
+#include "DeleteOneCabinetFromDevice.h"
+#include "DeviceBaseInfo.h"
+#include "ReplaceCabinetInfo.h"
 #include "RotationCenterMoveCommand.h"
 #include "ScreenDocument.h"
+#include "SetCabinetDataCommand.h"
 #include "setConnectIDCommand.h"
 #include "setPortIDCommand.h"
 
@@ -20,7 +28,9 @@
 namespace {
 
 // A document of n 100 x 100 cabinet records in a row on port 0 and in no
-// chain, the first turned by 30 degrees about its own middle.
+// chain, the first turned by 30 degrees about its own middle, the third
+// fifth in the chain of port 1 of device 1 ("COM2"), with device offsets and
+// a type's maker and name.
 struct Records
 {
     explicit Records(int n)
@@ -34,7 +44,24 @@ struct Records
             record.setUnConnectID(0xFFFF);
             if (i == 0)
                 record.setRotationAngle(30.0f);
+            if (i == 2) {
+                DeviceBaseInfo device;
+                device.setDeviceID(1);
+                device.setCommPortName(QStringLiteral("COM2"));
+                device.setDevModelID(7);
+                device.setDeviceName(QStringLiteral("sender"));
+                record.setDeviceinfo(&device);
+                record.setUnPortID(1);
+                record.setUnConnectID(5);
+                record.setOffsetX(30);
+                record.setOffsetY(-40);
+                record.setFactory(QStringLiteral("Maker"));
+                record.setCabinetName(QStringLiteral("T-1"));
+            }
             ids.append(document.addCabinetRecord(record));
+            // A copy of a record leaves out the receiving card's model.
+            if (i == 2)
+                document.cabinetRecord(ids.last())->setModelId(12);
         }
     }
 
@@ -49,11 +76,15 @@ struct Records
         for (CabinetId id : ids) {
             const CabinetInfo* record = document.cabinetRecord(id);
             QStringList fields{QString::number(id)};
-            const QMetaObject* meta = record->metaObject();
-            for (int p = QObject::staticMetaObject.propertyCount(); p < meta->propertyCount(); ++p) {
-                const QMetaProperty property = meta->property(p);
-                fields << QStringLiteral("%1=%2").arg(property.name(), property.read(record).toString());
+            for (const QObject* part :
+                 {static_cast<const QObject*>(record), static_cast<const QObject*>(record->getDeviceInfo())}) {
+                const QMetaObject* meta = part->metaObject();
+                for (int p = QObject::staticMetaObject.propertyCount(); p < meta->propertyCount(); ++p) {
+                    const QMetaProperty property = meta->property(p);
+                    fields << QStringLiteral("%1=%2").arg(property.name(), property.read(part).toString());
+                }
             }
+            fields << QStringLiteral("model=%1").arg(record->getModelId());
             fields << QStringLiteral("exact=%1,%2 centre=%3,%4")
                           .arg(record->getPosX(), 0, 'g', 17)
                           .arg(record->getPosY(), 0, 'g', 17)
@@ -68,6 +99,18 @@ struct Records
     QVector<CabinetId> ids;
 };
 
+// The record of a port: device index, port index, name, device type.
+StructCabinet port(int device, int index, const QString& name, int type)
+{
+    StructCabinet record;
+    record.deviceIndex = device;
+    record.portIndex = index;
+    record.portName = name;
+    record.deviceType = type;
+    record.onlineState = 1;
+    return record;
+}
+
 using Maker = std::function<QUndoCommand*(Records&)>;
 using Check = std::function<void(Records&)>;
 
@@ -75,6 +118,99 @@ using Check = std::function<void(Records&)>;
 
 Q_DECLARE_METATYPE(Maker)
 Q_DECLARE_METATYPE(Check)
+
+// Wiring to a device: device record, port, chain position, model, offsets.
+static void addWiringRows()
+{
+    QTest::newRow("wire a cabinet as a port's first") << Maker([](Records& r) -> QUndoCommand* {
+        return new AddOneCabinetToDevice(&r.document, r.ids.at(1), port(3, 4, QStringLiteral("COM9"), 9));
+    }) << Check([](Records& r) {
+        const CabinetInfo* record = r.at(1);
+        QCOMPARE(int(record->getDeviceInfo()->getDeviceID()), 3);
+        QCOMPARE(record->getDeviceInfo()->getCommPortName(), QStringLiteral("COM9"));
+        QCOMPARE(record->getDeviceInfo()->getDevModelID(), 9);
+        QCOMPARE(int(record->getUnPortID()), 4);
+        QCOMPARE(int(record->getUnConnectID()), 0);
+    });
+    QTest::newRow("unwire a chained cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        return new DeleteOneCabinetFromDevice(&r.document, r.ids.at(2), port(1, 1, QStringLiteral("COM2"), 7));
+    }) << Check([](Records& r) {
+        const CabinetInfo* record = r.at(2);
+        QCOMPARE(int(record->getDeviceInfo()->getDeviceID()), -1);
+        QCOMPARE(record->getDeviceInfo()->getDevModelID(), -1);
+        QCOMPARE(int(record->getUnPortID()), -1);
+        QCOMPARE(int(record->getUnConnectID()), 0xFFFF);
+        QCOMPARE(record->getModelId(), -1);
+        QCOMPARE(record->getOffsetX(), 0);
+        QCOMPARE(record->getOffsetY(), 0);
+    });
+    // The port record may name another port: undo goes back to the
+    // record's own (checked by the undo against the snapshot).
+    QTest::newRow("unwire by another port's record") << Maker([](Records& r) -> QUndoCommand* {
+        return new DeleteOneCabinetFromDevice(&r.document, r.ids.at(2), port(0, 6, QStringLiteral("COM1"), 3));
+    }) << Check([](Records& r) { QCOMPARE(int(r.at(2)->getUnPortID()), -1); });
+    QTest::newRow("a port dropped on a chained cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        DeviceBaseInfo device;
+        device.setDeviceID(4);
+        device.setCommPortName(QStringLiteral("COM5"));
+        StructCabinet dropped = port(4, 2, QStringLiteral("COM5"), 0);
+        return new ReplaceCabinetInfo(&r.document, r.ids.at(2), &device, 0, dropped);
+    }) << Check([](Records& r) {
+        const CabinetInfo* record = r.at(2);
+        QCOMPARE(int(record->getDeviceInfo()->getDeviceID()), 4);
+        QCOMPARE(int(record->getUnPortID()), 2);
+        // The receiving card stays the same.
+        QCOMPARE(record->getModelId(), 12);
+        QCOMPARE(int(record->getUnConnectID()), 5);
+    });
+    // No frames without a scene: a new chain starts at 0.
+    QTest::newRow("a new cabinet on the current port") << Maker([](Records& r) -> QUndoCommand* {
+        DeviceBaseInfo device;
+        device.setCommPortName(QStringLiteral("COM3"));
+        device.setDevModelID(6);
+        return new SetCabinetDataCommand(r.ids.at(1), &r.document, port(2, 5, QStringLiteral("COM3"), 6), &device,
+                                         false, true, true);
+    }) << Check([](Records& r) {
+        const CabinetInfo* record = r.at(1);
+        QCOMPARE(int(record->getDeviceInfo()->getDeviceID()), 2);
+        QCOMPARE(record->getDeviceInfo()->getCommPortName(), QStringLiteral("COM3"));
+        QCOMPARE(int(record->getUnPortID()), 5);
+        QCOMPARE(int(record->getUnConnectID()), 0);
+    });
+    QTest::newRow("a chained cabinet's type emptied, chain kept") << Maker([](Records& r) -> QUndoCommand* {
+        // Undo gives the device passed in, not the old record: the same here.
+        DeviceBaseInfo device(*r.at(2)->getDeviceInfo());
+        return new SetCabinetDataCommand(r.ids.at(2), &r.document, port(1, 1, QStringLiteral("COM2"), 7), &device, true,
+                                         false, false);
+    }) << Check([](Records& r) {
+        QCOMPARE(r.at(2)->getFactory(), QString());
+        QCOMPARE(r.at(2)->getCabinetName(), QString());
+        QCOMPARE(int(r.at(2)->getUnPortID()), 1);
+        QCOMPARE(int(r.at(2)->getUnConnectID()), 5);
+    });
+    // Without a scene no line stands: the cut ends lose their device
+    // offsets, and undo gives them and the ports back.
+    QTest::newRow("cut the line into a chained cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        return new DeleteLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false, true, false);
+    }) << Check([](Records& r) {
+        QCOMPARE(r.at(2)->getOffsetX(), 0);
+        QCOMPARE(r.at(2)->getOffsetY(), 0);
+        QCOMPARE(int(r.at(2)->getUnPortID()), 1);
+    });
+    QTest::newRow("give a chained cabinet another device") << Maker([](Records& r) -> QUndoCommand* {
+        DeviceBaseInfo device;
+        device.setDeviceID(2);
+        device.setCommPortName(QStringLiteral("COM4"));
+        device.setDevModelID(5);
+        return new AssignPortCommand(&r.document, r.ids.at(2), device, 3);
+    }) << Check([](Records& r) {
+        const CabinetInfo* record = r.at(2);
+        QCOMPARE(int(record->getDeviceInfo()->getDeviceID()), 2);
+        QCOMPARE(record->getDeviceInfo()->getCommPortName(), QStringLiteral("COM4"));
+        QCOMPARE(int(record->getUnPortID()), 3);
+        QCOMPARE(int(record->getUnConnectID()), 5);
+    });
+}
 
 class TestEditorDocument : public QObject
 {
@@ -85,6 +221,8 @@ private slots:
     void commandsChangeTheRecords();
     void theDocumentSaysWhatChanged();
     void goneRecordsAreLeftAlone();
+    void deviceFramesSeeTheWiredRecord();
+    void lineStepsNameTheirLine();
 };
 
 void TestEditorDocument::commandsChangeTheRecords_data()
@@ -140,6 +278,7 @@ void TestEditorDocument::commandsChangeTheRecords_data()
         QCOMPARE(r.at(0)->getRotationAngle(), 45.0);
         QCOMPARE(r.at(2)->getRotationAngle(), 180.0);
     });
+    addWiringRows();
 }
 
 void TestEditorDocument::commandsChangeTheRecords()
@@ -222,6 +361,84 @@ void TestEditorDocument::goneRecordsAreLeftAlone()
     QCOMPARE(placed.size(), 0);
     QVERIFY(!r.document.cabinetRecord(unknown));
     QVERIFY(!r.document.cabinetItem(r.ids.first()));
+}
+
+// A frame is found by the device its cabinet's record names: a cabinet
+// leaves it before the record is unwired and joins after it is wired.
+void TestEditorDocument::deviceFramesSeeTheWiredRecord()
+{
+    Records r(3);
+    QVector<int> devicesLeft;
+    QVector<int> devicesJoined;
+    connect(&r.document, &ScreenDocument::deviceFrameLeft, this,
+            [&](CabinetId id) { devicesLeft << r.document.cabinetRecord(id)->getDeviceInfo()->getDeviceID(); });
+    connect(&r.document, &ScreenDocument::deviceFrameJoined, this,
+            [&](CabinetId id) { devicesJoined << r.document.cabinetRecord(id)->getDeviceInfo()->getDeviceID(); });
+
+    r.stack()->push(new DeleteOneCabinetFromDevice(&r.document, r.ids.at(2), port(1, 1, QStringLiteral("COM2"), 7)));
+    r.stack()->undo();
+    QCOMPARE(devicesLeft, QVector<int>{1});
+    QCOMPARE(devicesJoined, QVector<int>{1});
+
+    r.stack()->push(new AddOneCabinetToDevice(&r.document, r.ids.at(1), port(3, 0, QStringLiteral("COM9"), 9)));
+    r.stack()->undo();
+    QCOMPARE(devicesJoined, (QVector<int>{1, 3}));
+    QCOMPARE(devicesLeft, (QVector<int>{1, 3}));
+
+    // A document without a scene has no frames: the record's device alone.
+    DeviceBaseInfo other;
+    other.setDeviceID(2);
+    r.stack()->push(new AssignPortCommand(&r.document, r.ids.at(2), other, 0));
+    QVERIFY(!r.document.inDeviceFrame(r.ids.at(2)));
+    QCOMPARE(devicesLeft.size(), 2);
+    QCOMPARE(int(r.at(2)->getDeviceInfo()->getDeviceID()), 2);
+}
+
+// The scene shows a line under the name its step gives: the same name on
+// every redo and undo of one step, another for another step; the undo of an
+// added line names the chain positions its ends had.
+void TestEditorDocument::lineStepsNameTheirLine()
+{
+    Records r(3);
+    QSignalSpy linked(&r.document, &ScreenDocument::cabinetsLinked);
+    QSignalSpy unlinked(&r.document, &ScreenDocument::cabinetsUnlinked);
+    QSignalSpy cut(&r.document, &ScreenDocument::lineCut);
+    QSignalSpy restored(&r.document, &ScreenDocument::lineRestored);
+    QSignalSpy dropped(&r.document, &ScreenDocument::lineDropped);
+
+    r.stack()->push(new AddLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false));
+    r.stack()->undo();
+    r.stack()->redo();
+    QCOMPARE(linked.size(), 2);
+    QCOMPARE(unlinked.size(), 1);
+    const LineId added = linked.at(0).at(0).value<LineId>();
+    QVERIFY(added != 0);
+    QCOMPARE(linked.at(1).at(0).value<LineId>(), added);
+    QCOMPARE(unlinked.at(0).at(0).value<LineId>(), added);
+    QCOMPARE(linked.at(0).at(1).value<CabinetId>(), r.ids.at(1));
+    QCOMPARE(linked.at(0).at(2).value<CabinetId>(), r.ids.at(2));
+    QCOMPARE(unlinked.at(0).at(4).toInt(), 0xFFFF);
+    QCOMPARE(unlinked.at(0).at(5).toInt(), 5);
+
+    r.stack()->push(new DeleteLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false, false, false));
+    r.stack()->undo();
+    QCOMPARE(cut.size(), 1);
+    QCOMPARE(restored.size(), 1);
+    const LineId cutLine = cut.at(0).at(0).value<LineId>();
+    QVERIFY(cutLine != added);
+    QCOMPARE(restored.at(0).at(0).value<LineId>(), cutLine);
+
+    // A step that goes with its line out lets the line go; one whose line
+    // stands does not. The undone cut is dropped by the clear, the added
+    // line stands.
+    QCOMPARE(dropped.size(), 0);
+    r.stack()->clear();
+    QCOMPARE(dropped.size(), 0);
+    r.stack()->push(new DeleteLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false, false, false));
+    const LineId gone = cut.last().at(0).value<LineId>();
+    r.stack()->clear();
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.at(0).at(0).value<LineId>(), gone);
 }
 
 QTEST_GUILESS_MAIN(TestEditorDocument)
