@@ -78,17 +78,23 @@ void BrowsePropertySystemWidget::initUI()
     layout->setSpacing(20);
     layout->setContentsMargins(5, 30, 15, 0);
 
-    auto* effectRow = new QHBoxLayout;
+    // A long caption and a long effect name do not fit side by side in the
+    // pane: the caption goes above its list then. The row takes the pane's
+    // width, not its own, so that it can tell.
+    auto* effectFrame = new QFrame(this);
+    effectFrame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+    auto* effectRow = new QHBoxLayout(effectFrame);
     effectRow->setSpacing(15);
     effectRow->setContentsMargins(30, 0, 0, 0);
-    m_pEffectLabel = new QLabel(this);
+    m_pEffectLabel = new QLabel(effectFrame);
     m_pEffectLabel->setAlignment(Qt::AlignVCenter);
-    m_pEffectBox = systemListBox(this);
+    m_pEffectBox = systemListBox(effectFrame);
     m_pEffectBox->setObjectName(QStringLiteral("DifferListViewComBox"));
     effectRow->addWidget(m_pEffectLabel);
     effectRow->addWidget(m_pEffectBox);
     effectRow->addStretch();
-    layout->addLayout(effectRow);
+    new ChoiceRowFit(effectFrame, effectRow);
+    layout->addWidget(effectFrame);
     m_pLine1 = systemSeparator(this);
     layout->addWidget(m_pLine1);
 
