@@ -59,14 +59,7 @@ private:
 
 void TestMainWindowReadOnly::initTestCase()
 {
-    QVERIFY(m_env.setUp());
-    AdapterTest::shortTimeouts();
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_config.isValid());
-    qApp->setQuitOnLastWindowClosed(false);
-    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
-    QVERIFY(ribbon::freshSystemConfig(m_config));
-    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(sendtest::setUpProgram(m_env, m_config, QStringLiteral(TESSMATE_BIN_DIR)));
 }
 
 void TestMainWindowReadOnly::cleanupTestCase()

@@ -86,15 +86,7 @@ private:
 
 void TestMainWindowSend::initTestCase()
 {
-    QVERIFY(m_env.setUp());
-    AdapterTest::shortTimeouts();
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_config.isValid());
-    qApp->setQuitOnLastWindowClosed(false);
-    // The delivered cabinet types and their receiving-card files.
-    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
-    QVERIFY(ribbon::freshSystemConfig(m_config));
-    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(sendtest::setUpProgram(m_env, m_config, QStringLiteral(TESSMATE_BIN_DIR)));
     // A silent stage ends within the test's patience.
     ScreenSendJob::setSendStageTimeoutMs(8000);
 }

@@ -131,15 +131,8 @@ private:
 
 void TestSendPropsSelections::initTestCase()
 {
-    QVERIFY(m_env.setUp());
     // The rig answers at once; only the cards' save settle is waited out.
-    AdapterTest::shortTimeouts(0.01);
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_config.isValid());
-    qApp->setQuitOnLastWindowClosed(false);
-    ProgramFolder::setPath(QStringLiteral(TESSMATE_BIN_DIR));
-    QVERIFY(ribbon::freshSystemConfig(m_config));
-    QVERIFY(sendtest::Bench::deliveredType());
+    QVERIFY(sendtest::setUpProgram(m_env, m_config, QStringLiteral(TESSMATE_BIN_DIR), 0.01));
 }
 
 void TestSendPropsSelections::cleanupTestCase()
