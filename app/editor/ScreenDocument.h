@@ -320,8 +320,30 @@ public:
     // The line taken out as it stands and put back, numbers untouched.
     void takeOutLine(LineId line, CabinetId start, CabinetId end) { emit lineTakenOut(line, start, end); }
     void putBackLine(LineId line, CabinetId start, CabinetId end) { emit linePutBack(line, start, end); }
-    // A step that goes while its line is out of the screen lets it go.
+    // A step that goes while its line is out of the screen lets it go; a
+    // reversal step lets go of what the scene keeps under its name.
     void dropLine(LineId line) { emit lineDropped(line); }
+    // A step of a reversal: the line the scene named `line` gets the ends
+    // first and second (0: that end stays); undone, its old ends back and
+    // every cabinet side the step set the line it had before.
+    void setLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second)
+    {
+        emit lineEndsSet(line, oldStart, oldEnd, first, second);
+    }
+    void restoreLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second)
+    {
+        emit lineEndsRestored(line, oldStart, oldEnd, first, second);
+    }
+    // A step of a reversal: the cabinet lets go of its incoming and/or
+    // outgoing line; undone, those sides alone get them back.
+    void clearCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing)
+    {
+        emit cabinetLinesCleared(step, cabinet, incoming, outgoing);
+    }
+    void restoreCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing)
+    {
+        emit cabinetLinesRestored(step, cabinet, incoming, outgoing);
+    }
     // The cabinets below one along its chain, nearest first; the cabinet its
     // outgoing line leads to (0: none).
     QVector<CabinetId> cabinetsBelow(CabinetId cabinet) const;
@@ -372,6 +394,10 @@ signals:
     void lineTakenOut(LineId line, CabinetId start, CabinetId end);
     void linePutBack(LineId line, CabinetId start, CabinetId end);
     void lineDropped(LineId line);
+    void lineEndsSet(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second);
+    void lineEndsRestored(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second);
+    void cabinetLinesCleared(LineId step, CabinetId cabinet, bool incoming, bool outgoing);
+    void cabinetLinesRestored(LineId step, CabinetId cabinet, bool incoming, bool outgoing);
     void deviceFrameLeft(CabinetId cabinet);
     void deviceEditModeSet(const QVector<CabinetId>& cabinets, bool enter);
     // Membership for the items to follow: the group's item takes the

@@ -17,6 +17,8 @@
 #include "SetCabinetDataCommand.h"
 #include "setConnectIDCommand.h"
 #include "setPortIDCommand.h"
+#include "updateCabinetLineCommand.h"
+#include "updateLineCommand.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -212,6 +214,41 @@ static void addWiringRows()
     });
 }
 
+// A chain reversed as the scene's reversal makes the step: the numbers
+// exchanged, then the lines and line sides; the records carry the numbers
+// alone.
+static void addReversalRows()
+{
+    QTest::newRow("reverse a chain of two") << Maker([](Records& r) -> QUndoCommand* {
+        auto* step = new QUndoCommand();
+        new setConnectIDCommand(&r.document, r.ids.at(0), 1, step);
+        new setConnectIDCommand(&r.document, r.ids.at(1), 0, step);
+        new updateCabinetLineCommand(&r.document, r.ids.at(1), true, false, step);
+        new updateCabinetLineCommand(&r.document, r.ids.at(0), false, true, step);
+        new updateLineCommand(&r.document, r.document.newLineId(), r.ids.at(0), r.ids.at(1), r.ids.at(1), r.ids.at(0),
+                              step);
+        return step;
+    }) << Check([](Records& r) {
+        QCOMPARE(int(r.at(0)->getUnConnectID()), 1);
+        QCOMPARE(int(r.at(1)->getUnConnectID()), 0);
+        QCOMPARE(int(r.at(2)->getUnConnectID()), 5);
+    });
+    QTest::newRow("reverse a run below a chained cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        auto* step = new QUndoCommand();
+        new setConnectIDCommand(&r.document, r.ids.at(0), 7, step);
+        new setConnectIDCommand(&r.document, r.ids.at(1), 6, step);
+        new updateLineCommand(&r.document, r.document.newLineId(), r.ids.at(2), r.ids.at(0), r.ids.at(2), r.ids.at(1),
+                              step);
+        new updateCabinetLineCommand(&r.document, r.ids.at(0), false, true, step);
+        new updateLineCommand(&r.document, r.document.newLineId(), r.ids.at(0), r.ids.at(1), r.ids.at(1), r.ids.at(0),
+                              step);
+        return step;
+    }) << Check([](Records& r) {
+        QCOMPARE(int(r.at(0)->getUnConnectID()), 7);
+        QCOMPARE(int(r.at(1)->getUnConnectID()), 6);
+    });
+}
+
 class TestEditorDocument : public QObject
 {
     Q_OBJECT
@@ -223,6 +260,7 @@ private slots:
     void goneRecordsAreLeftAlone();
     void deviceFramesSeeTheWiredRecord();
     void lineStepsNameTheirLine();
+    void reversalStepsNameTheirLines();
 };
 
 void TestEditorDocument::commandsChangeTheRecords_data()
@@ -279,6 +317,7 @@ void TestEditorDocument::commandsChangeTheRecords_data()
         QCOMPARE(r.at(2)->getRotationAngle(), 180.0);
     });
     addWiringRows();
+    addReversalRows();
 }
 
 void TestEditorDocument::commandsChangeTheRecords()
@@ -439,6 +478,59 @@ void TestEditorDocument::lineStepsNameTheirLine()
     r.stack()->clear();
     QCOMPARE(dropped.size(), 1);
     QCOMPARE(dropped.at(0).at(0).value<LineId>(), gone);
+}
+
+// A reversal step names its line and its ends by id, the same on every run;
+// a step that clears a cabinet's sides names itself, each step apart. Each
+// lets go of its name as it goes, so that the scene keeps nothing for it.
+void TestEditorDocument::reversalStepsNameTheirLines()
+{
+    Records r(3);
+    QSignalSpy set(&r.document, &ScreenDocument::lineEndsSet);
+    QSignalSpy restored(&r.document, &ScreenDocument::lineEndsRestored);
+    QSignalSpy cleared(&r.document, &ScreenDocument::cabinetLinesCleared);
+    QSignalSpy regained(&r.document, &ScreenDocument::cabinetLinesRestored);
+    QSignalSpy dropped(&r.document, &ScreenDocument::lineDropped);
+    const QStringList before = r.snapshot();
+
+    const LineId line = r.document.newLineId();
+    r.stack()->push(new updateLineCommand(&r.document, line, r.ids.at(0), r.ids.at(1), r.ids.at(1), 0));
+    r.stack()->push(new updateCabinetLineCommand(&r.document, r.ids.at(2), true, false));
+    r.stack()->push(new updateCabinetLineCommand(&r.document, r.ids.at(2), false, true));
+    while (r.stack()->canUndo())
+        r.stack()->undo();
+    r.stack()->redo();
+
+    QCOMPARE(set.size(), 2);
+    QCOMPARE(restored.size(), 1);
+    for (const QList<QVariant>& args : {set.at(0), set.at(1), restored.at(0)}) {
+        QCOMPARE(args.at(0).value<LineId>(), line);
+        QCOMPARE(args.at(1).value<CabinetId>(), r.ids.at(0));
+        QCOMPARE(args.at(2).value<CabinetId>(), r.ids.at(1));
+        QCOMPARE(args.at(3).value<CabinetId>(), r.ids.at(1));
+        QCOMPARE(args.at(4).value<CabinetId>(), CabinetId(0));
+    }
+    QCOMPARE(cleared.size(), 2);
+    QCOMPARE(regained.size(), 2);
+    const LineId in = cleared.at(0).at(0).value<LineId>();
+    const LineId out = cleared.at(1).at(0).value<LineId>();
+    QVERIFY(in != line && out != line && in != out);
+    QCOMPARE(cleared.at(0).at(1).value<CabinetId>(), r.ids.at(2));
+    QCOMPARE(cleared.at(0).at(2).toBool(), true);
+    QCOMPARE(cleared.at(0).at(3).toBool(), false);
+    QCOMPARE(cleared.at(1).at(2).toBool(), false);
+    QCOMPARE(cleared.at(1).at(3).toBool(), true);
+    // Undone last first: the outgoing side comes back before the incoming.
+    QCOMPARE(regained.at(0).at(0).value<LineId>(), out);
+    QCOMPARE(regained.at(1).at(0).value<LineId>(), in);
+    QCOMPARE(r.snapshot(), before);
+
+    QCOMPARE(dropped.size(), 0);
+    r.stack()->clear();
+    QSet<LineId> gone;
+    for (const QList<QVariant>& args : qAsConst(dropped))
+        gone.insert(args.at(0).value<LineId>());
+    QCOMPARE(gone, (QSet<LineId>{line, in, out}));
 }
 
 QTEST_GUILESS_MAIN(TestEditorDocument)
