@@ -5,6 +5,7 @@
 #include "GroupGeometry.h"
 #include "RecordIds.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -17,7 +18,6 @@
 
 class CabinetControl;
 class CabinetInfo;
-class QColor;
 class DeviceBaseInfo;
 class DeviceControl;
 class GroupControl;
@@ -42,14 +42,14 @@ struct WiringChange;
 // group by an id. Turning, moving and aligning, a cabinet's port and chain
 // position, wiring a cabinet to a device and off it, a cabinet joining and
 // leaving its device's frame, adding and cutting chain lines, joining and
-// leaving a group and a device frame's edit mode are its own operations: it
-// changes the records and says so by a signal, which the scene's items
-// follow, and the commands of those steps hold ids, not items. A document no
-// scene shows keeps records of its own. The chains' lines and numbering, the
-// making and dissolving of groups, adding and deleting cabinets and the
-// device frames are still graphics items of the scene that shows them, so
-// for the rest the document reaches them through Host, which that scene
-// implements.
+// leaving a group, making and dissolving one, reversing a chain's lines and
+// a device frame's edit mode are its own operations: it changes the records
+// and says so by a signal, which the scene's items follow, and the commands
+// of those steps hold ids, not items. A document no scene shows keeps
+// records of its own. The chains' lines and numbering, a group's frame and
+// centre, adding and deleting cabinets and the device frames are still
+// graphics items of the scene that shows them, so for the rest the document
+// reaches them through Host, which that scene implements.
 // This header must not include ScreenScene.h: the commands include it, and
 // the scene includes the commands.
 class ScreenDocument : public QObject
@@ -216,6 +216,38 @@ public:
     // The groups of the cabinets, each once.
     QVector<GroupGeometry> groupGeometry(const QVector<CabinetId>& cabinets) const;
     void placeGroupGeometry(const QVector<GroupGeometry>& groups);
+
+    // ---- making and dissolving groups ----
+    // What the records of a group's members carry of it, and its frame.
+    struct GroupFields
+    {
+        int number = 0;
+        QString name;
+        QColor colour;
+        // What a cabinet in no group carries.
+        QColor base;
+        double angle = 0.0;
+        QRectF frame;
+    };
+    // The key of a group item, named before it shows (a group being made);
+    // the same key once the screen lists it.
+    GroupId nameGroup(GroupControl* group);
+    // A group no item shows (a document without a scene).
+    GroupId addGroupRecord();
+    // Making a group: the members' records join it (number, name, base
+    // colour, angle); the scene's item takes their items in, is fitted
+    // about them, puts its centre into their records and shows. Undone: the
+    // records leave it, the item lets the members go and leaves the screen.
+    void makeGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields);
+    void unmakeGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields);
+    // Dissolving a group: the records leave it, the item lets its members go,
+    // takes the base colour and no name and leaves the screen. Undone: the
+    // records join it again and the item takes back its fields, members and
+    // frame and shows.
+    void dissolveGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields);
+    void restoreGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields);
+    // A step that goes while its group is out of the screen frees the item.
+    void dropGroup(GroupId group);
 
     // ---- group membership ----
     // The cabinets' records join the group (its number, name, colour, angle
@@ -405,6 +437,10 @@ signals:
     // centre and the group's frame).
     void cabinetsJoinedGroup(const QVector<CabinetId>& cabinets, GroupId group);
     void cabinetsLeftGroup(const QVector<CabinetId>& cabinets, GroupId group);
+    void groupMade(GroupId group, const QVector<CabinetId>& members);
+    void groupUnmade(GroupId group, const QVector<CabinetId>& members);
+    void groupDissolved(GroupId group, const QVector<CabinetId>& members, const ScreenDocument::GroupFields& fields);
+    void groupRestored(GroupId group, const QVector<CabinetId>& members, const ScreenDocument::GroupFields& fields);
     void cabinetTakenOutOfGroup(CabinetId cabinet, GroupId group);
     void cabinetPutBackIntoGroup(CabinetId cabinet, GroupId group);
     // Moves for the items to follow (see moveCabinets and the others).
@@ -419,6 +455,12 @@ private:
     // A wiring field of a record changed, and said so.
     template<typename Change>
     void changeWiring(CabinetId cabinet, Change change);
+    // A key this document gave whose item, if it had one, still exists.
+    bool knowsGroup(GroupId group) const;
+    // The members' records join (number, name, colour, angle) or leave
+    // (the base colour) a group.
+    void writeMembership(const QVector<CabinetId>& members, const GroupFields& fields, bool joins,
+                         const QColor& colour);
 
     Host& m_host;
     QUndoStack* m_undoStack = nullptr;

@@ -505,6 +505,7 @@ public slots:
     // The items follow the document's moves of its records.
     void followDocumentMoves();
     void followDocumentGroups();
+    void followDocumentGroupMaking();
     void followDocumentWiring();
     void followDocumentLines();
     // The line from one cabinet to the other in the scene, else null.

@@ -15,6 +15,8 @@
 #include "RotationCenterMoveCommand.h"
 #include "ScreenDocument.h"
 #include "SetCabinetDataCommand.h"
+#include "SetGroupCommand.h"
+#include "UnGroupCommand.h"
 #include "setConnectIDCommand.h"
 #include "setPortIDCommand.h"
 #include "updateCabinetLineCommand.h"
@@ -44,6 +46,9 @@ struct Records
             record.setRotationCenter(QPointF(i * 100 + 50, 50));
             record.setUnPortID(0);
             record.setUnConnectID(0xFFFF);
+            // In no group, with the opaque colour a cabinet leaving one
+            // takes.
+            record.setGroupColor(QColor::fromRgb(65526).rgb());
             if (i == 0)
                 record.setRotationAngle(30.0f);
             if (i == 2) {
@@ -214,6 +219,32 @@ static void addWiringRows()
     });
 }
 
+// A new group's fields as the editor gives them: the colour of a cabinet in
+// no group, no turn.
+static ScreenDocument::GroupFields newGroup(const Records& r, int number)
+{
+    ScreenDocument::GroupFields fields;
+    fields.number = number;
+    fields.name = QStringLiteral("Group%1").arg(number);
+    fields.base = QColor::fromRgb(r.at(0)->getGroupColor());
+    fields.colour = fields.base;
+    return fields;
+}
+
+static void addGroupRows()
+{
+    QTest::newRow("make a group of two, one named twice") << Maker([](Records& r) -> QUndoCommand* {
+        return new SetGroupCommand(&r.document, r.document.addGroupRecord(), {r.ids.at(0), r.ids.at(1), r.ids.at(1)},
+                                   newGroup(r, 41));
+    }) << Check([](Records& r) {
+        for (int i : {0, 1}) {
+            QCOMPARE(r.at(i)->getGroupID(), 41u);
+            QCOMPARE(r.at(i)->getGroupName(), QStringLiteral("Group41"));
+        }
+        QCOMPARE(r.at(2)->getGroupID(), 0u);
+    });
+}
+
 // A chain reversed as the scene's reversal makes the step: the numbers
 // exchanged, then the lines and line sides; the records carry the numbers
 // alone.
@@ -261,6 +292,7 @@ private slots:
     void deviceFramesSeeTheWiredRecord();
     void lineStepsNameTheirLine();
     void reversalStepsNameTheirLines();
+    void dissolvingGivesTheGroupBack();
 };
 
 void TestEditorDocument::commandsChangeTheRecords_data()
@@ -318,6 +350,7 @@ void TestEditorDocument::commandsChangeTheRecords_data()
     });
     addWiringRows();
     addReversalRows();
+    addGroupRows();
 }
 
 void TestEditorDocument::commandsChangeTheRecords()
@@ -531,6 +564,39 @@ void TestEditorDocument::reversalStepsNameTheirLines()
     for (const QList<QVariant>& args : qAsConst(dropped))
         gone.insert(args.at(0).value<LineId>());
     QCOMPARE(gone, (QSet<LineId>{line, in, out}));
+}
+
+// A group made and dissolved by its record: dissolving leaves the records as
+// they were before the group, its undo gives back every field the group
+// gave them. A group the document does not know changes nothing.
+void TestEditorDocument::dissolvingGivesTheGroupBack()
+{
+    Records r(3);
+    const QStringList alone = r.snapshot();
+    const GroupId group = r.document.addGroupRecord();
+    const QVector<CabinetId> members{r.ids.at(2), r.ids.at(0)};
+    const ScreenDocument::GroupFields fields = newGroup(r, 42);
+    r.stack()->push(new SetGroupCommand(&r.document, group, members, fields));
+    const QStringList grouped = r.snapshot();
+    QVERIFY(grouped != alone);
+
+    r.stack()->push(new UnGroupCommand(&r.document, group, members, fields));
+    QCOMPARE(r.snapshot(), alone);
+    r.stack()->undo();
+    QCOMPARE(r.snapshot(), grouped);
+    QCOMPARE(r.at(2)->getGroupID(), 42u);
+    QCOMPARE(r.at(1)->getGroupID(), 0u);
+    r.stack()->redo();
+    QCOMPARE(r.snapshot(), alone);
+
+    QSignalSpy made(&r.document, &ScreenDocument::groupMade);
+    const GroupId unknown = group + 1;
+    r.stack()->push(new SetGroupCommand(&r.document, unknown, members, fields));
+    r.stack()->push(new SetGroupCommand(&r.document, 0, members, fields));
+    r.stack()->undo();
+    r.stack()->redo();
+    QCOMPARE(r.snapshot(), alone);
+    QCOMPARE(made.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEditorDocument)
