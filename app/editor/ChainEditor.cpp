@@ -593,17 +593,26 @@ void ChainEditor::reverseRun(const QList<QGraphicsItem*>& cabinets, const std::f
             inner.append(out);
     }
 
+    // Each line is named as its step is made: the steps before it point its
+    // ends at other lines already.
+    const auto turnLine = [this](LineControl* line, QGraphicsItem* start, QGraphicsItem* end) {
+        const LineId key = m_document.newLineId();
+        m_lines.name(key, line);
+        m_wiring.push(new updateLineCommand(
+            &m_document, key, m_document.idOf(ChainNumbering::asCabinet(line->getStartItem())),
+            m_document.idOf(ChainNumbering::asCabinet(line->getEndItem())),
+            m_document.idOf(ChainNumbering::asCabinet(start)), m_document.idOf(ChainNumbering::asCabinet(end))));
+    };
     if (LineControl* in = ChainNumbering::inLineOf(first))
-        m_wiring.push(new updateLineCommand(in, ChainNumbering::asCabinet(in->getStartItem()), last));
+        turnLine(in, in->getStartItem(), last);
     else
-        m_wiring.push(new updateCabinetLineCommand(last, true, false));
+        m_wiring.push(new updateCabinetLineCommand(&m_document, m_document.idOf(last), true, false));
     if (LineControl* out = ChainNumbering::outLineOf(last))
-        m_wiring.push(new updateLineCommand(out, first, ChainNumbering::asCabinet(out->getEndItem())));
+        turnLine(out, first, out->getEndItem());
     else
-        m_wiring.push(new updateCabinetLineCommand(first, false, true));
+        m_wiring.push(new updateCabinetLineCommand(&m_document, m_document.idOf(first), false, true));
 
     for (int i = 0; i < inner.size() && i + 1 < run.size(); ++i)
-        m_wiring.push(
-            new updateLineCommand(inner[i], ChainNumbering::asCabinet(run[i + 1]), ChainNumbering::asCabinet(run[i])));
+        turnLine(inner[i], run[i + 1], run[i]);
     m_wiring.end();
 }

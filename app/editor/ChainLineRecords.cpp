@@ -1,5 +1,6 @@
 #include "ChainLineRecords.h"
 
+#include "CabinetControl.h"
 #include "LineControl.h"
 
 #include <QGraphicsScene>
@@ -50,4 +51,46 @@ void ChainLineRecords::markReversed(QGraphicsItem* line, QGraphicsItem* before, 
     m_reversed.remove(before);
     m_reversed.remove(after);
     m_reversed.insert(line);
+}
+
+void ChainLineRecords::name(LineId key, LineControl* line)
+{
+    if (line)
+        m_named.insert(key, line);
+}
+
+LineControl* ChainLineRecords::named(LineId key) const
+{
+    return m_named.value(key).data();
+}
+
+const ChainLineRecords::Sides& ChainLineRecords::keepSides(LineId key, CabinetControl* oldStart, CabinetControl* oldEnd,
+                                                           CabinetControl* first, CabinetControl* second)
+{
+    const auto kept = m_sides.constFind(key);
+    if (kept != m_sides.constEnd())
+        return kept.value();
+    const auto lineOf = [](QGraphicsItem* item) { return qgraphicsitem_cast<LineControl*>(item); };
+    Sides sides;
+    if (oldStart)
+        sides.startOut = lineOf(oldStart->getOutLineItem());
+    if (oldEnd)
+        sides.endIn = lineOf(oldEnd->getInLineItem());
+    if (first)
+        sides.firstOut = lineOf(first->getOutLineItem());
+    if (second)
+        sides.secondIn = lineOf(second->getInLineItem());
+    return m_sides.insert(key, sides).value();
+}
+
+const ChainLineRecords::Sides* ChainLineRecords::keptSides(LineId key) const
+{
+    const auto kept = m_sides.constFind(key);
+    return kept != m_sides.constEnd() ? &kept.value() : nullptr;
+}
+
+void ChainLineRecords::forgetStep(LineId key)
+{
+    m_named.remove(key);
+    m_sides.remove(key);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSet>
 
+class CabinetControl;
 class LineControl;
 class QGraphicsItem;
 
@@ -42,8 +43,33 @@ public:
     void markReversed(QGraphicsItem* line, QGraphicsItem* before, QGraphicsItem* after);
     bool isReversed(QGraphicsItem* line) const { return m_reversed.contains(line); }
 
+    // A line a reversal step gives new ends, under the step's name: the
+    // ends' own line pointers are rewritten by the steps before it, so the
+    // step cannot find its line through them.
+    void name(LineId key, LineControl* line);
+    LineControl* named(LineId key) const;
+
+    // The line pointers of the cabinet sides a reversal step sets, as they
+    // were before its first run: its undo gives each side exactly these.
+    // A side the step does not set stays null.
+    struct Sides
+    {
+        QPointer<LineControl> startOut;
+        QPointer<LineControl> endIn;
+        QPointer<LineControl> firstOut;
+        QPointer<LineControl> secondIn;
+    };
+    // Kept at the step's first run; later runs find them kept.
+    const Sides& keepSides(LineId key, CabinetControl* oldStart, CabinetControl* oldEnd, CabinetControl* first,
+                           CabinetControl* second);
+    const Sides* keptSides(LineId key) const;
+    // The step went: its name and sides with it.
+    void forgetStep(LineId key);
+
 private:
     QList<QPointer<LineControl>> m_detached;
     QHash<LineId, QPointer<LineControl>> m_cut;
     QSet<QGraphicsItem*> m_reversed;
+    QHash<LineId, QPointer<LineControl>> m_named;
+    QHash<LineId, Sides> m_sides;
 };

@@ -37,6 +37,24 @@ QList<GroupControl*> markedGroups(const ScreenDocument& document)
     return marked;
 }
 
+// What a group's step keeps of it.
+ScreenDocument::GroupFields fieldsOf(const GroupControl* group)
+{
+    ScreenDocument::GroupFields fields;
+    fields.number = group->getGroupId();
+    fields.name = group->getGroupName();
+    fields.colour = group->getGroupColor();
+    fields.base = group->getBaseColor();
+    fields.angle = group->getGroupAngle();
+    fields.frame = group->getGroupRect();
+    return fields;
+}
+
+QUndoCommand* dissolving(ScreenDocument& document, GroupControl* group)
+{
+    return new UnGroupCommand(&document, document.nameGroup(group), document.idsOf(group->getItems()), fieldsOf(group));
+}
+
 } // namespace
 
 // ---- queries ------------------------------------------------------------------
@@ -121,7 +139,7 @@ GroupControl* leaveGroup(ScreenDocument& document, QGraphicsItem* cabinet, const
     if (!group)
         return nullptr;
     if (group->getItemCount() == 1) {
-        push(new UnGroupCommand(&document, group, group->getItems()));
+        push(dissolving(document, group));
         return nullptr;
     }
     push(new removeCabinetFromGroupCommand(&document, group, qgraphicsitem_cast<CabinetControl*>(cabinet)));
@@ -134,7 +152,8 @@ GroupControl* formGroup(ScreenDocument& document, const QList<QGraphicsItem*>& c
     auto* group = new GroupControl(cabinets);
     group->setGroupId(static_cast<int>(number));
     group->setGroupName(QStringLiteral("Group%1").arg(number));
-    document.undoStack()->push(new SetGroupCommand(&document, group, cabinets));
+    document.undoStack()->push(
+        new SetGroupCommand(&document, document.nameGroup(group), document.idsOf(cabinets), fieldsOf(group)));
     return group;
 }
 
@@ -153,7 +172,7 @@ void centreNewGroup(ScreenDocument& document, GroupControl* group, const QList<Q
 void dissolveGroupOf(ScreenDocument& document, QGraphicsItem* item)
 {
     if (GroupControl* group = document.getGroupOfItem(item))
-        document.undoStack()->push(new UnGroupCommand(&document, group, group->getItems()));
+        document.undoStack()->push(dissolving(document, group));
 }
 
 void addCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, GroupControl* group)

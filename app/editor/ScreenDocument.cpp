@@ -232,16 +232,32 @@ void ScreenDocument::addGroup(GroupControl* group)
     if (!m_groups.contains(group)) {
         m_groups.append(group);
     }
+    nameGroup(group);
+}
+
+GroupId ScreenDocument::nameGroup(GroupControl* group)
+{
+    if (!group)
+        return 0;
     // A group taken out and put back (undo, redo) keeps its key.
-    if (group && !m_groupKeys.contains(group)) {
-        const GroupId key = ++m_lastGroupKey;
-        m_groupKeys.insert(group, key);
-        m_groupsByKey.insert(key, group);
-        connect(group, &QObject::destroyed, this, [this, group, key]() {
-            m_groupKeys.remove(group);
-            m_groupsByKey.remove(key);
-        });
-    }
+    const auto known = m_groupKeys.constFind(group);
+    if (known != m_groupKeys.constEnd())
+        return known.value();
+    const GroupId key = ++m_lastGroupKey;
+    m_groupKeys.insert(group, key);
+    m_groupsByKey.insert(key, group);
+    connect(group, &QObject::destroyed, this, [this, group, key]() {
+        m_groupKeys.remove(group);
+        m_groupsByKey.remove(key);
+    });
+    return key;
+}
+
+GroupId ScreenDocument::addGroupRecord()
+{
+    const GroupId key = ++m_lastGroupKey;
+    m_groupsByKey.insert(key, nullptr);
+    return key;
 }
 
 GroupControl* ScreenDocument::getGroupOfItem(QGraphicsItem* item) const

@@ -5,6 +5,7 @@
 #include "GroupGeometry.h"
 #include "RecordIds.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -17,7 +18,6 @@
 
 class CabinetControl;
 class CabinetInfo;
-class QColor;
 class DeviceBaseInfo;
 class DeviceControl;
 class GroupControl;
@@ -42,14 +42,14 @@ struct WiringChange;
 // group by an id. Turning, moving and aligning, a cabinet's port and chain
 // position, wiring a cabinet to a device and off it, a cabinet joining and
 // leaving its device's frame, adding and cutting chain lines, joining and
-// leaving a group and a device frame's edit mode are its own operations: it
-// changes the records and says so by a signal, which the scene's items
-// follow, and the commands of those steps hold ids, not items. A document no
-// scene shows keeps records of its own. The chains' lines and numbering, the
-// making and dissolving of groups, adding and deleting cabinets and the
-// device frames are still graphics items of the scene that shows them, so
-// for the rest the document reaches them through Host, which that scene
-// implements.
+// leaving a group, making and dissolving one, reversing a chain's lines and
+// a device frame's edit mode are its own operations: it changes the records
+// and says so by a signal, which the scene's items follow, and the commands
+// of those steps hold ids, not items. A document no scene shows keeps
+// records of its own. The chains' lines and numbering, a group's frame and
+// centre, adding and deleting cabinets and the device frames are still
+// graphics items of the scene that shows them, so for the rest the document
+// reaches them through Host, which that scene implements.
 // This header must not include ScreenScene.h: the commands include it, and
 // the scene includes the commands.
 class ScreenDocument : public QObject
@@ -217,6 +217,38 @@ public:
     QVector<GroupGeometry> groupGeometry(const QVector<CabinetId>& cabinets) const;
     void placeGroupGeometry(const QVector<GroupGeometry>& groups);
 
+    // ---- making and dissolving groups ----
+    // What the records of a group's members carry of it, and its frame.
+    struct GroupFields
+    {
+        int number = 0;
+        QString name;
+        QColor colour;
+        // What a cabinet in no group carries.
+        QColor base;
+        double angle = 0.0;
+        QRectF frame;
+    };
+    // The key of a group item, named before it shows (a group being made);
+    // the same key once the screen lists it.
+    GroupId nameGroup(GroupControl* group);
+    // A group no item shows (a document without a scene).
+    GroupId addGroupRecord();
+    // Making a group: the members' records join it (number, name, base
+    // colour, angle); the scene's item takes their items in, is fitted
+    // about them, puts its centre into their records and shows. Undone: the
+    // records leave it, the item lets the members go and leaves the screen.
+    void makeGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields);
+    void unmakeGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields);
+    // Dissolving a group: the records leave it, the item lets its members go,
+    // takes the base colour and no name and leaves the screen. Undone: the
+    // records join it again and the item takes back its fields, members and
+    // frame and shows.
+    void dissolveGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields);
+    void restoreGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields);
+    // A step that goes while its group is out of the screen frees the item.
+    void dropGroup(GroupId group);
+
     // ---- group membership ----
     // The cabinets' records join the group (its number, name, colour, angle
     // and centre) and the group's item takes their items in; leaving, the
@@ -320,8 +352,30 @@ public:
     // The line taken out as it stands and put back, numbers untouched.
     void takeOutLine(LineId line, CabinetId start, CabinetId end) { emit lineTakenOut(line, start, end); }
     void putBackLine(LineId line, CabinetId start, CabinetId end) { emit linePutBack(line, start, end); }
-    // A step that goes while its line is out of the screen lets it go.
+    // A step that goes while its line is out of the screen lets it go; a
+    // reversal step lets go of what the scene keeps under its name.
     void dropLine(LineId line) { emit lineDropped(line); }
+    // A step of a reversal: the line the scene named `line` gets the ends
+    // first and second (0: that end stays); undone, its old ends back and
+    // every cabinet side the step set the line it had before.
+    void setLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second)
+    {
+        emit lineEndsSet(line, oldStart, oldEnd, first, second);
+    }
+    void restoreLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second)
+    {
+        emit lineEndsRestored(line, oldStart, oldEnd, first, second);
+    }
+    // A step of a reversal: the cabinet lets go of its incoming and/or
+    // outgoing line; undone, those sides alone get them back.
+    void clearCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing)
+    {
+        emit cabinetLinesCleared(step, cabinet, incoming, outgoing);
+    }
+    void restoreCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing)
+    {
+        emit cabinetLinesRestored(step, cabinet, incoming, outgoing);
+    }
     // The cabinets below one along its chain, nearest first; the cabinet its
     // outgoing line leads to (0: none).
     QVector<CabinetId> cabinetsBelow(CabinetId cabinet) const;
@@ -372,6 +426,10 @@ signals:
     void lineTakenOut(LineId line, CabinetId start, CabinetId end);
     void linePutBack(LineId line, CabinetId start, CabinetId end);
     void lineDropped(LineId line);
+    void lineEndsSet(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second);
+    void lineEndsRestored(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second);
+    void cabinetLinesCleared(LineId step, CabinetId cabinet, bool incoming, bool outgoing);
+    void cabinetLinesRestored(LineId step, CabinetId cabinet, bool incoming, bool outgoing);
     void deviceFrameLeft(CabinetId cabinet);
     void deviceEditModeSet(const QVector<CabinetId>& cabinets, bool enter);
     // Membership for the items to follow: the group's item takes the
@@ -379,6 +437,10 @@ signals:
     // centre and the group's frame).
     void cabinetsJoinedGroup(const QVector<CabinetId>& cabinets, GroupId group);
     void cabinetsLeftGroup(const QVector<CabinetId>& cabinets, GroupId group);
+    void groupMade(GroupId group, const QVector<CabinetId>& members);
+    void groupUnmade(GroupId group, const QVector<CabinetId>& members);
+    void groupDissolved(GroupId group, const QVector<CabinetId>& members, const ScreenDocument::GroupFields& fields);
+    void groupRestored(GroupId group, const QVector<CabinetId>& members, const ScreenDocument::GroupFields& fields);
     void cabinetTakenOutOfGroup(CabinetId cabinet, GroupId group);
     void cabinetPutBackIntoGroup(CabinetId cabinet, GroupId group);
     // Moves for the items to follow (see moveCabinets and the others).
@@ -393,6 +455,12 @@ private:
     // A wiring field of a record changed, and said so.
     template<typename Change>
     void changeWiring(CabinetId cabinet, Change change);
+    // A key this document gave whose item, if it had one, still exists.
+    bool knowsGroup(GroupId group) const;
+    // The members' records join (number, name, colour, angle) or leave
+    // (the base colour) a group.
+    void writeMembership(const QVector<CabinetId>& members, const GroupFields& fields, bool joins,
+                         const QColor& colour);
 
     Host& m_host;
     QUndoStack* m_undoStack = nullptr;

@@ -6,6 +6,7 @@
 #include "CabinetInfo.h"
 #include "EditorLog.h"
 #include "GroupControl.h"
+#include "GroupRecord.h"
 
 #include <QSet>
 
@@ -60,4 +61,65 @@ QMap<unsigned int, QList<QGraphicsItem*>> ScreenDocument::cabinetsByGroupNumber(
         }
     }
     return byNumber;
+}
+
+// ---- making and dissolving --------------------------------------------------------
+
+bool ScreenDocument::knowsGroup(GroupId group) const
+{
+    return m_groupsByKey.contains(group);
+}
+
+void ScreenDocument::writeMembership(const QVector<CabinetId>& members, const GroupFields& fields, bool joins,
+                                     const QColor& colour)
+{
+    for (CabinetId id : members) {
+        CabinetInfo* record = cabinetRecord(id);
+        if (!record)
+            continue;
+        if (joins)
+            grouprecord::join(record, fields.number, fields.name, colour, fields.angle);
+        else
+            grouprecord::leave(record, fields.base);
+    }
+}
+
+void ScreenDocument::makeGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields)
+{
+    if (!knowsGroup(group))
+        return;
+    // A new group's members carry the base colour until it is given one.
+    writeMembership(members, fields, true, fields.base);
+    emit groupMade(group, members);
+}
+
+void ScreenDocument::unmakeGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields)
+{
+    if (!knowsGroup(group))
+        return;
+    writeMembership(members, fields, false, fields.base);
+    emit groupUnmade(group, members);
+}
+
+void ScreenDocument::dissolveGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields)
+{
+    if (!knowsGroup(group))
+        return;
+    writeMembership(members, fields, false, fields.base);
+    emit groupDissolved(group, members, fields);
+}
+
+void ScreenDocument::restoreGroup(GroupId group, const QVector<CabinetId>& members, const GroupFields& fields)
+{
+    if (!knowsGroup(group))
+        return;
+    writeMembership(members, fields, true, fields.colour);
+    emit groupRestored(group, members, fields);
+}
+
+void ScreenDocument::dropGroup(GroupId group)
+{
+    GroupControl* item = groupItem(group);
+    if (item && !item->scene())
+        delete item;
 }

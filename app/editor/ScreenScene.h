@@ -101,6 +101,8 @@ public:
     void setUuid(const QUuid& uuid) { m_document->setUuid(uuid); }
     // The screen's document: its undo stack and its change announcement.
     ScreenDocument* document() const { return m_document; }
+    // A name for a line item, for a reversal step that gives it new ends.
+    LineId nameLine(LineControl* line);
     QUndoStack* getUndoStack() const { return m_document ? m_document->undoStack() : nullptr; }
     SceneInfo* getSceneInfo() const { return m_document->sceneInfo(); }
     SceneMode getMode() const { return m_sceneMode; }
@@ -503,10 +505,12 @@ public slots:
     // The items follow the document's moves of its records.
     void followDocumentMoves();
     void followDocumentGroups();
+    void followDocumentGroupMaking();
     void followDocumentWiring();
     void followDocumentLines();
     // The line from one cabinet to the other in the scene, else null.
     LineControl* lineBetween(CabinetId start, CabinetId end) const;
+    void followDocumentReversal();
     void followDocumentFrames();
 
     // ScreenSceneRotate.cpp

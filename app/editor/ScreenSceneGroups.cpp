@@ -150,6 +150,92 @@ void ScreenScene::followDocumentGroups()
             [oneMember](CabinetId id, GroupId group) { oneMember(id, group, false); });
     connect(m_document, &ScreenDocument::cabinetPutBackIntoGroup, this,
             [oneMember](CabinetId id, GroupId group) { oneMember(id, group, true); });
+    followDocumentGroupMaking();
+}
+
+void ScreenScene::followDocumentGroupMaking()
+{
+    // The group in or out of the screen, the selection given up.
+    const auto show = [this](GroupControl* group, bool in) {
+        if (in)
+            putItemIntoScene(group, true);
+        else
+            removeItemNoUndo(group, true);
+        clearSelection();
+        redraw();
+    };
+    connect(m_document, &ScreenDocument::groupMade, this, [this, show](GroupId key, const QVector<CabinetId>& ids) {
+        GroupControl* group = m_document->groupItem(key);
+        if (!group)
+            return;
+        const QList<QGraphicsItem*> items = m_document->itemsOf(ids);
+        for (QGraphicsItem* item : items) {
+            group->addItem(item);
+            grouprecord::storePosition(item);
+        }
+        // The frame first, so that a new group's centre (taken from its
+        // first rectangle) is the one written into the records.
+        group->updatePosition(getRotatedItemsRect(items));
+        const QPointF centre = group->getGroupCenter();
+        for (QGraphicsItem* item : items) {
+            grouprecord::setCentre(item, centre);
+            if (RotationCenterControl* handle = static_cast<CabinetControl*>(item)->getRotationCenterControl())
+                handle->setCenterPosition(centre);
+        }
+        show(group, true);
+    });
+    // The members let go at their scene places: a group undone puts each
+    // member's handle back on its own centre, a dissolved one tells of each
+    // member's place.
+    const auto release = [this](GroupControl* group, const QVector<CabinetId>& ids, bool dissolved) {
+        for (QGraphicsItem* item : m_document->itemsOf(ids)) {
+            group->removeItem(item);
+            grouprecord::storePosition(item);
+            auto* cabinet = static_cast<CabinetControl*>(item);
+            if (dissolved)
+                emit cabinet->cabinetPositionChanged(cabinet);
+            else
+                CabinetRotation::applyRotatePoint(item, RotateCenter);
+        }
+    };
+    connect(m_document, &ScreenDocument::groupUnmade, this,
+            [this, show, release](GroupId key, const QVector<CabinetId>& ids) {
+                if (GroupControl* group = m_document->groupItem(key)) {
+                    release(group, ids, false);
+                    show(group, false);
+                }
+            });
+    connect(
+        m_document, &ScreenDocument::groupDissolved, this,
+        [this, show, release](GroupId key, const QVector<CabinetId>& ids, const ScreenDocument::GroupFields& fields) {
+            if (GroupControl* group = m_document->groupItem(key)) {
+                release(group, ids, true);
+                group->setGroupName(QString());
+                group->setGroupColor(fields.base);
+                show(group, false);
+            }
+        });
+    connect(m_document, &ScreenDocument::groupRestored, this,
+            [this, show](GroupId key, const QVector<CabinetId>& ids, const ScreenDocument::GroupFields& fields) {
+                GroupControl* group = m_document->groupItem(key);
+                if (!group)
+                    return;
+                const QPointF centre = group->getGroupCenter();
+                const QList<QGraphicsItem*> items = m_document->itemsOf(ids);
+                for (QGraphicsItem* item : items) {
+                    if (RotationCenterControl* handle = static_cast<CabinetControl*>(item)->getRotationCenterControl())
+                        handle->setCenterPosition(centre);
+                    grouprecord::storePosition(item);
+                    grouprecord::setCentre(item, centre);
+                }
+                group->setCabinets(items);
+                group->setGroupId(fields.number);
+                group->setGroupName(fields.name);
+                group->setGroupColor(fields.colour);
+                group->setGroupAngle(fields.angle);
+                group->updatePosition(fields.frame);
+                show(group, true);
+            });
 }
 
 void ScreenScene::rebuildGroupsFromRecords()

@@ -21,6 +21,28 @@ ChainEditor::CurrentPort currentPortOf(const ScreenScene& scene)
     return current;
 }
 
+// A cabinet side given back the line it had: setting a line only ever
+// points a side at it, so a side that had none is cleared.
+void setOutLine(CabinetControl* cabinet, LineControl* line)
+{
+    if (!cabinet)
+        return;
+    if (line)
+        cabinet->setLines(nullptr, line);
+    else
+        cabinet->removeLines(false, true);
+}
+
+void setInLine(CabinetControl* cabinet, LineControl* line)
+{
+    if (!cabinet)
+        return;
+    if (line)
+        cabinet->setLines(line, nullptr);
+    else
+        cabinet->removeLines(true, false);
+}
+
 } // namespace
 
 ChainEditor ScreenScene::chainEditor()
@@ -137,7 +159,77 @@ void ScreenScene::followDocumentLines()
                     hideLine(key, line);
             });
     connect(m_document, &ScreenDocument::linePutBack, this, putBack);
-    connect(m_document, &ScreenDocument::lineDropped, this, [this](LineId key) { m_lineRecords.dropCut(key); });
+    connect(m_document, &ScreenDocument::lineDropped, this, [this](LineId key) {
+        m_lineRecords.dropCut(key);
+        m_lineRecords.forgetStep(key);
+    });
+    followDocumentReversal();
+}
+
+LineId ScreenScene::nameLine(LineControl* line)
+{
+    const LineId key = m_document->newLineId();
+    m_lineRecords.name(key, line);
+    return key;
+}
+
+void ScreenScene::followDocumentReversal()
+{
+    connect(m_document, &ScreenDocument::lineEndsSet, this,
+            [this](LineId key, CabinetId oldStart, CabinetId oldEnd, CabinetId firstId, CabinetId secondId) {
+                LineControl* line = m_lineRecords.named(key);
+                if (!line)
+                    return;
+                CabinetControl* first = m_document->cabinetItem(firstId);
+                CabinetControl* second = m_document->cabinetItem(secondId);
+                m_lineRecords.keepSides(key, m_document->cabinetItem(oldStart), m_document->cabinetItem(oldEnd), first,
+                                        second);
+                if (first)
+                    line->setStartItem(first);
+                if (second)
+                    line->setEndItem(second);
+            });
+    connect(m_document, &ScreenDocument::lineEndsRestored, this,
+            [this](LineId key, CabinetId oldStartId, CabinetId oldEndId, CabinetId first, CabinetId second) {
+                LineControl* line = m_lineRecords.named(key);
+                const ChainLineRecords::Sides* sides = m_lineRecords.keptSides(key);
+                if (!line || !sides)
+                    return;
+                CabinetControl* oldStart = m_document->cabinetItem(oldStartId);
+                CabinetControl* oldEnd = m_document->cabinetItem(oldEndId);
+                if (oldStart)
+                    line->setStartItem(oldStart);
+                if (oldEnd)
+                    line->setEndItem(oldEnd);
+                // Giving the line its ends back points those cabinets at it,
+                // and the run pointed the new ends at it: every such side gets
+                // exactly the pointer it had before, so a reversal undoes
+                // without stale links.
+                setOutLine(oldStart, sides->startOut);
+                setInLine(oldEnd, sides->endIn);
+                setOutLine(m_document->cabinetItem(first), sides->firstOut);
+                setInLine(m_document->cabinetItem(second), sides->secondIn);
+                line->updateLinePosition();
+            });
+    connect(m_document, &ScreenDocument::cabinetLinesCleared, this,
+            [this](LineId step, CabinetId id, bool incoming, bool outgoing) {
+                CabinetControl* cabinet = m_document->cabinetItem(id);
+                if (!cabinet)
+                    return;
+                m_lineRecords.keepSides(step, cabinet, cabinet, nullptr, nullptr);
+                cabinet->removeLines(incoming, outgoing);
+            });
+    connect(m_document, &ScreenDocument::cabinetLinesRestored, this,
+            [this](LineId step, CabinetId id, bool incoming, bool outgoing) {
+                CabinetControl* cabinet = m_document->cabinetItem(id);
+                const ChainLineRecords::Sides* sides = m_lineRecords.keptSides(step);
+                if (!cabinet || !sides)
+                    return;
+                // Only the sides the step cleared: the other side may hold a
+                // line of the chain that the step never touched.
+                cabinet->setLines(incoming ? sides->endIn.data() : nullptr,
+                                  outgoing ? sides->startOut.data() : nullptr);
+            });
 }
 
 void ScreenScene::sortByConnect(QList<QGraphicsItem*>& items) const

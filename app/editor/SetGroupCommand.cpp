@@ -1,61 +1,43 @@
 #include "SetGroupCommand.h"
 
-#include "CabinetControl.h"
-#include "CabinetRotation.h"
-#include "GroupControl.h"
-#include "GroupRecord.h"
-#include "RotationCenterControl.h"
-#include "ScreenDocument.h"
+#include <QSet>
 
-SetGroupCommand::SetGroupCommand(ScreenDocument* document, GroupControl* group, QList<QGraphicsItem*> items,
-                                 QUndoCommand* parent)
-    : GroupMembershipCommand(document, group, {}, true, parent)
+namespace {
+
+QVector<CabinetId> distinct(const QVector<CabinetId>& ids)
 {
-    for (QGraphicsItem* item : qAsConst(items)) {
-        if (qgraphicsitem_cast<CabinetControl*>(item) && !m_items.contains(item)) {
-            m_items.append(item);
+    QVector<CabinetId> out;
+    out.reserve(ids.size());
+    QSet<CabinetId> seen;
+    for (CabinetId id : ids) {
+        if (id && !seen.contains(id)) {
+            seen.insert(id);
+            out.append(id);
         }
     }
-    if (group) {
-        m_groupId = group->getGroupId();
-        m_groupName = group->getGroupName();
-    }
+    return out;
+}
+
+} // namespace
+
+SetGroupCommand::SetGroupCommand(ScreenDocument* document, GroupId group, const QVector<CabinetId>& members,
+                                 const ScreenDocument::GroupFields& fields, QUndoCommand* parent)
+    : GroupMembershipCommand(document, group, distinct(members), fields, true, parent)
+{
 }
 
 void SetGroupCommand::applyRedo()
 {
-    if (!m_group || !m_document) {
+    if (!m_document)
         return;
-    }
-    const QColor base = m_group->getBaseColor();
-    for (QGraphicsItem* item : qAsConst(m_items)) {
-        m_group->addItem(item);
-        grouprecord::join(item, m_groupId, m_groupName, base, m_group->getGroupAngle());
-        grouprecord::storePosition(item);
-    }
-    // The frame first, so that a new group's centre (taken from its first
-    // rectangle) is the one written into the records.
-    m_group->updatePosition(m_document->getRotatedItemsRect(m_items));
-    const QPointF centre = m_group->getGroupCenter();
-    for (QGraphicsItem* item : qAsConst(m_items)) {
-        grouprecord::setCentre(item, centre);
-        CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
-        if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
-            handle->setCenterPosition(centre);
-        }
-    }
-    putGroupIn();
+    m_document->makeGroup(m_group, m_members, m_fields);
+    holdGroupOut(false);
 }
 
 void SetGroupCommand::applyUndo()
 {
-    if (!m_group || !m_document) {
+    if (!m_document)
         return;
-    }
-    const QColor base = m_group->getBaseColor();
-    for (QGraphicsItem* item : qAsConst(m_items)) {
-        releaseMember(item, base);
-        CabinetRotation::applyRotatePoint(item, RotateCenter);
-    }
-    takeGroupOut();
+    m_document->unmakeGroup(m_group, m_members, m_fields);
+    holdGroupOut(true);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QUndoCommand>
 
-class CabinetControl;
-class LineControl;
+class ScreenDocument;
 
 // Clears a cabinet's incoming and/or outgoing line pointer; undo gives back
 // exactly the pointers it cleared and leaves the other side alone.
 class updateCabinetLineCommand : public QUndoCommand
 {
 public:
-    updateCabinetLineCommand(CabinetControl* item, bool clearIncoming, bool clearOutgoing,
+    updateCabinetLineCommand(ScreenDocument* document, CabinetId cabinet, bool clearIncoming, bool clearOutgoing,
                              QUndoCommand* parent = nullptr);
     ~updateCabinetLineCommand() override;
 
@@ -18,9 +19,10 @@ public:
     void undo() override;
 
 private:
-    CabinetControl* m_item = nullptr;
+    ScreenDocument* m_document = nullptr;
+    // Names what the scene keeps of the cleared sides.
+    LineId m_step = 0;
+    CabinetId m_cabinet = 0;
     bool m_clearIncoming = false;
     bool m_clearOutgoing = false;
-    LineControl* m_inLine = nullptr;
-    LineControl* m_outLine = nullptr;
 };

@@ -1,95 +1,33 @@
 #include "updateLineCommand.h"
 
-#include "CabinetControl.h"
-#include "LineControl.h"
+#include "ScreenDocument.h"
 
-namespace {
-
-void setOutLine(CabinetControl* cabinet, QGraphicsItem* line)
-{
-    if (!cabinet) {
-        return;
-    }
-    if (LineControl* l = qgraphicsitem_cast<LineControl*>(line)) {
-        cabinet->setLines(nullptr, l);
-    } else {
-        cabinet->removeLines(false, true);
-    }
-}
-
-void setInLine(CabinetControl* cabinet, QGraphicsItem* line)
-{
-    if (!cabinet) {
-        return;
-    }
-    if (LineControl* l = qgraphicsitem_cast<LineControl*>(line)) {
-        cabinet->setLines(l, nullptr);
-    } else {
-        cabinet->removeLines(true, false);
-    }
-}
-
-} // namespace
-
-updateLineCommand::updateLineCommand(LineControl* line, CabinetControl* first, CabinetControl* second,
-                                     QUndoCommand* parent)
+updateLineCommand::updateLineCommand(ScreenDocument* document, LineId line, CabinetId oldStart, CabinetId oldEnd,
+                                     CabinetId first, CabinetId second, QUndoCommand* parent)
     : QUndoCommand(parent)
+    , m_document(document)
     , m_line(line)
+    , m_oldStart(oldStart)
+    , m_oldEnd(oldEnd)
     , m_first(first)
     , m_second(second)
 {
-    if (m_line) {
-        m_oldStart = qgraphicsitem_cast<CabinetControl*>(m_line->getStartItem());
-        m_oldEnd = qgraphicsitem_cast<CabinetControl*>(m_line->getEndItem());
-    }
-    if (m_first) {
-        m_firstInLine = m_first->getInLineItem();
-        m_firstOutLine = m_first->getOutLineItem();
-    }
-    if (m_second) {
-        m_secondOutLine = m_second->getOutLineItem();
-        m_secondInLine = m_second->getInLineItem();
-    }
-    if (m_oldStart) {
-        m_oldStartOutLine = m_oldStart->getOutLineItem();
-    }
-    if (m_oldEnd) {
-        m_oldEndInLine = m_oldEnd->getInLineItem();
-    }
 }
 
-updateLineCommand::~updateLineCommand() = default;
+updateLineCommand::~updateLineCommand()
+{
+    if (m_document)
+        m_document->dropLine(m_line);
+}
 
 void updateLineCommand::redo()
 {
-    if (!m_line) {
-        return;
-    }
-    if (m_first) {
-        m_line->setStartItem(m_first);
-    }
-    if (m_second) {
-        m_line->setEndItem(m_second);
-    }
+    if (m_document)
+        m_document->setLineEnds(m_line, m_oldStart, m_oldEnd, m_first, m_second);
 }
 
 void updateLineCommand::undo()
 {
-    if (!m_line) {
-        return;
-    }
-    if (m_oldStart) {
-        m_line->setStartItem(m_oldStart);
-    }
-    if (m_oldEnd) {
-        m_line->setEndItem(m_oldEnd);
-    }
-    // Giving the line its ends back points those cabinets at it, and redo
-    // pointed the new ends at it: every such side gets exactly the pointer
-    // it had before, so a reversal undoes without stale links.
-    setOutLine(m_oldStart, m_oldStartOutLine);
-    setInLine(m_oldEnd, m_oldEndInLine);
-    setOutLine(m_first, m_firstOutLine);
-    setInLine(m_second, m_secondInLine);
-    m_line->updateLinePosition();
+    if (m_document)
+        m_document->restoreLineEnds(m_line, m_oldStart, m_oldEnd, m_first, m_second);
 }

@@ -1,35 +1,30 @@
 #pragma once
 
+#include "RecordIds.h"
+
 #include <QUndoCommand>
 
-class CabinetControl;
-class LineControl;
-class QGraphicsItem;
+class ScreenDocument;
 
-// Gives a line new end cabinets (a null cabinet leaves that end as it is);
-// undo gives it back its old ends and gives every cabinet it touched the
-// line pointers it had when the command was made.
+// Gives a line new end cabinets (0 leaves that end as it is); undo gives it
+// back its old ends and gives every cabinet side it set the line pointer it
+// had before the first run. The line is named by its step: the scene named
+// its item so when the step was made.
 class updateLineCommand : public QUndoCommand
 {
 public:
-    updateLineCommand(LineControl* line, CabinetControl* first, CabinetControl* second,
-                      QUndoCommand* parent = nullptr);
+    updateLineCommand(ScreenDocument* document, LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first,
+                      CabinetId second, QUndoCommand* parent = nullptr);
     ~updateLineCommand() override;
 
     void redo() override;
     void undo() override;
 
 private:
-    LineControl* m_line = nullptr;
-    CabinetControl* m_first = nullptr;
-    CabinetControl* m_second = nullptr;
-    CabinetControl* m_oldStart = nullptr;
-    CabinetControl* m_oldEnd = nullptr;
-    // Line pointers at construction of the sides a redo or undo sets.
-    QGraphicsItem* m_firstInLine = nullptr;
-    QGraphicsItem* m_secondOutLine = nullptr;
-    QGraphicsItem* m_firstOutLine = nullptr;
-    QGraphicsItem* m_secondInLine = nullptr;
-    QGraphicsItem* m_oldStartOutLine = nullptr;
-    QGraphicsItem* m_oldEndInLine = nullptr;
+    ScreenDocument* m_document = nullptr;
+    LineId m_line = 0;
+    CabinetId m_oldStart = 0;
+    CabinetId m_oldEnd = 0;
+    CabinetId m_first = 0;
+    CabinetId m_second = 0;
 };

@@ -75,6 +75,16 @@ public:
     CabinetId key(int i) const { return scene->document()->idOf(cabinets.at(i)); }
     CabinetInfo* info(int i) const { return cabinets.at(i)->getCabinetInfo(); }
     LineControl* outLine(int i) const { return qgraphicsitem_cast<LineControl*>(at(i)->getOutLineItem()); }
+    // The line given the ends start and end, as the scene's reversal makes
+    // the step.
+    QUndoCommand* turnLine(LineControl* line, int start, int end) const
+    {
+        const auto index = [this](QGraphicsItem* item) {
+            return scene->document()->idOf(qgraphicsitem_cast<CabinetControl*>(item));
+        };
+        return new updateLineCommand(scene->document(), scene->nameLine(line), index(line->getStartItem()),
+                                     index(line->getEndItem()), key(start), key(end));
+    }
 
     // Wires cabinets first..last (in that order) to one port with chain
     // positions from `connect0` and lines between them, as setup steps.
@@ -262,11 +272,11 @@ void TestEditorCommands::roundTrip_data()
     });
     QTest::newRow("updateLineCommand reversing a line") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 2);
-        return new updateLineCommand(f.outLine(1), f.at(2), f.at(1));
+        return f.turnLine(f.outLine(1), 2, 1);
     });
     QTest::newRow("updateCabinetLineCommand both sides") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 2);
-        return new updateCabinetLineCommand(f.at(1), true, true);
+        return new updateCabinetLineCommand(f.scene->document(), f.key(1), true, true);
     });
     QTest::newRow("AddLineCommand renumbering") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 1);
@@ -403,7 +413,7 @@ void TestEditorCommands::clearingOneLineSideKeepsTheOther()
     QGraphicsItem* out = f.at(1)->getOutLineItem();
     QVERIFY(in && out);
 
-    f.stack()->push(new updateCabinetLineCommand(f.at(1), true, false));
+    f.stack()->push(new updateCabinetLineCommand(f.scene->document(), f.key(1), true, false));
     QCOMPARE(f.at(1)->getInLineItem(), nullptr);
     QCOMPARE(f.at(1)->getOutLineItem(), out);
     f.stack()->undo();
@@ -429,9 +439,9 @@ void TestEditorCommands::reversalMacroUndoesExactly()
     const QStringList before = f.snapshot();
 
     f.stack()->beginMacro(QString());
-    f.stack()->push(new updateCabinetLineCommand(f.at(1), true, false));
-    f.stack()->push(new updateLineCommand(second, f.at(0), f.at(2)));
-    f.stack()->push(new updateLineCommand(first, f.at(1), f.at(0)));
+    f.stack()->push(new updateCabinetLineCommand(f.scene->document(), f.key(1), true, false));
+    f.stack()->push(f.turnLine(second, 0, 2));
+    f.stack()->push(f.turnLine(first, 1, 0));
     f.stack()->endMacro();
 
     // 1 > 0 > 2

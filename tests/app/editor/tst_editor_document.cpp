@@ -15,8 +15,12 @@
 #include "RotationCenterMoveCommand.h"
 #include "ScreenDocument.h"
 #include "SetCabinetDataCommand.h"
+#include "SetGroupCommand.h"
+#include "UnGroupCommand.h"
 #include "setConnectIDCommand.h"
 #include "setPortIDCommand.h"
+#include "updateCabinetLineCommand.h"
+#include "updateLineCommand.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -42,6 +46,9 @@ struct Records
             record.setRotationCenter(QPointF(i * 100 + 50, 50));
             record.setUnPortID(0);
             record.setUnConnectID(0xFFFF);
+            // In no group, with the opaque colour a cabinet leaving one
+            // takes.
+            record.setGroupColor(QColor::fromRgb(65526).rgb());
             if (i == 0)
                 record.setRotationAngle(30.0f);
             if (i == 2) {
@@ -212,6 +219,67 @@ static void addWiringRows()
     });
 }
 
+// A new group's fields as the editor gives them: the colour of a cabinet in
+// no group, no turn.
+static ScreenDocument::GroupFields newGroup(const Records& r, int number)
+{
+    ScreenDocument::GroupFields fields;
+    fields.number = number;
+    fields.name = QStringLiteral("Group%1").arg(number);
+    fields.base = QColor::fromRgb(r.at(0)->getGroupColor());
+    fields.colour = fields.base;
+    return fields;
+}
+
+static void addGroupRows()
+{
+    QTest::newRow("make a group of two, one named twice") << Maker([](Records& r) -> QUndoCommand* {
+        return new SetGroupCommand(&r.document, r.document.addGroupRecord(), {r.ids.at(0), r.ids.at(1), r.ids.at(1)},
+                                   newGroup(r, 41));
+    }) << Check([](Records& r) {
+        for (int i : {0, 1}) {
+            QCOMPARE(r.at(i)->getGroupID(), 41u);
+            QCOMPARE(r.at(i)->getGroupName(), QStringLiteral("Group41"));
+        }
+        QCOMPARE(r.at(2)->getGroupID(), 0u);
+    });
+}
+
+// A chain reversed as the scene's reversal makes the step: the numbers
+// exchanged, then the lines and line sides; the records carry the numbers
+// alone.
+static void addReversalRows()
+{
+    QTest::newRow("reverse a chain of two") << Maker([](Records& r) -> QUndoCommand* {
+        auto* step = new QUndoCommand();
+        new setConnectIDCommand(&r.document, r.ids.at(0), 1, step);
+        new setConnectIDCommand(&r.document, r.ids.at(1), 0, step);
+        new updateCabinetLineCommand(&r.document, r.ids.at(1), true, false, step);
+        new updateCabinetLineCommand(&r.document, r.ids.at(0), false, true, step);
+        new updateLineCommand(&r.document, r.document.newLineId(), r.ids.at(0), r.ids.at(1), r.ids.at(1), r.ids.at(0),
+                              step);
+        return step;
+    }) << Check([](Records& r) {
+        QCOMPARE(int(r.at(0)->getUnConnectID()), 1);
+        QCOMPARE(int(r.at(1)->getUnConnectID()), 0);
+        QCOMPARE(int(r.at(2)->getUnConnectID()), 5);
+    });
+    QTest::newRow("reverse a run below a chained cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        auto* step = new QUndoCommand();
+        new setConnectIDCommand(&r.document, r.ids.at(0), 7, step);
+        new setConnectIDCommand(&r.document, r.ids.at(1), 6, step);
+        new updateLineCommand(&r.document, r.document.newLineId(), r.ids.at(2), r.ids.at(0), r.ids.at(2), r.ids.at(1),
+                              step);
+        new updateCabinetLineCommand(&r.document, r.ids.at(0), false, true, step);
+        new updateLineCommand(&r.document, r.document.newLineId(), r.ids.at(0), r.ids.at(1), r.ids.at(1), r.ids.at(0),
+                              step);
+        return step;
+    }) << Check([](Records& r) {
+        QCOMPARE(int(r.at(0)->getUnConnectID()), 7);
+        QCOMPARE(int(r.at(1)->getUnConnectID()), 6);
+    });
+}
+
 class TestEditorDocument : public QObject
 {
     Q_OBJECT
@@ -223,6 +291,8 @@ private slots:
     void goneRecordsAreLeftAlone();
     void deviceFramesSeeTheWiredRecord();
     void lineStepsNameTheirLine();
+    void reversalStepsNameTheirLines();
+    void dissolvingGivesTheGroupBack();
 };
 
 void TestEditorDocument::commandsChangeTheRecords_data()
@@ -279,6 +349,8 @@ void TestEditorDocument::commandsChangeTheRecords_data()
         QCOMPARE(r.at(2)->getRotationAngle(), 180.0);
     });
     addWiringRows();
+    addReversalRows();
+    addGroupRows();
 }
 
 void TestEditorDocument::commandsChangeTheRecords()
@@ -439,6 +511,92 @@ void TestEditorDocument::lineStepsNameTheirLine()
     r.stack()->clear();
     QCOMPARE(dropped.size(), 1);
     QCOMPARE(dropped.at(0).at(0).value<LineId>(), gone);
+}
+
+// A reversal step names its line and its ends by id, the same on every run;
+// a step that clears a cabinet's sides names itself, each step apart. Each
+// lets go of its name as it goes, so that the scene keeps nothing for it.
+void TestEditorDocument::reversalStepsNameTheirLines()
+{
+    Records r(3);
+    QSignalSpy set(&r.document, &ScreenDocument::lineEndsSet);
+    QSignalSpy restored(&r.document, &ScreenDocument::lineEndsRestored);
+    QSignalSpy cleared(&r.document, &ScreenDocument::cabinetLinesCleared);
+    QSignalSpy regained(&r.document, &ScreenDocument::cabinetLinesRestored);
+    QSignalSpy dropped(&r.document, &ScreenDocument::lineDropped);
+    const QStringList before = r.snapshot();
+
+    const LineId line = r.document.newLineId();
+    r.stack()->push(new updateLineCommand(&r.document, line, r.ids.at(0), r.ids.at(1), r.ids.at(1), 0));
+    r.stack()->push(new updateCabinetLineCommand(&r.document, r.ids.at(2), true, false));
+    r.stack()->push(new updateCabinetLineCommand(&r.document, r.ids.at(2), false, true));
+    while (r.stack()->canUndo())
+        r.stack()->undo();
+    r.stack()->redo();
+
+    QCOMPARE(set.size(), 2);
+    QCOMPARE(restored.size(), 1);
+    for (const QList<QVariant>& args : {set.at(0), set.at(1), restored.at(0)}) {
+        QCOMPARE(args.at(0).value<LineId>(), line);
+        QCOMPARE(args.at(1).value<CabinetId>(), r.ids.at(0));
+        QCOMPARE(args.at(2).value<CabinetId>(), r.ids.at(1));
+        QCOMPARE(args.at(3).value<CabinetId>(), r.ids.at(1));
+        QCOMPARE(args.at(4).value<CabinetId>(), CabinetId(0));
+    }
+    QCOMPARE(cleared.size(), 2);
+    QCOMPARE(regained.size(), 2);
+    const LineId in = cleared.at(0).at(0).value<LineId>();
+    const LineId out = cleared.at(1).at(0).value<LineId>();
+    QVERIFY(in != line && out != line && in != out);
+    QCOMPARE(cleared.at(0).at(1).value<CabinetId>(), r.ids.at(2));
+    QCOMPARE(cleared.at(0).at(2).toBool(), true);
+    QCOMPARE(cleared.at(0).at(3).toBool(), false);
+    QCOMPARE(cleared.at(1).at(2).toBool(), false);
+    QCOMPARE(cleared.at(1).at(3).toBool(), true);
+    // Undone last first: the outgoing side comes back before the incoming.
+    QCOMPARE(regained.at(0).at(0).value<LineId>(), out);
+    QCOMPARE(regained.at(1).at(0).value<LineId>(), in);
+    QCOMPARE(r.snapshot(), before);
+
+    QCOMPARE(dropped.size(), 0);
+    r.stack()->clear();
+    QSet<LineId> gone;
+    for (const QList<QVariant>& args : qAsConst(dropped))
+        gone.insert(args.at(0).value<LineId>());
+    QCOMPARE(gone, (QSet<LineId>{line, in, out}));
+}
+
+// A group made and dissolved by its record: dissolving leaves the records as
+// they were before the group, its undo gives back every field the group
+// gave them. A group the document does not know changes nothing.
+void TestEditorDocument::dissolvingGivesTheGroupBack()
+{
+    Records r(3);
+    const QStringList alone = r.snapshot();
+    const GroupId group = r.document.addGroupRecord();
+    const QVector<CabinetId> members{r.ids.at(2), r.ids.at(0)};
+    const ScreenDocument::GroupFields fields = newGroup(r, 42);
+    r.stack()->push(new SetGroupCommand(&r.document, group, members, fields));
+    const QStringList grouped = r.snapshot();
+    QVERIFY(grouped != alone);
+
+    r.stack()->push(new UnGroupCommand(&r.document, group, members, fields));
+    QCOMPARE(r.snapshot(), alone);
+    r.stack()->undo();
+    QCOMPARE(r.snapshot(), grouped);
+    QCOMPARE(r.at(2)->getGroupID(), 42u);
+    QCOMPARE(r.at(1)->getGroupID(), 0u);
+    r.stack()->redo();
+    QCOMPARE(r.snapshot(), alone);
+
+    QSignalSpy made(&r.document, &ScreenDocument::groupMade);
+    const GroupId unknown = group + 1;
+    r.stack()->push(new SetGroupCommand(&r.document, unknown, members, fields));
+    r.stack()->push(new SetGroupCommand(&r.document, 0, members, fields));
+    r.stack()->undo();
+    r.stack()->redo();
+    QCOMPARE(r.snapshot(), alone);
+    QCOMPARE(made.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEditorDocument)
