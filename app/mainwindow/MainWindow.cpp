@@ -38,6 +38,7 @@
 #include "ProjectConfig.h"
 #include "RealTimeSender.h"
 #include "SceneView.h"
+#include "ScreenFit.h"
 #include "ScreenScene.h"
 #include "SystemConfig.h"
 #include "SystemConfigManager.h"
@@ -248,6 +249,25 @@ MainWindow::MainWindow(ScreenInfPublisher* publisher, QWidget* parent)
     // would only make every widget of the window styled over again.
     if (qApp->styleSheet() != d->m_globalStyleSheet)
         setStyleSheet(d->m_globalStyleSheet);
+}
+
+void MainWindow::showMaximizedOnScreen()
+{
+    // Its design size is wider than a small screen (1366x768): restored, its
+    // title bar's buttons would lie off the screen's edge. A hidden window
+    // keeps the state it had; its normal size is fitted all the same.
+    if (!isVisible() && isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    if (!isMaximized()) {
+        ensurePolished();
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        const QSize within = ScreenFit::within(size(), frameGeometry()).expandedTo(minimumSize());
+        if (within != size())
+            resize(within);
+        move(ScreenFit::onScreen(frameGeometry()));
+    }
+    showMaximized();
 }
 
 MainWindow::~MainWindow()

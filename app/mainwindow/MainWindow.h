@@ -645,6 +645,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Maximised, its normal size (what the title bar's restore gives, and
+    // what a desktop that does not maximise shows) within the screen.
+    void showMaximizedOnScreen();
     // Construction steps (MainWindowFrame.cpp), in the order they run.
     void initWindow();
     void initTitleBar();

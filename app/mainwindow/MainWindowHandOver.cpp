@@ -191,7 +191,7 @@ bool MainWindow::createNewProject(const ScreenCreateParam& param, bool autoLine,
         refreshAllDevices();
     }
     d->m_pToolTabWidget->setCurrentIndex(2);
-    showMaximized();
+    showMaximizedOnScreen();
     // The views know their size only once shown.
     QTimer::singleShot(0, this, &MainWindow::zoomAllViewsToFit);
     return true;

@@ -222,7 +222,7 @@ bool MainWindow::openProject(const QString& path)
     if (!loadProjectArchive(path))
         return false;
     setWindowTitle(getProjectName() + QStringLiteral("-") + d->m_windowTitleText);
-    showMaximized();
+    showMaximizedOnScreen();
     if (d->m_pTitleBar)
         d->m_pTitleBar->setMaximized(isMaximized());
     setBottomPanelShown(false);

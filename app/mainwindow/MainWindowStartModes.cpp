@@ -116,7 +116,7 @@ bool MainWindow::openOnlineScreenConfig(const QList<ScreenDataInEditZone*>& scre
     if (d->m_pProjectConfig)
         d->m_pProjectConfig->setProject(tr("硬件屏幕"));
     setWindowTitle(getProjectName() + QStringLiteral("-") + d->m_windowTitleText);
-    showMaximized();
+    showMaximizedOnScreen();
     if (d->m_pTitleBar)
         d->m_pTitleBar->setMaximized(isMaximized());
     setBottomPanelShown(false);

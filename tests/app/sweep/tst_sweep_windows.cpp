@@ -911,6 +911,16 @@ const QList<Row>& windows()
          nullptr, false, false, editNoCabinet},
         {"send_online", Stage::Main,
          [](Context& c) { clickCardJob(c, c.window->widgets().editToolWidget()->getSendBtn()); }},
+        // The title bar's restore: the window at its normal size, which
+        // must lie whole on a small screen as well.
+        {"main_window_restored", Stage::Main,
+         [](Context& c) {
+             QAbstractButton* restore = c.window->getTitleBar()->titleButton(TessmateSpace::TitleBar::RestoreButton);
+             QVERIFY(restore);
+             restore->click();
+             QVERIFY(QTest::qWaitFor([&] { return !c.window->isMaximized(); }, 5000));
+         },
+         nullptr, false, true},
         // The title bar's ✕ of the main window (the monitoring pages are
         // pages of it): its question, whose close roads keep the design.
         {"main_window_close", Stage::Main,
@@ -1094,7 +1104,8 @@ void TestSweepWindows::windows_data()
     static const QHash<QString, sweep::Subset> subsets{
         {QStringLiteral("seriffonts"), {{"start_window", "main_window_close"}, {"en"}}},
         {QStringLiteral("scale150"), {{"multi_batch_correction", "cabinet_editor_more"}, {"en"}}},
-        {QStringLiteral("1366x768"), {{"seams", "multi_batch_correction", "new_online_no_cabinet"}, {"en"}}},
+        {QStringLiteral("1366x768"),
+         {{"seams", "multi_batch_correction", "new_online_no_cabinet", "main_window_restored"}, {"en"}}},
     };
     for (int r = 0; r < ::windows().size(); ++r) {
         for (int l = 0; l < languages().size(); ++l)
