@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
@@ -117,6 +118,8 @@ void TestControlsPlacement::questionsOpenOverTheirWindow_data()
         FixedDialog dialog(owner);
         QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
         ModalSeam::exec(&dialog);
+        // Shown again once the window manager has let the first showing go.
+        QVERIFY(QTest::qWaitFor([&dialog] { return !managed(&dialog); }, WaitMs));
         ModalSeam::exec(&dialog);
     });
 }
@@ -139,14 +142,13 @@ void TestControlsPlacement::questionsOpenOverTheirWindow()
     // Read where the question stands once the window manager has taken it
     // (what it did with the window is in the queue by then), then close it.
     QRect seen;
-    int polls = 0;
+    QElapsedTimer polling;
     QTimer poll;
     poll.setInterval(20);
     connect(&poll, &QTimer::timeout, &owner, [&] {
         QWidget* question = QApplication::activeModalWidget();
-        ++polls;
         if (!question || !question->isVisible() || !managed(question)) {
-            if (polls * poll.interval() > WaitMs) {
+            if (polling.elapsed() > WaitMs) {
                 poll.stop();
                 if (question)
                     question->close();
@@ -163,6 +165,7 @@ void TestControlsPlacement::questionsOpenOverTheirWindow()
             question->close();
     });
     connect(button, &QPushButton::clicked, &owner, [&] {
+        polling.start();
         poll.start();
         ask(&owner);
     });
