@@ -23,24 +23,16 @@ ChainEditor::CurrentPort currentPortOf(const ScreenScene& scene)
 
 // A cabinet side given back the line it had: setting a line only ever
 // points a side at it, so a side that had none is cleared.
-void setOutLine(CabinetControl* cabinet, LineControl* line)
+enum class Side { In, Out };
+void setSideLine(CabinetControl* cabinet, Side side, LineControl* line)
 {
     if (!cabinet)
         return;
+    const bool in = side == Side::In;
     if (line)
-        cabinet->setLines(nullptr, line);
+        cabinet->setLines(in ? line : nullptr, in ? nullptr : line);
     else
-        cabinet->removeLines(false, true);
-}
-
-void setInLine(CabinetControl* cabinet, LineControl* line)
-{
-    if (!cabinet)
-        return;
-    if (line)
-        cabinet->setLines(line, nullptr);
-    else
-        cabinet->removeLines(true, false);
+        cabinet->removeLines(in, !in);
 }
 
 } // namespace
@@ -205,10 +197,10 @@ void ScreenScene::followDocumentReversal()
                 // and the run pointed the new ends at it: every such side gets
                 // exactly the pointer it had before, so a reversal undoes
                 // without stale links.
-                setOutLine(oldStart, sides->startOut);
-                setInLine(oldEnd, sides->endIn);
-                setOutLine(m_document->cabinetItem(first), sides->firstOut);
-                setInLine(m_document->cabinetItem(second), sides->secondIn);
+                setSideLine(oldStart, Side::Out, sides->startOut);
+                setSideLine(oldEnd, Side::In, sides->endIn);
+                setSideLine(m_document->cabinetItem(first), Side::Out, sides->firstOut);
+                setSideLine(m_document->cabinetItem(second), Side::In, sides->secondIn);
                 line->updateLinePosition();
             });
     connect(m_document, &ScreenDocument::cabinetLinesCleared, this,

@@ -303,8 +303,8 @@ void tst_safefile::staleTemporariesGoAtTheNextUse()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("config.cfg"));
     QVERIFY(SafeFile::write(path, "<config/>"));
-    // Ours in every case of letters, and one an earlier save through
-    // QSaveFile left.
+    // Ours in every case of letters, and one that the toolkit's own
+    // save-file class left in an earlier version's save.
     const QStringList stale{path + QStringLiteral(".tmp-abcdef"), path + QStringLiteral(".tmp-ABC123"),
                             path + QStringLiteral(".tmp-Xy9zQw"), path + QStringLiteral(".AbcxYz")};
     const QString fresh = path + QStringLiteral(".tmp-QwteRt");
