@@ -11,7 +11,6 @@
 #include "LineControl.h"
 #include "RotationCentreKeeper.h"
 #include "SceneInfo.h"
-#include "WiringState.h"
 
 #include <QPair>
 #include <QSet>
@@ -36,7 +35,6 @@ public:
     void removeItemNoUndo(QGraphicsItem*, bool) override {}
     void beginFrameBatch() override {}
     void endFrameBatch() override {}
-    void settleWiring(WiringChange&, bool) override {}
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>&) const override { return {}; }
 };
 
@@ -83,34 +81,6 @@ ScreenDocument::~ScreenDocument()
 void ScreenDocument::clearUndo()
 {
     m_undoStack->clear();
-}
-
-QVector<CabinetWiringState> ScreenDocument::takeWiringSnapshot() const
-{
-    return takeWiringStates(m_cabinetItems);
-}
-
-QList<QGraphicsItem*> ScreenDocument::cabinetsBesides(const QVector<CabinetWiringState>& settled) const
-{
-    // The settled ones carry a walk mark: no set of a whole screen to make
-    // and free.
-    const quint64 walk = CabinetControl::nextWalk();
-    for (const CabinetWiringState& state : settled) {
-        if (CabinetControl* cabinet = state.cabinet.data())
-            cabinet->markWalk(walk);
-    }
-    QList<QGraphicsItem*> others;
-    for (QGraphicsItem* item : m_cabinetItems) {
-        CabinetControl* cabinet = item ? qgraphicsitem_cast<CabinetControl*>(item) : nullptr;
-        if (cabinet && !cabinet->inWalk(walk))
-            others.append(item);
-    }
-    return others;
-}
-
-QVector<CabinetWiringState> ScreenDocument::takeWiringSnapshotBesides(const QVector<CabinetWiringState>& settled) const
-{
-    return takeWiringStates(cabinetsBesides(settled));
 }
 
 void ScreenDocument::setScreenName(const QString& name)
@@ -332,6 +302,7 @@ CabinetId ScreenDocument::addCabinetRecord(const CabinetInfo& record)
     own->setParent(this);
     const CabinetId key = ++m_lastCabinetKey;
     m_records.insert(key, CabinetEntry{own, nullptr});
+    m_ownRecords.append(key);
     return key;
 }
 

@@ -71,8 +71,6 @@ public:
         virtual void beginFrameBatch() = 0;
         virtual void endFrameBatch() = 0;
 
-        virtual void settleWiring(WiringChange& change, bool undoing) = 0;
-
         virtual QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const = 0;
     };
 
@@ -380,14 +378,18 @@ public:
     // outgoing line leads to (0: none).
     QVector<CabinetId> cabinetsBelow(CabinetId cabinet) const;
     CabinetId linkedAfter(CabinetId cabinet) const;
-    // The wiring of every placed cabinet.
+    // The wiring of every cabinet record: the placed ones in placing order,
+    // then those no item shows.
     QVector<CabinetWiringState> takeWiringSnapshot() const;
-    // The same of the placed cabinets other than the given ones: what an
-    // undo or redo that settles those itself needs to keep of the rest.
+    // The same of the records other than the given ones: what an undo or
+    // redo that settles those itself needs to keep of the rest.
     QVector<CabinetWiringState> takeWiringSnapshotBesides(const QVector<CabinetWiringState>& settled) const;
-    // The placed cabinets (placing order) other than those of the states.
-    QList<QGraphicsItem*> cabinetsBesides(const QVector<CabinetWiringState>& settled) const;
-    void settleWiring(WiringChange& change, bool undoing) { m_host.settleWiring(change, undoing); }
+    // The records of one operation put into their states before (undoing)
+    // or after it, every other record that differs from the change's
+    // scratch snapshot back into that, and the pseudo-port counter. A
+    // record whose frame is another leaves it (deviceFrameQuit) and joins
+    // its own; the scene hears of the records settled (wiringSettled).
+    void settleWiring(WiringChange& change, bool undoing);
 
     // ---- geometry and groups ----
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const { return m_host.getRotatedItemsRect(items); }
@@ -413,6 +415,11 @@ signals:
     // without its drop mark), the selection stays.
     void cabinetRewired(CabinetId cabinet, bool dropped);
     void deviceFrameJoined(CabinetId cabinet);
+    // The item leaves the frame holding it as it stands (the frame may go);
+    // the record is untouched.
+    void deviceFrameQuit(CabinetId cabinet);
+    // Records whose wiring a settling wrote; their items are drawn anew.
+    void wiringSettled(const QVector<CabinetId>& cabinets);
     void cabinetAssignedToPort(CabinetId cabinet);
     // The chain lines for the scene's line items to follow (see
     // linkCabinets and the others).
@@ -455,6 +462,8 @@ private:
     // A wiring field of a record changed, and said so.
     template<typename Change>
     void changeWiring(CabinetId cabinet, Change change);
+    // One record put into a kept state; false for a record that is gone.
+    bool applyWiring(const CabinetWiringState& state);
     // A key this document gave whose item, if it had one, still exists.
     bool knowsGroup(GroupId group) const;
     // The members' records join (number, name, colour, angle) or leave
@@ -495,6 +504,8 @@ private:
         CabinetControl* item = nullptr;
     };
     QHash<CabinetId, CabinetEntry> m_records;
+    // The records the document keeps itself, in the order added.
+    QVector<CabinetId> m_ownRecords;
     CabinetId m_lastCabinetKey = 0;
     QHash<const GroupControl*, GroupId> m_groupKeys;
     QHash<GroupId, GroupControl*> m_groupsByKey;

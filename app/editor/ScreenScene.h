@@ -170,9 +170,6 @@ public:
     // Bookkeeping when an undo command takes an item out of the screen.
     void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) override;
     void detachCabinetFromDevice(QGraphicsItem* cabinet);
-    // Puts the cabinets of one wiring operation into their state before
-    // (undoing) or after it; the snapshots are the document's.
-    void settleWiring(struct WiringChange& change, bool undoing) override;
     // Connects a cabinet item's signals and slots to the scene's.
     void connectCabinetSignals(CabinetControl* cabinet);
 

@@ -7,7 +7,6 @@
 #include "ChainEditor.h"
 #include "ChainNumbering.h"
 #include "LineControl.h"
-#include "WiringState.h"
 
 namespace {
 
@@ -45,13 +44,6 @@ ChainEditor ScreenScene::chainEditor()
         removeItemNoUndo(line, true);
         m_lineRecords.keepDetached(line);
     });
-}
-
-void ScreenScene::settleWiring(WiringChange& change, bool undoing)
-{
-    WiringSettling::settle(*m_document, change, undoing,
-                           [this](CabinetControl* cabinet, DeviceControl* frame) { leaveDeviceFrame(cabinet, frame); });
-    update();
 }
 
 void ScreenScene::assignCurrentPortUndoable(CabinetControl* cabinet)
@@ -304,4 +296,16 @@ void ScreenScene::followDocumentWiring()
             [this](CabinetId id) { addCabinetToDeviceFrame(m_document->cabinetItem(id)); });
     connect(m_document, &ScreenDocument::deviceFrameLeft, this,
             [this](CabinetId id) { detachCabinetFromDevice(m_document->cabinetItem(id)); });
+    connect(m_document, &ScreenDocument::deviceFrameQuit, this, [this](CabinetId id) {
+        CabinetControl* cabinet = m_document->cabinetItem(id);
+        if (DeviceControl* frame = cabinet ? cabinet->getDeviceControl() : nullptr)
+            leaveDeviceFrame(cabinet, frame);
+    });
+    connect(m_document, &ScreenDocument::wiringSettled, this, [this](const QVector<CabinetId>& cabinets) {
+        for (CabinetId id : cabinets) {
+            if (CabinetControl* cabinet = m_document->cabinetItem(id))
+                cabinet->update();
+        }
+        update();
+    });
 }

@@ -1,6 +1,5 @@
 #include "WiringOperation.h"
 
-#include "CabinetControl.h"
 #include "CommonFunction.h"
 #include "DeviceBaseInfo.h"
 #include "ScreenDocument.h"
@@ -92,12 +91,12 @@ void WiringOperation::push(QUndoCommand* command)
 void WiringOperation::record(WiringChange& change) const
 {
     const QVector<CabinetWiringState> now = m_document->takeWiringSnapshot();
-    QHash<const CabinetControl*, int> earlier;
+    QHash<CabinetId, int> earlier;
     earlier.reserve(change.scratch.size());
     for (int i = 0; i < change.scratch.size(); ++i)
-        earlier.insert(change.scratch.at(i).cabinet.data(), i);
+        earlier.insert(change.scratch.at(i).cabinet, i);
     for (const CabinetWiringState& state : now) {
-        const auto it = earlier.constFind(state.cabinet.data());
+        const auto it = earlier.constFind(state.cabinet);
         if (it == earlier.constEnd()) {
             change.after.append(state); // placed by the operation
             continue;

@@ -1,26 +1,23 @@
 #pragma once
 
-#include <QPointer>
+#include "RecordIds.h"
+
 #include <QString>
 #include <QVector>
 
-#include <functional>
 #include <memory>
 
-class CabinetControl;
+class CabinetInfo;
 class DeviceBaseInfo;
-class DeviceControl;
-class QGraphicsItem;
-class ScreenDocument;
 
-// The wiring of one cabinet as the scene shows it: the whole device record,
-// port, chain position, receiving-card model, device offsets and the device
-// frame holding it. A wiring operation keeps these for the cabinets it
-// changed, so that its undo and redo give back exactly what was there, also
-// where the single steps of the operation would not.
+// The wiring of one cabinet record: the whole device record, port, chain
+// position, receiving-card model, device offsets and the device frame
+// holding it. A wiring operation keeps these for the cabinets it changed,
+// so that its undo and redo give back exactly what was there, also where
+// the single steps of the operation would not.
 struct CabinetWiringState
 {
-    QPointer<CabinetControl> cabinet;
+    CabinetId cabinet = 0;
     std::shared_ptr<const DeviceBaseInfo> device;  // shared by equal records
     signed char port = -1;
     unsigned short connect = 0xFFFF;
@@ -37,8 +34,12 @@ struct CabinetWiringState
     bool sameAs(const CabinetWiringState& other) const;
 };
 
-// The wiring of every given cabinet, equal device records sharing one copy.
-QVector<CabinetWiringState> takeWiringStates(const QList<QGraphicsItem*>& items);
+// A screen holds few distinct device records: the states of one snapshot
+// share their copies.
+using SharedDevices = QVector<std::shared_ptr<const DeviceBaseInfo>>;
+// The record's wiring (the frame's fields left to the caller) and back.
+CabinetWiringState takeWiringState(CabinetId id, const CabinetInfo& record, SharedDevices& devices);
+void writeWiringState(const CabinetWiringState& state, CabinetInfo& record);
 
 // What one wiring operation changed: the states before and after of the
 // cabinets that differ, the pseudo-port counter, and a scratch snapshot of
@@ -52,19 +53,3 @@ struct WiringChange
     QVector<CabinetWiringState> scratch;
     bool recorded = false;  // the operation has run once
 };
-
-// Putting cabinets back into kept states. Taking a cabinet out of a device
-// frame (which may drop the frame) is the scene's, through leaveFrame.
-namespace WiringSettling {
-
-using LeaveFrame = std::function<void(CabinetControl*, DeviceControl*)>;
-
-// A cabinet's wiring and frame membership as the state keeps them.
-void apply(ScreenDocument& document, const CabinetWiringState& state, const LeaveFrame& leaveFrame);
-
-// The cabinets of one operation in their state before (undoing) or after
-// it, the other cabinets as the scratch snapshot had them, and the
-// pseudo-port counter.
-void settle(ScreenDocument& document, WiringChange& change, bool undoing, const LeaveFrame& leaveFrame);
-
-} // namespace WiringSettling

@@ -17,6 +17,7 @@
 #include "SetCabinetDataCommand.h"
 #include "SetGroupCommand.h"
 #include "UnGroupCommand.h"
+#include "WiringOperation.h"
 #include "setConnectIDCommand.h"
 #include "setPortIDCommand.h"
 #include "updateCabinetLineCommand.h"
@@ -99,6 +100,7 @@ struct Records
                           .arg(record->getRotationCenter().y(), 0, 'g', 17);
             out << fields.join(' ');
         }
+        out << QStringLiteral("chains=%1").arg(document.getChainCounter());
         return out;
     }
 
@@ -118,6 +120,7 @@ StructCabinet port(int device, int index, const QString& name, int type)
     return record;
 }
 
+// A step made for the test to push, or null for one the maker pushed itself.
 using Maker = std::function<QUndoCommand*(Records&)>;
 using Check = std::function<void(Records&)>;
 
@@ -219,6 +222,64 @@ static void addWiringRows()
     });
 }
 
+// A wiring operation as the editor runs one: its first and last step give
+// every record exactly its wiring after the operation (redo) or before it
+// (undo), also where its own steps would not.
+static void addWiringOperationRows()
+{
+    QTest::newRow("a wiring operation's steps and loose writes") << Maker([](Records& r) -> QUndoCommand* {
+        WiringOperation operation(&r.document);
+        operation.begin();
+        operation.begin();
+        operation.push(new setPortIDCommand(&r.document, r.ids.at(1), 3));
+        operation.end();
+        // Written outside any command.
+        DeviceBaseInfo device;
+        device.setDeviceID(6);
+        device.setCommPortName(QStringLiteral("COM7"));
+        device.setDevModelID(4);
+        r.at(0)->setDeviceinfo(&device);
+        r.at(2)->setOffsetX(70);
+        r.at(2)->setModelId(3);
+        r.document.stepChainCounter(2);
+        operation.end();
+        return nullptr;
+    }) << Check([](Records& r) {
+        QCOMPARE(int(r.at(1)->getUnPortID()), 3);
+        QCOMPARE(int(r.at(0)->getDeviceInfo()->getDeviceID()), 6);
+        QCOMPARE(r.at(0)->getDeviceInfo()->getCommPortName(), QStringLiteral("COM7"));
+        QCOMPARE(r.at(2)->getOffsetX(), 70);
+        QCOMPARE(r.at(2)->getModelId(), 3);
+        QCOMPARE(r.document.getChainCounter(), 1);
+    });
+    // The port step alone would give the first cabinet port 5 on undo and 3
+    // on redo: the cabinets the operation left as they were stay so.
+    QTest::newRow("a wiring operation's step that passes through a cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        WiringOperation operation(&r.document);
+        operation.begin();
+        r.at(0)->setUnPortID(5);
+        operation.push(new setPortIDCommand(&r.document, r.ids.at(0), 3));
+        r.at(0)->setUnPortID(0);
+        r.at(1)->setUnConnectID(2);
+        operation.end();
+        return nullptr;
+    }) << Check([](Records& r) {
+        QCOMPARE(int(r.at(0)->getUnPortID()), 0);
+        QCOMPARE(int(r.at(1)->getUnConnectID()), 2);
+    });
+    QTest::newRow("a wiring operation of loose writes alone") << Maker([](Records& r) -> QUndoCommand* {
+        WiringOperation operation(&r.document);
+        operation.begin();
+        r.at(2)->setUnConnectID(0xFFFF);
+        r.at(2)->setOffsetY(0);
+        operation.end();
+        return nullptr;
+    }) << Check([](Records& r) {
+        QCOMPARE(int(r.at(2)->getUnConnectID()), 0xFFFF);
+        QCOMPARE(r.at(2)->getOffsetY(), 0);
+    });
+}
+
 // A new group's fields as the editor gives them: the colour of a cabinet in
 // no group, no turn.
 static ScreenDocument::GroupFields newGroup(const Records& r, int number)
@@ -287,6 +348,7 @@ class TestEditorDocument : public QObject
 private slots:
     void commandsChangeTheRecords_data();
     void commandsChangeTheRecords();
+    void wiringOperationsSayWhatTheySettled();
     void theDocumentSaysWhatChanged();
     void goneRecordsAreLeftAlone();
     void deviceFramesSeeTheWiredRecord();
@@ -349,6 +411,7 @@ void TestEditorDocument::commandsChangeTheRecords_data()
         QCOMPARE(r.at(2)->getRotationAngle(), 180.0);
     });
     addWiringRows();
+    addWiringOperationRows();
     addReversalRows();
     addGroupRows();
 }
@@ -360,7 +423,9 @@ void TestEditorDocument::commandsChangeTheRecords()
     Records r(3);
     const QStringList before = r.snapshot();
 
-    r.stack()->push(make(r));
+    if (QUndoCommand* step = make(r))
+        r.stack()->push(step);
+    QCOMPARE(r.stack()->count(), 1);
     afterRedo(r);
     if (QTest::currentTestFailed())
         return;
@@ -373,6 +438,28 @@ void TestEditorDocument::commandsChangeTheRecords()
     QCOMPARE(r.snapshot(), after);
     r.stack()->undo();
     QCOMPARE(r.snapshot(), before);
+}
+
+// A wiring operation that changes nothing leaves no step; one that does
+// tells the scene which records it settled.
+void TestEditorDocument::wiringOperationsSayWhatTheySettled()
+{
+    Records r(3);
+    QSignalSpy settled(&r.document, &ScreenDocument::wiringSettled);
+    WiringOperation operation(&r.document);
+    operation.begin();
+    operation.end();
+    QCOMPARE(r.stack()->count(), 0);
+
+    operation.begin();
+    r.at(1)->setUnPortID(4);
+    operation.end();
+    r.stack()->undo();
+    r.stack()->redo();
+    QCOMPARE(settled.size(), 2);
+    for (const QList<QVariant>& args : qAsConst(settled))
+        QCOMPARE(args.at(0).value<QVector<CabinetId>>(), QVector<CabinetId>{r.ids.at(1)});
+    QCOMPARE(int(r.at(1)->getUnPortID()), 4);
 }
 
 void TestEditorDocument::theDocumentSaysWhatChanged()
