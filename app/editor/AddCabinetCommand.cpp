@@ -1,13 +1,11 @@
 #include "AddCabinetCommand.h"
 
-#include "CabinetControl.h"
 #include "ScreenDocument.h"
 
-AddCabinetCommand::AddCabinetCommand(CabinetControl* item, ScreenDocument* document, const QPointF& position, int flag,
+AddCabinetCommand::AddCabinetCommand(CabinetId cabinet, ScreenDocument* document, const QPointF& position, int flag,
                                      QPointF offset, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_item(item)
-    , m_guard(item)
+    , m_cabinet(cabinet)
     , m_document(document)
     , m_position(position)
     , m_offset(offset)
@@ -17,23 +15,23 @@ AddCabinetCommand::AddCabinetCommand(CabinetControl* item, ScreenDocument* docum
 
 AddCabinetCommand::~AddCabinetCommand()
 {
-    // Only an item this command's undo took out, and that nobody put back.
-    if (m_holdsItemOut && m_guard && !m_guard->scene()) {
-        delete m_guard.data();
-    }
+    // Only a cabinet this command's undo took out, and that nobody put back.
+    if (m_holdsItemOut && m_document)
+        m_document->dropCabinet(m_cabinet);
 }
 
 void AddCabinetCommand::redo()
 {
-    if (!m_item || !m_document) {
+    if (!m_document) {
         return;
     }
     if (!m_placed) {
-        m_previousPos = m_item->pos();
+        m_previousPos = m_document->cabinetPosition(m_cabinet);
         m_placed = true;
     }
-    m_document->putItemIntoScene(m_item, true);
-    m_item->setPos(m_position + m_offset);
+    if (!m_document->placeCabinet(m_cabinet, m_position + m_offset)) {
+        return;
+    }
     m_holdsItemOut = false;
     m_document->clearSelection();
     m_document->redraw();
@@ -41,12 +39,10 @@ void AddCabinetCommand::redo()
 
 void AddCabinetCommand::undo()
 {
-    if (!m_item || !m_document) {
+    // Out of the screen the cabinet also gets its old place back.
+    if (!m_document || !m_document->unplaceCabinet(m_cabinet, m_previousPos)) {
         return;
     }
-    m_document->removeItemNoUndo(m_item, true);
-    // Out of the scene the item also gets its old place (and record) back.
-    m_item->setPos(m_previousPos);
     m_holdsItemOut = true;
     m_document->clearSelection();
     m_document->redraw();

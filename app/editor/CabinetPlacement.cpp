@@ -285,7 +285,7 @@ void addNew(ScreenDocument& document, WiringOperation& wiring, CabinetControl* i
         lever->placeOnLever();
     }
     CabinetRotation::applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
-    wiring.push(new AddCabinetCommand(item, &document, at));
+    wiring.push(new AddCabinetCommand(document.idOf(item), &document, at));
     if (device) {
         info->setDeviceinfo(device);
     }
@@ -301,8 +301,9 @@ void addRecorded(ScreenDocument& document, CabinetControl* item, bool inBatch)
         info->setUnPortID(-1);
         info->setUnConnectID(Unconnected);
     }
-    document.putItemIntoScene(item, true);
-    document.joinDeviceFrame(document.idOf(item));
+    const CabinetId id = document.idOf(item);
+    document.showCabinet(id);
+    document.joinDeviceFrame(id);
     if (!inBatch) {
         CabinetRotation::applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
     }

@@ -225,7 +225,7 @@ void removeCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabin
 }
 
 void rebuildFromRecords(ScreenDocument& document, const QList<CabinetControl*>& cabinets,
-                        const std::function<void(GroupControl*)>& made)
+                        const std::function<void(GroupControl*)>& shown)
 {
     const QMap<unsigned int, QList<QGraphicsItem*>> byNumber = ScreenDocument::cabinetsByGroupNumber(cabinets);
     for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it) {
@@ -245,8 +245,7 @@ void rebuildFromRecords(ScreenDocument& document, const QList<CabinetControl*>& 
         group->setGroupName(name);
         group->setGroupColor(colour);
         group->setGroupAngle(angle);
-        made(group);
-        document.putItemIntoScene(group, true);
+        shown(group);
 
         group->updatePosition(rect);
         group->setGroupCenter(centre);

@@ -54,10 +54,10 @@ void dissolveGroupOf(ScreenDocument& document, QGraphicsItem* item);
 // turned to its angle again.
 void addCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, GroupControl* group);
 void removeCabinets(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, GroupControl* group);
-// The groups the loaded cabinets' records name, put into the scene;
-// `made` connects each group's signals before it goes in.
+// The groups the loaded cabinets' records name; `shown` puts each into the
+// scene (connecting its signals first) before it is fitted.
 void rebuildFromRecords(ScreenDocument& document, const QList<CabinetControl*>& cabinets,
-                        const std::function<void(GroupControl*)>& made);
+                        const std::function<void(GroupControl*)>& shown);
 
 // ---- the groups shown in the property panel ----
 // Marks the group shown, with its rotation handles when it can rotate and

@@ -31,8 +31,6 @@ class NoScene : public ScreenDocument::Host
 public:
     void clearSelection() override {}
     void redraw() override {}
-    void putItemIntoScene(QGraphicsItem*, bool) override {}
-    void removeItemNoUndo(QGraphicsItem*, bool) override {}
     void beginFrameBatch() override {}
     void endFrameBatch() override {}
     QRectF getRotatedItemsRect(const QList<QGraphicsItem*>&) const override { return {}; }
@@ -763,4 +761,107 @@ void ScreenDocument::putBackIntoGroup(CabinetId cabinet, GroupId group, int numb
 void ScreenDocument::setDeviceEditMode(const QVector<CabinetId>& cabinets, bool enter)
 {
     emit deviceEditModeSet(cabinets, enter);
+}
+
+// ---- cabinets in and out of the screen -------------------------------------------
+
+QPointF ScreenDocument::cabinetPosition(CabinetId cabinet) const
+{
+    const CabinetEntry entry = m_records.value(cabinet);
+    if (entry.item)
+        return entry.item->pos();
+    return entry.record ? QPointF(entry.record->getPosX(), entry.record->getPosY()) : QPointF();
+}
+
+// An item writes its place into its record as it moves: the record is
+// written first, the same for a record no item shows.
+bool ScreenDocument::placeCabinet(CabinetId cabinet, const QPointF& at)
+{
+    const auto entry = m_records.find(cabinet);
+    if (entry == m_records.end())
+        return false;
+    entry->heldOut = false;
+    entry->record->setPositionX(at.x());
+    entry->record->setPositionY(at.y());
+    emit cabinetPlaced(cabinet, at);
+    return true;
+}
+
+bool ScreenDocument::unplaceCabinet(CabinetId cabinet, const QPointF& back)
+{
+    const auto entry = m_records.find(cabinet);
+    if (entry == m_records.end())
+        return false;
+    entry->heldOut = true;
+    CabinetInfo* record = entry->record;
+    emit cabinetUnplaced(cabinet, back);
+    record->setPositionX(back.x());
+    record->setPositionY(back.y());
+    return true;
+}
+
+bool ScreenDocument::removeCabinet(CabinetId cabinet, RemovedCabinet& kept)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return false;
+    kept.rejoins = inDeviceFrame(cabinet) && !hasLines(cabinet);
+    // Unturning moves the item, which its frame may answer.
+    emit cabinetUnturning(cabinet);
+    kept.rotationCentre = record->getRotationCenter();
+    kept.modelId = record->getModelId();
+    kept.offsetX = record->getOffsetX();
+    kept.offsetY = record->getOffsetY();
+    m_records[cabinet].heldOut = true;
+    emit cabinetRemoved(cabinet);
+    record->setOffsetX(0);
+    record->setOffsetY(0);
+    return true;
+}
+
+bool ScreenDocument::restoreCabinet(CabinetId cabinet, const RemovedCabinet& kept, int deviceType)
+{
+    CabinetInfo* record = cabinetRecord(cabinet);
+    if (!record)
+        return false;
+    // Back at its place before the fields: a frame listing it may answer
+    // the move.
+    emit cabinetReturning(cabinet);
+    // The property form sets the type alone; the device keeps its name.
+    record->getDeviceInfo()->setProperty("DeviceType", deviceType);
+    record->setModelId(kept.modelId);
+    record->setOffsetX(kept.offsetX);
+    record->setOffsetY(kept.offsetY);
+    m_records[cabinet].heldOut = false;
+    emit cabinetShown(cabinet);
+    if (kept.rejoins)
+        joinDeviceFrame(cabinet);
+    // The item takes its turn's origin from its handle, which need not stand
+    // where it did: the record's comes back after.
+    emit cabinetReturned(cabinet);
+    record->setRotationCenter(kept.rotationCentre);
+    return true;
+}
+
+void ScreenDocument::showCabinet(CabinetId cabinet)
+{
+    if (cabinetRecord(cabinet))
+        emit cabinetShown(cabinet);
+}
+
+void ScreenDocument::dropCabinet(CabinetId cabinet)
+{
+    const auto entry = m_records.constFind(cabinet);
+    if (entry == m_records.constEnd() || !entry->heldOut)
+        return;
+    if (entry->item) {
+        // Its item goes, and the record with it.
+        emit cabinetDropped(cabinet);
+        return;
+    }
+    // A record no item shows goes with its step.
+    delete entry->record;
+    m_records.erase(entry);
+    m_ownRecords.removeOne(cabinet);
+    emit cabinetDropped(cabinet);
 }

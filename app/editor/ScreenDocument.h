@@ -42,14 +42,15 @@ struct WiringChange;
 // group by an id. Turning, moving and aligning, a cabinet's port and chain
 // position, wiring a cabinet to a device and off it, a cabinet joining and
 // leaving its device's frame, adding and cutting chain lines, joining and
-// leaving a group, making and dissolving one, reversing a chain's lines and
-// a device frame's edit mode are its own operations: it changes the records
-// and says so by a signal, which the scene's items follow, and the commands
-// of those steps hold ids, not items. A document no scene shows keeps
-// records of its own. The chains' lines and numbering, a group's frame and
-// centre, adding and deleting cabinets and the device frames are still
-// graphics items of the scene that shows them, so for the rest the document
-// reaches them through Host, which that scene implements.
+// leaving a group, making and dissolving one, reversing a chain's lines,
+// settling a wiring operation, placing and deleting cabinets and a device
+// frame's edit mode are its own operations: it changes the records and says
+// so by a signal, which the scene's items follow, and the commands of those
+// steps hold ids, not items. A document no scene shows keeps records of its
+// own. The chains' lines and numbering, a group's frame and centre and the
+// device frames are still graphics items of the scene that shows them, so
+// for the rest the document reaches them through Host, which that scene
+// implements.
 // This header must not include ScreenScene.h: the commands include it, and
 // the scene includes the commands.
 class ScreenDocument : public QObject
@@ -66,8 +67,6 @@ public:
         virtual void clearSelection() = 0;
         virtual void redraw() = 0;
 
-        virtual void putItemIntoScene(QGraphicsItem* item, bool addToScene) = 0;
-        virtual void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) = 0;
         virtual void beginFrameBatch() = 0;
         virtual void endFrameBatch() = 0;
 
@@ -321,9 +320,37 @@ public:
     void setChainCounter(int counter) { m_chainCounter = counter; }
     void stepChainCounter(int step) { m_chainCounter += step; }
 
-    // ---- items in and out of the screen ----
-    void putItemIntoScene(QGraphicsItem* item, bool addToScene) { m_host.putItemIntoScene(item, addToScene); }
-    void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) { m_host.removeItemNoUndo(item, removeFromScene); }
+    // ---- cabinets in and out of the screen ----
+    // Where the record's cabinet stands: its item's place, else the record's.
+    QPointF cabinetPosition(CabinetId cabinet) const;
+    // A new cabinet placed at `at`; undone, it leaves the screen and stands
+    // at `back` again. False for a record that is gone.
+    bool placeCabinet(CabinetId cabinet, const QPointF& at);
+    bool unplaceCabinet(CabinetId cabinet, const QPointF& back);
+    // What deleting a cabinet keeps of its record for the undo, as it stood
+    // once unturned.
+    struct RemovedCabinet
+    {
+        int modelId = 65535;
+        int offsetX = 0;
+        int offsetY = 0;
+        QPointF rotationCentre;
+        // In a device frame and on no line: the undo puts it in the frame.
+        bool rejoins = false;
+    };
+    // A cabinet deleted: its item unturned and out of the screen (the scene
+    // keeps it, its place and its turn's origin for the undo), the record
+    // without device offsets. Undone, the record's fields back, `deviceType`
+    // the device's type alone, and the item in the screen, turned again.
+    bool removeCabinet(CabinetId cabinet, RemovedCabinet& kept);
+    bool restoreCabinet(CabinetId cabinet, const RemovedCabinet& kept, int deviceType);
+    // The record's item put into the screen as it stands (a loaded one).
+    void showCabinet(CabinetId cabinet);
+    // Whether a step holds the cabinet out of the screen.
+    bool isHeldOut(CabinetId cabinet) const { return m_records.value(cabinet).heldOut; }
+    // A step that goes while its cabinet is out of the screen frees it.
+    void dropCabinet(CabinetId cabinet);
+
     void clearSelection() { m_host.clearSelection(); }
     void redraw() { m_host.redraw(); }
 
@@ -415,6 +442,17 @@ signals:
     // without its drop mark), the selection stays.
     void cabinetRewired(CabinetId cabinet, bool dropped);
     void deviceFrameJoined(CabinetId cabinet);
+    // Cabinets in and out of the screen (see placeCabinet and the others):
+    // a deleted one is unturned before it goes, and turned again once back
+    // in its frame.
+    void cabinetPlaced(CabinetId cabinet, const QPointF& at);
+    void cabinetUnplaced(CabinetId cabinet, const QPointF& back);
+    void cabinetUnturning(CabinetId cabinet);
+    void cabinetRemoved(CabinetId cabinet);
+    void cabinetReturning(CabinetId cabinet);
+    void cabinetShown(CabinetId cabinet);
+    void cabinetReturned(CabinetId cabinet);
+    void cabinetDropped(CabinetId cabinet);
     // The item leaves the frame holding it as it stands (the frame may go);
     // the record is untouched.
     void deviceFrameQuit(CabinetId cabinet);
@@ -502,6 +540,8 @@ private:
     {
         CabinetInfo* record = nullptr;
         CabinetControl* item = nullptr;
+        // A step holds the cabinet out of the screen.
+        bool heldOut = false;
     };
     QHash<CabinetId, CabinetEntry> m_records;
     // The records the document keeps itself, in the order added.

@@ -136,6 +136,7 @@ void ScreenScene::initScene(const QString& screenFilePath)
     followDocumentWiring();
     followDocumentLines();
     followDocumentFrames();
+    followDocumentCabinets();
     m_selectedGroups.clear();
 
     m_canvasItem = new OpacityControl(QPointF(0, 0), 1, 1, QSizeF(64, 64));

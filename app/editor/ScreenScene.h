@@ -168,7 +168,9 @@ public:
     void cancelAddLine();
     void endAddLine();
     // Bookkeeping when an undo command takes an item out of the screen.
-    void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene) override;
+    void removeItemNoUndo(QGraphicsItem* item, bool removeFromScene);
+    // Lists a cabinet item in the document (it gets its record's id), once.
+    void registerCabinetItem(QGraphicsItem* item);
     void detachCabinetFromDevice(QGraphicsItem* cabinet);
     // Connects a cabinet item's signals and slots to the scene's.
     void connectCabinetSignals(CabinetControl* cabinet);
@@ -204,7 +206,7 @@ public:
 
     // Device frames of wired cabinets and the device edit mode.
     void addCabinetToDeviceFrame(QGraphicsItem* cabinet);
-    void putItemIntoScene(QGraphicsItem* item, bool addToScene) override;
+    void putItemIntoScene(QGraphicsItem* item, bool addToScene);
     void applyDeviceEditMode(DeviceControl* frame, bool enter);
 
     // Selection, chain highlighting and the current port.
@@ -509,6 +511,8 @@ public slots:
     LineControl* lineBetween(CabinetId start, CabinetId end) const;
     void followDocumentReversal();
     void followDocumentFrames();
+    // ScreenSceneAdd.cpp: cabinets in and out of the screen.
+    void followDocumentCabinets();
 
     // ScreenSceneRotate.cpp
     void slot_groupRotationCenterPosChanged(RotationCenterControl* centerControl, bool isMovingCenterManually);
@@ -553,7 +557,6 @@ private:
     void createMenus();
 
     // ScreenScene.cpp
-    void registerCabinetItem(QGraphicsItem* item);
     void forgetCabinetObject(QObject* object);
     void moveCabinetToFrame(CabinetControl* cabinet, DeviceControl* frame);
     // Connects the scene's display broadcasts to every placed cabinet
@@ -735,4 +738,12 @@ private:
     // and old clipboard clones that commands or other screens may still hold.
     ChainLineRecords m_lineRecords;
     ClipboardKeeper m_clipboard;
+    // A deleted cabinet's place and turn's origin (its own coordinates),
+    // while a step holds it out of the screen.
+    struct HeldCabinet
+    {
+        QPointF position;
+        QPointF rotationCentre;
+    };
+    QHash<CabinetId, HeldCabinet> m_heldCabinets;
 };

@@ -222,3 +222,59 @@ void ScreenScene::addCabinetAtPoint(const QPointF& point)
     m_wiring.end();
     updateScreenData();
 }
+
+void ScreenScene::followDocumentCabinets()
+{
+    const auto rotateAbout = [](CabinetControl* cabinet, double angle, const QPointF& origin) {
+        cabinet->setTransformOriginPoint(origin);
+        cabinet->setRotation(angle);
+    };
+    connect(m_document, &ScreenDocument::cabinetPlaced, this, [this](CabinetId id, const QPointF& at) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
+            putItemIntoScene(cabinet, true);
+            cabinet->setPos(at);
+        }
+    });
+    connect(m_document, &ScreenDocument::cabinetUnplaced, this, [this](CabinetId id, const QPointF& back) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
+            removeItemNoUndo(cabinet, true);
+            cabinet->setPos(back);
+        }
+    });
+    // The undo puts a deleted cabinet back unturned, then turns it again.
+    connect(m_document, &ScreenDocument::cabinetUnturning, this, [this, rotateAbout](CabinetId id) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
+            rotateAbout(cabinet, 0.0, cabinet->getRotationCenter());
+            m_heldCabinets.insert(id, HeldCabinet{cabinet->scenePos(), cabinet->getRotationCenter()});
+        }
+    });
+    connect(m_document, &ScreenDocument::cabinetRemoved, this, [this](CabinetId id) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id))
+            removeItemNoUndo(cabinet, true);
+    });
+    connect(m_document, &ScreenDocument::cabinetReturning, this, [this](CabinetId id) {
+        CabinetControl* cabinet = m_document->cabinetItem(id);
+        const auto held = m_heldCabinets.constFind(id);
+        if (cabinet && held != m_heldCabinets.constEnd())
+            cabinet->setPos(held->position);
+    });
+    connect(m_document, &ScreenDocument::cabinetShown, this, [this](CabinetId id) {
+        if (CabinetControl* cabinet = m_document->cabinetItem(id))
+            putItemIntoScene(cabinet, true);
+    });
+    // Its handle gave it a turn's origin as it came in; the kept one counts.
+    connect(m_document, &ScreenDocument::cabinetReturned, this, [this, rotateAbout](CabinetId id) {
+        CabinetControl* cabinet = m_document->cabinetItem(id);
+        const HeldCabinet held = m_heldCabinets.take(id);
+        if (!cabinet)
+            return;
+        cabinet->setRotationCenter(CabinetControl::plainScenePos(cabinet) + held.rotationCentre);
+        rotateAbout(cabinet, cabinet->getCabinetInfo()->getRotationAngle(), cabinet->getRotationCenter());
+    });
+    connect(m_document, &ScreenDocument::cabinetDropped, this, [this](CabinetId id) {
+        m_heldCabinets.remove(id);
+        CabinetControl* cabinet = m_document->cabinetItem(id);
+        if (cabinet && !cabinet->scene())
+            delete cabinet;
+    });
+}

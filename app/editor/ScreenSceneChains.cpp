@@ -47,7 +47,7 @@ void ScreenScene::deleteCabinetItem(QGraphicsItem* item)
     if (GroupControl* group
         = GroupEditing::leaveGroup(*m_document, cabinet, [this](QUndoCommand* step) { m_wiring.push(step); }))
         reanchorGroupRotation(group, group->getRotationCenterControl());
-    m_wiring.push(new deleteCabinetCommand(m_document, cabinet));
+    m_wiring.push(new deleteCabinetCommand(m_document, m_document->idOf(cabinet)));
     m_wiring.end();
 }
 

@@ -100,7 +100,7 @@ bool ScreenScene::pasteCopiedItems()
         registerCabinetItem(clone);
 
         emit addCabinetsSignal();
-        m_wiring.push(new AddCabinetCommand(clone, m_document, positions.at(i), 0, QPointF(0, 0)));
+        m_wiring.push(new AddCabinetCommand(m_document->idOf(clone), m_document, positions.at(i), 0, QPointF(0, 0)));
         // Above everything placed before.
         m_topZValue += 0.001;
         setItemZValue(clone, m_topZValue);

@@ -1,57 +1,28 @@
 #include "deleteCabinetCommand.h"
 
-#include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
-#include "ScreenDocument.h"
 
-namespace {
-
-void rotateAbout(QGraphicsItem* item, double angle, const QPointF& origin)
-{
-    item->setTransformOriginPoint(origin);
-    item->setRotation(angle);
-}
-
-} // namespace
-
-deleteCabinetCommand::deleteCabinetCommand(ScreenDocument* document, CabinetControl* item, QUndoCommand* parent)
+deleteCabinetCommand::deleteCabinetCommand(ScreenDocument* document, CabinetId cabinet, QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_document(document)
-    , m_item(item)
-    , m_guard(item)
+    , m_cabinet(cabinet)
 {
-    if (m_item) {
-        m_position = m_item->scenePos();
-        m_deviceType = m_item->getCabinetInfo()->getDeviceInfo()->getDevModelID();
-    }
+    if (const CabinetInfo* record = document ? document->cabinetRecord(cabinet) : nullptr)
+        m_deviceType = record->getDeviceInfo()->getDevModelID();
 }
 
 deleteCabinetCommand::~deleteCabinetCommand()
 {
-    if (m_holdsItemOut && m_guard && !m_guard->scene()) {
-        delete m_guard.data();
-    }
+    if (m_holdsItemOut && m_document)
+        m_document->dropCabinet(m_cabinet);
 }
 
 void deleteCabinetCommand::redo()
 {
-    if (!m_item || !m_document) {
+    if (!m_document || !m_document->removeCabinet(m_cabinet, m_kept)) {
         return;
     }
-    CabinetInfo* info = m_item->getCabinetInfo();
-    m_reattach = m_item->getDeviceControl() && !m_item->hasLine();
-    // Undo puts the cabinet back unturned, then turns it again.
-    rotateAbout(m_item, 0.0, m_item->getRotationCenter());
-    m_position = m_item->scenePos();
-    m_rotationCentre = m_item->getRotationCenter();
-    m_recordCentre = info->getRotationCenter();
-    m_modelId = info->getModelId();
-    m_offsetX = info->getOffsetX();
-    m_offsetY = info->getOffsetY();
-    m_document->removeItemNoUndo(m_item, true);
-    info->setOffsetX(0);
-    info->setOffsetY(0);
     m_holdsItemOut = true;
     m_document->clearSelection();
     m_document->redraw();
@@ -59,24 +30,10 @@ void deleteCabinetCommand::redo()
 
 void deleteCabinetCommand::undo()
 {
-    if (!m_item || !m_document) {
+    if (!m_document || !m_document->restoreCabinet(m_cabinet, m_kept, m_deviceType)) {
         return;
     }
-    CabinetInfo* info = m_item->getCabinetInfo();
-    m_item->setPos(m_position);
-    // The property form sets the type alone; the device keeps its name.
-    info->getDeviceInfo()->setProperty("DeviceType", m_deviceType);
-    info->setModelId(m_modelId);
-    info->setOffsetX(m_offsetX);
-    info->setOffsetY(m_offsetY);
-    m_document->putItemIntoScene(m_item, true);
     m_holdsItemOut = false;
-    if (m_reattach) {
-        m_document->joinDeviceFrame(m_document->idOf(m_item));
-    }
-    m_item->setRotationCenter(CabinetControl::plainScenePos(m_item) + m_rotationCentre);
-    info->setRotationCenter(m_recordCentre);
-    rotateAbout(m_item, info->getRotationAngle(), m_item->getRotationCenter());
     m_document->clearSelection();
     m_document->redraw();
 }

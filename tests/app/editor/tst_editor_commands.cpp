@@ -218,11 +218,13 @@ void TestEditorCommands::roundTrip_data()
     QTest::newRow("AddCabinetCommand") << Maker([](Fixture& f) -> QUndoCommand* {
         auto* cabinet = new CabinetControl(0, nullptr);
         f.cabinets.append(cabinet);
-        return new AddCabinetCommand(cabinet, f.scene->document(), QPointF(500, 300), 0, QPointF(20, 20));
+        f.scene->registerCabinetItem(cabinet);
+        return new AddCabinetCommand(f.scene->document()->idOf(cabinet), f.scene->document(), QPointF(500, 300), 0,
+                                     QPointF(20, 20));
     });
     QTest::newRow("deleteCabinetCommand of a wired lone cabinet") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(1, 1, 2, 0);
-        return new deleteCabinetCommand(f.scene->document(), f.at(1));
+        return new deleteCabinetCommand(f.scene->document(), f.key(1));
     });
     QTest::newRow("SetCabinetDataCommand with chain") << Maker([](Fixture& f) -> QUndoCommand* {
         f.wireChain(0, 0, 1, 0);
@@ -372,7 +374,7 @@ void TestEditorCommands::deleteCabinetKeepsItsTurn()
     const QPointF turnedCorner = f.at(1)->scenePos();
     const QStringList before = f.snapshot();
 
-    f.stack()->push(new deleteCabinetCommand(f.scene->document(), f.at(1)));
+    f.stack()->push(new deleteCabinetCommand(f.scene->document(), f.key(1)));
     QVERIFY(!f.at(1)->scene());
     f.stack()->undo();
 
@@ -525,11 +527,12 @@ void TestEditorCommands::heldOutItemsAreFreedOnce()
     if (kind == "add cabinet") {
         auto* cabinet = new CabinetControl(0, nullptr);
         item = cabinet;
-        f.stack()->push(new AddCabinetCommand(cabinet, f.scene->document(), QPointF(300, 0)));
+        f.scene->registerCabinetItem(cabinet);
+        f.stack()->push(new AddCabinetCommand(f.scene->document()->idOf(cabinet), f.scene->document(), QPointF(300, 0)));
     } else if (kind == "delete cabinet") {
         item = f.at(1);
         f.stack()->push(new DeleteLineCommand(f.scene->document(), f.key(0), f.key(1), false, true, false));
-        f.stack()->push(new deleteCabinetCommand(f.scene->document(), f.at(1)));
+        f.stack()->push(new deleteCabinetCommand(f.scene->document(), f.key(1)));
     } else if (kind == "add line") {
         f.stack()->push(new DeleteLineCommand(f.scene->document(), f.key(0), f.key(1), false, true, false));
         f.stack()->push(new AddLineCommand(f.scene->document(), f.key(0), f.key(1), true));

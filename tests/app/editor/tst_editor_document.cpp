@@ -3,6 +3,7 @@
 // document says it changed. Each command's redo, undo and redo again give
 // back every stored field of every record exactly.
 
+#include "AddCabinetCommand.h"
 #include "AddLineCommand.h"
 #include "AddOneCabinetToDevice.h"
 #include "AssignPortCommand.h"
@@ -17,6 +18,8 @@
 #include "SetCabinetDataCommand.h"
 #include "SetGroupCommand.h"
 #include "UnGroupCommand.h"
+#include "WiringState.h"
+#include "deleteCabinetCommand.h"
 #include "WiringOperation.h"
 #include "setConnectIDCommand.h"
 #include "setPortIDCommand.h"
@@ -280,6 +283,37 @@ static void addWiringOperationRows()
     });
 }
 
+// A cabinet placed and deleted: its place, device offsets, receiving card
+// and rotation centre.
+static void addPlacingRows()
+{
+    QTest::newRow("place a new cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        return new AddCabinetCommand(r.ids.at(1), &r.document, QPointF(500, 300), 0, QPointF(20, 20));
+    }) << Check([](Records& r) {
+        QCOMPARE(r.at(1)->getPosX(), 520.0);
+        QCOMPARE(r.at(1)->getPosY(), 320.0);
+        QVERIFY(!r.document.isHeldOut(r.ids.at(1)));
+    });
+    QTest::newRow("delete a chained cabinet") << Maker([](Records& r) -> QUndoCommand* {
+        return new deleteCabinetCommand(&r.document, r.ids.at(2));
+    }) << Check([](Records& r) {
+        QVERIFY(r.document.isHeldOut(r.ids.at(2)));
+        QCOMPARE(r.at(2)->getOffsetX(), 0);
+        QCOMPARE(r.at(2)->getOffsetY(), 0);
+        QCOMPARE(r.at(2)->getModelId(), 12);
+        QVERIFY(!r.document.isHeldOut(r.ids.at(1)));
+    });
+    QTest::newRow("delete a turned cabinet whose centre moved") << Maker([](Records& r) -> QUndoCommand* {
+        auto* step = new QUndoCommand();
+        new RotationCenterMoveCommand(&r.document, r.ids.at(0), 0, QPointF(50, 50), QPointF(10, 20), step);
+        new deleteCabinetCommand(&r.document, r.ids.at(0), step);
+        return step;
+    }) << Check([](Records& r) {
+        QVERIFY(r.document.isHeldOut(r.ids.at(0)));
+        QCOMPARE(r.at(0)->getRotationCenter(), QPointF(10, 20));
+    });
+}
+
 // A new group's fields as the editor gives them: the colour of a cabinet in
 // no group, no turn.
 static ScreenDocument::GroupFields newGroup(const Records& r, int number)
@@ -349,6 +383,7 @@ private slots:
     void commandsChangeTheRecords_data();
     void commandsChangeTheRecords();
     void wiringOperationsSayWhatTheySettled();
+    void heldOutRecordsGoWithTheirStep();
     void theDocumentSaysWhatChanged();
     void goneRecordsAreLeftAlone();
     void deviceFramesSeeTheWiredRecord();
@@ -412,6 +447,7 @@ void TestEditorDocument::commandsChangeTheRecords_data()
     });
     addWiringRows();
     addWiringOperationRows();
+    addPlacingRows();
     addReversalRows();
     addGroupRows();
 }
@@ -460,6 +496,33 @@ void TestEditorDocument::wiringOperationsSayWhatTheySettled()
     for (const QList<QVariant>& args : qAsConst(settled))
         QCOMPARE(args.at(0).value<QVector<CabinetId>>(), QVector<CabinetId>{r.ids.at(1)});
     QCOMPARE(int(r.at(1)->getUnPortID()), 4);
+}
+
+// A record a step holds out of the screen goes with the step; one that
+// stands stays, and a step that went before it was undone drops nothing.
+void TestEditorDocument::heldOutRecordsGoWithTheirStep()
+{
+    Records r(3);
+    QSignalSpy dropped(&r.document, &ScreenDocument::cabinetDropped);
+    r.stack()->push(new AddCabinetCommand(r.ids.at(0), &r.document, QPointF(0, 200)));
+    r.stack()->push(new deleteCabinetCommand(&r.document, r.ids.at(1)));
+    r.stack()->push(new deleteCabinetCommand(&r.document, r.ids.at(2)));
+    r.stack()->undo();
+    r.stack()->clear();
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.at(0).at(0).value<CabinetId>(), r.ids.at(1));
+    QVERIFY(r.document.cabinetRecord(r.ids.at(0)));
+    QVERIFY(!r.document.cabinetRecord(r.ids.at(1)));
+    QVERIFY(r.document.cabinetRecord(r.ids.at(2)));
+    QCOMPARE(r.document.takeWiringSnapshot().size(), 2);
+
+    // Gone records are left alone.
+    r.stack()->push(new deleteCabinetCommand(&r.document, r.ids.at(1)));
+    r.stack()->push(new AddCabinetCommand(r.ids.at(1), &r.document, QPointF(0, 200)));
+    r.stack()->undo();
+    r.stack()->undo();
+    r.stack()->clear();
+    QCOMPARE(dropped.size(), 1);
 }
 
 void TestEditorDocument::theDocumentSaysWhatChanged()
