@@ -33,8 +33,6 @@ void AddCabinetCommand::redo()
         return;
     }
     m_holdsItemOut = false;
-    m_document->clearSelection();
-    m_document->redraw();
 }
 
 void AddCabinetCommand::undo()
@@ -44,6 +42,4 @@ void AddCabinetCommand::undo()
         return;
     }
     m_holdsItemOut = true;
-    m_document->clearSelection();
-    m_document->redraw();
 }

@@ -26,7 +26,7 @@ private:
     ScreenDocument* m_document = nullptr;
     QPointF m_position;
     QPointF m_offset;
-    QPointF m_previousPos;  // where the cabinet stood before the first redo
+    QPointF m_previousPos; // where the cabinet stood before the first redo
     bool m_placed = false;
     [[maybe_unused]] int m_flag = 0;
     bool m_holdsItemOut = false;

@@ -44,8 +44,7 @@ void AddLineCommand::redo()
     m_document->setDeviceRecord(m_end, *m_endDevice);
     m_document->linkCabinets(m_line, m_start, m_end, m_keepNumbering);
     m_holdsLineOut = false;
-    m_document->clearSelection();
-    m_document->redraw();
+    m_document->resetView();
 }
 
 void AddLineCommand::undo()
@@ -60,6 +59,5 @@ void AddLineCommand::undo()
     } else if (m_endConnect == 0) {
         m_document->joinDeviceFrame(m_end);
     }
-    m_document->clearSelection();
-    m_document->redraw();
+    m_document->resetView();
 }

@@ -89,8 +89,7 @@ void DeleteLineCommand::redo()
             m_document->setDeviceOffsets(cabinet, 0, 0);
         }
     }
-    m_document->clearSelection();
-    m_document->redraw();
+    m_document->resetView();
     // The cascade after this line: each child finds its chain cut above it.
     QUndoCommand::redo();
 }
@@ -111,6 +110,5 @@ void DeleteLineCommand::undo()
     m_holdsLineOut = false;
     m_document->setCabinetPort(m_start, m_startPort);
     m_document->setCabinetPort(m_end, m_endPort);
-    m_document->clearSelection();
-    m_document->redraw();
+    m_document->resetView();
 }

@@ -20,15 +20,16 @@ bool EditModeOrigin::take(QPointF* origin)
     return true;
 }
 
-QUndoCommand* EditModeOrigin::follow(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, bool enter)
+QUndoCommand* EditModeOrigin::follow(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, bool enter,
+                                     const std::function<QPointF()>& topLeft)
 {
     if (enter) {
-        keep(document.getRotatedItemsRect(cabinets).topLeft());
+        keep(topLeft());
         return nullptr;
     }
     QPointF kept;
     if (!take(&kept))
         return nullptr;
-    const QPointF now = document.getRotatedItemsRect(cabinets).topLeft();
+    const QPointF now = topLeft();
     return new MoveCabinetsCommand(cabinets, kept - now, &document, now, kept, false);
 }

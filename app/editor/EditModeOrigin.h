@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <functional>
+
 class QGraphicsItem;
 class QUndoCommand;
 class ScreenDocument;
@@ -18,9 +20,11 @@ public:
     // was kept, or the cabinets started at the canvas's own corner.
     bool take(QPointF* origin);
 
-    // Entering keeps where the cabinets start; leaving gives the undo step
-    // that moves them back there, if they are to move.
-    QUndoCommand* follow(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, bool enter);
+    // Entering keeps where the cabinets start (topLeft: the corner of their
+    // turned outlines as the scene measures them now); leaving gives the
+    // undo step that moves them back there, if they are to move.
+    QUndoCommand* follow(ScreenDocument& document, const QList<QGraphicsItem*>& cabinets, bool enter,
+                         const std::function<QPointF()>& topLeft);
 
 private:
     QPointF m_origin;

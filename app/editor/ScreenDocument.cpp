@@ -25,24 +25,10 @@ namespace {
 // document by one, which a later document at the same address does not take.
 quint64 s_lastSerial = 0;
 
-// What a document without a scene does with the item operations: nothing.
-class NoScene : public ScreenDocument::Host
-{
-public:
-    void clearSelection() override {}
-    void redraw() override {}
-    void beginFrameBatch() override {}
-    void endFrameBatch() override {}
-    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>&) const override { return {}; }
-};
-
-NoScene s_noScene;
-
 } // namespace
 
-ScreenDocument::ScreenDocument(Host& host, QObject* parent)
+ScreenDocument::ScreenDocument(QObject* parent)
     : QObject(parent)
-    , m_host(host)
     , m_undoStack(new QUndoStack(this))
     , m_sceneInfo(new SceneInfo())
     , m_serial(++s_lastSerial)
@@ -61,11 +47,6 @@ ScreenDocument::ScreenDocument(Host& host, QObject* parent)
     m_sceneInfo->setScreenName(QString());
     m_undoStack->setUndoLimit(1000);
     connect(m_undoStack, &QUndoStack::indexChanged, this, &ScreenDocument::changed);
-}
-
-ScreenDocument::ScreenDocument(QObject* parent)
-    : ScreenDocument(s_noScene, parent)
-{
 }
 
 ScreenDocument::~ScreenDocument()

@@ -48,9 +48,9 @@ struct WiringChange;
 // so by a signal, which the scene's items follow, and the commands of those
 // steps hold ids, not items. A document no scene shows keeps records of its
 // own. The chains' lines and numbering, a group's frame and centre and the
-// device frames are still graphics items of the scene that shows them, so
-// for the rest the document reaches them through Host, which that scene
-// implements.
+// device frames are still graphics items of the scene that shows them,
+// which the document's queries read through the items that show its
+// records.
 // This header must not include ScreenScene.h: the commands include it, and
 // the scene includes the commands.
 class ScreenDocument : public QObject
@@ -58,24 +58,9 @@ class ScreenDocument : public QObject
     Q_OBJECT
 
 public:
-    // What a document needs of the scene that holds its items.
-    class Host
-    {
-    public:
-        virtual ~Host() = default;
-
-        virtual void clearSelection() = 0;
-        virtual void redraw() = 0;
-
-        virtual void beginFrameBatch() = 0;
-        virtual void endFrameBatch() = 0;
-
-        virtual QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const = 0;
-    };
-
     // The undo stack is made here, with the limit the editor has always had.
-    explicit ScreenDocument(Host& host, QObject* parent = nullptr);
-    // A document no scene shows: its records alone.
+    // A scene that shows the document follows its signals; a document no
+    // scene shows keeps its records alone.
     explicit ScreenDocument(QObject* parent = nullptr);
     ~ScreenDocument() override;
 
@@ -324,7 +309,8 @@ public:
     // Where the record's cabinet stands: its item's place, else the record's.
     QPointF cabinetPosition(CabinetId cabinet) const;
     // A new cabinet placed at `at`; undone, it leaves the screen and stands
-    // at `back` again. False for a record that is gone.
+    // at `back` again. Either way the view is reset (resetView). False for a
+    // record that is gone.
     bool placeCabinet(CabinetId cabinet, const QPointF& at);
     bool unplaceCabinet(CabinetId cabinet, const QPointF& back);
     // What deleting a cabinet keeps of its record for the undo, as it stood
@@ -351,12 +337,15 @@ public:
     // A step that goes while its cabinet is out of the screen frees it.
     void dropCabinet(CabinetId cabinet);
 
-    void clearSelection() { m_host.clearSelection(); }
-    void redraw() { m_host.redraw(); }
-
-    // ---- device frames ----
-    void beginFrameBatch() { m_host.beginFrameBatch(); }
-    void endFrameBatch() { m_host.endFrameBatch(); }
+    // ---- what a step asks of the view ----
+    // The selection given up, the screen drawn anew, or both.
+    void clearSelection() { emit selectionClearRequested(); }
+    void redraw() { emit redrawRequested(); }
+    void resetView() { emit viewResetRequested(); }
+    // A step of many record changes opens and closes: the device frames
+    // recompute once, after it (nestable).
+    void beginEdit() { emit editBegan(); }
+    void endEdit() { emit editEnded(); }
 
     // ---- wiring ----
     // ---- chain lines ----
@@ -418,13 +407,16 @@ public:
     // its own; the scene hears of the records settled (wiringSettled).
     void settleWiring(WiringChange& change, bool undoing);
 
-    // ---- geometry and groups ----
-    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const { return m_host.getRotatedItemsRect(items); }
-
 signals:
     // Every step done, undone or redone on the undo stack, with the stack's
     // new index.
     void changed(int index);
+    // What a step asks of the view (see clearSelection and the others).
+    void selectionClearRequested();
+    void redrawRequested();
+    void viewResetRequested();
+    void editBegan();
+    void editEnded();
     // What the scene's items follow: a record turned (the item turns about
     // origin), a rotation centre put on a point (its handle goes there), a
     // group about to turn its members' records (its item turns, the members'
@@ -509,7 +501,6 @@ private:
     void writeMembership(const QVector<CabinetId>& members, const GroupFields& fields, bool joins,
                          const QColor& colour);
 
-    Host& m_host;
     QUndoStack* m_undoStack = nullptr;
 
     unsigned char m_screenIndex = 0;

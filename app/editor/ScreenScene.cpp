@@ -53,7 +53,7 @@ void removeFromBack(QList<T>& list, const T& value)
 
 ScreenScene::ScreenScene(unsigned char screenIndex, const QString& screenFilePath)
     : QGraphicsScene(nullptr)
-    , m_document(new ScreenDocument(*this, this))
+    , m_document(new ScreenDocument(this))
 {
     // No index: items move all the time and the scene holds thousands of them.
     setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -130,6 +130,14 @@ void ScreenScene::initScene(const QString& screenFilePath)
 
     relayToCabinets();
     connect(m_document, &ScreenDocument::changed, this, &ScreenScene::undoStackChangedSlot);
+    connect(m_document, &ScreenDocument::selectionClearRequested, this, &ScreenScene::clearSelection);
+    connect(m_document, &ScreenDocument::redrawRequested, this, &ScreenScene::redraw);
+    connect(m_document, &ScreenDocument::viewResetRequested, this, [this]() {
+        clearSelection();
+        update();
+    });
+    connect(m_document, &ScreenDocument::editBegan, this, &ScreenScene::beginFrameBatch);
+    connect(m_document, &ScreenDocument::editEnded, this, &ScreenScene::endFrameBatch);
     followDocumentTurns();
     followDocumentMoves();
     followDocumentGroups();

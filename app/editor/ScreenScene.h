@@ -81,7 +81,7 @@ class SceneInfo;
 // The class is split by topic over several files; each block below names
 // the file that implements it. State that one topic alone keeps lives in a
 // small class of its own that the scene owns (the last block of members).
-class ScreenScene : public QGraphicsScene, public SelectionBatching, private ScreenDocument::Host
+class ScreenScene : public QGraphicsScene, public SelectionBatching
 {
     Q_OBJECT
 
@@ -142,12 +142,12 @@ public:
     QList<CabinetControl*> cabinetsInScene() const;
     // QGraphicsScene::clearSelection with the same item changes and the same
     // one report; a large known selection is first cleared in address order.
-    void clearSelection() override;
+    void clearSelection();
     // Every item of the scene in true stacking order, topmost first. (Without
     // an index, QGraphicsScene::items(order) ignores the order.)
     QList<QGraphicsItem*> itemsTopmostFirst() const;
     // update() of the whole scene.
-    void redraw() override { update(); }
+    void redraw() { update(); }
     // Stops, disconnects and deletes the locate timer.
     void releaseBeaconTimer() { m_blink.releaseTimer(); }
     // Selection batches (nestable): while one is open, the selection changes
@@ -161,8 +161,8 @@ public:
     // Frame batches (nestable): while one is open, every device frame of the
     // scene recomputes once when the last batch closes, not once per cabinet
     // that leaves or moves (an undo step taking a whole screen out).
-    void beginFrameBatch() override;
-    void endFrameBatch() override;
+    void beginFrameBatch();
+    void endFrameBatch();
 
     // Line drawing of the add-line mode.
     void cancelAddLine();
@@ -324,7 +324,7 @@ public:
     void moveDeviceCabinets(const QPointF& offset, const QList<QGraphicsItem*>& cabinets);
     void setCabinetPos(double x, double y);
     void updateScreenData();
-    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const override;
+    QRectF getRotatedItemsRect(const QList<QGraphicsItem*>& items) const;
     // With announce false the caller announces the members' places itself.
     void refitGroup(GroupControl* group, bool announce = true);
     void moveSelectionByKey(int key);

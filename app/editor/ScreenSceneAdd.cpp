@@ -234,12 +234,16 @@ void ScreenScene::followDocumentCabinets()
             putItemIntoScene(cabinet, true);
             cabinet->setPos(at);
         }
+        clearSelection();
+        update();
     });
     connect(m_document, &ScreenDocument::cabinetUnplaced, this, [this](CabinetId id, const QPointF& back) {
         if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
             removeItemNoUndo(cabinet, true);
             cabinet->setPos(back);
         }
+        clearSelection();
+        update();
     });
     // The undo puts a deleted cabinet back unturned, then turns it again.
     connect(m_document, &ScreenDocument::cabinetUnturning, this, [this, rotateAbout](CabinetId id) {

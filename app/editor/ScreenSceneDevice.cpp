@@ -73,7 +73,9 @@ void ScreenScene::slot_enterEditMode(DeviceControl* frame, bool isSetting)
 
 void ScreenScene::keepDeviceCabinetsOrigin(DeviceControl* frame, bool enter)
 {
-    if (QUndoCommand* back = frame ? m_editModeOrigin.follow(*m_document, frame->getCabinetItems(), enter) : nullptr)
+    const QList<QGraphicsItem*> cabinets = frame ? frame->getCabinetItems() : QList<QGraphicsItem*>();
+    const auto topLeft = [this, &cabinets]() { return getRotatedItemsRect(cabinets).topLeft(); };
+    if (QUndoCommand* back = frame ? m_editModeOrigin.follow(*m_document, cabinets, enter, topLeft) : nullptr)
         m_document->undoStack()->push(back);
 }
 

@@ -240,11 +240,10 @@ void ScreenScene::followDocumentGroupMaking()
 
 void ScreenScene::rebuildGroupsFromRecords()
 {
-    GroupEditing::rebuildFromRecords(*m_document, m_lastLoad.cabinets,
-                                     [this](GroupControl* group) {
-                                         connectGroupSignals(group);
-                                         putItemIntoScene(group, true);
-                                     });
+    GroupEditing::rebuildFromRecords(*m_document, m_lastLoad.cabinets, [this](GroupControl* group) {
+        connectGroupSignals(group);
+        putItemIntoScene(group, true);
+    });
 }
 
 void ScreenScene::slot_setGroupProperty(GroupControl* group)

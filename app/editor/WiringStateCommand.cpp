@@ -24,14 +24,14 @@ void WiringStateCommand::redo()
         m_pushed = true;
         return;
     }
-    // The steps between Open and Close run in one frame batch: a frame
-    // recomputes once for the whole step, before the wiring is settled.
+    // The steps between Open and Close run as one edit: a frame recomputes
+    // once for the whole step, before the wiring is settled.
     // Only what settleWiring does not set itself is kept of the screen.
     if (m_role == Role::Open) {
         m_change->scratch = m_document->takeWiringSnapshotBesides(m_change->after);
-        m_document->beginFrameBatch();
+        m_document->beginEdit();
     } else {
-        m_document->endFrameBatch();
+        m_document->endEdit();
         m_document->settleWiring(*m_change, false);
     }
 }
@@ -42,9 +42,9 @@ void WiringStateCommand::undo()
         return;
     if (m_role == Role::Close) {
         m_change->scratch = m_document->takeWiringSnapshotBesides(m_change->after);
-        m_document->beginFrameBatch();
+        m_document->beginEdit();
     } else {
-        m_document->endFrameBatch();
+        m_document->endEdit();
         m_document->settleWiring(*m_change, true);
     }
 }

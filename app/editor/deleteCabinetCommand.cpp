@@ -24,8 +24,7 @@ void deleteCabinetCommand::redo()
         return;
     }
     m_holdsItemOut = true;
-    m_document->clearSelection();
-    m_document->redraw();
+    m_document->resetView();
 }
 
 void deleteCabinetCommand::undo()
@@ -34,6 +33,5 @@ void deleteCabinetCommand::undo()
         return;
     }
     m_holdsItemOut = false;
-    m_document->clearSelection();
-    m_document->redraw();
+    m_document->resetView();
 }

@@ -528,7 +528,8 @@ void TestEditorCommands::heldOutItemsAreFreedOnce()
         auto* cabinet = new CabinetControl(0, nullptr);
         item = cabinet;
         f.scene->registerCabinetItem(cabinet);
-        f.stack()->push(new AddCabinetCommand(f.scene->document()->idOf(cabinet), f.scene->document(), QPointF(300, 0)));
+        f.stack()->push(
+            new AddCabinetCommand(f.scene->document()->idOf(cabinet), f.scene->document(), QPointF(300, 0)));
     } else if (kind == "delete cabinet") {
         item = f.at(1);
         f.stack()->push(new DeleteLineCommand(f.scene->document(), f.key(0), f.key(1), false, true, false));

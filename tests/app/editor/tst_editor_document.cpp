@@ -18,9 +18,9 @@
 #include "SetCabinetDataCommand.h"
 #include "SetGroupCommand.h"
 #include "UnGroupCommand.h"
+#include "WiringOperation.h"
 #include "WiringState.h"
 #include "deleteCabinetCommand.h"
-#include "WiringOperation.h"
 #include "setConnectIDCommand.h"
 #include "setPortIDCommand.h"
 #include "updateCabinetLineCommand.h"
@@ -294,15 +294,15 @@ static void addPlacingRows()
         QCOMPARE(r.at(1)->getPosY(), 320.0);
         QVERIFY(!r.document.isHeldOut(r.ids.at(1)));
     });
-    QTest::newRow("delete a chained cabinet") << Maker([](Records& r) -> QUndoCommand* {
-        return new deleteCabinetCommand(&r.document, r.ids.at(2));
-    }) << Check([](Records& r) {
-        QVERIFY(r.document.isHeldOut(r.ids.at(2)));
-        QCOMPARE(r.at(2)->getOffsetX(), 0);
-        QCOMPARE(r.at(2)->getOffsetY(), 0);
-        QCOMPARE(r.at(2)->getModelId(), 12);
-        QVERIFY(!r.document.isHeldOut(r.ids.at(1)));
-    });
+    QTest::newRow("delete a chained cabinet")
+        << Maker([](Records& r) -> QUndoCommand* { return new deleteCabinetCommand(&r.document, r.ids.at(2)); })
+        << Check([](Records& r) {
+               QVERIFY(r.document.isHeldOut(r.ids.at(2)));
+               QCOMPARE(r.at(2)->getOffsetX(), 0);
+               QCOMPARE(r.at(2)->getOffsetY(), 0);
+               QCOMPARE(r.at(2)->getModelId(), 12);
+               QVERIFY(!r.document.isHeldOut(r.ids.at(1)));
+           });
     QTest::newRow("delete a turned cabinet whose centre moved") << Maker([](Records& r) -> QUndoCommand* {
         auto* step = new QUndoCommand();
         new RotationCenterMoveCommand(&r.document, r.ids.at(0), 0, QPointF(50, 50), QPointF(10, 20), step);
@@ -477,11 +477,16 @@ void TestEditorDocument::commandsChangeTheRecords()
 }
 
 // A wiring operation that changes nothing leaves no step; one that does
-// tells the scene which records it settled.
+// tells the scene which records it settled, its undo and redo each as one
+// edit that ends before the settling.
 void TestEditorDocument::wiringOperationsSayWhatTheySettled()
 {
     Records r(3);
     QSignalSpy settled(&r.document, &ScreenDocument::wiringSettled);
+    QStringList told;
+    connect(&r.document, &ScreenDocument::editBegan, this, [&told]() { told << QStringLiteral("began"); });
+    connect(&r.document, &ScreenDocument::editEnded, this, [&told]() { told << QStringLiteral("ended"); });
+    connect(&r.document, &ScreenDocument::wiringSettled, this, [&told]() { told << QStringLiteral("settled"); });
     WiringOperation operation(&r.document);
     operation.begin();
     operation.end();
@@ -492,6 +497,7 @@ void TestEditorDocument::wiringOperationsSayWhatTheySettled()
     operation.end();
     r.stack()->undo();
     r.stack()->redo();
+    QCOMPARE(told, QStringList({"began", "ended", "settled", "began", "ended", "settled"}));
     QCOMPARE(settled.size(), 2);
     for (const QList<QVariant>& args : qAsConst(settled))
         QCOMPARE(args.at(0).value<QVector<CabinetId>>(), QVector<CabinetId>{r.ids.at(1)});
