@@ -1,7 +1,6 @@
 #include "EditorState.h"
 
-#include "CabinetControl.h"
-
+#include <QObject>
 #include <QPointer>
 
 namespace {
@@ -11,9 +10,10 @@ struct State
     int viewModel = 0;
     unsigned int groupCounter = 0;
     QPointF pasteOffset;
-    // QPointer clears itself when the QObject base goes; the cabinet's own
+    // The guard clears itself when the QObject base goes; the cabinet's own
     // destructor clears it earlier (forgetDragItem), before its parts go.
-    QPointer<CabinetControl> lastDragItem;
+    CabinetControl* lastDragItem = nullptr;
+    QPointer<QObject> lastDragGuard;
     ReadBackCabinetSource* readBackSource = nullptr;
 };
 
@@ -78,18 +78,21 @@ void EditorState::setPasteOffset(const QPointF& offset)
 
 CabinetControl* EditorState::lastDragItem()
 {
-    return state().lastDragItem.data();
+    return state().lastDragGuard ? state().lastDragItem : nullptr;
 }
 
-void EditorState::setLastDragItem(CabinetControl* cabinet)
+void EditorState::keepLastDragItem(CabinetControl* cabinet, QObject* object)
 {
     state().lastDragItem = cabinet;
+    state().lastDragGuard = object;
 }
 
 void EditorState::forgetDragItem(const CabinetControl* cabinet)
 {
-    if (cabinet && state().lastDragItem.data() == cabinet)
+    if (cabinet && lastDragItem() == cabinet) {
         state().lastDragItem = nullptr;
+        state().lastDragGuard = nullptr;
+    }
 }
 
 void EditorState::reset()

@@ -3,6 +3,7 @@
 #include <QPointF>
 
 class CabinetControl;
+class QObject;
 class ReadBackCabinetSource;
 
 // Editor state shared by every screen of the process (GUI thread only).
@@ -25,8 +26,14 @@ public:
     static void setPasteOffset(const QPointF& offset);
 
     // The cabinet a drag entered last; null once that cabinet is destroyed.
+    // Its object is taken where the caller knows the cabinet's class: the
+    // cabinets use this state, so it does not know theirs.
     static CabinetControl* lastDragItem();
-    static void setLastDragItem(CabinetControl* cabinet);
+    template<typename Cabinet>
+    static void setLastDragItem(Cabinet* cabinet)
+    {
+        keepLastDragItem(cabinet, cabinet);
+    }
     // Called by a cabinet that is being destroyed.
     static void forgetDragItem(const CabinetControl* cabinet);
 
@@ -40,4 +47,5 @@ public:
 
 private:
     EditorState() = delete;
+    static void keepLastDragItem(CabinetControl* cabinet, QObject* object);
 };
