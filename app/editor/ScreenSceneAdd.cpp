@@ -229,22 +229,22 @@ void ScreenScene::followDocumentCabinets()
         cabinet->setTransformOriginPoint(origin);
         cabinet->setRotation(angle);
     };
-    connect(m_document, &ScreenDocument::cabinetPlaced, this, [this](CabinetId id, const QPointF& at) {
+    // A new cabinet in or out of the screen, at its place; the view reset.
+    const auto placeAt = [this](CabinetId id, const QPointF& at, bool in) {
         if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
-            putItemIntoScene(cabinet, true);
+            if (in)
+                putItemIntoScene(cabinet, true);
+            else
+                removeItemNoUndo(cabinet, true);
             cabinet->setPos(at);
         }
         clearSelection();
         update();
-    });
-    connect(m_document, &ScreenDocument::cabinetUnplaced, this, [this](CabinetId id, const QPointF& back) {
-        if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
-            removeItemNoUndo(cabinet, true);
-            cabinet->setPos(back);
-        }
-        clearSelection();
-        update();
-    });
+    };
+    connect(m_document, &ScreenDocument::cabinetPlaced, this,
+            [placeAt](CabinetId id, const QPointF& at) { placeAt(id, at, true); });
+    connect(m_document, &ScreenDocument::cabinetUnplaced, this,
+            [placeAt](CabinetId id, const QPointF& back) { placeAt(id, back, false); });
     // The undo puts a deleted cabinet back unturned, then turns it again.
     connect(m_document, &ScreenDocument::cabinetUnturning, this, [this, rotateAbout](CabinetId id) {
         if (CabinetControl* cabinet = m_document->cabinetItem(id)) {
