@@ -44,7 +44,6 @@ void AddLineCommand::redo()
     m_document->setDeviceRecord(m_end, *m_endDevice);
     m_document->linkCabinets(m_line, m_start, m_end, m_keepNumbering);
     m_holdsLineOut = false;
-    m_document->resetView();
 }
 
 void AddLineCommand::undo()

@@ -754,16 +754,23 @@ QPointF ScreenDocument::cabinetPosition(CabinetId cabinet) const
     return entry.record ? QPointF(entry.record->getPosX(), entry.record->getPosY()) : QPointF();
 }
 
-// An item writes its place into its record as it moves: the record is
-// written first, the same for a record no item shows.
+// An item writes its place into its record as it moves; a record no item
+// shows is written here.
+static void writeUnshownPosition(CabinetInfo* record, const CabinetControl* item, const QPointF& at)
+{
+    if (item)
+        return;
+    record->setPositionX(at.x());
+    record->setPositionY(at.y());
+}
+
 bool ScreenDocument::placeCabinet(CabinetId cabinet, const QPointF& at)
 {
     const auto entry = m_records.find(cabinet);
     if (entry == m_records.end())
         return false;
     entry->heldOut = false;
-    entry->record->setPositionX(at.x());
-    entry->record->setPositionY(at.y());
+    writeUnshownPosition(entry->record, entry->item, at);
     emit cabinetPlaced(cabinet, at);
     return true;
 }
@@ -774,10 +781,8 @@ bool ScreenDocument::unplaceCabinet(CabinetId cabinet, const QPointF& back)
     if (entry == m_records.end())
         return false;
     entry->heldOut = true;
-    CabinetInfo* record = entry->record;
+    writeUnshownPosition(entry->record, entry->item, back);
     emit cabinetUnplaced(cabinet, back);
-    record->setPositionX(back.x());
-    record->setPositionY(back.y());
     return true;
 }
 

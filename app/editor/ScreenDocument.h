@@ -347,13 +347,12 @@ public:
     void beginEdit() { emit editBegan(); }
     void endEdit() { emit editEnded(); }
 
-    // ---- wiring ----
     // ---- chain lines ----
     // A name for the line of a step that adds or cuts one.
     LineId newLineId() { return ++m_lastLineKey; }
     // The line from start to end: the chain numbered anew (unless
-    // keepNumbers) and the two linked. Unlinking is its undo, which gives the
-    // ends the chain positions they had.
+    // keepNumbers) and the two linked, the view reset. Unlinking is its
+    // undo, which gives the ends the chain positions they had.
     void linkCabinets(LineId line, CabinetId start, CabinetId end, bool keepNumbers);
     void unlinkCabinets(LineId line, CabinetId start, CabinetId end, bool keepNumbers, quint16 startConnect,
                         quint16 endConnect);

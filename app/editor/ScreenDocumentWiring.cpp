@@ -25,9 +25,11 @@ QVector<CabinetWiringState> collectWiring(const ScreenDocument& document, quint6
     for (QGraphicsItem* item : placed) {
         // Only cabinets are listed.
         const auto* cabinet = static_cast<const CabinetControl*>(item);
-        const CabinetInfo* record = cabinet ? cabinet->getCabinetInfo() : nullptr;
         const CabinetId id = cabinet ? cabinet->recordIdIn(serial) : 0;
-        if (!record || skip(id))
+        if (!id || skip(id))
+            continue;
+        const CabinetInfo* record = cabinet->getCabinetInfo();
+        if (!record)
             continue;
         CabinetWiringState state = takeWiringState(id, *record, devices);
         if (DeviceControl* frame = cabinet->getDeviceControl()) {

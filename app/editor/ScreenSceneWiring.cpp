@@ -90,16 +90,19 @@ void ScreenScene::followDocumentLines()
             [this, lineOf, showLine](LineId key, CabinetId startId, CabinetId endId, bool keepNumbers) {
                 CabinetControl* start = m_document->cabinetItem(startId);
                 CabinetControl* end = m_document->cabinetItem(endId);
-                if (!start || !end)
-                    return;
-                // Numbered before it shows: a new line points its cabinets
-                // at itself already, one that comes back does not yet.
-                LineControl* line = lineOf(key, start, end);
-                ChainNumbering::renumberForLine(*m_document, this, line, false, keepNumbers, 0xFFFF, 0xFFFF);
-                showLine(line, start, end);
-                start->update();
-                end->update();
-                line->updateLinePosition();
+                if (start && end) {
+                    // Numbered before it shows: a new line points its
+                    // cabinets at itself already, one that comes back does
+                    // not yet.
+                    LineControl* line = lineOf(key, start, end);
+                    ChainNumbering::renumberForLine(*m_document, this, line, false, keepNumbers, 0xFFFF, 0xFFFF);
+                    showLine(line, start, end);
+                    start->update();
+                    end->update();
+                    line->updateLinePosition();
+                }
+                clearSelection();
+                update();
             });
     connect(m_document, &ScreenDocument::cabinetsUnlinked, this,
             [this, hideLine](LineId key, CabinetId start, CabinetId end, bool keepNumbers, quint16 startConnect,
