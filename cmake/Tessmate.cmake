@@ -236,9 +236,12 @@ set(TESSMATE_TEST_FONTS ${CMAKE_BINARY_DIR}/tests/fonts/deps.conf)
 set(TESSMATE_TEST_FONTS_WIDE ${CMAKE_BINARY_DIR}/tests/fonts/wide.conf)
 set(TESSMATE_TEST_FONTS_SERIF ${CMAKE_BINARY_DIR}/tests/fonts/serif.conf)
 
-# moc of the test programs (cmake/test-moc.sh.in): the same output, in a
-# hundredth of the time.
+# moc of the test programs (cmake/test-moc.sh.in): the same output, and each
+# test's moc step takes a quarter of its former time.
 get_target_property(TESSMATE_MOC Qt5::moc IMPORTED_LOCATION)
+if(NOT TESSMATE_MOC)
+  message(FATAL_ERROR "Tessmate: Qt's moc (Qt5::moc) has no location")
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/cmake/test-moc.sh.in ${CMAKE_BINARY_DIR}/tests/test-moc.sh @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(tessmate_test_moc ${CMAKE_BINARY_DIR}/tests/test-moc.sh)
