@@ -4,7 +4,6 @@
 
 #include <QDebug>
 
-#include <cctype>
 #include <cmath>
 
 namespace RigJson {
@@ -105,17 +104,22 @@ bool text(const QJsonObject& object, const QString& key, const QString& def, QSt
 
 bool hexBytes(const QString& text, QByteArray* out)
 {
-    QByteArray digits;
-    digits.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.isSpace())
-            continue;
-        if (c.unicode() > 0x7F || !std::isxdigit(static_cast<unsigned char>(c.toLatin1())))
+    // A state file holds megabytes of digits: one pass over the raw text.
+    const ushort* chars = text.utf16();
+    const int size = text.size();
+    QByteArray digits(size, Qt::Uninitialized);
+    char* to = digits.data();
+    int count = 0;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = chars[i];
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+            to[count++] = char(c);
+        else if (!QChar::isSpace(c))
             return false;
-        digits.append(c.toLatin1());
     }
-    if (digits.size() % 2 != 0)
+    if (count % 2 != 0)
         return false;
+    digits.truncate(count);
     *out = QByteArray::fromHex(digits);
     return true;
 }

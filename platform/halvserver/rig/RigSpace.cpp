@@ -7,13 +7,36 @@
 
 namespace {
 
-bool isZero(const QByteArray& bytes)
+// The rig's state is written out after every change and read back by every
+// check: its pages are compared in blocks, not byte by byte.
+constexpr int Block = 64;
+const char zeroBlock[Block] = {};
+
+bool isZero(const char* bytes, int size)
 {
-    for (const char c : bytes) {
-        if (c != 0)
+    int done = 0;
+    for (; done + Block <= size; done += Block) {
+        if (std::memcmp(bytes + done, zeroBlock, Block) != 0)
             return false;
     }
-    return true;
+    return std::memcmp(bytes + done, zeroBlock, size_t(size - done)) == 0;
+}
+
+bool isZero(const QByteArray& bytes)
+{
+    return isZero(bytes.constData(), bytes.size());
+}
+
+// The length without the trailing zeros.
+int usedLength(const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    int used = bytes.size();
+    while (used >= Block && isZero(data + used - Block, Block))
+        used -= Block;
+    while (used > 0 && data[used - 1] == 0)
+        --used;
+    return used;
 }
 
 } // namespace
@@ -67,19 +90,26 @@ QVector<QPair<quint32, QByteArray>> RigSpace::runs() const
     quint64 expected = 0;
     for (auto it = m_pages.constBegin(); it != m_pages.constEnd(); ++it) {
         const QByteArray& page = it.value();
+        const char* data = page.constData();
+        const int size = page.size();
         const quint64 base = quint64(it.key()) * PageSize;
         if (open && base != expected)
             open = false;
-        for (int i = 0; i < page.size(); ++i) {
-            if (page.at(i) != 0) {
-                if (!open) {
-                    out.append(qMakePair(quint32(base + quint64(i)), QByteArray()));
-                    open = true;
-                }
-                out.last().second.append(page.at(i));
-            } else {
+        for (int i = 0; i < size;) {
+            if (data[i] == 0) {
                 open = false;
+                ++i;
+                continue;
             }
+            int end = i + 1;
+            while (end < size && data[end] != 0)
+                ++end;
+            if (!open) {
+                out.append(qMakePair(quint32(base + quint64(i)), QByteArray()));
+                open = true;
+            }
+            out.last().second.append(data + i, end - i);
+            i = end;
         }
         expected = base + PageSize;
     }
@@ -103,14 +133,23 @@ QVector<QPair<quint32, QByteArray>> RigSpace::differences(const RigSpace& base) 
         if (mine == theirs)
             continue;
         const quint64 pageBase = quint64(index) * PageSize;
-        for (int i = 0; i < mine.size(); ++i) {
-            if (mine.at(i) == theirs.at(i))
+        const char* a = mine.constData();
+        const char* b = theirs.constData();
+        const int size = qMin(mine.size(), theirs.size());
+        for (int i = 0; i < size;) {
+            if (a[i] == b[i]) {
+                ++i;
                 continue;
+            }
+            int end = i + 1;
+            while (end < size && a[end] != b[end])
+                ++end;
             const quint64 address = pageBase + quint64(i);
             if (out.isEmpty() || address != next)
                 out.append(qMakePair(quint32(address), QByteArray()));
-            out.last().second.append(mine.at(i));
-            next = address + 1;
+            out.last().second.append(a + i, end - i);
+            next = pageBase + quint64(end);
+            i = end;
         }
     }
     return out;
@@ -120,10 +159,8 @@ QJsonObject RigSpace::toJson() const
 {
     QJsonObject object;
     for (auto it = m_pages.constBegin(); it != m_pages.constEnd(); ++it) {
-        QByteArray page = it.value();
-        int used = page.size();
-        while (used > 0 && page.at(used - 1) == 0)
-            --used;
+        const QByteArray& page = it.value();
+        const int used = usedLength(page);
         if (used == 0)
             continue;
         const QString key = QStringLiteral("%1").arg(quint64(it.key()) * PageSize, 8, 16, QLatin1Char('0'));
