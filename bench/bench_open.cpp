@@ -47,6 +47,18 @@
 // 295-338 ms before, 286-302 ms after; at 25,000 2.05-2.08 s before,
 // 1.86-2.02 s after. The rest of the fixed cost: the device drawer (74 M)
 // and the reader's own parsing.
+// 2026-12-31, sheets set again only when they change (drawer ports, ribbon
+// buttons, gamut entries, the custom colour list's arrow) and the offline
+// drawer's ports made in place: the open at 2,500 cabinets 1.059 G -> 1.021 G
+// instructions (setStyleSheet 38 M -> 14 M, the drawer's ports 31 M -> 21 M).
+// Three runs of three on one core beside other jobs: at 2,500 load 2.72,
+// 2.79, 2.87x before, 2.66, 2.68, 2.54x after (plain 80-83 ms), paint about
+// 2.0x both; at 25,000 load 1.86-2.00x before and 1.98-2.05x after, paint
+// 1.48-1.57x. Where the 2,500-cabinet load goes (perf, the open and its
+// settling): the screen file reader 38 % (as long as the whole plain pass),
+// the window taking the draft over 20 % (the drawer 9 %, its two port
+// selections 4.5 %), the first polish and paint after the open 20 %, the
+// cabinet items 11 %, the chain lines 2.5 %, unpacking 3.4 %.
 
 #include "fixtures/ProjectTestSupport.h"
 

@@ -529,9 +529,14 @@ void ColorAdjustFrame::on_notifyIsShowCustomColorTemp()
     if (!m_customButton)
         return;
     QLabel* image = m_customButton->getLeftImageLabel();
-    image->setObjectName(m_customFlag ? QStringLiteral("MoreToolBtnOpenImageLabel")
-                                      : QStringLiteral("MoreToolBtnCloseImageLabel"));
-    image->setStyleSheet(m_globalStyle);
+    const QString name
+        = m_customFlag ? QStringLiteral("MoreToolBtnOpenImageLabel") : QStringLiteral("MoreToolBtnCloseImageLabel");
+    // Only a new name needs the sheet again (the whole panel sheet, parsed
+    // anew): a closed list closed again keeps its picture.
+    if (image->objectName() != name || image->styleSheet() != m_globalStyle) {
+        image->setObjectName(name);
+        image->setStyleSheet(m_globalStyle);
+    }
     const bool show = m_customFlag;
     m_customFlag = !m_customFlag;
     emit notify_isShowCustomColorTemp(show);

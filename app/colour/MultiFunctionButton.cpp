@@ -55,14 +55,21 @@ void MultiFunctionButton::enableHoverStyle()
 
 void MultiFunctionButton::restyle()
 {
-    // Setting the sheet again makes the new property values take effect.
-    m_content->setStyleSheet(m_style);
+    // Polishing again makes the new property values take effect; the sheet
+    // itself is set once.
+    if (m_content->styleSheet() != m_style)
+        m_content->setStyleSheet(m_style);
     m_content->style()->unpolish(m_content);
     m_content->style()->polish(m_content);
 }
 
 void MultiFunctionButton::setSelected(bool selected)
 {
+    // The face already in that state: a restyle would only parse the sheet again.
+    if (m_content->styleSheet() == m_style && m_content->property("pressedContentBtn").toBool() == selected
+        && m_content->property("nomalContentBtn").toBool() == !selected
+        && !m_content->property("hoverContentBtn").toBool())
+        return;
     if (selected) {
         m_content->setProperty("nomalContentBtn", false);
         m_content->setProperty("hoverContentBtn", false);

@@ -23,6 +23,7 @@
 #include "sendProperty.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
 
 namespace {
 
@@ -132,7 +133,9 @@ void DeviceDrawerController::fillDrawerItemPorts(DrawerItem* item, int modelId)
     const int count = kind == 3 ? -1 : modelPortCount(modelId);
     item->removeItem();
     if (!m_window.isOnlineMode()) {
-        auto* frame = new OfflinePortItemContentFrame;
+        // Made in its place: moved into the styled drawer, the ports made
+        // beforehand would be styled a second time.
+        auto* frame = new OfflinePortItemContentFrame(item->scrollArea()->viewport());
         frame->addPortItem(count, static_cast<ItemType>(kind));
         m_host.checkConnection(connect(frame, &OfflinePortItemContentFrame::signal_portItemPressed, item,
                                        &DrawerItem::slot_itemContentPortItemPressed),

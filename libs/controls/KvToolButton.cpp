@@ -78,9 +78,15 @@ void KvToolButton::setUpLabelImg(QString image, QString disabledImage)
     m_image = image;
     m_disabledImage = disabledImage;
     const bool enabled = isEnabled();
-    m_upLabel->setStyleSheet("border-image: url(" + (enabled ? m_image : m_disabledImage) + ");");
-    m_downLabel->setStyleSheet("color:" + fromColorToStr(enabled ? m_textColor : m_disabledTextColor)
-                               + ";font:" + DefineCommonData::getNormalFont() + ';');
+    // A sheet set again is parsed again: the ribbon's buttons are enabled
+    // and disabled as a whole, most of them already in that state.
+    const QString upSheet = "border-image: url(" + (enabled ? m_image : m_disabledImage) + ");";
+    if (m_upLabel->styleSheet() != upSheet)
+        m_upLabel->setStyleSheet(upSheet);
+    const QString downSheet = "color:" + fromColorToStr(enabled ? m_textColor : m_disabledTextColor)
+                              + ";font:" + DefineCommonData::getNormalFont() + ';';
+    if (m_downLabel->styleSheet() != downSheet)
+        m_downLabel->setStyleSheet(downSheet);
 }
 
 void KvToolButton::setBtnEnabled(bool enabled)

@@ -97,7 +97,9 @@ void OfflinePortItemFrame::applyLook(Look look)
         sheet = QStringLiteral("QToolButton{border-image: url(%1disabled_%2.png);}").arg(base, n);
         break;
     }
-    ui->toolButton->setStyleSheet(sheet);
+    // Pressing a port releases every port of the drawer: most keep their look.
+    if (ui->toolButton->styleSheet() != sheet)
+        ui->toolButton->setStyleSheet(sheet);
 }
 
 void OfflinePortItemFrame::setLineItemType(int number, ItemType type)

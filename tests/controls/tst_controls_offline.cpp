@@ -3,6 +3,8 @@
 #include "OfflinePortItemContentFrame.h"
 #include "OfflinePortItemFrame.h"
 
+#include "fixtures/StyleChangeCounter.h"
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -56,6 +58,7 @@ private slots:
     void pressRelaysTheItem();
     void itemStates_data();
     void itemStates();
+    void pressRestylesOnlyChangedPorts();
     void portIndexShowsNumberOnly();
 
     void labelElides_data();
@@ -186,6 +189,41 @@ void TestControlsOffline::itemStates()
         second->setLineItemType(9, CoaxialItem);
         QCOMPARE(sheetImages(imageButton(second)->styleSheet()),
                  QStringList{image("coaxial", "disabled", 9)});
+    }
+}
+
+// The drawer presses a port by releasing every port and pressing the one:
+// only the ports whose picture changes get their sheet again.
+void TestControlsOffline::pressRestylesOnlyChangedPorts()
+{
+    OfflinePortItemContentFrame frame;
+    frame.addPortItem(16, PortItem);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QList<OfflinePortItemFrame*> items = frame.lsOfflinePortItems();
+    StyleChangeCounter restyled;
+    for (OfflinePortItemFrame* item : items)
+        restyled.watch(imageButton(item));
+    const auto press = [&](int index) {
+        restyled.reset();
+        for (OfflinePortItemFrame* item : items)
+            item->setItemReleased();
+        items.at(index)->setItemPressed();
+    };
+
+    press(4);
+    QCOMPARE(restyled.total(), restyled.count(imageButton(items.at(4))));
+    QVERIFY(restyled.count(imageButton(items.at(4))) > 0);
+    press(6);
+    QVERIFY(restyled.count(imageButton(items.at(4))) > 0);
+    QVERIFY(restyled.count(imageButton(items.at(6))) > 0);
+    QCOMPARE(restyled.total(), restyled.count(imageButton(items.at(4))) + restyled.count(imageButton(items.at(6))));
+    // The pressed port again: released and pressed, the others untouched.
+    press(6);
+    QCOMPARE(restyled.total(), restyled.count(imageButton(items.at(6))));
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(sheetImages(imageButton(items.at(i))->styleSheet()).value(0),
+                 image("Port", i == 6 ? "pressed" : "normal", i + 1));
     }
 }
 

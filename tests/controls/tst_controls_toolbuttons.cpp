@@ -3,6 +3,8 @@
 #include "KvToolButton.h"
 #include "ToolButtonCombine.h"
 
+#include "fixtures/StyleChangeCounter.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -69,6 +71,7 @@ private slots:
     void kvWidthFollowsLowerText();
     void kvLongTextIsShortened();
     void kvImageFollowsEnabledState();
+    void kvSameStateKeepsSheets();
     void kvOwnTextElides();
     void combineLayoutPerType_data();
     void combineLayoutPerType();
@@ -201,6 +204,33 @@ void TestToolButtons::kvImageFollowsEnabledState()
     QVERIFY(!b.isEnabled());
     QCOMPARE(lowerLabel(b)->styleSheet(), QString("color:#010203;font:SimSun Arial;"));
     QCOMPARE(upperLabel(b)->styleSheet(), "border-image: url(" + disabledImage + ");");
+}
+
+// The ribbon enables and disables its buttons as a whole: a button already
+// in that state keeps its labels' sheets, one that changes gets both anew.
+void TestToolButtons::kvSameStateKeepsSheets()
+{
+    const QString image = ":/Resource/Images/globalResource/toolbutton/add_normal.png";
+    const QString disabledImage = ":/Resource/Images/globalResource/toolbutton/add_pressed.png";
+    KvToolButton b(nullptr, TopToBottom);
+    b.setUpLabelImg(image, disabledImage);
+    // Only a polished label is restyled by a sheet.
+    b.ensurePolished();
+    StyleChangeCounter restyled;
+    restyled.watch(upperLabel(b));
+    restyled.watch(lowerLabel(b));
+
+    b.setBtnEnabled(true);
+    b.setUpLabelImg(image, disabledImage);
+    QCOMPARE(restyled.total(), 0);
+
+    b.setBtnEnabled(false);
+    QVERIFY(restyled.count(upperLabel(b)) > 0);
+    QVERIFY(restyled.count(lowerLabel(b)) > 0);
+    QCOMPARE(upperLabel(b)->styleSheet(), "border-image: url(" + disabledImage + ");");
+    restyled.reset();
+    b.setBtnEnabled(false);
+    QCOMPARE(restyled.total(), 0);
 }
 
 void TestToolButtons::kvOwnTextElides()

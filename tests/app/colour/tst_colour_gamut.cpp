@@ -27,6 +27,7 @@
 #include "calibmath/CalibMatrix.h"
 #include "fixtures/ColourBoxes.h"
 #include "fixtures/FullDisk.h"
+#include "fixtures/StyleChangeCounter.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -66,6 +67,7 @@ private slots:
     void nameDialog_data();
     void nameDialog();
     void customEntriesAndLimit();
+    void entryRestyledOnlyOnChange();
     void panelRowsAndHeights();
     void panelDialogOnFirstUse();
     void defaultData_data();
@@ -357,6 +359,29 @@ void TestColourGamut::customEntriesAndLimit()
     QVERIFY(!dialog.containsGamutName(name));
     QCOMPARE(dialog.gamutButtonGroup()->buttons().size(), 9);
     QCOMPARE(dialog.gamutButtonGroup()->id(dialog.gamutButtonGroup()->buttons().last()), 8);
+}
+
+// Switching screens selects every entry anew: an entry already in that
+// state keeps its face, whose sheet (the whole colour page's) is not parsed
+// again; a change still shows.
+void TestColourGamut::entryRestyledOnlyOnChange()
+{
+    MultiFunctionButton entry;
+    entry.setText(QStringLiteral("PAL"));
+    entry.setSelected(false);
+    QPushButton* face = entry.contentButton();
+    const QImage released = face->grab().toImage();
+    StyleChangeCounter restyled;
+    restyled.watch(face);
+
+    for (const bool selected : {false, true, true, false}) {
+        entry.setSelected(selected);
+        QCOMPARE(face->property("pressedContentBtn").toBool(), selected);
+        QCOMPARE(face->property("nomalContentBtn").toBool(), !selected);
+        QCOMPARE(face->grab().toImage() == released, !selected);
+    }
+    // Its sheet was set once, before the counter watched.
+    QCOMPARE(restyled.total(), 0);
 }
 
 void TestColourGamut::panelRowsAndHeights()
