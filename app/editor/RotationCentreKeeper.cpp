@@ -4,11 +4,14 @@
 #include "CabinetInfo.h"
 #include "CabinetRotation.h"
 #include "GroupControl.h"
+#include "ItemPrefetch.h"
 #include "RotationCenterControl.h"
 #include "ScreenDocument.h"
 
 #include <QSet>
 #include <QSignalBlocker>
+
+#include <vector>
 
 bool RotationCentreKeeper::Centre::operator==(const Centre& o) const
 {
@@ -176,12 +179,38 @@ void RotationCentreKeeper::reapply() const
 
 void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups) const
 {
-    for (int i = 0; i < centres.size(); ++i) {
+    // The items first, in a lean pass whose misses overlap; the placing pass
+    // then asks for each cabinet's data some cabinets ahead (ItemPrefetch).
+    struct Placed
+    {
+        CabinetControl* cabinet;
+        RotationCenterControl* handle;
+    };
+    const int count = centres.size();
+    std::vector<Placed> placed(size_t(count), Placed{nullptr, nullptr});
+    for (int i = 0; i < count; ++i) {
+        CabinetControl* cabinet = m_document ? m_document->cabinetItem(centres.at(i).cabinet) : nullptr;
+        if (cabinet)
+            placed[size_t(i)] = Placed{cabinet, cabinet->getRotationCenterControl()};
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i + ItemPrefetch::Far < count) {
+            const Placed& ahead = placed[size_t(i + ItemPrefetch::Far)];
+            ItemPrefetch::object(ahead.cabinet);
+            ItemPrefetch::object(ahead.handle);
+            if (ahead.cabinet)
+                ItemPrefetch::lines(ahead.cabinet->getCabinetInfo(), 4);
+        }
+        if (i + ItemPrefetch::Near < count) {
+            const Placed& ahead = placed[size_t(i + ItemPrefetch::Near)];
+            ItemPrefetch::data(ahead.cabinet);
+            ItemPrefetch::data(ahead.handle);
+        }
         const Centre& c = centres.at(i);
-        CabinetControl* cabinet = m_document ? m_document->cabinetItem(c.cabinet) : nullptr;
+        CabinetControl* cabinet = placed[size_t(i)].cabinet;
         if (!cabinet)
             continue;
-        if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
+        if (RotationCenterControl* handle = placed[size_t(i)].handle) {
             // Put back as it stood: the scene must not re-anchor on this move.
             const QSignalBlocker quiet(handle);
             handle->setCenterPosition(c.handle);

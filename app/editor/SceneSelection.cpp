@@ -3,6 +3,7 @@
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "GroupControl.h"
+#include "ItemPrefetch.h"
 #include "LineControl.h"
 #include "ScreenDocument.h"
 #include "SelectionCache.h"
@@ -252,8 +253,10 @@ void deselectInAddressOrder(const QList<QGraphicsItem*>& items, bool onlySelecte
     }
     std::sort(byAddress.begin(), byAddress.end(), std::less<QGraphicsItem*>());
     const QSignalBlocker silent(quiet);
-    for (QGraphicsItem* item : qAsConst(byAddress))
-        item->setSelected(false);
+    for (int i = 0; i < byAddress.size(); ++i) {
+        ItemPrefetch::ahead(byAddress, i);
+        byAddress.at(i)->setSelected(false);
+    }
 }
 
 } // namespace SceneSelection
