@@ -101,6 +101,9 @@ public:
             item->setTransformOriginPoint(origin);
     }
     QPointF getRotationCenter() const { return m_rotationCenter; }
+    // Gives back a centre as getRotationCenter() read it; the record keeps
+    // its own.
+    void restoreRotationCenter(const QPointF& relative) { m_rotationCenter = relative; }
     void setPressAngle(double angle) { m_pressAngle = angle; }
     double getPressAngle() const { return m_pressAngle; }
     void setAngle(double angle) { m_angle = angle; }

@@ -29,9 +29,23 @@ inline void object(const QGraphicsItem* item) noexcept
         lines(item, 2);
 }
 
+namespace Detail {
+// Reaches the toolkit's protected data pointer of any item through a
+// pointer to the member, which a class of its own may form.
+struct ItemData : QGraphicsItem
+{
+    static const void* of(const QGraphicsItem* item) { return (item->*(&ItemData::d_ptr)).data(); }
+};
+} // namespace Detail
+
 // The toolkit's data of the item (position, flags, scene, transform): the
 // item itself must be in the cache already, asked for with object() before.
-void data(const QGraphicsItem* item) noexcept;
+// It spans about six lines; the flags are last.
+inline void data(const QGraphicsItem* item) noexcept
+{
+    if (item)
+        lines(Detail::ItemData::of(item), 6);
+}
 
 // Both, for the items a pass reaches Far and Near steps after the index.
 template<typename Items>

@@ -159,6 +159,11 @@ void RotationCentreKeeper::restore() const
     apply(m_before, m_groups);
 }
 
+void RotationCentreKeeper::restore(const QVector<CabinetControl*>& items) const
+{
+    apply(m_before, m_groups, items.size() == m_before.size() ? &items : nullptr);
+}
+
 bool RotationCentreKeeper::restoresExactly(const QVector<CabinetId>& cabinets) const
 {
     if (!m_captured || !m_groups.isEmpty() || m_before.size() != cabinets.size() || !m_document)
@@ -177,7 +182,8 @@ void RotationCentreKeeper::reapply() const
         apply(m_after, m_groupsAfter);
 }
 
-void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups) const
+void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups,
+                                 const QVector<CabinetControl*>* items) const
 {
     // The items first, in a lean pass whose misses overlap; the placing pass
     // then asks for each cabinet's data some cabinets ahead (ItemPrefetch).
@@ -189,7 +195,9 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
     const int count = centres.size();
     std::vector<Placed> placed(size_t(count), Placed{nullptr, nullptr});
     for (int i = 0; i < count; ++i) {
-        CabinetControl* cabinet = m_document ? m_document->cabinetItem(centres.at(i).cabinet) : nullptr;
+        CabinetControl* cabinet = items        ? items->at(i)
+                                  : m_document ? m_document->cabinetItem(centres.at(i).cabinet)
+                                               : nullptr;
         if (cabinet)
             placed[size_t(i)] = Placed{cabinet, cabinet->getRotationCenterControl()};
     }
@@ -221,7 +229,9 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
         const QPointF origin = cabinet->transformOriginPoint();
         if (origin.x() != c.origin.x() || origin.y() != c.origin.y())
             cabinet->setTransformOriginPoint(c.origin);
-        cabinet->setRotationCenter(CabinetControl::plainScenePos(cabinet) + c.relative);
+        // Exactly as read: a sum with the position and its difference need
+        // not give the same bits back.
+        cabinet->restoreRotationCenter(c.relative);
         CabinetInfo* info = cabinet->getCabinetInfo();
         info->setRotationCenter(c.record);
         info->setPositionX(c.recordPos.x());

@@ -251,7 +251,9 @@ void deselectInAddressOrder(const QList<QGraphicsItem*>& items, bool onlySelecte
         if (!onlySelected || item->isSelected())
             byAddress.append(item);
     }
-    std::sort(byAddress.begin(), byAddress.end(), std::less<QGraphicsItem*>());
+    // The scene's own list is mostly in address order already.
+    if (!std::is_sorted(byAddress.cbegin(), byAddress.cend(), std::less<QGraphicsItem*>()))
+        std::sort(byAddress.begin(), byAddress.end(), std::less<QGraphicsItem*>());
     const QSignalBlocker silent(quiet);
     for (int i = 0; i < byAddress.size(); ++i) {
         ItemPrefetch::ahead(byAddress, i);
