@@ -528,6 +528,20 @@ void CabinetControl::announceMoved(const QVector<CabinetControl*>& cabinets)
     }
 }
 
+void CabinetControl::prefetchLineIn() const
+{
+    const LineControl* in = m_inLine;
+    if (!in)
+        return;
+    ItemPrefetch::data(in);
+    const QGraphicsItem* item = in->getStartItem();
+    const CabinetControl* before = item && item->type() == Type ? static_cast<const CabinetControl*>(item) : nullptr;
+    if (!before)
+        return;
+    ItemPrefetch::data(before);
+    ItemPrefetch::lines(before->m_cabinetInfo, 4);
+}
+
 void CabinetControl::connectNotify(const QMetaMethod& signal)
 {
     if (signal == QMetaMethod::fromSignal(&CabinetControl::cabinetSelectedChanged))

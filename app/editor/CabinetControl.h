@@ -179,6 +179,9 @@ public slots:
     // the position (the cabinet's device frame and its lines) is told
     // directly, each line once rather than once per end.
     static void announceMoved(const QVector<CabinetControl*>& cabinets);
+    // Asks for the line in and the cabinet it comes from (see ItemPrefetch):
+    // an undo taking a chain's lines out newest first takes that one next.
+    void prefetchLineIn() const;
 
 signals:
     void cabinetmousePress(QGraphicsItem* item);
