@@ -8,6 +8,7 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "EditorState.h"
+#include "ItemPrefetch.h"
 #include "LineControl.h"
 #include "RotationCenterControl.h"
 #include "SelectionCache.h"
@@ -491,9 +492,21 @@ void CabinetControl::holdPositionAnnouncements(bool hold)
 
 void CabinetControl::announceMoved(const QVector<CabinetControl*>& cabinets)
 {
+    // Both passes ask for their items ahead (ItemPrefetch): a frame reads
+    // each cabinet's record, a line its own and its two cabinets' data.
     std::vector<LineControl*> lines;
     lines.reserve(size_t(cabinets.size()) * 2);
-    for (CabinetControl* cabinet : cabinets) {
+    const int count = cabinets.size();
+    for (int i = 0; i < count; ++i) {
+        if (i + ItemPrefetch::Far < count)
+            ItemPrefetch::lines(&cabinets.at(i + ItemPrefetch::Far)->m_deviceControl, 1);
+        if (i + ItemPrefetch::Near < count) {
+            const CabinetControl* ahead = cabinets.at(i + ItemPrefetch::Near);
+            ItemPrefetch::lines(ahead->m_cabinetInfo, 4);
+            ItemPrefetch::object(ahead->m_inLine);
+            ItemPrefetch::object(ahead->m_outLine);
+        }
+        CabinetControl* cabinet = cabinets.at(i);
         if (DeviceControl* frame = cabinet->m_deviceControl)
             frame->cabinetPosChanged(cabinet);
         for (LineControl* line : {cabinet->m_inLine, cabinet->m_outLine}) {
@@ -501,10 +514,32 @@ void CabinetControl::announceMoved(const QVector<CabinetControl*>& cabinets)
                 lines.push_back(line);
         }
     }
-    for (LineControl* line : lines) {
+    const int lineCount = int(lines.size());
+    for (int i = 0; i < lineCount; ++i) {
+        if (i + ItemPrefetch::Near < lineCount) {
+            const LineControl* ahead = lines[size_t(i + ItemPrefetch::Near)];
+            ItemPrefetch::data(ahead);
+            ItemPrefetch::data(ahead->getStartItem());
+            ItemPrefetch::data(ahead->getEndItem());
+        }
+        LineControl* line = lines[size_t(i)];
         line->clearBatchMark();
         line->updateLinePosition();
     }
+}
+
+void CabinetControl::prefetchLineIn() const
+{
+    const LineControl* in = m_inLine;
+    if (!in)
+        return;
+    ItemPrefetch::data(in);
+    const QGraphicsItem* item = in->getStartItem();
+    const CabinetControl* before = item && item->type() == Type ? static_cast<const CabinetControl*>(item) : nullptr;
+    if (!before)
+        return;
+    ItemPrefetch::data(before);
+    ItemPrefetch::lines(before->m_cabinetInfo, 4);
 }
 
 void CabinetControl::connectNotify(const QMetaMethod& signal)

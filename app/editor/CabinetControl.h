@@ -101,6 +101,9 @@ public:
             item->setTransformOriginPoint(origin);
     }
     QPointF getRotationCenter() const { return m_rotationCenter; }
+    // Gives back a centre as getRotationCenter() read it; the record keeps
+    // its own.
+    void restoreRotationCenter(const QPointF& relative) { m_rotationCenter = relative; }
     void setPressAngle(double angle) { m_pressAngle = angle; }
     double getPressAngle() const { return m_pressAngle; }
     void setAngle(double angle) { m_angle = angle; }
@@ -176,6 +179,9 @@ public slots:
     // the position (the cabinet's device frame and its lines) is told
     // directly, each line once rather than once per end.
     static void announceMoved(const QVector<CabinetControl*>& cabinets);
+    // Asks for the line in and the cabinet it comes from (see ItemPrefetch):
+    // an undo taking a chain's lines out newest first takes that one next.
+    void prefetchLineIn() const;
 
 signals:
     void cabinetmousePress(QGraphicsItem* item);

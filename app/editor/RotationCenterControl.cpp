@@ -67,6 +67,7 @@ void RotationCenterControl::enterHomeScene()
             continue;
         if (part->scene())
             part->scene()->removeItem(part);
+        m_mayBeInScene = true;
         home->addItem(part);
     }
 }

@@ -36,6 +36,11 @@ public:
     // Adds the disc, the handle and the lever to the home scene if they are
     // not there yet.
     void enterHomeScene();
+    // Whether any of the three items was ever added to a scene: a cabinet's
+    // handle that was never shown was not, and a scene letting it go need
+    // not look at each (three items, over thousands of cabinets).
+    bool mayBeInScene() const { return m_mayBeInScene; }
+    void setMayBeInScene() { m_mayBeInScene = true; }
     void updateLever();
     void setColor(QColor color);
     QColor color() const { return m_color; }
@@ -83,6 +88,7 @@ private:
     bool m_scaleLinked = false;
     bool m_placing = false;  // setCenterPosition draws the lever itself
     bool m_handlesHidden = false;  // the last setHandlesVisible hid all three
+    bool m_mayBeInScene = false;
     int m_groupIndex = 0;
     double m_scale = 1.0;
     double m_outerSceneDiameter = 10.0;

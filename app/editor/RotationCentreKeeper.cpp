@@ -4,11 +4,14 @@
 #include "CabinetInfo.h"
 #include "CabinetRotation.h"
 #include "GroupControl.h"
+#include "ItemPrefetch.h"
 #include "RotationCenterControl.h"
 #include "ScreenDocument.h"
 
 #include <QSet>
 #include <QSignalBlocker>
+
+#include <vector>
 
 bool RotationCentreKeeper::Centre::operator==(const Centre& o) const
 {
@@ -156,6 +159,11 @@ void RotationCentreKeeper::restore() const
     apply(m_before, m_groups);
 }
 
+void RotationCentreKeeper::restore(const QVector<CabinetControl*>& items) const
+{
+    apply(m_before, m_groups, items.size() == m_before.size() ? &items : nullptr);
+}
+
 bool RotationCentreKeeper::restoresExactly(const QVector<CabinetId>& cabinets) const
 {
     if (!m_captured || !m_groups.isEmpty() || m_before.size() != cabinets.size() || !m_document)
@@ -174,14 +182,43 @@ void RotationCentreKeeper::reapply() const
         apply(m_after, m_groupsAfter);
 }
 
-void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups) const
+void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups,
+                                 const QVector<CabinetControl*>* items) const
 {
-    for (int i = 0; i < centres.size(); ++i) {
+    // The items first, in a lean pass whose misses overlap; the placing pass
+    // then asks for each cabinet's data some cabinets ahead (ItemPrefetch).
+    struct Placed
+    {
+        CabinetControl* cabinet;
+        RotationCenterControl* handle;
+    };
+    const int count = centres.size();
+    std::vector<Placed> placed(size_t(count), Placed{nullptr, nullptr});
+    for (int i = 0; i < count; ++i) {
+        CabinetControl* cabinet = items        ? items->at(i)
+                                  : m_document ? m_document->cabinetItem(centres.at(i).cabinet)
+                                               : nullptr;
+        if (cabinet)
+            placed[size_t(i)] = Placed{cabinet, cabinet->getRotationCenterControl()};
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i + ItemPrefetch::Far < count) {
+            const Placed& ahead = placed[size_t(i + ItemPrefetch::Far)];
+            ItemPrefetch::object(ahead.cabinet);
+            ItemPrefetch::object(ahead.handle);
+            if (ahead.cabinet)
+                ItemPrefetch::lines(ahead.cabinet->getCabinetInfo(), 4);
+        }
+        if (i + ItemPrefetch::Near < count) {
+            const Placed& ahead = placed[size_t(i + ItemPrefetch::Near)];
+            ItemPrefetch::data(ahead.cabinet);
+            ItemPrefetch::data(ahead.handle);
+        }
         const Centre& c = centres.at(i);
-        CabinetControl* cabinet = m_document ? m_document->cabinetItem(c.cabinet) : nullptr;
+        CabinetControl* cabinet = placed[size_t(i)].cabinet;
         if (!cabinet)
             continue;
-        if (RotationCenterControl* handle = cabinet->getRotationCenterControl()) {
+        if (RotationCenterControl* handle = placed[size_t(i)].handle) {
             // Put back as it stood: the scene must not re-anchor on this move.
             const QSignalBlocker quiet(handle);
             handle->setCenterPosition(c.handle);
@@ -192,7 +229,9 @@ void RotationCentreKeeper::apply(const QVector<Centre>& centres, const QVector<G
         const QPointF origin = cabinet->transformOriginPoint();
         if (origin.x() != c.origin.x() || origin.y() != c.origin.y())
             cabinet->setTransformOriginPoint(c.origin);
-        cabinet->setRotationCenter(CabinetControl::plainScenePos(cabinet) + c.relative);
+        // Exactly as read: a sum with the position and its difference need
+        // not give the same bits back.
+        cabinet->restoreRotationCenter(c.relative);
         CabinetInfo* info = cabinet->getCabinetInfo();
         info->setRotationCenter(c.record);
         info->setPositionX(c.recordPos.x());

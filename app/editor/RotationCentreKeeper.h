@@ -48,6 +48,9 @@ public:
     void keepCaptured();
     // At the end of the command's undo.
     void restore() const;
+    // The same, given the items of exactly the kept cabinets in their order
+    // (those restoresExactly() was asked about): none is looked up again.
+    void restore(const QVector<CabinetControl*>& items) const;
     // Whether restore() puts back every one of these cabinets, in this
     // order, each still alive: then it alone gives their state before the
     // step, and undoing the step by rule first only does work it overwrites.
@@ -88,7 +91,8 @@ private:
     QVector<GroupGeometry> m_groups;
     // Every cabinet looked at before the first redo; after it, only those it
     // changed, by id, since the step may outlive some of them.
-    void apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups) const;
+    void apply(const QVector<Centre>& centres, const QVector<GroupGeometry>& groups,
+               const QVector<CabinetControl*>* items = nullptr) const;
 
     QVector<Centre> m_before;
     // What the first redo left of what it changed (same order as m_before).

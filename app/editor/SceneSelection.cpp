@@ -3,6 +3,7 @@
 #include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "GroupControl.h"
+#include "ItemPrefetch.h"
 #include "LineControl.h"
 #include "ScreenDocument.h"
 #include "SelectionCache.h"
@@ -250,10 +251,14 @@ void deselectInAddressOrder(const QList<QGraphicsItem*>& items, bool onlySelecte
         if (!onlySelected || item->isSelected())
             byAddress.append(item);
     }
-    std::sort(byAddress.begin(), byAddress.end(), std::less<QGraphicsItem*>());
+    // The scene's own list is mostly in address order already.
+    if (!std::is_sorted(byAddress.cbegin(), byAddress.cend(), std::less<QGraphicsItem*>()))
+        std::sort(byAddress.begin(), byAddress.end(), std::less<QGraphicsItem*>());
     const QSignalBlocker silent(quiet);
-    for (QGraphicsItem* item : qAsConst(byAddress))
-        item->setSelected(false);
+    for (int i = 0; i < byAddress.size(); ++i) {
+        ItemPrefetch::ahead(byAddress, i);
+        byAddress.at(i)->setSelected(false);
+    }
 }
 
 } // namespace SceneSelection

@@ -109,7 +109,7 @@ void ScreenScene::followDocumentMoves()
                 if (cabinets.size() > 64)
                     redraw();
                 CabinetControl::holdPositionAnnouncements(true);
-                keeper.restore();
+                keeper.restore(cabinets);
                 CabinetControl::holdPositionAnnouncements(false);
                 CabinetControl::announceMoved(cabinets);
                 for (DeviceControl* frame : frames)

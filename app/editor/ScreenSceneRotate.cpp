@@ -50,13 +50,15 @@ void ScreenScene::attachRotationHandles(QGraphicsItem* item)
     // are): the scene then adds and removes one item per cabinet, not four.
     const bool deferred = qgraphicsitem_cast<CabinetControl*>(item) != nullptr;
     handle->setHomeScene(deferred ? this : nullptr);
-    const auto adopt = [this, deferred](QGraphicsItem* part) {
+    const auto adopt = [this, deferred, handle](QGraphicsItem* part) {
         if (!part || part->scene() == this)
             return;
         if (part->scene())
             part->scene()->removeItem(part);
-        if (!deferred)
+        if (!deferred) {
+            handle->setMayBeInScene();
             addItem(part);
+        }
     };
     adopt(handle);
     adopt(knob);
@@ -83,6 +85,8 @@ void ScreenScene::detachRotationHandles(QGraphicsItem* item)
     // still follows the moves of its handle.
     handle->setHandlesVisible(false);
     handle->setHomeScene(nullptr);
+    if (!handle->mayBeInScene())
+        return;
     RotationControl* knob = handle->rotationControl();
     RotationLeverControl* lever = knob ? knob->lever() : nullptr;
     const auto drop = [this](QGraphicsItem* part) {

@@ -112,6 +112,8 @@ void ScreenScene::followDocumentLines()
                     return;
                 ChainNumbering::renumberForLine(*m_document, this, line, true, keepNumbers, startConnect, endConnect);
                 hideLine(key, line);
+                if (CabinetControl* from = m_document->cabinetItem(start))
+                    from->prefetchLineIn();
             });
     connect(m_document, &ScreenDocument::lineCut, this,
             [this, hideLine](LineId key, CabinetId start, CabinetId end, const QVector<CabinetId>& below,
