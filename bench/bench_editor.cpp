@@ -116,6 +116,7 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMap>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -258,6 +259,23 @@ double median(QVector<double> s)
     return n % 2 ? s.at(n / 2) : (s.at(n / 2 - 1) + s.at(n / 2)) / 2.0;
 }
 
+// The scenes of this process. A scene with no view keeps every changed
+// rectangle in a sorted set until a whole-scene update: the program's
+// scenes, each shown in a view, pass their updates on to it instead. So
+// before each timed operation the bench's scenes let theirs go, or an
+// operation that updates the whole scene (the alignment) would pay for the
+// earlier phases' rectangles, more of them the larger the screen.
+QVector<QPointer<QGraphicsScene>>& benchScenes()
+{
+    static QVector<QPointer<QGraphicsScene>> scenes;
+    return scenes;
+}
+
+void watchScene(QGraphicsScene* scene)
+{
+    benchScenes().append(scene);
+}
+
 // Runs what the operation left for the event loop (deferred deletions,
 // queued updates): the user sees the result only after that.
 void settle()
@@ -273,6 +291,10 @@ void settle()
 // work between them ("between").
 double timeMs(Op op, const std::function<void()>& work)
 {
+    for (const QPointer<QGraphicsScene>& scene : benchScenes()) {
+        if (scene)
+            scene->update();
+    }
     settle();
     CALLGRIND_DUMP_STATS_AT("between");
     const QByteArray label = g_warmingUp ? QByteArray("warm-up") : "timed " + QByteArray::number(int(op));
@@ -347,6 +369,7 @@ std::unique_ptr<ScreenScene> newScene(quint8 index, int limit)
 {
     auto scene = std::make_unique<ScreenScene>(index, QString());
     scene->setMaxCabinetNum(quint16(limit));
+    watchScene(scene.get());
     return scene;
 }
 
@@ -641,6 +664,7 @@ void preparePlainScene(QGraphicsScene& scene)
 {
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene.setSceneRect(0, 0, 30000, 30000);
+    watchScene(&scene);
 }
 
 QList<QGraphicsPolygonItem*> addPolygons(QGraphicsScene& scene, const Shape& shape)
