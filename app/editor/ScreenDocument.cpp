@@ -54,6 +54,13 @@ ScreenDocument::~ScreenDocument()
     // The steps go while the document they tell still stands.
     delete m_undoStack;
     m_undoStack = nullptr;
+    // The items that borrowed these are gone by now: the scene frees its
+    // items before its document.
+    for (const CabinetEntry& entry : qAsConst(m_records)) {
+        if (entry.owned)
+            delete entry.record;
+    }
+    qDeleteAll(m_releasedRecords);
     delete m_sceneInfo;
 }
 
@@ -76,7 +83,9 @@ bool ScreenDocument::registerCabinet(QGraphicsItem* item)
     }
     const CabinetId key = ++m_lastCabinetKey;
     m_cabinetSlots.insert(cabinet, CabinetSlot{m_cabinetItems.size(), cabinet, key});
-    m_records.insert(key, CabinetEntry{cabinet->getCabinetInfo(), cabinet});
+    // The document takes the record the item was made with.
+    const bool adopted = cabinet->handOverRecord() != nullptr;
+    m_records.insert(key, CabinetEntry{cabinet->getCabinetInfo(), cabinet, false, adopted});
     cabinet->setPlacingSlot(m_serial, m_cabinetItems.size());
     cabinet->setRecordId(key);
     m_cabinetItems.append(item);
@@ -92,7 +101,13 @@ bool ScreenDocument::forgetCabinet(QObject* object, QGraphicsItem*& item, Cabine
     item = m_cabinetItems.at(it->index);
     // Only the pointer value is compared from here on: the object is half destroyed.
     cabinet = it->cabinet;
-    m_records.remove(it->key);
+    // The record goes with its cabinet.
+    const auto entry = m_records.constFind(it->key);
+    if (entry != m_records.constEnd()) {
+        if (entry->owned)
+            delete entry->record;
+        m_records.erase(entry);
+    }
     m_cabinetItems[it->index] = nullptr;
     m_cabinetSlots.erase(it);
     ++m_freeCabinetSlots;
@@ -114,8 +129,13 @@ void ScreenDocument::forgetAllCabinets()
         if (item)
             static_cast<CabinetControl*>(item)->setPlacingSlot(0, -1);
     }
-    for (const CabinetSlot& slot : qAsConst(m_cabinetSlots))
-        m_records.remove(slot.key);
+    // Their items still show the records until the scene frees them.
+    m_releasedRecords.reserve(m_releasedRecords.size() + m_cabinetSlots.size());
+    for (const CabinetSlot& slot : qAsConst(m_cabinetSlots)) {
+        const CabinetEntry entry = m_records.take(slot.key);
+        if (entry.owned)
+            m_releasedRecords.append(entry.record);
+    }
     m_cabinetItems.clear();
     m_cabinetSlots.clear();
     m_freeCabinetSlots = 0;
@@ -278,9 +298,8 @@ CabinetControl* ScreenDocument::cabinetItem(CabinetId key) const
 CabinetId ScreenDocument::addCabinetRecord(const CabinetInfo& record)
 {
     auto* own = new CabinetInfo(record);
-    own->setParent(this);
     const CabinetId key = ++m_lastCabinetKey;
-    m_records.insert(key, CabinetEntry{own, nullptr});
+    m_records.insert(key, CabinetEntry{own, nullptr, false, true});
     m_ownRecords.append(key);
     return key;
 }
@@ -841,7 +860,7 @@ void ScreenDocument::dropCabinet(CabinetId cabinet)
     if (entry == m_records.constEnd() || !entry->heldOut)
         return;
     if (entry->item) {
-        // Its item goes, and the record with it.
+        // Its item goes; the record goes once the item is forgotten.
         emit cabinetDropped(cabinet);
         return;
     }

@@ -39,7 +39,8 @@ struct WiringChange;
 // The document keeps the screen's identity (index, name, identifier and its
 // SceneInfo record), the list of the cabinets placed on it in placing order,
 // the counter of device-less chains, and names every cabinet record and
-// group by an id. Turning, moving and aligning, a cabinet's port and chain
+// group by an id. It owns every cabinet record: an item borrows the one it
+// shows. Turning, moving and aligning, a cabinet's port and chain
 // position, wiring a cabinet to a device and off it, a cabinet joining and
 // leaving its device's frame, adding and cutting chain lines, joining and
 // leaving a group, making and dissolving one, reversing a chain's lines,
@@ -81,14 +82,17 @@ public:
     SceneInfo* sceneInfo() const { return m_sceneInfo; }
 
     // ---- the placed cabinets ----
-    // Lists a cabinet item at the end of the placing order; false for no
-    // cabinet or one listed already.
+    // Lists a cabinet item at the end of the placing order and takes over
+    // the record it was made with, which the item borrows from then on;
+    // false for no cabinet or one listed already.
     bool registerCabinet(QGraphicsItem* item);
-    // Unlists a cabinet that is being destroyed. Its item and cabinet pointer
+    // Unlists a cabinet that is being destroyed, and frees its record. Its
+    // item and cabinet pointer
     // values as listed, for the caller to drop from its own lists; false when
     // it was not listed.
     bool forgetCabinet(QObject* object, QGraphicsItem*& item, CabinetControl*& cabinet);
-    // Unlists every cabinet (teardown): each forgets its slot here.
+    // Unlists every cabinet (teardown): each forgets its slot here; the
+    // records stay until the document goes, after the items.
     void forgetAllCabinets();
     // Every cabinet item placed that still exists (in the scene or held out
     // of it by an undo command), in placing order.
@@ -524,18 +528,23 @@ private:
     };
     QHash<QObject*, CabinetSlot> m_cabinetSlots;
     int m_freeCabinetSlots = 0;
-    // Every record by its key: those of listed cabinets (their items own
-    // them) and those the document keeps itself.
+    // Every record by its key: those of listed cabinets (their items borrow
+    // them) and those no item shows.
     struct CabinetEntry
     {
         CabinetInfo* record = nullptr;
         CabinetControl* item = nullptr;
         // A step holds the cabinet out of the screen.
         bool heldOut = false;
+        // Freed here: false only for an item another document listed first.
+        bool owned = false;
     };
     QHash<CabinetId, CabinetEntry> m_records;
-    // The records the document keeps itself, in the order added.
+    // The records no item shows, in the order added.
     QVector<CabinetId> m_ownRecords;
+    // Records of cabinets unlisted at teardown, freed with the document,
+    // after the items that borrow them.
+    QVector<CabinetInfo*> m_releasedRecords;
     CabinetId m_lastCabinetKey = 0;
     QHash<const GroupControl*, GroupId> m_groupKeys;
     QHash<GroupId, GroupControl*> m_groupsByKey;
