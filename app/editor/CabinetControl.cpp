@@ -41,7 +41,7 @@ bool readDragCabinet(const QMimeData* mime, StructCabinet* cabinet)
 CabinetControl::CabinetControl(int kind, CabinetInfo* info)
     : QObject(nullptr), QGraphicsPolygonItem(nullptr), m_kind(kind), m_language(AppConstants::LangZhCN)
 {
-    m_cabinetInfo = new CabinetInfo(this);
+    m_cabinetInfo = new CabinetInfo();
     connect(this, &CabinetControl::cabinetPositionChanged, this, &CabinetControl::followMove);
 
     m_unwiredFill = QColor(218, 218, 218, 255);
@@ -103,7 +103,8 @@ CabinetControl::~CabinetControl()
     // they trigger must find no record.
     CabinetInfo* record = m_cabinetInfo;
     m_cabinetInfo = nullptr;
-    delete record;
+    if (m_ownsRecord)
+        delete record;
 }
 
 CabinetControl* CabinetControl::clone() const

@@ -44,6 +44,16 @@ public:
     CabinetControl* clone() const;
 
     CabinetInfo* getCabinetInfo() const { return m_cabinetInfo; }
+    // The document that lists the item takes its record over; the item then
+    // borrows it and leaves it to the document when destroyed. Null when the
+    // record was handed over already.
+    CabinetInfo* handOverRecord()
+    {
+        if (!m_ownsRecord)
+            return nullptr;
+        m_ownsRecord = false;
+        return m_cabinetInfo;
+    }
     double getWidth() const { return m_width; }
     double getHeight() const { return m_height; }
     void setWidth(double width);
@@ -224,6 +234,8 @@ private:
     double m_textPointSize = 12.0;
     int m_kind = 0;
     CabinetInfo* m_cabinetInfo = nullptr;
+    // Until a document takes the record over (a clipboard copy never is).
+    bool m_ownsRecord = true;
     DeviceControl* m_deviceControl = nullptr;
     LineControl* m_inLine = nullptr;
     LineControl* m_outLine = nullptr;

@@ -54,6 +54,13 @@ ScreenDocument::~ScreenDocument()
     // The steps go while the document they tell still stands.
     delete m_undoStack;
     m_undoStack = nullptr;
+    // The items that borrowed these are gone by now: the scene frees its
+    // items before its document.
+    for (const CabinetEntry& entry : qAsConst(m_records)) {
+        if (entry.owned)
+            delete entry.record;
+    }
+    qDeleteAll(m_releasedRecords);
     delete m_sceneInfo;
 }
 
@@ -76,7 +83,9 @@ bool ScreenDocument::registerCabinet(QGraphicsItem* item)
     }
     const CabinetId key = ++m_lastCabinetKey;
     m_cabinetSlots.insert(cabinet, CabinetSlot{m_cabinetItems.size(), cabinet, key});
-    m_records.insert(key, CabinetEntry{cabinet->getCabinetInfo(), cabinet});
+    // The document takes the record the item was made with.
+    const bool adopted = cabinet->handOverRecord() != nullptr;
+    m_records.insert(key, CabinetEntry{cabinet->getCabinetInfo(), cabinet, false, adopted});
     cabinet->setPlacingSlot(m_serial, m_cabinetItems.size());
     cabinet->setRecordId(key);
     m_cabinetItems.append(item);
@@ -92,7 +101,13 @@ bool ScreenDocument::forgetCabinet(QObject* object, QGraphicsItem*& item, Cabine
     item = m_cabinetItems.at(it->index);
     // Only the pointer value is compared from here on: the object is half destroyed.
     cabinet = it->cabinet;
-    m_records.remove(it->key);
+    // The record goes with its cabinet.
+    const auto entry = m_records.constFind(it->key);
+    if (entry != m_records.constEnd()) {
+        if (entry->owned)
+            delete entry->record;
+        m_records.erase(entry);
+    }
     m_cabinetItems[it->index] = nullptr;
     m_cabinetSlots.erase(it);
     ++m_freeCabinetSlots;
@@ -114,8 +129,13 @@ void ScreenDocument::forgetAllCabinets()
         if (item)
             static_cast<CabinetControl*>(item)->setPlacingSlot(0, -1);
     }
-    for (const CabinetSlot& slot : qAsConst(m_cabinetSlots))
-        m_records.remove(slot.key);
+    // Their items still show the records until the scene frees them.
+    m_releasedRecords.reserve(m_releasedRecords.size() + m_cabinetSlots.size());
+    for (const CabinetSlot& slot : qAsConst(m_cabinetSlots)) {
+        const CabinetEntry entry = m_records.take(slot.key);
+        if (entry.owned)
+            m_releasedRecords.append(entry.record);
+    }
     m_cabinetItems.clear();
     m_cabinetSlots.clear();
     m_freeCabinetSlots = 0;
@@ -278,9 +298,8 @@ CabinetControl* ScreenDocument::cabinetItem(CabinetId key) const
 CabinetId ScreenDocument::addCabinetRecord(const CabinetInfo& record)
 {
     auto* own = new CabinetInfo(record);
-    own->setParent(this);
     const CabinetId key = ++m_lastCabinetKey;
-    m_records.insert(key, CabinetEntry{own, nullptr});
+    m_records.insert(key, CabinetEntry{own, nullptr, false, true});
     m_ownRecords.append(key);
     return key;
 }
@@ -581,28 +600,130 @@ void ScreenDocument::setDeviceRecord(CabinetId cabinet, const DeviceBaseInfo& de
 
 // ---- chain lines ------------------------------------------------------------------
 
-// The scene checks the ends: these say what the step does and nothing else.
+// The scene checks the ends of the records it shows: these link the records
+// no item shows and say what the step does.
+void ScreenDocument::linkOwnRecords(CabinetId start, CabinetId end, bool link)
+{
+    const auto from = m_records.find(start);
+    const auto to = m_records.find(end);
+    if (from == m_records.end() || to == m_records.end() || from->item || to->item || start == end)
+        return;
+    if (link) {
+        from->after = end;
+        to->before = start;
+        return;
+    }
+    if (from->after == end)
+        from->after = 0;
+    if (to->before == start)
+        to->before = 0;
+}
+
 void ScreenDocument::linkCabinets(LineId line, CabinetId start, CabinetId end, bool keepNumbers)
 {
+    linkOwnRecords(start, end, true);
     emit cabinetsLinked(line, start, end, keepNumbers);
 }
 
 void ScreenDocument::unlinkCabinets(LineId line, CabinetId start, CabinetId end, bool keepNumbers, quint16 startConnect,
                                     quint16 endConnect)
 {
+    linkOwnRecords(start, end, false);
     emit cabinetsUnlinked(line, start, end, keepNumbers, startConnect, endConnect);
 }
 
 void ScreenDocument::cutLine(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below,
                              bool reversing, bool rewiring, bool lineItself)
 {
+    linkOwnRecords(start, end, false);
     emit lineCut(line, start, end, below, reversing, rewiring, lineItself);
 }
 
 void ScreenDocument::restoreLine(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below,
                                  bool reversing, bool rewiring, bool lineItself)
 {
+    linkOwnRecords(start, end, true);
     emit lineRestored(line, start, end, below, reversing, rewiring, lineItself);
+}
+
+void ScreenDocument::takeOutLine(LineId line, CabinetId start, CabinetId end)
+{
+    linkOwnRecords(start, end, false);
+    emit lineTakenOut(line, start, end);
+}
+
+void ScreenDocument::putBackLine(LineId line, CabinetId start, CabinetId end)
+{
+    linkOwnRecords(start, end, true);
+    emit linePutBack(line, start, end);
+}
+
+void ScreenDocument::dropLine(LineId line)
+{
+    m_keptLinks.remove(line);
+    emit lineDropped(line);
+}
+
+void ScreenDocument::setLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second)
+{
+    const CabinetEntry start = m_records.value(oldStart);
+    const CabinetEntry end = m_records.value(oldEnd);
+    if (oldStart && oldEnd && !start.item && !end.item) {
+        const CabinetId newStart = first ? first : oldStart;
+        const CabinetId newEnd = second ? second : oldEnd;
+        m_keptLinks.insert(
+            line, KeptLinks{start.after, end.before, m_records.value(first).after, m_records.value(second).before});
+        linkOwnRecords(oldStart, oldEnd, false);
+        linkOwnRecords(newStart, newEnd, true);
+    }
+    emit lineEndsSet(line, oldStart, oldEnd, first, second);
+}
+
+void ScreenDocument::restoreLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first,
+                                     CabinetId second)
+{
+    const auto kept = m_keptLinks.constFind(line);
+    if (kept != m_keptLinks.constEnd()) {
+        // Every side the step set gets back exactly what it had.
+        const KeptLinks links = kept.value();
+        const auto give = [this](CabinetId cabinet, CabinetId CabinetEntry::*side, CabinetId value) {
+            const auto entry = m_records.find(cabinet);
+            if (entry != m_records.end() && !entry->item)
+                (*entry).*side = value;
+        };
+        give(oldStart, &CabinetEntry::after, links.startAfter);
+        give(oldEnd, &CabinetEntry::before, links.endBefore);
+        give(first, &CabinetEntry::after, links.firstAfter);
+        give(second, &CabinetEntry::before, links.secondBefore);
+    }
+    emit lineEndsRestored(line, oldStart, oldEnd, first, second);
+}
+
+void ScreenDocument::clearCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing)
+{
+    const auto entry = m_records.find(cabinet);
+    if (entry != m_records.end() && !entry->item) {
+        m_keptLinks.insert(step, KeptLinks{entry->after, entry->before, 0, 0});
+        if (incoming)
+            entry->before = 0;
+        if (outgoing)
+            entry->after = 0;
+    }
+    emit cabinetLinesCleared(step, cabinet, incoming, outgoing);
+}
+
+void ScreenDocument::restoreCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing)
+{
+    const auto entry = m_records.find(cabinet);
+    const auto kept = m_keptLinks.constFind(step);
+    if (entry != m_records.end() && !entry->item && kept != m_keptLinks.constEnd()) {
+        // Only the sides the step cleared.
+        if (incoming)
+            entry->before = kept->endBefore;
+        if (outgoing)
+            entry->after = kept->startAfter;
+    }
+    emit cabinetLinesRestored(step, cabinet, incoming, outgoing);
 }
 
 QVector<CabinetId> ScreenDocument::cabinetsBelow(CabinetId cabinet) const
@@ -619,8 +740,12 @@ QVector<CabinetId> ScreenDocument::cabinetsBelow(CabinetId cabinet) const
 
 CabinetId ScreenDocument::linkedAfter(CabinetId cabinet) const
 {
-    const CabinetControl* item = cabinetItem(cabinet);
-    const LineControl* out = item ? qgraphicsitem_cast<LineControl*>(item->getOutLineItem()) : nullptr;
+    const auto entry = m_records.constFind(cabinet);
+    if (entry == m_records.constEnd())
+        return 0;
+    if (!entry->item)
+        return m_records.contains(entry->after) ? entry->after : 0;
+    const LineControl* out = qgraphicsitem_cast<LineControl*>(entry->item->getOutLineItem());
     return out ? idOf(qgraphicsitem_cast<CabinetControl*>(out->getEndItem())) : 0;
 }
 
@@ -675,8 +800,12 @@ bool ScreenDocument::inDeviceFrame(CabinetId cabinet) const
 
 bool ScreenDocument::hasLines(CabinetId cabinet) const
 {
-    const CabinetControl* item = cabinetItem(cabinet);
-    return item && item->hasLine();
+    const auto entry = m_records.constFind(cabinet);
+    if (entry == m_records.constEnd())
+        return false;
+    if (!entry->item)
+        return m_records.contains(entry->after) || m_records.contains(entry->before);
+    return entry->item->hasLine();
 }
 
 QList<QGraphicsItem*> ScreenDocument::itemsOf(const QVector<CabinetId>& ids) const
@@ -841,7 +970,7 @@ void ScreenDocument::dropCabinet(CabinetId cabinet)
     if (entry == m_records.constEnd() || !entry->heldOut)
         return;
     if (entry->item) {
-        // Its item goes, and the record with it.
+        // Its item goes; the record goes once the item is forgotten.
         emit cabinetDropped(cabinet);
         return;
     }

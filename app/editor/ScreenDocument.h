@@ -39,7 +39,8 @@ struct WiringChange;
 // The document keeps the screen's identity (index, name, identifier and its
 // SceneInfo record), the list of the cabinets placed on it in placing order,
 // the counter of device-less chains, and names every cabinet record and
-// group by an id. Turning, moving and aligning, a cabinet's port and chain
+// group by an id. It owns every cabinet record: an item borrows the one it
+// shows. Turning, moving and aligning, a cabinet's port and chain
 // position, wiring a cabinet to a device and off it, a cabinet joining and
 // leaving its device's frame, adding and cutting chain lines, joining and
 // leaving a group, making and dissolving one, reversing a chain's lines,
@@ -47,10 +48,11 @@ struct WiringChange;
 // frame's edit mode are its own operations: it changes the records and says
 // so by a signal, which the scene's items follow, and the commands of those
 // steps hold ids, not items. A document no scene shows keeps records of its
-// own. The chains' lines and numbering, a group's frame and centre and the
-// device frames are still graphics items of the scene that shows them,
-// which the document's queries read through the items that show its
-// records.
+// own, and links their chains itself, so that its chain queries answer
+// without a scene. The chains' lines and numbering, a group's frame and
+// centre and the device frames are still graphics items of the scene that
+// shows them, which the document's queries read through the items that show
+// its records.
 // This header must not include ScreenScene.h: the commands include it, and
 // the scene includes the commands.
 class ScreenDocument : public QObject
@@ -81,14 +83,17 @@ public:
     SceneInfo* sceneInfo() const { return m_sceneInfo; }
 
     // ---- the placed cabinets ----
-    // Lists a cabinet item at the end of the placing order; false for no
-    // cabinet or one listed already.
+    // Lists a cabinet item at the end of the placing order and takes over
+    // the record it was made with, which the item borrows from then on;
+    // false for no cabinet or one listed already.
     bool registerCabinet(QGraphicsItem* item);
-    // Unlists a cabinet that is being destroyed. Its item and cabinet pointer
+    // Unlists a cabinet that is being destroyed, and frees its record. Its
+    // item and cabinet pointer
     // values as listed, for the caller to drop from its own lists; false when
     // it was not listed.
     bool forgetCabinet(QObject* object, QGraphicsItem*& item, CabinetControl*& cabinet);
-    // Unlists every cabinet (teardown): each forgets its slot here.
+    // Unlists every cabinet (teardown): each forgets its slot here; the
+    // records stay until the document goes, after the items.
     void forgetAllCabinets();
     // Every cabinet item placed that still exists (in the scene or held out
     // of it by an undo command), in placing order.
@@ -168,7 +173,7 @@ public:
     void joinDeviceFrame(CabinetId cabinet);
     void leaveDeviceFrame(CabinetId cabinet);
     bool inDeviceFrame(CabinetId cabinet) const;
-    // Whether a chain line ends at the cabinet.
+    // Whether a chain line ends at the cabinet (read as linkedAfter).
     bool hasLines(CabinetId cabinet) const;
 
     // ---- device frames' edit mode ----
@@ -363,34 +368,23 @@ public:
     void restoreLine(LineId line, CabinetId start, CabinetId end, const QVector<CabinetId>& below, bool reversing,
                      bool rewiring, bool lineItself);
     // The line taken out as it stands and put back, numbers untouched.
-    void takeOutLine(LineId line, CabinetId start, CabinetId end) { emit lineTakenOut(line, start, end); }
-    void putBackLine(LineId line, CabinetId start, CabinetId end) { emit linePutBack(line, start, end); }
+    void takeOutLine(LineId line, CabinetId start, CabinetId end);
+    void putBackLine(LineId line, CabinetId start, CabinetId end);
     // A step that goes while its line is out of the screen lets it go; a
     // reversal step lets go of what the scene keeps under its name.
-    void dropLine(LineId line) { emit lineDropped(line); }
+    void dropLine(LineId line);
     // A step of a reversal: the line the scene named `line` gets the ends
     // first and second (0: that end stays); undone, its old ends back and
     // every cabinet side the step set the line it had before.
-    void setLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second)
-    {
-        emit lineEndsSet(line, oldStart, oldEnd, first, second);
-    }
-    void restoreLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second)
-    {
-        emit lineEndsRestored(line, oldStart, oldEnd, first, second);
-    }
+    void setLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second);
+    void restoreLineEnds(LineId line, CabinetId oldStart, CabinetId oldEnd, CabinetId first, CabinetId second);
     // A step of a reversal: the cabinet lets go of its incoming and/or
     // outgoing line; undone, those sides alone get them back.
-    void clearCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing)
-    {
-        emit cabinetLinesCleared(step, cabinet, incoming, outgoing);
-    }
-    void restoreCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing)
-    {
-        emit cabinetLinesRestored(step, cabinet, incoming, outgoing);
-    }
+    void clearCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing);
+    void restoreCabinetLines(LineId step, CabinetId cabinet, bool incoming, bool outgoing);
     // The cabinets below one along its chain, nearest first; the cabinet its
-    // outgoing line leads to (0: none).
+    // outgoing line leads to (0: none). The line items answer for a record
+    // an item shows, the document's own links for one no item shows.
     QVector<CabinetId> cabinetsBelow(CabinetId cabinet) const;
     CabinetId linkedAfter(CabinetId cabinet) const;
     // The wiring of every cabinet record: the placed ones in placing order,
@@ -493,6 +487,10 @@ private:
     void changeWiring(CabinetId cabinet, Change change);
     // One record put into a kept state; false for a record that is gone.
     bool applyWiring(const CabinetWiringState& state);
+    // The chain link from start to end made or cut between two records no
+    // item shows (the scene's line items hold those of the records they
+    // show).
+    void linkOwnRecords(CabinetId start, CabinetId end, bool link);
     // A key this document gave whose item, if it had one, still exists.
     bool knowsGroup(GroupId group) const;
     // The members' records join (number, name, colour, angle) or leave
@@ -524,18 +522,37 @@ private:
     };
     QHash<QObject*, CabinetSlot> m_cabinetSlots;
     int m_freeCabinetSlots = 0;
-    // Every record by its key: those of listed cabinets (their items own
-    // them) and those the document keeps itself.
+    // Every record by its key: those of listed cabinets (their items borrow
+    // them) and those no item shows.
     struct CabinetEntry
     {
         CabinetInfo* record = nullptr;
         CabinetControl* item = nullptr;
         // A step holds the cabinet out of the screen.
         bool heldOut = false;
+        // Freed here: false only for an item another document listed first.
+        bool owned = false;
+        // The chain's neighbours of a record no item shows (0: none).
+        CabinetId before = 0;
+        CabinetId after = 0;
     };
     QHash<CabinetId, CabinetEntry> m_records;
-    // The records the document keeps itself, in the order added.
+    // The records no item shows, in the order added.
     QVector<CabinetId> m_ownRecords;
+    // Records of cabinets unlisted at teardown, freed with the document,
+    // after the items that borrow them.
+    QVector<CabinetInfo*> m_releasedRecords;
+    // What a reversal step changed of the links of records no item shows,
+    // under the step's name, for its undo: the old start's and the first's
+    // next, the old end's and the second's previous.
+    struct KeptLinks
+    {
+        CabinetId startAfter = 0;
+        CabinetId endBefore = 0;
+        CabinetId firstAfter = 0;
+        CabinetId secondBefore = 0;
+    };
+    QHash<LineId, KeptLinks> m_keptLinks;
     CabinetId m_lastCabinetKey = 0;
     QHash<const GroupControl*, GroupId> m_groupKeys;
     QHash<GroupId, GroupControl*> m_groupsByKey;

@@ -390,6 +390,8 @@ private slots:
     void lineStepsNameTheirLine();
     void reversalStepsNameTheirLines();
     void dissolvingGivesTheGroupBack();
+    void chainQueriesReadTheRecords_data();
+    void chainQueriesReadTheRecords();
 };
 
 void TestEditorDocument::commandsChangeTheRecords_data()
@@ -753,6 +755,99 @@ void TestEditorDocument::dissolvingGivesTheGroupBack()
     r.stack()->redo();
     QCOMPARE(r.snapshot(), alone);
     QCOMPARE(made.size(), 0);
+}
+
+// Steps pushed one by one for the chain queries to answer.
+using Steps = Check;
+
+static void link(Records& r, int start, int end)
+{
+    r.stack()->push(new AddLineCommand(&r.document, r.ids.at(start), r.ids.at(end), false));
+}
+
+// The chain as the document's queries give it, by the records' places in
+// the row: each record's next, those a line ends at, those below the first.
+static QString chainOf(const Records& r)
+{
+    const auto place = [&r](CabinetId id) { return QString::number(r.ids.indexOf(id)); };
+    QStringList next;
+    QStringList lined;
+    for (int i = 0; i < r.ids.size(); ++i) {
+        if (const CabinetId after = r.document.linkedAfter(r.ids.at(i)))
+            next << QStringLiteral("%1>%2").arg(i).arg(place(after));
+        if (r.document.hasLines(r.ids.at(i)))
+            lined << QString::number(i);
+    }
+    QStringList below;
+    for (CabinetId id : r.document.cabinetsBelow(r.ids.first()))
+        below << place(id);
+    return QStringLiteral("%1 | lines %2 | below %3").arg(next.join(' '), lined.join(' '), below.join(' '));
+}
+
+void TestEditorDocument::chainQueriesReadTheRecords_data()
+{
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("chain");
+    QTest::newRow("a line") << Steps([](Records& r) { link(r, 1, 2); }) << "1>2 | lines 1 2 | below ";
+    QTest::newRow("a chain of four") << Steps([](Records& r) {
+        link(r, 0, 1);
+        link(r, 1, 2);
+        link(r, 2, 3);
+    }) << "0>1 1>2 2>3 | lines 0 1 2 3 | below 1 2 3";
+    QTest::newRow("a ring ends at the cabinet met twice") << Steps([](Records& r) {
+        link(r, 0, 1);
+        link(r, 1, 2);
+        link(r, 2, 0);
+    }) << "0>1 1>2 2>0 | lines 0 1 2 | below 1 2";
+    QTest::newRow("the first line of a chain cut") << Steps([](Records& r) {
+        link(r, 0, 1);
+        link(r, 1, 2);
+        r.stack()->push(new DeleteLineCommand(&r.document, r.ids.at(0), r.ids.at(1), false, false, false));
+    }) << "1>2 | lines 1 2 | below ";
+    // The third record is wired: cutting the line into it cuts every line
+    // below it too.
+    QTest::newRow("a line into a wired cabinet cut, and the chain below") << Steps([](Records& r) {
+        link(r, 0, 1);
+        link(r, 1, 2);
+        link(r, 2, 3);
+        r.stack()->push(new DeleteLineCommand(&r.document, r.ids.at(1), r.ids.at(2), false, false, true));
+    }) << "0>1 | lines 0 1 | below 1";
+    QTest::newRow("a chain of two reversed") << Steps([](Records& r) {
+        link(r, 0, 1);
+        auto* step = new QUndoCommand();
+        new updateCabinetLineCommand(&r.document, r.ids.at(1), true, false, step);
+        new updateCabinetLineCommand(&r.document, r.ids.at(0), false, true, step);
+        new updateLineCommand(&r.document, r.document.newLineId(), r.ids.at(0), r.ids.at(1), r.ids.at(1), r.ids.at(0),
+                              step);
+        r.stack()->push(step);
+    }) << "1>0 | lines 0 1 | below ";
+}
+
+// A document without a scene keeps its chains' links: the chain after a
+// record, the lines at it and the run below it follow every step, its undo
+// and its redo.
+void TestEditorDocument::chainQueriesReadTheRecords()
+{
+    QFETCH(Steps, steps);
+    QFETCH(QString, chain);
+    Records r(4);
+    const QString none = chainOf(r);
+    QCOMPARE(none, QStringLiteral(" | lines  | below "));
+
+    QVector<QString> states{none};
+    steps(r);
+    for (int i = 1; i < r.stack()->count(); ++i) {
+        r.stack()->setIndex(i);
+        states << chainOf(r);
+    }
+    r.stack()->setIndex(r.stack()->count());
+    QCOMPARE(chainOf(r), chain);
+    for (int i = r.stack()->count() - 1; i >= 0; --i) {
+        r.stack()->undo();
+        QCOMPARE(chainOf(r), states.at(i));
+    }
+    r.stack()->setIndex(r.stack()->count());
+    QCOMPARE(chainOf(r), chain);
 }
 
 QTEST_GUILESS_MAIN(TestEditorDocument)

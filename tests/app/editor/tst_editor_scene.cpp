@@ -163,9 +163,10 @@ void TestEditorScene::teardownFreesEveryCabinetOnce()
 
 // Everything at once: groups (one held by a done ungrouping), cabinets held
 // out of the scene by a done deletion and by undone additions and a paste,
-// clipboard clones, wired cabinets in a device frame. Every cabinet and
-// group is destroyed exactly once (the sanitizer run also sees double
-// frees and use after free during the teardown).
+// clipboard clones, wired cabinets in a device frame. Every cabinet, its
+// record and every group is destroyed exactly once (the sanitizer run also
+// sees double frees and use after free during the teardown), and no record
+// of the screen before the item that shows it.
 void TestEditorScene::teardownWithGroupsUndoneStackAndClipboard()
 {
     QHash<QObject*, int> freed;
@@ -174,6 +175,21 @@ void TestEditorScene::teardownWithGroupsUndoneStackAndClipboard()
             return;
         freed.insert(object, 0);
         connect(object, &QObject::destroyed, this, [&freed](QObject* gone) { ++freed[gone]; });
+    };
+    // A screen's record goes once its item is gone.
+    int recordsBeforeItems = 0;
+    int screenRecords = 0;
+    const auto watchCabinet = [this, &watch, &recordsBeforeItems, &screenRecords](QGraphicsItem* item, bool placed) {
+        auto* cabinet = qgraphicsitem_cast<CabinetControl*>(item);
+        watch(cabinet);
+        watch(cabinet->getCabinetInfo());
+        if (!placed)
+            return;
+        ++screenRecords;
+        connect(cabinet->getCabinetInfo(), &QObject::destroyed, this,
+                [&recordsBeforeItems, alive = QPointer<CabinetControl>(cabinet)]() {
+                    recordsBeforeItems += alive.isNull() ? 0 : 1;
+                });
     };
     const auto select = [](ScreenScene* scene, const QList<CabinetControl*>& cabinets) {
         scene->clearSelection();
@@ -212,9 +228,9 @@ void TestEditorScene::teardownWithGroupsUndoneStackAndClipboard()
     QCOMPARE(stack->index(), steps - 3);
 
     for (QGraphicsItem* item : scene->getCabinetItems())
-        watch(qgraphicsitem_cast<CabinetControl*>(item));
+        watchCabinet(item, true);
     for (QGraphicsItem* item : scene->getCopiedItems())
-        watch(qgraphicsitem_cast<CabinetControl*>(item));
+        watchCabinet(item, false);
     for (GroupControl* group : scene->getGroups())
         watch(group);
     watch(dissolved);
@@ -222,11 +238,13 @@ void TestEditorScene::teardownWithGroupsUndoneStackAndClipboard()
     for (QGraphicsItem* item : scene->getCabinetItems())
         outOfScene += item->scene() != scene.get() ? 1 : 0;
     QCOMPARE(outOfScene, 3 + 2 + 3); // deleted, added, pasted
-    QCOMPARE(freed.size(), 12 + 2 + 3 + 3 + 2);
+    QCOMPARE(freed.size(), (12 + 2 + 3 + 3) * 2 + 2);
 
     scene.reset();
     for (auto it = freed.cbegin(); it != freed.cend(); ++it)
         QCOMPARE(it.value(), 1);
+    QCOMPARE(screenRecords, 12 + 2 + 3);
+    QCOMPARE(recordsBeforeItems, 0);
 }
 
 void TestEditorScene::framesFollowTheirCabinets()
