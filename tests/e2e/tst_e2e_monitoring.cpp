@@ -282,6 +282,7 @@ void TestE2eMonitoring::monitoringRoad()
     QCOMPARE(check->text(), QStringLiteral("刷新"));
 
     // 7.
+    const int ownWait = errorRate->property("waitTimeout").toInt();
     errorRate->setProperty("waitTimeout", 3000);
     // The service's watch starts a killed server again at once: with its
     // program moved away, the start fails and the server stays gone.
@@ -339,6 +340,9 @@ void TestE2eMonitoring::monitoringRoad()
                                          }),
                              Bound);
     QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), Bound);
+    // The short wait was for the check without a server: the one answered
+    // from the rig gets the check's own, as the first did.
+    errorRate->setProperty("waitTimeout", ownWait);
     window.setStatusBarMsg(QString(), false);
     check->click();
     QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("误码率信息刷新")), checkWait);
