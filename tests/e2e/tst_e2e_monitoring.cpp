@@ -343,10 +343,15 @@ void TestE2eMonitoring::monitoringRoad()
     // The short wait was for the check without a server: the one answered
     // from the rig gets the check's own, as the first did.
     errorRate->setProperty("waitTimeout", ownWait);
+    // The real-time page's own refresh after the link came back also reports
+    // on the status bar, and may do so right after the check: the check's
+    // answer is taken where it is given.
+    QSignalSpy answered(errorRate, SIGNAL(signal_refreshNotifyResult(bool, QString)));
     window.setStatusBarMsg(QString(), false);
     check->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("误码率信息刷新")), checkWait);
-    QCOMPARE(window.statusText(), QStringLiteral("误码率信息刷新成功！"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!answered.isEmpty(), qPrintable(window.statusText()), checkWait);
+    QCOMPARE(answered.first().at(1).toString(), QStringLiteral("误码率信息刷新成功！"));
+    QVERIFY(answered.first().at(0).toBool());
 
     // 8.
     window.setOnlineMode(false);
