@@ -282,6 +282,7 @@ void TestE2eMonitoring::monitoringRoad()
     QCOMPARE(check->text(), QStringLiteral("刷新"));
 
     // 7.
+    const int ownWait = errorRate->property("waitTimeout").toInt();
     errorRate->setProperty("waitTimeout", 3000);
     // The service's watch starts a killed server again at once: with its
     // program moved away, the start fails and the server stays gone.
@@ -339,10 +340,18 @@ void TestE2eMonitoring::monitoringRoad()
                                          }),
                              Bound);
     QTRY_VERIFY_WITH_TIMEOUT(window.monitorService()->isLinkUp(), Bound);
+    // The short wait was for the check without a server: the one answered
+    // from the rig gets the check's own, as the first did.
+    errorRate->setProperty("waitTimeout", ownWait);
+    // The real-time page's own refresh after the link came back also reports
+    // on the status bar, and may do so right after the check: the check's
+    // answer is taken where it is given.
+    QSignalSpy answered(errorRate, SIGNAL(signal_refreshNotifyResult(bool, QString)));
     window.setStatusBarMsg(QString(), false);
     check->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window.statusText().startsWith(QStringLiteral("误码率信息刷新")), checkWait);
-    QCOMPARE(window.statusText(), QStringLiteral("误码率信息刷新成功！"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!answered.isEmpty(), qPrintable(window.statusText()), checkWait);
+    QCOMPARE(answered.first().at(1).toString(), QStringLiteral("误码率信息刷新成功！"));
+    QVERIFY(answered.first().at(0).toBool());
 
     // 8.
     window.setOnlineMode(false);
