@@ -59,6 +59,15 @@
 // the window taking the draft over 20 % (the drawer 9 %, its two port
 // selections 4.5 %), the first polish and paint after the open 20 %, the
 // cabinet items 11 %, the chain lines 2.5 %, unpacking 3.4 %.
+// 2026-12-31, a mode set again keeps its texts (the open retranslated the
+// whole window each time) and the online drawer's rows made in place: the
+// open at 2,500 cabinets 1.022 G -> 1.014 G instructions. Three runs of
+// three on one core, before and after side by side: at 2,500 load 2.57,
+// 2.68x before (one run 3.98x beside another job), 2.45-2.62x after (plain
+// 84-87 ms), paint about 2.05x both; at 25,000 load 1.96x before, 1.92x
+// after. The drawer's two device selections stay: the first leaves the
+// last device's frames raised and, in a screen without the first device,
+// its frame current.
 
 #include "fixtures/ProjectTestSupport.h"
 

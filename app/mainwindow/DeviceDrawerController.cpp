@@ -152,7 +152,9 @@ void DeviceDrawerController::fillDrawerItemPorts(DrawerItem* item, int modelId)
 
 DrawerItemContent* DeviceDrawerController::newPortRows(DrawerItem* item)
 {
-    auto* content = new DrawerItemContent(nullptr);
+    // Made in its place, as the offline ports: rows made beforehand would be
+    // styled a second time as they move into the styled drawer.
+    auto* content = new DrawerItemContent(item->scrollArea()->viewport());
     m_host.checkConnection(connect(content, &DrawerItemContent::signal_ItemContentPortItemPressed, item,
                                    &DrawerItem::on_itemContentPortItemPressed),
                            "drawerContent.signal_ItemContentPortItemPressed");

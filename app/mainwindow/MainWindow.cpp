@@ -484,7 +484,12 @@ void MainWindow::setOnlineMode(bool online)
     d->m_pToolTabWidget->setCurrentIndex(2);
     if (d->m_pColourPage)
         d->m_pColourPage->applyModeToColourPanels(online);
-    updateLanguage();
+    // The mode's texts once per mode and language; the line is emptied as a
+    // retranslation empties it.
+    if (d->m_textsOnline != int(online))
+        updateLanguage();
+    else
+        d->showStatusLine(QString(), false, StatusLineRule::Kind::Progress);
 }
 
 // ---- queries over cabinets ----------------------------------------------------

@@ -207,4 +207,5 @@ void MainWindow::updateLanguage()
     // 22: the pre-stored picture panel, the multi-batch start dialog and correction window.
     d->m_prestoreLink->updateLanguage();
     d->m_multiBatchJob.retranslateUi();
+    d->m_textsOnline = int(d->m_isOnline);
 }

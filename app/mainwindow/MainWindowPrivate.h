@@ -207,6 +207,9 @@ struct MainWindowPrivate : JobHost,
     std::function<bool()> m_reviveServer;
     QString m_currentLanguageName;
     bool m_isOnline = false;
+    // The mode whose texts the window shows (-1: none yet); a mode set again
+    // (every open) keeps them.
+    int m_textsOnline = -1;
     bool m_newProject = true;
     // Edits that are no undo step (screens renamed, added or removed, the
     // drawer's offline devices): the project counts as modified until saved.

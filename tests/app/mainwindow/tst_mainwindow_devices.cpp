@@ -9,6 +9,7 @@
 #include "fixtures/AdapterTestSupport.h"
 #include "fixtures/RibbonTestSupport.h"
 #include "fixtures/ShellTestSupport.h"
+#include "fixtures/StyleChangeCounter.h"
 
 #include "AddOffLineDevicesDialog.h"
 #include "BackInfo.h"
@@ -719,10 +720,22 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     param.lineDirection = 0;
     param.hasLineDirection = true;
     QSignalSpy refreshed(DeviceDataAdapter::getInstance(), &DeviceDataAdapter::signals_updateAllDeviceCompleted);
+    // Every port row's style changes, counted from the application's side.
+    struct RowStyles : StyleChangeCounter
+    {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (qobject_cast<RowLineItem*>(watched))
+                StyleChangeCounter::eventFilter(watched, event);
+            return false;
+        }
+    } rowStyles;
+    qApp->installEventFilter(&rowStyles);
     QVERIFY(w->createNewProject(param, true, true));
     QVERIFY(w->isOnline());
     QVERIFY(refreshed.wait(30000));
     QCoreApplication::processEvents();
+    qApp->removeEventFilter(&rowStyles);
 
     // The drawer holds the rig's three sending cards in server order, each
     // with a row per output port; the read-back gives cabinet buttons.
@@ -741,6 +754,11 @@ void TestMainWindowDevices::rigFillsTheDrawerAndOnlineDesign()
     for (const DrawerItem* item : items) {
         QVERIFY(item->getBOnline());
         QCOMPARE(item->scrollArea()->maximumHeight(), 296);
+    }
+    // The rows are made in the drawer: none is restyled as its rows move in.
+    for (const DrawerItem* item : items) {
+        for (RowLineItem* row : qobject_cast<DrawerItemContent*>(item->getItem())->lsRowLineItems())
+            QCOMPARE(rowStyles.count(row), 0);
     }
     QCOMPARE(items.at(2)->getDeviceName(), QStringLiteral("model 0801-1"));
     const auto buttons = [](const DrawerItem* item, int port) {
