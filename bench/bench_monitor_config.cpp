@@ -14,6 +14,12 @@
 //
 // Goals: one count step within 3x of the hash loop over the same keys; the
 // whole fan dialog on 10 screens (10x the cabinets) within 12x of 1 screen.
+//
+// 2026-12-31, one core beside other jobs: the count step 3.19-3.60x the hash
+// loop in three runs of --runs 3 (1.97 ms against 0.51 ms), 2.50-2.67x with
+// --runs 7. The badge looked its text's height up in the font cache twice per
+// mark (12 % of the step's instructions) and the selection was copied once
+// more: 2.38-2.52x after with --runs 7 (1.33-1.56 ms with --runs 3).
 
 #include "CabinetBaseItem.h"
 #include "CabinetInScreenModelData.h"

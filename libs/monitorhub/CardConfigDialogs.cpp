@@ -188,15 +188,21 @@ QList<CardConfigPage::Match> CardConfigPage::selectedMatches() const
 {
     // Indexed by key: a selection of thousands of cabinets stays linear. A
     // multi-hash, so that no key needs a list of its own.
-    const QList<ConfigCabinetItem*> items = selectedItems();
     QList<Match> matches;
-    if (items.isEmpty())
+    if (!m_scene)
         return matches;
+    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     QMultiHash<CardCabinetKey, ConfigCabinetItem*> byKey;
-    byKey.reserve(items.size());
-    for (ConfigCabinetItem* item : items)
-        byKey.insert(cabinetKey(item), item);
-    matches.reserve(items.size());
+    byKey.reserve(selected.size());
+    for (QGraphicsItem* item : selected) {
+        if (item->type() == m_itemType) {
+            auto* cabinet = static_cast<ConfigCabinetItem*>(item);
+            byKey.insert(cabinetKey(cabinet), cabinet);
+        }
+    }
+    if (byKey.isEmpty())
+        return matches;
+    matches.reserve(byKey.size());
     for (CabinetMonitorConfig* entry : m_working->getListCabinetsInScreen()) {
         const CardCabinetKey key = cabinetKey(entry);
         for (auto found = byKey.constFind(key); found != byKey.constEnd() && found.key() == key; ++found)

@@ -34,6 +34,13 @@ int countWidth(int count)
     return found.value();
 }
 
+// Each metrics query looks the font's engine up again.
+int countHeight()
+{
+    static const int height = countMetrics().ascent() + countMetrics().descent();
+    return height;
+}
+
 } // namespace
 
 ConfigItemBadge::ConfigItemBadge(const QString& largeIcon, const QString& smallIcon)
@@ -46,9 +53,8 @@ void ConfigItemBadge::layout(int w, int h, int count)
 {
     m_width = w;
     m_height = h;
-    const QString text = QString::number(count);
-    const int textW = countMetrics().horizontalAdvance(text);
-    const int textH = countMetrics().ascent() + countMetrics().descent();
+    const int textW = countWidth(count);
+    const int textH = countHeight();
     const int s = std::min(w, h);
     const int cy = h / 2;
     m_icon = QImage();
@@ -79,7 +85,7 @@ bool ConfigItemBadge::relayoutCount(int w, int h, int count)
     if (w != m_width || h != m_height)
         return false;
     const int textW = countWidth(count);
-    const int textH = countMetrics().ascent() + countMetrics().descent();
+    const int textH = countHeight();
     // The smallest cabinets show the text alone at the corner (no badge).
     if (m_radiusX == 0 && m_centre.isNull())
         m_textRect = QRect(0, 0, textW, textH);
