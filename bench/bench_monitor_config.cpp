@@ -10,7 +10,8 @@
 //   hash    a QHash of the same cabinet keys built and looked up once per
 //           cabinet, the floor of one count step.
 //
-//   bench_monitor_config [--runs N]   (default 3 runs; medians in ms)
+//   bench_monitor_config [--runs N]   (default 7 runs; medians in ms: a step
+//   of about 1.5 ms swings with what else the machine runs)
 //
 // Goals: one count step within 3x of the hash loop over the same keys; the
 // whole fan dialog on 10 screens (10x the cabinets) within 12x of 1 screen.
@@ -183,7 +184,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 3;
+    int runs = 7;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0)
             runs = std::max(1, std::atoi(argv[i + 1]));
