@@ -265,6 +265,10 @@ bool DeviceDataAdapterForKrelay::registerServer(bool connectAll)
     QString info;
     const bool registered = m_pServerProxy->Register(QString(), &info);
     qCDebug(lcKRelay) << "res =" << (registered ? "true" : "false");
+    // Queued first: the link sends one command a tick, and looking the
+    // server's process up below can outlast the time to the next one.
+    if (registered && connectAll)
+        m_pServerProxy->ConnectController();
     if (registered && m_pAccessor)
         m_pAccessor->serverLinkRestored();
     // A server that was running before (not started here) is watched from its registration.
@@ -272,8 +276,6 @@ bool DeviceDataAdapterForKrelay::registerServer(bool connectAll)
         watchServer(0);
     m_bEverRegistered = m_bEverRegistered || registered;
     setLinkFailure(registered ? LinkFailure::None : LinkFailure::NotConnected);
-    if (registered && connectAll)
-        m_pServerProxy->ConnectController();
     return registered;
 }
 
