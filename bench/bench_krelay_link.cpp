@@ -9,6 +9,11 @@
 //    plus the one 6 s wait (goal: within 1.1x).
 //
 //   bench_krelay_link [--runs N]     (default 3 for the link, 2 for the write)
+//
+// 2026-12-31, two cores beside other jobs: the link 1.25-1.27x in four runs
+// (255 ms against 204 ms): the registration looked the server's process up
+// before it queued connect-all, and the command missed its tick. Queued
+// first: 1.025, 1.027x (209 ms). The EDID write 1.000-1.008x.
 
 #include "KRelayBenchSupport.h"
 
