@@ -15,11 +15,13 @@
 #include <QRectF>
 #include <QSet>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -248,51 +250,338 @@ const Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStrin
     return &known.keys.at(at);
 }
 
-// The text of the leaf element the reader stands on, as
-// readElementText(ErrorOnUnexpectedElement) gives it, into a buffer kept
-// from element to element (no allocation for each of a file's elements).
-// False at an element inside it (*nested set) or a reader error.
-bool leafText(QXmlStreamReader& reader, QString* buffer, bool* nested)
+// The streaming reader as readRecord reads it.
+class StreamSource
 {
-    buffer->resize(0);
-    for (;;) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::Characters:
-        case QXmlStreamReader::EntityReference:
-            buffer->append(reader.text());
-            break;
-        case QXmlStreamReader::EndElement:
-            return true;
-        case QXmlStreamReader::StartElement:
-            *nested = true;
-            return false;
-        case QXmlStreamReader::Invalid:
-            return false;
-        default: // comments and processing instructions
-            break;
+public:
+    explicit StreamSource(QXmlStreamReader& reader)
+        : m_reader(reader)
+    {
+    }
+
+    bool nextStart() { return m_reader.readNextStartElement(); }
+    QStringRef name() const { return m_reader.name(); }
+    bool hasError() const { return m_reader.hasError(); }
+    void raiseError(const QString& why) { m_reader.raiseError(why); }
+
+    // The text of the leaf element the reader stands on, as
+    // readElementText(ErrorOnUnexpectedElement) gives it, into a buffer kept
+    // from element to element (no allocation for each of a file's elements).
+    // False at an element inside it (*nested set) or a reader error.
+    bool leafText(QString* buffer, bool* nested)
+    {
+        buffer->resize(0);
+        for (;;) {
+            switch (m_reader.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                buffer->append(m_reader.text());
+                break;
+            case QXmlStreamReader::EndElement:
+                return true;
+            case QXmlStreamReader::StartElement:
+                *nested = true;
+                return false;
+            case QXmlStreamReader::Invalid:
+                return false;
+            default: // comments and processing instructions
+                break;
+            }
         }
     }
-}
 
-// Reads the leaf elements of the record element the reader stands on into
+private:
+    QXmlStreamReader& m_reader;
+};
+
+// A screen file in the form the editor writes it (UTF-8, elements without
+// attributes, no comments, CDATA or raw carriage returns)
+// scanned in place: the streaming reader's general parsing costs about as
+// much as all the rest of an open. It gives up (hasError) at anything
+// outside that form; the streaming reader then reads the file, with its
+// records, checks and messages.
+class PlainScan
+{
+public:
+    explicit PlainScan(const QByteArray& bytes)
+        : m_at(bytes.constData())
+        , m_end(bytes.constData() + bytes.size())
+    {
+    }
+
+    QStringRef name() const { return QStringRef(&m_name); }
+    bool hasError() const { return m_off; }
+    void raiseError(const QString&) { m_off = true; }
+
+    // The declaration the editor writes (or none) and the root's start tag.
+    bool prolog()
+    {
+        static const char Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        const int length = int(sizeof(Declaration)) - 1;
+        if (m_end - m_at >= length && std::memcmp(m_at, Declaration, length) == 0) {
+            m_at += length;
+            skipSpace();
+        }
+        return at('<') && startTag();
+    }
+
+    // As readNextStartElement: true at a start tag, false at the end tag of
+    // the element the scan stands in (or when it gives up).
+    bool nextStart()
+    {
+        if (m_off) {
+            return false;
+        }
+        if (m_empty) {
+            return closeEmpty();
+        }
+        skipSpace();
+        if (!at('<')) {
+            return giveUp(); // text between elements, or the file ends inside the root
+        }
+        if (m_end - m_at > 1 && m_at[1] == '/') {
+            endTag();
+            return false;
+        }
+        return startTag();
+    }
+
+    // The text of the leaf element just started, up to its end tag.
+    bool leafText(QString* buffer, bool* nested)
+    {
+        buffer->resize(0);
+        if (m_off) {
+            return false;
+        }
+        if (m_empty) {
+            closeEmpty();
+            return true;
+        }
+        const char* p = m_at;
+        for (;;) {
+            const char* run = p;
+            while (p < m_end && isPlainText(uchar(*p))) {
+                ++p;
+            }
+            if (p > run) {
+                buffer->append(QLatin1String(run, int(p - run)));
+            }
+            if (p == m_end) {
+                return giveUp();
+            }
+            const uchar c = uchar(*p);
+            if (c == '<') {
+                m_at = p;
+                if (m_end - p > 1 && p[1] == '/') {
+                    return endTag();
+                }
+                *nested = m_end - p > 1 && isNameStart(uchar(p[1]));
+                return giveUp();
+            }
+            const int used = c == '&' ? entity(p, buffer) : c >= 0x80 ? utf8(p, buffer) : 0;
+            if (used == 0) {
+                return giveUp(); // controls, ']', a carriage return
+            }
+            p += used;
+        }
+    }
+
+    // Nothing but white space after the root.
+    bool atCleanEnd()
+    {
+        if (m_off || !m_open.isEmpty()) {
+            return false;
+        }
+        skipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    static bool isNameStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+    static bool isNameChar(uchar c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+    // Text characters taken as they stand.
+    static bool isPlainText(uchar c)
+    {
+        return (c >= 0x20 && c < 0x80 && c != '<' && c != '&' && c != ']') || c == '\t' || c == '\n';
+    }
+
+    bool at(char c) const { return m_at < m_end && *m_at == c; }
+    bool giveUp()
+    {
+        m_off = true;
+        return false;
+    }
+    void skipSpace()
+    {
+        while (m_at < m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\t')) {
+            ++m_at;
+        }
+    }
+    const char* nameEnd(const char* p) const
+    {
+        while (p < m_end && isNameChar(uchar(*p))) {
+            ++p;
+        }
+        return p;
+    }
+
+    // At '<': a start tag without attributes, or one closing itself.
+    bool startTag()
+    {
+        const char* name = m_at + 1;
+        if (name >= m_end || !isNameStart(uchar(*name))) {
+            return giveUp();
+        }
+        const char* end = nameEnd(name);
+        if (end < m_end && *end == '>') {
+            m_at = end + 1;
+        } else if (m_end - end > 1 && end[0] == '/' && end[1] == '>') {
+            m_at = end + 2;
+            m_empty = true;
+        } else {
+            return giveUp();
+        }
+        const int length = int(end - name);
+        m_open.append({name, length});
+        m_name.resize(length);
+        QChar* to = m_name.data();
+        for (int i = 0; i < length; ++i) {
+            to[i] = QLatin1Char(name[i]);
+        }
+        return true;
+    }
+
+    // At "</": the end tag of the innermost open element.
+    bool endTag()
+    {
+        const char* name = m_at + 2;
+        const char* end = nameEnd(name);
+        if (m_open.isEmpty() || end >= m_end || *end != '>' || m_open.last().second != end - name
+            || std::memcmp(m_open.last().first, name, size_t(end - name)) != 0) {
+            return giveUp();
+        }
+        m_open.removeLast();
+        m_at = end + 1;
+        return true;
+    }
+
+    bool closeEmpty()
+    {
+        m_empty = false;
+        m_open.removeLast();
+        return false;
+    }
+
+    // One of the five predefined entities or a character reference at p;
+    // the bytes it takes, 0 for anything else.
+    int entity(const char* p, QString* buffer) const
+    {
+        static const struct
+        {
+            const char* text;
+            char c;
+        } entities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        const size_t left = size_t(m_end - p);
+        for (const auto& e : entities) {
+            const size_t length = std::strlen(e.text);
+            if (left >= length && std::memcmp(p, e.text, length) == 0) {
+                buffer->append(QLatin1Char(e.c));
+                return int(length);
+            }
+        }
+        return characterReference(p, buffer);
+    }
+
+    // "&#" and a number of the characters XML allows in the first plane but
+    // C1 controls.
+    int characterReference(const char* p, QString* buffer) const
+    {
+        const char* q = p + 2;
+        if (m_end - p < 4 || p[1] != '#') {
+            return 0;
+        }
+        const bool hex = *q == 'x';
+        q += hex ? 1 : 0;
+        uint u = 0;
+        const char* digits = q;
+        for (; q < m_end && q - digits < 6; ++q) {
+            const char c = *q;
+            int d = -1;
+            if (c >= '0' && c <= '9') {
+                d = c - '0';
+            } else if (hex && c >= 'a' && c <= 'f') {
+                d = c - 'a' + 10;
+            } else if (hex && c >= 'A' && c <= 'F') {
+                d = c - 'A' + 10;
+            } else {
+                break;
+            }
+            u = u * (hex ? 16 : 10) + uint(d);
+        }
+        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0x80) || (u >= 0xA0 && u < 0xD800)
+                             || (u >= 0xE000 && u < 0xFFFE);
+        if (q == digits || q >= m_end || *q != ';' || !allowed) {
+            return 0;
+        }
+        buffer->append(QChar(ushort(u)));
+        return int(q + 1 - p);
+    }
+
+    // A character of two or three bytes at p; the bytes it takes, 0 for
+    // anything else (longer forms, C1 controls, surrogates, U+FFFE and
+    // U+FFFF, broken sequences), which the streaming reader judges.
+    int utf8(const char* p, QString* buffer) const
+    {
+        const auto byte = [p, this](int i) { return p + i < m_end ? uchar(p[i]) : 0; };
+        const auto tail = [](uchar c) { return (c & 0xC0) == 0x80; };
+        const uchar c = byte(0);
+        if (c >= 0xC2 && c <= 0xDF && tail(byte(1))) {
+            const ushort u = ushort(((c & 0x1F) << 6) | (byte(1) & 0x3F));
+            if (u < 0xA0) {
+                return 0;
+            }
+            buffer->append(QChar(u));
+            return 2;
+        }
+        if (c >= 0xE0 && c <= 0xEF && tail(byte(1)) && tail(byte(2))) {
+            const ushort u = ushort(((c & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFFFE) {
+                return 0;
+            }
+            buffer->append(QChar(u));
+            return 3;
+        }
+        return 0;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    QString m_name;
+    // The open elements' names in the bytes, innermost last.
+    QVarLengthArray<QPair<const char*, int>, 8> m_open;
+    bool m_empty = false; // the last start tag closed itself
+    bool m_off = false;
+};
+
+// Reads the leaf elements of the record element the source stands on into
 // the record's properties; `nestedName` names the one child element allowed
 // to hold elements (the device record of a cabinet), read into `nested`.
-bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nestedName, QObject* nested,
-                QString* why)
+template<typename Source>
+bool readRecord(Source& source, QObject* record, const QString& nestedName, QObject* nested, QString* why)
 {
     const QMetaObject* meta = record->metaObject();
     RecordKeys& known = recordKeys(meta);
     bool nestedSeen = false;
     QString text;
-    for (int n = 0; reader.readNextStartElement(); ++n) {
-        const QStringRef key = reader.name();
+    for (int n = 0; source.nextStart(); ++n) {
+        const QStringRef key = source.name();
         if (!nestedName.isEmpty() && key == nestedName) {
             if (nestedSeen) {
                 *why = ScreenFileReader::tr("一个箱体含有两个<%1>元素").arg(nestedName);
                 return false;
             }
             nestedSeen = true;
-            if (!readRecord(reader, nested, QString(), nullptr, why)) {
+            if (!readRecord(source, nested, QString(), nullptr, why)) {
                 return false;
             }
             continue;
@@ -301,10 +590,10 @@ bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nested
         // The name is gone with the reader's next token.
         const QString name = found ? QString() : key.toString();
         bool nested = false;
-        if (!leafText(reader, &text, &nested)) {
+        if (!source.leafText(&text, &nested)) {
             if (nested) {
                 *why = ScreenFileReader::tr("元素<%1>的嵌套比屏幕文件深").arg(found ? found->name : name);
-                reader.raiseError(*why);
+                source.raiseError(*why);
             }
             return false;
         }
@@ -319,7 +608,39 @@ bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nested
             writeText(record, found->property, found->type, value);
         }
     }
-    return !reader.hasError();
+    return !source.hasError();
+}
+
+// A cabinet record of the file, the source at its start tag; defaults for
+// what the file leaves out.
+template<typename Source>
+bool readCabinet(Source& source, ScreenFileDraft* draft, QString* why)
+{
+    if (draft->records.size() >= ScreenFileReader::MaxCabinetRecords) {
+        *why = ScreenFileReader::tr("多于%1个箱体").arg(ScreenFileReader::MaxCabinetRecords);
+        return false;
+    }
+    auto record = std::make_unique<CabinetInfo>();
+    if (!readRecord(source, record.get(), DeviceName, record->getDeviceInfo(), why)) {
+        return false;
+    }
+    draft->records.append(record.release());
+    return true;
+}
+
+// A value of the screen record.
+bool takeScreenValue(const QString& key, const QString& text, ScreenFileDraft* draft, QString* why)
+{
+    if (!checkRange(key, text, why)) {
+        return false;
+    }
+    if (key == QLatin1String("ScnenIndex") && !text.isEmpty()) {
+        draft->screenIndex = text.trimmed().toInt();
+        draft->hasScreenIndex = true;
+    } else if (key == QLatin1String("ScreenName")) {
+        draft->screenName = text;
+    }
+    return true;
 }
 
 // How many output ports a device of this record can have.
@@ -407,6 +728,43 @@ bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
     return true;
 }
 
+// The checks after the last record.
+bool checkScreen(const ScreenFileDraft* draft, QString* why)
+{
+    if (draft->hasScreenIndex && draft->screenIndex == -1) {
+        *why = ScreenFileReader::tr("屏幕没有编号");
+        return false;
+    }
+    return checkRecords(draft->records, why);
+}
+
+// A file of the plain form (PlainScan) read and checked; false for any other
+// and for one to refuse, which the streaming reader then reads again for
+// its reason.
+bool scanScreenFile(const QByteArray& bytes, ScreenFileDraft* draft)
+{
+    PlainScan scan(bytes);
+    QString why;
+    if (!scan.prolog() || scan.name() != RootName) {
+        return false;
+    }
+    QString text;
+    while (scan.nextStart()) {
+        if (scan.name() == CabinetName) {
+            if (!readCabinet(scan, draft, &why)) {
+                return false;
+            }
+            continue;
+        }
+        const QString key = scan.name().toString();
+        bool nested = false;
+        if (!scan.leafText(&text, &nested) || !takeScreenValue(key, text, draft, &why)) {
+            return false;
+        }
+    }
+    return scan.atCleanEnd() && checkScreen(draft, &why);
+}
+
 // Parses and checks a whole screen file into `draft`; nothing else changes.
 // A streaming reader: no document tree of a large file is ever built.
 bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* why)
@@ -415,6 +773,10 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
         *why = ScreenFileReader::tr("比任何屏幕文件都大（%1字节）").arg(bytes.size());
         return false;
     }
+    if (scanScreenFile(bytes, draft)) {
+        return true;
+    }
+    draft->clear();
     QXmlStreamReader reader(bytes);
     const auto failed = [&reader, why]() {
         if (why->isEmpty()) {
@@ -432,22 +794,13 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
         *why = ScreenFileReader::tr("根元素是<%1>，而不是<%2>").arg(reader.name().toString(), RootName);
         return false;
     }
+    StreamSource source(reader);
     while (reader.readNextStartElement()) {
         const QString key = reader.name().toString();
         if (key == CabinetName) {
-            if (draft->records.size() >= ScreenFileReader::MaxCabinetRecords) {
-                *why = ScreenFileReader::tr("多于%1个箱体").arg(ScreenFileReader::MaxCabinetRecords);
-                return false;
-            }
-            auto record = std::make_unique<CabinetInfo>();
-            DeviceBaseInfo device;
-            // Default device values unless the file gives them.
-            device = *record->getDeviceInfo();
-            if (!readRecord(reader, record.get(), DeviceName, &device, why)) {
+            if (!readCabinet(source, draft, why)) {
                 return failed();
             }
-            record->setDeviceinfo(&device);
-            draft->records.append(record.release());
             continue;
         }
         const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
@@ -457,14 +810,8 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
             }
             return failed();
         }
-        if (!checkRange(key, text, why)) {
+        if (!takeScreenValue(key, text, draft, why)) {
             return false;
-        }
-        if (key == QLatin1String("ScnenIndex") && !text.isEmpty()) {
-            draft->screenIndex = text.trimmed().toInt();
-            draft->hasScreenIndex = true;
-        } else if (key == QLatin1String("ScreenName")) {
-            draft->screenName = text;
         }
     }
     // Whatever follows the root must still be well-formed (a truncated file
@@ -475,11 +822,7 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
     if (reader.hasError()) {
         return failed();
     }
-    if (draft->hasScreenIndex && draft->screenIndex == -1) {
-        *why = ScreenFileReader::tr("屏幕没有编号");
-        return false;
-    }
-    return checkRecords(draft->records, why);
+    return checkScreen(draft, why);
 }
 
 } // namespace
