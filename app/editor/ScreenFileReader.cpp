@@ -15,11 +15,11 @@
 #include <QRectF>
 #include <QSet>
 #include <QTransform>
-#include <QVarLengthArray>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -37,13 +37,36 @@ const QString RootName = QStringLiteral("SceneInfo");
 const QString CabinetName = QStringLiteral("CabinetInfo");
 const QString DeviceName = QStringLiteral("DeviceBaseInfo");
 
+// The text without the white space around it, as QStringRef::trimmed
+// gives it; a text the editor wrote has none.
+QStringRef trimmedText(const QStringRef& text)
+{
+    const auto visible = [](QChar c) { return c.unicode() > ' ' && c.unicode() < 0x7F; };
+    if (text.isEmpty() || (visible(text.front()) && visible(text.back()))) {
+        return text;
+    }
+    return text.trimmed();
+}
+
+bool startsWithMinus(const QStringRef& text)
+{
+    return !text.isEmpty() && text.front() == QLatin1Char('-');
+}
+
+// The same characters; inline, as an element name is compared with the
+// one its predecessor had at this place.
+bool sameText(const QString& a, const QStringRef& b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
 // An integer in [low, high], or nothing.
 bool readInteger(const QStringRef& text, qint64 low, qint64 high, qint64* value)
 {
-    const QStringRef digits = text.trimmed();
+    const QStringRef digits = trimmedText(text);
     // Plain decimal digits, as the editor writes every integer, read in
     // place; anything else as the toolkit reads it.
-    const int start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int start = startsWithMinus(digits) ? 1 : 0;
     const int size = digits.size();
     qint64 v = 0;
     bool plain = size > start && size - start <= 18;
@@ -68,61 +91,121 @@ bool readInteger(const QStringRef& text, qint64 low, qint64 high, qint64* value)
     return true;
 }
 
+// A number as QStringRef::toDouble reads it. Plain decimals of up to 15
+// digits (every number the editor writes but a few) are exact as integer
+// over power of ten, one correctly rounded division: the toolkit's value.
+bool readNumber(const QStringRef& text, double* value)
+{
+    static const double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QStringRef number = trimmedText(text);
+    const int size = number.size();
+    const int start = startsWithMinus(number) ? 1 : 0;
+    qint64 m = 0;
+    int digits = 0;
+    int point = -1;
+    bool plain = size > start;
+    for (int i = start; plain && i < size; ++i) {
+        const ushort c = number.at(i).unicode();
+        if (c >= '0' && c <= '9') {
+            m = m * 10 + (c - '0');
+            plain = ++digits <= 15;
+        } else {
+            // One point between digits.
+            plain = c == '.' && point < 0 && i > start && i + 1 < size;
+            point = i;
+        }
+    }
+    if (!plain) {
+        bool ok = false;
+        *value = number.toDouble(&ok);
+        return ok;
+    }
+    const double v = point < 0 ? double(m) : double(m) / Powers[size - 1 - point];
+    *value = start ? -v : v;
+    return true;
+}
+
+struct Range;
+
+// What an element name of a record means: the property it fills (-1 for
+// none) and its type, and its range check.
+struct Key
+{
+    QString name;
+    int property = -1;
+    int type = QMetaType::UnknownType;
+    const Range* range = nullptr;
+    // The property as QMetaProperty::write reaches it: the class declaring
+    // it and its index there.
+    void (*write)(QObject*, QMetaObject::Call, int, void**) = nullptr;
+    int localIndex = -1;
+    // The last text given to a text property: records of one file mostly
+    // repeat their port names, device names and paths, which then share
+    // one string.
+    QString last;
+};
+
 // A value of the property's exact type into the record, as
 // QMetaProperty::write does once the value has that type.
 template<typename T>
-void writeProperty(QObject* record, int property, T value)
+void writeProperty(QObject* record, const Key& key, T value)
 {
     QVariant unused;
     int status = -1;
     int flags = 0;
     void* arguments[] = {&value, &unused, &status, &flags};
-    QMetaObject::metacall(record, QMetaObject::WriteProperty, property, arguments);
+    if (key.write) {
+        key.write(record, QMetaObject::WriteProperty, key.localIndex, arguments);
+    } else {
+        QMetaObject::metacall(record, QMetaObject::WriteProperty, key.property, arguments);
+    }
 }
 
 // Element text into a property, converted by the property's own type (a
 // text property keeps "007" as "007"). A value the type cannot take leaves
 // the property at its default, as an empty element does.
-// `property` is the record's absolute property index (writable, of `type`).
-void writeText(QObject* record, int property, int type, const QStringRef& text)
+// `key.property` is the record's absolute property index (writable, of `key.type`).
+void writeText(QObject* record, Key& key, const QStringRef& text)
 {
     if (text.isEmpty()) {
         return;
     }
-    switch (type) {
+    switch (key.type) {
     case QMetaType::QString:
-        writeProperty(record, property, text.toString());
+        if (key.last != text) {
+            key.last = text.toString();
+        }
+        writeProperty(record, key, key.last);
         break;
     case QMetaType::Bool:
         if (text == QLatin1String("true")) {
-            writeProperty(record, property, true);
+            writeProperty(record, key, true);
         } else if (text == QLatin1String("false")) {
-            writeProperty(record, property, false);
+            writeProperty(record, key, false);
         }
         break;
     case QMetaType::Int: {
         qint64 v = 0;
         if (readInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &v)) {
-            writeProperty(record, property, int(v));
+            writeProperty(record, key, int(v));
         }
         break;
     }
     case QMetaType::UInt: {
         qint64 v = 0;
         if (readInteger(text, 0, std::numeric_limits<uint>::max(), &v)) {
-            writeProperty(record, property, uint(v));
+            writeProperty(record, key, uint(v));
         }
         break;
     }
     case QMetaType::Float:
     case QMetaType::Double: {
-        bool ok = false;
-        const double v = text.trimmed().toDouble(&ok);
-        if (ok && std::isfinite(v)) {
-            if (type == QMetaType::Float) {
-                writeProperty(record, property, float(v));
+        double v = 0;
+        if (readNumber(text, &v) && std::isfinite(v)) {
+            if (key.type == QMetaType::Float) {
+                writeProperty(record, key, float(v));
             } else {
-                writeProperty(record, property, v);
+                writeProperty(record, key, v);
             }
         }
         break;
@@ -182,16 +265,6 @@ bool checkRange(const QString& key, const QString& text, QString* why)
     return checkRange(rangeOf(QStringRef(&key)), QStringRef(&text), why);
 }
 
-// What an element name of a record means: the property it fills (-1 for
-// none) and its type, and its range check.
-struct Key
-{
-    QString name;
-    int property = -1;
-    int type = QMetaType::UnknownType;
-    const Range* range = nullptr;
-};
-
 // The keys of one record type, found once per name; and the names in the
 // order the last record gave them, which the next record of a file of
 // thousands almost always repeats: an element then costs one comparison.
@@ -211,12 +284,12 @@ RecordKeys& recordKeys(const QMetaObject* meta)
 // The key of the n-th element of a record, named `name`; nullptr for a name
 // that is neither a property nor range-checked (not kept: a hostile file's
 // made-up names never grow the cache).
-const Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStringRef& name)
+Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStringRef& name)
 {
     if (n < known.order.size()) {
         const int at = known.order.at(n);
-        if (at >= 0 && known.keys.at(at).name == name) {
-            return &known.keys.at(at);
+        if (at >= 0 && sameText(known.keys.at(at).name, name)) {
+            return &known.keys[at];
         }
     }
     const QString text = name.toString();
@@ -228,6 +301,9 @@ const Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStrin
         if (key.property >= 0) {
             const QMetaProperty property = meta->property(key.property);
             key.type = property.userType();
+            const QMetaObject* declaring = property.enclosingMetaObject();
+            key.write = declaring->d.static_metacall;
+            key.localIndex = key.property - declaring->propertyOffset();
             if (!property.isWritable()) {
                 key.property = -1;
             }
@@ -247,7 +323,7 @@ const Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStrin
         }
         known.order[n] = at;
     }
-    return &known.keys.at(at);
+    return &known.keys[at];
 }
 
 // The streaming reader as readRecord reads it.
@@ -260,6 +336,8 @@ public:
     }
 
     bool nextStart() { return m_reader.readNextStartElement(); }
+    // Kept from element to element: no allocation for each of a file's.
+    QString& textBuffer() { return m_text; }
     QStringRef name() const { return m_reader.name(); }
     bool hasError() const { return m_reader.hasError(); }
     void raiseError(const QString& why) { m_reader.raiseError(why); }
@@ -292,7 +370,36 @@ public:
 
 private:
     QXmlStreamReader& m_reader;
+    QString m_text;
 };
+
+// Bytes of element names: 1 where a name may start, 2 further on (no
+// colon, nothing beyond ASCII: such names are left to the streaming reader).
+constexpr std::array<char, 256> nameChars()
+{
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
+            table[c] = 1;
+        } else if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+            table[c] = 2;
+        }
+    }
+    return table;
+}
+constexpr std::array<char, 256> NameChar = nameChars();
+
+// Text bytes taken as they stand: ASCII but controls, '<', '&' and ']'.
+constexpr std::array<bool, 256> plainTextBytes()
+{
+    std::array<bool, 256> table{};
+    for (int c = 0x20; c < 0x80; ++c) {
+        table[c] = c != '<' && c != '&' && c != ']';
+    }
+    table['\t'] = table['\n'] = true;
+    return table;
+}
+constexpr std::array<bool, 256> PlainText = plainTextBytes();
 
 // A screen file in the form the editor writes it (UTF-8, elements without
 // attributes, no comments, CDATA or raw carriage returns)
@@ -303,6 +410,7 @@ private:
 class PlainScan
 {
 public:
+    Q_DISABLE_COPY(PlainScan)
     explicit PlainScan(const QByteArray& bytes)
         : m_at(bytes.constData())
         , m_end(bytes.constData() + bytes.size())
@@ -310,6 +418,7 @@ public:
     }
 
     QStringRef name() const { return QStringRef(&m_name); }
+    QString& textBuffer() { return m_text; }
     bool hasError() const { return m_off; }
     void raiseError(const QString&) { m_off = true; }
 
@@ -358,9 +467,19 @@ public:
             return true;
         }
         const char* p = m_at;
+        while (p < m_end && PlainText[uchar(*p)]) {
+            ++p;
+        }
+        if (m_end - p > 1 && p[0] == '<' && p[1] == '/') {
+            // Nearly every value: plain text up to the end tag.
+            widen(m_at, int(p - m_at), buffer);
+            m_at = p;
+            return endTag();
+        }
+        p = m_at;
         for (;;) {
             const char* run = p;
-            while (p < m_end && isPlainText(uchar(*p))) {
+            while (p < m_end && PlainText[uchar(*p)]) {
                 ++p;
             }
             if (p > run) {
@@ -389,7 +508,7 @@ public:
     // Nothing but white space after the root.
     bool atCleanEnd()
     {
-        if (m_off || !m_open.isEmpty()) {
+        if (m_off || m_depth != 0) {
             return false;
         }
         skipSpace();
@@ -397,12 +516,18 @@ public:
     }
 
 private:
-    static bool isNameStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-    static bool isNameChar(uchar c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
-    // Text characters taken as they stand.
-    static bool isPlainText(uchar c)
+    static bool isNameStart(uchar c) { return NameChar[c] == 1; }
+    static bool isNameChar(uchar c) { return NameChar[c] != 0; }
+
+    static void widen(const char* from, int length, QString* to)
     {
-        return (c >= 0x20 && c < 0x80 && c != '<' && c != '&' && c != ']') || c == '\t' || c == '\n';
+        if (to->size() != length) {
+            to->resize(length);
+        }
+        QChar* out = to->data();
+        for (int i = 0; i < length; ++i) {
+            out[i] = QLatin1Char(from[i]);
+        }
     }
 
     bool at(char c) const { return m_at < m_end && *m_at == c; }
@@ -441,13 +566,12 @@ private:
         } else {
             return giveUp();
         }
-        const int length = int(end - name);
-        m_open.append({name, length});
-        m_name.resize(length);
-        QChar* to = m_name.data();
-        for (int i = 0; i < length; ++i) {
-            to[i] = QLatin1Char(name[i]);
+        if (m_depth == MaxDepth) {
+            return giveUp();
         }
+        const int length = int(end - name);
+        m_open[m_depth++] = {name, length};
+        widen(name, length, &m_name);
         return true;
     }
 
@@ -456,11 +580,11 @@ private:
     {
         const char* name = m_at + 2;
         const char* end = nameEnd(name);
-        if (m_open.isEmpty() || end >= m_end || *end != '>' || m_open.last().second != end - name
-            || std::memcmp(m_open.last().first, name, size_t(end - name)) != 0) {
+        if (m_depth == 0 || end >= m_end || *end != '>' || m_open[m_depth - 1].length != end - name
+            || std::memcmp(m_open[m_depth - 1].name, name, size_t(end - name)) != 0) {
             return giveUp();
         }
-        m_open.removeLast();
+        --m_depth;
         m_at = end + 1;
         return true;
     }
@@ -468,7 +592,7 @@ private:
     bool closeEmpty()
     {
         m_empty = false;
-        m_open.removeLast();
+        --m_depth;
         return false;
     }
 
@@ -557,8 +681,17 @@ private:
     const char* m_at;
     const char* m_end;
     QString m_name;
-    // The open elements' names in the bytes, innermost last.
-    QVarLengthArray<QPair<const char*, int>, 8> m_open;
+    QString m_text;
+    // The open elements' names in the bytes, innermost last; a screen file
+    // nests three deep.
+    static constexpr int MaxDepth = 8;
+    struct Open
+    {
+        const char* name;
+        int length;
+    };
+    Open m_open[MaxDepth];
+    int m_depth = 0;
     bool m_empty = false; // the last start tag closed itself
     bool m_off = false;
 };
@@ -572,10 +705,10 @@ bool readRecord(Source& source, QObject* record, const QString& nestedName, QObj
     const QMetaObject* meta = record->metaObject();
     RecordKeys& known = recordKeys(meta);
     bool nestedSeen = false;
-    QString text;
+    QString& text = source.textBuffer();
     for (int n = 0; source.nextStart(); ++n) {
         const QStringRef key = source.name();
-        if (!nestedName.isEmpty() && key == nestedName) {
+        if (!nestedName.isEmpty() && sameText(nestedName, key)) {
             if (nestedSeen) {
                 *why = ScreenFileReader::tr("一个箱体含有两个<%1>元素").arg(nestedName);
                 return false;
@@ -586,7 +719,7 @@ bool readRecord(Source& source, QObject* record, const QString& nestedName, QObj
             }
             continue;
         }
-        const Key* found = keyOf(known, meta, n, key);
+        Key* found = keyOf(known, meta, n, key);
         // The name is gone with the reader's next token.
         const QString name = found ? QString() : key.toString();
         bool nested = false;
@@ -605,7 +738,7 @@ bool readRecord(Source& source, QObject* record, const QString& nestedName, QObj
             return false;
         }
         if (found->property >= 0) {
-            writeText(record, found->property, found->type, value);
+            writeText(record, *found, value);
         }
     }
     return !source.hasError();
@@ -691,7 +824,9 @@ bool liesOnCanvas(const CabinetInfo* record)
 // would close on itself).
 bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
 {
-    QHash<QString, QSet<quint16>> taken;
+    // Places by port name, device, port and chain position.
+    QSet<QPair<QString, qint64>> taken;
+    taken.reserve(records.size());
     for (int i = 0; i < records.size(); ++i) {
         const CabinetInfo* record = records.at(i);
         if (!liesOnCanvas(record)) {
@@ -714,16 +849,16 @@ bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
         if (connect == UnconnectedPosition) {
             continue;
         }
-        const QString key = QStringLiteral("%1|%2|%3").arg(device->getCommPortName()).arg(int(device->getDeviceID())).arg(port);
-        QSet<quint16>& positions = taken[key];
-        if (positions.contains(connect)) {
+        const QPair<QString, qint64> place(device->getCommPortName(), (qint64(quint8(device->getDeviceID())) << 32)
+                                                                          | (qint64(quint8(port)) << 16) | connect);
+        if (taken.contains(place)) {
             *why = ScreenFileReader::tr("第%1个箱体：输出口%3的级联位置%2被占用两次，级联会首尾相接")
                        .arg(i + 1)
                        .arg(connect)
                        .arg(port);
             return false;
         }
-        positions.insert(connect);
+        taken.insert(place);
     }
     return true;
 }
