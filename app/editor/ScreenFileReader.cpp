@@ -284,14 +284,16 @@ RecordKeys& recordKeys(const QMetaObject* meta)
 // The key of the n-th element of a record, named `name`; nullptr for a name
 // that is neither a property nor range-checked (not kept: a hostile file's
 // made-up names never grow the cache).
-Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStringRef& name)
+template<typename Source>
+Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, Source& source)
 {
     if (n < known.order.size()) {
         const int at = known.order.at(n);
-        if (at >= 0 && sameText(known.keys.at(at).name, name)) {
+        if (at >= 0 && source.nameIs(known.keys.at(at).name)) {
             return &known.keys[at];
         }
     }
+    const QStringRef name = source.name();
     const QString text = name.toString();
     int at = known.byName.value(text, -1);
     if (at < 0) {
@@ -339,6 +341,7 @@ public:
     // Kept from element to element: no allocation for each of a file's.
     QString& textBuffer() { return m_text; }
     QStringRef name() const { return m_reader.name(); }
+    bool nameIs(const QString& name) const { return sameText(name, m_reader.name()); }
     bool hasError() const { return m_reader.hasError(); }
     void raiseError(const QString& why) { m_reader.raiseError(why); }
 
@@ -417,7 +420,30 @@ public:
     {
     }
 
-    QStringRef name() const { return QStringRef(&m_name); }
+    // The name of the element last started; compared in the bytes, made
+    // a text only when asked for.
+    bool nameIs(const QString& name) const
+    {
+        const Open& open = m_started;
+        if (open.length != name.size()) {
+            return false;
+        }
+        const QChar* text = name.constData();
+        for (int i = 0; i < open.length; ++i) {
+            if (text[i].unicode() != uchar(open.name[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    QStringRef name()
+    {
+        if (!m_nameReady) {
+            widen(m_started.name, m_started.length, &m_name);
+            m_nameReady = true;
+        }
+        return QStringRef(&m_name);
+    }
     QString& textBuffer() { return m_text; }
     bool hasError() const { return m_off; }
     void raiseError(const QString&) { m_off = true; }
@@ -570,22 +596,30 @@ private:
             return giveUp();
         }
         const int length = int(end - name);
-        m_open[m_depth++] = {name, length};
-        widen(name, length, &m_name);
+        m_started = {name, length};
+        m_open[m_depth++] = m_started;
+        m_nameReady = false;
         return true;
     }
 
-    // At "</": the end tag of the innermost open element.
+    // At "</": the end tag of the innermost open element, its name and '>'.
     bool endTag()
     {
-        const char* name = m_at + 2;
-        const char* end = nameEnd(name);
-        if (m_depth == 0 || end >= m_end || *end != '>' || m_open[m_depth - 1].length != end - name
-            || std::memcmp(m_open[m_depth - 1].name, name, size_t(end - name)) != 0) {
+        if (m_depth == 0) {
             return giveUp();
         }
+        const Open& open = m_open[m_depth - 1];
+        const char* name = m_at + 2;
+        if (m_end - name <= open.length || name[open.length] != '>') {
+            return giveUp();
+        }
+        for (int i = 0; i < open.length; ++i) {
+            if (name[i] != open.name[i]) {
+                return giveUp();
+            }
+        }
         --m_depth;
-        m_at = end + 1;
+        m_at = name + open.length + 1;
         return true;
     }
 
@@ -692,6 +726,8 @@ private:
     };
     Open m_open[MaxDepth];
     int m_depth = 0;
+    Open m_started = {nullptr, 0};
+    bool m_nameReady = false;
     bool m_empty = false; // the last start tag closed itself
     bool m_off = false;
 };
@@ -707,8 +743,7 @@ bool readRecord(Source& source, QObject* record, const QString& nestedName, QObj
     bool nestedSeen = false;
     QString& text = source.textBuffer();
     for (int n = 0; source.nextStart(); ++n) {
-        const QStringRef key = source.name();
-        if (!nestedName.isEmpty() && sameText(nestedName, key)) {
+        if (!nestedName.isEmpty() && source.nameIs(nestedName)) {
             if (nestedSeen) {
                 *why = ScreenFileReader::tr("一个箱体含有两个<%1>元素").arg(nestedName);
                 return false;
@@ -719,9 +754,9 @@ bool readRecord(Source& source, QObject* record, const QString& nestedName, QObj
             }
             continue;
         }
-        Key* found = keyOf(known, meta, n, key);
+        Key* found = keyOf(known, meta, n, source);
         // The name is gone with the reader's next token.
-        const QString name = found ? QString() : key.toString();
+        const QString name = found ? QString() : source.name().toString();
         bool nested = false;
         if (!source.leafText(&text, &nested)) {
             if (nested) {
@@ -880,12 +915,12 @@ bool scanScreenFile(const QByteArray& bytes, ScreenFileDraft* draft)
 {
     PlainScan scan(bytes);
     QString why;
-    if (!scan.prolog() || scan.name() != RootName) {
+    if (!scan.prolog() || !scan.nameIs(RootName)) {
         return false;
     }
     QString text;
     while (scan.nextStart()) {
-        if (scan.name() == CabinetName) {
+        if (scan.nameIs(CabinetName)) {
             if (!readCabinet(scan, draft, &why)) {
                 return false;
             }
