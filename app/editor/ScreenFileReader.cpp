@@ -789,8 +789,14 @@ bool readCabinet(Source& source, ScreenFileDraft* draft, QString* why)
         return false;
     }
     auto record = std::make_unique<CabinetInfo>();
-    if (!readRecord(source, record.get(), DeviceName, record->getDeviceInfo(), why)) {
+    DeviceBaseInfo* device = record->getDeviceInfo();
+    if (!readRecord(source, record.get(), DeviceName, device, why)) {
         return false;
+    }
+    // A device record's copy leaves out its object name, which the writer
+    // takes for the element's name: the file's is not kept.
+    if (!device->objectName().isEmpty()) {
+        device->setObjectName(QString());
     }
     draft->records.append(record.release());
     return true;

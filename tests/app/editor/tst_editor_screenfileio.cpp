@@ -130,6 +130,7 @@ private slots:
     void turnedCabinetAtTheEdgeOpens();
     void otherFormsReadAlike_data();
     void otherFormsReadAlike();
+    void deviceObjectNameIsNotKept();
 
     void brokenInputIsRefused_data();
     void brokenInputIsRefused();
@@ -299,6 +300,22 @@ void TestEditorScreenFileIo::otherFormsReadAlike()
     QVERIFY2(ScreenFileReader::read(other, &draft, &why), qPrintable(why));
     QCOMPARE(firstDifference(expected, draft), QString());
     QCOMPARE(ScreenFileWriter::write(draft), plain);
+}
+
+// The writer names a child record's element by its object name.
+void TestEditorScreenFileIo::deviceObjectNameIsNotKept()
+{
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(screenFile(wiredCabinet(0, 0, "<objectName>cabinet</objectName>")
+                                                   .replace("<DeviceID>", "<objectName>dev</objectName><DeviceID>")),
+                                    &draft, &why),
+             qPrintable(why));
+    QCOMPARE(draft.records.size(), 1);
+    QCOMPARE(draft.records.first()->objectName(), QStringLiteral("cabinet"));
+    QVERIFY(draft.records.first()->getDeviceInfo()->objectName().isEmpty());
+    QCOMPARE(draft.records.first()->getDeviceInfo()->getCommPortName(), QStringLiteral("COM3"));
+    QVERIFY(ScreenFileWriter::write(draft).contains("<DeviceBaseInfo>"));
 }
 
 void TestEditorScreenFileIo::brokenInputIsRefused_data()
