@@ -135,10 +135,6 @@ struct Key
     int property = -1;
     int type = QMetaType::UnknownType;
     const Range* range = nullptr;
-    // The property as QMetaProperty::write reaches it: the class declaring
-    // it and its index there.
-    void (*write)(QObject*, QMetaObject::Call, int, void**) = nullptr;
-    int localIndex = -1;
     // The last text given to a text property: records of one file mostly
     // repeat their port names, device names and paths, which then share
     // one string.
@@ -154,11 +150,7 @@ void writeProperty(QObject* record, const Key& key, T value)
     int status = -1;
     int flags = 0;
     void* arguments[] = {&value, &unused, &status, &flags};
-    if (key.write) {
-        key.write(record, QMetaObject::WriteProperty, key.localIndex, arguments);
-    } else {
-        QMetaObject::metacall(record, QMetaObject::WriteProperty, key.property, arguments);
-    }
+    QMetaObject::metacall(record, QMetaObject::WriteProperty, key.property, arguments);
 }
 
 // Element text into a property, converted by the property's own type (a
@@ -303,9 +295,6 @@ Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, Source& source)
         if (key.property >= 0) {
             const QMetaProperty property = meta->property(key.property);
             key.type = property.userType();
-            const QMetaObject* declaring = property.enclosingMetaObject();
-            key.write = declaring->d.static_metacall;
-            key.localIndex = key.property - declaring->propertyOffset();
             if (!property.isWritable()) {
                 key.property = -1;
             }
