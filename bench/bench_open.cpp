@@ -68,6 +68,21 @@
 // after. The drawer's two device selections stay: the first leaves the
 // last device's frames raised and, in a screen without the first device,
 // its frame current.
+// 2026-12-31, the screen file reader (38 % of the open at 2,500 cabinets):
+// of its 709 M instructions the streaming reader's own parsing took 582 M,
+// as much as the plain pass spends in it (583 M of its 711 M), so the
+// reader cost about the whole plain pass. Files in the form the editor
+// writes are now scanned in place (any other form goes to the streaming
+// reader as before), numbers read in place, properties set through their
+// class's own call, a cabinet's device read into its own record: the
+// reader at 2,500 cabinets 709.2 M -> 101.6 M instructions, at 25,000
+// 7,080.8 M -> 1,042.0 M (10.3x for 10x); the open (loadProjectArchive)
+// at 2,500 1,012.5 M -> 403.1 M. Three runs of three on one core beside
+// other jobs (plain 85-172 ms): at 2,500 load 2.33, 2.77, 2.46x before,
+// 1.66, 1.76, 1.77x after (142-280 ms against 203-414 ms before); paint
+// 2.0-2.8x both; the open alone (--real-only, ten runs) 198-301 ms before,
+// 135-185 ms after. At 25,000 (plain 0.85-1.60 s, too unsteady for a
+// ratio) load 1.72-2.04 s before, 1.01-1.58 s after.
 
 #include "fixtures/ProjectTestSupport.h"
 

@@ -19,7 +19,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -35,13 +37,36 @@ const QString RootName = QStringLiteral("SceneInfo");
 const QString CabinetName = QStringLiteral("CabinetInfo");
 const QString DeviceName = QStringLiteral("DeviceBaseInfo");
 
+// The text without the white space around it, as QStringRef::trimmed
+// gives it; a text the editor wrote has none.
+QStringRef trimmedText(const QStringRef& text)
+{
+    const auto visible = [](QChar c) { return c.unicode() > ' ' && c.unicode() < 0x7F; };
+    if (text.isEmpty() || (visible(text.front()) && visible(text.back()))) {
+        return text;
+    }
+    return text.trimmed();
+}
+
+bool startsWithMinus(const QStringRef& text)
+{
+    return !text.isEmpty() && text.front() == QLatin1Char('-');
+}
+
+// The same characters; inline, as an element name is compared with the
+// one its predecessor had at this place.
+bool sameText(const QString& a, const QStringRef& b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
 // An integer in [low, high], or nothing.
 bool readInteger(const QStringRef& text, qint64 low, qint64 high, qint64* value)
 {
-    const QStringRef digits = text.trimmed();
+    const QStringRef digits = trimmedText(text);
     // Plain decimal digits, as the editor writes every integer, read in
     // place; anything else as the toolkit reads it.
-    const int start = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int start = startsWithMinus(digits) ? 1 : 0;
     const int size = digits.size();
     qint64 v = 0;
     bool plain = size > start && size - start <= 18;
@@ -66,61 +91,113 @@ bool readInteger(const QStringRef& text, qint64 low, qint64 high, qint64* value)
     return true;
 }
 
+// A number as QStringRef::toDouble reads it. Plain decimals of up to 15
+// digits (every number the editor writes but a few) are exact as integer
+// over power of ten, one correctly rounded division: the toolkit's value.
+bool readNumber(const QStringRef& text, double* value)
+{
+    static const double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QStringRef number = trimmedText(text);
+    const int size = number.size();
+    const int start = startsWithMinus(number) ? 1 : 0;
+    qint64 m = 0;
+    int digits = 0;
+    int point = -1;
+    bool plain = size > start;
+    for (int i = start; plain && i < size; ++i) {
+        const ushort c = number.at(i).unicode();
+        if (c >= '0' && c <= '9') {
+            m = m * 10 + (c - '0');
+            plain = ++digits <= 15;
+        } else {
+            // One point between digits.
+            plain = c == '.' && point < 0 && i > start && i + 1 < size;
+            point = i;
+        }
+    }
+    if (!plain) {
+        bool ok = false;
+        *value = number.toDouble(&ok);
+        return ok;
+    }
+    const double v = point < 0 ? double(m) : double(m) / Powers[size - 1 - point];
+    *value = start ? -v : v;
+    return true;
+}
+
+struct Range;
+
+// What an element name of a record means: the property it fills (-1 for
+// none) and its type, and its range check.
+struct Key
+{
+    QString name;
+    int property = -1;
+    int type = QMetaType::UnknownType;
+    const Range* range = nullptr;
+    // The last text given to a text property: records of one file mostly
+    // repeat their port names, device names and paths, which then share
+    // one string.
+    QString last;
+};
+
 // A value of the property's exact type into the record, as
 // QMetaProperty::write does once the value has that type.
 template<typename T>
-void writeProperty(QObject* record, int property, T value)
+void writeProperty(QObject* record, const Key& key, T value)
 {
     QVariant unused;
     int status = -1;
     int flags = 0;
     void* arguments[] = {&value, &unused, &status, &flags};
-    QMetaObject::metacall(record, QMetaObject::WriteProperty, property, arguments);
+    QMetaObject::metacall(record, QMetaObject::WriteProperty, key.property, arguments);
 }
 
 // Element text into a property, converted by the property's own type (a
 // text property keeps "007" as "007"). A value the type cannot take leaves
 // the property at its default, as an empty element does.
-// `property` is the record's absolute property index (writable, of `type`).
-void writeText(QObject* record, int property, int type, const QStringRef& text)
+// `key.property` is the record's absolute property index (writable, of `key.type`).
+void writeText(QObject* record, Key& key, const QStringRef& text)
 {
     if (text.isEmpty()) {
         return;
     }
-    switch (type) {
+    switch (key.type) {
     case QMetaType::QString:
-        writeProperty(record, property, text.toString());
+        if (key.last != text) {
+            key.last = text.toString();
+        }
+        writeProperty(record, key, key.last);
         break;
     case QMetaType::Bool:
         if (text == QLatin1String("true")) {
-            writeProperty(record, property, true);
+            writeProperty(record, key, true);
         } else if (text == QLatin1String("false")) {
-            writeProperty(record, property, false);
+            writeProperty(record, key, false);
         }
         break;
     case QMetaType::Int: {
         qint64 v = 0;
         if (readInteger(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &v)) {
-            writeProperty(record, property, int(v));
+            writeProperty(record, key, int(v));
         }
         break;
     }
     case QMetaType::UInt: {
         qint64 v = 0;
         if (readInteger(text, 0, std::numeric_limits<uint>::max(), &v)) {
-            writeProperty(record, property, uint(v));
+            writeProperty(record, key, uint(v));
         }
         break;
     }
     case QMetaType::Float:
     case QMetaType::Double: {
-        bool ok = false;
-        const double v = text.trimmed().toDouble(&ok);
-        if (ok && std::isfinite(v)) {
-            if (type == QMetaType::Float) {
-                writeProperty(record, property, float(v));
+        double v = 0;
+        if (readNumber(text, &v) && std::isfinite(v)) {
+            if (key.type == QMetaType::Float) {
+                writeProperty(record, key, float(v));
             } else {
-                writeProperty(record, property, v);
+                writeProperty(record, key, v);
             }
         }
         break;
@@ -180,16 +257,6 @@ bool checkRange(const QString& key, const QString& text, QString* why)
     return checkRange(rangeOf(QStringRef(&key)), QStringRef(&text), why);
 }
 
-// What an element name of a record means: the property it fills (-1 for
-// none) and its type, and its range check.
-struct Key
-{
-    QString name;
-    int property = -1;
-    int type = QMetaType::UnknownType;
-    const Range* range = nullptr;
-};
-
 // The keys of one record type, found once per name; and the names in the
 // order the last record gave them, which the next record of a file of
 // thousands almost always repeats: an element then costs one comparison.
@@ -209,14 +276,16 @@ RecordKeys& recordKeys(const QMetaObject* meta)
 // The key of the n-th element of a record, named `name`; nullptr for a name
 // that is neither a property nor range-checked (not kept: a hostile file's
 // made-up names never grow the cache).
-const Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStringRef& name)
+template<typename Source>
+Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, Source& source)
 {
     if (n < known.order.size()) {
         const int at = known.order.at(n);
-        if (at >= 0 && known.keys.at(at).name == name) {
-            return &known.keys.at(at);
+        if (at >= 0 && source.nameIs(known.keys.at(at).name)) {
+            return &known.keys[at];
         }
     }
+    const QStringRef name = source.name();
     const QString text = name.toString();
     int at = known.byName.value(text, -1);
     if (at < 0) {
@@ -245,66 +314,443 @@ const Key* keyOf(RecordKeys& known, const QMetaObject* meta, int n, const QStrin
         }
         known.order[n] = at;
     }
-    return &known.keys.at(at);
+    return &known.keys[at];
 }
 
-// The text of the leaf element the reader stands on, as
-// readElementText(ErrorOnUnexpectedElement) gives it, into a buffer kept
-// from element to element (no allocation for each of a file's elements).
-// False at an element inside it (*nested set) or a reader error.
-bool leafText(QXmlStreamReader& reader, QString* buffer, bool* nested)
+// The streaming reader as readRecord reads it.
+class StreamSource
 {
-    buffer->resize(0);
-    for (;;) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::Characters:
-        case QXmlStreamReader::EntityReference:
-            buffer->append(reader.text());
-            break;
-        case QXmlStreamReader::EndElement:
-            return true;
-        case QXmlStreamReader::StartElement:
-            *nested = true;
-            return false;
-        case QXmlStreamReader::Invalid:
-            return false;
-        default: // comments and processing instructions
-            break;
+public:
+    explicit StreamSource(QXmlStreamReader& reader)
+        : m_reader(reader)
+    {
+    }
+
+    bool nextStart() { return m_reader.readNextStartElement(); }
+    // Kept from element to element: no allocation for each of a file's.
+    QString& textBuffer() { return m_text; }
+    QStringRef name() const { return m_reader.name(); }
+    bool nameIs(const QString& name) const { return sameText(name, m_reader.name()); }
+    bool hasError() const { return m_reader.hasError(); }
+    void raiseError(const QString& why) { m_reader.raiseError(why); }
+
+    // The text of the leaf element the reader stands on, as
+    // readElementText(ErrorOnUnexpectedElement) gives it, into a buffer kept
+    // from element to element (no allocation for each of a file's elements).
+    // False at an element inside it (*nested set) or a reader error.
+    bool leafText(QString* buffer, bool* nested)
+    {
+        buffer->resize(0);
+        for (;;) {
+            switch (m_reader.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                buffer->append(m_reader.text());
+                break;
+            case QXmlStreamReader::EndElement:
+                return true;
+            case QXmlStreamReader::StartElement:
+                *nested = true;
+                return false;
+            case QXmlStreamReader::Invalid:
+                return false;
+            default: // comments and processing instructions
+                break;
+            }
         }
     }
-}
 
-// Reads the leaf elements of the record element the reader stands on into
+private:
+    QXmlStreamReader& m_reader;
+    QString m_text;
+};
+
+// Bytes of element names: 1 where a name may start, 2 further on (no
+// colon, nothing beyond ASCII: such names are left to the streaming reader).
+constexpr std::array<char, 256> nameChars()
+{
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
+            table[c] = 1;
+        } else if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+            table[c] = 2;
+        }
+    }
+    return table;
+}
+constexpr std::array<char, 256> NameChar = nameChars();
+
+// Text bytes taken as they stand: ASCII but controls, '<', '&' and ']'.
+constexpr std::array<bool, 256> plainTextBytes()
+{
+    std::array<bool, 256> table{};
+    for (int c = 0x20; c < 0x80; ++c) {
+        table[c] = c != '<' && c != '&' && c != ']';
+    }
+    table['\t'] = table['\n'] = true;
+    return table;
+}
+constexpr std::array<bool, 256> PlainText = plainTextBytes();
+
+// A screen file in the form the editor writes it (UTF-8, elements without
+// attributes, no comments, CDATA or raw carriage returns)
+// scanned in place: the streaming reader's general parsing costs about as
+// much as all the rest of an open. It gives up (hasError) at anything
+// outside that form; the streaming reader then reads the file, with its
+// records, checks and messages.
+class PlainScan
+{
+public:
+    Q_DISABLE_COPY(PlainScan)
+    explicit PlainScan(const QByteArray& bytes)
+        : m_at(bytes.constData())
+        , m_end(bytes.constData() + bytes.size())
+    {
+    }
+
+    // The name of the element last started; compared in the bytes, made
+    // a text only when asked for.
+    bool nameIs(const QString& name) const
+    {
+        const Open& open = m_started;
+        if (open.length != name.size()) {
+            return false;
+        }
+        const QChar* text = name.constData();
+        for (int i = 0; i < open.length; ++i) {
+            if (text[i].unicode() != uchar(open.name[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    QStringRef name()
+    {
+        if (!m_nameReady) {
+            widen(m_started.name, m_started.length, &m_name);
+            m_nameReady = true;
+        }
+        return QStringRef(&m_name);
+    }
+    QString& textBuffer() { return m_text; }
+    bool hasError() const { return m_off; }
+    void raiseError(const QString&) { m_off = true; }
+
+    // The declaration the editor writes (or none) and the root's start tag.
+    bool prolog()
+    {
+        static const char Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        const int length = int(sizeof(Declaration)) - 1;
+        if (m_end - m_at >= length && std::memcmp(m_at, Declaration, length) == 0) {
+            m_at += length;
+            skipSpace();
+        }
+        return at('<') && startTag();
+    }
+
+    // As readNextStartElement: true at a start tag, false at the end tag of
+    // the element the scan stands in (or when it gives up).
+    bool nextStart()
+    {
+        if (m_off) {
+            return false;
+        }
+        if (m_empty) {
+            return closeEmpty();
+        }
+        skipSpace();
+        if (!at('<')) {
+            return giveUp(); // text between elements, or the file ends inside the root
+        }
+        if (m_end - m_at > 1 && m_at[1] == '/') {
+            endTag();
+            return false;
+        }
+        return startTag();
+    }
+
+    // The text of the leaf element just started, up to its end tag.
+    bool leafText(QString* buffer, bool* nested)
+    {
+        buffer->resize(0);
+        if (m_off) {
+            return false;
+        }
+        if (m_empty) {
+            closeEmpty();
+            return true;
+        }
+        const char* p = m_at;
+        while (p < m_end && PlainText[uchar(*p)]) {
+            ++p;
+        }
+        if (m_end - p > 1 && p[0] == '<' && p[1] == '/') {
+            // Nearly every value: plain text up to the end tag.
+            widen(m_at, int(p - m_at), buffer);
+            m_at = p;
+            return endTag();
+        }
+        p = m_at;
+        for (;;) {
+            const char* run = p;
+            while (p < m_end && PlainText[uchar(*p)]) {
+                ++p;
+            }
+            if (p > run) {
+                buffer->append(QLatin1String(run, int(p - run)));
+            }
+            if (p == m_end) {
+                return giveUp();
+            }
+            const uchar c = uchar(*p);
+            if (c == '<') {
+                m_at = p;
+                if (m_end - p > 1 && p[1] == '/') {
+                    return endTag();
+                }
+                *nested = m_end - p > 1 && isNameStart(uchar(p[1]));
+                return giveUp();
+            }
+            const int used = c == '&' ? entity(p, buffer) : c >= 0x80 ? utf8(p, buffer) : 0;
+            if (used == 0) {
+                return giveUp(); // controls, ']', a carriage return
+            }
+            p += used;
+        }
+    }
+
+    // Nothing but white space after the root.
+    bool atCleanEnd()
+    {
+        if (m_off || m_depth != 0) {
+            return false;
+        }
+        skipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    static bool isNameStart(uchar c) { return NameChar[c] == 1; }
+    static bool isNameChar(uchar c) { return NameChar[c] != 0; }
+
+    static void widen(const char* from, int length, QString* to)
+    {
+        if (to->size() != length) {
+            to->resize(length);
+        }
+        QChar* out = to->data();
+        for (int i = 0; i < length; ++i) {
+            out[i] = QLatin1Char(from[i]);
+        }
+    }
+
+    bool at(char c) const { return m_at < m_end && *m_at == c; }
+    bool giveUp()
+    {
+        m_off = true;
+        return false;
+    }
+    void skipSpace()
+    {
+        while (m_at < m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\t')) {
+            ++m_at;
+        }
+    }
+    const char* nameEnd(const char* p) const
+    {
+        while (p < m_end && isNameChar(uchar(*p))) {
+            ++p;
+        }
+        return p;
+    }
+
+    // At '<': a start tag without attributes, or one closing itself.
+    bool startTag()
+    {
+        const char* name = m_at + 1;
+        if (name >= m_end || !isNameStart(uchar(*name))) {
+            return giveUp();
+        }
+        const char* end = nameEnd(name);
+        if (end < m_end && *end == '>') {
+            m_at = end + 1;
+        } else if (m_end - end > 1 && end[0] == '/' && end[1] == '>') {
+            m_at = end + 2;
+            m_empty = true;
+        } else {
+            return giveUp();
+        }
+        if (m_depth == MaxDepth) {
+            return giveUp();
+        }
+        const int length = int(end - name);
+        m_started = {name, length};
+        m_open[m_depth++] = m_started;
+        m_nameReady = false;
+        return true;
+    }
+
+    // At "</": the end tag of the innermost open element, its name and '>'.
+    bool endTag()
+    {
+        if (m_depth == 0) {
+            return giveUp();
+        }
+        const Open& open = m_open[m_depth - 1];
+        const char* name = m_at + 2;
+        if (m_end - name <= open.length || name[open.length] != '>') {
+            return giveUp();
+        }
+        for (int i = 0; i < open.length; ++i) {
+            if (name[i] != open.name[i]) {
+                return giveUp();
+            }
+        }
+        --m_depth;
+        m_at = name + open.length + 1;
+        return true;
+    }
+
+    bool closeEmpty()
+    {
+        m_empty = false;
+        --m_depth;
+        return false;
+    }
+
+    // One of the five predefined entities or a character reference at p;
+    // the bytes it takes, 0 for anything else.
+    int entity(const char* p, QString* buffer) const
+    {
+        static const struct
+        {
+            const char* text;
+            char c;
+        } entities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        const size_t left = size_t(m_end - p);
+        for (const auto& e : entities) {
+            const size_t length = std::strlen(e.text);
+            if (left >= length && std::memcmp(p, e.text, length) == 0) {
+                buffer->append(QLatin1Char(e.c));
+                return int(length);
+            }
+        }
+        return characterReference(p, buffer);
+    }
+
+    // "&#" and a number of the characters XML allows in the first plane but
+    // C1 controls.
+    int characterReference(const char* p, QString* buffer) const
+    {
+        const char* q = p + 2;
+        if (m_end - p < 4 || p[1] != '#') {
+            return 0;
+        }
+        const bool hex = *q == 'x';
+        q += hex ? 1 : 0;
+        uint u = 0;
+        const char* digits = q;
+        for (; q < m_end && q - digits < 6; ++q) {
+            const char c = *q;
+            int d = -1;
+            if (c >= '0' && c <= '9') {
+                d = c - '0';
+            } else if (hex && c >= 'a' && c <= 'f') {
+                d = c - 'a' + 10;
+            } else if (hex && c >= 'A' && c <= 'F') {
+                d = c - 'A' + 10;
+            } else {
+                break;
+            }
+            u = u * (hex ? 16 : 10) + uint(d);
+        }
+        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0x80) || (u >= 0xA0 && u < 0xD800)
+                             || (u >= 0xE000 && u < 0xFFFE);
+        if (q == digits || q >= m_end || *q != ';' || !allowed) {
+            return 0;
+        }
+        buffer->append(QChar(ushort(u)));
+        return int(q + 1 - p);
+    }
+
+    // A character of two or three bytes at p; the bytes it takes, 0 for
+    // anything else (longer forms, C1 controls, surrogates, U+FFFE and
+    // U+FFFF, broken sequences), which the streaming reader judges.
+    int utf8(const char* p, QString* buffer) const
+    {
+        const auto byte = [p, this](int i) { return p + i < m_end ? uchar(p[i]) : 0; };
+        const auto tail = [](uchar c) { return (c & 0xC0) == 0x80; };
+        const uchar c = byte(0);
+        if (c >= 0xC2 && c <= 0xDF && tail(byte(1))) {
+            const ushort u = ushort(((c & 0x1F) << 6) | (byte(1) & 0x3F));
+            if (u < 0xA0) {
+                return 0;
+            }
+            buffer->append(QChar(u));
+            return 2;
+        }
+        if (c >= 0xE0 && c <= 0xEF && tail(byte(1)) && tail(byte(2))) {
+            const ushort u = ushort(((c & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF) || u >= 0xFFFE) {
+                return 0;
+            }
+            buffer->append(QChar(u));
+            return 3;
+        }
+        return 0;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    QString m_name;
+    QString m_text;
+    // The open elements' names in the bytes, innermost last; a screen file
+    // nests three deep.
+    static constexpr int MaxDepth = 8;
+    struct Open
+    {
+        const char* name;
+        int length;
+    };
+    Open m_open[MaxDepth];
+    int m_depth = 0;
+    Open m_started = {nullptr, 0};
+    bool m_nameReady = false;
+    bool m_empty = false; // the last start tag closed itself
+    bool m_off = false;
+};
+
+// Reads the leaf elements of the record element the source stands on into
 // the record's properties; `nestedName` names the one child element allowed
 // to hold elements (the device record of a cabinet), read into `nested`.
-bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nestedName, QObject* nested,
-                QString* why)
+template<typename Source>
+bool readRecord(Source& source, QObject* record, const QString& nestedName, QObject* nested, QString* why)
 {
     const QMetaObject* meta = record->metaObject();
     RecordKeys& known = recordKeys(meta);
     bool nestedSeen = false;
-    QString text;
-    for (int n = 0; reader.readNextStartElement(); ++n) {
-        const QStringRef key = reader.name();
-        if (!nestedName.isEmpty() && key == nestedName) {
+    QString& text = source.textBuffer();
+    for (int n = 0; source.nextStart(); ++n) {
+        if (!nestedName.isEmpty() && source.nameIs(nestedName)) {
             if (nestedSeen) {
                 *why = ScreenFileReader::tr("一个箱体含有两个<%1>元素").arg(nestedName);
                 return false;
             }
             nestedSeen = true;
-            if (!readRecord(reader, nested, QString(), nullptr, why)) {
+            if (!readRecord(source, nested, QString(), nullptr, why)) {
                 return false;
             }
             continue;
         }
-        const Key* found = keyOf(known, meta, n, key);
+        Key* found = keyOf(known, meta, n, source);
         // The name is gone with the reader's next token.
-        const QString name = found ? QString() : key.toString();
+        const QString name = found ? QString() : source.name().toString();
         bool nested = false;
-        if (!leafText(reader, &text, &nested)) {
+        if (!source.leafText(&text, &nested)) {
             if (nested) {
                 *why = ScreenFileReader::tr("元素<%1>的嵌套比屏幕文件深").arg(found ? found->name : name);
-                reader.raiseError(*why);
+                source.raiseError(*why);
             }
             return false;
         }
@@ -316,10 +762,48 @@ bool readRecord(QXmlStreamReader& reader, QObject* record, const QString& nested
             return false;
         }
         if (found->property >= 0) {
-            writeText(record, found->property, found->type, value);
+            writeText(record, *found, value);
         }
     }
-    return !reader.hasError();
+    return !source.hasError();
+}
+
+// A cabinet record of the file, the source at its start tag; defaults for
+// what the file leaves out.
+template<typename Source>
+bool readCabinet(Source& source, ScreenFileDraft* draft, QString* why)
+{
+    if (draft->records.size() >= ScreenFileReader::MaxCabinetRecords) {
+        *why = ScreenFileReader::tr("多于%1个箱体").arg(ScreenFileReader::MaxCabinetRecords);
+        return false;
+    }
+    auto record = std::make_unique<CabinetInfo>();
+    DeviceBaseInfo* device = record->getDeviceInfo();
+    if (!readRecord(source, record.get(), DeviceName, device, why)) {
+        return false;
+    }
+    // A device record's copy leaves out its object name, which the writer
+    // takes for the element's name: the file's is not kept.
+    if (!device->objectName().isEmpty()) {
+        device->setObjectName(QString());
+    }
+    draft->records.append(record.release());
+    return true;
+}
+
+// A value of the screen record.
+bool takeScreenValue(const QString& key, const QString& text, ScreenFileDraft* draft, QString* why)
+{
+    if (!checkRange(key, text, why)) {
+        return false;
+    }
+    if (key == QLatin1String("ScnenIndex") && !text.isEmpty()) {
+        draft->screenIndex = text.trimmed().toInt();
+        draft->hasScreenIndex = true;
+    } else if (key == QLatin1String("ScreenName")) {
+        draft->screenName = text;
+    }
+    return true;
 }
 
 // How many output ports a device of this record can have.
@@ -370,7 +854,9 @@ bool liesOnCanvas(const CabinetInfo* record)
 // would close on itself).
 bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
 {
-    QHash<QString, QSet<quint16>> taken;
+    // Places by port name, device, port and chain position.
+    QSet<QPair<QString, qint64>> taken;
+    taken.reserve(records.size());
     for (int i = 0; i < records.size(); ++i) {
         const CabinetInfo* record = records.at(i);
         if (!liesOnCanvas(record)) {
@@ -393,18 +879,55 @@ bool checkRecords(const QList<CabinetInfo*>& records, QString* why)
         if (connect == UnconnectedPosition) {
             continue;
         }
-        const QString key = QStringLiteral("%1|%2|%3").arg(device->getCommPortName()).arg(int(device->getDeviceID())).arg(port);
-        QSet<quint16>& positions = taken[key];
-        if (positions.contains(connect)) {
+        const QPair<QString, qint64> place(device->getCommPortName(), (qint64(quint8(device->getDeviceID())) << 32)
+                                                                          | (qint64(quint8(port)) << 16) | connect);
+        if (taken.contains(place)) {
             *why = ScreenFileReader::tr("第%1个箱体：输出口%3的级联位置%2被占用两次，级联会首尾相接")
                        .arg(i + 1)
                        .arg(connect)
                        .arg(port);
             return false;
         }
-        positions.insert(connect);
+        taken.insert(place);
     }
     return true;
+}
+
+// The checks after the last record.
+bool checkScreen(const ScreenFileDraft* draft, QString* why)
+{
+    if (draft->hasScreenIndex && draft->screenIndex == -1) {
+        *why = ScreenFileReader::tr("屏幕没有编号");
+        return false;
+    }
+    return checkRecords(draft->records, why);
+}
+
+// A file of the plain form (PlainScan) read and checked; false for any other
+// and for one to refuse, which the streaming reader then reads again for
+// its reason.
+bool scanScreenFile(const QByteArray& bytes, ScreenFileDraft* draft)
+{
+    PlainScan scan(bytes);
+    QString why;
+    if (!scan.prolog() || !scan.nameIs(RootName)) {
+        return false;
+    }
+    QString text;
+    while (scan.nextStart()) {
+        if (scan.nameIs(CabinetName)) {
+            if (!readCabinet(scan, draft, &why)) {
+                return false;
+            }
+            continue;
+        }
+        const QString key = scan.name().toString();
+        bool nested = false;
+        if (!scan.leafText(&text, &nested) || !takeScreenValue(key, text, draft, &why)) {
+            return false;
+        }
+    }
+    return scan.atCleanEnd() && checkScreen(draft, &why);
 }
 
 // Parses and checks a whole screen file into `draft`; nothing else changes.
@@ -415,6 +938,10 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
         *why = ScreenFileReader::tr("比任何屏幕文件都大（%1字节）").arg(bytes.size());
         return false;
     }
+    if (scanScreenFile(bytes, draft)) {
+        return true;
+    }
+    draft->clear();
     QXmlStreamReader reader(bytes);
     const auto failed = [&reader, why]() {
         if (why->isEmpty()) {
@@ -432,22 +959,13 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
         *why = ScreenFileReader::tr("根元素是<%1>，而不是<%2>").arg(reader.name().toString(), RootName);
         return false;
     }
+    StreamSource source(reader);
     while (reader.readNextStartElement()) {
         const QString key = reader.name().toString();
         if (key == CabinetName) {
-            if (draft->records.size() >= ScreenFileReader::MaxCabinetRecords) {
-                *why = ScreenFileReader::tr("多于%1个箱体").arg(ScreenFileReader::MaxCabinetRecords);
-                return false;
-            }
-            auto record = std::make_unique<CabinetInfo>();
-            DeviceBaseInfo device;
-            // Default device values unless the file gives them.
-            device = *record->getDeviceInfo();
-            if (!readRecord(reader, record.get(), DeviceName, &device, why)) {
+            if (!readCabinet(source, draft, why)) {
                 return failed();
             }
-            record->setDeviceinfo(&device);
-            draft->records.append(record.release());
             continue;
         }
         const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
@@ -457,14 +975,8 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
             }
             return failed();
         }
-        if (!checkRange(key, text, why)) {
+        if (!takeScreenValue(key, text, draft, why)) {
             return false;
-        }
-        if (key == QLatin1String("ScnenIndex") && !text.isEmpty()) {
-            draft->screenIndex = text.trimmed().toInt();
-            draft->hasScreenIndex = true;
-        } else if (key == QLatin1String("ScreenName")) {
-            draft->screenName = text;
         }
     }
     // Whatever follows the root must still be well-formed (a truncated file
@@ -475,11 +987,7 @@ bool parseScreenFile(const QByteArray& bytes, ScreenFileDraft* draft, QString* w
     if (reader.hasError()) {
         return failed();
     }
-    if (draft->hasScreenIndex && draft->screenIndex == -1) {
-        *why = ScreenFileReader::tr("屏幕没有编号");
-        return false;
-    }
-    return checkRecords(draft->records, why);
+    return checkScreen(draft, why);
 }
 
 } // namespace

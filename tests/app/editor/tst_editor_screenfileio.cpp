@@ -128,6 +128,9 @@ private slots:
     void unconnectedCabinetLosesItsDevice();
     void readingReplacesAnEarlierDraft();
     void turnedCabinetAtTheEdgeOpens();
+    void otherFormsReadAlike_data();
+    void otherFormsReadAlike();
+    void deviceObjectNameIsNotKept();
 
     void brokenInputIsRefused_data();
     void brokenInputIsRefused();
@@ -261,6 +264,60 @@ void TestEditorScreenFileIo::turnedCabinetAtTheEdgeOpens()
     QCOMPARE(draft.records.first()->getPositionX(), -64);
 }
 
+// The editor's own form is scanned in place; a file in any other form XML
+// allows (hand-edited, another program's) gives the same records.
+void TestEditorScreenFileIo::otherFormsReadAlike_data()
+{
+    ScreenFileDraft draft;
+    fillRepresentative(&draft);
+    const QByteArray plain = ScreenFileWriter::write(draft);
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("other");
+    QTest::newRow("carriage returns") << plain << QByteArray(plain).replace("\n", "\r\n");
+    QTest::newRow("a comment after the root") << plain << plain + "<!-- saved -->\n";
+    QTest::newRow("comments in a record") << plain << QByteArray(plain).replace("<Width>", "<!-- w --><Width><!---->");
+    QTest::newRow("character references")
+        << plain << QByteArray(plain).replace("Hall", "&#x48;a&#108;l").replace("COM", "&#67;OM");
+    QTest::newRow("white space in tags")
+        << plain << QByteArray(plain).replace("<Height>", "<Height >").replace("</Port>", "</Port\t>");
+    QTest::newRow("CDATA") << plain
+                           << QByteArray(plain)
+                                  .replace("<Factory/>", "<Factory><![CDATA[]]></Factory>")
+                                  .replace(">100<", "><![CDATA[100]]><");
+    QTest::newRow("no declaration") << plain << plain.mid(plain.indexOf('\n') + 1);
+    QTest::newRow("text between elements") << plain << QByteArray(plain).replace("</Width>", "</Width>x");
+}
+
+void TestEditorScreenFileIo::otherFormsReadAlike()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, other);
+    QVERIFY(other != plain);
+    ScreenFileDraft expected;
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(plain, &expected, &why), qPrintable(why));
+    QVERIFY2(ScreenFileReader::read(other, &draft, &why), qPrintable(why));
+    QCOMPARE(firstDifference(expected, draft), QString());
+    QCOMPARE(ScreenFileWriter::write(draft), plain);
+}
+
+// The writer names a child record's element by its object name.
+void TestEditorScreenFileIo::deviceObjectNameIsNotKept()
+{
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(screenFile(wiredCabinet(0, 0, "<objectName>cabinet</objectName>")
+                                                   .replace("<DeviceID>", "<objectName>dev</objectName><DeviceID>")),
+                                    &draft, &why),
+             qPrintable(why));
+    QCOMPARE(draft.records.size(), 1);
+    QCOMPARE(draft.records.first()->objectName(), QStringLiteral("cabinet"));
+    QVERIFY(draft.records.first()->getDeviceInfo()->objectName().isEmpty());
+    QCOMPARE(draft.records.first()->getDeviceInfo()->getCommPortName(), QStringLiteral("COM3"));
+    QVERIFY(ScreenFileWriter::write(draft).contains("<DeviceBaseInfo>"));
+}
+
 void TestEditorScreenFileIo::brokenInputIsRefused_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -270,6 +327,23 @@ void TestEditorScreenFileIo::brokenInputIsRefused_data()
     QTest::newRow("not XML") << QByteArray("SceneInfo 1") << QStringLiteral("not a well-formed screen file");
     QTest::newRow("truncated") << golden.left(golden.size() / 2) << QStringLiteral("not a well-formed screen file");
     QTest::newRow("a second root") << golden + "<SceneInfo/>" << QStringLiteral("not a well-formed screen file");
+    QTest::newRow("text after the root") << golden + "x" << QStringLiteral("not a well-formed screen file");
+    QTest::newRow("an element left open")
+        << screenFile("<CabinetInfo><Name>a</Name>") << QStringLiteral("not a well-formed screen file");
+    QTest::newRow("an end tag of another name") << screenFile("<CabinetInfo><Width>100</Widht></CabinetInfo>")
+                                                << QStringLiteral("not a well-formed screen file");
+    // Value texts XML does not allow.
+    const QList<QPair<const char*, QByteArray>> values = {
+        {"an undeclared entity", "a&copy;"},    {"a control character", "a\x01"},
+        {"a byte UTF-8 has not", "a\xff"},      {"a reference to no character", "&#0;"},
+        {"the end of a CDATA section", "a]]>"},
+    };
+    for (const auto& value : values) {
+        QTest::newRow(value.first) << screenFile("<CabinetInfo><Name>" + value.second + "</Name></CabinetInfo>")
+                                   << QStringLiteral("not a well-formed screen file");
+    }
+    QTest::newRow("an undeclared prefix") << screenFile("<CabinetInfo><x:Name>a</x:Name></CabinetInfo>")
+                                          << QStringLiteral("not a well-formed screen file");
     QTest::newRow("wrong root") << QByteArray(golden).replace("SceneInfo>", "ProjectInfo>")
                                 << QStringLiteral("the root element is <ProjectInfo>");
     QTest::newRow("no screen number") << QByteArray("<SceneInfo><ScnenIndex>-1</ScnenIndex></SceneInfo>")
