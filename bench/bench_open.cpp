@@ -274,17 +274,25 @@ struct Run
     double plainPaint = 0;
 };
 
+// The timed open and its settling, a frame of its own for a profiler.
+Q_NEVER_INLINE bool openAndSettle(MainWindow* reader, const QString& archive)
+{
+    if (!reader->loadProjectArchive(archive)) {
+        std::fprintf(stderr, "open failed: %s\n", qPrintable(reader->lastProjectError()));
+        return false;
+    }
+    settle();
+    return true;
+}
+
 bool realRun(const QString& archive, int expected, Run* run)
 {
     MainWindow reader(nullptr);
     layOut(&reader);
     QElapsedTimer timer;
     timer.start();
-    if (!reader.loadProjectArchive(archive)) {
-        std::fprintf(stderr, "open failed: %s\n", qPrintable(reader.lastProjectError()));
+    if (!openAndSettle(&reader, archive))
         return false;
-    }
-    settle();
     run->load = timer.nsecsElapsed() / 1e6;
 
     SceneView* view = reader.sceneViews().first();
