@@ -68,6 +68,22 @@
 // after. The drawer's two device selections stay: the first leaves the
 // last device's frames raised and, in a screen without the first device,
 // its frame current.
+// 2026-12-31, the scene menus' widgets made on the first right click and
+// the hidden bottom panel's port-load items made as it opens: the open at
+// 2,500 cabinets 1.190 G -> 1.159 G instructions (callgrind, the open and
+// its settling; the settling 175 M -> 156 M, the take-over 119 M -> 110 M).
+// Three runs of three on one core beside other jobs, before and after side
+// by side: at 2,500 load 2.54, 2.53, 2.47x before (215-365 ms against
+// 87-144 ms), 2.54, 2.52, 2.48x after (205-215 ms against 83-86 ms), paint
+// 2.0-2.3x both; at 25,000 load 2.00x before, 1.99x after. The settling of
+// one open at 2,500 (time per event): the three views polished 3.7-4.0 ms
+// each (two of them hidden tabs: every widget made asks for its polish),
+// the window's one paint 16 ms, the scenes' queued calls 5.5 ms, the
+// drawer's items 3.5 ms. Polishing also reads the zone file again and
+// again (2.7 % of the open: a style sheet image's cache key asks for its
+// file's local time). The first selection of the drawer raises the frames
+// of every other device and the first device's cabinets (the z values show
+// it), so it stays.
 
 #include "fixtures/ProjectTestSupport.h"
 
