@@ -68,13 +68,29 @@
 // after. The drawer's two device selections stay: the first leaves the
 // last device's frames raised and, in a screen without the first device,
 // its frame current.
+// 2026-12-31, the scene menus' widgets made on the first right click and
+// the hidden bottom panel's port-load items made as it opens: the open at
+// 2,500 cabinets 1.190 G -> 1.159 G instructions (callgrind, the open and
+// its settling; the settling 175 M -> 156 M, the take-over 119 M -> 110 M).
+// Three runs of three on one core beside other jobs, before and after side
+// by side: at 2,500 load 2.54, 2.53, 2.47x before (215-365 ms against
+// 87-144 ms), 2.54, 2.52, 2.48x after (205-215 ms against 83-86 ms), paint
+// 2.0-2.3x both; at 25,000 load 2.00x before, 1.99x after. The settling of
+// one open at 2,500 (time per event): the three views polished 3.7-4.0 ms
+// each (two of them hidden tabs: every widget made asks for its polish),
+// the window's one paint 16 ms, the scenes' queued calls 5.5 ms, the
+// drawer's items 3.5 ms. Polishing also reads the zone file again and
+// again (2.7 % of the open: a style sheet image's cache key asks for its
+// file's local time). The first selection of the drawer raises the frames
+// of every other device and the first device's cabinets (the z values show
+// it), so it stays.
 // 2026-12-31, the screen file reader (38 % of the open at 2,500 cabinets):
 // of its 709 M instructions the streaming reader's own parsing took 582 M,
 // as much as the plain pass spends in it (583 M of its 711 M), so the
 // reader cost about the whole plain pass. Files in the form the editor
 // writes are now scanned in place (any other form goes to the streaming
-// reader as before), numbers read in place, properties set through their
-// class's own call, a cabinet's device read into its own record: the
+// reader as before), numbers read in place, properties set through the
+// meta-object's call, a cabinet's device read into its own record: the
 // reader at 2,500 cabinets 709.2 M -> 101.6 M instructions, at 25,000
 // 7,080.8 M -> 1,042.0 M (10.3x for 10x); the open (loadProjectArchive)
 // at 2,500 1,012.5 M -> 403.1 M. Three runs of three on one core beside
@@ -289,17 +305,25 @@ struct Run
     double plainPaint = 0;
 };
 
+// The timed open and its settling, a frame of its own for a profiler.
+Q_NEVER_INLINE bool openAndSettle(MainWindow* reader, const QString& archive)
+{
+    if (!reader->loadProjectArchive(archive)) {
+        std::fprintf(stderr, "open failed: %s\n", qPrintable(reader->lastProjectError()));
+        return false;
+    }
+    settle();
+    return true;
+}
+
 bool realRun(const QString& archive, int expected, Run* run)
 {
     MainWindow reader(nullptr);
     layOut(&reader);
     QElapsedTimer timer;
     timer.start();
-    if (!reader.loadProjectArchive(archive)) {
-        std::fprintf(stderr, "open failed: %s\n", qPrintable(reader.lastProjectError()));
+    if (!openAndSettle(&reader, archive))
         return false;
-    }
-    settle();
     run->load = timer.nsecsElapsed() / 1e6;
 
     SceneView* view = reader.sceneViews().first();

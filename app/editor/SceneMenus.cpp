@@ -51,7 +51,13 @@ void SceneMenus::build(QObject* actionParent)
         *entry.first = new QAction(actionParent);
         (*entry.first)->setCheckable(entry.second);
     }
+    retranslate();
+}
 
+void SceneMenus::ensureMenus()
+{
+    if (sceneMenu || !isBuilt())
+        return;
     sceneMenu = new QMenu;
     sceneMenu->setObjectName(QStringLiteral("SceneMenu"));
     sceneMenu->addActions({actProperty, actPaste, actDisableEdit, actShowLines, actShrink});
@@ -86,11 +92,13 @@ void SceneMenus::destroy()
     cabinetMenu = nullptr;
     delete sceneMenu;
     sceneMenu = nullptr;
+    cabinetInfoMenu = nullptr;
+    addToGroupMenu = nullptr;
 }
 
 void SceneMenus::retranslate()
 {
-    if (!sceneMenu)
+    if (!isBuilt())
         return;
     const QList<QPair<QAction*, const char*>> texts = {
         {actProperty, QT_TRANSLATE_NOOP("ScreenScene", "属性")},
@@ -120,6 +128,8 @@ void SceneMenus::retranslate()
     };
     for (const auto& entry : texts)
         entry.first->setText(text(entry.second));
+    if (!sceneMenu)
+        return;
     cabinetInfoMenu->setTitle(text(QT_TRANSLATE_NOOP("ScreenScene", "箱体信息")));
     addToGroupMenu->setTitle(text(QT_TRANSLATE_NOOP("ScreenScene", "添加到组合")));
 }
@@ -127,7 +137,7 @@ void SceneMenus::retranslate()
 void SceneMenus::showSceneState(bool pasteAllowed, bool panMode, bool showLines, bool sendInfo, bool reciveInfo,
                                 bool netPortInfo)
 {
-    if (!sceneMenu)
+    if (!isBuilt())
         return;
     actPaste->setEnabled(pasteAllowed);
     actDisableEdit->setChecked(panMode);
@@ -140,6 +150,7 @@ void SceneMenus::showSceneState(bool pasteAllowed, bool panMode, bool showLines,
 bool SceneMenus::showCabinetState(const QList<QGraphicsItem*>& cabinets, DeviceBaseInfo* currentDevice, bool canGroup,
                                   bool canUnGroup, bool deviceEditMode, bool anyGroup)
 {
+    ensureMenus();
     if (!sceneMenu)
         return false;
     actGroup->setEnabled(canGroup);
@@ -168,6 +179,9 @@ bool SceneMenus::showCabinetState(const QList<QGraphicsItem*>& cabinets, DeviceB
 QList<QAction*> SceneMenus::listGroups(const QList<GroupControl*>& groups)
 {
     QList<QAction*> entries;
+    ensureMenus();
+    if (!addToGroupMenu)
+        return entries;
     addToGroupMenu->clear();
     for (GroupControl* group : groups) {
         QPixmap pixmap(15, 15);
@@ -187,6 +201,9 @@ QList<QAction*> SceneMenus::listGroups(const QList<GroupControl*>& groups)
 void SceneMenus::enableForMode(SceneMode mode)
 {
     if (mode != SelectMode && mode != PanMode)
+        return;
+    ensureMenus();
+    if (!sceneMenu)
         return;
     const bool select = mode == SelectMode;
     actRestoreView->setEnabled(select);

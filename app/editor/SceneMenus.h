@@ -20,9 +20,14 @@ class QObject;
 class SceneMenus
 {
 public:
-    // Creates the actions and both menus, with the dark style sheet and the
-    // texts of the current language.
+    // Creates the actions, with the texts of the current language; the
+    // menus wait for the first right click (ensureMenus).
     void build(QObject* actionParent);
+    // Both menus with their entries, the dark style sheet and the texts of
+    // now, made once: a screen that is never right-clicked makes and styles
+    // no menu widgets.
+    void ensureMenus();
+    bool isBuilt() const { return actProperty != nullptr; }
     void destroy();
     void retranslate();
 
@@ -47,6 +52,7 @@ public:
     // mark is hit; null for the scene menu.
     static CabinetControl* cabinetUnderFrame(const QList<QGraphicsItem*>& under);
 
+    // Null until ensureMenus().
     QMenu* sceneMenu = nullptr;
     QMenu* cabinetMenu = nullptr;
     QMenu* cabinetInfoMenu = nullptr; // child of the scene menu

@@ -48,7 +48,7 @@ void ScreenScene::createMenus()
 
 void ScreenScene::retranslateMenus()
 {
-    if (!m_menus.sceneMenu)
+    if (!m_menus.isBuilt())
         return;
     m_menus.retranslate();
     // The device frames' offset/rotation button follows the edit mode of now.
@@ -84,6 +84,7 @@ void ScreenScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         requestMode(SelectMode);
         return;
     default:
+        m_menus.ensureMenus();
         m_menus.enableForMode(m_sceneMode);
         break;
     }

@@ -335,6 +335,11 @@ void MainWindow::on_testDisplayCurrentIndexChanged(int index)
 
 void MainWindow::updatePortLoads(bool updateOnly)
 {
+    // Items nobody sees are not made: a hidden panel gets them as it opens.
+    using Pending = MainWindowPrivate::PortLoadsPending;
+    const bool hidden = d->m_pPortLoadControls && d->m_pUi->frame_presetWorkSpace->isHidden();
+    if (!hidden && d->m_portLoadsPending == Pending::Rebuild)
+        updateOnly = false;
     if (!updateOnly && d->m_pPortLoadControls)
         d->m_pPortLoadControls->clearItems();
     int count = 0;
@@ -381,6 +386,12 @@ void MainWindow::updatePortLoads(bool updateOnly)
     d->m_pUi->label_waining->setFixedSize(28, 28);
     if (!d->m_pPortLoadControls)
         return;
+    if (hidden) {
+        d->m_portLoadsPending
+            = !updateOnly || d->m_portLoadsPending == Pending::Rebuild ? Pending::Rebuild : Pending::Update;
+        return;
+    }
+    d->m_portLoadsPending = Pending::None;
     if (!updateOnly) {
         d->m_pPortLoadControls->setDeviceKeys(keys);
         d->m_pPortLoadControls->createItems(loads);

@@ -76,6 +76,8 @@ void MainWindow::setBottomPanelShown(bool show)
         d->m_pUi->pushButton_shrinkDown->setStyleSheet(arrowSheet(QStringLiteral("down"), PanelBackground));
         d->m_pUi->frame_presetWorkSpace->show();
         d->m_pUi->pushButton_downLock->show();
+        if (d->m_portLoadsPending != MainWindowPrivate::PortLoadsPending::None)
+            updatePortLoads(d->m_portLoadsPending == MainWindowPrivate::PortLoadsPending::Update);
         emit signal_shrinkChecked(false);
         d->m_bottomPanelHidden = false;
     } else {

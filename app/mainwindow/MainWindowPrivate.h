@@ -230,6 +230,10 @@ struct MainWindowPrivate : JobHost,
     bool m_mapPositionEditable = false;
     bool m_hoverBarPressed = false;
     int m_overloadedPortCount = 0;
+    // The port-load items wait while the bottom panel is hidden: rebuilt
+    // (or only updated) as it is shown.
+    enum class PortLoadsPending { None, Update, Rebuild };
+    PortLoadsPending m_portLoadsPending = PortLoadsPending::None;
     QStringList m_failedConnections;
     int m_connectionCount = 0;
     bool m_closing = false;

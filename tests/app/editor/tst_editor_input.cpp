@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -73,12 +74,16 @@ QPoint scenePosOf(const CabinetControl* cabinet)
 struct ShownMenu
 {
     QString name;
+    bool styled = false;
+    QStringList titles; // the menus' own, the submenus' titles included
     QMap<QString, bool> enabled;
     QSet<QString> checked;
 };
 
 void readMenu(QMenu* menu, ShownMenu* shown)
 {
+    if (!menu->title().isEmpty())
+        shown->titles << menu->title();
     for (QAction* action : menu->actions()) {
         if (action->isSeparator())
             continue;
@@ -99,6 +104,7 @@ ShownMenu openContextMenu(ScreenScene* scene, const QPointF& pos)
     QObject::connect(&closer, &QTimer::timeout, [&]() {
         if (QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             shown.name = menu->objectName();
+            shown.styled = !menu->styleSheet().isEmpty();
             readMenu(menu, &shown);
             menu->close();
         }
@@ -111,6 +117,22 @@ ShownMenu openContextMenu(ScreenScene* scene, const QPointF& pos)
     QApplication::sendEvent(scene, &event);
     return shown;
 }
+
+// Every text of the scene's own context, marked: what a language switch
+// retranslates shows as changed.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "ScreenScene") != 0)
+            return QString();
+        return QStringLiteral("EN ") + QString::fromUtf8(source);
+    }
+};
 
 } // namespace
 
@@ -137,6 +159,8 @@ private slots:
     void centreMarkPressLinksBehindPortTail();
     void menuStates_data();
     void menuStates();
+    void menusFollowTheLanguage_data();
+    void menusFollowTheLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -609,6 +633,50 @@ void TestEditorInput::menuStates()
                 QVERIFY2(checked.contains(text), qPrintable(text + QStringLiteral(" should not be checked")));
         }
     }
+}
+
+void TestEditorInput::menusFollowTheLanguage_data()
+{
+    QTest::addColumn<bool>("openedBefore");
+    QTest::newRow("first opened after the switch") << false;
+    QTest::newRow("opened before the switch") << true;
+}
+
+void TestEditorInput::menusFollowTheLanguage()
+{
+    QFETCH(bool, openedBefore);
+    const QList<CabinetControl*> row = editortest::placeRow(m_scene.get(), 1, Cell, QPoint(0, 400));
+    QCOMPARE(row.size(), 1);
+    const QPointF canvas(600, 600);
+    const QPointF cabinet(10, 410);
+    if (openedBefore) {
+        QCOMPARE(openContextMenu(m_scene.get(), canvas).name, QStringLiteral("SceneMenu"));
+        row.at(0)->setSelected(true);
+        QCOMPARE(openContextMenu(m_scene.get(), cabinet).name, QStringLiteral("CabinetMenu"));
+        m_scene->clearSelection();
+    }
+
+    MarkingTranslator marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    // What the window does on a language switch.
+    m_scene->retranslateMenus();
+
+    const ShownMenu scene = openContextMenu(m_scene.get(), canvas);
+    row.at(0)->setSelected(true);
+    const ShownMenu cabinets = openContextMenu(m_scene.get(), cabinet);
+    QCoreApplication::removeTranslator(&marking);
+
+    QCOMPARE(scene.name, QStringLiteral("SceneMenu"));
+    QCOMPARE(cabinets.name, QStringLiteral("CabinetMenu"));
+    for (const ShownMenu& shown : {scene, cabinets}) {
+        QVERIFY2(shown.styled, qPrintable(shown.name));
+        const QStringList texts = shown.titles + shown.enabled.keys();
+        QVERIFY(texts.size() > 5);
+        for (const QString& text : texts)
+            QVERIFY2(text.startsWith(QLatin1String("EN ")), qPrintable(shown.name + QStringLiteral(": ") + text));
+    }
+    QVERIFY(scene.titles.contains(QStringLiteral("EN 箱体信息")));
+    QVERIFY(cabinets.titles.contains(QStringLiteral("EN 添加到组合")));
 }
 
 QTEST_MAIN(TestEditorInput)

@@ -41,6 +41,7 @@
 #include "MonitorServerPause.h"
 #include "PacedWait.h"
 #include "PortLoadControls.h"
+#include "PortLoadInfo.h"
 #include "ProgramFolder.h"
 #include "PushButtonEx.h"
 #include "RigLogEntry.h"
@@ -789,14 +790,37 @@ void TestMainWindowMaintenance::portLoads()
         QVERIFY(icon->styleSheet().contains(QStringLiteral("icon_right_normal.png")));
     }
     QCOMPARE(icon->size(), QSize(28, 28));
+    // The items wait for the bottom panel, which the user opens.
+    QVERIFY(!w->isBottomPanelShown());
+    QVERIFY(w->widgets().portLoadControls()->items().isEmpty());
+    w->widgets().ui()->pushButton_shrinkDown->click();
+    QVERIFY(w->isBottomPanelShown());
     QCOMPARE(w->widgets().portLoadControls()->deviceKeys(), QStringList{QStringLiteral("COM3-model 0101-1")});
     QCOMPARE(w->widgets().portLoadControls()->items().size(), 1);
-    // An edit that unloads the ports updates the shown items.
+    const auto shares = [w] {
+        QStringList texts;
+        for (const PortLoadInfo* info : w->widgets().portLoadControls()->findChildren<PortLoadInfo*>())
+            texts << info->percentLabel()->text();
+        return texts;
+    };
+    const QStringList loaded = shares();
+    QVERIFY(!loaded.isEmpty());
+    // An edit that unloads the ports while the panel is closed updates the
+    // items as it opens again.
+    w->widgets().ui()->pushButton_shrinkDown->click();
+    QVERIFY(!w->isBottomPanelShown());
     for (CabinetControl* item : cabinetItems())
         item->getCabinetInfo()->setUnPortID(-1);
     w->updatePortLoads(true);
     QCOMPARE(text->text(), QStringLiteral("带载正常"));
+    QCOMPARE(shares(), loaded);
+    w->widgets().ui()->pushButton_shrinkDown->click();
     QCOMPARE(w->widgets().portLoadControls()->items().size(), 1);
+    const QStringList unloaded = shares();
+    QCOMPARE(unloaded.size(), loaded.size());
+    QVERIFY(unloaded != loaded);
+    for (const QString& share : unloaded)
+        QVERIFY2(share == PortLoadInfo::percentText(0, 1), qPrintable(share));
 }
 
 // ---- factory reset ------------------------------------------------------------------------
@@ -816,6 +840,9 @@ void TestMainWindowMaintenance::sceneEditRefreshesThePortLoads()
     emit w->currentScene()->signal_screenDataChanged();
     QCOMPARE(w->overloadedPortCount(), 0);
     QCOMPARE(w->widgets().ui()->label_beyondCount->text(), QStringLiteral("带载正常"));
+    // The hidden panel's items come as it opens, with the loads of now.
+    w->widgets().ui()->pushButton_shrinkDown->click();
+    QVERIFY(w->isBottomPanelShown());
     QCOMPARE(w->widgets().portLoadControls()->items().size(), 1);
 }
 
@@ -841,6 +868,7 @@ void TestMainWindowMaintenance::portLoadsCountEachDeviceOwnCabinets()
     // Ports 0 of the first, 1 and 2 of the second; a port counted for both
     // cards would make more.
     QCOMPARE(w->overloadedPortCount(), 3);
+    w->widgets().ui()->pushButton_shrinkDown->click();
     QCOMPARE(w->widgets().portLoadControls()->deviceKeys().size(), 2);
 }
 
