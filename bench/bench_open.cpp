@@ -99,6 +99,26 @@
 // 2.0-2.8x both; the open alone (--real-only, ten runs) 198-301 ms before,
 // 135-185 ms after. At 25,000 (plain 0.85-1.60 s, too unsteady for a
 // ratio) load 1.72-2.04 s before, 1.01-1.58 s after.
+// 2026-12-31, the cabinet items' own share (callgrind, the open alone at
+// 2,500 cabinets, 2,508 with the small screens): the items 115 M of the
+// load's 1.012 G instructions (the item 45 M, of which its rotation handle
+// 11 M; placing 69 M, of which the cabinet file name 10.7 M), the chain
+// lines 27 M, the device frames' button images parsed per frame. The file
+// name is now kept for the next record of its type, the item's flags set
+// at once and its outline made at its size, the buttons' images parsed once:
+// the load 1.012 G -> 0.998 G instructions, the items 115 M -> 101 M. The
+// first paint draws per cabinet beyond the plain rectangle: its centre mark
+// (a filled and outlined antialiased path, 36 % of the paint's instructions,
+// more than the cabinets' 25 % and the lines' 23 %; now drawn in one pass,
+// pixels unchanged), four antialiased edges and the chain line's arrow; the
+// paint 317 M -> 313 M instructions. In time, on one core
+// beside other jobs (the plain pass 81-170 ms there): at 2,500 load 2.29,
+// 2.42, 2.53x before, 2.44, 2.55, 2.60x after, paint 2.4-2.6x both (about
+// 2.0x on a quieter core the same evening); at
+// 25,000 load 2.14x before, 1.96x after, paint 1.37x and 1.52x: the cut is
+// within the noise. Each rotation handle (three items a cabinet, hidden
+// until its cabinet is selected in a frame's edit mode) is still made with
+// its cabinet: about 4 % of the 2,500-cabinet load.
 
 #include "fixtures/ProjectTestSupport.h"
 

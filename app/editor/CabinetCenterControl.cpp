@@ -68,8 +68,6 @@ void CabinetCenterControl::paint(QPainter* painter, const QStyleOptionGraphicsIt
         updateSize(false);
 
     const QPen oldPen = painter->pen();
-    painter->setPen(QPen(color, 0));
-    painter->setBrush(QBrush(color));
     const double scale = m_scale == 0.0 ? 1.0 : m_scale;
     const double s = m_currentSize;
 
@@ -84,10 +82,12 @@ void CabinetCenterControl::paint(QPainter* painter, const QStyleOptionGraphicsIt
     } else {
         path.addEllipse(0, 0, s, s);
     }
-    painter->fillPath(path, color);
+    // One pass fills, then outlines, the same path (the pixels of a fill
+    // and a separate outline, without converting the path twice).
     painter->setPen(QPen(Qt::white, 1.0 / scale));
-    painter->setBrush(Qt::NoBrush);
+    painter->setBrush(color);
     painter->drawPath(path);
+    painter->setBrush(Qt::NoBrush);
     painter->setPen(oldPen);
 }
 

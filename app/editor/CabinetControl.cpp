@@ -55,10 +55,12 @@ CabinetControl::CabinetControl(int kind, CabinetInfo* info)
 
     const double w = m_width;
     const double h = m_height;
-    QPolygonF polygon;
-    if (m_kind == 0)
-        polygon << QPointF(-w / 2, -h / 2) << QPointF(w / 2, -h / 2) << QPointF(w / 2, h / 2)
-                << QPointF(-w / 2, h / 2) << QPointF(-w / 2, -h / 2);
+    // Made at its size: appending point by point grows it three times.
+    const QPolygonF polygon
+        = m_kind == 0
+              ? QPolygonF(QVector<QPointF>{QPointF(-w / 2, -h / 2), QPointF(w / 2, -h / 2), QPointF(w / 2, h / 2),
+                                           QPointF(-w / 2, h / 2), QPointF(-w / 2, -h / 2)})
+              : QPolygonF();
 
     m_centerControl = new CabinetCenterControl(0, 0);
     m_centerControl->attachToCabinet(this);
@@ -66,10 +68,8 @@ CabinetControl::CabinetControl(int kind, CabinetInfo* info)
 
     setPolygon(polygon);
     setAcceptDrops(true);
-    setFlag(QGraphicsItem::ItemIsMovable, false);
-    setFlag(QGraphicsItem::ItemIsSelectable, true);
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
-    setFlag(QGraphicsItem::ItemIsFocusable, true);
+    // The flags at once: each change is announced to itemChange on its own.
+    setFlags((flags() | ItemIsSelectable | ItemSendsGeometryChanges | ItemIsFocusable) & ~ItemIsMovable);
     setAcceptHoverEvents(true);
     setZValue(m_baseZValue);
     setTransformOriginPoint(w / 2, h / 2);
@@ -329,11 +329,11 @@ void CabinetControl::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
     painter->setPen(border);
     painter->drawLines(edges, 4);
 
-    QFont font = textFont();
     painter->setOpacity(1.0);
     if (!drawsText())
         return;
 
+    QFont font = textFont();
     font.setStyleStrategy(QFont::ForceOutline);
     painter->setFont(font);
     painter->setPen(QColor(80, 80, 80));

@@ -63,11 +63,28 @@ bool portHasOthers(const QList<CabinetControl*>& cabinets, CabinetControl* item)
 
 QString filePath(const QString& factory, const QString& name, int width, int height)
 {
-    if (!isSafeNamePart(factory) || !isSafeNamePart(name)) {
-        return QString();
+    // A screen's cabinets are mostly of one type: the last answer is kept,
+    // and every record of that type shares its text.
+    struct Last
+    {
+        QString factory;
+        QString name;
+        int width = -1;
+        int height = -1;
+        QString path;
+        bool valid = false;
+    };
+    static thread_local Last last;
+    if (last.valid && last.width == width && last.height == height && last.factory == factory && last.name == name)
+        return last.path;
+    QString path;
+    if (isSafeNamePart(factory) && isSafeNamePart(name)) {
+        path
+            = QStringLiteral("/Cabinets/")
+              + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(factory, name, QString::number(width), QString::number(height));
     }
-    return QStringLiteral("/Cabinets/")
-           + QStringLiteral("%1_%2_%3x%4.rcfgx").arg(factory, name, QString::number(width), QString::number(height));
+    last = Last{factory, name, width, height, path, true};
+    return path;
 }
 
 double leverLength(double itemHeight)

@@ -2,22 +2,30 @@
 
 #include <QCursor>
 #include <QGraphicsSceneEvent>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 
 namespace {
 
-// Parses one image; an empty or unreadable path gives no renderer.
-QSvgRenderer* loadRenderer(const QString& path, QObject* owner)
+// The renderer of one image, parsed once for every button that shows it
+// (each device frame has one; they only ever render); an empty or
+// unreadable path gives none. Kept for the program's life.
+QSvgRenderer* loadRenderer(const QString& path)
 {
     if (path.isEmpty())
         return nullptr;
-    auto* renderer = new QSvgRenderer(path, owner);
+    static auto* parsed = new QHash<QString, QSvgRenderer*>();
+    const auto known = parsed->constFind(path);
+    if (known != parsed->constEnd())
+        return known.value();
+    auto* renderer = new QSvgRenderer(path);
     if (!renderer->isValid()) {
         delete renderer;
-        return nullptr;
+        renderer = nullptr;
     }
+    parsed->insert(path, renderer);
     return renderer;
 }
 
@@ -34,15 +42,12 @@ DeviceBtnItem::~DeviceBtnItem() = default;
 
 void DeviceBtnItem::setImagePaths(const QString& normal, const QString& hover, const QString& pressed)
 {
-    delete m_normalRenderer;
-    delete m_hoverRenderer;
-    delete m_pressedRenderer;
     m_normalImage = normal;
     m_hoverImage = hover;
     m_pressedImage = pressed;
-    m_normalRenderer = loadRenderer(normal, this);
-    m_hoverRenderer = loadRenderer(hover, this);
-    m_pressedRenderer = loadRenderer(pressed, this);
+    m_normalRenderer = loadRenderer(normal);
+    m_hoverRenderer = loadRenderer(hover);
+    m_pressedRenderer = loadRenderer(pressed);
     m_currentImage = m_pressed ? m_pressedImage : m_normalImage;
     update();
 }

@@ -54,6 +54,7 @@ private:
     QString m_normalImage;
     QString m_hoverImage;
     QString m_pressedImage;
+    // Shared by every button of the image, not owned.
     QSvgRenderer* m_normalRenderer = nullptr;
     QSvgRenderer* m_hoverRenderer = nullptr;
     QSvgRenderer* m_pressedRenderer = nullptr;

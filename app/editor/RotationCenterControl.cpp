@@ -17,10 +17,8 @@ const double kSceneExtent = CanvasSize;
 RotationCenterControl::RotationCenterControl() : QObject(nullptr), QGraphicsItem(nullptr)
 {
     setAcceptDrops(false);
-    setFlag(QGraphicsItem::ItemIsMovable, true);
-    setFlag(QGraphicsItem::ItemIsSelectable, false);
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
-    setFlag(QGraphicsItem::ItemIsFocusable, false);
+    // The flags at once: each change is announced to itemChange on its own.
+    setFlags((flags() | ItemIsMovable | ItemSendsGeometryChanges) & ~(ItemIsSelectable | ItemIsFocusable));
     setPos(0, 0);
     setZValue(3.2);
     m_rotationControl = new RotationControl();

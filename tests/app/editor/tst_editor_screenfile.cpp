@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <iterator>
 
 using namespace editortest;
 
@@ -162,6 +163,7 @@ private slots:
     void linesFromChainPositions_data();
     void linesFromChainPositions();
     void pseudoPortCounterAfterLoad();
+    void everyCabinetNamesTheFileOfItsType();
     void textStaysText();
     void markupInTextRoundTrips();
     void noScreenNumber();
@@ -371,6 +373,56 @@ void TestEditorScreenFile::pseudoPortCounterAfterLoad()
     ScreenScene scene(1, in);
     QCOMPARE(scene.cabinetsInScene().size(), 3);
     QCOMPARE(scene.getChainCounter(), 2);
+}
+
+// Types follow one another in any order; each cabinet names its own type's
+// file, a type whose name could leave the cabinet folder none.
+void TestEditorScreenFile::everyCabinetNamesTheFileOfItsType()
+{
+    struct Type
+    {
+        const char* factory;
+        const char* name;
+        int width;
+        int height;
+        const char* file;
+    };
+    // Each next to ones that differ from it in one part (loaded from the
+    // last up, as from the first down).
+    const Type types[] = {
+        {"M", "X", 100, 100, "/Cabinets/M_X_100x100.rcfgx"},
+        {"M", "X", 100, 100, "/Cabinets/M_X_100x100.rcfgx"},
+        {"M", "X", 100, 64, "/Cabinets/M_X_100x64.rcfgx"},
+        {"M", "X", 64, 64, "/Cabinets/M_X_64x64.rcfgx"},
+        {"N", "X", 64, 64, "/Cabinets/N_X_64x64.rcfgx"},
+        {"N", "Y", 64, 64, "/Cabinets/N_Y_64x64.rcfgx"},
+        {"a/b", "Y", 64, 64, ""},
+        {"N", "Y", 64, 64, "/Cabinets/N_Y_64x64.rcfgx"},
+        {"N", "..", 64, 64, ""},
+        {"N", "Y", 64, 64, "/Cabinets/N_Y_64x64.rcfgx"},
+        {"M", "X", 100, 100, "/Cabinets/M_X_100x100.rcfgx"},
+    };
+    QList<QByteArray> cabinets;
+    int x = 0;
+    for (const Type& type : types) {
+        cabinets << cabinetElement({{QStringLiteral("ScenePosX"), QString::number(x)},
+                                    {QStringLiteral("Factory"), QString::fromLatin1(type.factory)},
+                                    {QStringLiteral("Name"), QString::fromLatin1(type.name)},
+                                    {QStringLiteral("Width"), QString::number(type.width)},
+                                    {QStringLiteral("Height"), QString::number(type.height)}});
+        x += 200;
+    }
+    const QString in = path(QStringLiteral("types.xml"));
+    QVERIFY(writeAll(in, screenFile(1, cabinets)));
+    ScreenScene scene(1, in);
+    QCOMPARE(scene.cabinetsInScene().size(), int(std::size(types)));
+    for (const CabinetControl* cabinet : scene.cabinetsInScene()) {
+        const CabinetInfo* info = cabinet->getCabinetInfo();
+        const Type& type = types[info->getPositionX() / 200];
+        QCOMPARE(info->getFactory(), QString::fromLatin1(type.factory));
+        QCOMPARE(int(info->getHeight()), type.height);
+        QCOMPARE(info->getCabinetConfigPath(), QString::fromLatin1(type.file));
+    }
 }
 
 void TestEditorScreenFile::textStaysText()
