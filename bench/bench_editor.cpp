@@ -81,6 +81,31 @@
 //   searched;
 // - the tree index built: 49 M against 6 M for 2,500 plain items.
 //
+// Undo all (2026-12-31, later; the references in processes of their own,
+// runs of three on one core of a loaded machine, the day's main and this
+// build in turn, four sets of three pairs): main 12.6-23.5 ms (median
+// 15.6), 4.2-7.0x the plain removal (median 5.5x); now 12.5-25.0 ms
+// (median 13.1), 4.6-9.5x (median 5.15x), below main in 10 of the 12
+// pairs. The quietest set: main 14.4, 13.8, 12.6 ms (5.6x, 5.5x, 5.5x),
+// now 12.5 ms each (5.0x, 5.0x, 4.8x) against 2.50-2.58 ms.
+// Instructions at 2,500: 64.3 M -> 60.1 M (the fair removal 20.8 M: 3.1x ->
+// 2.9x); at 25,000: 616 M -> 593 M. Its steps at 2,500 (ms): the two moves
+// 1.8 and 1.7, the alignment 1.0 -> 0.5 (its cabinets put back as they
+// stood, in one batch, instead of each moved back by its offset), the
+// wiring 5.8 -> 5.6 (a walk from a chain's end no longer makes a set), the
+// block add 2.3. Where the rest goes: the wiring's first view reset
+// deselects 7,498 items in address order (0.75 ms) and the toolkit then
+// walks its own set of them (0.9 ms); the toolkit re-sorts its top-level
+// items before the first removal (0.7 ms) and after the frame goes (0.2);
+// the second move's undo gives back the turn origin a new cabinet has from
+// its constructor's default size, which the first move re-anchored
+// (2,500 setTransformOriginPoint, 3.5 M).
+// Tried and not kept: the toolkit's own clear alone (2.7 ms against 1.7);
+// asking for the top-level items before the re-sort (no change); skipping
+// a clear while nothing is known selected (0.4 M; an item the editor does
+// not know, selected while the scene's signals are blocked, would stay
+// selected).
+//
 // Each time runs to the settled event loop (posted events and deferred
 // deletions delivered), for the scene and the plain counterparts alike.
 // Every run checks what it did in the records (count, positions, chain

@@ -1,5 +1,6 @@
 #include "AlignCommand.h"
 
+#include "CabinetControl.h"
 #include "ScreenDocument.h"
 
 AlignCommand::AlignCommand(ScreenDocument* document, const QList<QGraphicsItem*>& items, QUndoCommand* parent)
@@ -7,6 +8,10 @@ AlignCommand::AlignCommand(ScreenDocument* document, const QList<QGraphicsItem*>
     , m_document(document)
     , m_cabinets(document ? document->idsOf(items) : QVector<CabinetId>())
 {
+    for (QGraphicsItem* item : items) {
+        if (CabinetControl* cabinet = qgraphicsitem_cast<CabinetControl*>(item))
+            m_freeOnly = m_freeOnly && !cabinet->isInGroup();
+    }
 }
 
 AlignCommand::~AlignCommand() = default;
@@ -16,6 +21,8 @@ AlignCommand::~AlignCommand() = default;
 
 void AlignCommand::redo()
 {
+    if (m_document && m_freeOnly && !m_ownCentres.captured())
+        m_ownCentres.beforeCabinets(m_document, m_document->itemsOf(m_cabinets));
     if (m_document)
         m_document->holdDeviceFrames(m_cabinets, true);
     QUndoCommand::redo();
@@ -27,6 +34,13 @@ void AlignCommand::redo()
 
 void AlignCommand::undo()
 {
+    // Every aligned cabinet as it stood, its frame and lines following once:
+    // moving each back by its own offset first would move, re-anchor and
+    // redraw it only to be overwritten.
+    if (m_document && m_freeOnly && m_document->restoresExactly(m_ownCentres, m_cabinets)) {
+        m_document->putBackCabinets(m_cabinets, m_ownCentres);
+        return;
+    }
     if (m_document)
         m_document->holdDeviceFrames(m_cabinets, true);
     QUndoCommand::undo();

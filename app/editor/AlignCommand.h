@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordIds.h"
+#include "RotationCentreKeeper.h"
 
 #include <QList>
 #include <QUndoCommand>
@@ -11,7 +12,8 @@ class ScreenDocument;
 
 // Parent of the alignment moves; the device frames of its cabinets are held
 // while its children move them, and their lines recompute their end points
-// after.
+// after. Cabinets of no group are kept as they stood before the first redo,
+// and the undo puts them back as one batch instead of moving each back.
 class AlignCommand : public QUndoCommand
 {
 public:
@@ -24,4 +26,6 @@ public:
 private:
     ScreenDocument* m_document = nullptr;
     QVector<CabinetId> m_cabinets;
+    bool m_freeOnly = true;
+    RotationCentreKeeper m_ownCentres;
 };

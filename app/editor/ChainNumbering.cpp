@@ -72,15 +72,20 @@ void walkChain(QGraphicsItem* from, bool upstream, QList<QGraphicsItem*>& out)
     CabinetControl* current = asCabinet(from);
     if (!current)
         return;
+    // Made at the first step: at a chain's end, where taking lines out
+    // newest first always looks, there is nothing to walk.
     QSet<QGraphicsItem*> seen;
-    seen.insert(current);
     while (current) {
         LineControl* line = upstream ? inLineOf(current) : outLineOf(current);
         if (!line)
             break;
         QGraphicsItem* next = upstream ? line->getStartItem() : line->getEndItem();
         CabinetControl* cabinet = asCabinet(next);
-        if (!cabinet || seen.contains(cabinet))
+        if (!cabinet)
+            break;
+        if (seen.isEmpty())
+            seen.insert(current);
+        if (seen.contains(cabinet))
             break;
         out.append(cabinet);
         seen.insert(cabinet);

@@ -8,6 +8,8 @@
 #include "DeviceControl.h"
 #include "EditorState.h"
 #include "EditorTestSupport.h"
+#include "LineControl.h"
+#include "RotationCenterControl.h"
 #include "ScreenScene.h"
 
 #include <QSignalSpy>
@@ -40,6 +42,30 @@ QList<QPointF> exactPositions(const QList<CabinetControl*>& cabinets)
     return positions;
 }
 
+// What the screen shows of its cabinets beyond their records: each item's
+// place, turn origin, rotation centre and handle, each line's ends and each
+// frame's rectangle, to the bit.
+QStringList shown(ScreenScene* scene, const QList<CabinetControl*>& cabinets)
+{
+    const auto point
+        = [](const QPointF& p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17); };
+    QStringList state;
+    for (CabinetControl* cabinet : cabinets) {
+        const RotationCenterControl* handle = cabinet->getRotationCenterControl();
+        state << QStringLiteral("cabinet %1 origin %2 centre %3 handle %4")
+                     .arg(point(cabinet->pos()), point(cabinet->transformOriginPoint()),
+                          point(cabinet->getRotationCenter()), handle ? point(handle->pos()) : QString());
+    }
+    for (LineControl* line : editortest::lines(scene))
+        state << QStringLiteral("line %1 %2").arg(point(line->line().p1()), point(line->line().p2()));
+    for (DeviceControl* frame : scene->getDeviceControls()) {
+        const QRectF r = frame->getFrameRect();
+        state << QStringLiteral("frame %1 %2").arg(point(r.topLeft()), point(r.bottomRight()));
+    }
+    state.sort();
+    return state;
+}
+
 QList<QGraphicsItem*> asItems(const QList<CabinetControl*>& cabinets)
 {
     QList<QGraphicsItem*> items;
@@ -65,6 +91,7 @@ private slots:
     void deviceCabinetsMoveWithTheirFrame();
     void frameDragIsOneUndoStep();
     void alignmentRefitsTheDeviceFrame();
+    void alignmentUndoShowsTheScreenAsBefore();
     void positionInputIsOneStepPerCabinet();
     void rotatePoint_data();
     void rotatePoint();
@@ -380,6 +407,32 @@ void TestEditorMoving::alignmentRefitsTheDeviceFrame()
     QCOMPARE(frame->getFrameRect().topLeft(), QPointF(200, 300));
     m_scene->getUndoStack()->undo();
     QCOMPARE(frame->getFrameRect().topLeft(), QPointF(200, 200));
+}
+
+// The undo of an alignment gives back what was shown before it (cabinets,
+// their handles, lines and frames), and its redo what the alignment showed.
+void TestEditorMoving::alignmentUndoShowsTheScreenAsBefore()
+{
+    const DeviceBaseInfo device = editortest::device();
+    QList<CabinetControl*> cabinets
+        = editortest::placeRow(m_scene.get(), 3, QSize(128, 128), QPoint(200, 300), &device, 0);
+    cabinets += editortest::placeGrid(m_scene.get(), 1, 1, QSize(64, 64), QPoint(700, 90));
+    m_scene->moveCabinets({cabinets.at(1)}, QPointF(30, -100), QPointF(), QPointF(), false);
+    QCOMPARE(editortest::lines(m_scene.get()).size(), 2);
+    const QStringList before = shown(m_scene.get(), cabinets);
+    const editortest::Snapshot records = editortest::snapshot(m_scene.get());
+
+    m_scene->setSelectAll();
+    m_scene->alignSelectedCabinets(AlignmentBottom);
+    const QStringList aligned = shown(m_scene.get(), cabinets);
+    QVERIFY(aligned != before);
+
+    QUndoStack* stack = m_scene->getUndoStack();
+    stack->undo();
+    QCOMPARE(shown(m_scene.get(), cabinets), before);
+    QCOMPARE(editortest::difference(records, editortest::snapshot(m_scene.get())), QString());
+    stack->redo();
+    QCOMPARE(shown(m_scene.get(), cabinets), aligned);
 }
 
 void TestEditorMoving::alignmentLimit_data()
