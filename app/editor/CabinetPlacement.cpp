@@ -59,6 +59,15 @@ bool portHasOthers(const QList<CabinetControl*>& cabinets, CabinetControl* item)
     return false;
 }
 
+// An unturned cabinet turns about its rotation centre, which the scene took
+// from the handle as the cabinet came in: the origin a first move would
+// re-anchor it to, given here so that no move or undo changes it later.
+void anchorTurnOrigin(CabinetControl* item)
+{
+    if (item->rotation() == 0.0)
+        CabinetControl::moveTransformOrigin(item, item->getRotationCenter());
+}
+
 } // namespace
 
 QString filePath(const QString& factory, const QString& name, int width, int height)
@@ -228,6 +237,9 @@ CabinetControl* makeCabinet(const Template& from)
     if (CabinetCenterControl* centre = item->getCabinetCenterControl()) {
         centre->setCabinetSize(w, h);
     }
+    // Its centre at its own size (the constructor's is the record default's),
+    // while no scene has to hear of it.
+    CabinetControl::moveTransformOrigin(item, QPointF(w / 2.0, h / 2.0));
     CabinetInfo* info = item->getCabinetInfo();
     info->setFactory(from.factory);
     info->setCabinetName(from.name);
@@ -303,6 +315,7 @@ void addNew(ScreenDocument& document, WiringOperation& wiring, CabinetControl* i
     }
     CabinetRotation::applyRotatePoint(item, static_cast<enumRotatePoint>(info->getRotateCenterType()));
     wiring.push(new AddCabinetCommand(document.idOf(item), &document, at));
+    anchorTurnOrigin(item);
     if (device) {
         info->setDeviceinfo(device);
     }
@@ -332,6 +345,7 @@ void addRecorded(ScreenDocument& document, CabinetControl* item, bool inBatch)
             handle->setCenterPosition(item->scenePos() + QPointF(item->getWidth() / 2.0, item->getHeight() / 2.0));
         }
         CabinetRotation::applyRotatePoint(item, RotateCenter);
+        anchorTurnOrigin(item);
         return;
     }
     item->setTransformOriginPoint(item->mapFromScene(rotationCentre));

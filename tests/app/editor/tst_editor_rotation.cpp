@@ -17,6 +17,7 @@
 #include "RotationControl.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -65,6 +66,8 @@ private slots:
     void refitWhileHeldIsTheTurnThereAndBack_data();
     void refitWhileHeldIsTheTurnThereAndBack();
     void turnOffTheCanvasIsRefusedWhole();
+    void blockAddedCabinetTurnsAboutItsCentre_data();
+    void blockAddedCabinetTurnsAboutItsCentre();
 
 private:
     // Cabinets of a row on device 0 port 0 (a rotating model), in one frame.
@@ -563,6 +566,67 @@ void TestEditorRotation::turnOffTheCanvasIsRefusedWhole()
     // A small step stays on the canvas and is kept.
     scene->rotateByLever(1, false);
     QCOMPARE(cabinets.at(1)->getCabinetInfo()->getRotationAngle(), 1.0);
+}
+
+void TestEditorRotation::blockAddedCabinetTurnsAboutItsCentre_data()
+{
+    QTest::addColumn<bool>("movedFirst");
+    QTest::newRow("just added") << false;
+    QTest::newRow("after a key step there and back") << true;
+}
+
+// A cabinet of another size than the record's default, dragged out as a
+// block, turns about its centre, before a move as after one and its undo.
+void TestEditorRotation::blockAddedCabinetTurnsAboutItsCentre()
+{
+    QFETCH(bool, movedFirst);
+    auto scene = makeScene();
+    scene->setCurrentPortInfo(editortest::portRecord(m_device, 0), true);
+    // Wired as dragged out, so that the block has its device frame.
+    scene->setAutoLined(true);
+    const QSize cell(40, 24);
+    scene->setAddCabinetSize(cell, -1);
+    QVERIFY(scene->setAddCabinetInfo(QStringLiteral("M"), QStringLiteral("X"), 500, 250, 5, 10, 110, 2.5));
+    const QPointF press(300 + cell.width() / 2.0, 200 + cell.height() / 2.0);
+    scene->addCabinetsInArea(press, press + QPointF(2 * cell.width(), cell.height()), true);
+    const QList<CabinetControl*> cabinets = scene->cabinetsInScene();
+    QCOMPARE(cabinets.size(), 2);
+    CabinetControl* cabinet = cabinets.first();
+    QVERIFY(cabinet->getDeviceControl());
+    const QPointF corner = cabinet->scenePos();
+    const QPointF centre = corner + QPointF(cell.width() / 2.0, cell.height() / 2.0);
+    const QPointF origin = cabinet->transformOriginPoint();
+
+    cabinet->setSelected(true);
+    if (movedFirst) {
+        for (const int key : {Qt::Key_Right, Qt::Key_Left}) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(scene.get(), &down);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(scene.get(), &up);
+        }
+        QCOMPARE(cabinet->scenePos(), corner);
+        QCOMPARE(scene->getUndoStack()->count(), 3);
+        // The moves and their undo keep the turn's origin: it was the centre's already.
+        QCOMPARE(cabinet->transformOriginPoint(), origin);
+        scene->getUndoStack()->undo();
+        scene->getUndoStack()->undo();
+        QCOMPARE(cabinet->scenePos(), corner);
+        QCOMPARE(cabinet->transformOriginPoint(), origin);
+    }
+
+    scene->applyDeviceEditMode(cabinet->getDeviceControl(), true);
+    cabinet->setSelected(true);
+    QVERIFY(scene->canRotateSelection());
+    scene->rotateSelectedCabinets(90, false);
+    QCOMPARE(cabinet->getCabinetInfo()->getRotationAngle(), 90.0);
+    // A quarter turn clockwise (y down) about the centre.
+    const QPointF half(cell.width() / 2.0, cell.height() / 2.0);
+    QCOMPARE(cabinet->mapToScene(QPointF(0, 0)), centre + QPointF(half.y(), -half.x()));
+    QCOMPARE(cabinet->mapToScene(QPointF(cell.width(), cell.height())), centre + QPointF(-half.y(), half.x()));
+    QCOMPARE(cabinet->getCabinetInfo()->getRotationCenter(), centre);
+    // The other cabinet stays unturned.
+    QCOMPARE(cabinets.at(1)->rotation(), 0.0);
 }
 
 QTEST_MAIN(TestEditorRotation)
