@@ -106,6 +106,18 @@
 // not know, selected while the scene's signals are blocked, would stay
 // selected).
 //
+// Undo all (2027-01-01; the cabinets' turn origin given where they are made
+// and placed, so the moves' undo has none to give back): instructions at
+// 2,500 60.1 M -> 56.5 M (no setTransformOriginPoint left in it; the fair
+// removal 20.9 M: 2.7x), at 25,000 558 M (9.9x). The moves lose their
+// re-anchoring too (key step 12.9 M -> 10.1 M, align 512 8.8 M -> 8.0 M);
+// block add gains the origin at the cabinet's size before it enters the
+// scene (93.4 M -> 95.9 M). Times, twelve sets of three on one core of a
+// machine at load 2-25, main and this build in turn: undo all median 14.2
+// -> 14.5 ms (fastest 12.8 -> 11.8), against 2.7-2.9 ms: 5.2x -> 5.3x
+// median, the sets' own medians 4.4-10.4x and 3.4-6.9x; the change is below
+// the noise of that machine.
+//
 // Each time runs to the settled event loop (posted events and deferred
 // deletions delivered), for the scene and the plain counterparts alike.
 // Every run checks what it did in the records (count, positions, chain
