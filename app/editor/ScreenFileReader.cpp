@@ -194,10 +194,11 @@ void writeText(QObject* record, Key& key, const QStringRef& text)
     case QMetaType::Double: {
         double v = 0;
         if (readNumber(text, &v) && std::isfinite(v)) {
-            if (key.type == QMetaType::Float) {
-                writeProperty(record, key, float(v));
-            } else {
+            if (key.type != QMetaType::Float) {
                 writeProperty(record, key, v);
+            } else if (std::isfinite(float(v))) {
+                // Beyond a float's range it would be saved as "inf".
+                writeProperty(record, key, float(v));
             }
         }
         break;

@@ -131,6 +131,8 @@ private slots:
     void otherFormsReadAlike_data();
     void otherFormsReadAlike();
     void deviceObjectNameIsNotKept();
+    void numberBeyondFloatLeavesItsDefault_data();
+    void numberBeyondFloatLeavesItsDefault();
 
     void brokenInputIsRefused_data();
     void brokenInputIsRefused();
@@ -316,6 +318,38 @@ void TestEditorScreenFileIo::deviceObjectNameIsNotKept()
     QVERIFY(draft.records.first()->getDeviceInfo()->objectName().isEmpty());
     QCOMPARE(draft.records.first()->getDeviceInfo()->getCommPortName(), QStringLiteral("COM3"));
     QVERIFY(ScreenFileWriter::write(draft).contains("<DeviceBaseInfo>"));
+}
+
+void TestEditorScreenFileIo::numberBeyondFloatLeavesItsDefault_data()
+{
+    QTest::addColumn<QByteArray>("pitch");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("beyond the range") << QByteArray("3.5e38") << QByteArray();
+    QTest::newRow("beyond the range, negative") << QByteArray("-1e39") << QByteArray();
+    QTest::newRow("beyond the range, read by the streaming reader") << QByteArray("3.5e38") << QByteArray("<!---->");
+    QTest::newRow("the largest float") << QByteArray("3.4e38") << QByteArray();
+}
+
+// A value a float cannot hold is one the type cannot take: saved as it was
+// read, it would come back as "inf", which no reader takes.
+void TestEditorScreenFileIo::numberBeyondFloatLeavesItsDefault()
+{
+    QFETCH(QByteArray, pitch);
+    QFETCH(QByteArray, after);
+    ScreenFileDraft draft;
+    QString why;
+    QVERIFY2(ScreenFileReader::read(screenFile(wiredCabinet(0, 0, "<PixelPitch>" + pitch + "</PixelPitch>")) + after,
+                                    &draft, &why),
+             qPrintable(why));
+    QCOMPARE(draft.records.size(), 1);
+    const float read = draft.records.first()->getPixelPitch();
+    QVERIFY(std::isfinite(read));
+    const float fits = pitch.toFloat();
+    QCOMPARE(read, std::isfinite(fits) ? fits : CabinetInfo().getPixelPitch());
+    const QByteArray saved = ScreenFileWriter::write(draft);
+    ScreenFileDraft again;
+    QVERIFY2(ScreenFileReader::read(saved, &again, &why), qPrintable(why));
+    QCOMPARE(firstDifference(draft, again), QString());
 }
 
 void TestEditorScreenFileIo::brokenInputIsRefused_data()
