@@ -1432,12 +1432,12 @@ void TestSweepWindows::look(QWidget* window, bool modal)
     }
     const QString file = QStringLiteral("%1_%2_%3.png").arg(m_row).arg(++m_shots).arg(m_suffix);
     const QPixmap shot = window->grab();
-    QVERIFY2(shot.save(gallery::path(Area, file)), qPrintable(file));
+    QVERIFY2(gallery::save(shot, Area, file), qPrintable(file));
     // A desktop variant pictures the whole screen too: where the window lies
     // and what lies over it.
     if (!qEnvironmentVariableIsEmpty("TESSMATE_SWEEP_VARIANT") && window->screen()) {
         const QString whole = QStringLiteral("%1_%2_%3_screen.png").arg(m_row).arg(m_shots).arg(m_suffix);
-        QVERIFY2(window->screen()->grabWindow(0).save(gallery::path(Area, whole)), qPrintable(whole));
+        QVERIFY2(gallery::save(window->screen()->grabWindow(0), Area, whole), qPrintable(whole));
     }
 }
 

@@ -570,7 +570,7 @@ void tst_krelay_sweep_windows::look(QWidget* window, bool modal)
     if (modal)
         sweep::checkCentred(static_cast<QDialog*>(window), &m_inspector->findings);
     const QString file = QStringLiteral("%1_%2_%3.png").arg(QLatin1String(m_row->name)).arg(++m_shots).arg(m_suffix);
-    QVERIFY2(window->grab().save(gallery::path(Area, file)), qPrintable(file));
+    QVERIFY2(gallery::save(window->grab(), Area, file), qPrintable(file));
 }
 
 // Every tab of the window's tab bars clicked in turn, the window looked at
