@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QVariant>
 
 // What an item's change handler hands back to the toolkit. The answer to a
@@ -34,10 +35,16 @@ inline bool isIgnored(QGraphicsItem::GraphicsItemChange change)
     }
 }
 
-// The toolkit's answer where it reads one, nothing where it does not.
+// The toolkit's answer where it reads one, nothing where it does not. The
+// scene an item enters or leaves goes back as the pointer it is: a copy of
+// the value would construct it through the registry.
 inline QVariant of(QGraphicsItem::GraphicsItemChange change, const QVariant& value)
 {
-    return isIgnored(change) ? QVariant() : value;
+    if (isIgnored(change))
+        return QVariant();
+    if (change == QGraphicsItem::ItemSceneChange && value.userType() == qMetaTypeId<QGraphicsScene*>())
+        return QVariant::fromValue(*static_cast<QGraphicsScene* const*>(value.constData()));
+    return value;
 }
 
 } // namespace ItemChangeAnswer
