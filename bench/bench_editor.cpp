@@ -118,6 +118,31 @@
 // median, the sets' own medians 4.4-10.4x and 3.4-6.9x; the change is below
 // the noise of that machine.
 //
+// Undo all (2027-01-01, later). Its steps at 2,500 timed one by one, before the
+// cut below (ms): the wiring 5.3-6.0 (the view reset's clear 1.8-1.9 of it: the
+// editor's walk 0.9, the toolkit's own clear 1.0, mostly freeing its set of
+// 7,498 entries; the toolkit's re-sort of its top-level items before the first
+// removal 0.7-0.8), the block add 2.3-2.6 (the re-sort after the frame goes
+// 0.2), the moves 1.5-1.9 each, the alignment 0.4-0.5; settling afterwards
+// 0.03. Under callgrind with a 512 KiB last level (this machine's second-level
+// cache) undo all missed it 678 k times: the moves 260 k, the wiring 306 k (the
+// re-sort 89 k, its comparisons reading each item's private data; the clear
+// 93 k), the block add 66 k. Cut: the editor's items answered every change
+// notice of the toolkit with a copy of the value, which the toolkit throws
+// away, and a scene or parent pointer is copied and destroyed through the type
+// registry under its lock; now a notice gets an empty answer and a scene change
+// the pointer itself. A settled wiring no longer updates each cabinet beside
+// its whole-scene update, and the view reset asks for the whole scene before
+// its clear. Instructions at 2,500 56.5 M -> 51.1 M (the fair removal 20.8 M:
+// 2.7x -> 2.45x), at 25,000 558 M -> 504 M (9.9x); block add 95.9 -> 91.2 M,
+// new screen 136.1 -> 129.7 M, load 249.3 -> 243.0 M. Times, six sets of three
+// on one core, main and this build in turn (load 4.6-6.5): main 10.9-19.7 ms
+// (median 12.6), 2.6-7.5x the removal (median 4.85x); now 10.5-22.3 ms (median
+// 11.8), 3.5-9.3x (median 4.75x). Three of the six sets are within 5x in every
+// run (main: two), so the goal is not yet met on this machine. What is left is
+// mostly the toolkit's own work per item (the re-sorts, the clear's set, each
+// removal's notices and index), not the editor's.
+//
 // Each time runs to the settled event loop (posted events and deferred
 // deletions delivered), for the scene and the plain counterparts alike.
 // Every run checks what it did in the records (count, positions, chain

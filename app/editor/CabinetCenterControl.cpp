@@ -1,6 +1,7 @@
 #include "CabinetCenterControl.h"
 
 #include "CabinetControl.h"
+#include "ItemChangeAnswer.h"
 #include "SelectionCache.h"
 
 #include <QGraphicsSceneHoverEvent>
@@ -137,7 +138,7 @@ QVariant CabinetCenterControl::itemChange(GraphicsItemChange change, const QVari
         if (value.toBool())
             m_selectionStamp = SelectionCache::nextStamp();
     }
-    return QGraphicsItem::itemChange(change, value);
+    return ItemChangeAnswer::of(change, value);
 }
 
 CabinetControl* CabinetCenterControl::cabinetOfMark(QGraphicsItem* item)

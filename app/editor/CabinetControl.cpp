@@ -8,6 +8,7 @@
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
 #include "EditorState.h"
+#include "ItemChangeAnswer.h"
 #include "ItemPrefetch.h"
 #include "LineControl.h"
 #include "RotationCenterControl.h"
@@ -623,7 +624,7 @@ QVariant CabinetControl::itemChange(GraphicsItemChange change, const QVariant& v
     default:
         break;
     }
-    return value;
+    return ItemChangeAnswer::of(change, value);
 }
 
 void CabinetControl::dragEnterEvent(QGraphicsSceneDragDropEvent* event)

@@ -9,6 +9,7 @@
 #include "DeviceCapabilityCollection.h"
 #include "DeviceSettingBtnItem.h"
 #include "EditorTypes.h"
+#include "ItemChangeAnswer.h"
 #include "SelectionBatching.h"
 
 #include <QCursor>
@@ -822,5 +823,5 @@ void DeviceControl::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 QVariant DeviceControl::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     m_layoutPending = true;
-    return QGraphicsObject::itemChange(change, value);
+    return ItemChangeAnswer::of(change, value);
 }

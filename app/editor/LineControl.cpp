@@ -1,6 +1,7 @@
 #include "LineControl.h"
 
 #include "CabinetControl.h"
+#include "ItemChangeAnswer.h"
 #include "SelectionCache.h"
 
 #include <QPainter>
@@ -201,7 +202,7 @@ QVariant LineControl::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if ((change == ItemSceneHasChanged || change == ItemParentHasChanged) && scene() && !parentItem()) {
         m_stackEntry = SelectionCache::nextEntry();
     }
-    return QGraphicsLineItem::itemChange(change, value);
+    return ItemChangeAnswer::of(change, value);
 }
 
 void LineControl::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

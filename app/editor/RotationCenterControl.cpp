@@ -1,6 +1,7 @@
 #include "RotationCenterControl.h"
 
 #include "EditorTypes.h"
+#include "ItemChangeAnswer.h"
 #include "RotationControl.h"
 #include "RotationLeverControl.h"
 
@@ -206,5 +207,5 @@ QVariant RotationCenterControl::itemChange(GraphicsItemChange change, const QVar
     // Shown some other way: the next hide must reach the handles again.
     if (change == ItemVisibleHasChanged && value.toBool())
         m_handlesHidden = false;
-    return QGraphicsItem::itemChange(change, value);
+    return ItemChangeAnswer::of(change, value);
 }

@@ -133,8 +133,10 @@ void ScreenScene::initScene(const QString& screenFilePath)
     connect(m_document, &ScreenDocument::selectionClearRequested, this, &ScreenScene::clearSelection);
     connect(m_document, &ScreenDocument::redrawRequested, this, &ScreenScene::redraw);
     connect(m_document, &ScreenDocument::viewResetRequested, this, [this]() {
-        clearSelection();
+        // The whole scene first: each item the clear deselects then finds it
+        // to be repainted already instead of queueing a rectangle of its own.
         update();
+        clearSelection();
     });
     connect(m_document, &ScreenDocument::editBegan, this, &ScreenScene::beginFrameBatch);
     connect(m_document, &ScreenDocument::editEnded, this, &ScreenScene::endFrameBatch);

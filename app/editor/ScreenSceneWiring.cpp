@@ -306,11 +306,7 @@ void ScreenScene::followDocumentWiring()
         if (DeviceControl* frame = cabinet ? cabinet->getDeviceControl() : nullptr)
             leaveDeviceFrame(cabinet, frame);
     });
-    connect(m_document, &ScreenDocument::wiringSettled, this, [this](const QVector<CabinetId>& cabinets) {
-        for (CabinetId id : cabinets) {
-            if (CabinetControl* cabinet = m_document->cabinetItem(id))
-                cabinet->update();
-        }
-        update();
-    });
+    // The whole scene is repainted: an update of each settled cabinet on
+    // top would only look up and touch every one of them.
+    connect(m_document, &ScreenDocument::wiringSettled, this, [this](const QVector<CabinetId>&) { update(); });
 }
