@@ -336,6 +336,14 @@ Q_NEVER_INLINE bool openAndSettle(MainWindow* reader, const QString& archive)
     return true;
 }
 
+// The timed paint, a frame of its own for a profiler.
+Q_NEVER_INLINE void fitAndRender(MainWindow* reader, QWidget* viewport)
+{
+    reader->zoomAllViewsToFit();
+    settle();
+    renderViewport(viewport);
+}
+
 bool realRun(const QString& archive, int expected, Run* run)
 {
     MainWindow reader(nullptr);
@@ -352,11 +360,8 @@ bool realRun(const QString& archive, int expected, Run* run)
         std::fprintf(stderr, "opened %d cabinets, expected %d\n", cabinets, expected);
         return false;
     }
-    QWidget* viewport = view->getGraphicsView()->viewport();
     timer.restart();
-    reader.zoomAllViewsToFit();
-    settle();
-    renderViewport(viewport);
+    fitAndRender(&reader, view->getGraphicsView()->viewport());
     run->paint = timer.nsecsElapsed() / 1e6;
     return true;
 }
