@@ -119,6 +119,21 @@
 // within the noise. Each rotation handle (three items a cabinet, hidden
 // until its cabinet is selected in a frame's edit mode) is still made with
 // its cabinet: about 4 % of the 2,500-cabinet load.
+// 2027-01-01, the paint at 2,500 cabinets (callgrind, the fit, its settling
+// and the render, one run): 1.274 G instructions before, 0.622 G after. The
+// settling painted the screen twice (0.945 G): each centre mark took its size
+// for the new zoom in its own paint, which moved it and dirtied its box, so
+// the view painted everything again; the render is one more paint (0.31 G, of
+// which the marks 36 %, the cabinets' edges 25 %, the chain lines 23 %). The
+// marks now take their size when the zoom changes: the settling paints once
+// (0.300 G). The marks' outline was already drawn by the raster engine's
+// thin-line stroker (its width times the zoom is one pixel): a cosmetic pen
+// changed no pixel and no instruction, and stays out. Three runs of three on
+// one core, main's build and this one in turn: at 2,500 paint 2.01, 1.91,
+// 1.97x before (159-182 ms against 81-88 ms), 1.15, 1.12, 1.10x after
+// (87-104 ms; one run 162 ms beside another job); at 25,000 paint 1.46x and
+// 1.49x before (683-1,232 ms), 1.04x and 0.89x after (433-784 ms against
+// 485-1,431 ms, unsteady), load unchanged.
 
 #include "fixtures/ProjectTestSupport.h"
 
@@ -336,6 +351,14 @@ Q_NEVER_INLINE bool openAndSettle(MainWindow* reader, const QString& archive)
     return true;
 }
 
+// The timed paint, a frame of its own for a profiler.
+Q_NEVER_INLINE void fitAndRender(MainWindow* reader, QWidget* viewport)
+{
+    reader->zoomAllViewsToFit();
+    settle();
+    renderViewport(viewport);
+}
+
 bool realRun(const QString& archive, int expected, Run* run)
 {
     MainWindow reader(nullptr);
@@ -352,11 +375,8 @@ bool realRun(const QString& archive, int expected, Run* run)
         std::fprintf(stderr, "opened %d cabinets, expected %d\n", cabinets, expected);
         return false;
     }
-    QWidget* viewport = view->getGraphicsView()->viewport();
     timer.restart();
-    reader.zoomAllViewsToFit();
-    settle();
-    renderViewport(viewport);
+    fitAndRender(&reader, view->getGraphicsView()->viewport());
     run->paint = timer.nsecsElapsed() / 1e6;
     return true;
 }

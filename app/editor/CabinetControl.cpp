@@ -408,6 +408,10 @@ void CabinetControl::setHeightOfGrid(int height)
 void CabinetControl::setScale(double scale)
 {
     m_scale = scale;
+    // The mark takes its size for the new zoom now: resized in its paint, it
+    // would have the view paint everything a second time.
+    if (m_centerControl && !m_centerControl->isUnderMouse())
+        m_centerControl->updateSize(false);
 }
 
 void CabinetControl::slot_sysLanguageChanged(void* sender, QString language)

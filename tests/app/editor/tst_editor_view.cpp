@@ -1,14 +1,15 @@
-// The editor view of one screen: zoom steps and their limits, the scale
-// read-out, fitting, front and back view, the tool bar, modes, the mirrored
-// wiring patterns of the back view, undo through the tool bar and the
-// select-all delete path. Results are read from the scene's cabinet records,
-// its items and the view's transform.
+// The editor view of one screen: zoom steps and their limits, the centre
+// marks' size at each zoom, the scale read-out, fitting, front and back view,
+// the tool bar, modes, the mirrored wiring patterns of the back view, undo
+// through the tool bar and the select-all delete path. Results are read from
+// the scene's cabinet records, its items and the view's transform.
+#include "CabinetCenterControl.h"
 #include "CabinetControl.h"
 #include "CabinetInfo.h"
 #include "DeviceBaseInfo.h"
 #include "DeviceControl.h"
-#include "EditorTestSupport.h"
 #include "EditorState.h"
+#include "EditorTestSupport.h"
 #include "GraphicsView.h"
 #include "LineControl.h"
 #include "OpacityControl.h"
@@ -131,6 +132,8 @@ private slots:
     void scaleTextAndMirror();
     void fitToCabinets_data();
     void fitToCabinets();
+    void zoomSizesTheMarksBeforeThePaint_data();
+    void zoomSizesTheMarksBeforeThePaint();
     void ctrlWheelZooms_data();
     void ctrlWheelZooms();
     void toolBarButtons();
@@ -303,6 +306,54 @@ void TestEditorView::fitToCabinets()
     QVERIFY(qFuzzyCompare(view.getZoomLevel(), 50.0 * std::log(expected)));
     QVERIFY(qFuzzyCompare(view.getGraphicsView()->transform().m11(), expected));
     QCOMPARE(view.getScaleText(), QString::number(int(expected * 100.0 + 1e-6)) + QLatin1Char('%'));
+}
+
+void TestEditorView::zoomSizesTheMarksBeforeThePaint_data()
+{
+    QTest::addColumn<int>("steps"); // zoom steps in, or out when negative; 0 fits
+    QTest::newRow("fit") << 0;
+    QTest::newRow("in") << 40;
+    QTest::newRow("out, marks at their cap") << -80;
+}
+
+// A mark keeps about 14 pixels at every zoom, within its cabinet less 5. Sized
+// by the zoom itself, the paint after it changes no geometry: a mark resized
+// while painted has the view paint the screen again.
+void TestEditorView::zoomSizesTheMarksBeforeThePaint()
+{
+    QFETCH(int, steps);
+    SceneView view(1, QString(), 0);
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const Records records = makeRecords({QRect(0, 0, 100, 100), QRect(100, 0, 100, 100), QRect(0, 100, 200, 50)});
+    view.getScreenScene()->loadCabinets(pointers(records));
+    QWidget* viewport = view.getGraphicsView()->viewport();
+    QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    viewport->render(&image);
+    if (steps == 0)
+        view.zoomTofit();
+    else if (steps > 0)
+        view.zoomIn(steps);
+    else
+        view.zoomOut(-steps);
+    const double scale = view.getGraphicsView()->transform().m11();
+    QVERIFY(std::fabs(scale - 1.0) > 0.1);
+
+    QList<QRectF> boxes;
+    for (CabinetControl* cabinet : view.getScreenScene()->cabinetsInScene()) {
+        const CabinetCenterControl* mark = cabinet->getCabinetCenterControl();
+        const double limit = std::min(cabinet->getWidth(), cabinet->getHeight());
+        const double size = 14.0 / scale > limit ? limit - 5 : 14.0 / scale;
+        QVERIFY2(qFuzzyCompare(mark->currentSize(), size),
+                 qPrintable(QString("size %1, expected %2").arg(mark->currentSize()).arg(size)));
+        boxes << mark->sceneBoundingRect();
+    }
+    viewport->render(&image);
+    QList<QRectF> painted;
+    for (CabinetControl* cabinet : view.getScreenScene()->cabinetsInScene())
+        painted << cabinet->getCabinetCenterControl()->sceneBoundingRect();
+    QCOMPARE(painted, boxes);
 }
 
 void TestEditorView::ctrlWheelZooms_data()
