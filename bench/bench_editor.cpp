@@ -143,6 +143,27 @@
 // mostly the toolkit's own work per item (the re-sorts, the clear's set, each
 // removal's notices and index), not the editor's.
 //
+// The move (2027-01-01). Under callgrind with a 512 KiB last level a key
+// step of 2,500 took 10.0 M instructions (call) and 11.4 M (key): the
+// cabinets' setPos 2.2 M and the handles' 1.6 M (the toolkit's change
+// notices and their heap-held point variants, 0.6 kinstr of each), the
+// chain lines' setLine 0.95 M, the re-anchoring 1.4 M (four scene positions
+// read per cabinet), the records' capture 0.46 M but 35 k of the step's 182 k
+// last-level misses; the first redo only. Cut: the re-anchoring reads the
+// cabinet's scene position once (nothing moves it between the reads): 9.5 M
+// and 10.9 M, at 25,000 94.5 M and 108.1 M (9.9x). The moves' undo (putting
+// back what the first redo kept) and undo all are unchanged: 51.1 M.
+// Times, five sets of three on core 6 (load 12-15), main and this build in
+// turn: call 5.72, 3.21, 2.80, 5.91, 3.31 -> 4.52, 2.55, 2.69, 3.16, 2.76
+// ms; key 6.01, 3.80, 3.14, 6.91, 3.88 -> 4.96, 2.66, 2.99, 3.60, 3.13 ms;
+// against the plain setPos 0.5-0.7x -> 0.5-0.6x (goal 3x, met on both).
+// That reference is no bare setPos: without a view each of its items sends
+// the scene an update rectangle of its own (42.9 M for 2,500, 17 k a
+// setPos), where the editor asks for the whole scene first. Undo all in the
+// same sets: 3.9-4.8x -> 4.6-5.3x the removal (12.2-23.8 ms -> 12.2-24.0),
+// the same instructions: noise. Left: the toolkit's notices per setPos of a
+// cabinet and its handle, which the records and the handle's drag need.
+//
 // Each time runs to the settled event loop (posted events and deferred
 // deletions delivered), for the scene and the plain counterparts alike.
 // Every run checks what it did in the records (count, positions, chain

@@ -224,7 +224,12 @@ void CabinetControl::setDragStatus(bool on)
 
 void CabinetControl::setRotationCenter(const QPointF& scenePoint)
 {
-    m_rotationCenter = scenePoint - plainScenePos(this);
+    setRotationCenterAt(scenePoint, plainScenePos(this));
+}
+
+void CabinetControl::setRotationCenterAt(const QPointF& scenePoint, const QPointF& ownScenePos)
+{
+    m_rotationCenter = scenePoint - ownScenePos;
     if (m_cabinetInfo)
         m_cabinetInfo->setRotationCenter(scenePoint);
 }

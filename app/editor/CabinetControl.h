@@ -93,14 +93,18 @@ public:
     CabinetCenterControl* getCabinetCenterControl() const { return m_centerControl; }
     RotationCenterControl* getRotationCenterControl() const { return m_rotationCenterControl; }
     void setRotationCenter(const QPointF& scenePoint);
-    // scenePos() of the item; an untransformed top-level item needs no scene
-    // transform for it (its position is its scene position, exactly).
+    // setRotationCenter with the cabinet's scene position as just read.
+    void setRotationCenterAt(const QPointF& scenePoint, const QPointF& ownScenePos);
+    // An untransformed top-level item: its position is its scene position,
+    // exactly, wherever its transform origin lies.
+    static bool isPlainTopLevel(const QGraphicsItem* item)
+    {
+        return !item->parentItem() && item->rotation() == 0.0 && item->scale() == 1.0 && item->transform().isIdentity();
+    }
+    // scenePos() of the item, without a scene transform where none is needed.
     static QPointF plainScenePos(const QGraphicsItem* item)
     {
-        if (!item->parentItem() && item->rotation() == 0.0 && item->scale() == 1.0
-            && item->transform().isIdentity())
-            return item->pos();
-        return item->scenePos();
+        return isPlainTopLevel(item) ? item->pos() : item->scenePos();
     }
     // setTransformOriginPoint only where the point moves: the toolkit
     // prepares a geometry change (and, without a view, a scene update) even

@@ -289,9 +289,13 @@ void reanchorCabinet(CabinetControl* cabinet, RotationCenterControl* handle)
     if (!cabinet || !handle)
         return;
     CabinetInfo* info = cabinet->getCabinetInfo();
-    const QPointF before = CabinetControl::plainScenePos(cabinet);
+    // A key step re-anchors every selected cabinet: its scene position is
+    // read once where nothing can have moved it.
+    const bool plain = CabinetControl::isPlainTopLevel(cabinet);
+    const QPointF before = plain ? cabinet->pos() : cabinet->scenePos();
     const QPointF h = CabinetControl::plainScenePos(handle);
     const double angle = info->getRotationAngle();
+    QPointF pos;
     if (angle != 0.0 || cabinet->rotation() != 0.0) {
         const QPointF p = cabinet->scenePos();
         const QPointF q = rotatePoint(p, h, -angle * DegToRad);
@@ -299,17 +303,19 @@ void reanchorCabinet(CabinetControl* cabinet, RotationCenterControl* handle)
         cabinet->setPos(q);
         cabinet->setRotationCenter(h);
         rotateItemAbout(cabinet, angle, cabinet->getRotationCenter());
+        pos = CabinetControl::plainScenePos(cabinet);
     } else {
         // Unturned, the origin of the turn moves and nothing else does (a
         // move step that took the handle along leaves it where it was).
-        cabinet->setRotationCenter(h);
+        cabinet->setRotationCenterAt(h, before);
         // Compared exactly (QPointF's own comparison is fuzzy).
         const QPointF origin = cabinet->transformOriginPoint();
         const QPointF centre = cabinet->getRotationCenter();
         if (origin.x() != centre.x() || origin.y() != centre.y())
             cabinet->setTransformOriginPoint(centre);
+        // The origin moves only a turned, scaled or transformed item.
+        pos = plain ? before : CabinetControl::plainScenePos(cabinet);
     }
-    const QPointF pos = CabinetControl::plainScenePos(cabinet);
     info->setPositionX(pos.x());
     info->setPositionY(pos.y());
     // The turn keeps the scene position; only a real change is announced
