@@ -89,6 +89,21 @@ void TestControlsPlacement::initTestCase()
                  },
                  WaitMs),
              "the window manager did not take the screen");
+    // The list is there before the manager's start is through, and a window
+    // mapped in that moment is at times never taken (on two busy cores, now
+    // and then the first question's window). A window it has taken shows
+    // that it answers map requests; one it has not is shown again, with a
+    // longer wait each time.
+    QWidget probe;
+    probe.resize(100, 100);
+    bool taken = false;
+    for (int bound = 1000; !taken && bound <= WaitMs; bound *= 2) {
+        probe.show();
+        taken = QTest::qWaitFor([&probe] { return managed(&probe); }, bound);
+        if (!taken)
+            probe.hide();
+    }
+    QVERIFY2(taken, "the window manager took no window");
 }
 
 void TestControlsPlacement::cleanupTestCase()
