@@ -2,6 +2,7 @@
 // before anything is allocated, and every refusal leaves a message.
 
 #include "PictureLoader.h"
+#include "fixtures/PngCrc.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -20,17 +21,6 @@ QByteArray encoded(const QImage& image, const char* format)
     return bytes;
 }
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 QImage smallPicture()
 {
     QImage image(8, 4, QImage::Format_RGB32);
@@ -44,7 +34,7 @@ QByteArray pngClaiming(quint32 width, quint32 height)
     QByteArray png = encoded(smallPicture(), "PNG");
     qToBigEndian(width, png.data() + 16);
     qToBigEndian(height, png.data() + 20);
-    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    qToBigEndian(pngtest::crc32(png.mid(12, 17)), png.data() + 29);
     return png;
 }
 

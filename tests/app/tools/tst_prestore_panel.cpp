@@ -4,6 +4,7 @@
 // kept only after the road reports success.
 
 #include "PrestoreRigSupport.h"
+#include "fixtures/PngCrc.h"
 
 #include "prestore/PrestorePicDataWidget.h"
 #include "prestore/PrestorePictureSettingFrame.h"
@@ -52,23 +53,12 @@ QImage picture()
     return image;
 }
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
     QByteArray png = encoded(picture(), "PNG");
     qToBigEndian(width, png.data() + 16);
     qToBigEndian(height, png.data() + 20);
-    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    qToBigEndian(pngtest::crc32(png.mid(12, 17)), png.data() + 29);
     return png;
 }
 

@@ -3,13 +3,14 @@
 // Cancel leaves, the background picture through the capped loader, and what
 // the view releases.
 
+#include "CabinetButton.h"
+#include "ComboBoxEx.h"
 #include "ModalSeam.h"
 #include "PictureLoader.h"
+#include "PushButtonEx.h"
 #include "ScreenInfoInDevice.h"
 #include "SpinBoxEx.h"
-#include "ComboBoxEx.h"
-#include "CabinetButton.h"
-#include "PushButtonEx.h"
+#include "fixtures/PngCrc.h"
 #include "sourcemap/RectItem.h"
 #include "sourcemap/SourceGraphicsView.h"
 #include "sourcemap/SourceScene.h"
@@ -111,17 +112,6 @@ QString writePicture(const QTemporaryDir& dir, const QString& name, const QSize&
     return path;
 }
 
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A PNG whose header claims a canvas far beyond any source.
 QString writeHugeHeader(const QTemporaryDir& dir)
 {
@@ -135,7 +125,7 @@ QString writeHugeHeader(const QTemporaryDir& dir)
     qToBigEndian<quint32>(13, be);
     png.append(reinterpret_cast<char*>(be), 4);
     png.append(ihdr);
-    qToBigEndian<quint32>(crc32(ihdr), be);
+    qToBigEndian<quint32>(pngtest::crc32(ihdr), be);
     png.append(reinterpret_cast<char*>(be), 4);
     const QString path = dir.filePath(QStringLiteral("huge.png"));
     QFile file(path);
