@@ -72,6 +72,7 @@ private:
     qint64 start(const QString& path);
     qint64 startIgnoringTerm(const QString& path);
     static bool running(qint64 pid);
+    static bool runs(qint64 pid, const QString& exe);
     static QList<qint64> pids(const QList<ProcessEntry>& entries);
 
     QTemporaryDir m_root;
@@ -121,6 +122,17 @@ qint64 tst_procutil::startIgnoringTerm(const QString& path)
     return pid;
 }
 
+// Started means forked. The exe link turns to the new file early in the
+// exec; the arguments and the environment (the start path, the runtime
+// folder) are in place only as it ends.
+bool tst_procutil::runs(qint64 pid, const QString& exe)
+{
+    if (ProcessControl::exePath(pid) != exe)
+        return false;
+    QFile env(QStringLiteral("/proc/%1/environ").arg(pid));
+    return env.open(QIODevice::ReadOnly) && !env.read(1).isEmpty();
+}
+
 bool tst_procutil::running(qint64 pid)
 {
     if (::kill(pid_t(pid), 0) != 0)
@@ -164,12 +176,11 @@ void tst_procutil::initTestCase()
     m_outsidePid = start(m_outsideTuner);
     for (qint64 pid : {m_insidePid, m_statushostPid, m_longNamePid, m_prefixPid, m_outsidePid})
         QVERIFY(pid > 0);
-    // Started means forked; wait until each runs the copy.
-    QTRY_COMPARE(ProcessControl::exePath(m_insidePid), m_insideTuner);
-    QTRY_COMPARE(ProcessControl::exePath(m_statushostPid), m_statushost);
-    QTRY_COMPARE(ProcessControl::exePath(m_longNamePid), m_longName);
-    QTRY_COMPARE(ProcessControl::exePath(m_prefixPid), m_prefixTuner);
-    QTRY_COMPARE(ProcessControl::exePath(m_outsidePid), m_outsideTuner);
+    QTRY_VERIFY(runs(m_insidePid, m_insideTuner));
+    QTRY_VERIFY(runs(m_statushostPid, m_statushost));
+    QTRY_VERIFY(runs(m_longNamePid, m_longName));
+    QTRY_VERIFY(runs(m_prefixPid, m_prefixTuner));
+    QTRY_VERIFY(runs(m_outsidePid, m_outsideTuner));
 }
 
 void tst_procutil::cleanupTestCase()
@@ -236,7 +247,7 @@ void tst_procutil::findsProgramWhoseFileWasReplaced()
     QVERIFY(!path.isEmpty());
     const qint64 pid = start(path);
     QVERIFY(pid > 0);
-    QTRY_COMPARE(ProcessControl::exePath(pid), path);
+    QTRY_VERIFY(runs(pid, path));
     QVERIFY(QFile::remove(path));
 
     // The kernel now marks the link " (deleted)"; the program is still ours.
@@ -263,7 +274,7 @@ void tst_procutil::terminateKillsWhatIgnoresTerm()
     const QString path = copySleep(m_programDir, QStringLiteral("Stubborn"));
     const qint64 pid = startIgnoringTerm(path);
     QVERIFY(pid > 0);
-    QTRY_COMPARE(ProcessControl::exePath(pid), path);
+    QTRY_VERIFY(runs(pid, path));
 
     QVERIFY(ProcessControl::terminate(pid, 50));
     QVERIFY(!running(pid));
@@ -276,7 +287,7 @@ void tst_procutil::terminateReapsOurChild()
     char* const argv[] = {const_cast<char*>(file.constData()), const_cast<char*>("60"), nullptr};
     pid_t child = 0;
     QCOMPARE(::posix_spawn(&child, file.constData(), nullptr, nullptr, argv, environ), 0);
-    QTRY_COMPARE(ProcessControl::exePath(child), path);
+    QTRY_VERIFY(runs(child, path));
 
     QVERIFY(ProcessControl::terminate(child, 1000));
     // Reaped: neither running nor left as a zombie for us to collect.
@@ -293,7 +304,7 @@ void tst_procutil::startDetachedRestartsFromPath()
     QVERIFY(pid > 0);
     m_started.append(pid);
 
-    QTRY_COMPARE(ProcessControl::exePath(pid), m_insideTuner);
+    QTRY_VERIFY(runs(pid, m_insideTuner));
     QCOMPARE(pids(ProcessControl::findByNameUnder(QStringLiteral("LumaTuner"), m_programDir)), QList<qint64>{pid});
     // It runs in its own folder, so that its relative paths mean its folder.
     QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid)), m_programDir);
@@ -342,7 +353,7 @@ void tst_procutil::otherUsersProcessesAreNoneOfOurs()
             ::execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    QTRY_COMPARE(ProcessControl::exePath(child), QFileInfo(QStringLiteral("/bin/sleep")).canonicalFilePath());
+    QTRY_VERIFY(runs(child, QFileInfo(QStringLiteral("/bin/sleep")).canonicalFilePath()));
 
     const QString name = QFileInfo(QFileInfo(QStringLiteral("/bin/sleep")).canonicalFilePath()).fileName();
     QVERIFY(!pids(ProcessControl::findByName(name)).contains(child));
@@ -372,8 +383,8 @@ void tst_procutil::otherSessionsProcessesAreNoneOfOurs()
     m_started.append(other);
     const qint64 ours = start(m_insideTuner);
     QVERIFY(ours > 0);
-    QTRY_COMPARE(ProcessControl::exePath(other), m_insideTuner);
-    QTRY_COMPARE(ProcessControl::exePath(ours), m_insideTuner);
+    QTRY_VERIFY(runs(other, m_insideTuner));
+    QTRY_VERIFY(runs(ours, m_insideTuner));
 
     const QList<qint64> under = pids(ProcessControl::findByNameUnder(QStringLiteral("LumaTuner"), m_programDir));
     QVERIFY(!under.contains(other));
@@ -394,7 +405,7 @@ void tst_procutil::watchReportsTheWatchedEndOnly()
     const qint64 second = start(m_longName);
     const qint64 third = start(m_longName);
     QVERIFY(first > 0 && second > 0 && third > 0);
-    QTRY_COMPARE(ProcessControl::exePath(third), m_longName);
+    QTRY_VERIFY(runs(third, m_longName));
 
     QVERIFY(watch.watch(first));
     QVERIFY(watch.watch(second));
@@ -432,8 +443,8 @@ void tst_procutil::startPathTellsALinkFromItsTarget()
     const qint64 linked = start(through);
     const qint64 direct = start(m_insideTuner);
     QVERIFY(linked > 0 && direct > 0);
-    QTRY_COMPARE(ProcessControl::exePath(linked), m_insideTuner);
-    QTRY_COMPARE(ProcessControl::exePath(direct), m_insideTuner);
+    QTRY_VERIFY(runs(linked, m_insideTuner));
+    QTRY_VERIFY(runs(direct, m_insideTuner));
     QCOMPARE(ProcessControl::startPath(linked), through);
     QCOMPARE(ProcessControl::startPath(direct), m_insideTuner);
     QVERIFY(ProcessControl::startPath(0).isEmpty());
