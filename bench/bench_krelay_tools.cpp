@@ -3,8 +3,9 @@
 //    plug-in's update driver (loadProgramAcc: the devices handed over, the
 //    folder started, each progress report turned into the processing
 //    dialog's record and text, the one end), beside the loader's own run of
-//    the same package on the same link. The driver adds the progress records
-//    (one per whole percent) and their texts. Goal: within 1.1x.
+//    the same package on the same link, after one untimed write. The driver
+//    adds the progress records (one per whole percent) and their texts.
+//    Goal: within 1.1x.
 //  - backup: a 2 MiB backup (a receiving card with a 2 MiB large area) taken
 //    through the dialogs' operations, saved as the backup dialog saves it and
 //    restored whole from the saved file as the restore dialog reads it,
@@ -263,6 +264,13 @@ int firmwareHalf(int part, int runs)
     int records = 0;
     QVector<qint64> loaders;
     QVector<qint64> drivers;
+    // One write untimed first: the simulated rig keeps the image it was sent
+    // and writes its whole state on each change, so only the first write of
+    // all finds a rig without it (1.5 s faster) and would stand as the best.
+    if (loaderRun(link, folder) < 0) {
+        std::fprintf(stderr, "bench_krelay_tools: the first write failed\n");
+        return 1;
+    }
     for (int i = 0; i < runs; ++i) {
         // Turn about, so that neither side always runs on a warmer link.
         qint64 loader = -1;
