@@ -45,6 +45,12 @@ void RotationCenterControl::setCenterPosition(QPointF point)
     m_placing = true;
     setPos(point);
     m_placing = false;
+    // While hidden the knob catches up when shown: a whole screen's step
+    // need not reach thousands of knobs nobody sees.
+    if (m_handlesHidden) {
+        m_knobBehind = true;
+        return;
+    }
     if (m_rotationControl)
         m_rotationControl->followCenter(point);
 }
@@ -79,6 +85,11 @@ void RotationCenterControl::setHandlesVisible(bool visible)
         return;
     if (visible)
         enterHomeScene();
+    if (visible && m_knobBehind) {
+        m_knobBehind = false;
+        if (m_rotationControl)
+            m_rotationControl->followCenter(pos());
+    }
     setVisible(visible);
     if (m_rotationControl)
         m_rotationControl->setHandleVisible(visible);

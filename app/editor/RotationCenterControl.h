@@ -88,6 +88,7 @@ private:
     bool m_scaleLinked = false;
     bool m_placing = false;  // setCenterPosition draws the lever itself
     bool m_handlesHidden = false;  // the last setHandlesVisible hid all three
+    bool m_knobBehind = false; // moved while hidden; the knob follows when shown
     bool m_mayBeInScene = false;
     int m_groupIndex = 0;
     double m_scale = 1.0;

@@ -131,6 +131,8 @@ private slots:
     void areaSelectionMatchesTheShapes();
     void selectionReadInsideABatchIsCurrent();
     void hiddenHandlesHideAgainAfterAShow();
+    void hiddenKnobTakesItsPlaceWhenShown_data();
+    void hiddenKnobTakesItsPlaceWhenShown();
 };
 
 void EditorItemsTest::typeCodesAndCasts()
@@ -1068,6 +1070,51 @@ void EditorItemsTest::hiddenHandlesHideAgainAfterAShow()
     centre.setHandlesVisible(false);
     QVERIFY(!centre.isVisible() && !knob->isVisible());
     scene.removeItem(&centre);
+}
+
+// Moves while the handles are hidden leave the knob where it was; shown, it
+// sits on its lever about the last centre, whatever showed the disc between.
+void EditorItemsTest::hiddenKnobTakesItsPlaceWhenShown_data()
+{
+    QTest::addColumn<bool>("plainShowBetween");
+    QTest::newRow("hidden throughout") << false;
+    QTest::newRow("the disc shown alone between the moves") << true;
+}
+
+void EditorItemsTest::hiddenKnobTakesItsPlaceWhenShown()
+{
+    QFETCH(bool, plainShowBetween);
+    QGraphicsScene scene(0, 0, 30000, 30000);
+    RotationCenterControl centre;
+    RotationControl* knob = centre.rotationControl();
+    scene.addItem(&centre);
+    scene.addItem(knob);
+    scene.addItem(knob->lever());
+    knob->setAngle(90.0);
+    knob->setLeverLength(100.0);
+    centre.setCenterPosition(QPointF(100, 100));
+    centre.setHandlesVisible(false);
+
+    centre.setCenterPosition(QPointF(400, 250));
+    if (plainShowBetween)
+        centre.show();
+    centre.setCenterPosition(QPointF(700, 300.5));
+    QVERIFY(!knob->isVisible());
+
+    centre.setHandlesVisible(true);
+    QVERIFY(knob->isVisible() && knob->lever()->isVisible());
+    QCOMPARE(knob->center(), QPointF(700, 300.5));
+    QVERIFY2(std::hypot(knob->scenePos().x() - 800, knob->scenePos().y() - 300.5) < 1e-9,
+             qPrintable(QStringLiteral("(%1, %2)").arg(knob->scenePos().x()).arg(knob->scenePos().y())));
+    QCOMPARE(knob->lever()->line().p1(), QPointF(700, 300.5));
+    QCOMPARE(knob->lever()->line().p2(), knob->scenePos());
+
+    // Shown, it follows each move at once again.
+    centre.setCenterPosition(QPointF(50, 60));
+    QCOMPARE(knob->center(), QPointF(50, 60));
+    scene.removeItem(&centre);
+    scene.removeItem(knob);
+    scene.removeItem(knob->lever());
 }
 
 #include "tst_editor_items.moc"
