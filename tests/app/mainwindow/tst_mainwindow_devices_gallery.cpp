@@ -6,6 +6,7 @@
 #include "fixtures/GallerySupport.h"
 #include "fixtures/RibbonTestSupport.h"
 
+#include "CabinetControl.h"
 #include "CabinetData.h"
 #include "DeviceDataAdapter.h"
 #include "Drawer.h"
@@ -13,6 +14,7 @@
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "ScreenInfPublisher.h"
+#include "ScreenScene.h"
 #include "StyleHelper.h"
 
 #include <QApplication>
@@ -105,6 +107,15 @@ void TestMainWindowDevicesGallery::drawerFromTheRig()
     (void)QTest::qWaitFor([&] { return window.widgets().deviceDrawer()->drawerItemList().size() == 3; }, 30000);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // The rig answers for the first three cabinets of the chain: their
+    // marks turn green with the poll after the refresh.
+    const auto online = [&window] {
+        int count = 0;
+        for (const CabinetControl* cabinet : window.currentScene()->cabinetsInScene())
+            count += cabinet->isOnline() ? 1 : 0;
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(online(), 3, 30000);
     window.zoomAllViewsToFit();
     QCOMPARE(window.widgets().deviceDrawer()->drawerItemList().size(), 3);
     gallery::saveShot(&window, Area, QStringLiteral("window_drawer_from_rig_%1.png").arg(suffix));
