@@ -164,6 +164,13 @@
 // the same instructions: noise. Left: the toolkit's notices per setPos of a
 // cabinet and its handle, which the records and the handle's drag need.
 //
+// The knob (2027-01-01, later): a rotation knob whose handles are hidden no
+// longer follows each move of its centre (its guard, its data and its object,
+// three misses a cabinet); it catches up when shown. Three sets of three on
+// one core, main and this build in turn, at 2,500: undo all 10.2-10.4 ->
+// 9.8-10.0 ms (4.5-4.6x -> 4.4-4.6x the removal), the lever step 3.03-3.08 ->
+// 2.75-2.91 ms; the moves 2.16-2.34 -> 2.12-2.25 ms.
+//
 // Each time runs to the settled event loop (posted events and deferred
 // deletions delivered), for the scene and the plain counterparts alike.
 // Every run checks what it did in the records (count, positions, chain
