@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+#include <cmath>
 
 using namespace editortest;
 
@@ -59,6 +60,7 @@ private slots:
     void rotationCentreByValue();
     void rotationCentreDragStopsAtTheFrame();
     void cabinetHandleShowsInTheSceneAfterUndo();
+    void knobIsOnItsLeverAfterAnUndoWhileHidden();
     void receivingCardQuarterTurns();
     void rotationNeedsWiredRotatingDevices();
     void anglesAreNormalised();
@@ -334,6 +336,48 @@ void TestEditorRotation::cabinetHandleShowsInTheSceneAfterUndo()
     QVERIFY(!handle->isVisible());
     cabinet->setSelected(true);
     QVERIFY(shownAndReachable());
+}
+
+// A step undone while the cabinet is not selected moves its handles hidden;
+// selected again, the knob sits on its lever about the centre put back.
+void TestEditorRotation::knobIsOnItsLeverAfterAnUndoWhileHidden()
+{
+    auto scene = makeScene();
+    const QList<CabinetControl*> cabinets = placeWired(scene.get(), 2, QPoint(200, 300), QSize(100, 100));
+    scene->applyDeviceEditMode(cabinets.first()->getDeviceControl(), true);
+    CabinetControl* cabinet = cabinets.at(1);
+    RotationCenterControl* handle = cabinet->getRotationCenterControl();
+    RotationControl* knob = handle->rotationControl();
+    const auto press = [&](int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(scene.get(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(scene.get(), &up);
+    };
+    const auto onLever = [&]() {
+        const QPointF centre = handle->scenePos();
+        const QPointF arm = knob->scenePos() - centre;
+        return knob->isVisible() && knob->center() == centre && knob->lever()->line().p1() == centre
+               && knob->lever()->line().p2() == knob->scenePos()
+               && std::abs(std::hypot(arm.x(), arm.y()) - knob->leverLength()) < 1e-9
+               && scene->items(knob->scenePos()).contains(knob);
+    };
+
+    cabinet->setSelected(true);
+    const QPointF before = handle->scenePos();
+    QVERIFY(onLever());
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    QVERIFY(handle->scenePos() != before);
+    QVERIFY(onLever());
+
+    scene->clearSelection();
+    QVERIFY(!knob->isVisible());
+    scene->getUndoStack()->undo();
+    scene->getUndoStack()->undo();
+    QCOMPARE(handle->scenePos(), before);
+    cabinet->setSelected(true);
+    QVERIFY(onLever());
 }
 
 void TestEditorRotation::receivingCardQuarterTurns()
