@@ -41,6 +41,16 @@ void sendMouse(ScreenScene* scene, QEvent::Type type, const QPointF& pos, Qt::Mo
     QApplication::sendEvent(scene, &event);
 }
 
+// Two wired cabinets in their frame's edit mode, where a selected cabinet
+// shows its turn handles: the second cabinet and its handles.
+struct EditModeCabinet
+{
+    std::unique_ptr<ScreenScene> scene;
+    CabinetControl* cabinet = nullptr;
+    RotationCenterControl* handle = nullptr;
+    RotationControl* knob = nullptr;
+};
+
 } // namespace
 
 class TestEditorRotation : public QObject
@@ -75,6 +85,7 @@ private:
     // Cabinets of a row on device 0 port 0 (a rotating model), in one frame.
     QList<CabinetControl*> placeWired(ScreenScene* scene, int count, const QPoint& origin,
                                       const QSize& size = QSize(64, 32));
+    EditModeCabinet editModeCabinet();
 
     QTemporaryDir m_dir;
     DeviceSupportConfig* m_initialSupport = nullptr;
@@ -111,6 +122,18 @@ QList<CabinetControl*> TestEditorRotation::placeWired(ScreenScene* scene, int co
     const QList<CabinetControl*> cabinets = placeRow(scene, count, size, origin, &m_device, 0);
     scene->getUndoStack()->clear();
     return cabinets;
+}
+
+EditModeCabinet TestEditorRotation::editModeCabinet()
+{
+    EditModeCabinet fixture;
+    fixture.scene = makeScene();
+    const QList<CabinetControl*> cabinets = placeWired(fixture.scene.get(), 2, QPoint(200, 300), QSize(100, 100));
+    fixture.scene->applyDeviceEditMode(cabinets.first()->getDeviceControl(), true);
+    fixture.cabinet = cabinets.at(1);
+    fixture.handle = fixture.cabinet->getRotationCenterControl();
+    fixture.knob = fixture.handle->rotationControl();
+    return fixture;
 }
 
 void TestEditorRotation::groupRectangleTurnsAboutItsCentre()
@@ -303,12 +326,11 @@ void TestEditorRotation::rotationCentreDragStopsAtTheFrame()
 
 void TestEditorRotation::cabinetHandleShowsInTheSceneAfterUndo()
 {
-    auto scene = makeScene();
-    const QList<CabinetControl*> cabinets = placeWired(scene.get(), 2, QPoint(200, 300), QSize(100, 100));
-    scene->applyDeviceEditMode(cabinets.first()->getDeviceControl(), true);
-    CabinetControl* cabinet = cabinets.at(1);
-    RotationCenterControl* handle = cabinet->getRotationCenterControl();
-    RotationControl* knob = handle->rotationControl();
+    const EditModeCabinet fixture = editModeCabinet();
+    const std::unique_ptr<ScreenScene>& scene = fixture.scene;
+    CabinetControl* cabinet = fixture.cabinet;
+    RotationCenterControl* handle = fixture.handle;
+    RotationControl* knob = fixture.knob;
     const auto shownAndReachable = [&]() {
         const QList<QGraphicsItem*> here = scene->items(handle->scenePos());
         const QList<QGraphicsItem*> atKnob = scene->items(knob->scenePos());
@@ -342,41 +364,36 @@ void TestEditorRotation::cabinetHandleShowsInTheSceneAfterUndo()
 // selected again, the knob sits on its lever about the centre put back.
 void TestEditorRotation::knobIsOnItsLeverAfterAnUndoWhileHidden()
 {
-    auto scene = makeScene();
-    const QList<CabinetControl*> cabinets = placeWired(scene.get(), 2, QPoint(200, 300), QSize(100, 100));
-    scene->applyDeviceEditMode(cabinets.first()->getDeviceControl(), true);
-    CabinetControl* cabinet = cabinets.at(1);
-    RotationCenterControl* handle = cabinet->getRotationCenterControl();
-    RotationControl* knob = handle->rotationControl();
+    const EditModeCabinet f = editModeCabinet();
     const auto press = [&](int key) {
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(scene.get(), &down);
+        QApplication::sendEvent(f.scene.get(), &down);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(scene.get(), &up);
+        QApplication::sendEvent(f.scene.get(), &up);
     };
     const auto onLever = [&]() {
-        const QPointF centre = handle->scenePos();
-        const QPointF arm = knob->scenePos() - centre;
-        return knob->isVisible() && knob->center() == centre && knob->lever()->line().p1() == centre
-               && knob->lever()->line().p2() == knob->scenePos()
-               && std::abs(std::hypot(arm.x(), arm.y()) - knob->leverLength()) < 1e-9
-               && scene->items(knob->scenePos()).contains(knob);
+        const QPointF centre = f.handle->scenePos();
+        const QPointF arm = f.knob->scenePos() - centre;
+        return f.knob->isVisible() && f.knob->center() == centre && f.knob->lever()->line().p1() == centre
+               && f.knob->lever()->line().p2() == f.knob->scenePos()
+               && std::abs(std::hypot(arm.x(), arm.y()) - f.knob->leverLength()) < 1e-9
+               && f.scene->items(f.knob->scenePos()).contains(f.knob);
     };
 
-    cabinet->setSelected(true);
-    const QPointF before = handle->scenePos();
+    f.cabinet->setSelected(true);
+    const QPointF before = f.handle->scenePos();
     QVERIFY(onLever());
     press(Qt::Key_Down);
     press(Qt::Key_Right);
-    QVERIFY(handle->scenePos() != before);
+    QVERIFY(f.handle->scenePos() != before);
     QVERIFY(onLever());
 
-    scene->clearSelection();
-    QVERIFY(!knob->isVisible());
-    scene->getUndoStack()->undo();
-    scene->getUndoStack()->undo();
-    QCOMPARE(handle->scenePos(), before);
-    cabinet->setSelected(true);
+    f.scene->clearSelection();
+    QVERIFY(!f.knob->isVisible());
+    f.scene->getUndoStack()->undo();
+    f.scene->getUndoStack()->undo();
+    QCOMPARE(f.handle->scenePos(), before);
+    f.cabinet->setSelected(true);
     QVERIFY(onLever());
 }
 
