@@ -3,7 +3,8 @@
 // the link's own floor: the same number of write packages, of the same
 // sizes, to the same addresses, sent one at a time through the same proxy
 // (the loader sends one part in flight, so the floor is the round trips).
-// The figure is the ratio of the two times; best of --runs each.
+// The figure is the ratio of the two times; best of --runs each, after one
+// untimed write.
 //
 //   bench_firmware [--part BYTES] [--runs N]     (defaults 1024, 3)
 
@@ -129,6 +130,14 @@ int main(int argc, char* argv[])
     const int packages = (image.size() + part - 1) / part;
     qint64 bestLoad = -1;
     qint64 bestRaw = -1;
+    // One write untimed first: the simulated rig saves a copy of its whole
+    // state, the flash written so far with it, while the writes go on. The
+    // first writes of all run while that is still small, up to 2 s faster,
+    // and one road's alone would stand as the best.
+    if (rawWrites(link, image, part) < 0) {
+        std::fprintf(stderr, "bench_firmware: the first write failed\n");
+        return 1;
+    }
     for (int i = 0; i < runs; ++i) {
         const qint64 raw = rawWrites(link, image, part);
         const qint64 load = upgrade(link, folder);

@@ -264,9 +264,10 @@ int firmwareHalf(int part, int runs)
     int records = 0;
     QVector<qint64> loaders;
     QVector<qint64> drivers;
-    // One write untimed first: the simulated rig keeps the image it was sent
-    // and writes its whole state on each change, so only the first write of
-    // all finds a rig without it (1.5 s faster) and would stand as the best.
+    // One write untimed first: the simulated rig saves a copy of its whole
+    // state, the flash written so far with it, while the writes go on. The
+    // first writes of all run while that is still small, up to 2 s faster,
+    // and one road's alone would stand as the best.
     if (loaderRun(link, folder) < 0) {
         std::fprintf(stderr, "bench_krelay_tools: the first write failed\n");
         return 1;
